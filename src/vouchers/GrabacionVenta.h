@@ -46,23 +46,6 @@ struct ImportesCabezaVenta {
     bool Electronico = false;
 };
 
-// The amount fields both forms name alike (FPDSIVA ... FPDSTotal, FSPRPercepciones,
-// FPDSCotizacionDolar, FPMEObservaciones); the caller adds grouping, currency, entry and mode.
-template <class Formulario>
-ImportesCabezaVenta ImportesDeFormulario(const Formulario& f) {
-    ImportesCabezaVenta i;
-    i.Iva = f.FPDSIVA.value();
-    i.AcrecIva = f.FPDSAcrecIVA.value();
-    i.PercIva = f.FPDSPercIVa.value();
-    i.PercIIBB = f.FPDSPercIIBB.value();
-    i.Total = f.FPDSTotal.value();
-    i.Cambio = f.FPDSCotizacionDolar.value();
-    i.Observaciones = f.FPMEObservaciones.text();
-    const ui::Grid& g = f.FSPRPercepciones;
-    i.TasaIIBB = g.maxRows() == 1 ? NumeroTexto(g.text(1, ColPercVentaTasa)) : 0;
-    return i;
-}
-
 // The header's values from the VAT on: amounts, grouping, rate, "CC", `adicionales` zeros, the
 // observations, currency, entry, CAE and its due date, "", the mode and GLO_CodigoUEN.
 void AgregarImportesCabezaVenta(const data::Session& s, std::vector<db::Value>& p,
@@ -72,20 +55,8 @@ void AgregarImportesCabezaVenta(const data::Session& s, std::vector<db::Value>& 
 void AgregarImportesCabezaVenta(std::vector<db::Value>& p, const ImportesCabezaVenta& i, int adicionales,
                                 const std::string& cae, const db::DateTime& vencimientoCae, std::int16_t uen);
 
-// A sales line's values (ALTA_FACTURAVENTARENGLON) of row `fila` of a lines grid (the columns of
-// sales_invoicing/GrillasFacturacion.h), from the key through the cost list's rate and the due date
-// (the plan's last instalment, `sinPlan` without one): the caller adds the last five.
-void AgregarRenglonVenta(const data::Session& s, std::vector<db::Value>& p, const ui::Grid& g, int fila,
-                         const business::ClaveDocumento& k, const std::string& sinPlan);
-
-// A purchase line's values (ALTA_FACTURACOMPRARENGLON) of row `fila` of a lines grid, its mode and
-// GLO_CodigoUEN last: the sales voucher recording AFIP's purchase and the purchase voucher alike.
-void AgregarRenglonCompra(const data::Session& s, std::vector<db::Value>& p, const ui::Grid& g, int fila,
-                          const business::ClaveDocumento& k, const std::string& modo);
-
-// The row of FACTURAVENTAQR the QR image is stored into after the commit (the image null here).
-bool GrabarAltaQRVenta(data::Session& s, const business::ClaveDocumento& k, const std::string& modo);
-// The same row as a step of a save from its record ("GrabarAltaQR"): its writer raises.
+// The row of FACTURAVENTAQR the QR image is stored into after the commit (the image null here), as a
+// step of a save from its record ("GrabarAltaQR"): its writer raises.
 void EscribirAltaQRVenta(data::Session& s, const business::ClaveDocumento& k, const std::string& modo);
 
 // The movement of instalment `fila` (from 1) of the plan: due date and both amounts from the plan,
@@ -103,27 +74,6 @@ struct PercepcionVenta {
     double BaseNumero = 0;
     db::Value Tasa, Minimo, Importe;
 };
-template <class Formulario>
-PercepcionVenta PercepcionDeFormulario(const Formulario& f, int fila) {
-    PercepcionVenta p;
-    const ui::Grid& g = f.FSPRPercepciones;
-    p.Iva = fila == 0;
-    if (p.Iva) {
-        p.Base = db::Value(f.FPDSSubtotal.value());
-        p.BaseNumero = NumeroTexto(f.FPDSSubtotal.value());
-        p.Tasa = db::Value(f.TasaPercepcionIVA);
-        p.Minimo = db::Value(f.MinimoPercepcionIVA);
-        p.Importe = db::Value(f.FPDSPercIVa.value());
-    } else {
-        p.BaseNumero = NumeroTexto(g.text(fila, ColPercVentaBase));
-        p.Base = db::Value(p.BaseNumero);
-        p.Tasa = db::Value(NumeroTexto(g.text(fila, ColPercVentaTasa)));
-        p.Minimo = db::Value(NumeroTexto(g.text(fila, ColPercVentaMinimo)));
-        p.Importe = db::Value(NumeroTexto(g.text(fila, ColPercVentaImporte)));
-    }
-    return p;
-}
-
 // One row of a perception grid (FSPRPercepciones) as a save from its record takes it, each cell as
 // typed.
 struct PercepcionVentaAGrabar {
@@ -133,7 +83,7 @@ struct PercepcionVentaAGrabar {
     std::string base;     // ColPercVentaBase
     std::string minimo;   // ColPercVentaMinimo
 };
-// The perception `fila` of those rows as PercepcionDeFormulario gives it from the grid: row 0 the VAT
+// The perception `fila` of those rows: row 0 the VAT
 // perception of the header (`subtotal` and `percIva` as the fields show them, the customer's rate and
 // minimum).
 PercepcionVenta PercepcionDeFilas(const std::vector<PercepcionVentaAGrabar>& filas, int fila,
@@ -141,10 +91,8 @@ PercepcionVenta PercepcionDeFilas(const std::vector<PercepcionVentaAGrabar>& fil
                                   double minimoIva);
 
 // The tax detail row (ALTA_IECTASCTESIM) of a perception under `clave`: the base in the voucher's
-// currency (divided by `cotizacion`, two decimals), the perception's rate, the amount three times.
-bool GrabarImpuestoCtaCteVenta(data::Session& s, const business::ClaveDocumento& k, const std::string& clave,
-                               const PercepcionVenta& p, double cotizacion);
-// The same row as a step of a save from its record: its writer raises.
+// currency (divided by `cotizacion`, two decimals), the perception's rate, the amount three times; a
+// step of a save from its record: its writer raises.
 void EscribirImpuestoCtaCteVenta(data::Session& s, const business::ClaveDocumento& k,
                                  const std::string& clave, const PercepcionVenta& p, double cotizacion);
 
@@ -152,38 +100,27 @@ void EscribirImpuestoCtaCteVenta(data::Session& s, const business::ClaveDocument
 struct CertificadoVenta {
     db::Value Razon, Domicilio, Cuit, CodigoPostal;
 };
-// The certificate's address: the account's street parts, then the postal code's official code and
-// name; any null part leaves the whole address null.
-db::Value DomicilioCertificadoVenta(const db::RecordSet& cuenta, const db::RecordSet& postal);
-// The same from the values: the account's street, number, block, floor and flat, then the postal
-// code's official code and name.
+// The certificate's address: the account's street, number, block, floor and flat, then the postal
+// code's official code and name; any null part leaves the whole address null.
 db::Value DomicilioCertificadoVenta(const std::vector<db::Value>& calle, const db::Value& oficial,
                                     const db::Value& nombre);
 
 // The register row (ALTA_RETENCIONESMENSUALES) of a perception under `clave`, with its certificate
 // number: in the voucher's VAT period, or the first open one (on its first day) when that is closed;
 // a VAT perception is dated on the period's date, any other on the plan's first due date; the plan's
-// description as its reference.
-bool GrabarRetencionMensualVenta(data::Session& s, const business::ClaveDocumento& k,
-                                 const std::string& clave, const PercepcionVenta& p,
-                                 const CertificadoVenta& c);
-// The same row as a step of a save from its record, on the instalments of `plan`: its writer raises.
+// description as its reference; a step of a save from its record, on the instalments of `plan`: its
+// writer raises.
 void EscribirRetencionMensualVenta(data::Session& s, const business::ClaveDocumento& k,
                                    const std::string& clave, const PercepcionVenta& p,
                                    const CertificadoVenta& c, const documents::PlanVencimientos& plan);
 
-// The voucher's perceptions in order: the VAT one ("I3337") when `percIva` is above 0, then the
-// gross-income ones when `percIIBB` is: a single grid row is Buenos Aires ("B3895") whatever its key;
-// of several rows, those with an amount go by the tax number of their key (2 Buenos Aires, 13 the
-// City "B939"; any other writes nothing). Each one: `claveImpuesto` set, its `detalle`; then, for a
-// branch that keeps entries, `claveImpuesto` turned to the register's key of a credit ("D...") and
-// its `registro`. False as soon as one step is.
-bool GrabarPercepcionesVenta(data::Session& s, const ui::Grid& percepciones, double percIva, double percIIBB,
-                             std::string& claveImpuesto, const std::function<bool(int)>& detalle,
-                             const std::function<bool(int)>& registro);
-// The same order over the perception rows of a save from its record, whose writers raise: `detalle`
-// and `registro` get the row (0: VAT) and its key; the register's key of a credit goes by
-// `afectacion`, the voucher code's side.
+// The voucher's perceptions in order over the perception rows of a save from its record, whose
+// writers raise: the VAT one ("I3337") when `percIva` is above 0, then the gross-income ones when
+// `percIIBB` is: a single row is Buenos Aires ("B3895") whatever its key; of several rows, those with
+// an amount go by the tax number of their key (2 Buenos Aires, 13 the City "B939"; any other writes
+// nothing). Each one its `detalle`, then, for a branch that keeps entries, its `registro`: both get
+// the row (0: VAT) and its key, the register's key of a credit ("D...") going by `afectacion`, the
+// voucher code's side.
 void RecorrerPercepcionesVenta(data::Session& s, const std::vector<PercepcionVentaAGrabar>& filas,
                                double percIva, double percIIBB, const std::string& afectacion,
                                const std::function<void(int, const std::string&)>& detalle,

@@ -386,8 +386,6 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     void CargarRenglonesCosto(std::int32_t& cantidad);
     // "S" when the customer supplies the rubro of an input line in the article dictionary.
     std::string CuentaEnDiccionario;
-    // The entry's header values of the form, for the branch and number given.
-    DatosAsientoAjuste datosAsientoFactura(std::int16_t sucursal, std::int32_t numero);
     // The voucher as the entry's line builder reads it.
     DatosAsientoFacturacion DatosAsientoVenta();
 
@@ -407,33 +405,20 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     bool SolicitarCAEFactura();
     // The request's sender (tests: against a fake AFIP); unset: documents::SolicitarCAE.
     std::function<bool(documents::ComprobanteWSFE&)> SolicitarComprobante;
-    // The writes of a new voucher inside the save's transaction on Graba_conexion
-    // (MFRMVentasFacturacionRenglonPedido_Grabacion.cpp), on the session's document key. The header,
-    // line and barter writers raise their procedure's refusal, which the kit's step of
-    // GrabarAltaDocumento or GrabarAltaCuentaCorriente (documents::PasosComprobante) shows once in the
-    // save error box before answering False; GrabarAltaCtaCte and the tax writers answer False after
-    // the shared writers' box. Any other error names the writer in ProcesoGrabacion and goes on to the
-    // save, which rolls back. The header writers draw the voucher's number (into GLO_NumeroComprobante
-    // and NumerosGrabados) and the journal entry's (LOC_SucursalAsiento, LOC_NumeroAsiento) inside the
-    // save, so a rollback gives them back. The line writers take the row of FSPRFacturaRenglon,
-    // GrabarAltaCtaCte the instalment of the due-date plan, the tax writers the perception row (0: VAT)
-    // under LOC_ClaveImpuesto.
-    bool GrabarAltaCabezaRemito();
-    bool GrabarAltaRenglonesRemito(std::int16_t& fila);
-    // The voucher's number a header writer drew in the running save (0: it kept the one typed), shown
-    // in FPLINumeroComprobante by MostrarNumerosGrabados only after the commit.
+    // The steps of a new voucher the form still runs one by one, each inside the caller's transaction
+    // on the session's document key, as thin runs of posting/GrabarFacturaVenta's steps on the form's
+    // record (registroFactura): a writer's refusal shows the save error box once and answers False; any
+    // other error names the writer in ProcesoGrabacion and goes on to the save, which rolls back. The
+    // voucher's number a header writer draws goes into NumerosGrabados (shown in FPLINumeroComprobante
+    // by MostrarNumerosGrabados only after the commit), the journal entry's into LOC_SucursalAsiento
+    // and LOC_NumeroAsiento, the entry lines built into RenglonesAsiento.
     sales_invoicing::NumerosFacturaVenta NumerosGrabados;
     void MostrarNumerosGrabados();
     bool GrabarAltaCabeza();
-    bool GrabarAltaQR();
-    bool GrabarAltaRenglones(std::int16_t& fila);
-    bool GrabarAltaCabezaCompra();
-    bool GrabarAltaRenglonesCompra(std::int16_t& fila);
-    bool GrabarAltaCtaCte(std::int16_t& fila);
-    bool GrabarAltaCtaCteIm(int fila);
-    bool GrabarRetencionesMensuales(int fila);
-    bool GrabarAltaNoDebCrePendientes();
-    std::string LOC_ClaveImpuesto;
+    // The record of the form on the session's key as it stands.
+    sales_invoicing::FacturaVentaAGrabar registroFactura();
+    template <class Paso>
+    bool pasoAlta(Paso&& paso);
     // The document's rows: the header of its kind (a remito; "CA"/"TL" recorded from AFIP's list as a
     // purchase; else the sales header and, with `conQR`, its QR row), then every line with its links
     // to its order line and freight voucher, then the application rows and the applied vouchers.
@@ -446,22 +431,6 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     // remito issued from a weighing linked to it. False after the failing step's message; an error
     // raised by a step (the entries' among them) goes on to the save, which rolls back.
     bool GrabarAltaComprobante(bool conQR);
-
-    // The links of a new voucher to what it settles, inside the save (vouchers/VinculosPedido.h on
-    // this form's grids): the order line's counters of line `fila` (orders before the application
-    // rows), a "DIFFL" note's freight voucher, the application rows of the input articles, and the
-    // earlier vouchers marked in the applied-vouchers tab (when it shows). True when the procedure
-    // returned 0 (False after the save error box); an unexpected error names the writer.
-    DocumentoVinculos documentoVinculos() const;
-    bool ModiFacturaPedido(std::int16_t& fila);
-    bool ModiRemitoPedido(std::int16_t& fila);
-    bool GrabarModiValesNC(std::int16_t& fila);
-    bool AltaApliFacVtaRemito(std::int16_t& fila, std::int32_t& renglon, double& cantidad);
-    bool ModiApliFacVtaRemito(std::int16_t& fila, std::int32_t& renglon, double& cantidad, double& pendiente,
-                              std::int32_t& identificacion, std::string& tipoVinculado,
-                              std::string& tipoCanje);
-    bool GrabarAltaAplicacionComprobante(int fila);
-    bool GrabarAltaAplicaciones();
 
     // After the commit of an "RP" remito (MFRMVentasFacturacionRenglonPedido_Posiciones.cpp): each
     // line of a grain-dictionary article gets its weigh-ticket adjustment (or the user is told, naming
@@ -488,20 +457,19 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
 
     // The save (MFRMVentasFacturacionRenglonPedido_Grabar.cpp). ValidarGrabacion runs the checks of a
     // new voucher; VerificarTalonarioElectronico the electronic type and book of an electronic one.
-    // GrabarComprobante runs the add (its writers, the kept CAE's release and the audit rows in one
-    // transaction; a failed add gives back the number and entry drawn) or the deletion (its record,
-    // ArmarFacturaVentaAGrabar, through posting/GrabarFacturaVenta.h), GLO_Respuesta its result.
+    // GrabarComprobante saves the voucher's record (ArmarFacturaVentaAGrabar) through
+    // posting/GrabarFacturaVenta.h: the add (its writers, the kept CAE's release and the audit rows in
+    // one transaction; the numbers drawn reach the form only once committed) or the deletion,
+    // GLO_Respuesta its result.
     bool ValidarGrabacion();
     bool VerificarTalonarioElectronico();
     // An electronic voucher's type and book checked and its CAE asked for (kept in caeFactura_);
     // False after the message, nothing written.
     bool AutorizarComprobante();
     bool GrabarComprobante();
-    // The deletion's record, filled once from the boxes and grids (the document key into the session
-    // as the save takes it).
+    // The voucher's record, filled once from the boxes, grids and the session globals its book set
+    // (the document key into the session as the save takes it).
     sales_invoicing::FacturaVentaAGrabar ArmarFacturaVentaAGrabar();
-    bool GrabarAuditoriaCambioFecha();
-    bool GrabarAuditoriaComprobante();
     void GuardarImagenQR();
     void ImprimirValeFleteFactura();
     void SCMDGrabar_Click();
@@ -602,12 +570,6 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     std::string totalVencimientos_;
     std::int16_t sucursal() const;
     void ocultarPendiente();
-    // The writers' shared pieces (MFRMVentasFacturacionRenglonPedido_Grabacion.cpp).
-    void agregarPedidoRenglon(std::vector<db::Value>& p, int fila) const;
-    void agregarCuentaCabeza(std::vector<db::Value>& p, std::initializer_list<const char*> columnas) const;
-    ImportesCabezaVenta importesCabeza() const;
-    void agregarImportesCabeza(std::vector<db::Value>& p) const;
-    void numeroGrabado(std::int32_t numero);
     void tomarClaveGrabacion();
 
     reports::Reportes& reportes() { return reportesPropios_.obtener(s_, Reportes); }

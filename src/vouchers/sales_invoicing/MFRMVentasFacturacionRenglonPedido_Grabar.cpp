@@ -1,10 +1,11 @@
-// The save of a sales voucher (SCMDGrabar): in mode "A" the checks, AFIP's authorisation of a voucher
-// on an electronic book, then every write, the kept CAE's release and the audit rows in one
-// transaction on Graba_conexion; after the commit the QR image in a short save of its own, an "RP"
-// remito's contract adjustments, the printing or mail and the freight voucher. In mode "B" the
-// deletion with everything hanging from the voucher, or only the unhooking of its associated
-// vouchers, from its record (ArmarFacturaVentaAGrabar, posting/GrabarFacturaVenta.h). A refused or
-// failed save keeps the form as it was typed.
+// The save of a sales voucher (SCMDGrabar): in mode "A" the checks and AFIP's authorisation of a
+// voucher on an electronic book before the transaction, then the voucher's record
+// (ArmarFacturaVentaAGrabar) saved by posting/GrabarFacturaVenta: every write, the kept CAE's release
+// and the audit rows in one transaction; after the commit the numbers drawn shown, the QR image in a
+// short save of its own, an "RP" remito's contract adjustments, the printing or mail and the freight
+// voucher. In mode "B" the deletion with everything hanging from the voucher, or only the unhooking of
+// its associated vouchers, from the same record. A refused or failed save keeps the form as it was
+// typed.
 #include "business/BajasComprobantes.h"
 #include "business/Monedas.h"
 #include "business/ValidarControlesGeneral.h"
@@ -52,91 +53,19 @@ void MFRMVentasFacturacionRenglonPedido::tomarClaveGrabacion() {
 
 sales_invoicing::FacturaVentaAGrabar MFRMVentasFacturacionRenglonPedido::ArmarFacturaVentaAGrabar() {
     tomarClaveGrabacion();
-    sales_invoicing::FacturaVentaAGrabar f;
-    f.modo = LOC_Modo;
-    f.clave = claveNota();
-    f.remito = esRemito();
-    f.entradaSalidaRemito = s_.GLO_EntradaSalidaRemito;
-    f.soloDesenganchar = LOC_SoloDesenganchar;
-    f.remitirDesdePesadas = RemitirDesdePesadas;
-    f.nombre = FTXTNombre.text();
-    f.denominacion = FTXTComprobante.text();
-    f.asientoSucursal = LOC_SucursalAsiento;
-    f.asientoNumero = LOC_NumeroAsiento;
-    f.asientoCostoSucursal = LOC_SucursalAsientoCosto;
-    f.asientoCostoNumero = LOC_NumeroAsientoCosto;
-    const ui::Grid& g = FSPRFacturaRenglon;
-    const auto texto = [](const ui::Grid& grilla, int fila, int col) {
-        return os::Trim(grilla.text(fila, col));
-    };
-    const auto entero = [&](int fila, int col) {
-        return static_cast<std::int32_t>(NumeroTexto(g.value(fila, col)));
-    };
-    for (int fila = 1; fila <= g.maxRows(); ++fila) {
-        sales_invoicing::RenglonFacturaVentaAGrabar r;
-        r.pedidoTipo = texto(g, fila, RenColPedidoTipo);
-        r.pedidoCodigo = texto(g, fila, RenColPedidoCodigo);
-        r.pedidoLetra = texto(g, fila, RenColPedidoLetra);
-        r.pedidoSucursal = entero(fila, RenColPedidoSucursal);
-        r.pedidoNumero = entero(fila, RenColPedidoNumero);
-        r.pedidoRenglon = entero(fila, RenColPedidoRenglon);
-        r.fechaPedido = texto(g, fila, RenColFechaPedido);
-        r.fechaImplementacion = texto(g, fila, RenColFechaImplementacion);
-        r.cantidad = NumeroTexto(g.value(fila, RenColCantidad));
-        f.renglones.push_back(r);
-    }
-    const ui::Grid& a = FSPRFacturaAplicacion;
-    for (int fila = 1; fila <= a.maxRows(); ++fila)
-        f.aplicaciones.push_back(
-            {texto(a, fila, AplColTipoRM),
-             static_cast<std::int32_t>(std::atol(a.value(fila, AplColIdentificacion).c_str()))});
-    return f;
-}
-
-// The date-change row: the book follows the server's date and the voucher is dated otherwise.
-bool MFRMVentasFacturacionRenglonPedido::GrabarAuditoriaCambioFecha() {
-    const auto fila = static_cast<std::size_t>(s_.GLO_CodigoFechaTalonario);
-    if (LOC_Modo != "A" || s_.GLO_CodigoFechaTalonario < 0 || fila >= s_.GLO_Fechas.size()) return true;
-    const auto& libro = s_.GLO_Fechas[fila];
-    if (!libro.FEH_SIGUEFECHASERVER.toBoolOr(false) || libro.FEH_FECHA.isNull()) return true;
-    const business::ClaveDocumento k = claveNota();
-    if (libro.FEH_FECHA.toDate().dateOnly() == k.Fecha.dateOnly()) return true;
-    return documents::GrabarAuditoriaVoucher(s_,
-                                             os::Trim(FPDTFecha.tag()) + " autorizó cambio fecha en " +
-                                                 k.Codigo + " " + k.Letra + " " + std::to_string(k.Sucursal) +
-                                                 "-" + std::to_string(k.Numero),
-                                             FTXTComprobante.text(), "A");
-}
-
-bool MFRMVentasFacturacionRenglonPedido::GrabarAuditoriaComprobante() {
-    if (!GrabarAuditoriaCambioFecha()) return false;
-    return documents::GrabarAuditoriaVoucher(
-        s_, documents::InformacionAuditoria(claveNota(), FTXTNombre.text()), FTXTComprobante.text(), LOC_Modo,
-        LOC_SucursalAsiento, LOC_NumeroAsiento);
+    return registroFactura();
 }
 
 bool MFRMVentasFacturacionRenglonPedido::GrabarComprobante() {
-    const bool alta = LOC_Modo == "A";
-    if (!alta) {
-        sales_invoicing::NumerosFacturaVenta numeros;
-        const bool ok = sales_invoicing::GrabarFacturaVenta(s_, ArmarFacturaVentaAGrabar(), numeros);
-        s_.GLO_Respuesta = db::Value(ok);
-        return ok;
-    }
-    const documents::EstadoAntesDeGrabar antes(FPLINumeroComprobante, LOC_SucursalAsiento, LOC_NumeroAsiento);
-    const bool ok = documents::GrabarEnTransaccion(s_, [&] {
-        tomarClaveGrabacion();
-        bool ok = GrabarAltaComprobante(documents::ExisteArchivo(ArchivoQR));
-        // The kept CAE goes with the voucher's rows, so that a rolled-back save keeps it for the retry.
-        if (ok && caeFactura_.CbteNro != 0)
-            ok = documents::BajaCAEPendiente(s_, caeFactura_.CbteTipo, caeFactura_.PtoVta,
-                                             caeFactura_.CbteNro);
-        return ok && GrabarAuditoriaComprobante();
-    });
-    if (ok)
+    sales_invoicing::NumerosFacturaVenta numeros;
+    const bool ok = sales_invoicing::GrabarFacturaVenta(s_, ArmarFacturaVentaAGrabar(), numeros);
+    // The numbers drawn reach the form only once committed: a failed save leaves it as typed.
+    if (ok && LOC_Modo == "A") {
+        NumerosGrabados = numeros;
+        LOC_SucursalAsiento = numeros.asientoSucursal;
+        LOC_NumeroAsiento = numeros.asientoNumero;
         MostrarNumerosGrabados();
-    else
-        antes.Devolver();
+    }
     s_.GLO_Respuesta = db::Value(ok);
     return ok;
 }

@@ -128,15 +128,8 @@ bool MFRMVentasFacturacionRenglonPedido::Correcto_FSPRFacturaRenglon(std::string
 void MFRMVentasFacturacionRenglonPedido::costoCompraArticulo(const std::string& rubro, std::int32_t articulo,
                                                              double& costo, double& cambio,
                                                              std::string& descripcion) {
-    db::RecordSet art;
-    costo = cambio = 0;
-    if (!business::ValidarArticulo(s_, rubro, rubro, articulo, "L", art) || art.eof()) return;
-    descripcion = art["ART_DESCRIPCION"].toText();
-    costo = art["ART_PRECIOCOMPRA"].toDoubleOr(0);
-    const auto moneda = static_cast<std::int16_t>(art["ART_MONEDA"].toInt32Or(0));
-    cambio = moneda == contextoMonedas().monedaPesos
-                 ? 1
-                 : treasury::ObtenerCotizacionMoneda(s_, moneda, fechaNota().yyyymmdd(), "").toDouble();
+    sales_invoicing::CostoCompraArticulo(s_, rubro, articulo, contextoMonedas().monedaPesos, fechaNota(),
+                                         costo, cambio, descripcion);
 }
 
 bool MFRMVentasFacturacionRenglonPedido::ValidarRenglonesFactura() {

@@ -1,22 +1,27 @@
 // The sales invoicing's saves on the demo company: an invoice from the demo's order lines saved and
 // deleted through its form, and each deletion the form offers made from a record the test writes down
 // (no form) against the same deletion through the form, on demos copied from one model
-// (DemoRegistros.h): every row of every table it writes compared.
+// (DemoRegistros.h): every row of every table it writes compared; and the invoice from the order lines
+// saved through its form against the same invoice saved from a record.
+#include "business/journal/Comprobantes.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "documents/order_lines/ColumnasRenglonPedido.h"
 #include "forms/Libreria.h"
 #include "platform/db/Connection.h"
 #include "tests/app/demo/DemoRegistros.h"
+#include "treasury/library/Monedas.h"
 #include "treasury/library/Parametros.h"
 #include "vouchers/order_lines/MFRMSeleccionRenglonPedido.h"
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
 #include "vouchers/sales_invoicing/posting/GrabarFacturaVenta.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -34,6 +39,13 @@ const std::vector<std::string> kTablasFactura = {
     "IECTASCTESIM",           "IETIPOSENTRETEN",     "APLIFACVTAREMITO",
     "APLICACIONCOMPROBANTES", "NODEBCREPENDIENTES",  "PEDIDOSRENGLON",
     "IECTBASIENTO",           "IECTBASIENTODET",     "AUDITORIA"};
+
+// What a new voucher writes, its numerators included.
+const std::vector<std::string> kTablasAlta = [] {
+    std::vector<std::string> t = kTablasFactura;
+    t.insert(t.end(), {"IESUCURSALESNUM", "IETCOMPROBSUC", "FACTURACOMPRACABEZA", "FACTURACOMPRARENGLON"});
+    return t;
+}();
 
 // The demo voucher a test deletes: its key and the entry its header keeps.
 struct FacturaDemo {
@@ -165,6 +177,124 @@ si::RenglonFacturaVentaAGrabar renglonPedido() {
     return r;
 }
 
+// The same invoice as a test writes it down: the code's book loaded into the session as the form loads
+// it, the customer's row and postal code as stored, then the record: its line of 20 at 420 (10.5% VAT),
+// its application row, the Buenos Aires perception of 546 and one instalment of the total.
+si::FacturaVentaAGrabar altaDeRegistros(data::Session& s) {
+    treasury::IECargarParametros(s);
+    s.GLO_Modo = "A";
+    business::DatosComprobante d;
+    d.Letra = "A";
+    EXPECT_TRUE(business::CargarTalonarioComprobante(s, treasury::ParametrosContablesSesion(s), nullptr, "A",
+                                                     "FC", "FV", 1, d));
+    business::PasarASesion(s, d);
+    EXPECT_TRUE(
+        business::VerificarModeloAsiento(s, s.GLO_UenProceso, s.GLO_DocContable, s.GLO_SubdiarioIva, "A"));
+    const db::RecordSet cuenta =
+        s.conexion->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 1001");
+    const db::RecordSet postal =
+        s.conexion->query("SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?", {cuenta["MAE_CODIGOPOSTAL"]});
+    const db::DateTime hoy = s.GLO_FechaResto.dateOnly();
+    si::FacturaVentaAGrabar f;
+    f.modo = "A";
+    f.clave = {"FC", "FV", "A", 1, 0, 1, 1001, hoy};
+    f.nombre = kNombre;
+    f.denominacion = "Factura de Venta";
+    f.prenumerado = true;
+    f.conDocContable = true;
+    f.afectacion = "D";
+    f.fecha = hoy.ddmmyyyy();
+    for (auto [campo, columna] : {std::pair{&f.calle, "MAE_CALLE"},
+                                  {&f.numero, "MAE_NUMERO"},
+                                  {&f.bloque, "MAE_BLOQUE"},
+                                  {&f.piso, "MAE_PISO"},
+                                  {&f.depto, "MAE_DEPTO"},
+                                  {&f.codigoPostal, "MAE_CODIGOPOSTAL"},
+                                  {&f.provincia, "MAE_PROVINCIA"},
+                                  {&f.identificacion, "MAE_CODIGOIDENTIFICACION"},
+                                  {&f.dniCuit, "MAE_DNICUIT"},
+                                  {&f.situacionIva, "MAE_SITUACIONIVA"},
+                                  {&f.regProductores, "MAE_REGPRODUCTORES"},
+                                  {&f.conceptoGcias, "MAE_CONCEPTOGCIAS"},
+                                  {&f.razonSocial, "MAE_RAZONSOCIAL"}})
+        *campo = cuenta.hasColumn(columna) ? cuenta[columna] : Value();
+    f.postalCodigo = postal["CPT_CODIGO"];
+    f.postalOficial = postal["CPT_CODIGOOFICIAL"];
+    f.postalDescripcion = postal["CPT_DESCRIPCION"];
+    f.formaPago = f.conceptoGcias;
+    f.subtotal = "8400";
+    f.iva = "882";
+    f.acrecIva = f.percIva = f.impuestosInternos = "0";
+    f.percIibb = "546";
+    f.total = "9828";
+    f.cotizacion = "1";
+    f.cotizacionNota = 1;
+    f.agrupacion = f.moneda = 1;
+    f.monedaPesos = 1;
+    f.conCuentaCorriente = true;
+    const db::Currency total = *db::Currency::parse("9828");
+    f.plan.Cargado = true;
+    f.plan.Descripcion = "Factura de Venta";
+    f.plan.Cuotas = {{hoy.ddmmyyyy(), total, total}};
+    f.percepciones = {{"IB_PERCEPCION_002_0000_B1900", "546", "6.5", "8400", "1000"}};
+    const std::string pedido = "NV-01-000102/1";
+    si::RenglonFacturaVentaAGrabar r = renglonPedido();
+    r.pedido = pedido;
+    r.rubro = "VS";
+    r.articulo = 3;
+    r.precio = 420;
+    r.cambioCosto = 1;
+    r.tasaIva = 10.5;
+    r.tipoInsumo = "C";
+    r.descripcion = "(VS-000003) FLETE CORTO";
+    f.renglones = {r};
+    vouchers::AplicacionPedidoAGrabar a;
+    a.pedido = pedido;
+    a.tipoInsumo = "C";
+    a.cantidad = a.pendiente = 20;
+    a.fila.PedidoTipo = "PE";
+    a.fila.PedidoCodigo = "NV";
+    a.fila.PedidoLetra = "X";
+    a.fila.PedidoSucursal = 1;
+    a.fila.PedidoNumero = 102;
+    a.fila.PedidoRenglon = 1;
+    a.fila.FechaPedido = "16/02/2024";
+    a.fila.Rubro = "VS";
+    a.fila.Articulo = 3;
+    f.aplicacionesPedido = {a};
+    f.documentoMostrado = "30-70011225-6";
+    f.puntoVenta = "1";
+    vouchers::DatosAsientoFacturacion& e = f.asiento;
+    e.Afectacion = "D";
+    e.DocContable = "FACVT";
+    e.SubdiarioIva = "V";
+    e.Sucursal = 1;
+    e.Total = 9828;
+    e.Moneda = 1;
+    e.Cotizacion = 1;
+    e.Agrupacion = 1;
+    e.UenCuenta = 1;
+    e.Cuenta = 1001;
+    e.CodigoTasaIVA = 2;
+    e.DiscriminaIva = true;
+    e.TotalIva = 882;
+    e.PercepcionIIBB = 546;
+    e.Fecha = e.FechaAsiento = hoy;
+    vouchers::RenglonAsientoFacturacion l;
+    l.Rubro = "VS";
+    l.Articulo = 3;
+    l.Cantidad = 20;
+    l.Importe = 8400;
+    l.Imputacion = "4.1.01.04.001";
+    l.TasaIva = 10.5;
+    l.Iva = 882;
+    l.CambioCosto = 1;
+    e.Renglones = {l};
+    e.Percepciones = {{546, "IB_PERCEPCION_002_0000_B1900"}};
+    f.fechaLibro = hoy;
+    return f;
+}
+
 // The invoice from the order lines saved through its form: stored under the book's next number, which
 // the form shows once committed; then deleted through the form: its header, lines and current account
 // gone.
@@ -235,6 +365,55 @@ TEST_F(DemoRegistros, FromARecordAnInvoiceFromTheOrderLinesIsDeletedAsItsFormDel
             ASSERT_TRUE(si::GrabarFacturaVenta(s, borradoDeRegistros(s, k, {renglonPedido()}), n));
         });
     EXPECT_EQ(deRegistros, conForm);
+}
+
+// The invoice from the order lines saved through its form on one demo and from its record on another:
+// the same numbers drawn (the book's next voucher number, the entry's) and the same rows written.
+TEST_F(DemoRegistros, FromARecordAnInvoiceFromTheOrderLinesPostsTheRowsItsFormPosts) {
+    std::string mostrado;
+    const std::vector<std::string> conForm = filasNuevas(
+        kTablasAlta,
+        [&](ui::TestHost& host, data::Session& s) { mostrado = facturaDesdePedidoConForm(host, s); },
+        "Se va a imprimir: Factura de Venta");
+    ASSERT_FALSE(conForm.empty());
+    si::NumerosFacturaVenta n;
+    const std::vector<std::string> deRegistros =
+        filasNuevas(kTablasAlta, [&](ui::TestHost&, data::Session& s) {
+            ASSERT_TRUE(si::GrabarFacturaVenta(s, altaDeRegistros(s), n));
+        });
+    EXPECT_EQ(deRegistros, conForm);
+    EXPECT_EQ(std::to_string(n.numero), mostrado);
+    EXPECT_NE(n.asientoNumero, 0);
+    // The perception's base and minimum as typed (the grid shows them with thousands separators).
+    int bases = 0;
+    for (std::string fila : conForm) {
+        for (char& c : fila) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (fila.find("DIM_BASEIMPONIBLE=8400 ") != std::string::npos ||
+            (fila.find("PRR_BASERETENCION=8400 ") != std::string::npos &&
+             fila.find("PRR_MINIMONOIMPONIBLE=1000 ") != std::string::npos))
+            ++bases;
+    }
+    EXPECT_EQ(bases, 2);
+}
+
+// The same record refused inside the save (a book that draws no number and none typed): the save box
+// once, nothing written, no number handed back.
+TEST_F(DemoRegistros, FromARecordARefusedNewInvoiceWritesNothing) {
+    si::NumerosFacturaVenta n;
+    const std::vector<std::string> filas = filasNuevas(
+        kTablasAlta,
+        [&](ui::TestHost& host, data::Session& s) {
+            si::FacturaVentaAGrabar f = altaDeRegistros(s);
+            f.prenumerado = false;
+            host.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  GrabarAltaCabeza",
+                               ui::MsgResult::OK);
+            EXPECT_FALSE(si::GrabarFacturaVenta(s, f, n));
+            EXPECT_EQ(s.ProcesoGrabacion, "GrabarAltaCabeza");
+            EXPECT_EQ(host.pendingAnswers(), 0u);
+        },
+        "Ha Ocurrido un Error al Intentar Grabar en:  GrabarAltaCabeza");
+    EXPECT_TRUE(filas.empty());
+    EXPECT_EQ(n.numero, 0);
 }
 
 }  // namespace
