@@ -8,6 +8,7 @@
 #include "business/journal/Comprobantes.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "documents/due_dates/PlanVencimientos.h"
+#include "documents/posting/CuentaComprobante.h"
 #include "forms/Libreria.h"
 #include "platform/db/Connection.h"
 #include "tests/app/demo/DemoRegistros.h"
@@ -322,19 +323,7 @@ vouchers::purchase_adjustment::AjusteCompraAGrabar ajusteCompraDeRegistros(data:
     a.nombre = "Transportes del Litoral S.A.";
     a.puntoVenta = "3";
     a.documentoMostrado = "30-71122334-3";
-    a.calle = cuenta["MAE_CALLE"];
-    a.numero = cuenta["MAE_NUMERO"];
-    a.bloque = cuenta["MAE_BLOQUE"];
-    a.piso = cuenta["MAE_PISO"];
-    a.depto = cuenta["MAE_DEPTO"];
-    a.codigoPostal = cuenta["MAE_CODIGOPOSTAL"];
-    a.identificacion = cuenta["MAE_CODIGOIDENTIFICACION"];
-    a.dniCuit = cuenta["MAE_DNICUIT"];
-    a.situacionIva = cuenta["MAE_SITUACIONIVA"];
-    a.razonSocial = cuenta["MAE_RAZONSOCIAL"];
-    a.postalCodigo = postal["CPT_CODIGO"];
-    a.postalOficial = postal["CPT_CODIGOOFICIAL"];
-    a.postalDescripcion = postal["CPT_DESCRIPCION"];
+    a.cuenta = documents::LeerCuentaComprobante(cuenta, postal);
     a.subtotal = "1000";
     a.iva = "210";
     a.acrecIva = a.percIva = a.percIibb = "0";
