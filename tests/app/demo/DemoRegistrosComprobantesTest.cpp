@@ -95,9 +95,12 @@ vouchers::withholding::RetencionAGrabar retencionDeRegistros(data::Session& s) {
     r.clave = {"RI", "G2784", "A", 1, 1, 1, 1004, s.GLO_FechaResto.dateOnly()};
     r.denominacion = "Retención de Ganancias";
     r.nombre = nombre;
-    r.domicilioCuenta = {
-        Value("Av. Pellegrini"), corto(840), Value(), Value(), Value(), corto(2600), corto(80),
-        Value("30711223343"),    corto(0)};
+    r.cuenta.calle = Value("Av. Pellegrini");
+    r.cuenta.numero = corto(840);
+    r.cuenta.codigoPostal = corto(2600);
+    r.cuenta.identificacion = corto(80);
+    r.cuenta.dniCuit = Value("30711223343");
+    r.cuenta.situacionIva = corto(0);
     r.compraVenta = "C";
     r.total = "2000";
     r.agrupacion = 1;

@@ -199,7 +199,7 @@ class Grabacion {
             const business::ClaveDocumento k = business::ClaveDeSesion(s_);
             Valores p = claveCompleta(k);
             p.push_back(Value(r_.nombre));
-            agregar(p, r_.domicilioCuenta);
+            documents::AgregarDomicilioCuenta(p, r_.cuenta);
             p.push_back(Value(r_.registroProductores));
             agregar(p, contrato(r_));
             agregar(p, {Value(r_.producto), Value(r_.total), Value(r_.agrupacion), Value(r_.cotizacion),
