@@ -53,23 +53,8 @@ withholding::RetencionAGrabar MFRMVentasComprasRetenciones::ArmarRetencionAGraba
     r.cotizacion = FPDSCotizacionDolar.value();
     r.observaciones = FTXTObservaciones.text();
     r.descripcion = FTXTDescripcion.text();
-    withholding::ContribuyenteAGrabar& c = r.contribuyente;
-    c.uen = FPLIContribuyenteCodigoUENCta.value();
-    c.cuenta = FPLIContribuyenteCodigoCuenta.value();
-    c.razonSocial = FTXTContribuyenteRazonSocial.text();
-    c.calle = FTXTContribuyenteCalle.text();
-    c.numero = FPLIContribuyenteNumero.value();
-    c.numeroTexto = FPLIContribuyenteNumero.text();
-    c.bloque = FTXTContribuyenteBloque.text();
-    c.piso = FTXTContribuyentePiso.text();
-    c.depto = FTXTContribuyenteDepto.text();
-    c.codigoPostal = LOC_CodigoPostalContribuyente;
-    c.cpostal = FTXTContribuyenteCpostal.text();
-    c.ciudad = FTXTContribuyenteCiudad.text();
-    c.identificacion =
-        static_cast<std::int16_t>(std::atoi(os::Trim(MCBXContribuyenteIdentificacion.text()).c_str()));
-    c.dniCuit = FMSKContribuyenteDNICUIT.value();
-    c.condicionIva = datoCombo(MCBXCondicionIva);
+    r.contribuyente = {LeerContribuyente(*this, LOC_CodigoPostalContribuyente, datoCombo(MCBXCondicionIva)),
+                       FPLIContribuyenteCodigoUENCta.value(), FPLIContribuyenteCodigoCuenta.value()};
     r.contribuyenteCambiado = FPLIContribuyenteCodigoUENCta.value() != FPLIContribuyenteCodigoUENCta.tag() ||
                               FPLIContribuyenteCodigoCuenta.value() != FPLIContribuyenteCodigoCuenta.tag();
     r.tipoReferencia = FTXTTipoComprobanteReferencia.text();

@@ -376,8 +376,7 @@ class Grabacion {
                                                           : r_.textoCategoria;
             }
             const ContribuyenteAGrabar& c = r_.contribuyente;
-            const std::string domicilio = DomicilioContribuyente(c.calle, c.numeroTexto, c.bloque, c.piso,
-                                                                 c.depto, c.cpostal, c.ciudad);
+            const std::string domicilio = DomicilioContribuyente(c);
             const bool alVencimiento = esCodigo(
                 codigo, {"G2784", "D2784", "G2267", "D2267", "B3895", "C3895", "B939",  "D3895", "E3895",
                          "D939",  "B4396", "D4396", "BAGRO", "DAGRO", "I129",  "I4325", "D4325", "DI129",

@@ -17,6 +17,7 @@
 #include "data/Session.h"
 #include "documents/posting/CuentaComprobante.h"
 #include "platform/db/Value.h"
+#include "vouchers/RegistrosRetencion.h"
 
 #include <cstdint>
 #include <functional>
@@ -44,23 +45,10 @@ struct CertificadoFinalAGrabar {
     std::string importe;                   // column 4
 };
 
-// The taxpayer's frame.
-struct ContribuyenteAGrabar {
-    std::string uen;                  // FPLIContribuyenteCodigoUENCta
-    std::string cuenta;               // FPLIContribuyenteCodigoCuenta
-    std::string razonSocial;          // FTXTContribuyenteRazonSocial
-    std::string calle;                // FTXTContribuyenteCalle
-    std::string numero;               // FPLIContribuyenteNumero (its value)
-    std::string numeroTexto;          // FPLIContribuyenteNumero (its text, for the register's address)
-    std::string bloque;               // FTXTContribuyenteBloque
-    std::string piso;                 // FTXTContribuyentePiso
-    std::string depto;                // FTXTContribuyenteDepto
-    std::int16_t codigoPostal = 0;    // LOC_CodigoPostalContribuyente
-    std::string cpostal;              // FTXTContribuyenteCpostal
-    std::string ciudad;               // FTXTContribuyenteCiudad
-    std::int16_t identificacion = 0;  // MCBXContribuyenteIdentificacion
-    std::string dniCuit;              // FMSKContribuyenteDNICUIT
-    std::int32_t condicionIva = 0;    // MCBXCondicionIva's item data
+// The taxpayer's frame, with the account it names.
+struct ContribuyenteAGrabar : DatosContribuyenteAGrabar {
+    std::string uen;     // FPLIContribuyenteCodigoUENCta
+    std::string cuenta;  // FPLIContribuyenteCodigoCuenta
 };
 
 // Everything the save writes, taken from the form once at "Grabar".
