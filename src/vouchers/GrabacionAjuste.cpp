@@ -3,6 +3,7 @@
 #include "business/ValidacionesComprobante.h"
 #include "data/Bloqueos.h"
 #include "data/Grabacion.h"
+#include "documents/posting/CuentaComprobante.h"
 #include "documents/posting/DiferenciasCambio.h"
 #include "platform/os/Text.h"
 #include "platform/ui/NumberInput.h"
@@ -28,8 +29,7 @@ db::Value ValorCorto(int v) {
 }
 
 db::Value ColumnaNota(const db::RecordSet& rs, const char* nombre) {
-    if (rs.eof() || !rs.hasColumn(nombre)) return {};
-    return rs[nombre];
+    return documents::ColumnaLeida(rs, nombre);
 }
 
 void AgregarClaveNota(std::vector<db::Value>& p, const business::ClaveDocumento& k) {

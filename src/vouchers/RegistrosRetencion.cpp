@@ -10,4 +10,8 @@ std::string DomicilioContribuyente(const std::string& calle, const std::string& 
     return calle + " " + numero + " " + bloque + " " + piso + " " + depto + " (" + postal + ") " + ciudad;
 }
 
+std::string DomicilioContribuyente(const DatosContribuyenteAGrabar& c) {
+    return DomicilioContribuyente(c.calle, c.numeroTexto, c.bloque, c.piso, c.depto, c.cpostal, c.ciudad);
+}
+
 }  // namespace vouchers

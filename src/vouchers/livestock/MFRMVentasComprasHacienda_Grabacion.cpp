@@ -27,19 +27,7 @@ livestock::LiquidacionHaciendaAGrabar MFRMVentasComprasHacienda::ArmarLiquidacio
     l.clave = documents::ClaveTipeada(*this, anterior, ModoFormulario == "A");
     l.denominacion = FTXTComprobante.text();
     l.nombre = FTXTNombre.text();
-    l.razonSocial = FTXTContribuyenteRazonSocial.text();
-    l.calle = FTXTContribuyenteCalle.text();
-    l.numero = FPLIContribuyenteNumero.text();
-    l.bloque = FTXTContribuyenteBloque.text();
-    l.piso = FTXTContribuyentePiso.text();
-    l.depto = FTXTContribuyenteDepto.text();
-    l.codigoPostal = LOC_CodigoPostalContribuyente;
-    l.cpostal = FTXTContribuyenteCpostal.text();
-    l.ciudad = FTXTContribuyenteCiudad.text();
-    l.identificacion =
-        static_cast<std::int16_t>(std::atoi(os::Trim(MCBXContribuyenteIdentificacion.text()).c_str()));
-    l.dniCuit = FMSKContribuyenteDNICUIT.value();
-    l.condicionIva = datoCombo(MCBXCondicionIva);
+    l.contribuyente = LeerContribuyente(*this, LOC_CodigoPostalContribuyente, datoCombo(MCBXCondicionIva));
     l.iva = FPDSIVA.value();
     l.acrecIva = FPDSAcrecIVA.value();
     l.percIva = FPDSPercIVA.value();

@@ -2,6 +2,7 @@
 // the key, the account's row, the totals, the grids and the instalment editor's plan, read once at
 // "Grabar".
 #include "documents/due_dates/PlanVencimientos.h"
+#include "documents/posting/CuentaComprobante.h"
 #include "platform/os/Text.h"
 #include "vouchers/GrabacionAjuste.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
@@ -23,19 +24,7 @@ purchase_adjustment::AjusteCompraAGrabar MFRMComprasAjustes::ArmarAjusteCompraAG
     a.nombre = FTXTNombre.text();
     a.puntoVenta = FPLISucursal.text();
     a.documentoMostrado = FMSKDnicuit.text();
-    a.calle = ColumnaNota(RsCuenta, "MAE_CALLE");
-    a.numero = ColumnaNota(RsCuenta, "MAE_NUMERO");
-    a.bloque = ColumnaNota(RsCuenta, "MAE_BLOQUE");
-    a.piso = ColumnaNota(RsCuenta, "MAE_PISO");
-    a.depto = ColumnaNota(RsCuenta, "MAE_DEPTO");
-    a.codigoPostal = ColumnaNota(RsCuenta, "MAE_CODIGOPOSTAL");
-    a.identificacion = ColumnaNota(RsCuenta, "MAE_CODIGOIDENTIFICACION");
-    a.dniCuit = ColumnaNota(RsCuenta, "MAE_DNICUIT");
-    a.situacionIva = ColumnaNota(RsCuenta, "MAE_SITUACIONIVA");
-    a.razonSocial = ColumnaNota(RsCuenta, "MAE_RAZONSOCIAL");
-    a.postalCodigo = ColumnaNota(RsCodigoPostal, "CPT_CODIGO");
-    a.postalOficial = ColumnaNota(RsCodigoPostal, "CPT_CODIGOOFICIAL");
-    a.postalDescripcion = ColumnaNota(RsCodigoPostal, "CPT_DESCRIPCION");
+    a.cuenta = documents::LeerCuentaComprobante(RsCuenta, RsCodigoPostal);
     a.subtotal = FPDSSubtotal.value();
     a.iva = FPDSIVA.value();
     a.acrecIva = FPDSAcrecIVA.value();

@@ -5,6 +5,7 @@
 #include "business/ValidacionesComprobante.h"
 #include "documents/GrabacionComprobante.h"
 #include "documents/due_dates/PlanVencimientos.h"
+#include "documents/posting/CuentaComprobante.h"
 #include "documents/posting/PasoProcedimiento.h"
 #include "platform/os/Text.h"
 #include "treasury/library/Monedas.h"
@@ -119,22 +120,7 @@ purchase_invoicing::FacturaCompraAGrabar MFRMComprasFacturacionRenglonPedido::Ar
     f.conCuentaCorriente = ConCuentaCorriente();
     f.facturaInterna = FacturaInterna;
     f.liquidacionCtaOrden = FacturaLiquidacionCtaOrden;
-    const auto cuenta = [&](const char* c) { return ColumnaNota(RsCuenta, c); };
-    f.calle = cuenta("MAE_CALLE");
-    f.numero = cuenta("MAE_NUMERO");
-    f.bloque = cuenta("MAE_BLOQUE");
-    f.piso = cuenta("MAE_PISO");
-    f.depto = cuenta("MAE_DEPTO");
-    f.codigoPostal = cuenta("MAE_CODIGOPOSTAL");
-    f.identificacion = cuenta("MAE_CODIGOIDENTIFICACION");
-    f.dniCuit = cuenta("MAE_DNICUIT");
-    f.situacionIva = cuenta("MAE_SITUACIONIVA");
-    f.regProductores = cuenta("MAE_REGPRODUCTORES");
-    f.conceptoGcias = cuenta("MAE_CONCEPTOGCIAS");
-    f.razonSocial = cuenta("MAE_RAZONSOCIAL");
-    f.postalCodigo = ColumnaNota(RsCodigoPostal, "CPT_CODIGO");
-    f.postalOficial = ColumnaNota(RsCodigoPostal, "CPT_CODIGOOFICIAL");
-    f.postalDescripcion = ColumnaNota(RsCodigoPostal, "CPT_DESCRIPCION");
+    f.cuenta = documents::LeerCuentaComprobante(RsCuenta, RsCodigoPostal);
     f.subtotal = FPDSSubtotal.value();
     f.iva = FPDSIVA.value();
     f.acrecIva = FPDSAcrecIVA.value();

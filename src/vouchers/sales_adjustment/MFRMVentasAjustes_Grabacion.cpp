@@ -4,6 +4,7 @@
 // form holds it, run inside a save the caller opened, with the numbers they draw shown.
 #include "documents/GrabacionComprobante.h"
 #include "documents/due_dates/PlanVencimientos.h"
+#include "documents/posting/CuentaComprobante.h"
 #include "documents/posting/PasoProcedimiento.h"
 #include "vouchers/GrabacionAjuste.h"
 #include "vouchers/GrabacionVenta.h"
@@ -46,21 +47,7 @@ AjusteVentaAGrabar MFRMVentasAjustes::ArmarAjusteVentaAGrabar() {
     a.vencimientoCae = s_.GLO_VencimientoCAE;
     a.caePendiente = {caeAjuste_.CbteTipo, caeAjuste_.PtoVta, caeAjuste_.CbteNro};
     a.conQR = documents::ExisteArchivo(archivoQR(a.clave));
-    a.calle = ColumnaNota(RsCuenta, "MAE_CALLE");
-    a.numero = ColumnaNota(RsCuenta, "MAE_NUMERO");
-    a.bloque = ColumnaNota(RsCuenta, "MAE_BLOQUE");
-    a.piso = ColumnaNota(RsCuenta, "MAE_PISO");
-    a.depto = ColumnaNota(RsCuenta, "MAE_DEPTO");
-    a.codigoPostal = ColumnaNota(RsCuenta, "MAE_CODIGOPOSTAL");
-    a.identificacion = ColumnaNota(RsCuenta, "MAE_CODIGOIDENTIFICACION");
-    a.dniCuit = ColumnaNota(RsCuenta, "MAE_DNICUIT");
-    a.situacionIva = ColumnaNota(RsCuenta, "MAE_SITUACIONIVA");
-    a.regProductores = ColumnaNota(RsCuenta, "MAE_REGPRODUCTORES");
-    a.conceptoGcias = ColumnaNota(RsCuenta, "MAE_CONCEPTOGCIAS");
-    a.razonSocial = ColumnaNota(RsCuenta, "MAE_RAZONSOCIAL");
-    a.postalCodigo = ColumnaNota(RsCodigoPostal, "CPT_CODIGO");
-    a.postalOficial = ColumnaNota(RsCodigoPostal, "CPT_CODIGOOFICIAL");
-    a.postalDescripcion = ColumnaNota(RsCodigoPostal, "CPT_DESCRIPCION");
+    a.cuenta = documents::LeerCuentaComprobante(RsCuenta, RsCodigoPostal);
     a.subtotal = FPDSSubtotal.value();
     a.iva = FPDSIVA.value();
     a.acrecIva = FPDSAcrecIVA.value();

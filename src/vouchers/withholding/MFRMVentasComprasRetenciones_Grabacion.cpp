@@ -1,6 +1,7 @@
 // The voucher's record for its save (posting/GrabarRetencion), read from the boxes and grids once.
 #include "business/ValidarControlesGeneral.h"
 #include "documents/GrabacionComprobante.h"
+#include "documents/posting/CuentaComprobante.h"
 #include "platform/os/Text.h"
 #include "treasury/library/Asientos.h"
 #include "treasury/library/Monedas.h"
@@ -13,11 +14,6 @@ namespace {
 
 double numero(const std::string& t) {
     return std::atof(os::Trim(t).c_str());
-}
-
-db::Value columna(const db::RecordSet& rs, const char* nombre) {
-    if (rs.eof() || !rs.hasColumn(nombre)) return {};
-    return rs[nombre];
 }
 
 }  // namespace
@@ -41,9 +37,7 @@ withholding::RetencionAGrabar MFRMVentasComprasRetenciones::ArmarRetencionAGraba
                     ".jpg";
     r.denominacion = s_.GLO_DenominacionComprobante;
     r.nombre = FTXTNombre.text();
-    for (const char* c : {"MAE_CALLE", "MAE_NUMERO", "MAE_BLOQUE", "MAE_PISO", "MAE_DEPTO",
-                          "MAE_CODIGOPOSTAL", "MAE_CODIGOIDENTIFICACION", "MAE_DNICUIT", "MAE_SITUACIONIVA"})
-        r.domicilioCuenta.push_back(columna(LOC_RsCuenta, c));
+    r.cuenta = documents::LeerCuentaComprobante(LOC_RsCuenta, db::RecordSet());
     r.registroProductores = MCBXRegistroProductores.visible() ? datoCombo(MCBXRegistroProductores) : 0;
     r.compraVenta = FTXTCompraVenta.text();
     r.uenContrato = FPLIUENContrato.value();
@@ -59,23 +53,8 @@ withholding::RetencionAGrabar MFRMVentasComprasRetenciones::ArmarRetencionAGraba
     r.cotizacion = FPDSCotizacionDolar.value();
     r.observaciones = FTXTObservaciones.text();
     r.descripcion = FTXTDescripcion.text();
-    withholding::ContribuyenteAGrabar& c = r.contribuyente;
-    c.uen = FPLIContribuyenteCodigoUENCta.value();
-    c.cuenta = FPLIContribuyenteCodigoCuenta.value();
-    c.razonSocial = FTXTContribuyenteRazonSocial.text();
-    c.calle = FTXTContribuyenteCalle.text();
-    c.numero = FPLIContribuyenteNumero.value();
-    c.numeroTexto = FPLIContribuyenteNumero.text();
-    c.bloque = FTXTContribuyenteBloque.text();
-    c.piso = FTXTContribuyentePiso.text();
-    c.depto = FTXTContribuyenteDepto.text();
-    c.codigoPostal = LOC_CodigoPostalContribuyente;
-    c.cpostal = FTXTContribuyenteCpostal.text();
-    c.ciudad = FTXTContribuyenteCiudad.text();
-    c.identificacion =
-        static_cast<std::int16_t>(std::atoi(os::Trim(MCBXContribuyenteIdentificacion.text()).c_str()));
-    c.dniCuit = FMSKContribuyenteDNICUIT.value();
-    c.condicionIva = datoCombo(MCBXCondicionIva);
+    r.contribuyente = {LeerContribuyente(*this, LOC_CodigoPostalContribuyente, datoCombo(MCBXCondicionIva)),
+                       FPLIContribuyenteCodigoUENCta.value(), FPLIContribuyenteCodigoCuenta.value()};
     r.contribuyenteCambiado = FPLIContribuyenteCodigoUENCta.value() != FPLIContribuyenteCodigoUENCta.tag() ||
                               FPLIContribuyenteCodigoCuenta.value() != FPLIContribuyenteCodigoCuenta.tag();
     r.tipoReferencia = FTXTTipoComprobanteReferencia.text();

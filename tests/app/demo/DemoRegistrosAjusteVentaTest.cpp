@@ -5,6 +5,7 @@
 #include "business/journal/Comprobantes.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "documents/due_dates/PlanVencimientos.h"
+#include "documents/posting/CuentaComprobante.h"
 #include "forms/Libreria.h"
 #include "platform/db/Connection.h"
 #include "tests/app/demo/DemoRegistros.h"
@@ -91,21 +92,7 @@ ventas::AjusteVentaAGrabar ajusteVentaDeRegistros(data::Session& s) {
     a.documentoMostrado = cuenta["MAE_DNICUIT"].toText();
     a.afectacion = "D";
     a.docContable = s.GLO_DocContable;
-    a.calle = cuenta["MAE_CALLE"];
-    a.numero = cuenta["MAE_NUMERO"];
-    a.bloque = cuenta["MAE_BLOQUE"];
-    a.piso = cuenta["MAE_PISO"];
-    a.depto = cuenta["MAE_DEPTO"];
-    a.codigoPostal = cuenta["MAE_CODIGOPOSTAL"];
-    a.identificacion = cuenta["MAE_CODIGOIDENTIFICACION"];
-    a.dniCuit = cuenta["MAE_DNICUIT"];
-    a.situacionIva = cuenta["MAE_SITUACIONIVA"];
-    a.regProductores = cuenta["MAE_REGPRODUCTORES"];
-    a.conceptoGcias = cuenta["MAE_CONCEPTOGCIAS"];
-    a.razonSocial = cuenta["MAE_RAZONSOCIAL"];
-    a.postalCodigo = postal["CPT_CODIGO"];
-    a.postalOficial = postal["CPT_CODIGOOFICIAL"];
-    a.postalDescripcion = postal["CPT_DESCRIPCION"];
+    a.cuenta = documents::LeerCuentaComprobante(cuenta, postal);
     a.subtotal = "1000";
     a.iva = "210";
     a.acrecIva = a.percIva = a.percIibb = "0";

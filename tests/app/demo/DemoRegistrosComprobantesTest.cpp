@@ -8,6 +8,7 @@
 #include "business/journal/Comprobantes.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "documents/due_dates/PlanVencimientos.h"
+#include "documents/posting/CuentaComprobante.h"
 #include "forms/Libreria.h"
 #include "platform/db/Connection.h"
 #include "tests/app/demo/DemoRegistros.h"
@@ -94,9 +95,12 @@ vouchers::withholding::RetencionAGrabar retencionDeRegistros(data::Session& s) {
     r.clave = {"RI", "G2784", "A", 1, 1, 1, 1004, s.GLO_FechaResto.dateOnly()};
     r.denominacion = "Retención de Ganancias";
     r.nombre = nombre;
-    r.domicilioCuenta = {
-        Value("Av. Pellegrini"), corto(840), Value(), Value(), Value(), corto(2600), corto(80),
-        Value("30711223343"),    corto(0)};
+    r.cuenta.calle = Value("Av. Pellegrini");
+    r.cuenta.numero = corto(840);
+    r.cuenta.codigoPostal = corto(2600);
+    r.cuenta.identificacion = corto(80);
+    r.cuenta.dniCuit = Value("30711223343");
+    r.cuenta.situacionIva = corto(0);
     r.compraVenta = "C";
     r.total = "2000";
     r.agrupacion = 1;
@@ -215,14 +219,14 @@ vouchers::livestock::LiquidacionHaciendaAGrabar haciendaDeRegistros(data::Sessio
     l.modo = "A";
     l.clave = {"LH", "LHC", "A", 5, 123, 1, 1001, s.GLO_FechaResto.dateOnly()};
     l.denominacion = denominacion;
-    l.nombre = l.razonSocial = nombre;
-    l.calle = "Ruta 8";
-    l.numero = "371";
-    l.codigoPostal = 2600;
-    l.cpostal = "S2600";
-    l.ciudad = "Venado Tuerto";
-    l.identificacion = 80;
-    l.dniCuit = "30700112256";
+    l.nombre = l.contribuyente.razonSocial = nombre;
+    l.contribuyente.calle = "Ruta 8";
+    l.contribuyente.numeroTexto = "371";
+    l.contribuyente.codigoPostal = 2600;
+    l.contribuyente.cpostal = "S2600";
+    l.contribuyente.ciudad = "Venado Tuerto";
+    l.contribuyente.identificacion = 80;
+    l.contribuyente.dniCuit = "30700112256";
     l.iva = l.acrecIva = l.percIva = l.percIibb = "0";
     l.total = "50000";
     l.montoGravado = 50000;
@@ -322,19 +326,7 @@ vouchers::purchase_adjustment::AjusteCompraAGrabar ajusteCompraDeRegistros(data:
     a.nombre = "Transportes del Litoral S.A.";
     a.puntoVenta = "3";
     a.documentoMostrado = "30-71122334-3";
-    a.calle = cuenta["MAE_CALLE"];
-    a.numero = cuenta["MAE_NUMERO"];
-    a.bloque = cuenta["MAE_BLOQUE"];
-    a.piso = cuenta["MAE_PISO"];
-    a.depto = cuenta["MAE_DEPTO"];
-    a.codigoPostal = cuenta["MAE_CODIGOPOSTAL"];
-    a.identificacion = cuenta["MAE_CODIGOIDENTIFICACION"];
-    a.dniCuit = cuenta["MAE_DNICUIT"];
-    a.situacionIva = cuenta["MAE_SITUACIONIVA"];
-    a.razonSocial = cuenta["MAE_RAZONSOCIAL"];
-    a.postalCodigo = postal["CPT_CODIGO"];
-    a.postalOficial = postal["CPT_CODIGOOFICIAL"];
-    a.postalDescripcion = postal["CPT_DESCRIPCION"];
+    a.cuenta = documents::LeerCuentaComprobante(cuenta, postal);
     a.subtotal = "1000";
     a.iva = "210";
     a.acrecIva = a.percIva = a.percIibb = "0";

@@ -5,6 +5,7 @@
 #include "business/journal/Comprobantes.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "documents/order_lines/ColumnasRenglonPedido.h"
+#include "documents/posting/CuentaComprobante.h"
 #include "forms/Libreria.h"
 #include "platform/db/Connection.h"
 #include "tests/app/demo/DemoRegistros.h"
@@ -130,22 +131,7 @@ vouchers::purchase_invoicing::FacturaCompraAGrabar facturaDeRegistros(data::Sess
     f.afectacion = "H";
     f.docContable = "FCPED";
     f.conCuentaCorriente = true;
-    for (auto [campo, columna] : {std::pair{&f.calle, "MAE_CALLE"},
-                                  {&f.numero, "MAE_NUMERO"},
-                                  {&f.bloque, "MAE_BLOQUE"},
-                                  {&f.piso, "MAE_PISO"},
-                                  {&f.depto, "MAE_DEPTO"},
-                                  {&f.codigoPostal, "MAE_CODIGOPOSTAL"},
-                                  {&f.identificacion, "MAE_CODIGOIDENTIFICACION"},
-                                  {&f.dniCuit, "MAE_DNICUIT"},
-                                  {&f.situacionIva, "MAE_SITUACIONIVA"},
-                                  {&f.regProductores, "MAE_REGPRODUCTORES"},
-                                  {&f.conceptoGcias, "MAE_CONCEPTOGCIAS"},
-                                  {&f.razonSocial, "MAE_RAZONSOCIAL"}})
-        *campo = cuenta.hasColumn(columna) ? cuenta[columna] : Value();
-    f.postalCodigo = postal["CPT_CODIGO"];
-    f.postalOficial = postal["CPT_CODIGOOFICIAL"];
-    f.postalDescripcion = postal["CPT_DESCRIPCION"];
+    f.cuenta = documents::LeerCuentaComprobante(cuenta, postal);
     f.subtotal = "6250";
     f.iva = "1312.5";
     f.acrecIva = f.percIva = f.percIibb = f.impuestosInternos = "0";

@@ -149,16 +149,16 @@ class Grabacion {
             p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()),
                                Value(k.UenCuenta),
                                Value(k.CodigoCuenta),
-                               Value(l_.razonSocial),
-                               Value(l_.calle),
-                               Value(l_.numero),
-                               Value(l_.bloque),
-                               Value(l_.piso),
-                               Value(l_.depto),
-                               Value(l_.codigoPostal),
-                               i16(l_.identificacion),
-                               Value(l_.dniCuit),
-                               Value(l_.condicionIva),
+                               Value(l_.contribuyente.razonSocial),
+                               Value(l_.contribuyente.calle),
+                               Value(l_.contribuyente.numeroTexto),
+                               Value(l_.contribuyente.bloque),
+                               Value(l_.contribuyente.piso),
+                               Value(l_.contribuyente.depto),
+                               Value(l_.contribuyente.codigoPostal),
+                               i16(l_.contribuyente.identificacion),
+                               Value(l_.contribuyente.dniCuit),
+                               Value(l_.contribuyente.condicionIva),
                                Value(""),
                                i32(0),
                                i32(0),
@@ -227,13 +227,12 @@ class Grabacion {
             r.MINIMONOIMPONIBLE = Value(std::int16_t{0});
             r.CONCEPTO = Value(l_.categoria);
             r.TOTALRETENCION = Value(std::abs(fila.importe));
-            r.RAZONCERTIFICADO = Value(l_.razonSocial);
-            r.DOMICILIOCERTIFICADO = Value(DomicilioContribuyente(l_.calle, l_.numero, l_.bloque, l_.piso,
-                                                                  l_.depto, l_.cpostal, l_.ciudad));
-            r.CUITCERTIFICADO = Value(l_.dniCuit);
+            r.RAZONCERTIFICADO = Value(l_.contribuyente.razonSocial);
+            r.DOMICILIOCERTIFICADO = Value(DomicilioContribuyente(l_.contribuyente));
+            r.CUITCERTIFICADO = Value(l_.contribuyente.dniCuit);
             r.LEYENDA = Value(std::string());
             r.FECHAVENCIMIENTO = Value(registro.ddmmyyyy());
-            r.CODIGOPOSTAL = Value(l_.codigoPostal);
+            r.CODIGOPOSTAL = Value(l_.contribuyente.codigoPostal);
             r.REFERENCIA = Value(l_.plan.Descripcion);
             r.IDCERTIFICADO = Value(documents::IdCertificadoRetencion(s_, nombre, s_.GLO_UenProceso));
             documents::EscritorRetencionMensual escritor(s_, documents::ValoresLlamada::ComoSon);
@@ -292,8 +291,8 @@ class Grabacion {
     void Asiento() {
         DatosAsientoAjuste d;
         d.Denominacion = l_.denominacion;
-        d.Nombre = l_.razonSocial;
-        d.Cuit = l_.dniCuit;
+        d.Nombre = l_.contribuyente.razonSocial;
+        d.Cuit = l_.contribuyente.dniCuit;
         d.PuntoVentaTexto = l_.puntoVenta;
         d.Total = std::abs(numero(l_.total));
         d.Sucursal = n_.asientoSucursal;

@@ -15,6 +15,7 @@
 #include "business/journal/Comprobantes.h"
 #include "data/Session.h"
 #include "documents/due_dates/PlanVencimientos.h"
+#include "vouchers/RegistrosRetencion.h"
 
 #include <cstdint>
 #include <functional>
@@ -44,19 +45,7 @@ struct LiquidacionHaciendaAGrabar {
     business::ClaveDocumento clave;  // the heading's key (documents::ClaveTipeada)
     std::string denominacion;        // FTXTComprobante: the entry's reference and the audit row's table
     std::string nombre;              // FTXTNombre, the account's name for the audit row
-    // The taxpayer's frame.
-    std::string razonSocial;          // FTXTContribuyenteRazonSocial
-    std::string calle;                // FTXTContribuyenteCalle
-    std::string numero;               // FPLIContribuyenteNumero's text
-    std::string bloque;               // FTXTContribuyenteBloque
-    std::string piso;                 // FTXTContribuyentePiso
-    std::string depto;                // FTXTContribuyenteDepto
-    std::int16_t codigoPostal = 0;    // LOC_CodigoPostalContribuyente
-    std::string cpostal;              // FTXTContribuyenteCpostal
-    std::string ciudad;               // FTXTContribuyenteCiudad
-    std::int16_t identificacion = 0;  // MCBXContribuyenteIdentificacion
-    std::string dniCuit;              // FMSKContribuyenteDNICUIT
-    std::int32_t condicionIva = 0;    // MCBXCondicionIva
+    DatosContribuyenteAGrabar contribuyente;  // the taxpayer's frame
     // The amounts and the rest of the header.
     std::string iva;                // FPDSIVA
     std::string acrecIva;           // FPDSAcrecIVA

@@ -101,8 +101,8 @@ class Grabacion {
             Valores p;
             AgregarClaveNota(p, k);
             p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), Value(k.UenCuenta), Value(k.CodigoCuenta),
-                               Value(a_.nombre), a_.calle, a_.numero, a_.bloque, a_.piso, a_.depto,
-                               a_.codigoPostal, a_.identificacion, a_.dniCuit, a_.situacionIva});
+                               Value(a_.nombre)});
+            documents::AgregarDomicilioCuenta(p, a_.cuenta);
             for (int i = 0; i < 4; ++i) p.push_back(ValorCorto(0));
             p.insert(p.end(), {Value(a_.iva), Value(a_.acrecIva), Value(a_.percIva),
                                Value(a_.tasaPercepcionIibb), Value(a_.percIibb), Value(a_.total),
@@ -173,7 +173,7 @@ class Grabacion {
     // blanks, then the postal code's official code and locality (a jurisdiction row: its own postal
     // code's).
     Value domicilioRetencion(int fila) {
-        Value oficial = a_.postalOficial, nombre = a_.postalDescripcion;
+        Value oficial = a_.cuenta.postalOficial, nombre = a_.cuenta.postalDescripcion;
         if (fila > 0) {
             const db::RecordSet jurisdiccion = s_.Graba_conexion->query(
                 "SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?",
@@ -182,8 +182,8 @@ class Grabacion {
             nombre = ColumnaNota(jurisdiccion, "CPT_DESCRIPCION");
         }
         std::string texto;
-        for (const Value* v : {&a_.calle, &a_.numero, &a_.bloque, &a_.piso, &a_.depto}) {
-            const std::string parte = v->isNull() ? std::string() : os::Trim(v->toText());
+        for (const Value& v : documents::PartesCalle(a_.cuenta)) {
+            const std::string parte = v.isNull() ? std::string() : os::Trim(v.toText());
             if (!parte.empty()) texto += (texto.empty() ? "" : " ") + parte;
         }
         return Value(texto + " (" + (os::Trim(oficial.toText())) + ") " + (os::Trim(nombre.toText())));
@@ -215,13 +215,13 @@ class Grabacion {
             r.MINIMONOIMPONIBLE = Value(iva ? a_.minimoPercepcionIva : 0.0);
             r.CONCEPTO = ValorCorto(0);
             r.TOTALRETENCION = Value(importe);
-            r.RAZONCERTIFICADO = a_.razonSocial;
+            r.RAZONCERTIFICADO = a_.cuenta.razonSocial;
             r.DOMICILIOCERTIFICADO = domicilioRetencion(fila);
-            r.CUITCERTIFICADO = a_.dniCuit;
+            r.CUITCERTIFICADO = a_.cuenta.dniCuit;
             r.LEYENDA = Value("");
             r.FECHAVENCIMIENTO = Value((iva ? enPeriodo : a_.plan.PrimerVencimiento(k.Fecha)).ddmmyyyy());
             r.CODIGOPOSTAL = fila > 0 ? Value(std::atoi(codigoJurisdiccion(percepcion(fila).clave).c_str()))
-                                      : a_.postalCodigo;
+                                      : a_.cuenta.postalCodigo;
             r.REFERENCIA = Value(a_.plan.Descripcion);
             r.IDCERTIFICADO = Value(documents::IdCertificadoRetencion(s_, nombre, s_.GLO_UenProceso));
             documents::EscritorRetencionMensual escritor(s_, documents::ValoresLlamada::ComoSon);

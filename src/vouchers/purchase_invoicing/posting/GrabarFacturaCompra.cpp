@@ -4,6 +4,7 @@
 #include "business/ValidacionesComprobante.h"
 #include "data/Recordset.h"
 #include "documents/GrabacionComprobante.h"
+#include "documents/posting/CuentaComprobante.h"
 #include "documents/posting/ImpuestoCtaCte.h"
 #include "documents/posting/MovimientoCtaCte.h"
 #include "documents/posting/PasoProcedimiento.h"
@@ -184,16 +185,15 @@ void GrabacionFacturaCompra::AltaCabeza(bool ventas) {
         Valores p;
         AgregarClaveNota(p, k);
         if (ventas) {
-            p.insert(p.end(),
-                     {Value(k.UenCuenta), Value(k.CodigoCuenta), Value(f_.nombre), f_.calle, f_.numero,
-                      f_.bloque, f_.piso, f_.depto, f_.codigoPostal, f_.identificacion, f_.dniCuit,
-                      f_.situacionIva, f_.regProductores, f_.conceptoGcias, Value(k.Fecha.ddmmyyyy())});
+            p.insert(p.end(), {Value(k.UenCuenta), Value(k.CodigoCuenta), Value(f_.nombre)});
+            documents::AgregarDomicilioCuenta(p, f_.cuenta);
+            p.insert(p.end(), {f_.cuenta.regProductores, f_.cuenta.conceptoGcias, Value(k.Fecha.ddmmyyyy())});
             for (int i = 0; i < 4; ++i) p.push_back(ValorCorto(0));
         } else {
-            p.insert(p.end(),
-                     {Value(k.Fecha.ddmmyyyy()), Value(k.UenCuenta), Value(k.CodigoCuenta), Value(f_.nombre),
-                      f_.calle, f_.numero, f_.bloque, f_.piso, f_.depto, f_.codigoPostal, f_.identificacion,
-                      f_.dniCuit, f_.situacionIva, f_.conceptoGcias});
+            p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), Value(k.UenCuenta), Value(k.CodigoCuenta),
+                               Value(f_.nombre)});
+            documents::AgregarDomicilioCuenta(p, f_.cuenta);
+            p.push_back(f_.cuenta.conceptoGcias);
             for (int i = 0; i < 3; ++i) p.push_back(ValorCorto(0));
         }
         // The amounts from the VAT on in the sales layout, with the supplier's CAI, its due date and the
@@ -304,11 +304,11 @@ void GrabacionFacturaCompra::RetencionesMensuales(const std::string& clave) {
             r.MINIMONOIMPONIBLE = Value(iibb ? f_.minimoPercepcionIibb : f_.minimoPercepcionIva);
             r.CONCEPTO = ValorCorto(0);
             r.TOTALRETENCION = Value(monto);
-            r.RAZONCERTIFICADO = f_.razonSocial;
-            r.DOMICILIOCERTIFICADO = Value(
-                DomicilioContribuyente(texto(f_.calle), texto(f_.numero), texto(f_.bloque), texto(f_.piso),
-                                       texto(f_.depto), texto(oficial), texto(localidad)));
-            r.CUITCERTIFICADO = f_.dniCuit;
+            r.RAZONCERTIFICADO = f_.cuenta.razonSocial;
+            r.DOMICILIOCERTIFICADO = Value(DomicilioContribuyente(
+                texto(f_.cuenta.calle), texto(f_.cuenta.numero), texto(f_.cuenta.bloque),
+                texto(f_.cuenta.piso), texto(f_.cuenta.depto), texto(oficial), texto(localidad)));
+            r.CUITCERTIFICADO = f_.cuenta.dniCuit;
             r.LEYENDA = Value("");
             r.FECHAVENCIMIENTO = Value((iibb ? f_.plan.PrimerVencimiento(k.Fecha) : enPeriodo).ddmmyyyy());
             r.CODIGOPOSTAL = codigoPostal;
@@ -319,8 +319,8 @@ void GrabacionFacturaCompra::RetencionesMensuales(const std::string& clave) {
             documents::EscrituraComprobante([&] { escritor.escribir(r); });
         };
         if (!((clave == "C3895" || clave == "E3895") && f_.percepciones.size() > 1)) {
-            fila(importe(iibb ? f_.percIibb : f_.percIva), f_.postalOficial, f_.postalDescripcion,
-                 f_.postalCodigo);
+            fila(importe(iibb ? f_.percIibb : f_.percIva), f_.cuenta.postalOficial,
+                 f_.cuenta.postalDescripcion, f_.cuenta.postalCodigo);
             return;
         }
         for (const PercepcionFacturaCompraAGrabar& p : f_.percepciones) {

@@ -4,6 +4,7 @@
 #include "business/CuentaContable.h"
 #include "data/Numeradores.h"
 #include "documents/GrabacionComprobante.h"
+#include "documents/posting/CuentaComprobante.h"
 #include "documents/posting/ImputacionAgrupacion.h"
 #include "documents/posting/MovimientoCtaCte.h"
 #include "documents/posting/PasoProcedimiento.h"
@@ -48,9 +49,9 @@ void PasosAjusteVenta::numerarNota(const char* paso, bool conservaElectronico) {
 // The account as it stands: name, address and tax data (the producers' register and the earnings
 // concept only in the sales header).
 void PasosAjusteVenta::agregarCuenta(Valores& p, bool ventas) const {
-    p.insert(p.end(), {Value(a_.nombre), a_.calle, a_.numero, a_.bloque, a_.piso, a_.depto, a_.codigoPostal,
-                       a_.identificacion, a_.dniCuit, a_.situacionIva});
-    if (ventas) p.insert(p.end(), {a_.regProductores, a_.conceptoGcias});
+    p.push_back(Value(a_.nombre));
+    documents::AgregarDomicilioCuenta(p, a_.cuenta);
+    if (ventas) p.insert(p.end(), {a_.cuenta.regProductores, a_.cuenta.conceptoGcias});
 }
 
 // The amounts, the journal entry and the authorisation the two header rows share (from the VAT on).
@@ -161,7 +162,7 @@ void PasosAjusteVenta::Impuestos() {
         documents::PasoEscrituraComprobante(s_, nombre, [&] {
             // One of several perception rows is certified at its jurisdiction's postal code (its key's
             // characters 20 to 24); the VAT perception and a single row at the account's.
-            Value oficial = a_.postalOficial, localidad = a_.postalDescripcion;
+            Value oficial = a_.cuenta.postalOficial, localidad = a_.cuenta.postalDescripcion;
             if (fila > 0 && a_.percepciones.size() > 1) {
                 const std::string& k = a_.percepciones.at(static_cast<std::size_t>(fila - 1)).clave;
                 const std::string codigo = k.size() > 19 ? k.substr(19, 5) : std::string();
@@ -171,10 +172,9 @@ void PasosAjusteVenta::Impuestos() {
                 localidad = ColumnaNota(postal, "CPT_DESCRIPCION");
             }
             const CertificadoVenta c{
-                a_.razonSocial,
-                DomicilioCertificadoVenta({a_.calle, a_.numero, a_.bloque, a_.piso, a_.depto}, oficial,
-                                          localidad),
-                a_.dniCuit, a_.postalCodigo};
+                a_.cuenta.razonSocial,
+                DomicilioCertificadoVenta(documents::PartesCalle(a_.cuenta), oficial, localidad),
+                a_.cuenta.dniCuit, a_.cuenta.postalCodigo};
             EscribirRetencionMensualVenta(s_, clave(), impuesto, percepcion(fila), c, a_.plan);
         });
     };

@@ -19,6 +19,7 @@
 #include "business/journal/Comprobantes.h"
 #include "data/Session.h"
 #include "documents/due_dates/PlanVencimientos.h"
+#include "documents/posting/CuentaComprobante.h"
 #include "platform/db/Value.h"
 #include "vouchers/GrabacionVenta.h"
 
@@ -72,23 +73,8 @@ struct AjusteVentaAGrabar {
     db::DateTime vencimientoCae;         // GLO_VencimientoCAE
     CAEAjusteVentaAGrabar caePendiente;  // the CAE kept for this note, released with its rows
     bool conQR = false;                  // ArchivoQR exists: the QR row is written for the image
-    // The account's row (RsCuenta), each column as read: Null when there is no row.
-    db::Value calle;           // MAE_CALLE
-    db::Value numero;          // MAE_NUMERO
-    db::Value bloque;          // MAE_BLOQUE
-    db::Value piso;            // MAE_PISO
-    db::Value depto;           // MAE_DEPTO
-    db::Value codigoPostal;    // MAE_CODIGOPOSTAL
-    db::Value identificacion;  // MAE_CODIGOIDENTIFICACION
-    db::Value dniCuit;         // MAE_DNICUIT
-    db::Value situacionIva;    // MAE_SITUACIONIVA
-    db::Value regProductores;  // MAE_REGPRODUCTORES
-    db::Value conceptoGcias;   // MAE_CONCEPTOGCIAS
-    db::Value razonSocial;     // MAE_RAZONSOCIAL, the register rows' certificate name
-    // The account's postal code (RsCodigoPostal), as read.
-    db::Value postalCodigo;       // CPT_CODIGO
-    db::Value postalOficial;      // CPT_CODIGOOFICIAL
-    db::Value postalDescripcion;  // CPT_DESCRIPCION
+    // The account's row (RsCuenta) and its postal code (RsCodigoPostal), each column as read.
+    documents::CuentaComprobanteAGrabar cuenta;
     // The totals frame, as the fields give their values.
     std::string subtotal;             // FPDSSubtotal
     std::string iva;                  // FPDSIVA

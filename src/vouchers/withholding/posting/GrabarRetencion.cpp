@@ -199,7 +199,7 @@ class Grabacion {
             const business::ClaveDocumento k = business::ClaveDeSesion(s_);
             Valores p = claveCompleta(k);
             p.push_back(Value(r_.nombre));
-            agregar(p, r_.domicilioCuenta);
+            documents::AgregarDomicilioCuenta(p, r_.cuenta);
             p.push_back(Value(r_.registroProductores));
             agregar(p, contrato(r_));
             agregar(p, {Value(r_.producto), Value(r_.total), Value(r_.agrupacion), Value(r_.cotizacion),
@@ -376,8 +376,7 @@ class Grabacion {
                                                           : r_.textoCategoria;
             }
             const ContribuyenteAGrabar& c = r_.contribuyente;
-            const std::string domicilio = DomicilioContribuyente(c.calle, c.numeroTexto, c.bloque, c.piso,
-                                                                 c.depto, c.cpostal, c.ciudad);
+            const std::string domicilio = DomicilioContribuyente(c);
             const bool alVencimiento = esCodigo(
                 codigo, {"G2784", "D2784", "G2267", "D2267", "B3895", "C3895", "B939",  "D3895", "E3895",
                          "D939",  "B4396", "D4396", "BAGRO", "DAGRO", "I129",  "I4325", "D4325", "DI129",

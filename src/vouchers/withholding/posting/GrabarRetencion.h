@@ -15,7 +15,9 @@
 #include "business/journal/Asientos.h"
 #include "business/journal/Comprobantes.h"
 #include "data/Session.h"
+#include "documents/posting/CuentaComprobante.h"
 #include "platform/db/Value.h"
+#include "vouchers/RegistrosRetencion.h"
 
 #include <cstdint>
 #include <functional>
@@ -43,23 +45,10 @@ struct CertificadoFinalAGrabar {
     std::string importe;                   // column 4
 };
 
-// The taxpayer's frame.
-struct ContribuyenteAGrabar {
-    std::string uen;                  // FPLIContribuyenteCodigoUENCta
-    std::string cuenta;               // FPLIContribuyenteCodigoCuenta
-    std::string razonSocial;          // FTXTContribuyenteRazonSocial
-    std::string calle;                // FTXTContribuyenteCalle
-    std::string numero;               // FPLIContribuyenteNumero (its value)
-    std::string numeroTexto;          // FPLIContribuyenteNumero (its text, for the register's address)
-    std::string bloque;               // FTXTContribuyenteBloque
-    std::string piso;                 // FTXTContribuyentePiso
-    std::string depto;                // FTXTContribuyenteDepto
-    std::int16_t codigoPostal = 0;    // LOC_CodigoPostalContribuyente
-    std::string cpostal;              // FTXTContribuyenteCpostal
-    std::string ciudad;               // FTXTContribuyenteCiudad
-    std::int16_t identificacion = 0;  // MCBXContribuyenteIdentificacion
-    std::string dniCuit;              // FMSKContribuyenteDNICUIT
-    std::int32_t condicionIva = 0;    // MCBXCondicionIva's item data
+// The taxpayer's frame, with the account it names.
+struct ContribuyenteAGrabar : DatosContribuyenteAGrabar {
+    std::string uen;     // FPLIContribuyenteCodigoUENCta
+    std::string cuenta;  // FPLIContribuyenteCodigoCuenta
 };
 
 // Everything the save writes, taken from the form once at "Grabar".
@@ -68,22 +57,22 @@ struct RetencionAGrabar {
     business::ClaveDocumento clave;  // the heading's key (documents::ClaveTipeada)
     std::string denominacion;        // GLO_DenominacionComprobante, the audit row's table
     // The header.
-    std::string nombre;                      // FTXTNombre
-    std::vector<db::Value> domicilioCuenta;  // LOC_RsCuenta: MAE_CALLE to MAE_SITUACIONIVA (9)
-    std::int32_t registroProductores = 0;    // MCBXRegistroProductores (0 when hidden)
-    std::string compraVenta;                 // FTXTCompraVenta, the contract's side
-    std::string uenContrato;                 // FPLIUENContrato
-    std::string numeroContrato;              // FPLINumeroContrato
-    std::string secuenciaContrato;           // FPLISecuenciaContrato
-    std::string fechaAperturaContrato;       // LOC_FechaAperturaContrato ("" when none)
-    std::int32_t campaniaContrato = 0;       // LOC_CampaniaContrato
-    std::int16_t cargaContrato = 0;          // LOC_CargaContrato
-    std::string producto;                    // FTXTProducto
-    std::string total;                       // FPDSTotal
-    std::int32_t agrupacion = 0;             // MDBCAgrupacion
-    std::string cotizacion;                  // FPDSCotizacionDolar
-    std::string observaciones;               // FTXTObservaciones
-    std::string descripcion;                 // FTXTDescripcion, the movement's detail
+    std::string nombre;                          // FTXTNombre
+    documents::CuentaComprobanteAGrabar cuenta;  // LOC_RsCuenta, each column as read (no postal code)
+    std::int32_t registroProductores = 0;        // MCBXRegistroProductores (0 when hidden)
+    std::string compraVenta;                     // FTXTCompraVenta, the contract's side
+    std::string uenContrato;                     // FPLIUENContrato
+    std::string numeroContrato;                  // FPLINumeroContrato
+    std::string secuenciaContrato;               // FPLISecuenciaContrato
+    std::string fechaAperturaContrato;           // LOC_FechaAperturaContrato ("" when none)
+    std::int32_t campaniaContrato = 0;           // LOC_CampaniaContrato
+    std::int16_t cargaContrato = 0;              // LOC_CargaContrato
+    std::string producto;                        // FTXTProducto
+    std::string total;                           // FPDSTotal
+    std::int32_t agrupacion = 0;                 // MDBCAgrupacion
+    std::string cotizacion;                      // FPDSCotizacionDolar
+    std::string observaciones;                   // FTXTObservaciones
+    std::string descripcion;                     // FTXTDescripcion, the movement's detail
     ContribuyenteAGrabar contribuyente;
     bool contribuyenteCambiado = false;  // the taxpayer's UEN or account differs from its tag (mode "M")
     std::string tipoReferencia;          // FTXTTipoComprobanteReferencia
