@@ -27,6 +27,20 @@ thread_local std::unordered_set<const Form*> formasTecleadas;
 // What an Escape asks before it discards what the user typed in a window that does not ask itself.
 constexpr const char* kDescartarEscape = "Está seguro que desea descartar las modificaciones..?";
 
+// Whether a window keeps what is typed into it: one of its buttons saves or accepts it ("&Grabar",
+// "&Aceptar", ...). What is typed into a query or a list without one only chooses what it shows, and an
+// Escape closes it without asking.
+bool guardaLoTecleado(const Form& f) {
+    for (const Control* c : f.controls()) {
+        if (c->kind() != Kind::Button) continue;
+        std::string t;
+        for (char ch : static_cast<const Button*>(c)->caption())
+            if (ch != '&' && ch != ' ') t += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (t == "grabar" || t == "guardar" || t == "aceptar" || t == "confirmar") return true;
+    }
+    return false;
+}
+
 // Guard against a handler that keeps posting keys forever.
 constexpr int MaxPostedKeysPerFlush = 10000;
 
@@ -503,8 +517,8 @@ void Form::routeKey(int keyCode, int shift, bool noWrap) {
     if (!cierra || tomada || active_ != antes || posted_.size() != pendientes || !loaded_ || !visible_)
         return;
     // A window that asks in its own close handler asks there; one that does not, and holds what the
-    // user typed, asks here (No by default), as the close box of an entry form does.
-    if (!onQueryUnload && formasTecleadas.count(this) &&
+    // user typed to be saved, asks here (No by default), as the close box of an entry form does.
+    if (!onQueryUnload && formasTecleadas.count(this) && guardaLoTecleado(*this) &&
         host_.msgBox(kDescartarEscape, msg::YesNo | msg::Question | msg::DefaultButton2, caption_) !=
             MsgResult::Yes)
         return;

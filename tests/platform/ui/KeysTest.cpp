@@ -339,17 +339,20 @@ TEST(UiEscapeTest, AnEscapeAsksBeforeDiscardingWhatWasTyped) {
         const char* tecleado;
         std::optional<ui::MsgResult> respuesta;
         bool cierra;
+        bool guarda = true;  // a button saves what is typed ("&Grabar"); none in a query window
     };
     const Caso casos[] = {
         {"nothing typed", "", std::nullopt, true},
         {"typed, the user keeps it", "12", ui::MsgResult::No, false},
         {"typed, the user discards it", "12", ui::MsgResult::Yes, true},
+        {"a query's filter typed: nothing to save", "12", std::nullopt, true, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         ui::TestHost host;
         ui::Form f(host, "MFRMDialogo");
         auto& uno = f.add<ui::TextBox>("FTXTUno");
+        if (c.guarda) f.add<ui::Button>("SCMDGrabar").setCaption("&Grabar");
         f.add<ui::Button>("SCMDSalir");
         if (c.respuesta) host.answer(*c.respuesta);
         bool abierta = true;
