@@ -164,18 +164,39 @@ const Tabla& tablaGrano17(bool alternativa) {
     return alternativa ? alternativo : normal;
 }
 
+// The members of each item group (1 to 30) of the listing's record, found once: a season's listing
+// fills them row after row.
+struct MiembrosGrupo {
+    std::size_t codigo, descripcion, abreviatura, porcentaje;
+};
+const std::vector<MiembrosGrupo>& miembrosGrupos(const CLS_LST_CalidVta& r) {
+    static const std::vector<MiembrosGrupo> miembros = [&] {
+        std::vector<MiembrosGrupo> m(31);
+        for (int g = 1; g <= 30; ++g) {
+            const std::string n = std::to_string(g);
+            m[static_cast<std::size_t>(g)] = {
+                r.Indice("LST_CODIGORUBRO" + n), r.Indice("LST_DESCRIPCIONRUBRO" + n),
+                r.Indice("LST_ABREVIATURARUBRO" + n), r.Indice("LST_PORCENTAJERUBRO" + n)};
+        }
+        return m;
+    }();
+    return miembros;
+}
+
 // Every entry whose keyword occurs in the item's description (either letter case) fills its group.
 void asignar(const Tabla& tabla, const db::RecordSet& fila, CLS_LST_CalidVta& r) {
-    if (fila["ROB_RUBRO"].isNull()) return;  // a ticket without analysis places nothing
+    const Value& rubro = fila["ROB_RUBRO"];
+    if (rubro.isNull()) return;  // a ticket without analysis places nothing
     const std::string descripcion = os::Trim(fila["ROB_DESCRIPCION"].toText());
     const std::string mayusculas = os::upperCase(descripcion);
+    const std::vector<MiembrosGrupo>& miembros = miembrosGrupos(r);
     for (const Entrada& e : tabla) {
         if (mayusculas.find(os::upperCase(e.palabra)) == std::string::npos) continue;
-        const std::string g = std::to_string(e.grupo);
-        r["LST_CODIGORUBRO" + g] = fila["ROB_RUBRO"];
-        r["LST_DESCRIPCIONRUBRO" + g] = Value(descripcion);
-        r["LST_ABREVIATURARUBRO" + g] = Value(e.abreviatura);
-        r["LST_PORCENTAJERUBRO" + g] = Value(fila["AVR_PORCENTAJE"].toDoubleOr(0));
+        const MiembrosGrupo& g = miembros.at(static_cast<std::size_t>(e.grupo));
+        r.Asignar(g.codigo, rubro);
+        r.Asignar(g.descripcion, Value(descripcion));
+        r.Asignar(g.abreviatura, Value(e.abreviatura));
+        r.Asignar(g.porcentaje, Value(fila["AVR_PORCENTAJE"].toDoubleOr(0)));
     }
 }
 
