@@ -16,6 +16,7 @@ CuentaComprobanteAGrabar LeerCuentaComprobante(const db::RecordSet& cuenta,
     c.piso = ColumnaLeida(cuenta, "MAE_PISO");
     c.depto = ColumnaLeida(cuenta, "MAE_DEPTO");
     c.codigoPostal = ColumnaLeida(cuenta, "MAE_CODIGOPOSTAL");
+    c.provincia = ColumnaLeida(cuenta, "MAE_PROVINCIA");
     c.identificacion = ColumnaLeida(cuenta, "MAE_CODIGOIDENTIFICACION");
     c.dniCuit = ColumnaLeida(cuenta, "MAE_DNICUIT");
     c.situacionIva = ColumnaLeida(cuenta, "MAE_SITUACIONIVA");

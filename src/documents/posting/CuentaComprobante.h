@@ -2,7 +2,7 @@
 // The account's row and its postal code as a voucher's save takes them from the form at "Grabar":
 // each column as read (the database null when there is no row or no such column), so the save writes
 // what the master held, never a box's text. The sales and purchase adjustment notes, the purchase
-// invoice and the withholding voucher keep one in their records.
+// and sales invoices and the withholding voucher keep one in their records.
 //
 //   r.cuenta = documents::LeerCuentaComprobante(RsCuenta, RsCodigoPostal);
 //   documents::AgregarDomicilioCuenta(p, r.cuenta);  // the header's address and tax data
@@ -21,6 +21,7 @@ struct CuentaComprobanteAGrabar {
     db::Value piso;            // MAE_PISO
     db::Value depto;           // MAE_DEPTO
     db::Value codigoPostal;    // MAE_CODIGOPOSTAL
+    db::Value provincia;       // MAE_PROVINCIA
     db::Value identificacion;  // MAE_CODIGOIDENTIFICACION
     db::Value dniCuit;         // MAE_DNICUIT
     db::Value situacionIva;    // MAE_SITUACIONIVA

@@ -4,6 +4,7 @@
 // to the form (the voucher's into NumerosGrabados, shown after the commit; the entry's into
 // LOC_SucursalAsiento and LOC_NumeroAsiento) and the entry lines built into RenglonesAsiento.
 #include "documents/due_dates/PlanVencimientos.h"
+#include "documents/posting/CuentaComprobante.h"
 #include "documents/posting/PasoProcedimiento.h"
 #include "platform/os/Text.h"
 #include "vouchers/GrabacionVenta.h"
@@ -124,25 +125,10 @@ sales_invoicing::FacturaVentaAGrabar MFRMVentasFacturacionRenglonPedido::registr
     f.bruto = FPLIBruto.text();
     f.tara = FPLITara.text();
     f.neto = FPLINeto.text();
-    const auto cuenta = [&](const char* c) { return ColumnaNota(RsCuenta, c); };
-    f.calle = cuenta("MAE_CALLE");
-    f.numero = cuenta("MAE_NUMERO");
-    f.bloque = cuenta("MAE_BLOQUE");
-    f.piso = cuenta("MAE_PISO");
-    f.depto = cuenta("MAE_DEPTO");
-    f.codigoPostal = cuenta("MAE_CODIGOPOSTAL");
-    f.provincia = cuenta("MAE_PROVINCIA");
-    f.identificacion = cuenta("MAE_CODIGOIDENTIFICACION");
-    f.dniCuit = cuenta("MAE_DNICUIT");
-    f.situacionIva = cuenta("MAE_SITUACIONIVA");
-    f.regProductores = cuenta("MAE_REGPRODUCTORES");
-    f.conceptoGcias = cuenta("MAE_CONCEPTOGCIAS");
-    f.razonSocial = cuenta("MAE_RAZONSOCIAL");
-    f.postalCodigo = ColumnaNota(RsCodigoPostal, "CPT_CODIGO");
-    f.postalOficial = ColumnaNota(RsCodigoPostal, "CPT_CODIGOOFICIAL");
-    f.postalDescripcion = ColumnaNota(RsCodigoPostal, "CPT_DESCRIPCION");
+    f.cuenta = documents::LeerCuentaComprobante(RsCuenta, RsCodigoPostal);
     // The payment form is kept 200 above its list position (the load takes it off again).
-    f.formaPago = MDBCFormaPago.visible() ? ValorCorto(MDBCFormaPago.listIndex() + 200) : f.conceptoGcias;
+    f.formaPago =
+        MDBCFormaPago.visible() ? ValorCorto(MDBCFormaPago.listIndex() + 200) : f.cuenta.conceptoGcias;
     f.subtotal = FPDSSubtotal.value();
     f.iva = FPDSIVA.value();
     f.acrecIva = FPDSAcrecIVA.value();

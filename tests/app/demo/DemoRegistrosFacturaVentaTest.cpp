@@ -204,24 +204,24 @@ si::FacturaVentaAGrabar altaDeRegistros(data::Session& s) {
     f.conDocContable = true;
     f.afectacion = "D";
     f.fecha = hoy.ddmmyyyy();
-    for (auto [campo, columna] : {std::pair{&f.calle, "MAE_CALLE"},
-                                  {&f.numero, "MAE_NUMERO"},
-                                  {&f.bloque, "MAE_BLOQUE"},
-                                  {&f.piso, "MAE_PISO"},
-                                  {&f.depto, "MAE_DEPTO"},
-                                  {&f.codigoPostal, "MAE_CODIGOPOSTAL"},
-                                  {&f.provincia, "MAE_PROVINCIA"},
-                                  {&f.identificacion, "MAE_CODIGOIDENTIFICACION"},
-                                  {&f.dniCuit, "MAE_DNICUIT"},
-                                  {&f.situacionIva, "MAE_SITUACIONIVA"},
-                                  {&f.regProductores, "MAE_REGPRODUCTORES"},
-                                  {&f.conceptoGcias, "MAE_CONCEPTOGCIAS"},
-                                  {&f.razonSocial, "MAE_RAZONSOCIAL"}})
+    for (auto [campo, columna] : {std::pair{&f.cuenta.calle, "MAE_CALLE"},
+                                  {&f.cuenta.numero, "MAE_NUMERO"},
+                                  {&f.cuenta.bloque, "MAE_BLOQUE"},
+                                  {&f.cuenta.piso, "MAE_PISO"},
+                                  {&f.cuenta.depto, "MAE_DEPTO"},
+                                  {&f.cuenta.codigoPostal, "MAE_CODIGOPOSTAL"},
+                                  {&f.cuenta.provincia, "MAE_PROVINCIA"},
+                                  {&f.cuenta.identificacion, "MAE_CODIGOIDENTIFICACION"},
+                                  {&f.cuenta.dniCuit, "MAE_DNICUIT"},
+                                  {&f.cuenta.situacionIva, "MAE_SITUACIONIVA"},
+                                  {&f.cuenta.regProductores, "MAE_REGPRODUCTORES"},
+                                  {&f.cuenta.conceptoGcias, "MAE_CONCEPTOGCIAS"},
+                                  {&f.cuenta.razonSocial, "MAE_RAZONSOCIAL"}})
         *campo = cuenta.hasColumn(columna) ? cuenta[columna] : Value();
-    f.postalCodigo = postal["CPT_CODIGO"];
-    f.postalOficial = postal["CPT_CODIGOOFICIAL"];
-    f.postalDescripcion = postal["CPT_DESCRIPCION"];
-    f.formaPago = f.conceptoGcias;
+    f.cuenta.postalCodigo = postal["CPT_CODIGO"];
+    f.cuenta.postalOficial = postal["CPT_CODIGOOFICIAL"];
+    f.cuenta.postalDescripcion = postal["CPT_DESCRIPCION"];
+    f.formaPago = f.cuenta.conceptoGcias;
     f.subtotal = "8400";
     f.iva = "882";
     f.acrecIva = f.percIva = f.impuestosInternos = "0";

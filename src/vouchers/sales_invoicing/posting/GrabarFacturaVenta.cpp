@@ -282,15 +282,15 @@ void AltaFacturaVenta::CabezaRemito() {
         p.insert(p.end(), {Value(std::to_string(k.UenCuenta)),
                            Value(std::to_string(k.CodigoCuenta)),
                            Value(f_.nombre),
-                           f_.calle,
-                           f_.numero,
-                           f_.bloque,
-                           f_.piso,
-                           f_.depto,
-                           f_.codigoPostal,
-                           f_.provincia,
-                           f_.identificacion,
-                           f_.dniCuit,
+                           f_.cuenta.calle,
+                           f_.cuenta.numero,
+                           f_.cuenta.bloque,
+                           f_.cuenta.piso,
+                           f_.cuenta.depto,
+                           f_.cuenta.codigoPostal,
+                           f_.cuenta.provincia,
+                           f_.cuenta.identificacion,
+                           f_.cuenta.dniCuit,
                            Value(k.Fecha.ddmmyyyy()),
                            Value(business::LimpiarTextoObservaciones(Value(f_.observaciones))),
                            Value(f_.lugarEntrega),
@@ -363,9 +363,11 @@ void AltaFacturaVenta::Cabeza() {
         const business::ClaveDocumento k = business::ClaveDeSesion(s_);
         Valores p;
         AgregarClaveNota(p, k);
-        p.insert(p.end(), {Value(k.UenCuenta), Value(k.CodigoCuenta), Value(f_.nombre), f_.calle, f_.numero,
-                           f_.bloque, f_.piso, f_.depto, f_.codigoPostal, f_.identificacion, f_.dniCuit,
-                           f_.situacionIva, f_.regProductores, f_.formaPago, Value(k.Fecha.ddmmyyyy())});
+        p.insert(p.end(),
+                 {Value(k.UenCuenta), Value(k.CodigoCuenta), Value(f_.nombre), f_.cuenta.calle,
+                  f_.cuenta.numero, f_.cuenta.bloque, f_.cuenta.piso, f_.cuenta.depto, f_.cuenta.codigoPostal,
+                  f_.cuenta.identificacion, f_.cuenta.dniCuit, f_.cuenta.situacionIva,
+                  f_.cuenta.regProductores, f_.formaPago, Value(k.Fecha.ddmmyyyy())});
         for (int i = 0; i < 4; ++i) p.push_back(Value(0));
         AgregarImportesCabezaVenta(p, importesCabeza(), 4, f_.cae, f_.vencimientoCae, s_.GLO_CodigoUEN);
         // The internal taxes sit in the second of the four positions after "CC".
@@ -403,10 +405,10 @@ void AltaFacturaVenta::CabezaCompra() {
         const business::ClaveDocumento k = business::ClaveDeSesion(s_);
         Valores p;
         AgregarClaveNota(p, k);
-        p.insert(p.end(),
-                 {Value(k.Fecha.ddmmyyyy()), Value(k.UenCuenta), Value(k.CodigoCuenta), Value(f_.nombre),
-                  f_.calle, f_.numero, f_.bloque, f_.piso, f_.depto, f_.codigoPostal, f_.identificacion,
-                  f_.dniCuit, f_.situacionIva, f_.conceptoGcias});
+        p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), Value(k.UenCuenta), Value(k.CodigoCuenta),
+                           Value(f_.nombre), f_.cuenta.calle, f_.cuenta.numero, f_.cuenta.bloque,
+                           f_.cuenta.piso, f_.cuenta.depto, f_.cuenta.codigoPostal, f_.cuenta.identificacion,
+                           f_.cuenta.dniCuit, f_.cuenta.situacionIva, f_.cuenta.conceptoGcias});
         for (int i = 0; i < 3; ++i) p.push_back(Value(0));
         AgregarImportesCabezaVenta(p, importesCabeza(), 4, f_.cae, f_.vencimientoCae, s_.GLO_CodigoUEN);
         p[p.size() - 12] = Value(f_.impuestosInternos);
@@ -464,10 +466,11 @@ void AltaFacturaVenta::CuentaCorriente() {
     const auto registro = [&](int fila, const std::string& impuesto) {
         documents::PasoEscrituraComprobante(s_, "GrabarRetencionesMensuales", [&] {
             const CertificadoVenta c{
-                f_.razonSocial,
-                DomicilioCertificadoVenta({f_.calle, f_.numero, f_.bloque, f_.piso, f_.depto},
-                                          f_.postalOficial, f_.postalDescripcion),
-                f_.dniCuit, f_.postalCodigo};
+                f_.cuenta.razonSocial,
+                DomicilioCertificadoVenta(
+                    {f_.cuenta.calle, f_.cuenta.numero, f_.cuenta.bloque, f_.cuenta.piso, f_.cuenta.depto},
+                    f_.cuenta.postalOficial, f_.cuenta.postalDescripcion),
+                f_.cuenta.dniCuit, f_.cuenta.postalCodigo};
             EscribirRetencionMensualVenta(s_, business::ClaveDeSesion(s_), impuesto, percepcion(fila), c,
                                           f_.plan);
         });

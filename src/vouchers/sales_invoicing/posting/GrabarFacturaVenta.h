@@ -29,6 +29,7 @@
 #include "business/journal/Comprobantes.h"
 #include "data/Session.h"
 #include "documents/due_dates/PlanVencimientos.h"
+#include "documents/posting/CuentaComprobante.h"
 #include "platform/db/Value.h"
 #include "vouchers/GrabacionAjuste.h"
 #include "vouchers/GrabacionVenta.h"
@@ -129,45 +130,28 @@ struct FacturaVentaAGrabar {
     std::int16_t caePuntoVenta = 0;  // its point of sale
     std::int32_t caeNumero = 0;      // its number
     // A remito's header.
-    bool numeraRemito = false;             // an order other than "NP", or ParametroZeriziriScada
-    std::string observaciones;             // FPMEObservaciones
-    std::string lugarEntrega;              // FPLILugarEntrega
-    std::string horaSalida;                // FPLITteHoraSalida and FPLITteMinutoSalida, two digits each
-    std::string tteCalle;                  // FTXTTteCalle
-    std::string tteNumero;                 // FPLITteNumero
-    std::string ttePiso;                   // FTXTTtePiso
-    std::string tteDepto;                  // FTXTTteDepto
-    std::int16_t codigoPostalEntrega = 0;  // LOC_CodigoPostalEntrega
-    std::string tteUenTransportista;       // FPLITteUENTransportista
-    std::string tteCodigoTransportista;    // FPLITteCodigoTransportista
-    std::string tteCodigoConductor;        // FPLITteCodigoConductor
-    std::string ttePatenteChasis;          // FTXTTtePatenteChasis
-    std::string ttePatenteAcoplado;        // FTXTTtePatenteAcoplado
-    std::string tteCuitTransportista;      // FTXTTteCuitTransportista
-    std::string tipoRecorrido;             // MCBXTteTipoRecorrido's first letter
-    std::string importeRemito;             // FPDSImporteRemito
-    std::string bruto;                     // FPLIBruto
-    std::string tara;                      // FPLITara
-    std::string neto;                      // FPLINeto
-    // The account's row (RsCuenta), each column as read: Null when there is no row.
-    db::Value calle;           // MAE_CALLE
-    db::Value numero;          // MAE_NUMERO
-    db::Value bloque;          // MAE_BLOQUE
-    db::Value piso;            // MAE_PISO
-    db::Value depto;           // MAE_DEPTO
-    db::Value codigoPostal;    // MAE_CODIGOPOSTAL
-    db::Value provincia;       // MAE_PROVINCIA
-    db::Value identificacion;  // MAE_CODIGOIDENTIFICACION
-    db::Value dniCuit;         // MAE_DNICUIT
-    db::Value situacionIva;    // MAE_SITUACIONIVA
-    db::Value regProductores;  // MAE_REGPRODUCTORES
-    db::Value conceptoGcias;   // MAE_CONCEPTOGCIAS
-    db::Value razonSocial;     // MAE_RAZONSOCIAL, the register rows' certificate name
-    // The account's postal code (RsCodigoPostal), as read.
-    db::Value postalCodigo;       // CPT_CODIGO
-    db::Value postalOficial;      // CPT_CODIGOOFICIAL
-    db::Value postalDescripcion;  // CPT_DESCRIPCION
-    db::Value formaPago;          // MDBCFormaPago's position + 200 when shown, else MAE_CONCEPTOGCIAS
+    bool numeraRemito = false;                   // an order other than "NP", or ParametroZeriziriScada
+    std::string observaciones;                   // FPMEObservaciones
+    std::string lugarEntrega;                    // FPLILugarEntrega
+    std::string horaSalida;                      // FPLITteHoraSalida and FPLITteMinutoSalida, two digits each
+    std::string tteCalle;                        // FTXTTteCalle
+    std::string tteNumero;                       // FPLITteNumero
+    std::string ttePiso;                         // FTXTTtePiso
+    std::string tteDepto;                        // FTXTTteDepto
+    std::int16_t codigoPostalEntrega = 0;        // LOC_CodigoPostalEntrega
+    std::string tteUenTransportista;             // FPLITteUENTransportista
+    std::string tteCodigoTransportista;          // FPLITteCodigoTransportista
+    std::string tteCodigoConductor;              // FPLITteCodigoConductor
+    std::string ttePatenteChasis;                // FTXTTtePatenteChasis
+    std::string ttePatenteAcoplado;              // FTXTTtePatenteAcoplado
+    std::string tteCuitTransportista;            // FTXTTteCuitTransportista
+    std::string tipoRecorrido;                   // MCBXTteTipoRecorrido's first letter
+    std::string importeRemito;                   // FPDSImporteRemito
+    std::string bruto;                           // FPLIBruto
+    std::string tara;                            // FPLITara
+    std::string neto;                            // FPLINeto
+    documents::CuentaComprobanteAGrabar cuenta;  // RsCuenta and RsCodigoPostal, each column as read
+    db::Value formaPago;  // MDBCFormaPago's position + 200 when shown, else MAE_CONCEPTOGCIAS
     // The totals frame, as the fields give their values.
     std::string subtotal;           // FPDSSubtotal
     std::string iva;                // FPDSIVA
