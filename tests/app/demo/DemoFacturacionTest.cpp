@@ -4,6 +4,7 @@
 #include "forms/Libreria.h"
 #include "platform/ui/TestHost.h"
 #include "tests/app/demo/Demo.h"
+#include "tests/app/demo/FacturaDesdePedidos.h"
 #include "treasury/library/Parametros.h"
 #include "vouchers/order_lines/MFRMSeleccionRenglonPedido.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
@@ -88,24 +89,11 @@ TEST_F(Demo, AnInvoiceFromTheDemoOrderLinesOpensWithItsLines) {
         forms::Libreria libreria(host);
         forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
         treasury::IECargarParametros(s);
-        s.GLO_Modo = "A";
-        s.GLO_CodigoComprobanteEmitir = "FV";
-        s.GLO_TipoComprobante = "PE";
-        s.GLO_CodigoComprobante = "NV";
-        s.GLO_LetraComprobante = "X";
-        s.GLO_SucursalComprobante = 0;
-        s.GLO_NumeroComprobante = 0;
-        s.GLO_FechaComprobante = s.GLO_FechaResto;
-        s.GLO_UenCuentaComprobante = 1;
-        s.GLO_CodigoCuentaComprobante = 1001;
+        prueba::sesionFacturaDesdePedidos(s);
         vouchers::MFRMSeleccionRenglonPedido d(s);
-        d.PrimeraActivacion = true;
-        d.show();
-        d.FSPRPedidosRenglon.setFocus();
+        prueba::abrirSeleccionPedidos(d);
         ui::Grid& g = d.FSPRPedidosRenglon;
-        int fila = 0;
-        for (int r = 1; r <= g.maxRows(); ++r)
-            if (g.value(r, documents::colpedido::ColPedidoNumero) == "102") fila = r;
+        const int fila = prueba::filaPedido(g, "102");
         ASSERT_GT(fila, 0);
         g.userClickCell(fila, documents::colpedido::ColMarca);
         bool visto = false;

@@ -16,6 +16,7 @@
 #include "platform/ui/AmountText.h"
 #include "platform/ui/TestHost.h"
 #include "tests/app/demo/Demo.h"
+#include "tests/app/demo/FacturaDesdePedidos.h"
 #include "treasury/library/Parametros.h"
 #include "vouchers/order_lines/MFRMSeleccionRenglonPedido.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
@@ -80,20 +81,9 @@ TEST_F(Demo, MoneyAndKilosReadOneWayInEveryWindow) {
 
         // The invoice from the demo's order 102: 15 at a price of 1500, typed as a user types them.
         {
-            s.GLO_Modo = "A";
-            s.GLO_CodigoComprobanteEmitir = "FV";
-            s.GLO_TipoComprobante = "PE";
-            s.GLO_CodigoComprobante = "NV";
-            s.GLO_LetraComprobante = "X";
-            s.GLO_SucursalComprobante = 0;
-            s.GLO_NumeroComprobante = 0;
-            s.GLO_FechaComprobante = s.GLO_FechaResto;
-            s.GLO_UenCuentaComprobante = 1;
-            s.GLO_CodigoCuentaComprobante = 1001;
+            prueba::sesionFacturaDesdePedidos(s);
             vouchers::MFRMSeleccionRenglonPedido d(s);
-            d.PrimeraActivacion = true;
-            d.show();
-            d.FSPRPedidosRenglon.setFocus();
+            prueba::abrirSeleccionPedidos(d);
             ui::Grid& p = d.FSPRPedidosRenglon;
             for (int r = 1; r <= p.maxRows(); ++r)
                 if (p.value(r, documents::colpedido::ColPedidoNumero) == "102")

@@ -11,6 +11,7 @@
 #include "grain/weighing_sheets/MFRMDatosListadoPlanillaPesadas.h"
 #include "platform/ui/TestHost.h"
 #include "tests/app/demo/Demo.h"
+#include "tests/app/demo/FacturaDesdePedidos.h"
 #include "treasury/canje/IEMFRMCanjes.h"
 #include "treasury/deposits/IEMFRMDepositosBan.h"
 #include "treasury/library/Parametros.h"
@@ -180,24 +181,11 @@ TEST_F(Demo, AnOrderLinesInvoiceAndItsStockWindowShowTheArticlesUnit) {
         forms::Libreria libreria(host);
         forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
         treasury::IECargarParametros(s);
-        s.GLO_Modo = "A";
-        s.GLO_CodigoComprobanteEmitir = "FV";
-        s.GLO_TipoComprobante = "PE";
-        s.GLO_CodigoComprobante = "NV";
-        s.GLO_LetraComprobante = "X";
-        s.GLO_SucursalComprobante = 0;
-        s.GLO_NumeroComprobante = 0;
-        s.GLO_FechaComprobante = s.GLO_FechaResto;
-        s.GLO_UenCuentaComprobante = 1;
-        s.GLO_CodigoCuentaComprobante = 1001;
+        prueba::sesionFacturaDesdePedidos(s);
         vouchers::MFRMSeleccionRenglonPedido d(s);
-        d.PrimeraActivacion = true;
-        d.show();
-        d.FSPRPedidosRenglon.setFocus();
+        prueba::abrirSeleccionPedidos(d);
         ui::Grid& p = d.FSPRPedidosRenglon;
-        int fila = 0;
-        for (int r = 1; r <= p.maxRows(); ++r)
-            if (p.value(r, documents::colpedido::ColPedidoNumero) == "102") fila = r;
+        const int fila = prueba::filaPedido(p, "102");
         ASSERT_GT(fila, 0);
         EXPECT_EQ(p.text(fila, documents::colpedido::ColUnidad), "UN");
         p.userClickCell(fila, documents::colpedido::ColMarca);

@@ -9,6 +9,7 @@
 #include "forms/Libreria.h"
 #include "platform/db/Connection.h"
 #include "tests/app/demo/DemoRegistros.h"
+#include "tests/app/demo/FacturaDesdePedidos.h"
 #include "treasury/library/Monedas.h"
 #include "treasury/library/Parametros.h"
 #include "vouchers/order_lines/MFRMSeleccionRenglonPedido.h"
@@ -61,24 +62,11 @@ std::string facturaDesdePedidoConForm(ui::TestHost& host, data::Session& s) {
     forms::Libreria libreria(host);
     forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
     treasury::IECargarParametros(s);
-    s.GLO_Modo = "A";
-    s.GLO_CodigoComprobanteEmitir = "FV";
-    s.GLO_TipoComprobante = "PE";
-    s.GLO_CodigoComprobante = "NV";
-    s.GLO_LetraComprobante = "X";
-    s.GLO_SucursalComprobante = 0;
-    s.GLO_NumeroComprobante = 0;
-    s.GLO_FechaComprobante = s.GLO_FechaResto;
-    s.GLO_UenCuentaComprobante = 1;
-    s.GLO_CodigoCuentaComprobante = 1001;
+    prueba::sesionFacturaDesdePedidos(s);
     vouchers::MFRMSeleccionRenglonPedido d(s);
-    d.PrimeraActivacion = true;
-    d.show();
-    d.FSPRPedidosRenglon.setFocus();
+    prueba::abrirSeleccionPedidos(d);
     ui::Grid& g = d.FSPRPedidosRenglon;
-    int fila = 0;
-    for (int r = 1; r <= g.maxRows(); ++r)
-        if (g.value(r, documents::colpedido::ColPedidoNumero) == "102") fila = r;
+    const int fila = prueba::filaPedido(g, "102");
     EXPECT_GT(fila, 0);
     if (fila == 0) return "";
     g.userClickCell(fila, documents::colpedido::ColMarca);
