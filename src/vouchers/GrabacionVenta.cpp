@@ -27,7 +27,8 @@ std::int32_t NumeroLibroVenta(data::Session& s, const char* paso) {
     return numero;
 }
 
-void NumerarAsientoVenta(data::Session& s, const char* paso, std::int16_t& sucursal, std::int32_t& numero) {
+void NumerarAsientoComprobante(data::Session& s, const char* paso, std::int16_t& sucursal,
+                               std::int32_t& numero) {
     sucursal = 0;
     numero = 0;
     if (!treasury::GeneraAsientosSucursal(s, s.GLO_UenProceso)) return;

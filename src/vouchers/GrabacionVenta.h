@@ -32,7 +32,8 @@ std::int32_t NumeroLibroVenta(data::Session& s, const char* paso);
 
 // The journal entry's branch and number: GLO_UenProceso and its next NUMERADOR_ASIENTOS when the
 // branch keeps entries, else 0 and 0.
-void NumerarAsientoVenta(data::Session& s, const char* paso, std::int16_t& sucursal, std::int32_t& numero);
+void NumerarAsientoComprobante(data::Session& s, const char* paso, std::int16_t& sucursal,
+                               std::int32_t& numero);
 
 // The amounts of a sales header from the VAT on, as the form shows them.
 struct ImportesCabezaVenta {

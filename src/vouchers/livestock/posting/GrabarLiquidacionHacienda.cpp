@@ -15,6 +15,7 @@
 #include "treasury/library/Asientos.h"
 #include "treasury/library/Monedas.h"
 #include "vouchers/GrabacionAjuste.h"
+#include "vouchers/GrabacionVenta.h"
 #include "vouchers/RegistrosRetencion.h"
 
 #include <cmath>
@@ -137,14 +138,7 @@ class Grabacion {
                 business::ClaveASesion(s_, k);
                 if (l_.numerado) l_.numerado(n);
             }
-            n_.asientoSucursal = 0;
-            n_.asientoNumero = 0;
-            if (treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso)) {
-                n_.asientoSucursal = s_.GLO_UenProceso;
-                n_.asientoNumero =
-                    documents::NumeradorSucursal(s_, nombre, s_.GLO_UenProceso, "NUMERADOR_ASIENTOS",
-                                                 "Numeración de un Asiento", "el número del asiento");
-            }
+            NumerarAsientoComprobante(s_, nombre, n_.asientoSucursal, n_.asientoNumero);
             Valores p = comprobante(k);
             p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()),
                                Value(k.UenCuenta),

@@ -15,6 +15,7 @@
 #include "treasury/library/Monedas.h"
 #include "treasury/library/ResolucionCuentas.h"
 #include "vouchers/GrabacionAjuste.h"
+#include "vouchers/GrabacionVenta.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -89,14 +90,7 @@ class Grabacion {
     void AltaCabeza() {
         const char* nombre = "GrabarAltaCabeza";
         documents::PasoEscrituraComprobante(s_, nombre, [&] {
-            n_.asientoSucursal = 0;
-            n_.asientoNumero = 0;
-            if (treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso)) {
-                n_.asientoSucursal = s_.GLO_UenProceso;
-                n_.asientoNumero =
-                    documents::NumeradorSucursal(s_, nombre, s_.GLO_UenProceso, "NUMERADOR_ASIENTOS",
-                                                 "Numeración de un Asiento", "el número del asiento");
-            }
+            NumerarAsientoComprobante(s_, nombre, n_.asientoSucursal, n_.asientoNumero);
             const business::ClaveDocumento k = business::ClaveDeSesion(s_);
             Valores p;
             AgregarClaveNota(p, k);

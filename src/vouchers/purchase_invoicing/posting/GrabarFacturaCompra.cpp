@@ -174,12 +174,12 @@ void GrabacionFacturaCompra::AltaCabeza(bool ventas) {
         if (s_.GLO_NumeroComprobante < 1)
             documents::SinNumeroGrabacion(s_, paso, "el número del comprobante");
         if (ventas) {
-            NumerarAsientoVenta(s_, paso, n_.asientoSucursal, n_.asientoNumero);
+            NumerarAsientoComprobante(s_, paso, n_.asientoSucursal, n_.asientoNumero);
         } else {
             n_.asientoSucursal = 0;
             n_.asientoNumero = 0;
             if (f_.conCuentaCorriente || f_.facturaInterna)
-                NumerarAsientoVenta(s_, paso, n_.asientoSucursal, n_.asientoNumero);
+                NumerarAsientoComprobante(s_, paso, n_.asientoSucursal, n_.asientoNumero);
         }
         const business::ClaveDocumento k = business::ClaveDeSesion(s_);
         Valores p;

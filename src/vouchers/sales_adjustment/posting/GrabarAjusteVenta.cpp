@@ -79,7 +79,7 @@ void PasosAjusteVenta::AltaCabeza() {
     const char* nombre = "GrabarAltaCabeza";
     documents::PasoEscrituraComprobante(s_, nombre, [&] {
         numerarNota(nombre, true);
-        NumerarAsientoVenta(s_, nombre, n_.asientoSucursal, n_.asientoNumero);
+        NumerarAsientoComprobante(s_, nombre, n_.asientoSucursal, n_.asientoNumero);
         const business::ClaveDocumento k = clave();
         Valores p;
         AgregarClaveNota(p, k);
@@ -107,7 +107,7 @@ void PasosAjusteVenta::AltaLiquidacionCtaOrdenCabeza() {
         std::int32_t liquidacion = 0;
         if (!data::ObtenerNumeroLiquidacion(s_, s_.GLO_CodigoUEN, liquidacion) || liquidacion < 1)
             documents::SinNumeroGrabacion(s_, nombre, "el número de liquidación");
-        NumerarAsientoVenta(s_, nombre, n_.asientoSucursal, n_.asientoNumero);
+        NumerarAsientoComprobante(s_, nombre, n_.asientoSucursal, n_.asientoNumero);
         const business::ClaveDocumento k = clave();
         Valores p{Value(s_.GLO_CodigoUEN), Value(liquidacion)};
         AgregarClaveNota(p, k);

@@ -357,7 +357,7 @@ void AltaFacturaVenta::Cabeza() {
         if (s_.GLO_NumeroComprobante < 1)
             documents::SinNumeroGrabacion(s_, paso, "el número del comprobante");
         if (f_.conDocContable)
-            NumerarAsientoVenta(s_, paso, n_.asientoSucursal, n_.asientoNumero);
+            NumerarAsientoComprobante(s_, paso, n_.asientoSucursal, n_.asientoNumero);
         else
             n_.asientoSucursal = 0, n_.asientoNumero = 0;
         const business::ClaveDocumento k = business::ClaveDeSesion(s_);
@@ -401,7 +401,7 @@ void AltaFacturaVenta::CabezaCompra() {
         }
         if (s_.GLO_NumeroComprobante < 1)
             documents::SinNumeroGrabacion(s_, paso, "el número del comprobante");
-        NumerarAsientoVenta(s_, paso, n_.asientoSucursal, n_.asientoNumero);
+        NumerarAsientoComprobante(s_, paso, n_.asientoSucursal, n_.asientoNumero);
         const business::ClaveDocumento k = business::ClaveDeSesion(s_);
         Valores p;
         AgregarClaveNota(p, k);

@@ -18,6 +18,7 @@
 #include "treasury/library/Asientos.h"
 #include "treasury/library/Impuestos.h"
 #include "treasury/library/Monedas.h"
+#include "vouchers/GrabacionVenta.h"
 #include "vouchers/RegistrosRetencion.h"
 #include "vouchers/withholding/CodigosRetencion.h"
 
@@ -190,12 +191,7 @@ class Grabacion {
             }
             n_.asientoSucursal = 0;
             n_.asientoNumero = 0;
-            if (!r_.opffa && treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso)) {
-                n_.asientoSucursal = s_.GLO_UenProceso;
-                n_.asientoNumero =
-                    documents::NumeradorSucursal(s_, nombre, s_.GLO_UenProceso, "NUMERADOR_ASIENTOS",
-                                                 "Numeración de un Asiento", "el número del asiento");
-            }
+            if (!r_.opffa) NumerarAsientoComprobante(s_, nombre, n_.asientoSucursal, n_.asientoNumero);
             const business::ClaveDocumento k = business::ClaveDeSesion(s_);
             Valores p = claveCompleta(k);
             p.push_back(Value(r_.nombre));
