@@ -307,6 +307,19 @@ TEST_P(Schema, WholeNumbersBeyondTheirColumnAreRefusedAlike) {
         auto cn = fresh->open();
         EXPECT_THROW(cn->execute("INSERT INTO R (S) VALUES (?)", {db::Value(40000)}), db::IntegerOutOfRange);
     }
+    // A bulk load's number written otherwise than as whole digits is read as the column's affinity
+    // stores it (PostgreSQL refuses these texts for a SMALLINT on its own).
+    if (isSqlite()) {
+        for (const char* texto : {"4e4", "40000.0", " 40000", "-4e4"}) {
+            SCOPED_TRACE(texto);
+            auto w = conn->bulkWriter("R", {"C", "S"});
+            EXPECT_THROW(w->addRow({"1", texto}), db::IntegerOutOfRange);
+        }
+        auto w = conn->bulkWriter("R", {"C", "S"});
+        EXPECT_NO_THROW(w->addRow({"1", "3.2e4"}));
+        EXPECT_NO_THROW(w->addRow({"2", "abc"}));
+        w->finish();
+    }
 }
 
 // An update is refused by the texts it writes, whatever shape its values take: a literal that fits

@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
@@ -585,6 +586,26 @@ struct TableWidths {
     std::vector<std::pair<std::string, int>> columns;  // declared name, width (< 0: a range)
 };
 
+// Whether a field written in bulk to a column of range `rango` (its negative width: -limit) is a number
+// beyond it, as the column's integer affinity would store it ("40000", "4e4", "40000.0", " 40000").
+// A text that is no number is the column's to take, as the triggers' typeof test leaves it.
+bool fueraDeRango(std::string_view f, int rango) {
+    const std::int64_t alto = -std::int64_t{rango}, bajo = std::int64_t{rango} - 1;
+    // Four digits fit every column: the common case goes no further.
+    if (f.size() <= 4 && f.find_first_not_of("-0123456789") == std::string_view::npos) return false;
+    std::int64_t n = 0;
+    const auto r = std::from_chars(f.data(), f.data() + f.size(), n);
+    if (r.ec == std::errc::result_out_of_range) return true;
+    if (r.ec == std::errc() && r.ptr == f.data() + f.size()) return n > alto || n < bajo;
+    const std::string_view t = os::trimAsciiWhitespace(f);
+    if (t.empty() || t.find_first_not_of("+-.0123456789eE") != std::string_view::npos) return false;
+    const std::string texto(t);
+    char* fin = nullptr;
+    const double d = std::strtod(texto.c_str(), &fin);
+    if (fin != texto.c_str() + texto.size()) return false;
+    return d > static_cast<double>(alto) || d < static_cast<double>(bajo);
+}
+
 // Rows written in bulk. The table's width check would run a trigger for every row, which nearly
 // doubles a load: while the load runs it is taken out (`drop`) and the widths are checked here, and it
 // is put back (`create`) when the load ends, whichever way.
@@ -652,14 +673,8 @@ class SqliteBulkWriter : public BulkWriter {
         size_t bytes = 0;
         for (size_t i = 0; i < count; ++i) {
             bytes += fields[i].size();
-            if (widths_.size() > i && widths_[i] < 0 && fields[i].size() > 4) {
-                // A whole number of five digits or more may be past its column's range.
-                std::int64_t n = 0;
-                const std::string_view f = fields[i];
-                const auto r = std::from_chars(f.data(), f.data() + f.size(), n);
-                if (r.ec == std::errc::result_out_of_range ||
-                    (r.ec == std::errc() && r.ptr == f.data() + f.size() &&
-                     (n > -widths_[i] || n < widths_[i] - 1)))
+            if (widths_.size() > i && widths_[i] < 0) {
+                if (fueraDeRango(fields[i], widths_[i]))
                     throw IntegerOutOfRange(table_, names_[i], -std::int64_t{widths_[i]});
             } else if (widths_.size() > i && widths_[i] > 0 && fields[i].data()) {
                 std::string_view f = fields[i];
