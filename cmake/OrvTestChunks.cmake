@@ -20,12 +20,21 @@
 #                  (ctest -R) and for a sanitizer's leak report that names its test.
 cmake_minimum_required(VERSION 3.25)
 
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
-          ${PROGRAM} --gtest_list_tests
-  OUTPUT_VARIABLE listing
-  ERROR_VARIABLE listing_error
-  RESULT_VARIABLE rc)
+# A program just linked can still be held open for writing for a moment (the linker's own clean-up,
+# or another link's process started in between holding the file): running it then fails with "Text
+# file busy" though nothing is wrong with it, so the listing is tried again after a pause.
+foreach(attempt RANGE 1 10)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+            ${PROGRAM} --gtest_list_tests
+    OUTPUT_VARIABLE listing
+    ERROR_VARIABLE listing_error
+    RESULT_VARIABLE rc)
+  if(rc EQUAL 0 OR NOT "${rc}${listing_error}" MATCHES "Text file busy")
+    break()
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1)
+endforeach()
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} could not list its tests (${rc}):\n${listing}${listing_error}")
 endif()
