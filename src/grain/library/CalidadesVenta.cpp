@@ -282,16 +282,20 @@ bool AsignarRubroCalidadGrano17(data::Session& s, const db::RecordSet& fila, CLS
 }
 
 bool GenerarListadoCalidadesVenta(data::Session& s, std::int16_t uenContrato, std::int32_t numeroContrato) {
+    // The contract's rows are read on the business connection that then writes the listing, not on
+    // GLO_ConexionADO (the same company). On SQLite a connection that reads after another one has
+    // written drops its map of the file, and every page it reads next costs a fault: a listing run
+    // contract after contract grew faster than its season did.
+    if (!business::CLS_BusLogic(s).ConectarASQL()) return false;
+    data::ConexionADO& cn = s.GLO_ConexionNegocio;
     db::RecordSet rs;
     try {
-        s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO, consulta(), {Value(uenContrato), Value(numeroContrato)});
+        s.GLO_SQLADO.GetRS(rs, cn, consulta(), {Value(uenContrato), Value(numeroContrato)});
     } catch (const std::exception&) {
         return false;  // the gateway has shown its box
     }
     // An unknown or purchase contract, or one without its load: nothing to list, the rows stay.
     if (rs.eof()) return false;
-    if (!business::CLS_BusLogic(s).ConectarASQL()) return false;
-    data::ConexionADO& cn = s.GLO_ConexionNegocio;
     try {
         db::Transaction t(*cn);
         if (!BorrarListadoCalidadesVenta(s, s.GLO_Subsistema, s.GLO_NombrePC, &cn)) {
