@@ -41,8 +41,13 @@ class TiempoComando {
 
 // "Exec List_X 'a', 1" and "Execute ...": a listing procedure called by text.
 bool esTextoExec(std::string_view texto) {
-    std::string t = os::asciiUpper(os::trimWhitespace(texto));
-    return t.rfind("EXEC ", 0) == 0 || t.rfind("EXECUTE ", 0) == 0 || t == "EXEC" || t == "EXECUTE";
+    // Only the first word is looked at: a read runs this on every statement, whatever its length.
+    const std::string_view t = os::trimWhitespace(texto);
+    auto empieza = [&](std::string_view palabra) {
+        return t.size() >= palabra.size() && os::equalsNoCase(t.substr(0, palabra.size()), palabra) &&
+               (t.size() == palabra.size() || t[palabra.size()] == ' ');
+    };
+    return empieza("EXEC") || empieza("EXECUTE");
 }
 
 // The number as the save box shows it: the object-error base 0x80040000 taken off, in 32 bits.
@@ -155,7 +160,7 @@ void CLS_SQLADO::GetRS(db::RecordSet& rs, ConexionADO& Conexion, std::string_vie
 void CLS_SQLADO::GetRS(db::RecordSet& rs, ConexionADO& Conexion, std::string_view CommandText,
                        const db::Params& Parametros, bool Conectar, std::int16_t TimeOut) {
     leerRecordset(rs, Conexion, Conectar, TimeOut, [&](db::Connection& c) {
-        if (esTextoExec(CommandText) && Parametros.empty())
+        if (Parametros.empty() && esTextoExec(CommandText))
             return EjecutarProcedimiento(
                        c, [&](db::Connection& cc) { return sesion_.Catalogo->execText(cc, CommandText); })
                 .firstResult();
@@ -243,7 +248,7 @@ void CLS_SQLADO::ExecCmdSql(ConexionADO& Conexion, std::string_view CommandText,
         usada = &c;
         {
             TiempoComando tiempo(c, TimeOut);
-            if (esTextoExec(CommandText) && Parametros.empty())
+            if (Parametros.empty() && esTextoExec(CommandText))
                 EjecutarProcedimiento(
                     c, [&](db::Connection& cc) { return sesion_.Catalogo->execText(cc, CommandText); });
             else

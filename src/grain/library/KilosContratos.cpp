@@ -34,24 +34,27 @@ std::int32_t sumar(data::Session& s, const std::string& sql, db::Params parametr
     return rs.eof() ? 0 : kilos(rs[0]);
 }
 
-// The outgoing tickets' net kilos of the contract, at the scale or at discharge.
-std::int32_t kilosSalidas(data::Session& s, const char* momento, std::int16_t uen, std::int32_t numero) {
-    const std::string m = momento;
-    return sumar(
-        s,
-        "SELECT SUM(SAL_KILOSNETO" + m + " - SAL_MERMAZARANDEO" + m + " - SAL_MERMAHUMEDAD" + m +
-            " - SAL_MERMAVOLATIL" + m + " - SAL_MERMAMANIPULEO" + m +
-            ") AS CTO_KILOS FROM ROMANEOSSALIDA WHERE SAL_UENCONTRATO = ? AND SAL_NUMEROCONTRATO = ?",
-        {Value(uen), Value(numero)});
+// The outgoing tickets' net kilos of the contract, at the scale or at discharge. The texts are made
+// once: a season's contracts ask for them thousands of times.
+std::string sumaSalidas(const std::string& m) {
+    return "SELECT SUM(SAL_KILOSNETO" + m + " - SAL_MERMAZARANDEO" + m + " - SAL_MERMAHUMEDAD" + m +
+           " - SAL_MERMAVOLATIL" + m + " - SAL_MERMAMANIPULEO" + m +
+           ") AS CTO_KILOS FROM ROMANEOSSALIDA WHERE SAL_UENCONTRATO = ? AND SAL_NUMEROCONTRATO = ?";
+}
+std::int32_t kilosSalidas(data::Session& s, bool descarga, std::int16_t uen, std::int32_t numero) {
+    static const std::string salida = sumaSalidas("SALIDA"), enDescarga = sumaSalidas("DESCARGA");
+    return sumar(s, descarga ? enDescarga : salida, {Value(uen), Value(numero)});
 }
 
 // The incoming tickets' kilos: at origin for an application contract, what remains for any other.
+std::string sumaEntradas(const char* columna) {
+    return std::string("SELECT SUM(") + columna +
+           ") AS CTO_KILOS FROM ROMANEOSENTRADA WHERE ROE_UENCONTRATO = ? AND ROE_CONTRATO = ?";
+}
 std::int32_t kilosEntradas(data::Session& s, std::int16_t tipo, std::int16_t uen, std::int32_t numero) {
-    const std::string columna = esAplicacion(tipo) ? "ROE_KILOSNETOORIGEN" : "ROE_KILOSNETOREMANENTE";
-    return sumar(s,
-                 "SELECT SUM(" + columna +
-                     ") AS CTO_KILOS FROM ROMANEOSENTRADA WHERE ROE_UENCONTRATO = ? AND ROE_CONTRATO = ?",
-                 {Value(uen), Value(numero)});
+    static const std::string origen = sumaEntradas("ROE_KILOSNETOORIGEN"),
+                             remanente = sumaEntradas("ROE_KILOSNETOREMANENTE");
+    return sumar(s, esAplicacion(tipo) ? origen : remanente, {Value(uen), Value(numero)});
 }
 
 // The contract whose tickets count: the applied-to one for an application contract.
@@ -75,7 +78,7 @@ std::int32_t ObtenerKilosEntregadosContrato(data::Session& s, const std::string&
                                             std::int16_t uen, std::int32_t numero, std::int16_t tipoContrato,
                                             std::int16_t uenAplicacion, std::int32_t numeroAplicacion) {
     const Mirado c = contratoMirado(tipoContrato, uen, numero, uenAplicacion, numeroAplicacion);
-    return esVenta(compraVenta) ? kilosSalidas(s, "SALIDA", c.uen, c.numero)
+    return esVenta(compraVenta) ? kilosSalidas(s, false, c.uen, c.numero)
                                 : kilosEntradas(s, tipoContrato, c.uen, c.numero);
 }
 
@@ -83,7 +86,7 @@ std::int32_t ObtenerKilosRecibidosContrato(data::Session& s, const std::string& 
                                            std::int32_t numero, std::int16_t tipoContrato,
                                            std::int16_t uenAplicacion, std::int32_t numeroAplicacion) {
     const Mirado c = contratoMirado(tipoContrato, uen, numero, uenAplicacion, numeroAplicacion);
-    return esVenta(compraVenta) ? kilosSalidas(s, "DESCARGA", c.uen, c.numero)
+    return esVenta(compraVenta) ? kilosSalidas(s, true, c.uen, c.numero)
                                 : kilosEntradas(s, tipoContrato, c.uen, c.numero);
 }
 
