@@ -13,10 +13,6 @@ namespace ui {
 
 namespace {
 
-// Whether the last character delivered was taken by a KeyPress handler or the default button (what
-// an Escape left unused is told by).
-thread_local bool caracterTomado = false;
-
 // The form whose activation is running (see Form::activated).
 thread_local const Form* formaActivandose = nullptr;
 
@@ -508,8 +504,8 @@ void Form::routeKey(int keyCode, int shift, bool noWrap) {
         // edit and still goes on as the form's Enter-as-Tab).
         const bool usada = c && c->isEffectivelyEnabled() && c->handleKeyDown(keyCode, shift);
         if (int ascii = asciiFor(keyCode, shift)) {
-            deliverChar(ascii, keyCode == keys::Return && plain);
-            return usada || caracterTomado;
+            const bool tomado = deliverChar(ascii, keyCode == keys::Return && plain);
+            return usada || tomado;
         }
         return usada;
     };
@@ -525,26 +521,24 @@ void Form::routeKey(int keyCode, int shift, bool noWrap) {
     unload(UnloadMode::ControlMenu);
 }
 
-void Form::deliverChar(int keyAscii, bool defaultMayTake) {
-    caracterTomado = true;
+bool Form::deliverChar(int keyAscii, bool defaultMayTake) {
     if (keyPreview_ && onKeyPress) {
         onKeyPress(keyAscii);
-        if (keyAscii == 0) return;
+        if (keyAscii == 0) return true;
     }
     Control* c = active_;
     if (c && c->onKeyPress) {
         c->onKeyPress(keyAscii);
-        if (keyAscii == 0) return;
+        if (keyAscii == 0) return true;
     }
     c = active_;
     // The default button takes the Enter the handlers left, unless a memo keeps it for a new line.
     if (defaultMayTake && keyAscii == keys::Return && !(c && c->kind() == Kind::Memo)) {
         if (Button* d = defaultButton()) {
             d->doClick();
-            return;
+            return true;
         }
     }
-    caracterTomado = false;
     if (c && c->isEffectivelyEnabled()) {
         // A character a field takes is input the user may not want to lose (Enter, Tab and Escape
         // are moves, not input).
@@ -553,6 +547,7 @@ void Form::deliverChar(int keyAscii, bool defaultMayTake) {
             formasTecleadas.insert(this);
         c->handleChar(keyAscii);
     }
+    return false;
 }
 
 void Form::typeText(const std::string& text) {

@@ -264,7 +264,10 @@ class Form {
                          const std::function<Control*(const Control*)>& onward);
     bool runAccelerator(char letter);
     std::vector<Control*> acceleratorMatches(char letter) const;
-    void deliverChar(int keyAscii, bool defaultMayTake = false);
+    // Whether the character was taken by a KeyPress handler or the default button (an Escape none
+    // took may close the window). Told by the call, not kept: a handler may open another window
+    // and deliver characters there meanwhile.
+    bool deliverChar(int keyAscii, bool defaultMayTake = false);
     // The active control was disabled or hidden: the focus moves on to the next control once
     // the running handler returns, as the platform does.
     void activeLostAbility();

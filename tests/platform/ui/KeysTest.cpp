@@ -330,6 +330,36 @@ TEST(UiEscapeTest, AnEscapeNobodyTakesClosesAModalWindow) {
     }
 }
 
+// An Escape its KeyPress handler takes keeps the window open even when the handler opened another
+// window that was typed into before it closed (that window's own characters do not speak for this one).
+TEST(UiEscapeTest, AnEscapeTakenAfterAnotherWindowWasTypedIntoKeepsTheWindowOpen) {
+    ui::TestHost host;
+    ui::Form f(host, "MFRMDialogo");
+    f.add<ui::TextBox>("FTXTUno");
+    ui::Form otra(host, "MFRMOtra");
+    auto& campo = otra.add<ui::TextBox>("FTXTCampo");
+    host.onModal("MFRMOtra", [&](ui::Form&) {
+        campo.setFocus();
+        otra.typeText("7");
+        otra.hide();
+    });
+    f.setKeyPreview(true);
+    f.onKeyPress = [&](int& k) {
+        if (k != ui::keys::Escape) return;
+        otra.showModal();
+        k = 0;
+    };
+    bool abierta = false;
+    host.onModal("MFRMDialogo", [&](ui::Form&) {
+        f.pressKey(ui::keys::Escape);
+        abierta = f.isVisible();
+        if (f.isVisible()) f.hide();
+    });
+    f.showModal();
+    EXPECT_TRUE(abierta);
+    EXPECT_EQ(campo.text(), "7");
+}
+
 // A window whose close handler does not ask, once the user typed into it, asks before an Escape
 // discards the typing (No by default): No keeps it open with the text, Yes closes it. A window nothing
 // was typed into closes with no box.
