@@ -50,6 +50,23 @@ struct DatosAsientoAjuste {
     business::CabeceraAsiento* Cabecera = nullptr;  // given the header before the lines are filled
 };
 
+// The entry's header of a document's record (a note's or an invoice's): the names the save shows, the
+// point of sale as typed, the total and the currency; the rate and the accounting document are the
+// caller's, as each record keeps them its own way.
+template <class Registro>
+DatosAsientoAjuste DatosAsientoDe(const Registro& r, std::int16_t sucursal, std::int32_t numero) {
+    DatosAsientoAjuste d;
+    d.Denominacion = r.denominacion;
+    d.Nombre = r.nombre;
+    d.Cuit = r.documentoMostrado;
+    d.PuntoVentaTexto = r.puntoVenta;
+    d.Total = NumeroTexto(r.total);
+    d.Sucursal = sucursal;
+    d.Numero = numero;
+    d.Moneda = r.moneda;
+    return d;
+}
+
 // The note's journal entry: the header (dated in the first open VAT period when the note's is
 // closed), the lines `lineas` builds, their currency (the branch's entry currency; the
 // exchange-difference notes "NDDC"/"NCDC" stay in pesos at rate 1; lines that bring their own keep

@@ -226,15 +226,7 @@ class Grabacion {
 
     // The journal entry, the save's last write; the entry's header takes the document as shown.
     void Asiento() {
-        DatosAsientoAjuste d;
-        d.Denominacion = a_.denominacion;
-        d.Nombre = a_.nombre;
-        d.Cuit = a_.documentoMostrado;
-        d.PuntoVentaTexto = a_.puntoVenta;
-        d.Total = NumeroTexto(a_.total);
-        d.Sucursal = n_.asientoSucursal;
-        d.Numero = n_.asientoNumero;
-        d.Moneda = a_.moneda;
+        DatosAsientoAjuste d = DatosAsientoDe(a_, n_.asientoSucursal, n_.asientoNumero);
         d.Cotizacion = NumeroTexto(a_.cotizacion);
         GrabarAsientoAjuste(s_, business::ClaveDeSesion(s_), d,
                             [&] { return LineasAsientoAjusteCompra(s_, a_); });

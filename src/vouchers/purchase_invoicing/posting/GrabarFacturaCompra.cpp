@@ -338,15 +338,7 @@ void GrabacionFacturaCompra::RetencionesMensuales(const std::string& clave) {
 
 void GrabacionFacturaCompra::Asiento() {
     if (n_.asientoSucursal == 0) return;
-    DatosAsientoAjuste d;
-    d.Denominacion = f_.denominacion;
-    d.Nombre = f_.nombre;
-    d.Cuit = f_.documentoMostrado;
-    d.PuntoVentaTexto = f_.puntoVenta;
-    d.Total = importe(f_.total);
-    d.Sucursal = n_.asientoSucursal;
-    d.Numero = n_.asientoNumero;
-    d.Moneda = f_.moneda;
+    DatosAsientoAjuste d = DatosAsientoDe(f_, n_.asientoSucursal, n_.asientoNumero);
     d.Cotizacion = importe(f_.cotizacion);
     d.DocContable = f_.docContable;
     d.MonedaEnRenglones = true;

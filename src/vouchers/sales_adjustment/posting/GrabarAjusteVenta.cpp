@@ -184,15 +184,7 @@ void PasosAjusteVenta::Impuestos() {
 
 // The journal entry, the save's last write; the entry's header takes the document's digits.
 void PasosAjusteVenta::Asiento() {
-    DatosAsientoAjuste d;
-    d.Denominacion = a_.denominacion;
-    d.Nombre = a_.nombre;
-    d.Cuit = a_.documentoMostrado;
-    d.PuntoVentaTexto = a_.puntoVenta;
-    d.Total = NumeroTexto(a_.total);
-    d.Sucursal = n_.asientoSucursal;
-    d.Numero = n_.asientoNumero;
-    d.Moneda = a_.moneda;
+    DatosAsientoAjuste d = DatosAsientoDe(a_, n_.asientoSucursal, n_.asientoNumero);
     d.Cotizacion = NumeroTexto(a_.cotizacion);
     d.DocContable = a_.docContable;
     GrabarAsientoAjuste(s_, clave(), d, [&] { return LineasAsientoAjusteVenta(s_, a_); });

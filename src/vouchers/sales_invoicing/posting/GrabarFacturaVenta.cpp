@@ -501,15 +501,7 @@ void AltaFacturaVenta::NoDebCrePendientes() {
 }
 
 DatosAsientoAjuste AltaFacturaVenta::datosAsiento(std::int32_t numero) const {
-    DatosAsientoAjuste d;
-    d.Denominacion = f_.denominacion;
-    d.Nombre = f_.nombre;
-    d.Cuit = f_.documentoMostrado;
-    d.PuntoVentaTexto = f_.puntoVenta;
-    d.Total = NumeroTexto(f_.total);
-    d.Sucursal = n_.asientoSucursal;
-    d.Numero = numero;
-    d.Moneda = f_.moneda;
+    DatosAsientoAjuste d = DatosAsientoDe(f_, n_.asientoSucursal, numero);
     d.Cotizacion = f_.cotizacionNota;
     return d;
 }
