@@ -885,13 +885,7 @@ class PgConnection : public Connection {
     static bool esEscritura(std::string_view t) {
         std::size_t i = 0;
         while (i < t.size() && std::isspace(static_cast<unsigned char>(t[i]))) ++i;
-        auto palabra = [&](std::string_view w) {
-            if (t.size() - i < w.size()) return false;
-            for (std::size_t k = 0; k < w.size(); ++k)
-                if (std::toupper(static_cast<unsigned char>(t[i + k])) != w[k]) return false;
-            return t.size() - i == w.size() || !std::isalnum(static_cast<unsigned char>(t[i + w.size()]));
-        };
-        if (!palabra("INSERT")) return false;
+        if (!startsWithWord(t, i, "INSERT")) return false;
         std::string mayusculas(t.substr(i));
         for (char& c : mayusculas) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         return mayusculas.find("VALUES") != std::string::npos &&
