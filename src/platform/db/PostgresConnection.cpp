@@ -83,13 +83,9 @@ std::optional<std::pair<std::string, std::string>> copyColumn(const PGresult* re
     if (c.rfind("COPY ", 0) != 0 || column == std::string_view::npos) return std::nullopt;
     const std::size_t comma = c.find(',');
     const std::size_t end = c.find(':', column);
-    auto upper = [](std::string_view n) {
-        std::string u(n);
-        for (char& ch : u) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-        return u;
-    };
-    return std::pair{upper(c.substr(5, comma - 5)),
-                     upper(c.substr(column + 9, end == std::string_view::npos ? end : end - column - 9))};
+    return std::pair{
+        os::asciiUpper(c.substr(5, comma - 5)),
+        os::asciiUpper(c.substr(column + 9, end == std::string_view::npos ? end : end - column - 9))};
 }
 
 // PostgreSQL's refusal of a text longer than its column ("value too long for type character
