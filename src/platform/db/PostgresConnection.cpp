@@ -703,16 +703,11 @@ class PgConnection : public Connection {
 
     // A statement of this connection, sent by `send`: its result, or its failure thrown as the refusal
     // it stands for. Inside a save whose lock waits are answered (see doBegin) its wait is watched.
-    PGresult* perform(std::string_view sql, const Params& params, const std::function<int()>& send) {
+    // `send` is taken as it is (no std::function): every statement comes this way.
+    template <class Send>
+    PGresult* perform(std::string_view sql, const Params& params, const Send& send) {
         PGresult* r = nullptr;
-        if (esperasVigiladas_ && inTransaction()) {
-            r = watched(sql, send);
-        } else if (send()) {
-            while (PGresult* next = PQgetResult(conn_)) {
-                PQclear(r);
-                r = next;
-            }
-        }
+        if (send()) r = esperasVigiladas_ && inTransaction() ? watched(sql) : lastResult();
         const ExecStatusType s = PQresultStatus(r);
         if (r && (s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK)) return r;
         Result failed(r);
@@ -779,7 +774,17 @@ class PgConnection : public Connection {
         });
     }
 
-    // The result of the statement `send` sent in a save whose lock waits are answered (nullptr when
+    // The last result of the statement just sent (nullptr when none came).
+    PGresult* lastResult() {
+        PGresult* r = nullptr;
+        while (PGresult* next = PQgetResult(conn_)) {
+            PQclear(r);
+            r = next;
+        }
+        return r;
+    }
+
+    // The result of the statement just sent in a save whose lock waits are answered (nullptr when
     // none came). While it runs past the company's lock wait the lock connection asks the server whether
     // it is waiting for a lock another session holds; if so the save's handler is asked, with the
     // statement still waiting: "Reintentar" goes on waiting (another lock wait, then the question
@@ -790,8 +795,7 @@ class PgConnection : public Connection {
     // server's idle limit does not end it: the user who comes back to the box and retries finds the
     // save as he left it, as long as a statement may run (the command time-out, an hour); the other
     // stations meeting its rows get their own lock box meanwhile.
-    PGresult* watched(std::string_view sql, const std::function<int()>& send) {
-        if (!send()) return nullptr;
+    PGresult* watched(std::string_view sql) {
         using Clock = std::chrono::steady_clock;
         auto deadline = Clock::now() + std::chrono::milliseconds(lockMs_);
         bool cancelled = false, givenUp = false;
@@ -819,11 +823,7 @@ class PgConnection : public Connection {
             cancelled = true;
             deadline = Clock::now() + std::chrono::seconds(1);
         }
-        PGresult* r = nullptr;
-        while (PGresult* next = PQgetResult(conn_)) {
-            PQclear(r);
-            r = next;
-        }
+        PGresult* r = lastResult();
         // Given up on by the user, it fails even when the lock came as he answered (the save is doomed).
         const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
         if (givenUp || (cancelled && state && std::string_view(state) == "57014")) {
