@@ -15,7 +15,6 @@
 #include "treasury/canje/IEMFRMCanjes.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <regex>
 #include <string>
