@@ -152,7 +152,8 @@ void poblarAsientosComprobantes(db::Connection& c) {
     db::RecordSet rs = c.query(
         "SELECT DEU_TIPOCONCTACTE, DEU_CONCEPTOCTACTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, "
         "DEU_NUMEROCBANTE, DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_FECHACBANTE, DEU_AFECTACION, DEU_SUCURSAL, "
-        "DEU_CARATULA, SUM(DEU_IMPORTELOCAL) FROM IECTASCTES WHERE DEU_CODIGOMAE <> 0 GROUP BY "
+        "DEU_CARATULA, SUM(DEU_IMPORTELOCAL), (SELECT CAR_CLASEMOV FROM IECARATULAS WHERE CAR_SUCURSAL = "
+        "DEU_SUCURSAL AND CAR_CARATULA = DEU_CARATULA) FROM IECTASCTES WHERE DEU_CODIGOMAE <> 0 GROUP BY "
         "DEU_TIPOCONCTACTE, DEU_CONCEPTOCTACTE, "
         "DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, DEU_CODIGOUEN, DEU_CODIGOMAE, "
         "DEU_FECHACBANTE, DEU_AFECTACION, DEU_SUCURSAL, DEU_CARATULA ORDER BY DEU_FECHACBANTE, "
@@ -166,11 +167,7 @@ void poblarAsientosComprobantes(db::Connection& c) {
         const std::string referencia = clave.Tipo + " " + clave.Codigo + " " + std::to_string(clave.Numero);
         // A payment order pays a supplier: the debit to its account is the suppliers' account, paid
         // out of the cash, never a sale.
-        const bool pago =
-            rs[10].toInt32Or(0) > 0 &&
-            c.scalar("SELECT CAR_CLASEMOV FROM IECARATULAS WHERE CAR_SUCURSAL = ? AND CAR_CARATULA = ?",
-                     {rs[9], rs[10]})
-                    .toInt32Or(0) == kClaseOrdenPago;
+        const bool pago = rs[10].toInt32Or(0) > 0 && rs[12].toInt32Or(0) == kClaseOrdenPago;
         asiento("CTACT", clave.Fecha, referencia, &clave, total,
                 pago ? std::vector<Linea>{{"D", kProveedores, total}, {"H", kCaja, total}}
                      : std::vector<Linea>{{"D", debe ? kDeudores : kCaja, total},

@@ -180,10 +180,6 @@ ConsultaAyuda IEMFRMGrillaCambiosMonedas::Consulta() {
 std::string IEMFRMGrillaCambiosMonedas::TextoCelda(int columna, const ColumnaAyuda& col) {
     if (!GR_Det || GR_Det->EsFin()) return {};
     if (columna == 3) return treasury::ObtenerDenominacionMoneda(s_, GR_Det->Campo(col.campo).toInt16());
-    if (columna >= 4) {
-        const db::Value v = GR_Det->Campo(col.campo);
-        return v.isNull() ? std::string() : ui::formatNumber(ui::canonicalNumber(v.toText()), 4, false);
-    }
     return VentanaLista::TextoCelda(columna, col);
 }
 

@@ -69,13 +69,15 @@ class FormWindow : public QWidget, public ui::Form::Observer {
     void syncAll();
     // Sizes the window from what it shows now (at least the form's own size, within the screen)
     // and centres it on its owner or the screen unless it was placed by code or moved by the
-    // user. An embedded form fills its owner's work area instead.
-    void fit();
+    // user. An embedded form fills its owner's work area instead. `gridsFilled`: its grids hold
+    // what they show at first (the rows a lookup's activation loads), so that a window not yet settled
+    // takes the room they need.
+    void fit(bool gridsFilled = false);
     // The show is over (the first activation filled the window): sized once more for what its grids
     // hold now; later fits keep the place and size.
     void settle();
     // Shown again: placed and sized afresh.
-    void unsettle() { settled_ = gridsFilled_ = false; }
+    void unsettle() { settled_ = false; }
     // The window this one is a dialog of (nullptr: none).
     void setOwnerWindow(QWidget* owner) { ownerWindow_ = owner; }
     // Embedded forms: the child takes this window's work area.
@@ -213,8 +215,6 @@ class FormWindow : public QWidget, public ui::Form::Observer {
     bool movedByUser_ = false, fitted_ = false, fitPending_ = false, maximised_ = false, flagsSet_ = false;
     // Shown and activated: from now on the window keeps its place and size (see fit()).
     bool settled_ = false;
-    // Activated: its grids hold what they show at first (the rows a lookup's activation loads).
-    bool gridsFilled_ = false;
     QSize formSizeAsked_;  // the form's own size at the last fit: a change is the form resizing itself
     // The rows a grid shows at least (fewer when the window would not fit the screen).
     int gridMinRows_ = 6;

@@ -563,12 +563,11 @@ void FormWindow::placeEmbedded() {
 }
 
 void FormWindow::settle() {
-    gridsFilled_ = true;
-    fit();
+    fit(true);
     settled_ = true;
 }
 
-void FormWindow::fit() {
+void FormWindow::fit(bool gridsFilled) {
     fitPending_ = false;
     if (form_.embeddedIn()) {
         if (embeddedInto_) embeddedInto_->placeEmbedded();
@@ -671,7 +670,7 @@ void FormWindow::fit() {
         // A window the user may size opens with the room its grids' rows need (the whole of it, within
         // the least screen the program accepts, when they come later or do not fit), not at its
         // grids' least height with the screen empty around it.
-        if (!fixed && gridsFilled_)
+        if (!fixed && gridsFilled)
             want = want.expandedTo(
                 roomForGrids(least, room.boundedTo(QSize(kRoomyWidth, kRoomyHeight) - frame)));
         want = want.boundedTo(room).expandedTo(bounded);

@@ -17,7 +17,8 @@ namespace {
 thread_local const Form* formaActivandose = nullptr;
 
 // The windows the user typed into since they were loaded: an Escape that would close one of them with
-// no close handler of its own asks first, so that typed input is never dropped by a stray key.
+// no close handler of its own asks first when the window saves what was typed (guardaLoTecleado), so
+// that typed input is never dropped by a stray key.
 thread_local std::unordered_set<const Form*> formasTecleadas;
 
 // What an Escape asks before it discards what the user typed in a window that does not ask itself.

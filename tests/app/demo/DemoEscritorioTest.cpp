@@ -24,15 +24,11 @@
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <map>
-#include <optional>
 #include <sstream>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace {

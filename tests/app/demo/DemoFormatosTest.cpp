@@ -85,9 +85,8 @@ TEST_F(Demo, MoneyAndKilosReadOneWayInEveryWindow) {
             vouchers::MFRMSeleccionRenglonPedido d(s);
             prueba::abrirSeleccionPedidos(d);
             ui::Grid& p = d.FSPRPedidosRenglon;
-            for (int r = 1; r <= p.maxRows(); ++r)
-                if (p.value(r, documents::colpedido::ColPedidoNumero) == "102")
-                    p.userClickCell(r, documents::colpedido::ColMarca);
+            if (const int fila = prueba::filaPedido(p, "102"))
+                p.userClickCell(fila, documents::colpedido::ColMarca);
             host.onModal("MFRMVentasFacturacionRenglonPedido", [&](ui::Form& f) {
                 auto& v = dynamic_cast<vouchers::MFRMVentasFacturacionRenglonPedido&>(f);
                 ui::Grid& g = v.FSPRFacturaRenglon;

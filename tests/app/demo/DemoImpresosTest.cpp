@@ -15,7 +15,6 @@
 #include "treasury/canje/IEMFRMCanjes.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <regex>
 #include <string>
@@ -42,6 +41,18 @@ void verReportes(ui::TestHost& host, std::vector<Visto>& vistos) {
         visor.clickControl(visor.SCMDSalir);
     });
 }
+
+// The desktop as the printouts meet it: every area registered, the library initialised for the
+// session's user, and every report window seen from now on kept in `vistos`.
+struct Impresiones {
+    forms::Libreria libreria;
+    std::vector<Visto> vistos;
+    Impresiones(ui::TestHost& host, data::Session& s) : libreria(host) {
+        app::RegistrarAreas();
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        verReportes(host, vistos);
+    }
+};
 
 constexpr const char* kChequesPendientes =
     "Existen cheques pendientes de imprimir de la chequera: CHEQUERA 11 4417/21";
@@ -139,11 +150,8 @@ std::string sinBlancos(const std::string& t) {
 // prints sent to the printer, names the document and no template file.
 TEST_F(Demo, TheDemosPrintoutsFollowTheRulesEveryPrintoutShares) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
-        app::RegistrarAreas();
-        forms::Libreria libreria(host);
-        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
-        std::vector<Visto> vistos;
-        verReportes(host, vistos);
+        Impresiones impresiones(host, s);
+        const std::vector<Visto>& vistos = impresiones.vistos;
         imprimirCanje(host, s, treasury::canje::impresion::Pantalla, 0);
         imprimirCanje(host, s, treasury::canje::impresion::UnaCopia, 2);  // the canje and its certificate
         imprimirOrden(host, s, 8, 0);
@@ -213,11 +221,8 @@ TEST_F(Demo, TheDemosPrintoutsFollowTheRulesEveryPrintoutShares) {
 // chequebook's account.
 TEST_F(Demo, ThePaymentOrderPrintsTheSundryBillItPaysByItsNumber) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
-        app::RegistrarAreas();
-        forms::Libreria libreria(host);
-        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
-        std::vector<Visto> vistos;
-        verReportes(host, vistos);
+        Impresiones impresiones(host, s);
+        const std::vector<Visto>& vistos = impresiones.vistos;
         imprimirOrden(host, s, 8, 0);
         EXPECT_EQ(host.pendingAnswers(), 0u);
         ASSERT_EQ(vistos.size(), 1u);
@@ -233,11 +238,8 @@ TEST_F(Demo, ThePaymentOrderPrintsTheSundryBillItPaysByItsNumber) {
 // concept 0 "No sujeto", which withholds nothing.
 TEST_F(Demo, TheCanjesWithholdingAndItsCertificateNameOneConcept) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
-        app::RegistrarAreas();
-        forms::Libreria libreria(host);
-        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
-        std::vector<Visto> vistos;
-        verReportes(host, vistos);
+        Impresiones impresiones(host, s);
+        const std::vector<Visto>& vistos = impresiones.vistos;
         imprimirCanje(host, s, treasury::canje::impresion::UnaCopia, 2);
         EXPECT_EQ(host.pendingAnswers(), 0u);
         ASSERT_EQ(vistos.size(), 2u);
