@@ -180,35 +180,6 @@ void AltaFacturaVenta::numeroGrabado(std::int32_t numero) {
     n_.numero = numero;
 }
 
-RenglonFacturacionAGrabar AltaFacturaVenta::renglonComun(std::size_t i) const {
-    const RenglonFacturaVentaAGrabar& v = f_.renglones.at(i);
-    RenglonFacturacionAGrabar r;
-    r.pedido = v.pedido;
-    r.rubro = v.rubro;
-    r.articulo = v.articulo;
-    r.cantidad = v.cantidad;
-    r.precio = v.precio;
-    r.costo = v.costo;
-    r.cambioCosto = v.cambioCosto;
-    r.impuestoInterno = v.impuestoInterno;
-    r.tasaIva = v.tasaIva;
-    r.tasaAcrecentamiento = v.tasaAcrecentamiento;
-    r.tasaPercepcionIva = v.tasaPercepcionIva;
-    r.tasaCosto = v.tasaCosto;
-    r.listaCosto = v.listaCosto;
-    r.uenVendedor = v.uenVendedor;
-    r.vendedor = v.vendedor;
-    r.pedidoTipo = v.pedidoTipo;
-    r.pedidoCodigo = v.pedidoCodigo;
-    r.pedidoLetra = v.pedidoLetra;
-    r.pedidoSucursal = v.pedidoSucursal;
-    r.pedidoNumero = v.pedidoNumero;
-    r.pedidoRenglon = v.pedidoRenglon;
-    r.fechaPedido = v.fechaPedido;
-    r.fechaImplementacion = v.fechaImplementacion;
-    return r;
-}
-
 // The amounts from the VAT on, the header's entry and authorisation.
 ImportesCabezaVenta AltaFacturaVenta::importesCabeza() const {
     ImportesCabezaVenta i;
@@ -259,7 +230,7 @@ bool AltaFacturaVenta::Documento(bool conQR) {
             RenglonCompra(fila);
         else
             Renglon(fila);
-        renglones.push_back(renglonComun(i));
+        renglones.push_back(f_.renglones[i]);
         EscribirVinculosRenglon(s_, renglones.back(), vinculos);
     }
     if (!GrabarAplicacionesPedido(s_, renglones, f_.aplicacionesPedido, vinculos)) return false;
@@ -331,15 +302,14 @@ void AltaFacturaVenta::RenglonRemito(std::int16_t fila) {
                                      std::to_string(fila) +
                                      " con depósito CERO!!!!!.\rVerifique esta situación y vuelva "
                                      "a generar el remito.");
-        const RenglonFacturacionAGrabar c = renglonComun(static_cast<std::size_t>(fila - 1));
         Valores p{Value(s_.GLO_EntradaSalidaRemito)};
         AgregarClaveNota(p, k);
         p.insert(p.end(),
                  {Value(fila), Value(k.UenCuenta), Value(k.CodigoCuenta), Value(k.Fecha.ddmmyyyy()),
-                  Value(c.rubro), Value(c.rubro), Value(c.articulo), Value(c.cantidad), Value(deposito),
-                  ValorCorto(0), Value(c.pedidoTipo), Value(c.pedidoCodigo), Value(c.pedidoLetra),
-                  Value(c.pedidoSucursal), Value(c.pedidoNumero), Value(c.pedidoRenglon),
-                  fechaTexto(c.fechaPedido), Value(f_.modo), Value(s_.GLO_CodigoUEN)});
+                  Value(r.rubro), Value(r.rubro), Value(r.articulo), Value(r.cantidad), Value(deposito),
+                  ValorCorto(0), Value(r.pedidoTipo), Value(r.pedidoCodigo), Value(r.pedidoLetra),
+                  Value(r.pedidoSucursal), Value(r.pedidoNumero), Value(r.pedidoRenglon),
+                  fechaTexto(r.fechaPedido), Value(f_.modo), Value(s_.GLO_CodigoUEN)});
         documents::EscribirProcedimientoComprobante(s_, "ALTA_REMITOSRENGLON", p);
     });
 }
@@ -382,8 +352,7 @@ void AltaFacturaVenta::Renglon(std::int16_t fila) {
         // The line falls due with the plan's last instalment (the voucher's date as typed without a plan).
         const std::string vence = f_.plan.Cuotas.empty() ? std::string() : f_.plan.Cuotas.back().Vencimiento;
         Valores p =
-            ValoresRenglonVenta(business::ClaveDeSesion(s_), renglonComun(static_cast<std::size_t>(fila - 1)),
-                                fila, vence.empty() ? f_.fecha : vence);
+            ValoresRenglonVenta(business::ClaveDeSesion(s_), r, fila, vence.empty() ? f_.fecha : vence);
         p.insert(p.end(), {Value(r.precioInteres), Value(r.precioFlete), Value(r.tipoBien), Value(f_.modo),
                            Value(s_.GLO_CodigoUEN)});
         documents::EscribirProcedimientoComprobante(s_, "ALTA_FACTURAVENTARENGLON", p);
@@ -424,7 +393,7 @@ void AltaFacturaVenta::RenglonCompra(std::int16_t fila) {
         documents::EscribirProcedimientoComprobante(
             s_, "ALTA_FACTURACOMPRARENGLON",
             ValoresRenglonCompra(s_, business::ClaveDeSesion(s_),
-                                 renglonComun(static_cast<std::size_t>(fila - 1)), fila, f_.modo));
+                                 f_.renglones.at(static_cast<std::size_t>(fila - 1)), fila, f_.modo));
     });
 }
 
