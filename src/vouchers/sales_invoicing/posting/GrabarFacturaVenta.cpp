@@ -29,15 +29,6 @@ Value fechaTexto(const std::string& t) {
     return t.empty() ? Value() : Value(t);
 }
 
-// The line's order is dated before the application rows came in, so its quantities are kept on the
-// order line itself. A line without order (number 0) or without either date is not.
-bool pedidoAnteriorImplementacion(const RenglonFacturaVentaAGrabar& r) {
-    if (r.pedidoNumero <= 0 || r.fechaPedido.empty() || r.fechaImplementacion.empty()) return false;
-    const auto pedido = db::DateTime::parse(r.fechaPedido);
-    const auto vigencia = db::DateTime::parse(r.fechaImplementacion);
-    return pedido && vigencia && pedido->dateOnly() < vigencia->dateOnly();
-}
-
 class Grabacion {
   public:
     Grabacion(data::Session& s, const FacturaVentaAGrabar& f) : s_(s), f_(f) {}
@@ -50,10 +41,15 @@ class Grabacion {
         if (!(f_.remito ? business::BajaRemitoCabeza(s_, es, k, uen)
                         : business::BajaFacturaVenta(s_, k, uen)))
             return false;
+        // Each line gives its quantity back to its order line (orders dated before the application
+        // rows) and a "DIFFL" note's freight voucher is released, by the same writers as the add.
+        documents::DocumentoVinculos vinculos;
+        vinculos.Modo = f_.modo;
+        vinculos.Remito = f_.remito;
         for (std::size_t i = 0; i < f_.renglones.size(); ++i) {
             const auto fila = static_cast<std::int16_t>(i + 1);
             if (f_.remito && !business::BajaRemitoRenglon(s_, es, k, fila, uen)) return false;
-            VinculosRenglon(f_.renglones[i]);
+            EscribirVinculosRenglon(s_, f_.renglones[i], vinculos);
         }
         for (const AplicacionFacturaVentaAGrabar& a : f_.aplicaciones) {
             const std::string lado =
@@ -94,45 +90,6 @@ class Grabacion {
         if (tabla.isNull()) return false;
         return business::MODI_DesenganchaComprobanteAsociado(s_, os::Trim(tabla.toText()), k,
                                                              s_.GLO_CodigoUEN);
-    }
-
-    // The order line's counters of a line whose order predates the application rows (a remito's
-    // quantity with its sign, an invoice's absolute with flag 1 for a credit), then a "DIFFL" note's
-    // freight voucher.
-    void VinculosRenglon(const RenglonFacturaVentaAGrabar& r) {
-        if (pedidoAnteriorImplementacion(r)) {
-            if (f_.remito)
-                Pedido("ModiRemitoPedido", "MODI_REMITOPEDIDO", r, {Value(r.cantidad)});
-            else
-                Pedido("ModiFacturaPedido", "MODI_FACTURAPEDIDO", r,
-                       {ValorCorto(r.cantidad < 0 ? 1 : 0), Value(std::fabs(r.cantidad))});
-        }
-        if (os::Trim(f_.clave.Codigo) == "DIFFL") ValesNC(r);
-    }
-
-    void Pedido(const char* paso, const char* procedimiento, const RenglonFacturaVentaAGrabar& r,
-                std::initializer_list<Value> medio) {
-        documents::PasoEscrituraComprobante(s_, paso, [&] {
-            const business::ClaveDocumento& k = f_.clave;
-            Valores p{Value(k.Codigo),        Value(r.pedidoTipo),       Value(r.pedidoCodigo),
-                      Value(r.pedidoLetra),   Value(r.pedidoSucursal),   Value(r.pedidoNumero),
-                      Value(r.pedidoRenglon), fechaTexto(r.fechaPedido), Value(k.UenCuenta),
-                      Value(k.CodigoCuenta)};
-            p.insert(p.end(), medio);
-            p.insert(p.end(), {Value(f_.modo), Value(s_.GLO_CodigoUEN)});
-            documents::EscribirProcedimientoComprobante(s_, procedimiento, p);
-        });
-    }
-
-    void ValesNC(const RenglonFacturaVentaAGrabar& r) {
-        documents::PasoEscrituraComprobante(s_, "GrabarModiValesNC", [&] {
-            const business::ClaveDocumento& k = f_.clave;
-            documents::EscribirProcedimientoComprobante(
-                s_, "MODI_VALEFLETENC",
-                {ValorCorto(r.pedidoSucursal), Value(r.pedidoNumero), Value(k.UenCuenta),
-                 Value(k.CodigoCuenta), Value(k.Tipo), Value(k.Codigo), Value(k.Letra), Value(k.Sucursal),
-                 Value(k.Numero), Value(k.Fecha.yyyymmdd()), Value(f_.modo), Value(s_.GLO_CodigoUEN)});
-        });
     }
 
     data::Session& s_;
