@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 namespace vouchers::sales_invoicing {
 namespace {
@@ -465,14 +466,21 @@ void AltaFacturaVenta::AsientoCosto() {
         !treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso))
         return;
     bool insumos = false, marcados = false;
+    // Whether each rubro is in the dictionary, read once however many lines carry it.
+    std::map<std::string, bool> enDiccionario;
     for (std::size_t i = 0; i < f_.renglones.size(); ++i) {
         if (tiposInsumo_[i] != "A") continue;
         insumos = true;
         if (!f_.diccionarioCosto) continue;
-        db::RecordSet rs;
-        s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, "SELECT 1 FROM DICARTICULOS WHERE DAR_RUBRO = ?",
-                            {Value(os::Trim(f_.renglones[i].rubro))});
-        if (!rs.eof()) {
+        const std::string rubro = os::Trim(f_.renglones[i].rubro);
+        auto en = enDiccionario.find(rubro);
+        if (en == enDiccionario.end()) {
+            db::RecordSet rs;
+            s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, "SELECT 1 FROM DICARTICULOS WHERE DAR_RUBRO = ?",
+                                {Value(rubro)});
+            en = enDiccionario.emplace(rubro, !rs.eof()).first;
+        }
+        if (en->second) {
             tiposInsumo_[i] = "AN";
             marcados = true;
         }
