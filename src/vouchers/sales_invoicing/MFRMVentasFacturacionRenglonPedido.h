@@ -369,10 +369,8 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     void FSPRAplicacionComprobantes_GotFocus();
     void FSPRAplicacionComprobantes_KeyDown(int& tecla);
 
-    // The journal entry (MFRMVentasFacturacionRenglonPedido_Asiento.cpp): its header, which the
-    // entry's writer fills before the lines (its date dates the dollar conversion), and the input
-    // lines of the voucher. On an error the lines are emptied and the error raised for the save.
-    business::CabeceraAsiento CabeceraAsientoFactura;
+    // The journal entry (MFRMVentasFacturacionRenglonPedido_Asiento.cpp): the input lines of the
+    // voucher. On an error the lines are emptied and the error raised for the save.
     std::vector<business::RenglonAsiento> RenglonesAsiento;
     void Llenar_Linea_Asiento_Venta(std::int32_t& cantidad);
     // The voucher's entry (branch LOC_SucursalAsiento, number LOC_NumeroAsiento; nothing when the

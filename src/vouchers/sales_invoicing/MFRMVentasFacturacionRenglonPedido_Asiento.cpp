@@ -18,7 +18,8 @@ DatosAsientoFacturacion MFRMVentasFacturacionRenglonPedido::DatosAsientoVenta() 
     d.TotalIva = TotalIva;
     d.TotalAcrecentamiento = TotalAcrecIva;
     d.Fecha = fechaNota();
-    d.FechaAsiento = CabeceraAsientoFactura.ASE_FECHA.valid() ? CabeceraAsientoFactura.ASE_FECHA : d.Fecha;
+    // The save dates the entry by its header once written (posting/GrabarFacturaVenta).
+    d.FechaAsiento = d.Fecha;
     return d;
 }
 

@@ -13,9 +13,6 @@
 #include "documents/wsfe/CAEPendiente.h"
 #include "grain/services/ServiciosGranos.h"
 #include "platform/os/Text.h"
-#include "treasury/library/Asientos.h"
-#include "treasury/library/Monedas.h"
-#include "vouchers/sales_invoicing/GrillasFacturacion.h"
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
 #include "vouchers/sales_invoicing/RutinasGranos.h"
 

@@ -6,7 +6,6 @@
 #include "documents/GrabacionComprobante.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
-#include "treasury/library/Monedas.h"
 #include "vouchers/ImputacionesAjuste.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"

@@ -6,6 +6,7 @@
 #include "business/journal/Comprobantes.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "documents/order_lines/ColumnasRenglonPedido.h"
+#include "documents/posting/CuentaComprobante.h"
 #include "forms/Libreria.h"
 #include "platform/db/Connection.h"
 #include "tests/app/demo/DemoRegistros.h"
@@ -192,23 +193,7 @@ si::FacturaVentaAGrabar altaDeRegistros(data::Session& s) {
     f.conDocContable = true;
     f.afectacion = "D";
     f.fecha = hoy.ddmmyyyy();
-    for (auto [campo, columna] : {std::pair{&f.cuenta.calle, "MAE_CALLE"},
-                                  {&f.cuenta.numero, "MAE_NUMERO"},
-                                  {&f.cuenta.bloque, "MAE_BLOQUE"},
-                                  {&f.cuenta.piso, "MAE_PISO"},
-                                  {&f.cuenta.depto, "MAE_DEPTO"},
-                                  {&f.cuenta.codigoPostal, "MAE_CODIGOPOSTAL"},
-                                  {&f.cuenta.provincia, "MAE_PROVINCIA"},
-                                  {&f.cuenta.identificacion, "MAE_CODIGOIDENTIFICACION"},
-                                  {&f.cuenta.dniCuit, "MAE_DNICUIT"},
-                                  {&f.cuenta.situacionIva, "MAE_SITUACIONIVA"},
-                                  {&f.cuenta.regProductores, "MAE_REGPRODUCTORES"},
-                                  {&f.cuenta.conceptoGcias, "MAE_CONCEPTOGCIAS"},
-                                  {&f.cuenta.razonSocial, "MAE_RAZONSOCIAL"}})
-        *campo = cuenta.hasColumn(columna) ? cuenta[columna] : Value();
-    f.cuenta.postalCodigo = postal["CPT_CODIGO"];
-    f.cuenta.postalOficial = postal["CPT_CODIGOOFICIAL"];
-    f.cuenta.postalDescripcion = postal["CPT_DESCRIPCION"];
+    f.cuenta = documents::LeerCuentaComprobante(cuenta, postal);
     f.formaPago = f.cuenta.conceptoGcias;
     f.subtotal = "8400";
     f.iva = "882";

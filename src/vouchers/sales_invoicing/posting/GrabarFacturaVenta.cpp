@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 namespace vouchers::sales_invoicing {
 namespace {
@@ -27,15 +28,6 @@ using Valores = std::vector<Value>;
 
 Value fechaTexto(const std::string& t) {
     return t.empty() ? Value() : Value(t);
-}
-
-// The line's order is dated before the application rows came in, so its quantities are kept on the
-// order line itself. A line without order (number 0) or without either date is not.
-bool pedidoAnteriorImplementacion(const RenglonFacturaVentaAGrabar& r) {
-    if (r.pedidoNumero <= 0 || r.fechaPedido.empty() || r.fechaImplementacion.empty()) return false;
-    const auto pedido = db::DateTime::parse(r.fechaPedido);
-    const auto vigencia = db::DateTime::parse(r.fechaImplementacion);
-    return pedido && vigencia && pedido->dateOnly() < vigencia->dateOnly();
 }
 
 class Grabacion {
@@ -50,10 +42,15 @@ class Grabacion {
         if (!(f_.remito ? business::BajaRemitoCabeza(s_, es, k, uen)
                         : business::BajaFacturaVenta(s_, k, uen)))
             return false;
+        // Each line gives its quantity back to its order line (orders dated before the application
+        // rows) and a "DIFFL" note's freight voucher is released, by the same writers as the add.
+        documents::DocumentoVinculos vinculos;
+        vinculos.Modo = f_.modo;
+        vinculos.Remito = f_.remito;
         for (std::size_t i = 0; i < f_.renglones.size(); ++i) {
             const auto fila = static_cast<std::int16_t>(i + 1);
             if (f_.remito && !business::BajaRemitoRenglon(s_, es, k, fila, uen)) return false;
-            VinculosRenglon(f_.renglones[i]);
+            EscribirVinculosRenglon(s_, f_.renglones[i], vinculos);
         }
         for (const AplicacionFacturaVentaAGrabar& a : f_.aplicaciones) {
             const std::string lado =
@@ -94,45 +91,6 @@ class Grabacion {
         if (tabla.isNull()) return false;
         return business::MODI_DesenganchaComprobanteAsociado(s_, os::Trim(tabla.toText()), k,
                                                              s_.GLO_CodigoUEN);
-    }
-
-    // The order line's counters of a line whose order predates the application rows (a remito's
-    // quantity with its sign, an invoice's absolute with flag 1 for a credit), then a "DIFFL" note's
-    // freight voucher.
-    void VinculosRenglon(const RenglonFacturaVentaAGrabar& r) {
-        if (pedidoAnteriorImplementacion(r)) {
-            if (f_.remito)
-                Pedido("ModiRemitoPedido", "MODI_REMITOPEDIDO", r, {Value(r.cantidad)});
-            else
-                Pedido("ModiFacturaPedido", "MODI_FACTURAPEDIDO", r,
-                       {ValorCorto(r.cantidad < 0 ? 1 : 0), Value(std::fabs(r.cantidad))});
-        }
-        if (os::Trim(f_.clave.Codigo) == "DIFFL") ValesNC(r);
-    }
-
-    void Pedido(const char* paso, const char* procedimiento, const RenglonFacturaVentaAGrabar& r,
-                std::initializer_list<Value> medio) {
-        documents::PasoEscrituraComprobante(s_, paso, [&] {
-            const business::ClaveDocumento& k = f_.clave;
-            Valores p{Value(k.Codigo),        Value(r.pedidoTipo),       Value(r.pedidoCodigo),
-                      Value(r.pedidoLetra),   Value(r.pedidoSucursal),   Value(r.pedidoNumero),
-                      Value(r.pedidoRenglon), fechaTexto(r.fechaPedido), Value(k.UenCuenta),
-                      Value(k.CodigoCuenta)};
-            p.insert(p.end(), medio);
-            p.insert(p.end(), {Value(f_.modo), Value(s_.GLO_CodigoUEN)});
-            documents::EscribirProcedimientoComprobante(s_, procedimiento, p);
-        });
-    }
-
-    void ValesNC(const RenglonFacturaVentaAGrabar& r) {
-        documents::PasoEscrituraComprobante(s_, "GrabarModiValesNC", [&] {
-            const business::ClaveDocumento& k = f_.clave;
-            documents::EscribirProcedimientoComprobante(
-                s_, "MODI_VALEFLETENC",
-                {ValorCorto(r.pedidoSucursal), Value(r.pedidoNumero), Value(k.UenCuenta),
-                 Value(k.CodigoCuenta), Value(k.Tipo), Value(k.Codigo), Value(k.Letra), Value(k.Sucursal),
-                 Value(k.Numero), Value(k.Fecha.yyyymmdd()), Value(f_.modo), Value(s_.GLO_CodigoUEN)});
-        });
     }
 
     data::Session& s_;
@@ -178,35 +136,6 @@ AltaFacturaVenta::AltaFacturaVenta(data::Session& s, const FacturaVentaAGrabar& 
 void AltaFacturaVenta::numeroGrabado(std::int32_t numero) {
     s_.GLO_NumeroComprobante = numero;
     n_.numero = numero;
-}
-
-RenglonFacturacionAGrabar AltaFacturaVenta::renglonComun(std::size_t i) const {
-    const RenglonFacturaVentaAGrabar& v = f_.renglones.at(i);
-    RenglonFacturacionAGrabar r;
-    r.pedido = v.pedido;
-    r.rubro = v.rubro;
-    r.articulo = v.articulo;
-    r.cantidad = v.cantidad;
-    r.precio = v.precio;
-    r.costo = v.costo;
-    r.cambioCosto = v.cambioCosto;
-    r.impuestoInterno = v.impuestoInterno;
-    r.tasaIva = v.tasaIva;
-    r.tasaAcrecentamiento = v.tasaAcrecentamiento;
-    r.tasaPercepcionIva = v.tasaPercepcionIva;
-    r.tasaCosto = v.tasaCosto;
-    r.listaCosto = v.listaCosto;
-    r.uenVendedor = v.uenVendedor;
-    r.vendedor = v.vendedor;
-    r.pedidoTipo = v.pedidoTipo;
-    r.pedidoCodigo = v.pedidoCodigo;
-    r.pedidoLetra = v.pedidoLetra;
-    r.pedidoSucursal = v.pedidoSucursal;
-    r.pedidoNumero = v.pedidoNumero;
-    r.pedidoRenglon = v.pedidoRenglon;
-    r.fechaPedido = v.fechaPedido;
-    r.fechaImplementacion = v.fechaImplementacion;
-    return r;
 }
 
 // The amounts from the VAT on, the header's entry and authorisation.
@@ -259,7 +188,7 @@ bool AltaFacturaVenta::Documento(bool conQR) {
             RenglonCompra(fila);
         else
             Renglon(fila);
-        renglones.push_back(renglonComun(i));
+        renglones.push_back(f_.renglones[i]);
         EscribirVinculosRenglon(s_, renglones.back(), vinculos);
     }
     if (!GrabarAplicacionesPedido(s_, renglones, f_.aplicacionesPedido, vinculos)) return false;
@@ -331,15 +260,14 @@ void AltaFacturaVenta::RenglonRemito(std::int16_t fila) {
                                      std::to_string(fila) +
                                      " con depósito CERO!!!!!.\rVerifique esta situación y vuelva "
                                      "a generar el remito.");
-        const RenglonFacturacionAGrabar c = renglonComun(static_cast<std::size_t>(fila - 1));
         Valores p{Value(s_.GLO_EntradaSalidaRemito)};
         AgregarClaveNota(p, k);
         p.insert(p.end(),
                  {Value(fila), Value(k.UenCuenta), Value(k.CodigoCuenta), Value(k.Fecha.ddmmyyyy()),
-                  Value(c.rubro), Value(c.rubro), Value(c.articulo), Value(c.cantidad), Value(deposito),
-                  ValorCorto(0), Value(c.pedidoTipo), Value(c.pedidoCodigo), Value(c.pedidoLetra),
-                  Value(c.pedidoSucursal), Value(c.pedidoNumero), Value(c.pedidoRenglon),
-                  fechaTexto(c.fechaPedido), Value(f_.modo), Value(s_.GLO_CodigoUEN)});
+                  Value(r.rubro), Value(r.rubro), Value(r.articulo), Value(r.cantidad), Value(deposito),
+                  ValorCorto(0), Value(r.pedidoTipo), Value(r.pedidoCodigo), Value(r.pedidoLetra),
+                  Value(r.pedidoSucursal), Value(r.pedidoNumero), Value(r.pedidoRenglon),
+                  fechaTexto(r.fechaPedido), Value(f_.modo), Value(s_.GLO_CodigoUEN)});
         documents::EscribirProcedimientoComprobante(s_, "ALTA_REMITOSRENGLON", p);
     });
 }
@@ -382,8 +310,7 @@ void AltaFacturaVenta::Renglon(std::int16_t fila) {
         // The line falls due with the plan's last instalment (the voucher's date as typed without a plan).
         const std::string vence = f_.plan.Cuotas.empty() ? std::string() : f_.plan.Cuotas.back().Vencimiento;
         Valores p =
-            ValoresRenglonVenta(business::ClaveDeSesion(s_), renglonComun(static_cast<std::size_t>(fila - 1)),
-                                fila, vence.empty() ? f_.fecha : vence);
+            ValoresRenglonVenta(business::ClaveDeSesion(s_), r, fila, vence.empty() ? f_.fecha : vence);
         p.insert(p.end(), {Value(r.precioInteres), Value(r.precioFlete), Value(r.tipoBien), Value(f_.modo),
                            Value(s_.GLO_CodigoUEN)});
         documents::EscribirProcedimientoComprobante(s_, "ALTA_FACTURAVENTARENGLON", p);
@@ -424,7 +351,7 @@ void AltaFacturaVenta::RenglonCompra(std::int16_t fila) {
         documents::EscribirProcedimientoComprobante(
             s_, "ALTA_FACTURACOMPRARENGLON",
             ValoresRenglonCompra(s_, business::ClaveDeSesion(s_),
-                                 renglonComun(static_cast<std::size_t>(fila - 1)), fila, f_.modo));
+                                 f_.renglones.at(static_cast<std::size_t>(fila - 1)), fila, f_.modo));
     });
 }
 
@@ -539,14 +466,21 @@ void AltaFacturaVenta::AsientoCosto() {
         !treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso))
         return;
     bool insumos = false, marcados = false;
+    // Whether each rubro is in the dictionary, read once however many lines carry it.
+    std::map<std::string, bool> enDiccionario;
     for (std::size_t i = 0; i < f_.renglones.size(); ++i) {
         if (tiposInsumo_[i] != "A") continue;
         insumos = true;
         if (!f_.diccionarioCosto) continue;
-        db::RecordSet rs;
-        s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, "SELECT 1 FROM DICARTICULOS WHERE DAR_RUBRO = ?",
-                            {Value(os::Trim(f_.renglones[i].rubro))});
-        if (!rs.eof()) {
+        const std::string rubro = os::Trim(f_.renglones[i].rubro);
+        auto en = enDiccionario.find(rubro);
+        if (en == enDiccionario.end()) {
+            db::RecordSet rs;
+            s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, "SELECT 1 FROM DICARTICULOS WHERE DAR_RUBRO = ?",
+                                {Value(rubro)});
+            en = enDiccionario.emplace(rubro, !rs.eof()).first;
+        }
+        if (en->second) {
             tiposInsumo_[i] = "AN";
             marcados = true;
         }

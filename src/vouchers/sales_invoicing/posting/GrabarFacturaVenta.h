@@ -42,34 +42,12 @@
 
 namespace vouchers::sales_invoicing {
 
-// One row of the lines grid (FSPRFacturaRenglon) as the save reads it.
-struct RenglonFacturaVentaAGrabar {
-    std::string pedidoTipo;           // RenColPedidoTipo, trimmed
-    std::string pedidoCodigo;         // RenColPedidoCodigo, trimmed
-    std::string pedidoLetra;          // RenColPedidoLetra, trimmed
-    std::int32_t pedidoSucursal = 0;  // RenColPedidoSucursal (a "DIFFL" note: the freight voucher's branch)
-    std::int32_t pedidoNumero = 0;    // RenColPedidoNumero (a "DIFFL" note: the freight voucher's number)
-    std::int32_t pedidoRenglon = 0;   // RenColPedidoRenglon
-    std::string fechaPedido;          // RenColFechaPedido, trimmed ("" when empty)
-    std::string fechaImplementacion;  // RenColFechaImplementacion, trimmed: the application rows' start
-    double cantidad = 0;              // RenColCantidad
-    // What a new voucher writes besides (the other columns of the shared lines' record).
-    std::string pedido;                 // RenColPedido, trimmed: the key its application rows name
-    std::string rubro;                  // RenColRubro as shown (also the sub-group)
-    std::int32_t articulo = 0;          // RenColArticulo
-    double precio = 0;                  // RenColPrecio (a remito's line: its warehouse)
-    double costo = 0;                   // RenColCosto
+// One row of the lines grid (FSPRFacturaRenglon) as the save reads it: the shared lines' record
+// (its order key's texts trimmed; a "DIFFL" note's branch and number are its freight voucher's), and
+// what a new voucher writes besides.
+struct RenglonFacturaVentaAGrabar : RenglonFacturacionAGrabar {
     double costoMoneda = 0;             // RenColCostoMoneda: the cost entry's unit cost
-    double cambioCosto = 0;             // RenColCambioCosto
-    double impuestoInterno = 0;         // RenColImpuestoInterno
     double importeImpuestoInterno = 0;  // RenColImporteImpuestoInterno
-    double tasaIva = 0;                 // RenColTasaIva
-    double tasaAcrecentamiento = 0;     // RenColTasaAcrecentamiento
-    double tasaPercepcionIva = 0;       // RenColTasaPercepcionIva
-    double tasaCosto = 0;               // RenColTasaCosto
-    std::int16_t listaCosto = 0;        // RenColListaCosto
-    std::int32_t uenVendedor = 0;       // RenColUenVendedor
-    std::int32_t vendedor = 0;          // RenColVendedor
     double precioInteres = 0;           // RenColPrecioInteres
     double precioFlete = 0;             // RenColPrecioFlete
     std::int32_t tipoBien = 0;          // RenColTipoBien
@@ -242,7 +220,6 @@ class AltaFacturaVenta {
     void ComprobanteAplicado(const ComprobanteAplicadoFacturaVentaAGrabar& c);
     void numeroGrabado(std::int32_t numero);
     ImportesCabezaVenta importesCabeza() const;
-    RenglonFacturacionAGrabar renglonComun(std::size_t i) const;
     DatosAsientoAjuste datosAsiento(std::int32_t numero) const;
 
     data::Session& s_;
