@@ -196,9 +196,10 @@ void EscribirCtasCtes(data::Session& s, const FacturaVariosAGrabar& r, const Est
 }
 
 // One input line of a header amount; `total` builds the voucher-total line (side and account by the
-// voucher kind and movement type) and ignores the key.
+// voucher kind and movement type) and ignores the key. `par`: the entry engine's parameters.
 void DetalleAsientoPorTotales(data::Session& s, const FacturaVariosAGrabar& r, EstadoFacturaVarios& e,
-                              const std::string& claveLogica, db::Currency monto, bool total) {
+                              const business::ParametrosContables& par, const std::string& claveLogica,
+                              db::Currency monto, bool total) {
     try {
         business::RenglonAsiento l;
         l.ASD_CLAVELOGICAMODELO = claveLogica;
@@ -215,15 +216,13 @@ void DetalleAsientoPorTotales(data::Session& s, const FacturaVariosAGrabar& r, E
             }
             l.ASD_CUENTAFISICA =
                 r.varios
-                    ? treasury::ObtenerCuentaMoneda(
-                          s, e.sucursalComprobante,
-                          treasury::ParametrosContablesSesion(s).PAR_GEN_MONEDAPESOS, "FACTURAS_A_PAGAR")
+                    ? treasury::ObtenerCuentaMoneda(s, e.sucursalComprobante, par.PAR_GEN_MONEDAPESOS,
+                                                    "FACTURAS_A_PAGAR")
                     : treasury::ObtenerCuentaAgrupacion(s, e.codigoAgrupacion, e.tipoEntidad, e.codigoCtaCte);
         }
         l.ASD_TOTAL = monto;
         l.ASD_SUCURSAL = e.sucursalComprobante;
-        l.ASD_BAN_FECHAMOVIMIENTO = l.ASD_BAN_FECHAVENCIMIENTO =
-            treasury::ParametrosContablesSesion(s).fechaVacia();
+        l.ASD_BAN_FECHAMOVIMIENTO = l.ASD_BAN_FECHAVENCIMIENTO = par.fechaVacia();
         e.renglonesAsiento.push_back(std::move(l));
     } catch (const std::exception& ex) {
         // A total line that cannot be built fails the save: an entry without it would not be the
@@ -321,7 +320,7 @@ void EscribirAsiento(data::Session& s, const FacturaVariosAGrabar& r, EstadoFact
     const auto impuesto = [&](const std::string& campo, const char* clave) {
         const std::string valor = os::Trim(campo);
         if (!valor.empty())
-            DetalleAsientoPorTotales(s, r, e, clave, db::Currency::parse(valor).value_or(db::Currency{}),
+            DetalleAsientoPorTotales(s, r, e, par, clave, db::Currency::parse(valor).value_or(db::Currency{}),
                                      false);
     };
     const auto& a = r.asientoImpuestos;
@@ -335,13 +334,13 @@ void EscribirAsiento(data::Session& s, const FacturaVariosAGrabar& r, EstadoFact
             const auto monto = db::Currency::parse(os::Trim(p.importe));
             if (!monto || monto->units <= 0) continue;
             const std::string clave = os::Trim(p.clave);
-            DetalleAsientoPorTotales(s, r, e, clave.empty() ? "INGRESOS_BRUTOS" : clave, *monto, false);
+            DetalleAsientoPorTotales(s, r, e, par, clave.empty() ? "INGRESOS_BRUTOS" : clave, *monto, false);
         }
     }
     impuesto(a.impuestos, "OTROS_IMPUESTOS");
     const std::string total = os::Trim(a.total);
     if (!total.empty())
-        DetalleAsientoPorTotales(s, r, e, "", db::Currency::parse(total).value_or(db::Currency{}), true);
+        DetalleAsientoPorTotales(s, r, e, par, "", db::Currency::parse(total).value_or(db::Currency{}), true);
 
     // The second currency of every line follows the branch's entry mode, dated as the entry.
     const db::Currency cambio = importe(r.cambio);
@@ -476,6 +475,8 @@ void GrabarDetalle(data::Session& s, const FacturaVariosAGrabar& r, const Estado
         const std::string& lado = r.afectacionComprobante;
         const db::Currency cambio = db::Currency::parse(r.cambio).value_or(uno());
         const bool extranjera = r.moneda != monedaPesos(s);
+        // The account layout, read once for the rows typed by account.
+        std::optional<business::FormatoCuenta> formato;
         std::vector<std::vector<Value>> lineas;
         int fila = 0;
         for (const RenglonFacturaVariosAGrabar& f : r.renglones) {
@@ -491,8 +492,8 @@ void GrabarDetalle(data::Session& s, const FacturaVariosAGrabar& r, const Estado
                 clave = c;
             } else {
                 std::string cuenta = f.cuenta;
-                business::CodificarCuentaContable(
-                    business::FormatoCuenta::desdeParametros(s.GLO_ParametrosIE), cuenta, clave);
+                if (!formato) formato = business::FormatoCuenta::desdeParametros(s.GLO_ParametrosIE);
+                business::CodificarCuentaContable(*formato, cuenta, clave);
             }
             std::string gravado;
             if (!f.porcentaje.empty())
