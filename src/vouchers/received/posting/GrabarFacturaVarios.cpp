@@ -620,9 +620,8 @@ void GrabarRetenciones(data::Session& s, const FacturaVariosAGrabar& r, const Es
         // One record; `fila` 0 for the header's amounts, else the perception grid's row (from 1).
         const auto registro = [&](const char* regimen, db::Currency base, db::Currency monto, int fila) {
             // No certificate, no record: a record numbered 0 would not be the supplier's.
-            const std::int32_t certificado = documents::NumeradorSucursal(
-                s, "GrabarRetenciones", e.numeros.sucursal, "NUMERADOR_CERTIFICADOS",
-                "Numeración de un Certificado de Retencion", "el número de certificado");
+            const std::int32_t certificado =
+                documents::IdCertificadoRetencion(s, "GrabarRetenciones", e.numeros.sucursal);
             double tasa = base.units != 0 ? monto.toDouble() / base.toDouble() * 100 : 0;
             if (fila > 0) tasa = db::roundHalfAwayFromZero(tasa, 2);
             std::int32_t codigoPostal = r.codigoPostal.isNull() ? 0 : r.codigoPostal.toInt32Or(0);
