@@ -123,12 +123,6 @@ MFRMFacturaVarios::ResultadoGrabacion MFRMFacturaVarios::GrabarForm() {
     return grabado ? ResultadoGrabacion::Grabado : ResultadoGrabacion::Fallido;
 }
 
-void MFRMFacturaVarios::Auditoria(const std::string& operacion) {
-    PasoGrabacion([&](received::FacturaVariosAGrabar& r, received::EstadoFacturaVarios& e) {
-        received::Auditoria(s_, r, e, operacion);
-    });
-}
-
 // ---- the record
 
 namespace {

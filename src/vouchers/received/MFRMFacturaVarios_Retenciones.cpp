@@ -15,10 +15,4 @@ void MFRMFacturaVarios::GrabarRetenciones() {
     });
 }
 
-void MFRMFacturaVarios::BorrarRetenciones() {
-    PasoGrabacion([&](received::FacturaVariosAGrabar&, received::EstadoFacturaVarios& e) {
-        received::BorrarRetenciones(s_, e);
-    });
-}
-
 }  // namespace vouchers
