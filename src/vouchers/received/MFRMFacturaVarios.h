@@ -364,8 +364,6 @@ class MFRMFacturaVarios : public forms::Formulario, public forms::ProtocoloApert
     business::CabeceraAsiento AsientoNuevo;
     std::vector<business::RenglonAsiento> RenglonesAsiento;
     std::int32_t CantRenglonesAsiento = 0;
-    db::DateTime FechaAsientoAnterior, FechaCargaAsientoAnterior;
-    std::string AnioMesIvaAnterior;
     // The perception records (MFRMFacturaVarios_Retenciones.cpp), each with its certificate number;
     // a number not given fails the save.
     void GrabarRetenciones();
@@ -391,7 +389,6 @@ class MFRMFacturaVarios : public forms::Formulario, public forms::ProtocoloApert
     // What GrabarMaestro leaves for the later steps of the same save.
     std::int16_t TipoEntidad = 0;
     std::int32_t CodigoCtaCte = 0;
-    std::string CodigoComprobanteGrabado;
     std::int32_t CodigoAgrupacion = 0;
 
     // The private state the later steps share (read by the tests too).

@@ -265,11 +265,7 @@ received::EstadoFacturaVarios MFRMFacturaVarios::EstadoGrabacionFacturaVarios() 
     e.tipoEntidad = TipoEntidad;
     e.codigoCtaCte = CodigoCtaCte;
     e.docContable = DocContable;
-    e.codigoComprobanteGrabado = CodigoComprobanteGrabado;
     e.codigoAgrupacion = CodigoAgrupacion;
-    e.fechaAsientoAnterior = FechaAsientoAnterior;
-    e.fechaCargaAsientoAnterior = FechaCargaAsientoAnterior;
-    e.anioMesIvaAnterior = AnioMesIvaAnterior;
     e.asiento = AsientoNuevo;
     e.renglonesAsiento = RenglonesAsiento;
     return e;
@@ -284,11 +280,7 @@ void MFRMFacturaVarios::TomarEstadoGrabacion(const received::EstadoFacturaVarios
     TipoEntidad = e.tipoEntidad;
     CodigoCtaCte = e.codigoCtaCte;
     DocContable = e.docContable;
-    CodigoComprobanteGrabado = e.codigoComprobanteGrabado;
     CodigoAgrupacion = e.codigoAgrupacion;
-    FechaAsientoAnterior = e.fechaAsientoAnterior;
-    FechaCargaAsientoAnterior = e.fechaCargaAsientoAnterior;
-    AnioMesIvaAnterior = e.anioMesIvaAnterior;
     AsientoNuevo = e.asiento;
     RenglonesAsiento = e.renglonesAsiento;
     CantRenglonesAsiento = static_cast<std::int32_t>(RenglonesAsiento.size());

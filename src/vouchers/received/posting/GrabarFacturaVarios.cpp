@@ -464,7 +464,6 @@ void GrabarMaestro(data::Session& s, const FacturaVariosAGrabar& r, EstadoFactur
         e.tipoEntidad = static_cast<std::int16_t>(numero(v[2].toText()));
         e.docContable = v[14].toText();
         e.codigoCtaCte = numero(v[17].toText());
-        e.codigoComprobanteGrabado = v[20].toText();
         e.codigoAgrupacion = numero(v[28].toText());
     });
 }
