@@ -21,7 +21,6 @@
 #include "treasury/library/ResolucionCuentas.h"
 #include "vouchers/GrabacionAjuste.h"
 
-#include <cstdio>
 #include <stdexcept>
 
 namespace vouchers::received {
@@ -405,14 +404,9 @@ void GrabarMaestro(data::Session& s, const FacturaVariosAGrabar& r, EstadoFactur
         p(1, Value(r.uenCompro));
         p(2, Value(e.numeros.id));
         p(3, Value(r.tipoEntidad.isNull() ? "0" : r.tipoEntidad.toText()));
-        if (!varios) {
-            char entidad[24];
-            std::snprintf(entidad, sizeof entidad, "%05d%010d", static_cast<int>(numero(r.uenCuenta)),
-                          static_cast<int>(numero(r.codigoCuenta)));
-            p(4, Value(std::string(entidad)));
-        } else {
-            p(4, Value(""));
-        }
+        p(4, Value(varios ? std::string()
+                          : documents::ConCeros(numero(r.uenCuenta), 5) +
+                                documents::ConCeros(numero(r.codigoCuenta), 10)));
         p(5, Value(r.tipoMovimiento ? std::to_string(*r.tipoMovimiento) : ""));
         p(6, Value(r.letra));
         p(7, Value(r.sucursal));
@@ -485,10 +479,8 @@ void GrabarDetalle(data::Session& s, const FacturaVariosAGrabar& r, const Estado
             const std::string concepto = os::Trim(f.concepto);
             std::string clave;
             if (!concepto.empty()) {
-                char c[24];
-                std::snprintf(c, sizeof c, "%05d%010d", static_cast<int>(numero(digitos(concepto, 0, 2))),
-                              static_cast<int>(numero(digitos(concepto, 2, 10))));
-                clave = c;
+                clave = documents::ConCeros(numero(digitos(concepto, 0, 2)), 5) +
+                        documents::ConCeros(numero(digitos(concepto, 2, 10)), 10);
             } else {
                 std::string cuenta = f.cuenta;
                 if (!formato) formato = business::FormatoCuenta::desdeParametros(s.GLO_ParametrosIE);
