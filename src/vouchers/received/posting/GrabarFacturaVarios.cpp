@@ -19,7 +19,6 @@
 #include "treasury/library/Monedas.h"
 #include "treasury/library/Parametros.h"
 #include "treasury/library/ResolucionCuentas.h"
-#include "vouchers/GrabacionAjuste.h"
 
 #include <stdexcept>
 
