@@ -599,8 +599,7 @@ void GrabarRetenciones(data::Session& s, const FacturaVariosAGrabar& r, const Es
         if (percepcionIva.units <= 0 && ingresosBrutos.units <= 0) return;
 
         const std::string inicial = notaCredito(r) ? "E" : "C";
-        const std::string periodo = r.periodoIva;  // "mmyyyy"
-        const std::string mes = periodo.size() >= 6 ? periodo.substr(2, 4) + periodo.substr(0, 2) : "";
+        const std::string mes = r.periodoIva.size() >= 6 ? anioMes(r.periodoIva) : "";
         const db::Currency subtotal = importe(r.subtotal), baseIngresos = subtotal + importe(r.noGravado);
         const std::string tipo = os::Trim(r.tipo), codigo = os::Trim(r.codigo);
         const auto vacia = db::DateTime::parse(treasury::ParametroIE(s, "PAR_GEN_FECHASINI").toText());
