@@ -788,6 +788,24 @@ void Auditoria(data::Session& s, const FacturaVariosAGrabar& r, const EstadoFact
     });
 }
 
+namespace {
+
+// The voucher written under its numbers, the same in an entry and in a modification of an open VAT
+// month: header, lines, movements, entry, perception records, the audit row `operacion` and the
+// distribution.
+void EscribirFacturaVarios(data::Session& s, const FacturaVariosAGrabar& r, EstadoFacturaVarios& e,
+                           const char* operacion) {
+    GrabarMaestro(s, r, e);
+    GrabarDetalle(s, r, e);
+    ActCtasCtes(s, r, e);
+    GrabarAsiento(s, r, e);
+    GrabarRetenciones(s, r, e);
+    Auditoria(s, r, e, operacion);
+    GrabarDistribucion(s, r, e);
+}
+
+}  // namespace
+
 bool PasosFacturaVarios(data::Session& s, const FacturaVariosAGrabar& r, EstadoFacturaVarios& e) {
     if (r.accion == 1) {
         e.numeros.id = 0;
@@ -799,13 +817,7 @@ bool PasosFacturaVarios(data::Session& s, const FacturaVariosAGrabar& r, EstadoF
         e.numeros.sucursal = r.sucursalComprobante;
         e.numeros.orden = numeros.orden;
         e.sucursalComprobante = r.sucursalComprobante;
-        GrabarMaestro(s, r, e);
-        GrabarDetalle(s, r, e);
-        ActCtasCtes(s, r, e);
-        GrabarAsiento(s, r, e);
-        GrabarRetenciones(s, r, e);
-        Auditoria(s, r, e, "A");
-        GrabarDistribucion(s, r, e);
+        EscribirFacturaVarios(s, r, e, "A");
         GrabarOCC(s, r, e);
         return true;
     }
@@ -830,13 +842,7 @@ bool PasosFacturaVarios(data::Session& s, const FacturaVariosAGrabar& r, EstadoF
             BorrarAsientoAnterior(s, e);
             BorrarRetenciones(s, e);
             BorrarEP(s, r, e);
-            GrabarMaestro(s, r, e);
-            GrabarDetalle(s, r, e);
-            ActCtasCtes(s, r, e);
-            GrabarAsiento(s, r, e);
-            GrabarRetenciones(s, r, e);
-            Auditoria(s, r, e, "M");
-            GrabarDistribucion(s, r, e);
+            EscribirFacturaVarios(s, r, e, "M");
         }
         return true;
     }
