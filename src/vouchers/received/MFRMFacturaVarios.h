@@ -25,14 +25,14 @@
 // own list): a voucher opened from a journal entry never touches the entry's lines.
 //
 // _CtasCtes.cpp the current-account movements and tax rows; _Vencimientos.cpp the due dates, "Registrar
-// Cai" and "Cot."; _Grabar.cpp the save and deletion (ScmdGrabar, GrabarForm, Auditoria) and the save's
-// record (ArmarFacturaVariosAGrabar); _Asiento.cpp the journal entry (GrabarAsiento, RegrabarAsiento,
-// BorrarAsientoAnterior); _Retenciones.cpp the perception records (GrabarRetenciones,
-// BorrarRetenciones). The save itself is posting/GrabarFacturaVarios.h, which writes the record with no
-// form; each writer of the form is one of its steps on the voucher as it stands.
+// Cai" and "Cot."; _Grabar.cpp the save and deletion (ScmdGrabar, GrabarForm) and the save's record
+// (ArmarFacturaVariosAGrabar); _Asiento.cpp the journal entry (GrabarAsiento); _Retenciones.cpp the
+// perception records (GrabarRetenciones). The save itself is posting/GrabarFacturaVarios.h, which
+// writes the record with no form; each writer of the form is one of its steps on the voucher as it
+// stands.
 //
-// _Distribucion.cpp the own-farm distribution: the "Distribución" button, the check of the lines
-// before a save and the save's steps through the one distribution writer.
+// _Distribucion.cpp the own-farm distribution: the "Distribución" button and the check of the lines
+// before a save.
 //
 // Seam left for the issues that complete the form: the account change, which unloads the
 // quality-order dialog as DescargarDialogos does.
@@ -341,10 +341,9 @@ class MFRMFacturaVarios : public forms::Formulario, public forms::ProtocoloApert
     // The current-account movements of the voucher (MFRMFacturaVarios_CtasCtes.cpp): one per due date
     // (the editor's instalments when FintCuotas is above 1) and the tax bases once; ActCtasCtes for an
     // account payee, ActCtasCtesVarios for "Varios" (keyed by branch and internal number, account 0).
-    // BajaCtaCte removes what the stored voucher wrote. Each shows its box and raises the error again.
+    // Each shows its box and raises the error again.
     void ActCtasCtes();
     void ActCtasCtesVarios();
-    void BajaCtaCte();
 
     // The due dates, the voucher book's CAI and the day's rates (MFRMFacturaVarios_Vencimientos.cpp).
     void ScmdVencimientos_Click();
@@ -359,28 +358,16 @@ class MFRMFacturaVarios : public forms::Formulario, public forms::ProtocoloApert
     enum class ResultadoGrabacion { Grabado, Fallido, Cancelado };
     void ScmdGrabar_Click();
     ResultadoGrabacion GrabarForm();
-    // The audit row of the save: "A" entry, "M" modification, "B" deletion.
-    void Auditoria(const std::string& operacion);
-    // The journal entry (MFRMFacturaVarios_Asiento.cpp): GrabarAsiento dates it by the VAT month,
-    // RegrabarAsiento keeps the removed entry's number, dates and period, BorrarAsientoAnterior
-    // removes the stored entry physically and keeps those values. Each shows its box and raises.
+    // The journal entry (MFRMFacturaVarios_Asiento.cpp), dated by the VAT month; it shows its box and
+    // raises.
     void GrabarAsiento();
-    void RegrabarAsiento();
-    void BorrarAsientoAnterior();
     business::CabeceraAsiento AsientoNuevo;
     std::vector<business::RenglonAsiento> RenglonesAsiento;
     std::int32_t CantRenglonesAsiento = 0;
-    db::DateTime FechaAsientoAnterior, FechaCargaAsientoAnterior;
-    std::string AnioMesIvaAnterior;
     // The perception records (MFRMFacturaVarios_Retenciones.cpp), each with its certificate number;
     // a number not given fails the save.
     void GrabarRetenciones();
-    void BorrarRetenciones();
-    // The own-farm distribution (MFRMFacturaVarios_Distribucion.cpp). GrabarDistribucion writes every
-    // live line as an internal voucher, BorrarEP removes what earlier saves wrote; both run inside the
-    // save, show their box and raise again (the one writer, distribution/GrabacionDistribucionEP.h).
-    void GrabarDistribucion();
-    void BorrarEP();
+    // The own-farm distribution (MFRMFacturaVarios_Distribucion.cpp).
     // "Distribución": the active row checked (amount, side, account), then the distribution dialog.
     void ScmdDistribucion_Click();
     // The check of the lines against the grid before a save: 0, or 186 to 190 with the offending
@@ -402,7 +389,6 @@ class MFRMFacturaVarios : public forms::Formulario, public forms::ProtocoloApert
     // What GrabarMaestro leaves for the later steps of the same save.
     std::int16_t TipoEntidad = 0;
     std::int32_t CodigoCtaCte = 0;
-    std::string CodigoComprobanteGrabado;
     std::int32_t CodigoAgrupacion = 0;
 
     // The private state the later steps share (read by the tests too).

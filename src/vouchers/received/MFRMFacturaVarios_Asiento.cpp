@@ -1,9 +1,7 @@
 // The voucher's journal entry, written inside the save by the posting (posting/GrabarFacturaVarios.h):
 // the header from the voucher, one line per accounting-grid row, the tax lines, the gross-income
 // perceptions (by jurisdiction when the grid of perceptions has rows) and the voucher-total line,
-// handed to the journal-entry engine, which matches them with the accounting document's model. A
-// modification after the VAT month closed writes the entry again under its number, dates and period
-// (RegrabarAsiento).
+// handed to the journal-entry engine, which matches them with the accounting document's model.
 #include "vouchers/received/MFRMFacturaVarios.h"
 #include "vouchers/received/posting/GrabarFacturaVarios.h"
 
@@ -17,18 +15,6 @@ bool MFRMFacturaVarios::EsVarios() const {
 void MFRMFacturaVarios::GrabarAsiento() {
     PasoGrabacion([&](received::FacturaVariosAGrabar& r, received::EstadoFacturaVarios& e) {
         received::GrabarAsiento(s_, r, e);
-    });
-}
-
-void MFRMFacturaVarios::RegrabarAsiento() {
-    PasoGrabacion([&](received::FacturaVariosAGrabar& r, received::EstadoFacturaVarios& e) {
-        received::RegrabarAsiento(s_, r, e);
-    });
-}
-
-void MFRMFacturaVarios::BorrarAsientoAnterior() {
-    PasoGrabacion([&](received::FacturaVariosAGrabar&, received::EstadoFacturaVarios& e) {
-        received::BorrarAsientoAnterior(s_, e);
     });
 }
 

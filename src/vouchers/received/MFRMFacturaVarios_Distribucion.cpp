@@ -1,8 +1,7 @@
 // The own-farm distribution of a received voucher: "Distribución" on an accounting row of a bridge
-// account, the check of the lines against the grid before a save, and the save's two steps through
-// the one distribution writer.
+// account and the check of the lines against the grid before a save; the save's steps are the
+// posting's (posting/GrabarFacturaVarios.h), through the one distribution writer.
 #include "business/CuentaContable.h"
-#include "data/config/ErrorEjecucion.h"
 #include "documents/distribution/GrabacionDistribucionEP.h"
 #include "documents/distribution/MFRMFacturaVariosEPDetalle.h"
 #include "documents/distribution/VerificacionDistribucionEP.h"
@@ -14,7 +13,6 @@
 #include "security/Permisos.h"
 #include "treasury/library/ClasificacionCuentas.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
-#include "vouchers/received/posting/GrabarFacturaVarios.h"
 
 #include <optional>
 
@@ -98,20 +96,6 @@ std::int32_t MFRMFacturaVarios::ValidarDistribucionEP(std::string& texto, std::i
     texto = r.cuenta;
     fila = r.fila;
     return r.codigo;
-}
-
-// ---- the save's steps
-
-void MFRMFacturaVarios::GrabarDistribucion() {
-    PasoGrabacion([&](received::FacturaVariosAGrabar& r, received::EstadoFacturaVarios& e) {
-        received::GrabarDistribucion(s_, r, e);
-    });
-}
-
-void MFRMFacturaVarios::BorrarEP() {
-    PasoGrabacion([&](received::FacturaVariosAGrabar& r, received::EstadoFacturaVarios& e) {
-        received::BorrarEP(s_, r, e);
-    });
 }
 
 }  // namespace vouchers

@@ -123,12 +123,6 @@ MFRMFacturaVarios::ResultadoGrabacion MFRMFacturaVarios::GrabarForm() {
     return grabado ? ResultadoGrabacion::Grabado : ResultadoGrabacion::Fallido;
 }
 
-void MFRMFacturaVarios::Auditoria(const std::string& operacion) {
-    PasoGrabacion([&](received::FacturaVariosAGrabar& r, received::EstadoFacturaVarios& e) {
-        received::Auditoria(s_, r, e, operacion);
-    });
-}
-
 // ---- the record
 
 namespace {
@@ -271,11 +265,7 @@ received::EstadoFacturaVarios MFRMFacturaVarios::EstadoGrabacionFacturaVarios() 
     e.tipoEntidad = TipoEntidad;
     e.codigoCtaCte = CodigoCtaCte;
     e.docContable = DocContable;
-    e.codigoComprobanteGrabado = CodigoComprobanteGrabado;
     e.codigoAgrupacion = CodigoAgrupacion;
-    e.fechaAsientoAnterior = FechaAsientoAnterior;
-    e.fechaCargaAsientoAnterior = FechaCargaAsientoAnterior;
-    e.anioMesIvaAnterior = AnioMesIvaAnterior;
     e.asiento = AsientoNuevo;
     e.renglonesAsiento = RenglonesAsiento;
     return e;
@@ -290,11 +280,7 @@ void MFRMFacturaVarios::TomarEstadoGrabacion(const received::EstadoFacturaVarios
     TipoEntidad = e.tipoEntidad;
     CodigoCtaCte = e.codigoCtaCte;
     DocContable = e.docContable;
-    CodigoComprobanteGrabado = e.codigoComprobanteGrabado;
     CodigoAgrupacion = e.codigoAgrupacion;
-    FechaAsientoAnterior = e.fechaAsientoAnterior;
-    FechaCargaAsientoAnterior = e.fechaCargaAsientoAnterior;
-    AnioMesIvaAnterior = e.anioMesIvaAnterior;
     AsientoNuevo = e.asiento;
     RenglonesAsiento = e.renglonesAsiento;
     CantRenglonesAsiento = static_cast<std::int32_t>(RenglonesAsiento.size());

@@ -2,16 +2,12 @@
 // stored voucher, the order lines brought into the accounting grid, and the application rows the
 // save writes and the deletion removes.
 #include "business/CuentaContable.h"
-#include "documents/posting/TablasTerceros.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "security/Permisos.h"
 #include "treasury/library/Parametros.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
 #include "vouchers/received/posting/GrabarFacturaVarios.h"
-
-#include <initializer_list>
 
 namespace vouchers {
 

@@ -2,8 +2,7 @@
 // the journal entry by the posting (posting/GrabarFacturaVarios.h): the VAT perception, then the
 // gross-income perception as one record or, when the perception grid has rows, one record per
 // jurisdiction; each with its own certificate number from the branch's numerator, taken inside the
-// save. Only branches that keep journal entries record them. The removal takes every record of the
-// voucher away.
+// save. Only branches that keep journal entries record them.
 #include "vouchers/received/MFRMFacturaVarios.h"
 #include "vouchers/received/posting/GrabarFacturaVarios.h"
 
@@ -12,12 +11,6 @@ namespace vouchers {
 void MFRMFacturaVarios::GrabarRetenciones() {
     PasoGrabacion([&](received::FacturaVariosAGrabar& r, received::EstadoFacturaVarios& e) {
         received::GrabarRetenciones(s_, r, e);
-    });
-}
-
-void MFRMFacturaVarios::BorrarRetenciones() {
-    PasoGrabacion([&](received::FacturaVariosAGrabar&, received::EstadoFacturaVarios& e) {
-        received::BorrarRetenciones(s_, e);
     });
 }
 

@@ -19,9 +19,7 @@
 #include "treasury/library/Monedas.h"
 #include "treasury/library/Parametros.h"
 #include "treasury/library/ResolucionCuentas.h"
-#include "vouchers/GrabacionAjuste.h"
 
-#include <cstdio>
 #include <stdexcept>
 
 namespace vouchers::received {
@@ -196,9 +194,10 @@ void EscribirCtasCtes(data::Session& s, const FacturaVariosAGrabar& r, const Est
 }
 
 // One input line of a header amount; `total` builds the voucher-total line (side and account by the
-// voucher kind and movement type) and ignores the key.
+// voucher kind and movement type) and ignores the key. `par`: the entry engine's parameters.
 void DetalleAsientoPorTotales(data::Session& s, const FacturaVariosAGrabar& r, EstadoFacturaVarios& e,
-                              const std::string& claveLogica, db::Currency monto, bool total) {
+                              const business::ParametrosContables& par, const std::string& claveLogica,
+                              db::Currency monto, bool total) {
     try {
         business::RenglonAsiento l;
         l.ASD_CLAVELOGICAMODELO = claveLogica;
@@ -215,15 +214,13 @@ void DetalleAsientoPorTotales(data::Session& s, const FacturaVariosAGrabar& r, E
             }
             l.ASD_CUENTAFISICA =
                 r.varios
-                    ? treasury::ObtenerCuentaMoneda(
-                          s, e.sucursalComprobante,
-                          treasury::ParametrosContablesSesion(s).PAR_GEN_MONEDAPESOS, "FACTURAS_A_PAGAR")
+                    ? treasury::ObtenerCuentaMoneda(s, e.sucursalComprobante, par.PAR_GEN_MONEDAPESOS,
+                                                    "FACTURAS_A_PAGAR")
                     : treasury::ObtenerCuentaAgrupacion(s, e.codigoAgrupacion, e.tipoEntidad, e.codigoCtaCte);
         }
         l.ASD_TOTAL = monto;
         l.ASD_SUCURSAL = e.sucursalComprobante;
-        l.ASD_BAN_FECHAMOVIMIENTO = l.ASD_BAN_FECHAVENCIMIENTO =
-            treasury::ParametrosContablesSesion(s).fechaVacia();
+        l.ASD_BAN_FECHAMOVIMIENTO = l.ASD_BAN_FECHAVENCIMIENTO = par.fechaVacia();
         e.renglonesAsiento.push_back(std::move(l));
     } catch (const std::exception& ex) {
         // A total line that cannot be built fails the save: an entry without it would not be the
@@ -321,7 +318,7 @@ void EscribirAsiento(data::Session& s, const FacturaVariosAGrabar& r, EstadoFact
     const auto impuesto = [&](const std::string& campo, const char* clave) {
         const std::string valor = os::Trim(campo);
         if (!valor.empty())
-            DetalleAsientoPorTotales(s, r, e, clave, db::Currency::parse(valor).value_or(db::Currency{}),
+            DetalleAsientoPorTotales(s, r, e, par, clave, db::Currency::parse(valor).value_or(db::Currency{}),
                                      false);
     };
     const auto& a = r.asientoImpuestos;
@@ -335,13 +332,13 @@ void EscribirAsiento(data::Session& s, const FacturaVariosAGrabar& r, EstadoFact
             const auto monto = db::Currency::parse(os::Trim(p.importe));
             if (!monto || monto->units <= 0) continue;
             const std::string clave = os::Trim(p.clave);
-            DetalleAsientoPorTotales(s, r, e, clave.empty() ? "INGRESOS_BRUTOS" : clave, *monto, false);
+            DetalleAsientoPorTotales(s, r, e, par, clave.empty() ? "INGRESOS_BRUTOS" : clave, *monto, false);
         }
     }
     impuesto(a.impuestos, "OTROS_IMPUESTOS");
     const std::string total = os::Trim(a.total);
     if (!total.empty())
-        DetalleAsientoPorTotales(s, r, e, "", db::Currency::parse(total).value_or(db::Currency{}), true);
+        DetalleAsientoPorTotales(s, r, e, par, "", db::Currency::parse(total).value_or(db::Currency{}), true);
 
     // The second currency of every line follows the branch's entry mode, dated as the entry.
     const db::Currency cambio = importe(r.cambio);
@@ -406,14 +403,9 @@ void GrabarMaestro(data::Session& s, const FacturaVariosAGrabar& r, EstadoFactur
         p(1, Value(r.uenCompro));
         p(2, Value(e.numeros.id));
         p(3, Value(r.tipoEntidad.isNull() ? "0" : r.tipoEntidad.toText()));
-        if (!varios) {
-            char entidad[24];
-            std::snprintf(entidad, sizeof entidad, "%05d%010d", static_cast<int>(numero(r.uenCuenta)),
-                          static_cast<int>(numero(r.codigoCuenta)));
-            p(4, Value(std::string(entidad)));
-        } else {
-            p(4, Value(""));
-        }
+        p(4, Value(varios ? std::string()
+                          : documents::ConCeros(numero(r.uenCuenta), 5) +
+                                documents::ConCeros(numero(r.codigoCuenta), 10)));
         p(5, Value(r.tipoMovimiento ? std::to_string(*r.tipoMovimiento) : ""));
         p(6, Value(r.letra));
         p(7, Value(r.sucursal));
@@ -465,7 +457,6 @@ void GrabarMaestro(data::Session& s, const FacturaVariosAGrabar& r, EstadoFactur
         e.tipoEntidad = static_cast<std::int16_t>(numero(v[2].toText()));
         e.docContable = v[14].toText();
         e.codigoCtaCte = numero(v[17].toText());
-        e.codigoComprobanteGrabado = v[20].toText();
         e.codigoAgrupacion = numero(v[28].toText());
     });
 }
@@ -476,6 +467,8 @@ void GrabarDetalle(data::Session& s, const FacturaVariosAGrabar& r, const Estado
         const std::string& lado = r.afectacionComprobante;
         const db::Currency cambio = db::Currency::parse(r.cambio).value_or(uno());
         const bool extranjera = r.moneda != monedaPesos(s);
+        // The account layout, read once for the rows typed by account.
+        std::optional<business::FormatoCuenta> formato;
         std::vector<std::vector<Value>> lineas;
         int fila = 0;
         for (const RenglonFacturaVariosAGrabar& f : r.renglones) {
@@ -485,14 +478,12 @@ void GrabarDetalle(data::Session& s, const FacturaVariosAGrabar& r, const Estado
             const std::string concepto = os::Trim(f.concepto);
             std::string clave;
             if (!concepto.empty()) {
-                char c[24];
-                std::snprintf(c, sizeof c, "%05d%010d", static_cast<int>(numero(digitos(concepto, 0, 2))),
-                              static_cast<int>(numero(digitos(concepto, 2, 10))));
-                clave = c;
+                clave = documents::ConCeros(numero(digitos(concepto, 0, 2)), 5) +
+                        documents::ConCeros(numero(digitos(concepto, 2, 10)), 10);
             } else {
                 std::string cuenta = f.cuenta;
-                business::CodificarCuentaContable(
-                    business::FormatoCuenta::desdeParametros(s.GLO_ParametrosIE), cuenta, clave);
+                if (!formato) formato = business::FormatoCuenta::desdeParametros(s.GLO_ParametrosIE);
+                business::CodificarCuentaContable(*formato, cuenta, clave);
             }
             std::string gravado;
             if (!f.porcentaje.empty())
@@ -608,8 +599,7 @@ void GrabarRetenciones(data::Session& s, const FacturaVariosAGrabar& r, const Es
         if (percepcionIva.units <= 0 && ingresosBrutos.units <= 0) return;
 
         const std::string inicial = notaCredito(r) ? "E" : "C";
-        const std::string periodo = r.periodoIva;  // "mmyyyy"
-        const std::string mes = periodo.size() >= 6 ? periodo.substr(2, 4) + periodo.substr(0, 2) : "";
+        const std::string mes = r.periodoIva.size() >= 6 ? anioMes(r.periodoIva) : "";
         const db::Currency subtotal = importe(r.subtotal), baseIngresos = subtotal + importe(r.noGravado);
         const std::string tipo = os::Trim(r.tipo), codigo = os::Trim(r.codigo);
         const auto vacia = db::DateTime::parse(treasury::ParametroIE(s, "PAR_GEN_FECHASINI").toText());
@@ -619,9 +609,8 @@ void GrabarRetenciones(data::Session& s, const FacturaVariosAGrabar& r, const Es
         // One record; `fila` 0 for the header's amounts, else the perception grid's row (from 1).
         const auto registro = [&](const char* regimen, db::Currency base, db::Currency monto, int fila) {
             // No certificate, no record: a record numbered 0 would not be the supplier's.
-            const std::int32_t certificado = documents::NumeradorSucursal(
-                s, "GrabarRetenciones", e.numeros.sucursal, "NUMERADOR_CERTIFICADOS",
-                "Numeración de un Certificado de Retencion", "el número de certificado");
+            const std::int32_t certificado =
+                documents::IdCertificadoRetencion(s, "GrabarRetenciones", e.numeros.sucursal);
             double tasa = base.units != 0 ? monto.toDouble() / base.toDouble() * 100 : 0;
             if (fila > 0) tasa = db::roundHalfAwayFromZero(tasa, 2);
             std::int32_t codigoPostal = r.codigoPostal.isNull() ? 0 : r.codigoPostal.toInt32Or(0);
@@ -799,6 +788,24 @@ void Auditoria(data::Session& s, const FacturaVariosAGrabar& r, const EstadoFact
     });
 }
 
+namespace {
+
+// The voucher written under its numbers, the same in an entry and in a modification of an open VAT
+// month: header, lines, movements, entry, perception records, the audit row `operacion` and the
+// distribution.
+void EscribirFacturaVarios(data::Session& s, const FacturaVariosAGrabar& r, EstadoFacturaVarios& e,
+                           const char* operacion) {
+    GrabarMaestro(s, r, e);
+    GrabarDetalle(s, r, e);
+    ActCtasCtes(s, r, e);
+    GrabarAsiento(s, r, e);
+    GrabarRetenciones(s, r, e);
+    Auditoria(s, r, e, operacion);
+    GrabarDistribucion(s, r, e);
+}
+
+}  // namespace
+
 bool PasosFacturaVarios(data::Session& s, const FacturaVariosAGrabar& r, EstadoFacturaVarios& e) {
     if (r.accion == 1) {
         e.numeros.id = 0;
@@ -810,13 +817,7 @@ bool PasosFacturaVarios(data::Session& s, const FacturaVariosAGrabar& r, EstadoF
         e.numeros.sucursal = r.sucursalComprobante;
         e.numeros.orden = numeros.orden;
         e.sucursalComprobante = r.sucursalComprobante;
-        GrabarMaestro(s, r, e);
-        GrabarDetalle(s, r, e);
-        ActCtasCtes(s, r, e);
-        GrabarAsiento(s, r, e);
-        GrabarRetenciones(s, r, e);
-        Auditoria(s, r, e, "A");
-        GrabarDistribucion(s, r, e);
+        EscribirFacturaVarios(s, r, e, "A");
         GrabarOCC(s, r, e);
         return true;
     }
@@ -841,13 +842,7 @@ bool PasosFacturaVarios(data::Session& s, const FacturaVariosAGrabar& r, EstadoF
             BorrarAsientoAnterior(s, e);
             BorrarRetenciones(s, e);
             BorrarEP(s, r, e);
-            GrabarMaestro(s, r, e);
-            GrabarDetalle(s, r, e);
-            ActCtasCtes(s, r, e);
-            GrabarAsiento(s, r, e);
-            GrabarRetenciones(s, r, e);
-            Auditoria(s, r, e, "M");
-            GrabarDistribucion(s, r, e);
+            EscribirFacturaVarios(s, r, e, "M");
         }
         return true;
     }

@@ -150,7 +150,7 @@ struct EstadoFacturaVarios {
     std::int16_t sucursalComprobante = 0;
     std::int16_t tipoEntidad = 0;
     std::int32_t codigoCtaCte = 0;
-    std::string docContable, codigoComprobanteGrabado;
+    std::string docContable;
     std::int32_t codigoAgrupacion = 0;
     db::DateTime fechaAsientoAnterior, fechaCargaAsientoAnterior;
     std::string anioMesIvaAnterior;
