@@ -32,9 +32,10 @@ inline long productores(long entradas) {
     return std::max(1L, entradas / 40);
 }
 
-inline std::string fecha(long i) {
-    char b[32];
-    std::snprintf(b, sizeof b, "2015-%02ld-%02ld 10:00:00", 1 + i % 12, 1 + i % 28);
+// The season's day of the `i`-th row, at `hora` (the tickets at ten; a voucher at midnight).
+inline std::string fecha(long i, const char* hora = "10:00:00") {
+    char b[40];
+    std::snprintf(b, sizeof b, "2015-%02ld-%02ld %s", 1 + i % 12, 1 + i % 28, hora);
     return b;
 }
 

@@ -187,6 +187,32 @@ void clasificar(const db::RecordSet& rs, int p, bool aRetirar, std::int32_t (&ki
     kilos[rs[p + 4].toInt32Or(0) != 0 ? 1 : !cerrada && aRetirar ? 0 : 2] = k;
 }
 
+// A settlement's listing row: the producer in columns 0 and 1, its date in `fecha`, its voucher's five
+// columns from `comprobante`, its price in `precio` and its detail right after; the kilos as classified.
+db::Params filaParcial(const db::RecordSet& rs, int fecha, int comprobante, int precio,
+                       const std::int32_t (&k)[3], const char* disponible) {
+    return {Value("Orvanel"),
+            Value("BANCO"),
+            rs[0],
+            rs[1],
+            Value(std::int16_t{1}),
+            Value(std::int16_t{2015}),
+            Value(rs[fecha].toDate().yyyymmdd()),
+            rs[comprobante],
+            rs[comprobante + 1],
+            rs[comprobante + 2],
+            rs[comprobante + 3],
+            rs[comprobante + 4],
+            Value(std::int16_t{1}),
+            Value(std::int32_t{1}),
+            rs[precio],
+            Value(k[0]),
+            Value(k[1]),
+            Value(k[2]),
+            rs[precio + 1],
+            Value(disponible)};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -211,30 +237,11 @@ int main(int argc, char** argv) {
             const std::vector<Value> periodo{Value(despues), Value(desde), Value(hasta)};
             for (db::RecordSet rs = c.query(kOrdenes, periodo); !rs.eof(); rs.moveNext()) {
                 const bool aRetirar = os::Trim(rs[10].toText()) == "A Retirar";
-                const std::string disponible = rs[11].toText() == "O" ? "S" : "A";
+                const char* const disponible = rs[11].toText() == "O" ? "S" : "A";
                 std::int32_t k[3] = {0, 0, 0};
                 if (!rs[14].isNull()) {
                     clasificar(rs, 22, aRetirar, k);
-                    inserta->execute({Value("Orvanel"),
-                                      Value("BANCO"),
-                                      rs[0],
-                                      rs[1],
-                                      Value(std::int16_t{1}),
-                                      Value(std::int16_t{2015}),
-                                      Value(rs[19].toDate().yyyymmdd()),
-                                      rs[14],
-                                      rs[15],
-                                      rs[16],
-                                      rs[17],
-                                      rs[18],
-                                      Value(std::int16_t{1}),
-                                      Value(std::int32_t{1}),
-                                      rs[20],
-                                      Value(k[0]),
-                                      Value(k[1]),
-                                      Value(k[2]),
-                                      rs[21],
-                                      Value(disponible)});
+                    inserta->execute(filaParcial(rs, 19, 14, 20, k, disponible));
                     continue;
                 }
                 k[aRetirar ? 0 : 2] = rs[9].toInt32Or(0);
@@ -263,26 +270,7 @@ int main(int argc, char** argv) {
             for (db::RecordSet rs = c.query(kSinOrden, periodo); !rs.eof(); rs.moveNext()) {
                 std::int32_t k[3] = {0, 0, 0};
                 clasificar(rs, 10, false, k);
-                inserta->execute({Value("Orvanel"),
-                                  Value("BANCO"),
-                                  rs[0],
-                                  rs[1],
-                                  Value(std::int16_t{1}),
-                                  Value(std::int16_t{2015}),
-                                  Value(rs[2].toDate().yyyymmdd()),
-                                  rs[3],
-                                  rs[4],
-                                  rs[5],
-                                  rs[6],
-                                  rs[7],
-                                  Value(std::int16_t{1}),
-                                  Value(std::int32_t{1}),
-                                  rs[8],
-                                  Value(k[0]),
-                                  Value(k[1]),
-                                  Value(k[2]),
-                                  rs[9],
-                                  Value("A")});
+                inserta->execute(filaParcial(rs, 2, 3, 8, k, "A"));
             }
             tr.commit();
             kilos = cifra(b);

@@ -34,12 +34,6 @@ long facturas(long entradas) {
     return std::max(10L, entradas / 10);
 }
 
-std::string fechaFactura(long i) {
-    char b[32];
-    std::snprintf(b, sizeof b, "2015-%02ld-%02ld 00:00:00", 1 + i % 12, 1 + i % 28);
-    return b;
-}
-
 void cargar(db::Connection& c, long entradas) {
     t::cargarBoletos(c, entradas);
     auto m = c.bulkWriter("MAESTROCUENTAS",
@@ -94,12 +88,13 @@ void cargar(db::Connection& c, long entradas) {
         const std::string n = std::to_string(i), cuenta = std::to_string(1000 + i % kCuentas);
         const std::string explotacion = std::to_string(1 + (i / kCuentas) % kExplotaciones);
         const bool flete = i % 4 == 0, dolar = i % 4 == 1;
-        f->addRow({"FA", flete ? "FLE" : "FAC", "A", "1", n, fechaFactura(i), "1", cuenta, explotacion,
-                   dolar ? "2" : "1", dolar ? "950" : "1", "12500", "1", n});
+        const std::string dia = t::fecha(i, "00:00:00");
+        f->addRow({"FA", flete ? "FLE" : "FAC", "A", "1", n, dia, "1", cuenta, explotacion, dolar ? "2" : "1",
+                   dolar ? "950" : "1", "12500", "1", n});
         if (flete)
             a->addRow({"1", n, "1", "FLETE_CORTO", std::to_string(3000 + i % 100) + ".25", "D"});
         else
-            r->addRow({"FA", "FAC", "A", "1", n, fechaFactura(i), "1", "1", cuenta, "01", "01", "1",
+            r->addRow({"FA", "FAC", "A", "1", n, dia, "1", "1", cuenta, "01", "01", "1",
                        std::to_string(1 + i % 9), std::to_string(1200 + i % 300) + ".75"});
     }
     f->finish();

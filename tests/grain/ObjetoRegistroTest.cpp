@@ -95,9 +95,6 @@ TEST(ObjetoRegistro, AssignsConvertingAndSendsAsTheTable) {
     EXPECT_FALSE(nuevo.RS().has_value());
 }
 
-// What a writer puts among its arguments for a member is what ValorEnviado gives for it, or the same
-// refusal: every column kind of both test catalogues (one sends its 16-bit members as smallint) and
-// values of every kind, on the insert and on the update.
 // Weighed kilos are never negative, whole or not; balances and adjustments take either sign, and so
 // does any column that holds no kilos.
 TEST(ObjetoRegistro, NegativeKilosAreRefusedInWholeNumberColumnsToo) {
@@ -132,6 +129,9 @@ TEST(ObjetoRegistro, NegativeKilosAreRefusedInWholeNumberColumnsToo) {
     }
 }
 
+// What a writer puts among its arguments for a member is what ValorEnviado gives for it, or the same
+// refusal: every column kind of both test catalogues (one sends its 16-bit members as smallint) and
+// values of every kind, on the insert and on the update.
 TEST(ObjetoRegistro, WhatAWriteAddsIsWhatValorEnviadoGives) {
     const db::Value valores[] = {db::Value(std::int16_t{7}),
                                  db::Value(std::int32_t{40000}),

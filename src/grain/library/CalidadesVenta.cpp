@@ -8,6 +8,7 @@
 #include <cmath>
 #include <exception>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -266,18 +267,36 @@ bool BorrarListadoCalidadesVenta(data::Session& s, const std::string& subsistema
     }
 }
 
-bool AsignarRubroCalidadVenta(data::Session& s, const db::RecordSet& fila, CLS_LST_CalidVta& registro) {
+namespace {
+
+bool alternativaGrano17(data::Session& s) {
+    return config::OpcionInstalacion(s.ArchivoSistemaIni, "RubrosCalidadGrano17Alternativos");
+}
+
+// The row's item by its cereal's table. Cereal 17's layout is read from the installation file only
+// when `alternativa17` does not hold it yet: a listing reads it once for all its rows.
+void asignarPorCereal(data::Session& s, const db::RecordSet& fila, CLS_LST_CalidVta& registro,
+                      std::optional<bool>& alternativa17) {
     const std::int32_t cereal = fila["CAR_CODIGODGI"].toInt32Or(0);
-    if (cereal == 17) return AsignarRubroCalidadGrano17(s, fila, registro);
+    if (cereal == 17) {
+        if (!alternativa17) alternativa17 = alternativaGrano17(s);
+        return asignar(tablaGrano17(*alternativa17), fila, registro);
+    }
     const auto& tablas = tablasPorCereal();
     auto t = tablas.find(cereal);
     if (t != tablas.end()) asignar(t->second, fila, registro);
+}
+
+}  // namespace
+
+bool AsignarRubroCalidadVenta(data::Session& s, const db::RecordSet& fila, CLS_LST_CalidVta& registro) {
+    std::optional<bool> alternativa17;
+    asignarPorCereal(s, fila, registro, alternativa17);
     return true;
 }
 
 bool AsignarRubroCalidadGrano17(data::Session& s, const db::RecordSet& fila, CLS_LST_CalidVta& registro) {
-    asignar(tablaGrano17(config::OpcionInstalacion(s.ArchivoSistemaIni, "RubrosCalidadGrano17Alternativos")),
-            fila, registro);
+    asignar(tablaGrano17(alternativaGrano17(s)), fila, registro);
     return true;
 }
 
@@ -306,9 +325,10 @@ bool GenerarListadoCalidadesVenta(data::Session& s, std::int16_t uenContrato, st
         std::string cartaPorte = os::Trim(rs["CARTAPORTE"].toText());
         auto registro = std::make_unique<CLS_LST_CalidVta>(s);
         llenar(s, rs, *registro);
+        std::optional<bool> alternativa17;
         while (!rs.eof()) {
             if (os::Trim(rs["CARTAPORTE"].toText()) == cartaPorte) {
-                AsignarRubroCalidadVenta(s, rs, *registro);
+                asignarPorCereal(s, rs, *registro, alternativa17);
                 rs.moveNext();
                 continue;
             }

@@ -23,7 +23,7 @@ bool BorrarListadoCalidadesVenta(data::Session& s, const std::string& subsistema
                                  data::ConexionADO* cn = nullptr);
 
 // The current row's item into the groups its description's keywords name in the table of the row's
-// cereal (CAR_CODIGODGI); cereal 17 goes to AsignarRubroCalidadGrano17. Always true.
+// cereal (CAR_CODIGODGI); cereal 17 as AsignarRubroCalidadGrano17 places it. Always true.
 bool AsignarRubroCalidadVenta(data::Session& s, const db::RecordSet& fila, CLS_LST_CalidVta& registro);
 // Cereal 17's two layouts, the alternative one when the installation option
 // RubrosCalidadGrano17Alternativos is on. Always true.

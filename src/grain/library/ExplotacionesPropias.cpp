@@ -113,10 +113,6 @@ std::string seleccionPlan(const std::string& grupo, const std::string& niveles, 
            " AS RENGLON, " + fecha + " AS FECHA, " + real + ", " + afectacion + " AS AFECTACION";
 }
 
-constexpr const char* kNivelesArticulo =
-    "COALESCE(AN.AN1_NIVEL0, 0) AS NIVEL0, COALESCE(AN.AN1_NIVEL1, 0) AS NIVEL1, COALESCE(AN.AN1_NIVEL2, 0) "
-    "AS "
-    "NIVEL2, COALESCE(AN.AN1_NIVEL3, 0) AS NIVEL3";
 constexpr const char* kArticuloLinea =
     "R.RVE_RUBRO AS RUBRO, R.RVE_SUBRUBRO AS SUBRUBRO, R.RVE_ARTICULO AS ARTICULO";
 constexpr const char* kSinArticulo = "'' AS RUBRO, '' AS SUBRUBRO, 0 AS ARTICULO";

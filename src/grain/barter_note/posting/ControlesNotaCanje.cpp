@@ -55,11 +55,6 @@ std::size_t caracteres(const std::string& t) {
     return n;
 }
 
-// An amount by the documents' rule (an exact decimal of at most `decimales`, of the sign allowed).
-std::string causaCifra(const std::string& texto, SignoImporte signo, int decimales) {
-    return documents::CausaImporteInvalido(texto, signo, decimales);
-}
-
 // A new line: 0 < exchanged <= delivered; a return (delivered below 0): delivered <= exchanged < 0.
 std::string causaCanje(const RenglonNotaCanjeAGrabar& r) {
     const double d = r.entregado, c = r.canje;
@@ -74,7 +69,7 @@ std::optional<std::string> causaRenglon(const RenglonNotaCanjeAGrabar& r, bool n
         const std::string canje = causaCanje(r);
         if (!canje.empty()) return invalido("Cantidad a Canjear", r.fila, canje);
     }
-    const std::string relacion = causaCifra(r.relacion, SignoImporte::Positivo, 4);
+    const std::string relacion = documents::CausaImporteInvalido(r.relacion, SignoImporte::Positivo, 4);
     if (!relacion.empty()) return invalido("Relación", r.fila, relacion);
     return std::nullopt;
 }
@@ -104,12 +99,12 @@ std::optional<std::string> CausaNotaCanjeInvalida(data::Session& s, const NotaCa
     const std::optional<long long> plaza = entero(n.plazaVenta.empty() ? "0" : n.plazaVenta);
     if (!plaza || !cabeEnCorto(*plaza))
         return invalido("Plaza Venta", "\"" + os::Trim(n.plazaVenta) + "\" no es un código de plaza");
-    const std::string precio = causaCifra(n.precio, SignoImporte::NoNegativo, 4);
+    const std::string precio = documents::CausaImporteInvalido(n.precio, SignoImporte::NoNegativo, 4);
     if (!precio.empty()) return invalido("Precio", precio);
     const std::string cambio =
         documents::CausaImporteInvalido(n.cambio, SignoImporte::NoNegativo, 6, kCambioMaximo);
     if (!cambio.empty()) return invalido("Cotización", cambio);
-    const std::string total = causaCifra(n.total, SignoImporte::Positivo, 0);
+    const std::string total = documents::CausaImporteInvalido(n.total, SignoImporte::Positivo, 0);
     if (!total.empty()) return invalido("Total a Devolver", total);
     const std::size_t largo = caracteres(n.observaciones);
     if (largo > kAnchoObservaciones)
