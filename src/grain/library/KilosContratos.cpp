@@ -34,27 +34,37 @@ std::int32_t sumar(data::Session& s, const std::string& sql, db::Params parametr
     return rs.eof() ? 0 : kilos(rs[0]);
 }
 
-// The outgoing tickets' net kilos of the contract, at the scale or at discharge. The texts are made
-// once: a season's contracts ask for them thousands of times.
-std::string sumaSalidas(const std::string& m) {
+// The column each sum is named: the kilos delivered, or received at destination.
+const char* columnaKilos(bool recibidos) {
+    return recibidos ? "CTO_KILOSRECIBIDOS" : "CTO_KILOSENTREGADOS";
+}
+
+// The outgoing tickets' net kilos of the contract, at the scale (delivered) or at discharge
+// (received). The texts are made once: a season's contracts ask for them thousands of times.
+std::string sumaSalidas(const std::string& m, bool recibidos) {
     return "SELECT SUM(SAL_KILOSNETO" + m + " - SAL_MERMAZARANDEO" + m + " - SAL_MERMAHUMEDAD" + m +
-           " - SAL_MERMAVOLATIL" + m + " - SAL_MERMAMANIPULEO" + m +
-           ") AS CTO_KILOS FROM ROMANEOSSALIDA WHERE SAL_UENCONTRATO = ? AND SAL_NUMEROCONTRATO = ?";
+           " - SAL_MERMAVOLATIL" + m + " - SAL_MERMAMANIPULEO" + m + ") AS " + columnaKilos(recibidos) +
+           " FROM ROMANEOSSALIDA WHERE SAL_UENCONTRATO = ? AND SAL_NUMEROCONTRATO = ?";
 }
 std::int32_t kilosSalidas(data::Session& s, bool descarga, std::int16_t uen, std::int32_t numero) {
-    static const std::string salida = sumaSalidas("SALIDA"), enDescarga = sumaSalidas("DESCARGA");
+    static const std::string salida = sumaSalidas("SALIDA", false),
+                             enDescarga = sumaSalidas("DESCARGA", true);
     return sumar(s, descarga ? enDescarga : salida, {Value(uen), Value(numero)});
 }
 
 // The incoming tickets' kilos: at origin for an application contract, what remains for any other.
-std::string sumaEntradas(const char* columna) {
-    return std::string("SELECT SUM(") + columna +
-           ") AS CTO_KILOS FROM ROMANEOSENTRADA WHERE ROE_UENCONTRATO = ? AND ROE_CONTRATO = ?";
+std::string sumaEntradas(const char* columna, bool recibidos) {
+    return std::string("SELECT SUM(") + columna + ") AS " + columnaKilos(recibidos) +
+           " FROM ROMANEOSENTRADA WHERE ROE_UENCONTRATO = ? AND ROE_CONTRATO = ?";
 }
-std::int32_t kilosEntradas(data::Session& s, std::int16_t tipo, std::int16_t uen, std::int32_t numero) {
-    static const std::string origen = sumaEntradas("ROE_KILOSNETOORIGEN"),
-                             remanente = sumaEntradas("ROE_KILOSNETOREMANENTE");
-    return sumar(s, esAplicacion(tipo) ? origen : remanente, {Value(uen), Value(numero)});
+std::int32_t kilosEntradas(data::Session& s, std::int16_t tipo, bool recibidos, std::int16_t uen,
+                           std::int32_t numero) {
+    static const std::string origen[] = {sumaEntradas("ROE_KILOSNETOORIGEN", false),
+                                         sumaEntradas("ROE_KILOSNETOORIGEN", true)},
+                             remanente[] = {sumaEntradas("ROE_KILOSNETOREMANENTE", false),
+                                            sumaEntradas("ROE_KILOSNETOREMANENTE", true)};
+    return sumar(s, (esAplicacion(tipo) ? origen : remanente)[recibidos ? 1 : 0],
+                 {Value(uen), Value(numero)});
 }
 
 // The contract whose tickets count: the applied-to one for an application contract.
@@ -79,7 +89,7 @@ std::int32_t ObtenerKilosEntregadosContrato(data::Session& s, const std::string&
                                             std::int16_t uenAplicacion, std::int32_t numeroAplicacion) {
     const Mirado c = contratoMirado(tipoContrato, uen, numero, uenAplicacion, numeroAplicacion);
     return esVenta(compraVenta) ? kilosSalidas(s, false, c.uen, c.numero)
-                                : kilosEntradas(s, tipoContrato, c.uen, c.numero);
+                                : kilosEntradas(s, tipoContrato, false, c.uen, c.numero);
 }
 
 std::int32_t ObtenerKilosRecibidosContrato(data::Session& s, const std::string& compraVenta, std::int16_t uen,
@@ -87,7 +97,7 @@ std::int32_t ObtenerKilosRecibidosContrato(data::Session& s, const std::string& 
                                            std::int16_t uenAplicacion, std::int32_t numeroAplicacion) {
     const Mirado c = contratoMirado(tipoContrato, uen, numero, uenAplicacion, numeroAplicacion);
     return esVenta(compraVenta) ? kilosSalidas(s, true, c.uen, c.numero)
-                                : kilosEntradas(s, tipoContrato, c.uen, c.numero);
+                                : kilosEntradas(s, tipoContrato, true, c.uen, c.numero);
 }
 
 std::int32_t ObtenerKilosVendidosContrato(data::Session& s, const std::string& compraVenta, std::int16_t uen,
