@@ -342,11 +342,8 @@ void GrabacionFacturaCompra::Asiento() {
     d.Cotizacion = importe(f_.cotizacion);
     d.DocContable = f_.docContable;
     d.MonedaEnRenglones = true;
-    std::vector<business::RenglonAsiento> renglones;
-    GrabarAsientoAjuste(s_, business::ClaveDeSesion(s_), d, renglones, [&](std::int32_t& cantidad) {
-        renglones = LineasAsientoFacturaCompra(s_, f_);
-        cantidad = static_cast<std::int32_t>(renglones.size());
-    });
+    GrabarAsientoAjuste(s_, business::ClaveDeSesion(s_), d,
+                        [&] { return LineasAsientoFacturaCompra(s_, f_); });
 }
 
 bool GrabacionFacturaCompra::Auditoria() {
