@@ -22,6 +22,13 @@ double NumeroTexto(const std::string& texto);
 db::Value ValorCorto(int v);
 // A column of a stored note's row; null when the row or the column is not there.
 db::Value ColumnaNota(const db::RecordSet& rs, const char* nombre);
+// The official code and name of postal code `codigo` (a perception's jurisdiction) for a register
+// row's certificate, read inside the save on Graba_conexion; null each when the table has no such row.
+struct CodigoPostalJurisdiccion {
+    db::Value oficial;      // CPT_CODIGOOFICIAL
+    db::Value descripcion;  // CPT_DESCRIPCION
+};
+CodigoPostalJurisdiccion LeerCodigoPostalJurisdiccion(data::Session& s, std::int32_t codigo);
 // The five voucher values, in the order every procedure takes them.
 void AgregarClaveNota(std::vector<db::Value>& p, const business::ClaveDocumento& k);
 

@@ -169,11 +169,10 @@ class Grabacion {
     Value domicilioRetencion(int fila) {
         Value oficial = a_.cuenta.postalOficial, nombre = a_.cuenta.postalDescripcion;
         if (fila > 0) {
-            const db::RecordSet jurisdiccion = s_.Graba_conexion->query(
-                "SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?",
-                {Value(std::atoi(codigoJurisdiccion(percepcion(fila).clave).c_str()))});
-            oficial = ColumnaNota(jurisdiccion, "CPT_CODIGOOFICIAL");
-            nombre = ColumnaNota(jurisdiccion, "CPT_DESCRIPCION");
+            const CodigoPostalJurisdiccion jurisdiccion = LeerCodigoPostalJurisdiccion(
+                s_, std::atoi(codigoJurisdiccion(percepcion(fila).clave).c_str()));
+            oficial = jurisdiccion.oficial;
+            nombre = jurisdiccion.descripcion;
         }
         std::string texto;
         for (const Value& v : documents::PartesCalle(a_.cuenta)) {

@@ -326,12 +326,9 @@ void GrabacionFacturaCompra::RetencionesMensuales(const std::string& clave) {
         for (const PercepcionFacturaCompraAGrabar& p : f_.percepciones) {
             if (p.importe <= 0) continue;
             // The jurisdiction's postal code is the key's, whether or not the table describes it.
-            const Value codigo(codigoPostalClave(p.clave));
-            db::RecordSet postal;
-            s_.GLO_SQLADO.GetRS(postal, s_.GLO_ConexionADO, "SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?",
-                                {codigo});
-            fila(p.importe, ColumnaNota(postal, "CPT_CODIGOOFICIAL"), ColumnaNota(postal, "CPT_DESCRIPCION"),
-                 codigo);
+            const std::int32_t codigo = codigoPostalClave(p.clave);
+            const CodigoPostalJurisdiccion postal = LeerCodigoPostalJurisdiccion(s_, codigo);
+            fila(p.importe, postal.oficial, postal.descripcion, Value(codigo));
         }
     });
 }
