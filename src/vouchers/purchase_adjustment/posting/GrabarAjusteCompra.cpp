@@ -258,7 +258,7 @@ std::vector<business::RenglonAsiento> LineasAsientoAjusteCompra(data::Session& s
 
         const std::string clave = NumeroTexto(a.iva) == 0 ? "COMPRAS_NOGRAVADOS" : "COMPRAS";
         const business::FormatoCuenta formato = business::FormatoCuenta::desdeParametros(s.GLO_ParametrosIE);
-        for (const ImputacionAjusteCompraAGrabar& i : a.imputaciones) {
+        for (const ImputacionAjusteAGrabar& i : a.imputaciones) {
             std::string tipeada = i.cuenta, interna;
             business::CodificarCuentaContable(formato, tipeada, interna);
             linea(i.lado, clave, interna, NumeroTexto(i.importe));

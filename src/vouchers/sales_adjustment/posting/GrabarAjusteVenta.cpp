@@ -264,7 +264,7 @@ std::vector<business::RenglonAsiento> LineasAsientoAjusteVenta(data::Session& s,
         const std::string claveVentas =
             std::string(a.cuentaYOrden ? "COMPRAS" : "VENTAS") + (a.codigoTasaIva != 0 ? "" : "_NOGRAVADOS");
         const business::FormatoCuenta formato = business::FormatoCuenta::desdeParametros(s.GLO_ParametrosIE);
-        for (const ImputacionAjusteVentaAGrabar& i : a.imputaciones) {
+        for (const ImputacionAjusteAGrabar& i : a.imputaciones) {
             std::string tipeada = i.cuenta, interna;
             business::CodificarCuentaContable(formato, tipeada, interna);
             linea(i.lado, claveVentas, interna, NumeroTexto(i.importe));
