@@ -38,6 +38,10 @@ CodigoPostalJurisdiccion LeerCodigoPostalJurisdiccion(data::Session& s, std::int
     return {ColumnaNota(postal, "CPT_CODIGOOFICIAL"), ColumnaNota(postal, "CPT_DESCRIPCION")};
 }
 
+std::int32_t CodigoPostalClaveCompra(const std::string& clave) {
+    return clave.size() > 14 ? std::atoi(clave.substr(14, 5).c_str()) : 0;
+}
+
 void AgregarClaveNota(std::vector<db::Value>& p, const business::ClaveDocumento& k) {
     p.insert(p.end(), {db::Value(k.Tipo), db::Value(k.Codigo), db::Value(k.Letra), db::Value(k.Sucursal),
                        db::Value(k.Numero)});

@@ -73,6 +73,9 @@ struct CodigoPostalJurisdiccion {
     db::Value descripcion;  // CPT_DESCRIPCION
 };
 CodigoPostalJurisdiccion LeerCodigoPostalJurisdiccion(data::Session& s, std::int32_t codigo);
+// The jurisdiction's postal code a purchase perception's logical key holds at its characters 15 to
+// 19 (0 for a shorter key).
+std::int32_t CodigoPostalClaveCompra(const std::string& clave);
 // The five voucher values, in the order every procedure takes them.
 void AgregarClaveNota(std::vector<db::Value>& p, const business::ClaveDocumento& k);
 
