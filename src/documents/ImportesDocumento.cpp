@@ -28,30 +28,35 @@ std::string aviso(std::string_view campo, const std::string& causa) {
     return "Importe inválido en " + std::string(campo) + ": " + causa + ".";
 }
 
-}  // namespace
-
-std::string CausaImporteInvalido(std::string_view texto, SignoImporte signo, int decimales) {
+// The cause of both CausaImporteInvalido: `maximo` a field's own maximum ("" for none), refused after
+// the other causes; a number too long for any amount names it when it is beyond it.
+std::string causaImporte(std::string_view texto, SignoImporte signo, int decimales,
+                         const std::string& maximo) {
     const std::string numero = blanco(texto) ? "0" : ui::numberInput(std::string(texto));
     if (numero.empty()) return "no es un número";
+    const bool sobreMaximo = !maximo.empty() && ui::compareNumbers(numero, maximo) > 0;
     const bool negativo = numero.front() == '-';
     const std::string_view cuerpo = std::string_view(numero).substr(negativo ? 1 : 0);
     const std::size_t punto = cuerpo.find('.');
     if (std::min(punto, cuerpo.size()) > kDigitosEnteros)
-        return "supera el máximo de " + std::string(kImporteMaximo);
+        return "supera el máximo de " + (sobreMaximo ? maximo : std::string(kImporteMaximo));
     if (punto != std::string_view::npos && static_cast<int>(cuerpo.size() - punto - 1) > decimales)
         return "admite hasta " + std::to_string(decimales) + " decimales";
     if (negativo && signo != SignoImporte::Cualquiera) return "no puede ser negativo";
     if (signo == SignoImporte::Positivo && numero == "0") return "debe ser mayor que cero";
+    if (sobreMaximo) return "supera el máximo de " + maximo;
     return {};
+}
+
+}  // namespace
+
+std::string CausaImporteInvalido(std::string_view texto, SignoImporte signo, int decimales) {
+    return causaImporte(texto, signo, decimales, {});
 }
 
 std::string CausaImporteInvalido(std::string_view texto, SignoImporte signo, int decimales,
                                  const std::string& maximo) {
-    const std::string causa = CausaImporteInvalido(texto, signo, decimales);
-    if (!causa.empty() && causa.rfind("supera", 0) != 0) return causa;
-    const std::string numero = blanco(texto) ? "0" : ui::numberInput(std::string(texto));
-    if (ui::compareNumbers(numero, maximo) > 0) return "supera el máximo de " + maximo;
-    return causa;
+    return causaImporte(texto, signo, decimales, maximo);
 }
 
 db::Currency ImporteExacto(std::string_view texto) {

@@ -32,6 +32,16 @@ db::Value ColumnaNota(const db::RecordSet& rs, const char* nombre) {
     return documents::ColumnaLeida(rs, nombre);
 }
 
+CodigoPostalJurisdiccion LeerCodigoPostalJurisdiccion(data::Session& s, std::int32_t codigo) {
+    const db::RecordSet postal =
+        s.Graba_conexion->query("SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?", {db::Value(codigo)});
+    return {ColumnaNota(postal, "CPT_CODIGOOFICIAL"), ColumnaNota(postal, "CPT_DESCRIPCION")};
+}
+
+std::int32_t CodigoPostalClaveCompra(const std::string& clave) {
+    return clave.size() > 14 ? std::atoi(clave.substr(14, 5).c_str()) : 0;
+}
+
 void AgregarClaveNota(std::vector<db::Value>& p, const business::ClaveDocumento& k) {
     p.insert(p.end(), {db::Value(k.Tipo), db::Value(k.Codigo), db::Value(k.Letra), db::Value(k.Sucursal),
                        db::Value(k.Numero)});

@@ -6,6 +6,8 @@
 #include "business/journal/Comprobantes.h"
 #include "data/Session.h"
 #include "documents/GrabacionComprobante.h"
+#include "documents/due_dates/PlanVencimientos.h"
+#include "documents/posting/CuentaComprobante.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,6 +15,48 @@
 #include <vector>
 
 namespace vouchers {
+
+// One row of a note's imputation grid (FSPRImputaciones, ColumnasImputacion's columns): a line of
+// the journal entry.
+struct ImputacionAjusteAGrabar {
+    std::string cuenta;   // Cuenta, the account as typed
+    std::string lado;     // Lado, "D" or "H"
+    std::string importe;  // Importe
+};
+
+// What the records of both adjustment notes take from their form alike at "Grabar"
+// (NotaAjuste::llenarNotaAGrabar); each note's record adds its own.
+struct NotaAjusteAGrabar {
+    std::string modo;                // ModoOperacion: "A" or "B"
+    business::ClaveDocumento clave;  // FTXTCodigoComprobante, FTXTLetracomprobante, FPLISucursal,
+                                     // FPLINumeroComprobante, FPDTFecha, FPLICodigoUENCta, FPLICodigoCuenta
+                                     // (the type as the note set it in GLO_TipoComprobante)
+    std::string denominacion;        // FTXTComprobante: the entry's reference and the audit row's table
+    std::string nombre;              // FTXTNombre
+    std::string puntoVenta;          // FPLISucursal's text, for the entry's VAT voucher
+    std::string documentoMostrado;   // FMSKDnicuit as each note gives it, the entry's taxpayer document
+    // The account's row (RsCuenta) and its postal code (RsCodigoPostal), each column as read.
+    documents::CuentaComprobanteAGrabar cuenta;
+    // The totals frame, as the fields give their values.
+    std::string subtotal;             // FPDSSubtotal
+    std::string iva;                  // FPDSIVA
+    std::string acrecIva;             // FPDSAcrecIVA
+    std::string percIva;              // FPDSPercIVa
+    std::string percIibb;             // FPDSPercIIBB
+    std::string total;                // FPDSTotal
+    double minimoPercepcionIva = 0;   // MinimoPercepcionIVA, the VAT perception's minimum
+    std::int32_t agrupacion = 0;      // MDBCAgrupacion (0: none chosen)
+    std::int32_t moneda = 0;          // MCBXMoneda (0: none chosen)
+    std::string cotizacion;           // FPDSCotizacionDolar
+    std::string observaciones;        // FPMEObservaciones
+    bool automatica = false;          // LOC_DiferenciaCambio and DifCambio_Automatica: it settles differences
+    bool multipleAplicacion = false;  // LOC_ComprasConMultipleAplicacion: one application row per difference
+    std::vector<ImputacionAjusteAGrabar> imputaciones;  // every row of FSPRImputaciones
+    documents::PlanVencimientos plan;                   // the instalment editor's plan
+    // Mode "B": the stored note's journal entry (SucursalAsiento, NumeroAsiento).
+    std::int16_t asientoSucursal = 0;
+    std::int32_t asientoNumero = 0;
+};
 
 // The empty date the notes' writers send.
 inline constexpr const char* kFechaVaciaAjuste = "01/01/1900";
@@ -22,6 +66,16 @@ double NumeroTexto(const std::string& texto);
 db::Value ValorCorto(int v);
 // A column of a stored note's row; null when the row or the column is not there.
 db::Value ColumnaNota(const db::RecordSet& rs, const char* nombre);
+// The official code and name of postal code `codigo` (a perception's jurisdiction) for a register
+// row's certificate, read inside the save on Graba_conexion; null each when the table has no such row.
+struct CodigoPostalJurisdiccion {
+    db::Value oficial;      // CPT_CODIGOOFICIAL
+    db::Value descripcion;  // CPT_DESCRIPCION
+};
+CodigoPostalJurisdiccion LeerCodigoPostalJurisdiccion(data::Session& s, std::int32_t codigo);
+// The jurisdiction's postal code a purchase perception's logical key holds at its characters 15 to
+// 19 (0 for a shorter key).
+std::int32_t CodigoPostalClaveCompra(const std::string& clave);
 // The five voucher values, in the order every procedure takes them.
 void AgregarClaveNota(std::vector<db::Value>& p, const business::ClaveDocumento& k);
 

@@ -1,9 +1,10 @@
 #pragma once
-// What the saves of the company's own sales vouchers (the sales adjustment note and the invoicing
-// form) write alike inside their transaction on Graba_conexion: the voucher book's number and the
+// What the saves of the company's own sales vouchers (the sales adjustment note and the sales
+// invoice) write alike inside their transaction on Graba_conexion: the voucher book's number and the
 // journal entry's, the header's amounts, the QR row, one current-account movement per instalment,
-// and each perception's tax detail with its register row. Every step names itself in
-// ProcesoGrabacion when an unexpected error leaves it, and a number that cannot be drawn stops the
+// and each perception's tax detail with its register row. The purchase invoice takes the numbers,
+// the header's amounts and the instalments too, and every voucher's save the entry's number. Every step names
+// itself in ProcesoGrabacion when an unexpected error leaves it, and a number that cannot be drawn stops the
 // save with error 3, so that nothing is ever written under number 0.
 #include "business/journal/Comprobantes.h"
 #include "data/Session.h"

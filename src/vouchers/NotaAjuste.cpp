@@ -9,6 +9,7 @@
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "treasury/library/Monedas.h"
+#include "vouchers/ImputacionesAjuste.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
 #include "vouchers/purchase_invoicing/MFRMComprasFacturacionRenglonPedido.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
@@ -196,6 +197,44 @@ void NotaAjuste<Nota>::tomarClaveFormulario() {
     s.GLO_FechaComprobante = fechaNota();
     s.GLO_UenCuentaComprobante = uenCuenta();
     s.GLO_CodigoCuentaComprobante = cuenta();
+}
+
+template <class Nota>
+void NotaAjuste<Nota>::llenarNotaAGrabar(NotaAjusteAGrabar& a) const {
+    const Nota& n = nota();
+    a.modo = n.ModoOperacion;
+    a.clave.Tipo = n.s_.GLO_TipoComprobante;
+    a.clave.Codigo = n.FTXTCodigoComprobante.text();
+    a.clave.Letra = n.FTXTLetracomprobante.text();
+    a.clave.Sucursal = static_cast<std::int16_t>(std::atoi(n.FPLISucursal.value().c_str()));
+    a.clave.Numero = static_cast<std::int32_t>(std::atol(n.FPLINumeroComprobante.value().c_str()));
+    a.clave.UenCuenta = uenCuenta();
+    a.clave.CodigoCuenta = cuenta();
+    a.clave.Fecha = fechaNota();
+    a.denominacion = n.FTXTComprobante.text();
+    a.nombre = n.FTXTNombre.text();
+    a.puntoVenta = n.FPLISucursal.text();
+    a.cuenta = documents::LeerCuentaComprobante(n.RsCuenta, n.RsCodigoPostal);
+    a.subtotal = n.FPDSSubtotal.value();
+    a.iva = n.FPDSIVA.value();
+    a.acrecIva = n.FPDSAcrecIVA.value();
+    a.percIva = n.FPDSPercIVa.value();
+    a.percIibb = n.FPDSPercIIBB.value();
+    a.total = n.FPDSTotal.value();
+    a.minimoPercepcionIva = n.MinimoPercepcionIVA;
+    a.agrupacion = agrupacionNota();
+    a.moneda = monedaNota();
+    a.cotizacion = n.FPDSCotizacionDolar.value();
+    a.observaciones = n.FPMEObservaciones.text();
+    a.automatica = n.automatica();
+    a.multipleAplicacion = n.LOC_ComprasConMultipleAplicacion;
+    using C = ColumnasImputacion;
+    const ui::Grid& g = n.FSPRImputaciones;
+    for (int fila = 1; fila <= g.maxRows(); ++fila)
+        a.imputaciones.push_back({g.text(fila, C::Cuenta), g.text(fila, C::Lado), g.text(fila, C::Importe)});
+    a.plan = documents::LeerPlanVencimientos(n.s_);
+    a.asientoSucursal = n.SucursalAsiento;
+    a.asientoNumero = n.NumeroAsiento;
 }
 
 template <class Nota>

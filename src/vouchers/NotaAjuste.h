@@ -68,6 +68,9 @@ class NotaAjuste {
     static constexpr const char* kSinCondicionIva = "No exite Condicion de IVA en la Tabla";
     // The document key of the fields into the session (the type as the note set it).
     void tomarClaveFormulario();
+    // What both notes' records take from the screen alike: the key, names, account's row, totals,
+    // imputation grid, instalment plan and stored entry (the document each note gives its own way).
+    void llenarNotaAGrabar(NotaAjusteAGrabar& a) const;
     // The ranges of the voucher and account fields, and the checks and moves of the account, the
     // currency and the observations.
     void conectarCuenta();

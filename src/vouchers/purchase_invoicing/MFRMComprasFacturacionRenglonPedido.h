@@ -20,7 +20,6 @@
 #include "vouchers/DatosCAI.h"
 #include "vouchers/LineasAsientoFacturacion.h"
 #include "vouchers/NotaAjuste.h"
-#include "vouchers/VinculosPedido.h"
 #include "vouchers/purchase_invoicing/posting/GrabarFacturaCompra.h"
 
 #include <cstdint>

@@ -61,18 +61,17 @@ bool MFRMComprasFacturacionRenglonPedido::VerificoDatosComprobante() {
             s_.GLO_SQLADO.GetRS(
                 rs, s_.GLO_ConexionADO,
                 "SELECT FCO_FECHA" + where + " AND FCO_CODIGOUENCTA = ? AND FCO_CODIGOMAE = ?", p);
+            // The first stored date names the earlier load when none falls on the date typed.
+            const bool cargado = !rs.eof();
+            const std::string fechaCargado = cargado ? fechaTexto(rs["FCO_FECHA"]) : std::string();
             for (; !rs.eof(); rs.moveNext())
                 if (rs["FCO_FECHA"].toDate().dateOnly().yyyymmdd() == k.Fecha.yyyymmdd()) {
                     host().msgBox("El comprobante ya ha sido cargado.", ui::msg::Critical, kAtencion);
                     return false;
                 }
-            s_.GLO_SQLADO.GetRS(
-                rs, s_.GLO_ConexionADO,
-                "SELECT FCO_FECHA" + where + " AND FCO_CODIGOUENCTA = ? AND FCO_CODIGOMAE = ?", p);
-            if (!rs.eof()) {
+            if (cargado) {
                 if (host().msgBox(
-                        "El comprobante ya ha sido cargado previamente con fecha " +
-                            fechaTexto(rs["FCO_FECHA"]) +
+                        "El comprobante ya ha sido cargado previamente con fecha " + fechaCargado +
                             ", desea proseguir y cargarlo nuevamente con la fecha indicada arriba..?",
                         ui::msg::YesNo + ui::msg::Critical, "Advertencia") != ui::MsgResult::Yes)
                     return false;

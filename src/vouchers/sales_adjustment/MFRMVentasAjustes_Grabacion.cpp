@@ -3,8 +3,6 @@
 // instalment editor's plan, read once at "Grabar"; and the save's single writes on the note as the
 // form holds it, run inside a save the caller opened, with the numbers they draw shown.
 #include "documents/GrabacionComprobante.h"
-#include "documents/due_dates/PlanVencimientos.h"
-#include "documents/posting/CuentaComprobante.h"
 #include "documents/posting/PasoProcedimiento.h"
 #include "vouchers/GrabacionAjuste.h"
 #include "vouchers/GrabacionVenta.h"
@@ -25,18 +23,7 @@ std::string MFRMVentasAjustes::archivoQR(const business::ClaveDocumento& k) cons
 
 AjusteVentaAGrabar MFRMVentasAjustes::ArmarAjusteVentaAGrabar() {
     AjusteVentaAGrabar a;
-    a.modo = ModoOperacion;
-    a.clave.Tipo = s_.GLO_TipoComprobante;
-    a.clave.Codigo = FTXTCodigoComprobante.text();
-    a.clave.Letra = FTXTLetracomprobante.text();
-    a.clave.Sucursal = static_cast<std::int16_t>(std::atoi(FPLISucursal.value().c_str()));
-    a.clave.Numero = static_cast<std::int32_t>(std::atol(FPLINumeroComprobante.value().c_str()));
-    a.clave.UenCuenta = uenCuenta();
-    a.clave.CodigoCuenta = cuenta();
-    a.clave.Fecha = fechaNota();
-    a.denominacion = FTXTComprobante.text();
-    a.nombre = FTXTNombre.text();
-    a.puntoVenta = FPLISucursal.text();
+    llenarNotaAGrabar(a);
     a.documentoMostrado = FMSKDnicuit.value();
     a.afectacion = s_.GLO_AfectacionComprobante;
     a.docContable = s_.GLO_DocContable;
@@ -47,34 +34,14 @@ AjusteVentaAGrabar MFRMVentasAjustes::ArmarAjusteVentaAGrabar() {
     a.vencimientoCae = s_.GLO_VencimientoCAE;
     a.caePendiente = {caeAjuste_.CbteTipo, caeAjuste_.PtoVta, caeAjuste_.CbteNro};
     a.conQR = documents::ExisteArchivo(archivoQR(a.clave));
-    a.cuenta = documents::LeerCuentaComprobante(RsCuenta, RsCodigoPostal);
-    a.subtotal = FPDSSubtotal.value();
-    a.iva = FPDSIVA.value();
-    a.acrecIva = FPDSAcrecIVA.value();
-    a.percIva = FPDSPercIVa.value();
-    a.percIibb = FPDSPercIIBB.value();
-    a.total = FPDSTotal.value();
     a.importeIva = Totales.ImporteIVA;
     a.codigoTasaIva = static_cast<std::int32_t>(std::atoi(FPLICodigoTasaIVA.value().c_str()));
     a.tasaPercepcionIva = TasaPercepcionIVA;
-    a.minimoPercepcionIva = MinimoPercepcionIVA;
-    a.agrupacion = agrupacionNota();
-    a.moneda = monedaNota();
-    a.cotizacion = FPDSCotizacionDolar.value();
-    a.observaciones = FPMEObservaciones.text();
-    a.automatica = automatica();
-    a.multipleAplicacion = LOC_ComprasConMultipleAplicacion;
-    const ui::Grid& g = FSPRImputaciones;
-    for (int fila = 1; fila <= g.maxRows(); ++fila)
-        a.imputaciones.push_back({g.text(fila, ColCuenta), g.text(fila, ColLado), g.text(fila, ColImporte)});
     const ui::Grid& p = FSPRPercepciones;
     for (int fila = 1; fila <= p.maxRows(); ++fila)
         a.percepciones.push_back({p.text(fila, ColPercClave), p.text(fila, ColPercImporte),
                                   p.text(fila, ColPercTasa), p.text(fila, ColPercBase),
                                   p.text(fila, ColPercMinimo)});
-    a.plan = documents::LeerPlanVencimientos(s_);
-    a.asientoSucursal = SucursalAsiento;
-    a.asientoNumero = NumeroAsiento;
     a.desenganchar = Desenganchar;
     const ComprobanteAsociadoAjuste& c = ComprobanteAsociado;
     a.asociado = {

@@ -18,18 +18,12 @@
 #include "vouchers/GrabacionVenta.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace vouchers::purchase_adjustment {
 namespace {
 
 using db::Value;
 using Valores = std::vector<Value>;
-
-// The postal code of a jurisdiction's key (its characters 15 to 19).
-std::string codigoJurisdiccion(const std::string& clave) {
-    return clave.size() > 14 ? clave.substr(14, 5) : std::string();
-}
 
 class Grabacion {
   public:
@@ -169,11 +163,10 @@ class Grabacion {
     Value domicilioRetencion(int fila) {
         Value oficial = a_.cuenta.postalOficial, nombre = a_.cuenta.postalDescripcion;
         if (fila > 0) {
-            const db::RecordSet jurisdiccion = s_.Graba_conexion->query(
-                "SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?",
-                {Value(std::atoi(codigoJurisdiccion(percepcion(fila).clave).c_str()))});
-            oficial = ColumnaNota(jurisdiccion, "CPT_CODIGOOFICIAL");
-            nombre = ColumnaNota(jurisdiccion, "CPT_DESCRIPCION");
+            const CodigoPostalJurisdiccion jurisdiccion =
+                LeerCodigoPostalJurisdiccion(s_, CodigoPostalClaveCompra(percepcion(fila).clave));
+            oficial = jurisdiccion.oficial;
+            nombre = jurisdiccion.descripcion;
         }
         std::string texto;
         for (const Value& v : documents::PartesCalle(a_.cuenta)) {
@@ -214,8 +207,8 @@ class Grabacion {
             r.CUITCERTIFICADO = a_.cuenta.dniCuit;
             r.LEYENDA = Value("");
             r.FECHAVENCIMIENTO = Value((iva ? enPeriodo : a_.plan.PrimerVencimiento(k.Fecha)).ddmmyyyy());
-            r.CODIGOPOSTAL = fila > 0 ? Value(std::atoi(codigoJurisdiccion(percepcion(fila).clave).c_str()))
-                                      : a_.cuenta.postalCodigo;
+            r.CODIGOPOSTAL =
+                fila > 0 ? Value(CodigoPostalClaveCompra(percepcion(fila).clave)) : a_.cuenta.postalCodigo;
             r.REFERENCIA = Value(a_.plan.Descripcion);
             r.IDCERTIFICADO = Value(documents::IdCertificadoRetencion(s_, nombre, s_.GLO_UenProceso));
             documents::EscritorRetencionMensual escritor(s_, documents::ValoresLlamada::ComoSon);
@@ -259,7 +252,7 @@ std::vector<business::RenglonAsiento> LineasAsientoAjusteCompra(data::Session& s
 
         const std::string clave = NumeroTexto(a.iva) == 0 ? "COMPRAS_NOGRAVADOS" : "COMPRAS";
         const business::FormatoCuenta formato = business::FormatoCuenta::desdeParametros(s.GLO_ParametrosIE);
-        for (const ImputacionAjusteCompraAGrabar& i : a.imputaciones) {
+        for (const ImputacionAjusteAGrabar& i : a.imputaciones) {
             std::string tipeada = i.cuenta, interna;
             business::CodificarCuentaContable(formato, tipeada, interna);
             linea(i.lado, clave, interna, NumeroTexto(i.importe));

@@ -15,9 +15,8 @@
 #include "business/journal/Asientos.h"
 #include "business/journal/Comprobantes.h"
 #include "data/Session.h"
-#include "documents/due_dates/PlanVencimientos.h"
-#include "documents/posting/CuentaComprobante.h"
 #include "platform/db/Value.h"
+#include "vouchers/GrabacionAjuste.h"
 
 #include <cstdint>
 #include <string>
@@ -25,56 +24,21 @@
 
 namespace vouchers::purchase_adjustment {
 
-// One row of the imputation grid (FSPRImputaciones): a line of the journal entry.
-struct ImputacionAjusteCompraAGrabar {
-    std::string cuenta;   // ColumnasImputacion::Cuenta, the account as typed
-    std::string lado;     // ColumnasImputacion::Lado, "D" or "H"
-    std::string importe;  // ColumnasImputacion::Importe
-};
-
 // One row of the perception grid (FSPRPercepciones) by jurisdiction.
 struct PercepcionAjusteCompraAGrabar {
     std::string clave;    // ColPercClave: the model's key, the jurisdiction's postal code at 15-19
     std::string importe;  // ColPercImporte
 };
 
-// Everything the save writes, taken from the form once at "Grabar".
-struct AjusteCompraAGrabar {
-    std::string modo;                // ModoOperacion: "A" or "B"
-    business::ClaveDocumento clave;  // FTXTCodigoComprobante, FTXTLetracomprobante, FPLISucursal,
-                                     // FPLINumeroComprobante, FPDTFecha, FPLICodigoUENCta, FPLICodigoCuenta
-                                     // (the type as the note set it in GLO_TipoComprobante)
-    std::string denominacion;        // FTXTComprobante: the entry's reference and the audit row's table
-    std::string nombre;              // FTXTNombre
-    std::string puntoVenta;          // FPLISucursal's text, for the entry's VAT voucher
-    std::string documentoMostrado;   // FMSKDnicuit's text, the entry's taxpayer document
-    // The account's row (RsCuenta) and its postal code (RsCodigoPostal), each column as read.
-    documents::CuentaComprobanteAGrabar cuenta;
-    // The totals frame, as the fields give their values.
-    std::string subtotal;             // FPDSSubtotal
-    std::string iva;                  // FPDSIVA
-    std::string acrecIva;             // FPDSAcrecIVA
-    std::string percIva;              // FPDSPercIVa
-    std::string percIibb;             // FPDSPercIIBB
-    std::string total;                // FPDSTotal
-    double tasaPercepcionIibb = 0;    // TasaPercepcionIIBB, the account's gross-income perception rate
-    double minimoPercepcionIva = 0;   // MinimoPercepcionIVA, the VAT perception's minimum
-    std::int32_t agrupacion = 0;      // MDBCAgrupacion (0: none chosen)
-    std::int32_t moneda = 0;          // MCBXMoneda (0: none chosen)
-    std::string cotizacion;           // FPDSCotizacionDolar
-    std::string observaciones;        // FPMEObservaciones
-    std::string cai;                  // FTXTCAI
-    std::string vencimientoCai;       // FPDTVtoCAI ("01/01/1900" when empty or not a date)
-    std::string comprobanteFiscal;    // FTXTCompFiscal
-    bool automatica = false;          // LOC_DiferenciaCambio and DifCambio_Automatica: it settles differences
-    bool multipleAplicacion = false;  // LOC_ComprasConMultipleAplicacion: one application row per difference
-    bool porJurisdiccion = false;     // FSPRPercepciones has more than one row
-    std::vector<ImputacionAjusteCompraAGrabar> imputaciones;  // every row of FSPRImputaciones
+// Everything the save writes, taken from the form once at "Grabar": what both notes take
+// (NotaAjusteAGrabar, the document as FMSKDnicuit's text) and the purchase note's own.
+struct AjusteCompraAGrabar : NotaAjusteAGrabar {
+    double tasaPercepcionIibb = 0;  // TasaPercepcionIIBB, the account's gross-income perception rate
+    std::string cai;                // FTXTCAI
+    std::string vencimientoCai;     // FPDTVtoCAI ("01/01/1900" when empty or not a date)
+    std::string comprobanteFiscal;  // FTXTCompFiscal
+    bool porJurisdiccion = false;   // FSPRPercepciones has more than one row
     std::vector<PercepcionAjusteCompraAGrabar> percepciones;  // every row of FSPRPercepciones
-    documents::PlanVencimientos plan;                         // the instalment editor's plan
-    // Mode "B": the stored note's journal entry (SucursalAsiento, NumeroAsiento).
-    std::int16_t asientoSucursal = 0;
-    std::int32_t asientoNumero = 0;
 };
 
 // The journal entry's branch and number the save drew (mode "A") or the stored one's (mode "B").

@@ -19,7 +19,6 @@
 #include "vouchers/RegistrosRetencion.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace vouchers::purchase_invoicing {
 namespace {
@@ -34,11 +33,6 @@ bool liquidacion(const std::string& codigo) {
 
 std::string texto(const Value& v) {
     return v.isNull() ? std::string() : os::Trim(v.toText());
-}
-
-// The jurisdiction's postal code: characters 15 to 19 of the perception's logical key.
-std::int32_t codigoPostalClave(const std::string& clave) {
-    return clave.size() > 14 ? std::atoi(clave.substr(14, 5).c_str()) : 0;
 }
 
 }  // namespace
@@ -326,12 +320,9 @@ void GrabacionFacturaCompra::RetencionesMensuales(const std::string& clave) {
         for (const PercepcionFacturaCompraAGrabar& p : f_.percepciones) {
             if (p.importe <= 0) continue;
             // The jurisdiction's postal code is the key's, whether or not the table describes it.
-            const Value codigo(codigoPostalClave(p.clave));
-            db::RecordSet postal;
-            s_.GLO_SQLADO.GetRS(postal, s_.GLO_ConexionADO, "SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?",
-                                {codigo});
-            fila(p.importe, ColumnaNota(postal, "CPT_CODIGOOFICIAL"), ColumnaNota(postal, "CPT_DESCRIPCION"),
-                 codigo);
+            const std::int32_t codigo = CodigoPostalClaveCompra(p.clave);
+            const CodigoPostalJurisdiccion postal = LeerCodigoPostalJurisdiccion(s_, codigo);
+            fila(p.importe, postal.oficial, postal.descripcion, Value(codigo));
         }
     });
 }
@@ -342,11 +333,8 @@ void GrabacionFacturaCompra::Asiento() {
     d.Cotizacion = importe(f_.cotizacion);
     d.DocContable = f_.docContable;
     d.MonedaEnRenglones = true;
-    std::vector<business::RenglonAsiento> renglones;
-    GrabarAsientoAjuste(s_, business::ClaveDeSesion(s_), d, renglones, [&](std::int32_t& cantidad) {
-        renglones = LineasAsientoFacturaCompra(s_, f_);
-        cantidad = static_cast<std::int32_t>(renglones.size());
-    });
+    GrabarAsientoAjuste(s_, business::ClaveDeSesion(s_), d,
+                        [&] { return LineasAsientoFacturaCompra(s_, f_); });
 }
 
 bool GrabacionFacturaCompra::Auditoria() {

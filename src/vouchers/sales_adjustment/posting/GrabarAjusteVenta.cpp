@@ -166,10 +166,10 @@ void PasosAjusteVenta::Impuestos() {
             if (fila > 0 && a_.percepciones.size() > 1) {
                 const std::string& k = a_.percepciones.at(static_cast<std::size_t>(fila - 1)).clave;
                 const std::string codigo = k.size() > 19 ? k.substr(19, 5) : std::string();
-                const db::RecordSet postal = s_.Graba_conexion->query(
-                    "SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?", {Value(std::atoi(codigo.c_str()))});
-                oficial = ColumnaNota(postal, "CPT_CODIGOOFICIAL");
-                localidad = ColumnaNota(postal, "CPT_DESCRIPCION");
+                const CodigoPostalJurisdiccion postal =
+                    LeerCodigoPostalJurisdiccion(s_, std::atoi(codigo.c_str()));
+                oficial = postal.oficial;
+                localidad = postal.descripcion;
             }
             const CertificadoVenta c{
                 a_.cuenta.razonSocial,
@@ -264,7 +264,7 @@ std::vector<business::RenglonAsiento> LineasAsientoAjusteVenta(data::Session& s,
         const std::string claveVentas =
             std::string(a.cuentaYOrden ? "COMPRAS" : "VENTAS") + (a.codigoTasaIva != 0 ? "" : "_NOGRAVADOS");
         const business::FormatoCuenta formato = business::FormatoCuenta::desdeParametros(s.GLO_ParametrosIE);
-        for (const ImputacionAjusteVentaAGrabar& i : a.imputaciones) {
+        for (const ImputacionAjusteAGrabar& i : a.imputaciones) {
             std::string tipeada = i.cuenta, interna;
             business::CodificarCuentaContable(formato, tipeada, interna);
             linea(i.lado, claveVentas, interna, NumeroTexto(i.importe));

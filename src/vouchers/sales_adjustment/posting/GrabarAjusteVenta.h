@@ -18,9 +18,8 @@
 #include "business/journal/Asientos.h"
 #include "business/journal/Comprobantes.h"
 #include "data/Session.h"
-#include "documents/due_dates/PlanVencimientos.h"
-#include "documents/posting/CuentaComprobante.h"
 #include "platform/db/Value.h"
+#include "vouchers/GrabacionAjuste.h"
 #include "vouchers/GrabacionVenta.h"
 
 #include <cstdint>
@@ -28,13 +27,6 @@
 #include <vector>
 
 namespace vouchers::sales_adjustment {
-
-// One row of the imputation grid (FSPRImputaciones): a line of the journal entry.
-struct ImputacionAjusteVentaAGrabar {
-    std::string cuenta;   // ColCuenta, the account as typed
-    std::string lado;     // ColLado, "D" or "H"
-    std::string importe;  // ColImporte
-};
 
 // The voucher the note was made against (the caller's document key), which a deletion releases
 // from the pending notes.
@@ -53,16 +45,9 @@ struct CAEAjusteVentaAGrabar {
     std::int32_t cbteNro = 0;
 };
 
-// Everything the save writes, taken from the form once at "Grabar".
-struct AjusteVentaAGrabar {
-    std::string modo;                // ModoOperacion: "A" or "B"
-    business::ClaveDocumento clave;  // FTXTCodigoComprobante, FTXTLetracomprobante, FPLISucursal,
-                                     // FPLINumeroComprobante, FPDTFecha, FPLICodigoUENCta, FPLICodigoCuenta
-                                     // (the type as the note set it in GLO_TipoComprobante)
-    std::string denominacion;        // FTXTComprobante: the entry's reference and the audit row's table
-    std::string nombre;              // FTXTNombre
-    std::string puntoVenta;          // FPLISucursal's text, for the entry's VAT voucher
-    std::string documentoMostrado;   // FMSKDnicuit's digits, the entry's taxpayer document
+// Everything the save writes, taken from the form once at "Grabar": what both notes take
+// (NotaAjusteAGrabar, the document as FMSKDnicuit's digits) and the sales note's own.
+struct AjusteVentaAGrabar : NotaAjusteAGrabar {
     // The voucher code and its book as the note loaded them.
     std::string afectacion;              // GLO_AfectacionComprobante: "D" or "H"
     std::string docContable;             // GLO_DocContable, the entry's accounting document
@@ -73,32 +58,12 @@ struct AjusteVentaAGrabar {
     db::DateTime vencimientoCae;         // GLO_VencimientoCAE
     CAEAjusteVentaAGrabar caePendiente;  // the CAE kept for this note, released with its rows
     bool conQR = false;                  // ArchivoQR exists: the QR row is written for the image
-    // The account's row (RsCuenta) and its postal code (RsCodigoPostal), each column as read.
-    documents::CuentaComprobanteAGrabar cuenta;
-    // The totals frame, as the fields give their values.
-    std::string subtotal;             // FPDSSubtotal
-    std::string iva;                  // FPDSIVA
-    std::string acrecIva;             // FPDSAcrecIVA
-    std::string percIva;              // FPDSPercIVa
-    std::string percIibb;             // FPDSPercIIBB
-    std::string total;                // FPDSTotal
-    double importeIva = 0;            // Totales.ImporteIVA, the VAT of the last computation
-    std::int32_t codigoTasaIva = 0;   // FPLICodigoTasaIVA (0: not taxed)
-    double tasaPercepcionIva = 0;     // TasaPercepcionIVA, the customer's VAT perception rate
-    double minimoPercepcionIva = 0;   // MinimoPercepcionIVA, its minimum
-    std::int32_t agrupacion = 0;      // MDBCAgrupacion (0: none chosen)
-    std::int32_t moneda = 0;          // MCBXMoneda (0: none chosen)
-    std::string cotizacion;           // FPDSCotizacionDolar
-    std::string observaciones;        // FPMEObservaciones
-    bool automatica = false;          // LOC_DiferenciaCambio and DifCambio_Automatica: it settles differences
-    bool multipleAplicacion = false;  // LOC_ComprasConMultipleAplicacion: one application row per difference
-    std::vector<ImputacionAjusteVentaAGrabar> imputaciones;  // every row of FSPRImputaciones
-    std::vector<PercepcionVentaAGrabar> percepciones;        // every row of FSPRPercepciones
-    documents::PlanVencimientos plan;                        // the instalment editor's plan
-    // Mode "B": the stored note's journal entry (SucursalAsiento, NumeroAsiento), whether only its
-    // exchange differences are unhooked (Desenganchar), and the voucher it was made against.
-    std::int16_t asientoSucursal = 0;
-    std::int32_t asientoNumero = 0;
+    double importeIva = 0;               // Totales.ImporteIVA, the VAT of the last computation
+    std::int32_t codigoTasaIva = 0;      // FPLICodigoTasaIVA (0: not taxed)
+    double tasaPercepcionIva = 0;        // TasaPercepcionIVA, the customer's VAT perception rate
+    std::vector<PercepcionVentaAGrabar> percepciones;  // every row of FSPRPercepciones
+    // Mode "B": whether only its exchange differences are unhooked (Desenganchar), and the voucher it
+    // was made against.
     bool desenganchar = false;
     AsociadoAjusteVentaAGrabar asociado;
 };
