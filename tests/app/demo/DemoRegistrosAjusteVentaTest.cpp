@@ -74,15 +74,8 @@ ventas::AjusteVentaAGrabar ajusteVentaDeRegistros(data::Session& s) {
     s.GLO_TipoComprobante = "ND";
     business::DatosComprobante d;
     d.Letra = " ";
-    EXPECT_TRUE(business::CargarTalonarioComprobante(s, treasury::ParametrosContablesSesion(s), nullptr, "A",
-                                                     "ND", "NDEB", 1, d));
-    business::PasarASesion(s, d);
-    EXPECT_TRUE(
-        business::VerificarModeloAsiento(s, s.GLO_UenProceso, s.GLO_DocContable, s.GLO_SubdiarioIva, "A"));
-    const db::RecordSet cuenta =
-        s.conexion->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 1001");
-    const db::RecordSet postal =
-        s.conexion->query("SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?", {cuenta["MAE_CODIGOPOSTAL"]});
+    CargarLibroComprobante(s, "ND", "NDEB", 1, d);
+    const auto [cuenta, postal] = LeerCuentaGuardada(s, 1001);
     ventas::AjusteVentaAGrabar a;
     a.modo = "A";
     a.clave = {"ND", "NDEB", "A", 1, s.GLO_NumeroInicioTalonario, 1, 1001, s.GLO_FechaResto.dateOnly()};

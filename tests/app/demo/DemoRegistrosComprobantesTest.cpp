@@ -82,11 +82,7 @@ void retencionConForm(ui::TestHost& host, data::Session& s) {
 vouchers::withholding::RetencionAGrabar retencionDeRegistros(data::Session& s) {
     sesionRetencion(s);
     business::DatosComprobante d;
-    EXPECT_TRUE(business::CargarTalonarioComprobante(s, treasury::ParametrosContablesSesion(s), nullptr, "A",
-                                                     "RI", "G2784", 1, d));
-    business::PasarASesion(s, d);
-    EXPECT_TRUE(
-        business::VerificarModeloAsiento(s, s.GLO_UenProceso, s.GLO_DocContable, s.GLO_SubdiarioIva, "A"));
+    CargarLibroComprobante(s, "RI", "G2784", 1, d);
     const auto corto = [](int n) { return Value(static_cast<std::int16_t>(n)); };
     const std::string hoy = s.GLO_FechaResto.ddmmyyyy();
     const std::string nombre = "Transportes del Litoral S.A.";
@@ -310,15 +306,8 @@ vouchers::purchase_adjustment::AjusteCompraAGrabar ajusteCompraDeRegistros(data:
     accounts::PrepararNotaAjuste(s, "NDEB", false);
     s.GLO_TipoComprobante = "CA";
     business::DatosComprobante d;
-    EXPECT_TRUE(business::CargarTalonarioComprobante(s, treasury::ParametrosContablesSesion(s), nullptr, "A",
-                                                     "CA", "NDEB", 0, d));
-    business::PasarASesion(s, d);
-    EXPECT_TRUE(
-        business::VerificarModeloAsiento(s, s.GLO_UenProceso, s.GLO_DocContable, s.GLO_SubdiarioIva, "A"));
-    const db::RecordSet cuenta =
-        s.conexion->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 1004");
-    const db::RecordSet postal =
-        s.conexion->query("SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?", {cuenta["MAE_CODIGOPOSTAL"]});
+    CargarLibroComprobante(s, "CA", "NDEB", 0, d);
+    const auto [cuenta, postal] = LeerCuentaGuardada(s, 1004);
     vouchers::purchase_adjustment::AjusteCompraAGrabar a;
     a.modo = "A";
     a.clave = {"CA", "NDEB", "A", 3, 77, 1, 1004, s.GLO_FechaResto.dateOnly()};

@@ -108,15 +108,8 @@ vouchers::purchase_invoicing::FacturaCompraAGrabar facturaDeRegistros(data::Sess
     s.GLO_CodigoComprobante = "FCPED";
     business::DatosComprobante d;
     d.Letra = "A";
-    EXPECT_TRUE(business::CargarTalonarioComprobante(s, treasury::ParametrosContablesSesion(s), nullptr, "A",
-                                                     "CA", "FCPED", 0, d));
-    business::PasarASesion(s, d);
-    EXPECT_TRUE(
-        business::VerificarModeloAsiento(s, s.GLO_UenProceso, s.GLO_DocContable, s.GLO_SubdiarioIva, "A"));
-    const db::RecordSet cuenta =
-        s.conexion->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 950");
-    const db::RecordSet postal =
-        s.conexion->query("SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?", {cuenta["MAE_CODIGOPOSTAL"]});
+    CargarLibroComprobante(s, "CA", "FCPED", 0, d);
+    const auto [cuenta, postal] = LeerCuentaGuardada(s, 950);
     const db::DateTime hoy = s.GLO_FechaResto.dateOnly();
     namespace pi = vouchers::purchase_invoicing;
     pi::FacturaCompraAGrabar f;

@@ -174,15 +174,8 @@ si::FacturaVentaAGrabar altaDeRegistros(data::Session& s) {
     s.GLO_Modo = "A";
     business::DatosComprobante d;
     d.Letra = "A";
-    EXPECT_TRUE(business::CargarTalonarioComprobante(s, treasury::ParametrosContablesSesion(s), nullptr, "A",
-                                                     "FC", "FV", 1, d));
-    business::PasarASesion(s, d);
-    EXPECT_TRUE(
-        business::VerificarModeloAsiento(s, s.GLO_UenProceso, s.GLO_DocContable, s.GLO_SubdiarioIva, "A"));
-    const db::RecordSet cuenta =
-        s.conexion->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 1001");
-    const db::RecordSet postal =
-        s.conexion->query("SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?", {cuenta["MAE_CODIGOPOSTAL"]});
+    CargarLibroComprobante(s, "FC", "FV", 1, d);
+    const auto [cuenta, postal] = LeerCuentaGuardada(s, 1001);
     const db::DateTime hoy = s.GLO_FechaResto.dateOnly();
     si::FacturaVentaAGrabar f;
     f.modo = "A";
