@@ -138,6 +138,7 @@ std::int32_t ComponenteWSAFIP::UltimoComprobanteAutorizado(std::int16_t puntoVen
     if (!iniciarOperacion(OperacionWSFE::UltimoAutorizado, auth)) return 0;
     ultimo_ = clienteWSFE().lastAuthorised(auth, puntoVenta, tipoComprobante);
     leerGeneral(ultimo_);
+    // Within AFIP's voucher numbers (the answer is refused otherwise): it fits.
     return static_cast<std::int32_t>(ultimo_.cbteNro);
 }
 

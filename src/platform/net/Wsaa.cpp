@@ -120,9 +120,10 @@ AccessTicket parseLoginCmsAnswer(const HttpResponse& response, const std::string
     t.generationTime = *generation;
     t.expirationTime = *expiration;
     // A lifetime no ticket of WSAA has would be cached and reused for as long as it claims.
+    // The times are told in Argentina's zone, as WSAA writes them.
     if (!t.plausibleLifetime())
-        unexpected("el ticket de acceso generado el " + formatIsoTime(t.generationTime) + " vence el " +
-                   formatIsoTime(t.expirationTime) + " (expirationTime)");
+        unexpected("el ticket de acceso generado el " + formatIsoTime(t.generationTime, -180) + " vence el " +
+                   formatIsoTime(t.expirationTime, -180) + " (expirationTime)");
     return t;
 }
 

@@ -116,7 +116,7 @@ std::string detailXml(const DetRequest& d) {
 struct Range {
     long long min, max;
 };
-constexpr Range kNumero{0, 99999999};
+constexpr Range kNumero{0, kMaxVoucherNumber};
 constexpr Range kPuntoVenta{0, 99999};
 constexpr Range kTipo{0, 999};
 constexpr Range kDosCifras{0, 99};
