@@ -215,9 +215,10 @@ TEST_P(TicketAccesoTest, AnImpossibleTicketLifetimeIsRefusedAndNotStored) {
         wsaa.alterTicket = [vence](std::string t) {
             return testnet::withText(std::move(t), "expirationTime", vence);
         };
-        host.expectMessage("Fallo de Acceso: La respuesta de AFIP no tiene la forma esperada (loginCms): el "
-                           "ticket de acceso generado el ",
-                           ui::MsgResult::OK);
+        host.expectMessage(
+            "Fallo de Acceso: La respuesta de AFIP no tiene la forma esperada (loginCms): el "
+            "ticket de acceso generado el ",
+            ui::MsgResult::OK);
         EXPECT_FALSE(obtener("F1"));
         EXPECT_NE(host.lastMessage()->text.find(std::string("vence el ") + vence + " (expirationTime)"),
                   std::string::npos)
@@ -226,7 +227,8 @@ TEST_P(TicketAccesoTest, AnImpossibleTicketLifetimeIsRefusedAndNotStored) {
         clock.advance(13h);  // past the ticket the fake issued
     }
     wsaa.alterTicket = nullptr;
-    const net::AccessTicket eterno{"wsfe", "tok", "sig", clock.now(), *net::parseIsoTime("9999-12-31T00:00:00Z")};
+    const net::AccessTicket eterno{"wsfe", "tok", "sig", clock.now(),
+                                   *net::parseIsoTime("9999-12-31T00:00:00Z")};
     admin->execute("UPDATE PARAMETROSGRALES SET PAR_TICKETACCESOWSFE = ?", {db::Value(eterno.serialize())});
     ComponenteWSAFIP c(configuracion());
     ASSERT_TRUE(obtener("F1", &c));

@@ -546,7 +546,8 @@ TEST_P(SolicitarCAETest, AHostileCaeAnswerIsSettledByAfipsVoucher) {
             grabarComprobante(c, true);
         } else {
             expectSinCAE(c, k.caso);
-            EXPECT_NE(s.GLO_TextoAuxiliar.find("La respuesta de AFIP"), std::string::npos) << s.GLO_TextoAuxiliar;
+            EXPECT_NE(s.GLO_TextoAuxiliar.find("La respuesta de AFIP"), std::string::npos)
+                << s.GLO_TextoAuxiliar;
             EXPECT_NE(s.GLO_TextoAuxiliar.find("FECompConsultar"), std::string::npos) << s.GLO_TextoAuxiliar;
             EXPECT_EQ(guardados(), 0);
             EXPECT_EQ(enDuda(), 1);  // the next request settles it with AFIP first

@@ -4,11 +4,11 @@
 // are never sent, the cancellation and quality report, the sections' optional elements, and the
 // unattended mode's process-report lines.
 #include "AfipGranosPrueba.h"
-#include "support/HostileXml.h"
 #include "data/Bloqueos.h"
 #include "grain/library/CertificacionAFIP.h"
 #include "grain/records/CLS_BusLogic.h"
 #include "platform/os/Files.h"
+#include "support/HostileXml.h"
 #include "tests/support/Empresa.h"
 #include "tests/support/Scratch.h"
 
@@ -257,9 +257,11 @@ TEST_P(CertificacionAFIP, AHostileLastOrderNumberSendsNothing) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
         nroOrden = c.nroOrden;
-        ana->host.expectMessage("Error al OBTENER último número de orden autorizado ", MsgResult::OK, "Atención");
+        ana->host.expectMessage("Error al OBTENER último número de orden autorizado ", MsgResult::OK,
+                                "Atención");
         EXPECT_FALSE(autorizar());
-        EXPECT_NE(ana->host.lastMessage()->text.find(c.texto), std::string::npos) << ana->host.lastMessage()->text;
+        EXPECT_NE(ana->host.lastMessage()->text.find(c.texto), std::string::npos)
+            << ana->host.lastMessage()->text;
     }
     EXPECT_EQ(afip->wslpg.count("cgAutorizar"), 0);
     EXPECT_TRUE(afip->wslpg.book("3").empty());

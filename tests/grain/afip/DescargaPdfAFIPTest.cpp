@@ -126,7 +126,8 @@ TEST_P(DescargaPdf, AnAnswerWithoutARealPdfWritesNoFile) {
         const char* texto;
     } casos[] = {
         {"una página de error", "<html><body>Servicio no disponible</body></html>", "",
-         "La respuesta de AFIP a liquidacionXCoeConsultar no se puede leer: el elemento pdf no contiene un PDF"},
+         "La respuesta de AFIP a liquidacionXCoeConsultar no se puede leer: el elemento pdf no contiene un "
+         "PDF"},
         {"bytes que no son PDF", std::string("PK\x03\x04zip", 7), "",
          "liquidacionXCoeConsultar no se puede leer: el elemento pdf no contiene un PDF"},
         {"no es base64", "%PDF-1.4", "base64",
