@@ -88,7 +88,7 @@ class MFRMNovedadesVencimientos : public forms::Formulario {
     void BloquearCuotaFija(int fila);
     // The running totals; True when every row's amounts are acceptable.
     bool RenglonesAceptables();
-    void Avisar(const char* texto);
+    void Avisar(const std::string& texto);
     db::DateTime Vencimiento(int fila) const;
 
     data::Session& s_;
