@@ -420,7 +420,6 @@ bool MFRMNovedadesVencimientos::ErroresFSPRVencimientos() {
     for (int r = 1; modo_ == "A" && r <= g.maxRows(); ++r)
         if (importe(g.value(r, ColImporte)).units != 0 && !VencimientoValido(g.text(r, ColVencimiento))) {
             Avisar(AvisoCuotaSinVencimiento(static_cast<std::size_t>(r)));
-            g.setActiveCell(r, ColVencimiento);
             errores = true;
             break;
         }
