@@ -1,8 +1,8 @@
 // The instalment editor headless on both engines, as a document opens it in mode "A": the plan by
 // amount or by percentage with the last instalment taking the rounding, the due dates month by month,
-// the calling voucher's treatments, the totals check, Insert, a last row of 0, the closing date, the
-// currency-1 rule, Salir, and the first due date the documents read back; and a stored plan loaded in
-// modification and consultation.
+// the calling voucher's treatments, the totals check, a row without a due date, Insert, a last row of
+// 0, the closing date, the currency-1 rule, Salir, and the first due date the documents read back; and
+// a stored plan loaded in modification and consultation.
 #include "accounts/Registro.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "documents/due_dates/PlanVencimientos.h"
