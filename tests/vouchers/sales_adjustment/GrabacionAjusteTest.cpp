@@ -1067,6 +1067,32 @@ TEST_P(GrabarAjuste, DeletingANoteWithItsEntryOrFailingHalfWay) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B' AND AUD_ASIENTO = 501"), 1);
 }
 
+// Releasing the vouchers a deleted note stood for does not decide the deletion: refused, the save box
+// names the refused call and the note is deleted all the same, with its movements, under its audit row.
+TEST_P(GrabarAjuste, ADeletionGoesOnWhenReleasingItsPendingVouchersIsRefused) {
+    grabar();
+    ASSERT_EQ(filas("FACTURAVENTACABEZA"), 1);
+    ASSERT_EQ(filas("IECTASCTES"), 1);
+    admin->execute("DELETE FROM AUDITORIA");
+    f().ModoOperacion = "B";
+    f().Desenganchar = false;
+    f().SucursalAsiento = 0;
+    f().NumeroAsiento = 0;
+    prueba::CatalogoConFalla catalogo("MODI_NODEBCREPENDIENTES", 547);
+    const db::Catalogue* propio = s().Catalogo;
+    s().Catalogo = catalogo.get();
+    host_.expectMessage(kGrabar, ui::MsgResult::OK);
+    grabar();
+    s().Catalogo = propio;
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    ASSERT_NE(host_.lastMessage(), nullptr);
+    EXPECT_NE(host_.lastMessage()->text.find("MODI_NODEBCREPENDIENTES"), std::string::npos)
+        << host_.lastMessage()->text;
+    EXPECT_TRUE(s().GLO_Respuesta.toBoolOr(false));
+    EXPECT_EQ(filas("FACTURAVENTACABEZA") + filas("IECTASCTES"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B'"), 1);
+}
+
 // Two stations saving notes at once, each on its own connection, take different entry numbers: the
 // second waits for the first one's save.
 TEST_P(GrabarAjuste, TwoStationsTakeDifferentEntryNumbers) {
