@@ -4,8 +4,12 @@
 #include "grain/official_number/MFRMModificacionNumeroOficialCertificado.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/support/Empresa.h"
+#include "tests/support/Estacion.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -268,7 +272,9 @@ TEST_P(NumeroOficial, AnUnknownKindOrAMissingVoucherSavesNothing) {
     EXPECT_TRUE(f->SCMDGrabar.enabled());
 }
 
-// Both stations passed the number's check before either saved: the second one's save is refused.
+// Both stations passed the number's check before either saved, and the second one saves while the first
+// is held inside its save, its number written and not yet committed: it waits for the book (PostgreSQL:
+// the book's row; SQLite: the database's write lock), then finds the number taken and saves nothing.
 TEST_P(NumeroOficial, TwoStationsDoNotGiveTheSameNumber) {
     voucher(**bob, "CD", "00001", 124);
     auto fa = abrir(s(), "CD", "A");
@@ -277,13 +283,25 @@ TEST_P(NumeroOficial, TwoStationsDoNotGiveTheSameNumber) {
     teclear(*fb, "1", "50");
     EXPECT_EQ(fa->RechazoNumero(), "");
     EXPECT_EQ(fb->RechazoNumero(), "");
-    fa->clickControl(fa->SCMDGrabar);
-    EXPECT_FALSE(fa->isVisible());
     bob->host.expectMessage(ui::MsgIcon::Exclamation, "El Comprobante con numero oficial A 1-50 ya existe.",
                             ui::MsgResult::OK, "Atención");
-    fb->clickControl(fb->SCMDGrabar);
+    std::optional<prueba::EstacionEnHilo> deBob;
+    prueba::CatalogoConPaso catalogo("MODI_CERTIFICADOOFICIAL", [&](db::ProcedureCall&) {
+        deBob.emplace([&] { fb->clickControl(fb->SCMDGrabar); });
+        if (isSqlite())
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        else
+            esperarEstacionBloqueada();
+    });
+    s().Catalogo = catalogo.get();
+    fa->clickControl(fa->SCMDGrabar);
+    s().Catalogo = &db::Catalogue::global();
+    ASSERT_TRUE(deBob.has_value()) << "the first station's save never wrote";
+    deBob->terminar();
+    EXPECT_FALSE(fa->isVisible());
     EXPECT_TRUE(fb->isVisible());
     EXPECT_EQ(fb->FPLINumeronuevo.text(), "50");
+    EXPECT_EQ(oficial("SELECT CDO_NUMEROOFICIAL FROM CERTIFICADOS WHERE CDO_NUMEROCERTIFICADO = 123"), 50);
     EXPECT_EQ(oficial("SELECT CDO_NUMEROOFICIAL FROM CERTIFICADOS WHERE CDO_NUMEROCERTIFICADO = 124"), 11);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'M'"), 1);
 }

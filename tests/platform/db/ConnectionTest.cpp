@@ -3,6 +3,7 @@
 #include "platform/db/Collation.h"
 #include "platform/db/Connection.h"
 #include "tests/support/Engines.h"
+#include "tests/support/EsperasEstacion.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -469,10 +470,10 @@ TEST_P(Connection, TwoStationsAdvancingOneCounterInTheirSavesGetDifferentNumbers
     };
     auto other = fresh->open();
     int first = 0, second = 0;
-    std::thread station([&] { first = take(*conn, std::chrono::milliseconds(300)); });
+    prueba::EstacionEnHilo station([&] { first = take(*conn, std::chrono::milliseconds(300)); });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     second = take(*other, std::chrono::milliseconds(0));  // waits for the first save
-    station.join();
+    station.terminar();
     EXPECT_EQ(std::min(first, second), 1234);
     EXPECT_EQ(std::max(first, second), 1235);
     EXPECT_EQ(conn->scalar("SELECT SUN_VALOR FROM IESUCURSALESNUM").toInt32(), 1235);

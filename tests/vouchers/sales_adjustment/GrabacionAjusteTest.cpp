@@ -10,6 +10,7 @@
 #include "documents/wsfe/CAEPendiente.h"
 #include "tests/business/journal/Contabilidad.h"
 #include "tests/support/CatalogoConFalla.h"
+#include "tests/support/EsperasEstacion.h"
 #include "tests/support/Scratch.h"
 #include "tests/vouchers/withholding/Retenciones.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
@@ -373,13 +374,13 @@ TEST_P(GrabacionAjuste, TwoStationsTakeTheBooksNextNumber) {
         data::TransaccionGrabacion grabacion(s());
         ASSERT_TRUE(data::ObtenerNumeroComprobante(s(), "TA", "A", 1, kFecha, numero));
         EXPECT_EQ(numero, 42);
-        std::thread t([&] {
+        prueba::EstacionEnHilo t([&] {
             data::TransaccionGrabacion g2(s2);
             ok2 = data::ObtenerNumeroComprobante(s2, "TA", "A", 1, kFecha, segundo) && g2.CommitTrans();
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         EXPECT_TRUE(grabacion.CommitTrans());
-        t.join();
+        t.terminar();
     }
     EXPECT_TRUE(ok2);
     EXPECT_EQ(segundo, 43);
@@ -1131,13 +1132,13 @@ TEST_P(GrabarAjuste, TwoStationsTakeDifferentEntryNumbers) {
     {
         data::TransaccionGrabacion grabacion(s());
         ASSERT_TRUE(f().GrabarAltaCabeza());
-        std::thread t([&] {
+        prueba::EstacionEnHilo t([&] {
             data::TransaccionGrabacion g2(s2);
             ok2 = segunda.GrabarAltaCabeza() && g2.CommitTrans();
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         EXPECT_TRUE(grabacion.CommitTrans());
-        t.join();
+        t.terminar();
     }
     EXPECT_TRUE(ok2);
     EXPECT_EQ(f().NumeroAsiento, 501);
