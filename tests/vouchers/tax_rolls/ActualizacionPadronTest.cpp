@@ -17,7 +17,7 @@ using vouchers::ErrorActualizacion;
 using T = vouchers::TipoActualizacion;
 
 constexpr const char* kA = "20123456786";
-constexpr const char* kB = "27000000001";
+constexpr const char* kB = "27000000006";
 constexpr const char* kC = "30712345671";
 constexpr const char* kD = "20111111112";
 constexpr const char* kE = "20222222223";
