@@ -543,8 +543,9 @@ TEST_P(ArchivosCOT, AFieldThatCannotBeSaidAsTheRowHoldsItStopsTheFile) {
     cartaPorte();
     remitoCarga("ABC 123", false);
     remito({{1, 15, 10}});
-    const char* const kPrecio = "UPDATE PIZARRA SET PIZ_PRECIOPIZARRA = ? WHERE PIZ_CAMPANIA = 2019 AND "
-                                "PIZ_FECHAPIZARRA = ?";
+    const char* const kPrecio =
+        "UPDATE PIZARRA SET PIZ_PRECIOPIZARRA = ? WHERE PIZ_CAMPANIA = 2019 AND "
+        "PIZ_FECHAPIZARRA = ?";
     const Value dia20(db::DateTime::date(2019, 6, 20));
     struct Cambio {
         std::string sql;
@@ -569,12 +570,14 @@ TEST_P(ArchivosCOT, AFieldThatCannotBeSaidAsTheRowHoldsItStopsTheFile) {
          kNo + "02, campo 19 (código postal del destino): el valor \"9999999999\" no cabe en 8 dígitos"},
         {"a board amount of twenty digits",
          "RK",
-         {{kPrecio, {Value(99999999999999.0), dia20}}, {"UPDATE REMITOSCARGACEREAL SET RCC_NETO = 1000000", {}}},
+         {{kPrecio, {Value(99999999999999.0), dia20}},
+          {"UPDATE REMITOSCARGACEREAL SET RCC_NETO = 1000000", {}}},
          {{kPrecio, {Value(250.5), dia20}}, {"UPDATE REMITOSCARGACEREAL SET RCC_NETO = 28000", {}}},
          ""},
         {"a board amount past 2^63",
          "RK",
-         {{kPrecio, {Value(92233720368.5478), dia20}}, {"UPDATE REMITOSCARGACEREAL SET RCC_NETO = 100000000", {}}},
+         {{kPrecio, {Value(92233720368.5478), dia20}},
+          {"UPDATE REMITOSCARGACEREAL SET RCC_NETO = 100000000", {}}},
          {{kPrecio, {Value(250.5), dia20}}, {"UPDATE REMITOSCARGACEREAL SET RCC_NETO = 28000", {}}},
          ""},
         {"a delivery note's amount of eighteen digits",
@@ -614,7 +617,8 @@ TEST_P(ArchivosCOT, AFieldThatCannotBeSaidAsTheRowHoldsItStopsTheFile) {
         SCOPED_TRACE(c.nombre);
         for (const Cambio& cambio : c.cambios) admin->execute(cambio.sql, cambio.valores);
         if (c.mensaje.empty())
-            ana->host.expectMessage(kNo + "02, campo 44 (importe): el valor \"", MsgResult::OK, "Advertencia");
+            ana->host.expectMessage(kNo + "02, campo 44 (importe): el valor \"", MsgResult::OK,
+                                    "Advertencia");
         else
             esperar(c.mensaje);
         const std::string tipo = c.tipo;

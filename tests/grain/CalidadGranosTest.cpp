@@ -342,11 +342,13 @@ TEST_P(CalidadGranos, RangesAndFormulas) {
         int rubro;
         std::string mensaje;
     } malas[] = {
-        {5, "No se puede calcular la fórmula del estándar de calidad del cereal 20, rubro 5, rango 0 a 5:\rX "
-            "+ \"1\"\rFórmula de calidad no válida: carácter \"\"\" no permitido"},
-        {6, "No se puede calcular la fórmula del estándar de calidad del cereal 20, rubro 6, rango 0 a 5.5:\rSI "
-            "TODA > 1 ENTONCES TODA * 2 IS\rFórmula de calidad no válida: la variable TODA no tiene valor en "
-            "este cálculo"},
+        {5,
+         "No se puede calcular la fórmula del estándar de calidad del cereal 20, rubro 5, rango 0 a 5:\rX "
+         "+ \"1\"\rFórmula de calidad no válida: carácter \"\"\" no permitido"},
+        {6,
+         "No se puede calcular la fórmula del estándar de calidad del cereal 20, rubro 6, rango 0 a 5.5:\rSI "
+         "TODA > 1 ENTONCES TODA * 2 IS\rFórmula de calidad no válida: la variable TODA no tiene valor en "
+         "este cálculo"},
     };
     for (const auto& m : malas) {
         SCOPED_TRACE(m.rubro);

@@ -182,8 +182,9 @@ ResultadoCargaInis Cargar_INIs(const os::ProfileFile& sistemaIni, ConfiguracionI
         if (!resultado.entradaFaltante.empty()) {
             resultado.estado = ResultadoCargaInis::Estado::FaltaEntrada;
             const std::string falla = FallaFormaArchivo(sistemaIni.path());
-            resultado.mensaje = falla.empty() ? std::string(kPrefijoFaltanEntradas) + resultado.entradaFaltante
-                                              : "   " + falla;
+            resultado.mensaje = falla.empty()
+                                    ? std::string(kPrefijoFaltanEntradas) + resultado.entradaFaltante
+                                    : "   " + falla;
             log(registro, resultado.mensaje);
             return resultado;
         }

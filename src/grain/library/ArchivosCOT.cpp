@@ -76,9 +76,9 @@ std::string NombreCampo(const std::string& registro, int campo) {
                                       "patente del acoplado",
                                       "producto no terminado devuelto",
                                       "importe"};
-    static const char* const k03[] = {"tipo de registro",      "código de producto", "código de unidad",
-                                      "cantidad",              "código propio",      "descripción propia",
-                                      "unidad propia",         "cantidad"};
+    static const char* const k03[] = {
+        "tipo de registro", "código de producto", "código de unidad", "cantidad",
+        "código propio",    "descripción propia", "unidad propia",    "cantidad"};
     auto nombre = [campo](const auto& tabla) {
         return campo >= 1 && campo <= static_cast<int>(std::size(tabla)) ? std::string(tabla[campo - 1])
                                                                          : std::string();
@@ -110,7 +110,8 @@ CampoInvalido& CampoInvalido::en(std::string registro, int campo, std::string de
     const std::string nombre = NombreCampo(registro_, campo_);
     mensaje_ = "No se Generará el Archivo del COT: el registro " + registro_ +
                (detalle_.empty() ? std::string() : " (" + detalle_ + ")") + ", campo " +
-               std::to_string(campo_) + (nombre.empty() ? std::string() : " (" + nombre + ")") + ": " + motivo_;
+               std::to_string(campo_) + (nombre.empty() ? std::string() : " (" + nombre + ")") + ": " +
+               motivo_;
     return *this;
 }
 
@@ -154,7 +155,7 @@ std::string Registro(const std::vector<std::string>& campos) {
         for (const unsigned char c : campo) {
             if (c == '|' || c < 0x20 || c == 0x7F)
                 throw CampoInvalido(std::string("el texto ") + citado(campo) +
-                                    (c == '|'                ? " tiene el separador \"|\""
+                                    (c == '|'                 ? " tiene el separador \"|\""
                                      : c == '\r' || c == '\n' ? " tiene un fin de línea"
                                                               : " tiene un carácter de control"))
                     .en(campos.front(), static_cast<int>(i) + 1);
@@ -424,44 +425,45 @@ bool GenerarCOTCartaPorte(data::Session& s, const ContextoCOT& contexto, const s
     std::vector<std::string> r{"02", fecha, codigoDocumento(nuevo, true, sucursal, numero), fecha, " ",
                                "E",  "0"};
     try {
-    for (std::string& campo : destinatario(
-             nuevo, esConsumidorFinal(carta["SITUACIONIVADESTINATARIO"]),
-             cuentaDestinatario["MAE_CODIGOIDENTIFICACION"], cuentaDestinatario["MAE_DNICUIT"].toText(),
-             cuentaDestinatario["MAE_RAZONSOCIAL"].toText(), carta["CUITDESTINATARIO"].toText(),
-             carta["RAZONSOCIALDESTINATARIO"].toText()))
-        r.push_back(std::move(campo));
-    const std::optional<std::string> postalDestino = postalCartaPorte(s, carta["LUGARENTREGA"], "Destino");
-    if (!postalDestino) return false;
-    const std::optional<std::string> postalOrigen = postalCartaPorte(s, carta["PROCEDENCIA"], "Origen");
-    if (!postalOrigen) return false;
+        for (std::string& campo : destinatario(
+                 nuevo, esConsumidorFinal(carta["SITUACIONIVADESTINATARIO"]),
+                 cuentaDestinatario["MAE_CODIGOIDENTIFICACION"], cuentaDestinatario["MAE_DNICUIT"].toText(),
+                 cuentaDestinatario["MAE_RAZONSOCIAL"].toText(), carta["CUITDESTINATARIO"].toText(),
+                 carta["RAZONSOCIALDESTINATARIO"].toText()))
+            r.push_back(std::move(campo));
+        const std::optional<std::string> postalDestino =
+            postalCartaPorte(s, carta["LUGARENTREGA"], "Destino");
+        if (!postalDestino) return false;
+        const std::optional<std::string> postalOrigen = postalCartaPorte(s, carta["PROCEDENCIA"], "Origen");
+        if (!postalOrigen) return false;
 
-    r.push_back("1");                             // 12
-    r.push_back(carta["DESTINOCALLE"].toText());  // 13
-    numeroPuerta(r, carta["DESTINONUMEROPUERTA"]);
-    r.insert(r.end(), {" ", " ", " "});  // 16-18
-    r.push_back(Mascara(db::Value(*postalDestino), 8, cot::Ancho::Fijo));
-    r.push_back(carta["DESTINOLOCALIDAD"].toText());
-    r.insert(r.end(), {"B", " ", "NO"});  // 21-23
-    r.push_back(carta["CUITCARGADOR"].toText());
-    r.push_back(carta["RAZONSOCIALCARGADOR"].toText());
-    r.push_back("1");  // 26
-    r.push_back(carta["PROCEDENCIACALLE"].toText());
-    numeroPuerta(r, carta["PROCEDENCIANUMEROPUERTA"]);
-    r.insert(r.end(), {" ", " ", " "});  // 30-32
-    r.push_back(Mascara(db::Value(*postalOrigen), 8, cot::Ancho::Fijo));
-    r.push_back(carta["LOCALIDADPROCEDENCIA"].toText());
-    r.push_back("B");  // 35
-    r.push_back(carta["CUITTransportista"].toText());
-    r.insert(r.end(), {"M", " ", " ", " "});  // 37-40
-    std::string chasis = " ";
-    if (carta["CUITTransportista"].toText() == cuitEmpresa) {
-        chasis = carta["PATENTECHASIS"].toText();
-        if (!ValidarPatente(s, chasis, "4")) return false;
-    }
-    r.push_back(chasis);
-    if (!ponerAcoplado(s, r, carta["PATENTEACOPLADO"].toText(), "4")) return false;
-    r.push_back("0");  // 43
-    r.push_back(importePizarra(nuevo, *precio, kilos));
+        r.push_back("1");                             // 12
+        r.push_back(carta["DESTINOCALLE"].toText());  // 13
+        numeroPuerta(r, carta["DESTINONUMEROPUERTA"]);
+        r.insert(r.end(), {" ", " ", " "});  // 16-18
+        r.push_back(Mascara(db::Value(*postalDestino), 8, cot::Ancho::Fijo));
+        r.push_back(carta["DESTINOLOCALIDAD"].toText());
+        r.insert(r.end(), {"B", " ", "NO"});  // 21-23
+        r.push_back(carta["CUITCARGADOR"].toText());
+        r.push_back(carta["RAZONSOCIALCARGADOR"].toText());
+        r.push_back("1");  // 26
+        r.push_back(carta["PROCEDENCIACALLE"].toText());
+        numeroPuerta(r, carta["PROCEDENCIANUMEROPUERTA"]);
+        r.insert(r.end(), {" ", " ", " "});  // 30-32
+        r.push_back(Mascara(db::Value(*postalOrigen), 8, cot::Ancho::Fijo));
+        r.push_back(carta["LOCALIDADPROCEDENCIA"].toText());
+        r.push_back("B");  // 35
+        r.push_back(carta["CUITTransportista"].toText());
+        r.insert(r.end(), {"M", " ", " ", " "});  // 37-40
+        std::string chasis = " ";
+        if (carta["CUITTransportista"].toText() == cuitEmpresa) {
+            chasis = carta["PATENTECHASIS"].toText();
+            if (!ValidarPatente(s, chasis, "4")) return false;
+        }
+        r.push_back(chasis);
+        if (!ponerAcoplado(s, r, carta["PATENTEACOPLADO"].toText(), "4")) return false;
+        r.push_back("0");  // 43
+        r.push_back(importePizarra(nuevo, *precio, kilos));
     } catch (cot::CampoInvalido& e) {
         siguienteCampo02(e, r);
         throw;
@@ -596,7 +598,8 @@ std::pair<std::string, std::string> unidadYCantidad(const db::RecordSet& fila) {
             valor = db::roundHalfEven(f < 1 ? base / std::round(1 / f) : base * f, 2);
         }
     }
-    std::string texto = enCampo("03", 4, [&] { return Mascara(db::Value(valor * 100.0), 15, cot::Ancho::Fijo); });
+    std::string texto =
+        enCampo("03", 4, [&] { return Mascara(db::Value(valor * 100.0), 15, cot::Ancho::Fijo); });
     if (texto == "000000000000000") texto = "000000000000001";  // the agency refuses a quantity of 0
     return {codigo, texto};
 }
@@ -649,42 +652,43 @@ bool GenerarCOTRemito(data::Session& s, const ContextoCOT& contexto, const std::
                                    "E",
                                    consumidorFinal ? "1" : "0"};
         try {
-        // A transfer names no customer: the company stands as the recipient.
-        const bool transferencia = rs["MCCTAMAE_DNICUIT"].toText() == ".";
-        for (std::string& campo : destinatario(
-                 nuevo, consumidorFinal, campoEmpresa(contexto, "MAE_CODIGOIDENTIFICACION"), cuitEmpresa,
-                 nombreEmpresa, transferencia ? cuitEmpresa : rs["MCCTAMAE_DNICUIT"].toText(),
-                 transferencia ? nombreEmpresa : rs["MCCTAMAE_RAZONSOCIAL"].toText()))
-            r.push_back(std::move(campo));
-        r.push_back("0");  // 12
-        r.push_back(rs["CRE_CALLEENTREGA"].toText());
-        numeroPuerta(r, rs["CRE_NUMEROENTREGA"]);
-        r.push_back(rs["CRE_PISOENTREGA"].toText());
-        r.push_back(rs["CRE_DEPTOENTREGA"].toText());
-        r.push_back(" ");  // 18
-        r.push_back(rs["CPCOTCPT_CODIGOOFICIAL"].toText());
-        r.push_back(rs["CPCOTCPT_DESCRIPCION"].toText());
-        r.push_back(rs["PCCOTPCI_CODIGORENTAS"].toText());
-        r.insert(r.end(), {" ", "NO"});  // 22-23
-        r.push_back(cuitEmpresa);
-        r.push_back(nombreEmpresa);
-        r.push_back("0");  // 26
-        r.push_back(origen.calle.toText());
-        numeroPuerta(r, origen.numero);
-        r.push_back(origen.piso.toText());
-        r.push_back(origen.depto.toText());
-        r.push_back(" ");  // 32
-        r.push_back(origen.postal.toText());
-        r.push_back(origen.localidad.toText());
-        r.push_back("B");  // 35
-        r.push_back(rs["MCTTEMAE_DNICUIT"].toText());
-        r.push_back(rs["CRE_RECORRIDO"].toText());
-        r.insert(r.end(), {" ", " ", " "});  // 38-40
-        r.push_back(rs["MCTTEMAE_DNICUIT"].toText() == cuitEmpresa ? rs["CRE_PATENTECHASIS"].toText() : " ");
-        r.push_back(rs["CRE_PATENTEACOPLADO"].toText());
-        r.push_back("0");  // 43
-        r.push_back(Mascara(db::Value(100.0 * rs["CRE_IMPORTEREMITO"].toDoubleOr(0)), nuevo ? 14 : 10,
-                            cot::Ancho::Fijo));
+            // A transfer names no customer: the company stands as the recipient.
+            const bool transferencia = rs["MCCTAMAE_DNICUIT"].toText() == ".";
+            for (std::string& campo : destinatario(
+                     nuevo, consumidorFinal, campoEmpresa(contexto, "MAE_CODIGOIDENTIFICACION"), cuitEmpresa,
+                     nombreEmpresa, transferencia ? cuitEmpresa : rs["MCCTAMAE_DNICUIT"].toText(),
+                     transferencia ? nombreEmpresa : rs["MCCTAMAE_RAZONSOCIAL"].toText()))
+                r.push_back(std::move(campo));
+            r.push_back("0");  // 12
+            r.push_back(rs["CRE_CALLEENTREGA"].toText());
+            numeroPuerta(r, rs["CRE_NUMEROENTREGA"]);
+            r.push_back(rs["CRE_PISOENTREGA"].toText());
+            r.push_back(rs["CRE_DEPTOENTREGA"].toText());
+            r.push_back(" ");  // 18
+            r.push_back(rs["CPCOTCPT_CODIGOOFICIAL"].toText());
+            r.push_back(rs["CPCOTCPT_DESCRIPCION"].toText());
+            r.push_back(rs["PCCOTPCI_CODIGORENTAS"].toText());
+            r.insert(r.end(), {" ", "NO"});  // 22-23
+            r.push_back(cuitEmpresa);
+            r.push_back(nombreEmpresa);
+            r.push_back("0");  // 26
+            r.push_back(origen.calle.toText());
+            numeroPuerta(r, origen.numero);
+            r.push_back(origen.piso.toText());
+            r.push_back(origen.depto.toText());
+            r.push_back(" ");  // 32
+            r.push_back(origen.postal.toText());
+            r.push_back(origen.localidad.toText());
+            r.push_back("B");  // 35
+            r.push_back(rs["MCTTEMAE_DNICUIT"].toText());
+            r.push_back(rs["CRE_RECORRIDO"].toText());
+            r.insert(r.end(), {" ", " ", " "});  // 38-40
+            r.push_back(rs["MCTTEMAE_DNICUIT"].toText() == cuitEmpresa ? rs["CRE_PATENTECHASIS"].toText()
+                                                                       : " ");
+            r.push_back(rs["CRE_PATENTEACOPLADO"].toText());
+            r.push_back("0");  // 43
+            r.push_back(Mascara(db::Value(100.0 * rs["CRE_IMPORTEREMITO"].toDoubleOr(0)), nuevo ? 14 : 10,
+                                cot::Ancho::Fijo));
         } catch (cot::CampoInvalido& e) {
             siguienteCampo02(e, r);
             throw;
@@ -701,7 +705,8 @@ bool GenerarCOTRemito(data::Session& s, const ContextoCOT& contexto, const std::
                         os::Trim(std::string(os::utf8Prefix(rs["ART_DESCRIPCION"].toText(), 40)));
                     std::string rubro = rs["ART_RUBRO"].toText();
                     if (rubro.size() < 2) rubro.insert(0, 2 - rubro.size(), ' ');
-                    const std::string propio = enCampo("03", 5, [&] { return rubro + Mascara(rs["ART_ARTICULO"], 6); });
+                    const std::string propio =
+                        enCampo("03", 5, [&] { return rubro + Mascara(rs["ART_ARTICULO"], 6); });
                     registros.push_back(
                         Registro({"03", rs["ART_CODIGOCOT"].toText(), unidad, cantidad, propio, descripcion,
                                   rs["ART_ENVASECONTENIDO"].toText() == "C" ? rs["UNI_ABREVIATURA"].toText()
@@ -804,40 +809,40 @@ bool GenerarCOTRemitoCarga(data::Session& s, const ContextoCOT& contexto, const 
                                    "E",
                                    consumidorFinal ? "1" : "0"};
         try {
-        const std::string cuitCuenta = rs["MCCTAMAE_DNICUIT"].toText();
-        const std::string nombreCuenta = rs["MCCTAMAE_RAZONSOCIAL"].toText();
-        for (std::string& campo :
-             destinatario(nuevo, consumidorFinal, cuentaRemito["MAE_CODIGOIDENTIFICACION"], cuitCuenta,
-                          nombreCuenta, cuitCuenta, nombreCuenta))
-            r.push_back(std::move(campo));
-        r.push_back("0");  // 12
-        r.push_back(rs["LUG_CALLE"].toText());
-        numeroPuerta(r, rs["LUG_NUMEROPUERTA"]);
-        r.insert(r.end(), {" ", " ", " "});  // 16-18
-        r.push_back(rs["CPCOTCPT_CODIGOOFICIAL"].toText());
-        r.push_back(rs["CPCOTCPT_DESCRIPCION"].toText());
-        r.push_back(rs["PCCOTPCI_CODIGORENTAS"].toText());
-        r.insert(r.end(), {" ", "NO"});  // 22-23
-        r.push_back(cuitEmpresa);
-        r.push_back(campoEmpresa(contexto, "MAE_RAZONSOCIAL").toText());
-        r.push_back("0");  // 26
-        r.push_back(campoEmpresa(contexto, "MAE_CALLE").toText());
-        numeroPuerta(r, campoEmpresa(contexto, "MAE_NUMERO"));
-        r.push_back(campoEmpresa(contexto, "MAE_PISO").toText());
-        r.push_back(campoEmpresa(contexto, "MAE_DEPTO").toText());
-        r.push_back(" ");  // 32
-        r.push_back(rs["DAT_CODIGOPOSTAL"].toText());
-        r.push_back(rs["DAT_LOCALIDAD"].toText());
-        r.push_back("B");  // 35
-        r.push_back(rs["MCTTEMAE_DNICUIT"].toText());
-        r.insert(r.end(), {" ", " ", " ", " "});  // 37-40
-        std::string chasis = rs["RCC_DOMINIOCHASIS"].toText();
-        if (os::Trim(chasis).empty()) return false;
-        if (!ValidarPatente(s, chasis, "3")) return false;
-        r.push_back(chasis);
-        if (!ponerAcoplado(s, r, rs["RCC_DOMINIOACOPLADO"].toText(), "3")) return false;
-        r.push_back("0");  // 43
-        r.push_back(importePizarra(nuevo, *precio, kilos));
+            const std::string cuitCuenta = rs["MCCTAMAE_DNICUIT"].toText();
+            const std::string nombreCuenta = rs["MCCTAMAE_RAZONSOCIAL"].toText();
+            for (std::string& campo :
+                 destinatario(nuevo, consumidorFinal, cuentaRemito["MAE_CODIGOIDENTIFICACION"], cuitCuenta,
+                              nombreCuenta, cuitCuenta, nombreCuenta))
+                r.push_back(std::move(campo));
+            r.push_back("0");  // 12
+            r.push_back(rs["LUG_CALLE"].toText());
+            numeroPuerta(r, rs["LUG_NUMEROPUERTA"]);
+            r.insert(r.end(), {" ", " ", " "});  // 16-18
+            r.push_back(rs["CPCOTCPT_CODIGOOFICIAL"].toText());
+            r.push_back(rs["CPCOTCPT_DESCRIPCION"].toText());
+            r.push_back(rs["PCCOTPCI_CODIGORENTAS"].toText());
+            r.insert(r.end(), {" ", "NO"});  // 22-23
+            r.push_back(cuitEmpresa);
+            r.push_back(campoEmpresa(contexto, "MAE_RAZONSOCIAL").toText());
+            r.push_back("0");  // 26
+            r.push_back(campoEmpresa(contexto, "MAE_CALLE").toText());
+            numeroPuerta(r, campoEmpresa(contexto, "MAE_NUMERO"));
+            r.push_back(campoEmpresa(contexto, "MAE_PISO").toText());
+            r.push_back(campoEmpresa(contexto, "MAE_DEPTO").toText());
+            r.push_back(" ");  // 32
+            r.push_back(rs["DAT_CODIGOPOSTAL"].toText());
+            r.push_back(rs["DAT_LOCALIDAD"].toText());
+            r.push_back("B");  // 35
+            r.push_back(rs["MCTTEMAE_DNICUIT"].toText());
+            r.insert(r.end(), {" ", " ", " ", " "});  // 37-40
+            std::string chasis = rs["RCC_DOMINIOCHASIS"].toText();
+            if (os::Trim(chasis).empty()) return false;
+            if (!ValidarPatente(s, chasis, "3")) return false;
+            r.push_back(chasis);
+            if (!ponerAcoplado(s, r, rs["RCC_DOMINIOACOPLADO"].toText(), "3")) return false;
+            r.push_back("0");  // 43
+            r.push_back(importePizarra(nuevo, *precio, kilos));
         } catch (cot::CampoInvalido& e) {
             siguienteCampo02(e, r);
             throw;
@@ -917,8 +922,8 @@ bool GenerarArchivoCOT(data::Session& s, const std::string& tipo, const std::str
             generado = GenerarCOTCartaPorte(s, contexto, tipo, codigo, letra, sucursal, numero, Operacion,
                                             TipoOperacion, UenRomaneo, NumeroRomaneo, SecuenciaRomaneo);
         else if (tipo == "RG")
-            generado =
-                GenerarCOTRemito(s, contexto, tipo, codigo, letra, sucursal, numero, uenCuenta, cuenta, fecha);
+            generado = GenerarCOTRemito(s, contexto, tipo, codigo, letra, sucursal, numero, uenCuenta, cuenta,
+                                        fecha);
         else
             generado = GenerarCOTRemitoCarga(s, contexto, tipo, codigo, letra, sucursal, numero, uenCuenta,
                                              cuenta, fecha);

@@ -10,9 +10,9 @@
 // temporary name in GLO_Path\Exportaciones and in the COT folder (GLO_DIRECTORIOCOT) and renamed when
 // both copies are complete: a document that stops leaves no file under its final name in either
 // folder. A field the layout cannot carry as the row holds it (cot::CampoInvalido) stops the file with
-// a box naming the record and the field. The request number ("CO", "X", the installation's UEN) is taken inside a save on
-// Graba_conexion that is committed only once the file is in place, so a request that stops gives its
-// number back.
+// a box naming the record and the field. The request number ("CO", "X", the installation's UEN) is taken
+// inside a save on Graba_conexion that is committed only once the file is in place, so a request that stops
+// gives its number back.
 #include "data/Session.h"
 #include "data/globals/Granos.h"
 

@@ -81,8 +81,8 @@ double EvaluarFormulaRango(const Rango& r, const VariablesFormula& variables) {
     } catch (const FormulaCalidadInvalida& e) {
         throw FormulaCalidadInvalida("No se puede calcular la fórmula del estándar de calidad del cereal " +
                                      std::to_string(r.Cereal) + ", rubro " + std::to_string(r.Rubro) +
-                                     ", rango " + Analisis::texto(r.Desde) + " a " + Analisis::texto(r.Hasta) +
-                                     ":\r" + r.Formula + "\r" + e.what());
+                                     ", rango " + Analisis::texto(r.Desde) + " a " +
+                                     Analisis::texto(r.Hasta) + ":\r" + r.Formula + "\r" + e.what());
     }
 }
 
@@ -181,7 +181,8 @@ void graduarRubro(data::Session& s, std::int16_t Cereal, std::int16_t Rubro, dou
                   double& Bonificacion, double& Rebaja, std::int16_t& Grado, std::string& Observacion,
                   ui::Grid& Grilla, std::int16_t ColPorcentaje, std::int16_t ColBonificacion,
                   std::int16_t ColRebaja, std::int16_t ColRubro, std::int16_t& RubroComplementario,
-                  std::int16_t Fila, std::int16_t ColValor, std::int16_t ColGrado, std::int16_t ColObservacion);
+                  std::int16_t Fila, std::int16_t ColValor, std::int16_t ColGrado,
+                  std::int16_t ColObservacion);
 
 }  // namespace
 
@@ -208,7 +209,8 @@ void graduarRubro(data::Session& s, std::int16_t Cereal, std::int16_t Rubro, dou
                   double& Bonificacion, double& Rebaja, std::int16_t& Grado, std::string& Observacion,
                   ui::Grid& Grilla, std::int16_t ColPorcentaje, std::int16_t ColBonificacion,
                   std::int16_t ColRebaja, std::int16_t ColRubro, std::int16_t& RubroComplementario,
-                  std::int16_t Fila, std::int16_t ColValor, std::int16_t ColGrado, std::int16_t ColObservacion) {
+                  std::int16_t Fila, std::int16_t ColValor, std::int16_t ColGrado,
+                  std::int16_t ColObservacion) {
     Porcentaje = Bonificacion = Rebaja = 0;
     RubroComplementario = 0;
     Observacion.clear();
@@ -307,8 +309,7 @@ void CalcularBonificacionGrado(data::Session& s, std::int16_t Cereal, std::int16
                                std::int16_t ColBonificacion, std::int16_t ColRebaja) {
     Importes importes;
     for (const Rango& r : LeerStandard(s, Cereal, RubroGrado))
-        if (r.contiene(Grado) && !os::Trim(r.Formula).empty())
-            importes.resultado(r, EvaluarFormulaRango(r));
+        if (r.contiene(Grado) && !os::Trim(r.Formula).empty()) importes.resultado(r, EvaluarFormulaRango(r));
     Analisis a(Grilla, {0, ColBonificacion, ColRebaja, 0, 0, 0, 0});
     a.escribir(Fila, ColBonificacion, importes.Bonificacion);
     a.escribir(Fila, ColRebaja, importes.Rebaja);

@@ -126,7 +126,8 @@ void comprobarVocabulario(const Traducida& f, std::size_t desde, std::size_t has
                    std::string_view(" \t.+-*/=<>()").find(static_cast<char>(c)) != std::string_view::npos) {
             ++i;
         } else {
-            throw FormulaCalidadInvalida(kNoValida + ("carácter \"" + std::string(1, t[i]) + "\" no permitido"));
+            throw FormulaCalidadInvalida(kNoValida +
+                                         ("carácter \"" + std::string(1, t[i]) + "\" no permitido"));
         }
     }
 }
@@ -170,7 +171,8 @@ double evaluarExpresion(const Traducida& f, std::size_t desde, std::size_t hasta
     } catch (const FormulaCalidadInvalida&) {
         throw;
     } catch (const std::exception& e) {
-        throw FormulaCalidadInvalida(kNoValida + ("\"" + f.propias(desde, hasta) + "\": " + motivoEvaluador(e.what())));
+        throw FormulaCalidadInvalida(kNoValida +
+                                     ("\"" + f.propias(desde, hasta) + "\": " + motivoEvaluador(e.what())));
     }
     if (v.type() == print::ValueType::Bool) return v.truthy() ? -1 : 0;
     if (!v.isNumber()) throw FormulaCalidadInvalida(std::string(kNoValida) + "el resultado no es un número");
@@ -187,10 +189,12 @@ double evaluarCondicional(const Traducida& f) {
     const std::string& t = f.texto();
     const std::size_t si = t.find("IF");
     const std::size_t entonces = t.find("THEN", si);
-    if (entonces == std::string::npos) throw FormulaCalidadInvalida(std::string(kNoValida) + "falta ENTONCES");
+    if (entonces == std::string::npos)
+        throw FormulaCalidadInvalida(std::string(kNoValida) + "falta ENTONCES");
     const std::size_t inicioEntonces = entonces + 4;
     const std::size_t sino = t.find("ELSE", inicioEntonces);
-    const std::size_t finEntonces = hastaPalabra(t, inicioEntonces, sino == std::string::npos ? "END IF" : "ELSE");
+    const std::size_t finEntonces =
+        hastaPalabra(t, inicioEntonces, sino == std::string::npos ? "END IF" : "ELSE");
     if (evaluarExpresion(f, si + 2, entonces) != 0) return evaluarExpresion(f, inicioEntonces, finEntonces);
     // Without a SINO part a false condition gives 0.
     if (sino == std::string::npos) return 0;
@@ -211,7 +215,7 @@ double EvaluarFormulaCalidad(const std::string& formula, const VariablesFormula&
     if (variables.R) f.reemplazarVariable("R", conMascara(*variables.R));
     if (variables.X) f.reemplazarVariable("X", conMascara(*variables.X));
     const double r = f.texto().find("IF") != std::string::npos ? evaluarCondicional(f)
-                                                              : evaluarExpresion(f, 0, f.texto().size());
+                                                               : evaluarExpresion(f, 0, f.texto().size());
     return db::roundHalfEven(r, 2);
 }
 

@@ -149,7 +149,8 @@ std::string MotivoCampo(const ColumnaPadron& columna, std::string_view v) {
             if (conControl(v)) return que + " tiene un carácter de control";
             return que + " tiene más de " + std::to_string(columna.ancho) + " caracteres";
         case C::Cuit:
-            if (v.size() == 11 && digitos(v)) return "el CUIT " + valor + " no tiene un dígito verificador válido";
+            if (v.size() == 11 && digitos(v))
+                return "el CUIT " + valor + " no tiene un dígito verificador válido";
             return "el CUIT " + valor + " no tiene 11 dígitos";
         case C::Fecha:
             return que + " no es una fecha ddmmaaaa";
@@ -181,7 +182,8 @@ int columna(const DisenoPadron& d, std::string_view nombre) {
 
 // "ddmmyyyy" as "yyyymmdd", which compares as the dates do.
 std::string ordenable(std::string_view fecha) {
-    return std::string(fecha.substr(4, 4)) + std::string(fecha.substr(2, 2)) + std::string(fecha.substr(0, 2));
+    return std::string(fecha.substr(4, 4)) + std::string(fecha.substr(2, 2)) +
+           std::string(fecha.substr(0, 2));
 }
 
 // The most bytes a field can hold: a text's characters may take four bytes each in UTF-8.
@@ -266,7 +268,8 @@ std::vector<std::string_view> campos(const DisenoPadron& d, std::string_view lin
     std::vector<std::string_view> partes;
     for (std::size_t desde = 0;;) {
         const std::size_t sep = linea.find(d.separador, desde);
-        partes.push_back(linea.substr(desde, sep == std::string_view::npos ? std::string_view::npos : sep - desde));
+        partes.push_back(
+            linea.substr(desde, sep == std::string_view::npos ? std::string_view::npos : sep - desde));
         if (sep == std::string_view::npos) break;
         desde = sep + 1;
     }
@@ -281,10 +284,11 @@ void rechazarCuitRepetido(db::Connection& conexion, const DisenoPadron& d, const
     std::string distintos;
     for (const ColumnaPadron& c : d.columnas)
         if (c.decide)
-            distintos += std::string(distintos.empty() ? "" : " OR ") + "COUNT(DISTINCT " + c.nombre + ") > 1";
+            distintos +=
+                std::string(distintos.empty() ? "" : " OR ") + "COUNT(DISTINCT " + c.nombre + ") > 1";
     if (distintos.empty()) return;
-    const db::RecordSet rs = conexion.query("SELECT CUIT FROM " + tabla + " GROUP BY CUIT HAVING " + distintos +
-                                            " ORDER BY CUIT");
+    const db::RecordSet rs =
+        conexion.query("SELECT CUIT FROM " + tabla + " GROUP BY CUIT HAVING " + distintos + " ORDER BY CUIT");
     if (rs.eof()) return;
     const std::string cuit = rs["CUIT"].toText();
     const int posCuit = columna(d, "CUIT");
@@ -300,9 +304,9 @@ void rechazarCuitRepetido(db::Connection& conexion, const DisenoPadron& d, const
         }
         for (std::size_t i = 0; i < f.size(); ++i) {
             if (!d.columnas[i].decide || f[i] == valores[i]) continue;
-            throw db::LineError(numero, "el CUIT \"" + cuit + "\" ya figura en la línea " + std::to_string(primera) +
-                                            " con otro " + d.columnas[i].nombre + " (\"" +
-                                            os::controlesVisibles(valores[i]) + "\" y aquí \"" +
+            throw db::LineError(numero, "el CUIT \"" + cuit + "\" ya figura en la línea " +
+                                            std::to_string(primera) + " con otro " + d.columnas[i].nombre +
+                                            " (\"" + os::controlesVisibles(valores[i]) + "\" y aquí \"" +
                                             os::controlesVisibles(f[i]) + "\")");
         }
         return true;
@@ -316,10 +320,11 @@ void rechazarCuitRepetido(db::Connection& conexion, const DisenoPadron& d, const
 std::string MotivoLinea(const DisenoPadron& d, const std::vector<std::string_view>& campos) {
     const int desde = columna(d, "FECHAVIGDESDE"), hasta = columna(d, "FECHAVIGHASTA");
     if (desde < 0 || hasta < 0) return {};
-    const std::string_view a = campos[static_cast<std::size_t>(desde)], b = campos[static_cast<std::size_t>(hasta)];
+    const std::string_view a = campos[static_cast<std::size_t>(desde)],
+                           b = campos[static_cast<std::size_t>(hasta)];
     if (ordenable(b) >= ordenable(a)) return {};
-    return "la vigencia termina (FECHAVIGHASTA \"" + std::string(b) + "\") antes de empezar (FECHAVIGDESDE \"" +
-           std::string(a) + "\")";
+    return "la vigencia termina (FECHAVIGHASTA \"" + std::string(b) +
+           "\") antes de empezar (FECHAVIGDESDE \"" + std::string(a) + "\")";
 }
 
 std::size_t LargoMaximoLinea(const DisenoPadron& diseno) {
@@ -332,19 +337,21 @@ FormaArchivoPadron ExaminarArchivoPadron(const DisenoPadron& diseno, const std::
     bool multibyte = false;
     std::int64_t noUtf8 = 0;
     FormaArchivoPadron forma;
-    forma.marcaUtf8 = recorrerLineas(archivo, LargoMaximoLinea(diseno), [&](std::int64_t numero, std::string_view l) {
-        for (const unsigned char c : l) {
-            if (c < 0x80) continue;
-            if (os::isValidUtf8(l))
-                multibyte = true;
-            else if (noUtf8 == 0)
-                noUtf8 = numero;
-            break;
-        }
-        return true;
-    });
+    forma.marcaUtf8 =
+        recorrerLineas(archivo, LargoMaximoLinea(diseno), [&](std::int64_t numero, std::string_view l) {
+            for (const unsigned char c : l) {
+                if (c < 0x80) continue;
+                if (os::isValidUtf8(l))
+                    multibyte = true;
+                else if (noUtf8 == 0)
+                    noUtf8 = numero;
+                break;
+            }
+            return true;
+        });
     if (forma.marcaUtf8 && noUtf8 != 0)
-        throw db::LineError(noUtf8, "el archivo empieza con la marca de UTF-8 pero la línea no está en UTF-8");
+        throw db::LineError(noUtf8,
+                            "el archivo empieza con la marca de UTF-8 pero la línea no está en UTF-8");
     // A Windows-1252 text whose accented letters are all valid UTF-8 is not what the agencies publish:
     // such a file was saved as UTF-8 (as "PÉREZ"), and is read so.
     forma.utf8 = forma.marcaUtf8 || (multibyte && noUtf8 == 0);

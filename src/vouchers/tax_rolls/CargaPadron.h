@@ -34,7 +34,7 @@ enum class CampoPadron {
 struct ColumnaPadron {
     const char* nombre;
     CampoPadron campo;
-    int ancho = 0;         // Texto only
+    int ancho = 0;        // Texto only
     bool decide = false;  // read by the update of an account: a CUIT has one value of it
 };
 

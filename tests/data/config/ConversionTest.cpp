@@ -50,9 +50,9 @@ namespace {
 // the conversions take it as the original's overflow, and tiny numbers are 0 whatever their form.
 TEST(Conversion, NumbersBeyondADoubleAreNoValue) {
     const std::string cuatrocientosDigitos = "-1" + std::string(400, '0');
-    for (const std::string& texto : {std::string("1e309"), std::string("-1e309"), std::string("+1e309"),
-                                     std::string("1E400"), std::string("-1.5e99999"), std::string("  -1e309  "),
-                                     cuatrocientosDigitos}) {
+    for (const std::string& texto :
+         {std::string("1e309"), std::string("-1e309"), std::string("+1e309"), std::string("1E400"),
+          std::string("-1.5e99999"), std::string("  -1e309  "), cuatrocientosDigitos}) {
         SCOPED_TRACE(texto);
         EXPECT_EQ(config::NumeroTexto(texto), std::nullopt);
         EXPECT_FALSE(config::EsNumerico(texto));

@@ -278,14 +278,16 @@ TEST(CargarInis, AFileThatCannotBeReadNamesItsFault) {
     std::string soloCr = bien, utf16;
     for (std::size_t i; (i = soloCr.find("\r\n")) != std::string::npos;) soloCr.erase(i + 1, 1);
     for (char c : bien) utf16 += std::string{c, '\0'};
-    const std::string kUtf16 = "   El archivo Sistema.ini está guardado en UTF-16 (Unicode); guárdelo como texto ANSI o UTF-8.";
+    const std::string kUtf16 =
+        "   El archivo Sistema.ini está guardado en UTF-16 (Unicode); guárdelo como texto ANSI o UTF-8.";
     const struct {
         const char* nombre;
         std::string bytes;
         std::string mensaje;
     } casos[] = {
         {"CR line ends", soloCr,
-         "   Las líneas del archivo Sistema.ini terminan con CR sin LF; guárdelo con fin de línea CR LF (Windows) "
+         "   Las líneas del archivo Sistema.ini terminan con CR sin LF; guárdelo con fin de línea CR LF "
+         "(Windows) "
          "o LF."},
         {"UTF-16 with its mark", "\xFF\xFE" + utf16, kUtf16},
         {"UTF-16 without a mark", utf16, kUtf16},

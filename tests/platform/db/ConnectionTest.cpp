@@ -549,12 +549,13 @@ TEST(ConnectionErrors, MissingFileAndBadConnectionStringsAreClearErrors) {
 // A company's connection text is written once and read at every login: every password, whatever its
 // characters (braces and semicolons together, blanks around it, every byte), reads back as it was.
 TEST(ConnectionStrings, EveryPasswordReadsBackAsWritten) {
-    std::vector<std::string> claves = {"",     "}",      "{",   ";",   "};",    "{;}",  "}}",    "a}b;c",
-                                       " a ",  "\t}x ",  "=",   "a=b", "}{;",   "{}",   "p;w}",  "}}}};{{"};
+    std::vector<std::string> claves = {"",    "}",     "{", ";",   "};",  "{;}", "}}",   "a}b;c",
+                                       " a ", "\t}x ", "=", "a=b", "}{;", "{}",  "p;w}", "}}}};{{"};
     std::string todos;
     for (int c = 0; c < 256; ++c) {
         claves.emplace_back(1, static_cast<char>(c));
-        claves.push_back("x" + std::string(1, static_cast<char>(c)) + "}" + std::string(1, static_cast<char>(c)));
+        claves.push_back("x" + std::string(1, static_cast<char>(c)) + "}" +
+                         std::string(1, static_cast<char>(c)));
         todos += static_cast<char>(c);
     }
     claves.push_back(todos);

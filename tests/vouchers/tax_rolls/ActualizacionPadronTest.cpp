@@ -175,7 +175,8 @@ TEST_P(Actualizacion, AMalformedFileChangesNothing) {
         {"rate with a point", arba("P", kD, "01", "1.50"), "coma decimal"},
         // What no agency sends: the check digit, a period that ends before it starts, year 0000, a group
         // of more than two digits.
-        {"wrong check digit", arba("P", "20123456780", "01"), "el CUIT \"20123456780\" no tiene un dígito verificador válido"},
+        {"wrong check digit", arba("P", "20123456780", "01"),
+         "el CUIT \"20123456780\" no tiene un dígito verificador válido"},
         {"CUIT of zeros", arba("P", "20000000000", "01"), "dígito verificador"},
         {"inverted period", "P;26022024;31032024;01032024;" + std::string(kD) + ";D;N;N;0,00;01;",
          "la vigencia termina (FECHAVIGHASTA \"01032024\") antes de empezar (FECHAVIGDESDE \"31032024\")"},
@@ -233,13 +234,18 @@ TEST_P(Actualizacion, TheFileItselfIsReadAsItIsOrRefusedNamingItsFault) {
         const char* motivo;
     } malos[] = {
         {"CR-only line ends", a + "\r" + c + "\r", 1, "la línea termina con CR sin LF"},
-        {"UTF-16", std::string("\xFF\xFE" "P\0;\0", 6), 1, "el archivo está en UTF-16"},
+        {"UTF-16",
+         std::string("\xFF\xFE"
+                     "P\0;\0",
+                     6),
+         1, "el archivo está en UTF-16"},
         {"no line end in 3 MB", a + std::string(3 << 20, '7'), 1, "la línea tiene más de 69 caracteres"},
-        {"the mark of UTF-8 on a Windows file", "\xEF\xBB\xBF" + a + "\r\n" + arba("P", kC, "04") + "\r\n" +
-                                                    caba(kD, "D", "1", "0", "1", "1") + "\r\n",
+        {"the mark of UTF-8 on a Windows file",
+         "\xEF\xBB\xBF" + a + "\r\n" + arba("P", kC, "04") + "\r\n" + caba(kD, "D", "1", "0", "1", "1") +
+             "\r\n",
          3, "el archivo empieza con la marca de UTF-8 pero la línea no está en UTF-8"},
-        {"the same CUIT twice with different groups", a + "\r\n" + c + "\r\n" + arba("P", kA, "05") + "\r\n", 3,
-         "el CUIT \"20123456786\" ya figura en la línea 1 con otro GRUPO (\"03\" y aquí \"05\")"},
+        {"the same CUIT twice with different groups", a + "\r\n" + c + "\r\n" + arba("P", kA, "05") + "\r\n",
+         3, "el CUIT \"20123456786\" ya figura en la línea 1 con otro GRUPO (\"03\" y aquí \"05\")"},
     };
     for (const auto& m : malos) {
         SCOPED_TRACE(m.nombre);
@@ -249,10 +255,12 @@ TEST_P(Actualizacion, TheFileItselfIsReadAsItIsOrRefusedNamingItsFault) {
         } catch (const ErrorActualizacion& e) {
             EXPECT_EQ(e.etapa, ErrorActualizacion::Etapa::Lectura);
             EXPECT_EQ(e.linea, m.linea);
-            EXPECT_NE(e.descripcion.find("Línea " + std::to_string(m.linea) + ": " + m.motivo), std::string::npos)
+            EXPECT_NE(e.descripcion.find("Línea " + std::to_string(m.linea) + ": " + m.motivo),
+                      std::string::npos)
                 << e.descripcion;
         }
-        EXPECT_EQ(contar("SELECT COUNT(*) FROM PADRON_DN7007PER WHERE CUIT = ? AND GRUPO = 7", {Value(kA)}), 1);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM PADRON_DN7007PER WHERE CUIT = ? AND GRUPO = 7", {Value(kA)}),
+                  1);
         EXPECT_EQ(cuentas(), antes);
         EXPECT_EQ(log(), logAntes);
     }
