@@ -237,6 +237,7 @@ std::string codigoDocumento(bool nuevo, bool cartaPorte, std::int16_t sucursal, 
 void siguienteCampo02(cot::CampoInvalido& e, const std::vector<std::string>& r) {
     e.en("02", static_cast<int>(r.size()) + 1);
 }
+
 // The agency's document type of an account's identification code.
 std::string tipoDocumento(const db::Value& identificacion) {
     if (identificacion.isNull()) return {};

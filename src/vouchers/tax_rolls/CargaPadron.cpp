@@ -287,8 +287,8 @@ void rechazarCuitRepetido(db::Connection& conexion, const DisenoPadron& d, const
             distintos +=
                 std::string(distintos.empty() ? "" : " OR ") + "COUNT(DISTINCT " + c.nombre + ") > 1";
     if (distintos.empty()) return;
-    const db::RecordSet rs =
-        conexion.query("SELECT CUIT FROM " + tabla + " GROUP BY CUIT HAVING " + distintos + " ORDER BY CUIT");
+    const db::RecordSet rs = conexion.query("SELECT CUIT FROM " + tabla + " GROUP BY CUIT HAVING " +
+                                            distintos + " ORDER BY CUIT LIMIT 1");
     if (rs.eof()) return;
     const std::string cuit = rs["CUIT"].toText();
     const int posCuit = columna(d, "CUIT");
@@ -312,7 +312,8 @@ void rechazarCuitRepetido(db::Connection& conexion, const DisenoPadron& d, const
         return true;
     });
     // The engine saw two values where the text is the same ("05" and "5"): the first two lines tell.
-    throw db::LineError(primera, "el CUIT \"" + cuit + "\" figura más de una vez con datos distintos");
+    throw db::LineError(primera > 0 ? primera : 1,
+                        "el CUIT \"" + cuit + "\" figura más de una vez con datos distintos");
 }
 
 }  // namespace
