@@ -10,7 +10,7 @@
 //
 // A date is compared by its day ("yyyy-mm-dd"), a number by its value (121 is 121.0000 on either
 // engine), any other text with its trailing blanks dropped (a CHAR column pads); kNulo asks for NULL.
-// A query that finds no row fails its row.
+// A query that finds no row, or more than one, fails its row: each row names one stored value.
 #include "platform/db/Connection.h"
 #include "platform/db/RecordSet.h"
 #include "platform/db/Value.h"
@@ -57,6 +57,8 @@ inline void EsperarValores(db::Connection& c, const std::vector<ValorGrabado>& v
             continue;
         }
         EXPECT_EQ(ComoSeLee(r[0], v.esperado), v.esperado) << v.que << " (" << v.sql << ")";
+        r.moveNext();
+        EXPECT_TRUE(r.eof()) << v.que << ": more than one row (" << v.sql << ")";
     }
 }
 

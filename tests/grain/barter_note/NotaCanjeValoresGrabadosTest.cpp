@@ -17,9 +17,10 @@ std::string renglon(const char* columna, int n) {
            std::to_string(n);
 }
 
-std::string aplicacionDe(const char* columna, int pedido) {
-    return std::string("SELECT ") + columna + " FROM APLIFACVTAREMITO WHERE ARF_PEDIDONUMERO = " +
-           std::to_string(pedido);
+// The application row a line settles (its identification, as the selection listed it).
+std::string aplicacionDe(const char* columna, int identificacion) {
+    return std::string("SELECT ") + columna + " FROM APLIFACVTAREMITO WHERE TRA_IDENTIFICACION = " +
+           std::to_string(identificacion);
 }
 
 TEST_P(NotaCanjeValoresGrabados, ANewNoteStoresItsHeaderLinesApplicationsAndAudit) {
@@ -46,6 +47,8 @@ TEST_P(NotaCanjeValoresGrabados, ANewNoteStoresItsHeaderLinesApplicationsAndAudi
             {"its delivery note", renglon("RNC_REMITONUMERO", 3), "503"},
             {"the item group", renglon("RNC_RUBRO", 3), "1"},
             {"the item group as its subgroup too", renglon("RNC_SUBRUBRO", 3), "1"},
+            {"each line settles its application row", "SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE "
+             "ARF_FACTURATIPO = 'NK'", "3"},
             {"the application row on the note's side", aplicacionDe("ARF_AFECTACION", 2), "D"},
             {"settled by the note", aplicacionDe("ARF_FACTURATIPO", 2), "NK"},
             {"by its number", aplicacionDe("ARF_FACTURANUMERO", 2), "7"},
