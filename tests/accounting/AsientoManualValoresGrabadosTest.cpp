@@ -18,7 +18,8 @@ class AsientoManualValoresGrabados : public Novedadesasientos {
         for (auto [columna, clave] : {std::pair{"D", "DEBE"}, std::pair{"H", "HABER"}})
             admin->execute(
                 "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
-                "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_GRUPOCONTABLE, CTM_CONCONTABLE) VALUES (1, 'ASMAN', ?, "
+                "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_GRUPOCONTABLE, CTM_CONCONTABLE) VALUES (1, 'ASMAN', "
+                "?, "
                 "1, ?, 0, -1, 0)",
                 {Value(columna), Value(clave)});
         admin->execute("UPDATE IECTBDOCCONTABLES SET CTD_RESUMECUENTAS = 0");
@@ -55,7 +56,8 @@ class AsientoManualValoresGrabados : public Novedadesasientos {
 };
 ORV_ON_BOTH_ENGINES(AsientoManualValoresGrabados);
 
-const char* const kCabeza = "SELECT {} FROM IECTBASIENTO WHERE ASE_SUCURSAL = 1 AND ASE_NUMEROASIENTOINT = 41";
+const char* const kCabeza =
+    "SELECT {} FROM IECTBASIENTO WHERE ASE_SUCURSAL = 1 AND ASE_NUMEROASIENTOINT = 41";
 
 std::string cabeza(const std::string& columna) {
     std::string q = kCabeza;
@@ -64,7 +66,8 @@ std::string cabeza(const std::string& columna) {
 
 std::string linea(const char* columna, const std::string& cuenta) {
     return std::string("SELECT ") + columna +
-           " FROM IECTBASIENTODET WHERE ASD_SUCURSAL = 1 AND ASD_NUMEROASIENTOINT = 41 AND ASD_CUENTAFISICA = '" +
+           " FROM IECTBASIENTODET WHERE ASD_SUCURSAL = 1 AND ASD_NUMEROASIENTOINT = 41 AND ASD_CUENTAFISICA "
+           "= '" +
            cuenta + "'";
 }
 
@@ -116,24 +119,25 @@ TEST_P(AsientoManualValoresGrabados, TheSecondCurrencyOfTheLinesByMode) {
         admin->execute("DELETE FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 41");
         admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = 40");
         grabar(registro(c.modo, c.cambio));
-        prueba::EsperarValores(*admin, {
-                                           {"the currency", linea("ASD_CODIGOMONEDA", kVentas), c.moneda},
-                                           {"the amount in currency", linea("ASD_TOTALMONEDA", kVentas), c.enMoneda},
-                                           {"the rate", linea("ASD_CAMBIOMONEDA", kVentas), c.tasa},
-                                           {"the local amount", linea("ASD_TOTAL", kVentas), c.local},
-                                       });
+        prueba::EsperarValores(*admin,
+                               {
+                                   {"the currency", linea("ASD_CODIGOMONEDA", kVentas), c.moneda},
+                                   {"the amount in currency", linea("ASD_TOTALMONEDA", kVentas), c.enMoneda},
+                                   {"the rate", linea("ASD_CAMBIOMONEDA", kVentas), c.tasa},
+                                   {"the local amount", linea("ASD_TOTAL", kVentas), c.local},
+                               });
     }
 }
 
 TEST_P(AsientoManualValoresGrabados, ABranchWithoutEntriesAuditsNumberZeroAndWritesNoEntry) {
     admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 2 WHERE SUC_CODIGO = 1");
     grabar(registro());
-    prueba::EsperarValores(*admin, {
-                                       {"the numerator untouched", "SELECT SUN_VALOR FROM IESUCURSALESNUM", "40"},
-                                       {"no entry beside the stored one", "SELECT COUNT(*) FROM IECTBASIENTO",
-                                        "1"},
-                                       {"the audit reads number 0", "SELECT AUD_INFORMACION FROM AUDITORIA", "1-0"},
-                                   });
+    prueba::EsperarValores(*admin,
+                           {
+                               {"the numerator untouched", "SELECT SUN_VALOR FROM IESUCURSALESNUM", "40"},
+                               {"no entry beside the stored one", "SELECT COUNT(*) FROM IECTBASIENTO", "1"},
+                               {"the audit reads number 0", "SELECT AUD_INFORMACION FROM AUDITORIA", "1-0"},
+                           });
 }
 
 }  // namespace

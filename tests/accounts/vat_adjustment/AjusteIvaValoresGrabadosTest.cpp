@@ -89,8 +89,9 @@ std::string fila(const std::string& columna) {
 }
 
 std::string lado(const char* cuenta) {
-    return std::string("SELECT ASD_COLUMNA FROM IECTBASIENTODET WHERE ASD_SUCURSAL = 1 AND "
-                       "ASD_NUMEROASIENTOINT = 51 AND ASD_CUENTAFISICA = '") +
+    return std::string(
+               "SELECT ASD_COLUMNA FROM IECTBASIENTODET WHERE ASD_SUCURSAL = 1 AND "
+               "ASD_NUMEROASIENTOINT = 51 AND ASD_CUENTAFISICA = '") +
            cuenta + "'";
 }
 
@@ -129,8 +130,8 @@ TEST_P(AjusteIvaValoresGrabados, APurchaseInDollarsStoresItsRowInstalmentEntryAn
              "CT/AJIVA-A-3-1234-Ajuste marzo-Cuenta 10"},
             {"an issue month before the VAT month: the entry on its first day",
              "SELECT ASE_FECHA FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 51", "2024-04-01"},
-            {"and in the VAT month", "SELECT ASE_ANIOMESIVA FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 51",
-             "202404"},
+            {"and in the VAT month",
+             "SELECT ASE_ANIOMESIVA FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 51", "202404"},
             {"the entry's entity: UEN of 2 digits, account of 6",
              "SELECT ASE_CODIGOENTIDAD FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 51", "01000010"},
             {"the entry's movement key: branch and internal number",
@@ -145,8 +146,9 @@ TEST_P(AjusteIvaValoresGrabados, APurchaseInDollarsStoresItsRowInstalmentEntryAn
              "SELECT ASE_IVARAZONSOCIAL FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 51", "Cuenta 10"},
             {"the current account on \"D\"", lado(kCuentaCtaCte), "D"},
             {"the VAT on the other side", lado(kCuentaIva), "H"},
-            {"the internal book holds the last number", "SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE "
-                                                        "TCO_TIPO = 'CT'",
+            {"the internal book holds the last number",
+             "SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE "
+             "TCO_TIPO = 'CT'",
              "101"},
             {"the audit text", "SELECT AUD_INFORMACION FROM AUDITORIA", "CT.AJIVA-C:101-N:A 3 1234"},
             {"the audit's table", "SELECT AUD_TABLA FROM AUDITORIA", "Ajuste de Iva"},
@@ -174,8 +176,8 @@ TEST_P(AjusteIvaValoresGrabados, ASaleTakesTheBooksNumberPostsOnHAndDatesItsBook
             {"the instalment carries the book's number", "SELECT DEU_NUMEROCBANTE FROM IECTASCTES", "15"},
             {"an issue month after the VAT month: the entry on the issue date",
              "SELECT ASE_FECHA FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 51", "2024-03-15"},
-            {"and in the issue month", "SELECT ASE_ANIOMESIVA FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 51",
-             "202403"},
+            {"and in the issue month",
+             "SELECT ASE_ANIOMESIVA FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 51", "202403"},
             {"the current account on \"H\"", lado(kCuentaCtaCte), "H"},
             {"the VAT on \"D\"", lado(kCuentaIva), "D"},
             {"the audit names the book's number", "SELECT AUD_INFORMACION FROM AUDITORIA",
@@ -192,13 +194,14 @@ TEST_P(AjusteIvaValoresGrabados, AnElectronicSaleKeepsAfipsNumberAndCarriesItsCa
     a.numero = "42";
     grabar(a);
     prueba::EsperarValores(
-        *admin, {
-                    {"AFIP's number", fila("TCE_COMPROBANTE"), "42"},
-                    {"the CAE", fila("TCE_CAI"), "74123456789012"},
-                    {"its due date", fila("TCE_VTOCAI"), "2024-03-25"},
-                    {"the book still advanced",
-                     "SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'NA' AND TCO_SUCURSAL = 3", "16"},
-                });
+        *admin,
+        {
+            {"AFIP's number", fila("TCE_COMPROBANTE"), "42"},
+            {"the CAE", fila("TCE_CAI"), "74123456789012"},
+            {"its due date", fila("TCE_VTOCAI"), "2024-03-25"},
+            {"the book still advanced",
+             "SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'NA' AND TCO_SUCURSAL = 3", "16"},
+        });
 }
 
 TEST_P(AjusteIvaValoresGrabados, ABranchWithoutEntriesSavesEntryZeroAndNoCodeSideAsD) {
@@ -208,16 +211,17 @@ TEST_P(AjusteIvaValoresGrabados, ABranchWithoutEntriesSavesEntryZeroAndNoCodeSid
     a.afectacion = Value();
     grabar(a);
     prueba::EsperarValores(
-        *admin, {
-                    {"entry 0", fila("TCE_ASIENTOINGRESO"), "0"},
-                    {"no current account on the code: 3 for a purchase", fila("TCE_CODIGOCTACTE"), "3"},
-                    {"no side on the code: the instalment on \"D\"", "SELECT DEU_AFECTACION FROM IECTASCTES", "D"},
-                    {"no entry written", "SELECT COUNT(*) FROM IECTBASIENTO", "0"},
-                    {"the entry numerator untouched",
-                     "SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_CODIGO = 1", "50"},
-                    {"the internal book advanced", "SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'CT'",
-                     "101"},
-                });
+        *admin,
+        {
+            {"entry 0", fila("TCE_ASIENTOINGRESO"), "0"},
+            {"no current account on the code: 3 for a purchase", fila("TCE_CODIGOCTACTE"), "3"},
+            {"no side on the code: the instalment on \"D\"", "SELECT DEU_AFECTACION FROM IECTASCTES", "D"},
+            {"no entry written", "SELECT COUNT(*) FROM IECTBASIENTO", "0"},
+            {"the entry numerator untouched", "SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_CODIGO = 1",
+             "50"},
+            {"the internal book advanced", "SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'CT'",
+             "101"},
+        });
 }
 
 }  // namespace

@@ -21,7 +21,6 @@
 
 namespace notacanjetest {
 
-
 using namespace pedidostest;
 using grain::barter_note::MFRMNotaCanjeRenglon;
 namespace cn = grain::barter_note;

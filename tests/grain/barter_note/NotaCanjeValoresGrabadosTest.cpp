@@ -13,14 +13,14 @@ class NotaCanjeValoresGrabados : public NotaCanje {};
 ORV_ON_BOTH_ENGINES(NotaCanjeValoresGrabados);
 
 std::string renglon(const char* columna, int n) {
-    return std::string("SELECT ") + columna + " FROM NOTACANJERENGLON WHERE RNC_NUMERORENGLON = " +
-           std::to_string(n);
+    return std::string("SELECT ") + columna +
+           " FROM NOTACANJERENGLON WHERE RNC_NUMERORENGLON = " + std::to_string(n);
 }
 
 // The application row a line settles (its identification, as the selection listed it).
 std::string aplicacionDe(const char* columna, int identificacion) {
-    return std::string("SELECT ") + columna + " FROM APLIFACVTAREMITO WHERE TRA_IDENTIFICACION = " +
-           std::to_string(identificacion);
+    return std::string("SELECT ") + columna +
+           " FROM APLIFACVTAREMITO WHERE TRA_IDENTIFICACION = " + std::to_string(identificacion);
 }
 
 TEST_P(NotaCanjeValoresGrabados, ANewNoteStoresItsHeaderLinesApplicationsAndAudit) {
@@ -36,8 +36,8 @@ TEST_P(NotaCanjeValoresGrabados, ANewNoteStoresItsHeaderLinesApplicationsAndAudi
         {
             {"one header", "SELECT COUNT(*) FROM NOTACANJECABEZA", "1"},
             {"the book's number", "SELECT CNC_NUMEROCOMPROBANTE FROM NOTACANJECABEZA", "7"},
-            {"the kilos to return: 3 x 20 x (1 + 2 + 1.25)", "SELECT CNC_CANTIDADDEVOLVER FROM NOTACANJECABEZA",
-             "255"},
+            {"the kilos to return: 3 x 20 x (1 + 2 + 1.25)",
+             "SELECT CNC_CANTIDADDEVOLVER FROM NOTACANJECABEZA", "255"},
             {"the grain", "SELECT CNC_CARGA FROM NOTACANJECABEZA", "1"},
             {"the campaign", "SELECT CNC_CAMPANIA FROM NOTACANJECABEZA", "2023"},
             {"the account's name", "SELECT CNC_RAZONSOCIALMAE FROM NOTACANJECABEZA", "O'Neil, Hnos."},
@@ -47,8 +47,10 @@ TEST_P(NotaCanjeValoresGrabados, ANewNoteStoresItsHeaderLinesApplicationsAndAudi
             {"its delivery note", renglon("RNC_REMITONUMERO", 3), "503"},
             {"the item group", renglon("RNC_RUBRO", 3), "1"},
             {"the item group as its subgroup too", renglon("RNC_SUBRUBRO", 3), "1"},
-            {"each line settles its application row", "SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE "
-             "ARF_FACTURATIPO = 'NK'", "3"},
+            {"each line settles its application row",
+             "SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE "
+             "ARF_FACTURATIPO = 'NK'",
+             "3"},
             {"the application row on the note's side", aplicacionDe("ARF_AFECTACION", 2), "D"},
             {"settled by the note", aplicacionDe("ARF_FACTURATIPO", 2), "NK"},
             {"by its number", aplicacionDe("ARF_FACTURANUMERO", 2), "7"},

@@ -17,7 +17,6 @@
 
 namespace aplicacioninsumostest {
 
-
 using namespace pedidostest;
 using namespace grain::input_application;
 namespace cp = documents::colpedido;

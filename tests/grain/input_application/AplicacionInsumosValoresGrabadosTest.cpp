@@ -23,11 +23,12 @@ class AplicacionInsumosValoresGrabados : public AplicacionInsumos {
 ORV_ON_BOTH_ENGINES(AplicacionInsumosValoresGrabados);
 
 std::string filaAplicacion(const char* columna, int identificacion) {
-    return std::string("SELECT ") + columna + " FROM APLIFACVTAREMITO WHERE TRA_IDENTIFICACION = " +
-           std::to_string(identificacion);
+    return std::string("SELECT ") + columna +
+           " FROM APLIFACVTAREMITO WHERE TRA_IDENTIFICACION = " + std::to_string(identificacion);
 }
 
-const char* const kNueva = "SELECT {} FROM APLIFACVTAREMITO WHERE ARF_FACTURATIPO = 'AI' AND ARF_FACTURANUMERO = 1";
+const char* const kNueva =
+    "SELECT {} FROM APLIFACVTAREMITO WHERE ARF_FACTURATIPO = 'AI' AND ARF_FACTURANUMERO = 1";
 
 std::string nueva(const std::string& columna) {
     std::string q = kNueva;
@@ -49,11 +50,13 @@ TEST_P(AplicacionInsumosValoresGrabados, ADeliveryNettedAgainstAnInvoice) {
         *admin,
         {
             {"one header", cabeza("COUNT(*)"), "1"},
-            {"a book not pre-numbered: the header writer's next number", cabeza("FVE_NUMEROCOMPROBANTE"), "1"},
+            {"a book not pre-numbered: the header writer's next number", cabeza("FVE_NUMEROCOMPROBANTE"),
+             "1"},
             {"the sale condition \"AI\"", cabeza("FVE_CONDICIONVENTA"), "AI"},
             {"the account", cabeza("FVE_CODIGOMAE"), "100"},
             {"no amount", cabeza("FVE_IMPORTETOTAL"), "0"},
-            {"the invoice completed on its remito part by the voucher", filaAplicacion("ARF_REMITOTIPO", 12), "AI"},
+            {"the invoice completed on its remito part by the voucher", filaAplicacion("ARF_REMITOTIPO", 12),
+             "AI"},
             {"as the voucher's line 1", filaAplicacion("ARF_REMITORENGLON", 12), "1"},
             {"with the invoice's letter mirrored", filaAplicacion("ARF_REMITOENTSAL", 12), "H"},
             {"the quantity without sign", filaAplicacion("ARF_REMITOCANTIDAD", 12), "10"},
@@ -78,23 +81,23 @@ TEST_P(AplicacionInsumosValoresGrabados, ABarterNoteRowTakesTheVoucherOnItsInvoi
     pendiente({1, 10, "S", "RG", 501, 11});
     marcar({1, -10, "D", "NK", 701, 0});
     grabarDeRegistro();
-    prueba::EsperarValores(*admin, {
-                                       {"the remito completed on its invoice part", filaAplicacion("ARF_FACTURATIPO", 11),
-                                        "AI"},
-                                       {"with its letter mirrored", filaAplicacion("ARF_AFECTACION", 11), "E"},
-                                       {"the note's row: the voucher on the invoice part",
-                                        "SELECT ARF_REMITOTIPO FROM APLIFACVTAREMITO WHERE ARF_FACTURATIPO = 'AI' "
-                                        "AND ARF_REMITONUMERO = 701",
-                                        "NK"},
-                                       {"the note keeps its own letter on the remito part",
-                                        "SELECT ARF_REMITOENTSAL FROM APLIFACVTAREMITO WHERE ARF_FACTURATIPO = 'AI' "
-                                        "AND ARF_REMITONUMERO = 701",
-                                        "D"},
-                                       {"the voucher's letter mirrored on the invoice part",
-                                        "SELECT ARF_AFECTACION FROM APLIFACVTAREMITO WHERE ARF_FACTURATIPO = 'AI' "
-                                        "AND ARF_REMITONUMERO = 701",
-                                        "H"},
-                                   });
+    prueba::EsperarValores(
+        *admin, {
+                    {"the remito completed on its invoice part", filaAplicacion("ARF_FACTURATIPO", 11), "AI"},
+                    {"with its letter mirrored", filaAplicacion("ARF_AFECTACION", 11), "E"},
+                    {"the note's row: the voucher on the invoice part",
+                     "SELECT ARF_REMITOTIPO FROM APLIFACVTAREMITO WHERE ARF_FACTURATIPO = 'AI' "
+                     "AND ARF_REMITONUMERO = 701",
+                     "NK"},
+                    {"the note keeps its own letter on the remito part",
+                     "SELECT ARF_REMITOENTSAL FROM APLIFACVTAREMITO WHERE ARF_FACTURATIPO = 'AI' "
+                     "AND ARF_REMITONUMERO = 701",
+                     "D"},
+                    {"the voucher's letter mirrored on the invoice part",
+                     "SELECT ARF_AFECTACION FROM APLIFACVTAREMITO WHERE ARF_FACTURATIPO = 'AI' "
+                     "AND ARF_REMITONUMERO = 701",
+                     "H"},
+                });
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 
 namespace numerooficialtest {
 
-
 using db::Value;
 using grain::official_number::MFRMModificacionNumeroOficialCertificado;
 

@@ -45,23 +45,22 @@ std::string filaAuditoria(const std::string& columna) {
 TEST_P(NumeroOficialValoresGrabados, ACertificateChangesOnlyItsOwnNumber) {
     grabar("CD", "00001", "A", 123, 50);
     prueba::EsperarValores(
-        *admin,
-        {
-            {"the certificate's new branch",
-             "SELECT CDO_UENOFICIAL FROM CERTIFICADOS WHERE CDO_NUMEROCERTIFICADO = 123", "1"},
-            {"its new number", "SELECT CDO_NUMEROOFICIAL FROM CERTIFICADOS WHERE CDO_NUMEROCERTIFICADO = 123",
-             "50"},
-            {"the next certificate as it was",
-             "SELECT CDO_NUMEROOFICIAL FROM CERTIFICADOS WHERE CDO_NUMEROCERTIFICADO = 124", "11"},
-            {"the settlements as they were", "SELECT FIC_NUMEROOFICIAL FROM FINALCOMPRA", "20"},
-            {"the audit's text, its first 50 characters", filaAuditoria("AUD_INFORMACION"),
-             "Cambio Nº Final: 0001-00000050 / 00001 0003-000001"},
-            {"the certificates' table", filaAuditoria("AUD_TABLA"), "CERTIFICADOS"},
-            {"the session's subsystem", filaAuditoria("AUD_SUBSISTEMA"), "Orvanel"},
-            {"the session's user", filaAuditoria("AUD_USUARIO"), "ANA"},
-            {"the installation's UEN", filaAuditoria("AUD_UEN"), "1"},
-            {"no entry", filaAuditoria("AUD_ASIENTO"), "0"},
-        });
+        *admin, {
+                    {"the certificate's new branch",
+                     "SELECT CDO_UENOFICIAL FROM CERTIFICADOS WHERE CDO_NUMEROCERTIFICADO = 123", "1"},
+                    {"its new number",
+                     "SELECT CDO_NUMEROOFICIAL FROM CERTIFICADOS WHERE CDO_NUMEROCERTIFICADO = 123", "50"},
+                    {"the next certificate as it was",
+                     "SELECT CDO_NUMEROOFICIAL FROM CERTIFICADOS WHERE CDO_NUMEROCERTIFICADO = 124", "11"},
+                    {"the settlements as they were", "SELECT FIC_NUMEROOFICIAL FROM FINALCOMPRA", "20"},
+                    {"the audit's text, its first 50 characters", filaAuditoria("AUD_INFORMACION"),
+                     "Cambio Nº Final: 0001-00000050 / 00001 0003-000001"},
+                    {"the certificates' table", filaAuditoria("AUD_TABLA"), "CERTIFICADOS"},
+                    {"the session's subsystem", filaAuditoria("AUD_SUBSISTEMA"), "Orvanel"},
+                    {"the session's user", filaAuditoria("AUD_USUARIO"), "ANA"},
+                    {"the installation's UEN", filaAuditoria("AUD_UEN"), "1"},
+                    {"no entry", filaAuditoria("AUD_ASIENTO"), "0"},
+                });
 }
 
 TEST_P(NumeroOficialValoresGrabados, AFinalSettlementChangesWithItsPartialRow) {
@@ -69,8 +68,8 @@ TEST_P(NumeroOficialValoresGrabados, AFinalSettlementChangesWithItsPartialRow) {
     prueba::EsperarValores(
         *admin, {
                     {"the final settlement", "SELECT FIC_NUMEROOFICIAL FROM FINALCOMPRA", "60"},
-                    {"its partial row", "SELECT PAC_NUMEROOFICIAL FROM PARCIALCOMPRA WHERE PAC_TIPOCOMPROBANTE = 'LF'",
-                     "60"},
+                    {"its partial row",
+                     "SELECT PAC_NUMEROOFICIAL FROM PARCIALCOMPRA WHERE PAC_TIPOCOMPROBANTE = 'LF'", "60"},
                     {"another partial settlement as it was",
                      "SELECT PAC_NUMEROOFICIAL FROM PARCIALCOMPRA WHERE PAC_TIPOCOMPROBANTE = 'LP'", "21"},
                     {"the certificates as they were",

@@ -34,7 +34,8 @@ class HaciendaValoresGrabados : public Hacienda {
     }
 
     static liquidacion::RenglonHaciendaAGrabar renglon(int fila, int item, double cantidad, double precio,
-                                                       double porcentaje, double importe, const char* acumulador) {
+                                                       double porcentaje, double importe,
+                                                       const char* acumulador) {
         return {fila, item, cantidad, precio, porcentaje, importe, "D", acumulador, kCuenta, 0};
     }
 
@@ -86,7 +87,8 @@ class HaciendaValoresGrabados : public Hacienda {
 ORV_ON_BOTH_ENGINES(HaciendaValoresGrabados);
 
 std::string registroDe(const char* columna, const char* codigo) {
-    return std::string("SELECT ") + columna + " FROM IETIPOSENTRETEN WHERE PRR_CODCOMRETENCION = '" + codigo + "'";
+    return std::string("SELECT ") + columna + " FROM IETIPOSENTRETEN WHERE PRR_CODCOMRETENCION = '" + codigo +
+           "'";
 }
 
 std::string impuestoDe(const char* columna, const char* codigo) {
@@ -112,11 +114,13 @@ TEST_P(HaciendaValoresGrabados, ASaleStoresItsLinesInstalmentsAndTheRegisterOfEa
             {"its amount in pesos", "SELECT DEU_IMPORTELOCAL FROM IECTASCTES WHERE DEU_CUOTA = 2", "28.5"},
             {"the settlement's side", "SELECT DEU_AFECTACION FROM IECTASCTES WHERE DEU_CUOTA = 2", "H"},
             {"the code's movement class", "SELECT DEU_CLASEMOV FROM IECTASCTES WHERE DEU_CUOTA = 2", "114"},
-            {"the code's current account", "SELECT DEU_CODIGOCTACTE FROM IECTASCTES WHERE DEU_CUOTA = 2", "1"},
+            {"the code's current account", "SELECT DEU_CODIGOCTACTE FROM IECTASCTES WHERE DEU_CUOTA = 2",
+             "1"},
             {"the editor's description", "SELECT DEU_DETALLE FROM IECTASCTES WHERE DEU_CUOTA = 2",
              "Hacienda marzo"},
             {"\"BE\": a perception of the company", registroDe("PRR_TIPCOMRETENCION", "B3895"), "CB"},
-            {"\"BE\": without quantity the price is the base", registroDe("PRR_BASERETENCION", "B3895"), "1000"},
+            {"\"BE\": without quantity the price is the base", registroDe("PRR_BASERETENCION", "B3895"),
+             "1000"},
             {"\"BE\": the percentage as the rate", registroDe("PRR_TASA", "B3895"), "3"},
             {"\"BE\": on the first due date", registroDe("PRR_FECHAVENCIMIENTO", "B3895"), "2024-04-05"},
             {"\"BE\": the certificate numerator's first", registroDe("PRR_IDCERTIFICADO", "B3895"), "501"},
@@ -136,12 +140,14 @@ TEST_P(HaciendaValoresGrabados, ASaleStoresItsLinesInstalmentsAndTheRegisterOfEa
 
 TEST_P(HaciendaValoresGrabados, RetivBeforeDecember2018RegistersI129) {
     grabar(registro("30/11/2018"));
-    prueba::EsperarValores(*admin, {
-                                       {"I129 as a withholding", registroDe("PRR_TIPCOMRETENCION", "I129"), "RV"},
-                                       {"no I4325", "SELECT COUNT(*) FROM IETIPOSENTRETEN WHERE "
-                                                    "PRR_CODCOMRETENCION = 'I4325'",
-                                        "0"},
-                                   });
+    prueba::EsperarValores(*admin,
+                           {
+                               {"I129 as a withholding", registroDe("PRR_TIPCOMRETENCION", "I129"), "RV"},
+                               {"no I4325",
+                                "SELECT COUNT(*) FROM IETIPOSENTRETEN WHERE "
+                                "PRR_CODCOMRETENCION = 'I4325'",
+                                "0"},
+                           });
 }
 
 TEST_P(HaciendaValoresGrabados, APurchaseInThePurchasesSubJournalGetsTwoTaxItemsWithoutALine) {
@@ -151,17 +157,18 @@ TEST_P(HaciendaValoresGrabados, APurchaseInThePurchasesSubJournalGetsTwoTaxItems
     l.conVencimientos = false;
     grabar(l);
     prueba::EsperarValores(
-        *admin, {
-                    {"without due dates the header keeps no grouping", "SELECT PAV_CODIGOAGP FROM PARCIALCABEZA",
-                     "0"},
-                    {"a purchase registers no \"RETIV\"",
-                     "SELECT COUNT(*) FROM IETIPOSENTRETEN WHERE PRR_CODCOMRETENCION IN ('I129', 'I4325')", "0"},
-                    {"G2784: the taxed amount in dollars as the base", impuestoDe("DIM_BASEIMPONIBLE", "G2784"),
-                     "100"},
-                    {"G2784: rate 0", impuestoDe("DIM_TASA", "G2784"), "0"},
-                    {"G2784: amount 0", impuestoDe("DIM_IMPORTE", "G2784"), "0"},
-                    {"B4396 too", impuestoDe("DIM_BASEIMPONIBLE", "B4396"), "100"},
-                });
+        *admin,
+        {
+            {"without due dates the header keeps no grouping", "SELECT PAV_CODIGOAGP FROM PARCIALCABEZA",
+             "0"},
+            {"a purchase registers no \"RETIV\"",
+             "SELECT COUNT(*) FROM IETIPOSENTRETEN WHERE PRR_CODCOMRETENCION IN ('I129', 'I4325')", "0"},
+            {"G2784: the taxed amount in dollars as the base", impuestoDe("DIM_BASEIMPONIBLE", "G2784"),
+             "100"},
+            {"G2784: rate 0", impuestoDe("DIM_TASA", "G2784"), "0"},
+            {"G2784: amount 0", impuestoDe("DIM_IMPORTE", "G2784"), "0"},
+            {"B4396 too", impuestoDe("DIM_BASEIMPONIBLE", "B4396"), "100"},
+        });
 }
 
 }  // namespace

@@ -87,7 +87,8 @@ TEST_P(RetencionValoresGrabados, APaperVoucherStoresItsHeaderLinesInstalmentAndR
             {"on paper: the CAE due 01/01/1900", "SELECT REC_VENCIMIENTOCAI FROM RETENCIONESCABEZA",
              "1900-01-01"},
             {"a line per item, none for the row without one", "SELECT COUNT(*) FROM RETENCIONESRENGLON", "2"},
-            {"the second item on line 2", "SELECT RER_ITEM FROM RETENCIONESRENGLON WHERE RER_RENGLON = 2", "6"},
+            {"the second item on line 2", "SELECT RER_ITEM FROM RETENCIONESRENGLON WHERE RER_RENGLON = 2",
+             "6"},
             {"the account as the entity", "SELECT DEU_TIPOENTIDAD FROM IECTASCTES", "1"},
             {"the voucher code's current account", "SELECT DEU_CODIGOCTACTE FROM IECTASCTES", "1"},
             {"instalment 1", "SELECT DEU_CUOTA FROM IECTASCTES", "1"},
@@ -119,13 +120,14 @@ TEST_P(RetencionValoresGrabados, ANegativeTotalGoesAbsoluteIntoTheInstalment) {
     r.total = "-20";
     r.debeHaber = "D";
     grabar(r);
-    prueba::EsperarValores(*admin, {
-                                       {"the side given", "SELECT DEU_AFECTACION FROM IECTASCTES", "D"},
-                                       {"in pesos, absolute", "SELECT DEU_IMPORTELOCAL FROM IECTASCTES", "20"},
-                                       {"in dollars, absolute", "SELECT DEU_IMPORTEMONEDA FROM IECTASCTES", "5"},
-                                       {"the register line keeps the sign",
-                                        "SELECT PRR_TOTALRETENCION FROM IETIPOSENTRETEN", "-20"},
-                                   });
+    prueba::EsperarValores(
+        *admin,
+        {
+            {"the side given", "SELECT DEU_AFECTACION FROM IECTASCTES", "D"},
+            {"in pesos, absolute", "SELECT DEU_IMPORTELOCAL FROM IECTASCTES", "20"},
+            {"in dollars, absolute", "SELECT DEU_IMPORTEMONEDA FROM IECTASCTES", "5"},
+            {"the register line keeps the sign", "SELECT PRR_TOTALRETENCION FROM IETIPOSENTRETEN", "-20"},
+        });
 }
 
 TEST_P(RetencionValoresGrabados, APrimaryOperationRegistersAsCBUnderTheRegimeOfTheRegistry) {
@@ -146,11 +148,13 @@ TEST_P(RetencionValoresGrabados, APrimaryOperationRegistersAsCBUnderTheRegimeOfT
                         {"primary: \"CB\"",
                          "SELECT PRR_TIPCOMRETENCION FROM IETIPOSENTRETEN WHERE PRR_CLAVEMOVIMIENTO LIKE "
                          "'RII129 A0001' || ? || '%'",
-                         "CB", {Value(prueba::conCeros(clave[0].toInt32(), 8))}},
+                         "CB",
+                         {Value(prueba::conCeros(clave[0].toInt32(), 8))}},
                         {"the regime by the registry",
                          "SELECT PRR_CODCOMRETENCION FROM IETIPOSENTRETEN WHERE PRR_CLAVEMOVIMIENTO LIKE "
                          "'RII129 A0001' || ? || '%'",
-                         c.regimen, {Value(prueba::conCeros(clave[0].toInt32(), 8))}},
+                         c.regimen,
+                         {Value(prueba::conCeros(clave[0].toInt32(), 8))}},
                     });
     }
 }
@@ -160,11 +164,11 @@ TEST_P(RetencionValoresGrabados, AnElectronicVoucherCarriesItsCaeAndItsDueDate) 
     s().GLO_CAEComprobante = "74123456789012";
     s().GLO_VencimientoCAE = db::DateTime::date(2024, 3, 15);
     grabar(registro());
-    prueba::EsperarValores(*admin, {
-                                       {"the CAE", "SELECT REC_CAI FROM RETENCIONESCABEZA", "74123456789012"},
-                                       {"its due date", "SELECT REC_VENCIMIENTOCAI FROM RETENCIONESCABEZA",
-                                        "2024-03-15"},
-                                   });
+    prueba::EsperarValores(
+        *admin, {
+                    {"the CAE", "SELECT REC_CAI FROM RETENCIONESCABEZA", "74123456789012"},
+                    {"its due date", "SELECT REC_VENCIMIENTOCAI FROM RETENCIONESCABEZA", "2024-03-15"},
+                });
 }
 
 }  // namespace
