@@ -159,6 +159,48 @@ TEST_P(RetencionValoresGrabados, APrimaryOperationRegistersAsCBUnderTheRegimeOfT
     }
 }
 
+// The register line's month and date and the tax item, by the voucher's code: income tax in the due
+// date's month and on the due date, a VAT perception in the voucher's month and on its date, a gross
+// income perception in the voucher's month on the due date, with its tax item.
+TEST_P(RetencionValoresGrabados, TheRegisterLineAndTaxItemByCode) {
+    struct Caso {
+        const char* codigo;
+        const char* mes;
+        const char* fecha;
+        const char* items;  // tax items written
+    };
+    std::int32_t numero = 42;
+    for (const Caso& c :
+         {Caso{"G2784", "202405", "2024-05-10", "0"}, Caso{"I3337", "202403", "2024-03-05", "0"},
+          Caso{"B3895", "202403", "2024-05-10", "1"}}) {
+        SCOPED_TRACE(c.codigo);
+        admin->execute("DELETE FROM IECTASCTESIM");
+        retencion::RetencionAGrabar r = registro(numero);
+        r.clave.Codigo = r.codigo = c.codigo;
+        r.vencimiento = "10/05/2024";
+        grabar(r);
+        const db::Params clave{Value(prueba::conCeros(numero++, 8))};
+        const std::string linea = " FROM IETIPOSENTRETEN WHERE PRR_CLAVEMOVIMIENTO LIKE 'RI' || ? || '%'";
+        const db::Params codigo{Value(std::string(c.codigo) +
+                                      std::string(5 - std::string(c.codigo).size(), ' ') + "A0001" +
+                                      clave[0].toText())};
+        prueba::EsperarValores(
+            *admin, {
+                        {"the month", "SELECT PRR_ANIOMES" + linea, c.mes, codigo},
+                        {"the date", "SELECT PRR_FECHAVENCIMIENTO" + linea, c.fecha, codigo},
+                        {"the code as the regime", "SELECT PRR_CODCOMRETENCION" + linea, c.codigo, codigo},
+                        {"the tax items", "SELECT COUNT(*) FROM IECTASCTESIM", c.items},
+                    });
+    }
+    prueba::EsperarValores(
+        *admin, {
+                    {"the gross income item: CB", "SELECT DIM_TIPCOMCONIMPOSITIV FROM IECTASCTESIM", "CB"},
+                    {"its code", "SELECT DIM_CODCOMCONIMPOSITIV FROM IECTASCTESIM", "B3895"},
+                    {"the base in dollars: 1000 / 4", "SELECT DIM_BASEIMPONIBLE FROM IECTASCTESIM", "250"},
+                    {"instalment 1", "SELECT DIM_CUOTA FROM IECTASCTESIM", "1"},
+                });
+}
+
 TEST_P(RetencionValoresGrabados, AnElectronicVoucherCarriesItsCaeAndItsDueDate) {
     s().GLO_TipoTalonario = 3;
     s().GLO_CAEComprobante = "74123456789012";
