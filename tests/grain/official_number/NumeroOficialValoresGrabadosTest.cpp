@@ -93,4 +93,30 @@ TEST_P(NumeroOficialValoresGrabados, APartialSettlementChangesAloneWithItsOwnLet
                 });
 }
 
+TEST_P(NumeroOficialValoresGrabados, AC1116RTCertificateStampsTheChangeOnItself) {
+    for (std::int32_t numero : {123, 124})
+        prueba::fila(*admin, "C1116RT",
+                     {{"CRT_TIPOC1116RT", Value("RT")},
+                      {"CRT_CODIGOC1116RT", Value("00001")},
+                      {"CRT_LETRAC1116RT", Value("R")},
+                      {"CRT_SUCUC1116RT", i16(3)},
+                      {"CRT_NUMEC1116RT", Value(numero)},
+                      {"CRT_SUCUC1116RTOFICIAL", i16(1)},
+                      {"CRT_NUMEC1116RTOFICIAL", Value(numero - 100)}});
+    grabar("RT", "00001", "R", 123, 50);
+    const std::string rt = "FROM C1116RT WHERE CRT_NUMEC1116RT = 123";
+    prueba::EsperarValores(
+        *admin, {
+                    {"the new branch", "SELECT CRT_SUCUC1116RTOFICIAL " + rt, "1"},
+                    {"the new number", "SELECT CRT_NUMEC1116RTOFICIAL " + rt, "50"},
+                    {"the operation", "SELECT TRA_OPERACION " + rt, "M"},
+                    {"the installation's UEN", "SELECT TRA_SUCURSAL " + rt, "1"},
+                    {"the other certificate as it was",
+                     "SELECT CRT_NUMEC1116RTOFICIAL FROM C1116RT WHERE CRT_NUMEC1116RT = 124", "24"},
+                    {"the deposit certificates as they were",
+                     "SELECT CDO_NUMEROOFICIAL FROM CERTIFICADOS WHERE CDO_NUMEROCERTIFICADO = 123", "10"},
+                    {"the C1116RT table", filaAuditoria("AUD_TABLA"), "C1116RT"},
+                });
+}
+
 }  // namespace
