@@ -1,0 +1,233 @@
+// The sales adjustment notes on the demo as a user makes them: "Novedades de Ajustes", the sale side,
+// the note's code, "Agregar", "Manual", the account typed, one imputation, the instalments, "Grabar";
+// the stored rows read back. The branch and book the note takes or asks for, a save refused without
+// them, and "Cancelar" on a note typed into.
+#include "app/areas/RegistroAreas.h"
+#include "app/menu/AccionesMenu.h"
+#include "app/menu/MFRMMenuPrincipal.h"
+#include "business/CuentaContable.h"
+#include "documents/due_dates/MFRMNovedadesVencimientos.h"
+#include "forms/Libreria.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/TestHost.h"
+#include "tests/app/demo/Demo.h"
+#include "treasury/library/Parametros.h"
+#include "vouchers/exchange_difference/MFRMGrillaComprobanteCtasCtes.h"
+#include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
+#include "vouchers/withholding/CodigosRetencion.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using db::Value;
+using vouchers::MFRMVentasAjustes;
+
+const char* const kCliente = "Agropecuaria Los Aromos S.R.L.";
+
+// The session as the main menu leaves it, every area registered.
+struct Escritorio {
+    Escritorio(ui::TestHost& host, data::Session& s) : libreria(host), menu(s) {
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        treasury::IECargarParametros(s);
+    }
+    forms::Libreria libreria;
+    menu::MFRMMenuPrincipal menu;
+};
+
+// "Novedades de Ajustes" from the menu, the sale side, the note's code chosen, "Agregar" and "Manual";
+// `nota` drives the note's form, which it leaves hidden.
+void AgregarNotaManual(ui::TestHost& host, Escritorio& e, const std::string& codigo,
+                       const std::function<void(MFRMVentasAjustes&)>& nota) {
+    host.onModal("MFRMGrillaComprobanteCtasCtes", [&](ui::Form& f) {
+        auto& g = static_cast<vouchers::MFRMGrillaComprobanteCtasCtes&>(f);
+        EXPECT_TRUE(g.SOPTVenta.value());
+        for (int i = 0; i < g.MDBCComprobantes.listCount(); ++i)
+            if (vouchers::LeerItemComprobante(g.MDBCComprobantes.list(i)).Codigo == codigo)
+                g.MDBCComprobantes.setListIndex(i);
+        g.clickControl(g.MDBCComprobantes);
+        host.answerPopup("MNU_TipoFacturacionManual");
+        g.clickControl(g.SCMDAgregar);
+        if (g.isVisible()) g.clickControl(g.SCMDSalir);
+    });
+    bool vista = false;
+    host.onModal("MFRMVentasAjustes", [&](ui::Form& f) {
+        vista = true;
+        nota(static_cast<MFRMVentasAjustes&>(f));
+        if (f.isVisible()) f.hide();
+    });
+    e.menu.EjecutarAccion(*menu::BuscarAccion("MMNUAjustes"));
+    EXPECT_TRUE(vista);
+}
+
+// The account typed as a user types it: the UEN proposed kept with Enter, the code, Enter.
+void TeclearCuenta(MFRMVentasAjustes& v) {
+    ASSERT_EQ(v.activeControl(), &v.FPLICodigoUENCta);
+    v.pressKey(ui::keys::Return);
+    ASSERT_EQ(v.activeControl(), &v.FPLICodigoCuenta);
+    v.typeText("1001");
+    v.pressKey(ui::keys::Return);
+    EXPECT_EQ(v.FTXTNombre.text(), kCliente);
+}
+
+// One imputation to 4.1.01.04.001 on `lado` for 1,000.50, F12; the instalment editor with its one
+// instalment for the total.
+void ImputarYVencimientos(ui::TestHost& host, MFRMVentasAjustes& v, const std::string& lado) {
+    ui::Grid& g = v.FSPRImputaciones;
+    v.requestFocus(g);
+    g.setText(1, MFRMVentasAjustes::ColCuenta, "4.1.01.04.001");
+    g.setText(1, MFRMVentasAjustes::ColLado, lado);
+    g.setText(1, MFRMVentasAjustes::ColImporte, "1000.50");
+    v.pressKey(ui::keys::F12);
+    EXPECT_EQ(v.FPDSTotal.text(), "1210.61");
+    host.onModal("MFRMNovedadesVencimientos", [](ui::Form& f) {
+        auto& e = static_cast<documents::MFRMNovedadesVencimientos&>(f);
+        e.FTXTDescripcion.setText("Ajuste de precio");
+        e.requestFocus(e.FSPRVencimientos);
+        e.clickControl(e.SCMDGrabar);
+    });
+    v.clickControl(v.SCMDVencimientos);
+}
+
+std::int32_t Contar(data::Session& s, const std::string& sql) {
+    return s.conexion->scalar(sql).toInt32Or(-1);
+}
+
+}  // namespace
+
+// A credit and a debit note added to 1-1001 from "Novedades de Ajustes" as the user adds them: the note
+// takes the point of sale of its type's only book (the demo's 1, letter A) and its number, and saves its
+// header, its instalment and its balanced entry with the imputation typed.
+TEST_F(Demo, ASalesCreditAndDebitNoteAreSavedFromTheirFormsOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        Escritorio e(host, s);
+        struct Caso {
+            const char* codigo;
+            const char* tipo;
+            const char* imputacion;  // the side of the typed line
+            const char* cuentaCorriente;
+        };
+        for (const Caso& c : {Caso{"NCRE", "NC", "D", "H"}, Caso{"NDEB", "ND", "H", "D"}}) {
+            SCOPED_TRACE(c.codigo);
+            AgregarNotaManual(host, e, c.codigo, [&](MFRMVentasAjustes& v) {
+                ASSERT_NO_FATAL_FAILURE(TeclearCuenta(v));
+                EXPECT_EQ(v.FPLISucursal.text(), "1");
+                EXPECT_EQ(v.FTXTCodigoComprobante.text(), c.codigo);
+                EXPECT_EQ(v.FTXTLetracomprobante.text(), "A");
+                ImputarYVencimientos(host, v, c.imputacion);
+                const std::size_t cajas = host.messages().size();
+                v.clickControl(v.SCMDGrabar);
+                EXPECT_EQ(host.messages().size(), cajas) << host.lastMessage()->text;
+                // The next note waits, its header ready for the next account; leaving it asks while
+                // "Grabar" is on, as any new note does.
+                EXPECT_EQ(v.FPLICodigoCuenta.text(), "0");
+                host.expectMessage("descartar", ui::MsgResult::Yes);
+                v.clickControl(v.SCMDSalir);
+                EXPECT_FALSE(v.isVisible());
+            });
+            const std::string numero =
+                s.conexion
+                    ->scalar(std::string("SELECT MAX(FVE_NUMEROCOMPROBANTE) FROM FACTURAVENTACABEZA WHERE "
+                                         "FVE_TIPOCOMPROBANTE = '") +
+                             c.tipo + "'")
+                    .toText();
+            ASSERT_FALSE(numero.empty()) << "the note is stored";
+            const std::string clave = std::string("FVE_TIPOCOMPROBANTE = '") + c.tipo +
+                                      "' AND FVE_CODIGOCOMPROBANTE = '" + c.codigo +
+                                      "' AND FVE_LETRACOMPROBANTE = 'A' AND FVE_SUCURSALCOMPROBANTE = 1 AND "
+                                      "FVE_NUMEROCOMPROBANTE = " +
+                                      numero + " AND FVE_CODIGOUENCTA = 1 AND FVE_CODIGOMAE = 1001";
+            db::RecordSet cab = s.conexion->query(
+                "SELECT FVE_IMPORTETOTAL, FVE_IMPORTEIVA, FVE_SUCURSAL, FVE_ASIENTO FROM FACTURAVENTACABEZA "
+                "WHERE " +
+                clave);
+            ASSERT_FALSE(cab.eof());
+            EXPECT_EQ(cab["FVE_IMPORTETOTAL"].toCurrency(), *db::Currency::parse("1210.61"));
+            EXPECT_EQ(cab["FVE_IMPORTEIVA"].toCurrency(), *db::Currency::parse("210.11"));
+            db::RecordSet cuotas = s.conexion->query(
+                std::string("SELECT DEU_CUOTA, DEU_AFECTACION, DEU_IMPORTELOCAL, DEU_DETALLE FROM IECTASCTES "
+                            "WHERE DEU_TIPOCONCTACTE = '") +
+                c.tipo + "' AND DEU_CONCEPTOCTACTE = '" + c.codigo +
+                "' AND DEU_PUNTOVENTACBANTE = 1 AND DEU_NUMEROCBANTE = " + numero +
+                " AND DEU_CODIGOUEN = 1 AND DEU_CODIGOMAE = 1001");
+            ASSERT_EQ(cuotas.recordCount(), 1);
+            EXPECT_EQ(cuotas["DEU_AFECTACION"].toText(), c.cuentaCorriente);
+            EXPECT_EQ(cuotas["DEU_IMPORTELOCAL"].toCurrency(), *db::Currency::parse("1210.61"));
+            EXPECT_EQ(cuotas["DEU_DETALLE"].toText(), "Ajuste de precio");
+            db::RecordSet asiento = s.conexion->query(
+                "SELECT ASD_COLUMNA, ASD_CUENTAFISICA, ASD_TOTAL FROM IECTBASIENTODET WHERE ASD_SUCURSAL = ? "
+                "AND ASD_NUMEROASIENTOINT = ? ORDER BY ASD_NROSECUENCIA",
+                {cab["FVE_SUCURSAL"], cab["FVE_ASIENTO"]});
+            db::Currency debe, haber;
+            bool imputada = false;
+            const auto formato = business::FormatoCuenta::desdeParametros(s.GLO_ParametrosIE);
+            for (; !asiento.eof(); asiento.moveNext()) {
+                const db::Currency importe = asiento["ASD_TOTAL"].toCurrency();
+                (asiento["ASD_COLUMNA"].toText() == "D" ? debe : haber) =
+                    (asiento["ASD_COLUMNA"].toText() == "D" ? debe : haber) + importe;
+                if (business::FormatearCuentaContable(formato, asiento["ASD_CUENTAFISICA"].toText(), true) ==
+                    "4.1.01.04.001") {
+                    imputada = true;
+                    EXPECT_EQ(asiento["ASD_COLUMNA"].toText(), c.imputacion);
+                    EXPECT_EQ(importe, *db::Currency::parse("1000.50"));
+                }
+            }
+            EXPECT_TRUE(imputada) << "the entry holds the typed imputation";
+            EXPECT_EQ(debe, haber);
+            EXPECT_EQ(debe, *db::Currency::parse("1210.61"));
+        }
+    });
+}
+
+// With two books for the credit notes' type the note proposes none: the account taken, the branch is
+// asked next and not left empty (the message names it); a branch with no book disables "Grabar", and
+// "Cancelar" still asks before dropping the typed note; the book's branch then saves it.
+TEST_F(Demo, ASalesNoteWithoutItsBookAsksForTheBranchAndKeepsWhatWasTyped) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        s.conexion->execute(
+            "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, TCO_NUMEROFINAL, "
+            "TCO_ULTIMAGENERACION, TCO_PRENUMERADO, TCO_TIPOTALONARIO, TCO_DOCCONTABLE, TCO_CODIGOFECHA) "
+            "VALUES ('NC', 2, 'A', 0, 99999999, '2000-01-01', 0, 0, 3, 0)");
+        Escritorio e(host, s);
+        const std::int32_t notas = Contar(s, "SELECT COUNT(*) FROM FACTURAVENTACABEZA");
+        AgregarNotaManual(host, e, "NCRE", [&](MFRMVentasAjustes& v) {
+            ASSERT_NO_FATAL_FAILURE(TeclearCuenta(v));
+            EXPECT_EQ(v.activeControl(), &v.FPLISucursal) << "the branch is asked next";
+            EXPECT_EQ(v.FPLISucursal.text(), "0");
+            host.expectMessage(ui::MsgIcon::Exclamation, "Se debe Ingresar un Valor en \"Sucursal\"",
+                               ui::MsgResult::OK, "Atención");
+            v.pressKey(ui::keys::Return);
+            EXPECT_EQ(v.activeControl(), &v.FPLISucursal);
+            // A branch with no book: refused, "Grabar" off; the typed note is not dropped unasked.
+            v.typeText("7");
+            host.expectMessage("Comprobante Inexistente", ui::MsgResult::OK);
+            v.pressKey(ui::keys::Return);
+            EXPECT_EQ(v.activeControl(), &v.FPLISucursal);
+            EXPECT_FALSE(v.SCMDGrabar.enabled());
+            host.expectMessage("descartar", ui::MsgResult::No);
+            v.clickControl(v.SCMDSalir);
+            ASSERT_TRUE(v.isVisible());
+            EXPECT_EQ(v.FTXTNombre.text(), kCliente);
+            // The book's own branch: loaded, and the note saves.
+            v.requestFocus(v.FPLISucursal);
+            v.FPLISucursal.setText("2");
+            v.pressKey(ui::keys::Return);
+            EXPECT_EQ(v.FTXTCodigoComprobante.text(), "NCRE");
+            ImputarYVencimientos(host, v, "D");
+            EXPECT_TRUE(v.SCMDGrabar.enabled());
+            const std::size_t cajas = host.messages().size();
+            v.clickControl(v.SCMDGrabar);
+            EXPECT_EQ(host.messages().size(), cajas) << host.lastMessage()->text;
+            host.expectMessage("descartar", ui::MsgResult::Yes);
+            v.clickControl(v.SCMDSalir);
+        });
+        EXPECT_EQ(Contar(s, "SELECT COUNT(*) FROM FACTURAVENTACABEZA"), notas + 1);
+        EXPECT_EQ(Contar(s, "SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_SUCURSALCOMPROBANTE = 2 AND "
+                            "FVE_CODIGOMAE = 1001"),
+                  1);
+    });
+}
