@@ -155,9 +155,10 @@ bool MFRMVentasAjustes::verificarCuentaYOrden() {
 
 std::int16_t MFRMVentasAjustes::sucursalUnica() const {
     db::RecordSet rs;
-    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO,
-                        "SELECT DISTINCT TCO_SUCURSAL FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND TCO_SUCURSAL <> 0",
-                        {db::Value(s_.GLO_TipoComprobante)});
+    s_.GLO_SQLADO.GetRS(
+        rs, s_.GLO_ConexionADO,
+        "SELECT DISTINCT TCO_SUCURSAL FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND TCO_SUCURSAL <> 0",
+        {db::Value(s_.GLO_TipoComprobante)});
     return rs.recordCount() == 1 ? entero16(rs[0]) : std::int16_t{0};
 }
 
@@ -170,7 +171,8 @@ bool MFRMVentasAjustes::InicializarControles() {
     // (or a settlement on behalf of others, whose points of sale are the account's) the user types it.
     if (ModoOperacion == "A" && std::atoi(FPLISucursal.value().c_str()) == 0 && !AjusteAgrupado &&
         s_.GLO_CuentaYOrden != "S") {
-        if (const std::int16_t unica = sucursalUnica(); unica != 0) FPLISucursal.setText(std::to_string(unica));
+        if (const std::int16_t unica = sucursalUnica(); unica != 0)
+            FPLISucursal.setText(std::to_string(unica));
     }
     if (std::atoi(FPLISucursal.value().c_str()) != 0) {
         if (!cargarTalonario()) return false;

@@ -34,8 +34,7 @@ bool MFRMVentasAjustes::ValidarGrabacion() {
     };
     // Without its voucher book the note has no code, letter or numbering to be saved with: the number
     // could not be drawn and the save would fail inside its transaction.
-    if (std::atoi(FPLISucursal.value().c_str()) == 0)
-        return aviso(kSinSucursal, FPLISucursal);
+    if (std::atoi(FPLISucursal.value().c_str()) == 0) return aviso(kSinSucursal, FPLISucursal);
     if (!talonarioCargado()) return aviso("Comprobante Inexistente", FPLISucursal);
     const std::optional<db::DateTime> fecha = db::DateTime::parse(FPDTFecha.text());
     if (fecha) {

@@ -189,7 +189,8 @@ TEST_F(Demo, ASalesNoteWithoutItsBookAsksForTheBranchAndKeepsWhatWasTyped) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         app::RegistrarAreas();
         s.conexion->execute(
-            "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, TCO_NUMEROFINAL, "
+            "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
+            "TCO_NUMEROFINAL, "
             "TCO_ULTIMAGENERACION, TCO_PRENUMERADO, TCO_TIPOTALONARIO, TCO_DOCCONTABLE, TCO_CODIGOFECHA) "
             "VALUES ('NC', 2, 'A', 0, 99999999, '2000-01-01', 0, 0, 3, 0)");
         Escritorio e(host, s);
@@ -226,8 +227,46 @@ TEST_F(Demo, ASalesNoteWithoutItsBookAsksForTheBranchAndKeepsWhatWasTyped) {
             v.clickControl(v.SCMDSalir);
         });
         EXPECT_EQ(Contar(s, "SELECT COUNT(*) FROM FACTURAVENTACABEZA"), notas + 1);
-        EXPECT_EQ(Contar(s, "SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_SUCURSALCOMPROBANTE = 2 AND "
-                            "FVE_CODIGOMAE = 1001"),
+        EXPECT_EQ(Contar(s,
+                         "SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_SUCURSALCOMPROBANTE = 2 AND "
+                         "FVE_CODIGOMAE = 1001"),
                   1);
+    });
+}
+
+// The list read again as a note opened from it closes says nothing of being empty: a new note cancelled
+// leaves the list as it was, with no warning; the user's own load of an empty list still warns.
+TEST_F(Demo, ClosingANoteOpenedFromAnEmptyListShowsNoWarning) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        Escritorio e(host, s);
+        host.onModal("MFRMVentasAjustes", [&](ui::Form& f) {
+            auto& v = static_cast<MFRMVentasAjustes&>(f);
+            host.expectMessage("descartar", ui::MsgResult::Yes);
+            v.clickControl(v.SCMDSalir);
+        });
+        bool vista = false;
+        host.onModal("MFRMGrillaComprobanteCtasCtes", [&](ui::Form& f) {
+            auto& g = static_cast<vouchers::MFRMGrillaComprobanteCtasCtes&>(f);
+            vista = true;
+            g.FPDTFechadesde.setText("01/01/2099");
+            g.FPDTFechahasta.setText("31/12/2099");
+            for (int i = 0; i < g.MDBCComprobantes.listCount(); ++i)
+                if (vouchers::LeerItemComprobante(g.MDBCComprobantes.list(i)).Codigo == "NCRE")
+                    g.MDBCComprobantes.setListIndex(i);
+            g.clickControl(g.MDBCComprobantes);
+            host.answerPopup("MNU_TipoFacturacionManual");
+            const std::size_t cajas = host.messages().size();
+            g.clickControl(g.SCMDAgregar);
+            EXPECT_EQ(host.messages().size(), cajas + 1) << "only the note's own question";
+            EXPECT_EQ(g.activeControl(), &g.SCMDAgregar) << "an empty list of a chosen code offers Agregar";
+            host.expectMessage(ui::MsgIcon::Exclamation, "No Hay Registros para Visualizar",
+                               ui::MsgResult::OK, "Advertencia");
+            g.requestFocus(g.FSPRComprobantes);
+            g.clickControl(g.SCMDSalir);
+        });
+        e.menu.EjecutarAccion(*menu::BuscarAccion("MMNUAjustes"));
+        EXPECT_TRUE(vista);
+        EXPECT_EQ(host.pendingAnswers(), 0u);
     });
 }
