@@ -6,6 +6,7 @@
 #include "app/menu/AccionesMenu.h"
 #include "app/menu/MFRMMenuPrincipal.h"
 #include "business/CuentaContable.h"
+#include "business/journal/Comprobantes.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "forms/Libreria.h"
 #include "platform/db/Connection.h"
@@ -14,11 +15,14 @@
 #include "treasury/library/Parametros.h"
 #include "vouchers/exchange_difference/MFRMGrillaComprobanteCtasCtes.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
+#include "vouchers/sales_invoicing/GrillasFacturacion.h"
+#include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
 #include "vouchers/withholding/CodigosRetencion.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -268,5 +272,119 @@ TEST_F(Demo, ClosingANoteOpenedFromAnEmptyListShowsNoWarning) {
         e.menu.EjecutarAccion(*menu::BuscarAccion("MMNUAjustes"));
         EXPECT_TRUE(vista);
         EXPECT_EQ(host.pendingAnswers(), 0u);
+    });
+}
+
+// A sales invoice of billing concepts typed on the demo for Los Aromos as a user types it (the concept
+// "VS" 1 by F9, two of them at 1,500.55, Buenos Aires' perception of 6.5 %), saved, and opened again to
+// view it: its line with its account and no order key, the perception as it was entered.
+TEST_F(Demo, AReopenedSalesInvoiceShowsItsLinesAccountsAndPerceptionsAsEntered) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        Escritorio e(host, s);
+        host.onModal("MFRMGrillaConceptoFacturacion", [&](ui::Form& f) {
+            s.GLO_RubroElegido = "VS";
+            s.GLO_ArticuloElegido = 1;
+            f.hide();
+        });
+        host.onModal("MFRMNovedadesVencimientos", [](ui::Form& f) {
+            auto& v = static_cast<documents::MFRMNovedadesVencimientos&>(f);
+            v.requestFocus(v.FSPRVencimientos);
+            v.clickControl(v.SCMDGrabar);
+        });
+        using vouchers::MFRMVentasFacturacionRenglonPedido;
+        struct Percepcion {
+            std::string descripcion, importe, tasa, base;
+            bool operator==(const Percepcion&) const = default;
+        };
+        const auto percepciones = [](const ui::Grid& p) {
+            std::vector<Percepcion> v;
+            for (int r = 1; r <= p.maxRows(); ++r)
+                v.push_back({p.text(r, vouchers::PercColDescripcion), p.text(r, vouchers::PercColImporte),
+                             p.text(r, vouchers::PercColTasa), p.text(r, vouchers::PercColBase)});
+            return v;
+        };
+        std::string imputacion;
+        std::vector<Percepcion> tipeadas;
+        host.onModal("MFRMVentasFacturacionRenglonPedido", [&](ui::Form& f) {
+            auto& v = dynamic_cast<MFRMVentasFacturacionRenglonPedido&>(f);
+            v.pressKey(ui::keys::Return);
+            v.typeText("1001");
+            v.pressKey(ui::keys::Return);
+            v.pressKey(ui::keys::Return);
+            ASSERT_EQ(v.activeControl(), &v.FPLISucursal);
+            v.typeText("1");
+            v.pressKey(ui::keys::Return);
+            ASSERT_EQ(v.activeControl(), &v.FPDTFecha);
+            v.typeText(s.GLO_FechaResto.dateOnly().ddmmyyyy());
+            for (int i = 0; i < 8 && v.activeControl() != &v.FSPRFacturaRenglon; ++i)
+                v.pressKey(ui::keys::Return);
+            ui::Grid& g = v.FSPRFacturaRenglon;
+            ASSERT_EQ(v.activeControl(), &g);
+            v.pressKey(ui::keys::F9);
+            ASSERT_EQ(g.maxRows(), 1);
+            v.typeText("2");
+            v.pressKey(ui::keys::Return);
+            v.typeText("1500.55");
+            v.pressKey(ui::keys::Return);
+            v.pressKey(ui::keys::F12);
+            imputacion = g.text(1, vouchers::RenColImputacion);
+            tipeadas = percepciones(v.FSPRPercepciones);
+            EXPECT_EQ(v.FPDSPercIIBB.text(), "195.07");
+            v.clickControl(v.SCMDVencimientos);
+            host.expectMessage("Se va a imprimir: Factura de Venta", ui::MsgResult::No, "Atención");
+            const std::size_t cajas = host.messages().size();
+            v.clickControl(v.SCMDGrabar);
+            EXPECT_EQ(host.messages().size(), cajas + 1) << host.lastMessage()->text;
+            if (v.isVisible()) f.hide();
+        });
+        host.onModal("MFRMGrillaComprobanteCtasCtes", [&](ui::Form& f) {
+            auto& g = static_cast<vouchers::MFRMGrillaComprobanteCtasCtes&>(f);
+            for (int i = 0; i < g.MDBCComprobantes.listCount(); ++i)
+                if (vouchers::LeerItemComprobante(g.MDBCComprobantes.list(i)).Codigo == "FV")
+                    g.MDBCComprobantes.setListIndex(i);
+            g.clickControl(g.MDBCComprobantes);
+            g.clickControl(g.SCMDAgregar);
+            if (g.isVisible()) g.clickControl(g.SCMDSalir);
+        });
+        e.menu.EjecutarAccion(*menu::BuscarAccion("MMNUAjustes"));
+        ASSERT_EQ(imputacion, "4.1.01.04.001");
+        ASSERT_EQ(tipeadas, (std::vector<Percepcion>{{"Buenos Aires", "195.07", "6.50", "3,001.10"}}));
+        const Value numero = s.conexion->scalar(
+            "SELECT MAX(FVE_NUMEROCOMPROBANTE) FROM FACTURAVENTACABEZA WHERE FVE_TIPOCOMPROBANTE = 'FC' AND "
+            "FVE_CODIGOCOMPROBANTE = 'FV' AND FVE_SUCURSALCOMPROBANTE = 1");
+        ASSERT_FALSE(numero.isNull());
+        EXPECT_EQ(
+            s.conexion
+                ->scalar("SELECT RVE_PEDIDOTIPO FROM FACTURAVENTARENGLON WHERE RVE_TIPOCOMPROBANTE = 'FC' "
+                         "AND RVE_SUCURSALCOMPROBANTE = 1 AND RVE_NUMEROCOMPROBANTE = ?",
+                         {numero})
+                .toText(),
+            "XX");
+
+        // The stored invoice opened to view it, as the list's "Consulta" opens it.
+        s.GLO_Modo = "C";
+        business::ClaveASesion(s,
+                               {"FC", "FV", "A", 1, numero.toInt32(), 1, 1001, s.GLO_FechaResto.dateOnly()});
+        bool vista = false;
+        host.onModal("MFRMVentasFacturacionRenglonPedido", [&](ui::Form& f) {
+            auto& v = dynamic_cast<MFRMVentasFacturacionRenglonPedido&>(f);
+            vista = true;
+            const ui::Grid& g = v.FSPRFacturaRenglon;
+            ASSERT_EQ(g.maxRows(), 1);
+            EXPECT_EQ(g.text(1, vouchers::RenColPedido), "") << "a concept's line has no order";
+            EXPECT_EQ(g.text(1, vouchers::RenColImputacion), imputacion);
+            EXPECT_EQ(v.FPDSPercIIBB.text(), "195.07");
+            EXPECT_EQ(percepciones(v.FSPRPercepciones), tipeadas);
+            EXPECT_TRUE(v.SCMDPercIIBB.enabled()) << "the perceptions can be looked at";
+            v.clickControl(v.SCMDSalir);
+            if (v.isVisible()) f.hide();
+        });
+        forms::Apertura a{s, "MFRMVentasFacturacionRenglonPedido"};
+        a.propiedades = {{"PrimeraActivacion", Value(true)},
+                         {"FacturaInterno", Value(false)},
+                         {"FacturaDirecto", Value(true)}};
+        ASSERT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_TRUE(vista);
     });
 }
