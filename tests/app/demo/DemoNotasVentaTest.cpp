@@ -1,17 +1,23 @@
-// The sales adjustment notes on the demo as a user makes them: "Novedades de Ajustes", the sale side,
-// the note's code, "Agregar", "Manual", the account typed, one imputation, the instalments, "Grabar";
-// the stored rows read back. The branch and book the note takes or asks for, a save refused without
-// them, and "Cancelar" on a note typed into.
+// The sales documents and the canje on the demo as a user meets them. The adjustment notes from
+// "Novedades de Ajustes": the sale side, the note's code, "Agregar", "Manual", the account typed, one
+// imputation, the instalments, "Grabar", the stored rows read back; the branch and book the note takes
+// or asks for, and "Cancelar" on a note typed into; the list's quiet reload. A concept invoice typed,
+// saved and viewed again as entered. The canje's current-account totals on screen and on paper.
 #include "app/areas/RegistroAreas.h"
 #include "app/menu/AccionesMenu.h"
 #include "app/menu/MFRMMenuPrincipal.h"
 #include "business/CuentaContable.h"
+#include "business/DocumentosOrigen.h"
 #include "business/journal/Comprobantes.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "forms/Libreria.h"
 #include "platform/db/Connection.h"
+#include "platform/print/PageModel.h"
 #include "platform/ui/TestHost.h"
+#include "reports/MFRMCrystalReportViewer.h"
 #include "tests/app/demo/Demo.h"
+#include "tests/app/demo/Impresos.h"
+#include "treasury/canje/IEMFRMCanjes.h"
 #include "treasury/library/Parametros.h"
 #include "vouchers/exchange_difference/MFRMGrillaComprobanteCtasCtes.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
@@ -21,6 +27,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -386,5 +393,49 @@ TEST_F(Demo, AReopenedSalesInvoiceShowsItsLinesAccountsAndPerceptionsAsEntered) 
                          {"FacturaDirecto", Value(true)}};
         ASSERT_TRUE(forms::AbrirFormulario(a));
         EXPECT_TRUE(vista);
+    });
+}
+
+// The canje 1-60's "Cta. Cte." tab and its printout read the same figures: the tab totals its D line
+// under Haber (what the account owes is the canje's Haber), and so does the printout's current-account
+// section.
+TEST_F(Demo, TheCanjesCurrentAccountTabAndPrintoutTotalAlike) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        print::Document paginas;
+        host.onModal("MFRMCrystalReportViewer", [&](ui::Form& v) {
+            auto& visor = static_cast<reports::MFRMCrystalReportViewer&>(v);
+            if (visor.Report) paginas = *visor.Report;
+            visor.clickControl(visor.SCMDSalir);
+        });
+        std::optional<long long> debe, haber;
+        host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
+            auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
+            debe = pruebademo::Centavos(k.FdblCtaCteDebe.text());
+            haber = pruebademo::Centavos(k.FdblCtaCteHaber.text());
+            k.McboImprime.setListIndex(k.McboImprime.findItemData(treasury::canje::impresion::Pantalla));
+            host.expectMessage("Existen cheques pendientes de imprimir", ui::MsgResult::No);
+            k.clickControl(k.ScmdListar);
+            k.clickControl(k.ScmdSalir);
+        });
+        const business::DocumentoOrigen* d = business::BuscarDocumentoOrigen(16, db::Value());
+        ASSERT_NE(d, nullptr);
+        forms::Apertura a = business::AperturaDocumentoOrigen(s, *d, 1, 60, nullptr);
+        forms::AbrirFormulario(a);
+        ASSERT_TRUE(debe && haber);
+        EXPECT_EQ(*debe, 0);
+        EXPECT_EQ(*haber, 20000000) << "the D line of 200,000.00 under Haber";
+        bool seccion = false, total = false;
+        for (const auto& r : pruebademo::RenglonesImpresos(paginas)) {
+            if (r.size() == 1) seccion = r[0] == "Cuentas corrientes";
+            if (!seccion || r.size() != 5 || r[0] != "Total") continue;
+            total = true;
+            EXPECT_EQ(pruebademo::Centavos(r[2]), debe) << pruebademo::Linea(r);
+            EXPECT_EQ(pruebademo::Centavos(r[4]), haber) << pruebademo::Linea(r);
+            break;
+        }
+        EXPECT_TRUE(total) << pruebademo::TextoImpreso(paginas);
     });
 }
