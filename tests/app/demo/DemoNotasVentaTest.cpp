@@ -84,8 +84,10 @@ void TeclearCuenta(MFRMVentasAjustes& v) {
 }
 
 // One imputation to 4.1.01.04.001 on `lado` for 1,000.50, F12; the instalment editor with its one
-// instalment for the total.
-void ImputarYVencimientos(ui::TestHost& host, MFRMVentasAjustes& v, const std::string& lado) {
+// instalment for the total (its description first left empty when `sinDescripcion`: refused, the
+// message naming the field).
+void ImputarYVencimientos(ui::TestHost& host, MFRMVentasAjustes& v, const std::string& lado,
+                          bool sinDescripcion = false) {
     ui::Grid& g = v.FSPRImputaciones;
     v.requestFocus(g);
     g.setText(1, MFRMVentasAjustes::ColCuenta, "4.1.01.04.001");
@@ -93,8 +95,16 @@ void ImputarYVencimientos(ui::TestHost& host, MFRMVentasAjustes& v, const std::s
     g.setText(1, MFRMVentasAjustes::ColImporte, "1000.50");
     v.pressKey(ui::keys::F12);
     EXPECT_EQ(v.FPDSTotal.text(), "1210.61");
-    host.onModal("MFRMNovedadesVencimientos", [](ui::Form& f) {
+    host.onModal("MFRMNovedadesVencimientos", [&host, sinDescripcion](ui::Form& f) {
         auto& e = static_cast<documents::MFRMNovedadesVencimientos&>(f);
+        if (sinDescripcion) {
+            e.requestFocus(e.FTXTDescripcion);
+            e.FTXTDescripcion.setText("");
+            host.expectMessage("Se debe Ingresar un Valor Válido en \"Descripción Cta. Cte.\"",
+                               ui::MsgResult::OK);
+            e.requestFocus(e.FSPRVencimientos);
+            EXPECT_EQ(e.activeControl(), &e.FTXTDescripcion);
+        }
         e.FTXTDescripcion.setText("Ajuste de precio");
         e.requestFocus(e.FSPRVencimientos);
         e.clickControl(e.SCMDGrabar);
@@ -128,7 +138,7 @@ TEST_F(Demo, ASalesCreditAndDebitNoteAreSavedFromTheirFormsOnTheDemo) {
                 EXPECT_EQ(v.FPLISucursal.text(), "1");
                 EXPECT_EQ(v.FTXTCodigoComprobante.text(), c.codigo);
                 EXPECT_EQ(v.FTXTLetracomprobante.text(), "A");
-                ImputarYVencimientos(host, v, c.imputacion);
+                ImputarYVencimientos(host, v, c.imputacion, std::string(c.codigo) == "NCRE");
                 const std::size_t cajas = host.messages().size();
                 v.clickControl(v.SCMDGrabar);
                 EXPECT_EQ(host.messages().size(), cajas) << host.lastMessage()->text;
