@@ -449,3 +449,30 @@ TEST_F(Demo, TheCanjesCurrentAccountTabAndPrintoutTotalAlike) {
         EXPECT_TRUE(total) << pruebademo::TextoImpreso(paginas);
     });
 }
+
+// A save that fails inside its transaction (its audit row cannot be written) leaves nothing written and
+// the note as typed, its book still loaded: once the table is back the same "Grabar" saves it.
+TEST_F(Demo, AFailedSaveOfASalesNoteKeepsItAsTypedForTheNextTry) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        Escritorio e(host, s);
+        const std::int32_t notas = Contar(s, "SELECT COUNT(*) FROM FACTURAVENTACABEZA");
+        AgregarNotaManual(host, e, "NCRE", [&](MFRMVentasAjustes& v) {
+            ASSERT_NO_FATAL_FAILURE(TeclearCuenta(v));
+            ImputarYVencimientos(host, v, "D");
+            s.conexion->execute("ALTER TABLE AUDITORIA RENAME TO AUDITORIA_APARTE");
+            host.expectMessage("", ui::MsgResult::OK);
+            v.clickControl(v.SCMDGrabar);
+            EXPECT_EQ(Contar(s, "SELECT COUNT(*) FROM FACTURAVENTACABEZA"), notas);
+            EXPECT_EQ(v.FTXTCodigoComprobante.text(), "NCRE");
+            EXPECT_EQ(v.FSPRImputaciones.value(1, MFRMVentasAjustes::ColImporte), "1000.5");
+            s.conexion->execute("ALTER TABLE AUDITORIA_APARTE RENAME TO AUDITORIA");
+            const std::size_t cajas = host.messages().size();
+            v.clickControl(v.SCMDGrabar);
+            EXPECT_EQ(host.messages().size(), cajas) << host.lastMessage()->text;
+            host.expectMessage("descartar", ui::MsgResult::Yes);
+            v.clickControl(v.SCMDSalir);
+        });
+        EXPECT_EQ(Contar(s, "SELECT COUNT(*) FROM FACTURAVENTACABEZA"), notas + 1);
+    });
+}
