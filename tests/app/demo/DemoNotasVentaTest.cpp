@@ -142,9 +142,12 @@ TEST_F(Demo, ASalesCreditAndDebitNoteAreSavedFromTheirFormsOnTheDemo) {
                 const std::size_t cajas = host.messages().size();
                 v.clickControl(v.SCMDGrabar);
                 EXPECT_EQ(host.messages().size(), cajas) << host.lastMessage()->text;
-                // The next note waits, its header ready for the next account; leaving it asks while
-                // "Grabar" is on, as any new note does.
+                // The next note waits, its header ready for the next account, nothing of the saved
+                // one left in its totals; leaving it asks, as any new note typed into does.
                 EXPECT_EQ(v.FPLICodigoCuenta.text(), "0");
+                ASSERT_NO_FATAL_FAILURE(TeclearCuenta(v));
+                EXPECT_EQ(v.FPDSSubtotal.text(), "0.00");
+                EXPECT_EQ(v.FPDSTotal.text(), "0.00");
                 host.expectMessage("descartar", ui::MsgResult::Yes);
                 v.clickControl(v.SCMDSalir);
                 EXPECT_FALSE(v.isVisible());
