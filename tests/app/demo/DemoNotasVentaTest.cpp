@@ -411,7 +411,7 @@ TEST_F(Demo, AReopenedSalesInvoiceShowsItsLinesAccountsAndPerceptionsAsEntered) 
 
 // The canje 1-60's "Cta. Cte." tab and its printout read the same figures: the tab totals its D line
 // under Haber (what the account owes is the canje's Haber), and so does the printout's current-account
-// section.
+// section; the printed cash value's rate reads in the program's one number format.
 TEST_F(Demo, TheCanjesCurrentAccountTabAndPrintoutTotalAlike) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         app::RegistrarAreas();
@@ -449,7 +449,10 @@ TEST_F(Demo, TheCanjesCurrentAccountTabAndPrintoutTotalAlike) {
             EXPECT_EQ(pruebademo::Centavos(r[4]), haber) << pruebademo::Linea(r);
             break;
         }
-        EXPECT_TRUE(total) << pruebademo::TextoImpreso(paginas);
+        const std::string impreso = pruebademo::TextoImpreso(paginas);
+        EXPECT_TRUE(total) << impreso;
+        // The cash value's rate reads as every amount does, not with four zeros.
+        EXPECT_NE(impreso.find("Pesos - 40,000.00 - Cambio: 1.00 |"), std::string::npos) << impreso;
     });
 }
 
