@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
+#include <set>
 #include <vector>
 
 namespace vouchers {
@@ -279,25 +280,31 @@ bool MFRMVentasFacturacionRenglonPedido::cargarRenglonesFactura() {
 }
 
 // The ledger account each stored line was invoiced to, as its journal entry posted it (a line keeps
-// no column of its own for it): the entry's product lines in their order, one a line; an entry that
-// summed its lines into one account gives that account to every line; any other shape leaves the
-// column empty rather than guess.
+// no column of its own for it): the entry's product lines in their order, one a line, when they all
+// stand on one side (a line of the other sign, a bonus, is written among the other side's); an entry
+// that summed its lines into one account gives that account to every line; any other shape leaves
+// the column empty rather than guess.
 bool MFRMVentasFacturacionRenglonPedido::mostrarImputacionesGuardadas() {
     ui::Grid& g = FSPRFacturaRenglon;
     if (LOC_NumeroAsiento == 0 || g.maxRows() == 0) return true;
     db::RecordSet rs;
     s_.GLO_SQLADO.GetRS(
         rs, s_.GLO_ConexionADO,
-        "SELECT ASD_CUENTAFISICA FROM IECTBASIENTODET WHERE ASD_SUCURSAL = ? AND "
+        "SELECT ASD_CUENTAFISICA, ASD_COLUMNA FROM IECTBASIENTODET WHERE ASD_SUCURSAL = ? AND "
         "ASD_NUMEROASIENTOINT = ? AND ASD_CLAVELOGICAMODELO IN ('VENTAS', 'VENTAS_NOGRAVADOS') "
         "ORDER BY ASD_NROSECUENCIA",
         {db::Value(LOC_SucursalAsiento), db::Value(LOC_NumeroAsiento)});
     std::vector<std::string> cuentas;
-    for (; !rs.eof(); rs.moveNext()) cuentas.push_back(texto(rs[0]));
+    std::set<std::string> lados;
+    for (; !rs.eof(); rs.moveNext()) {
+        cuentas.push_back(texto(rs[0]));
+        lados.insert(texto(rs[1]));
+    }
     const bool unaCuenta =
         !cuentas.empty() && std::all_of(cuentas.begin(), cuentas.end(),
                                         [&](const std::string& c) { return c == cuentas.front(); });
-    if (static_cast<int>(cuentas.size()) != g.maxRows() && !unaCuenta) return true;
+    const bool enOrden = static_cast<int>(cuentas.size()) == g.maxRows() && lados.size() == 1;
+    if (!enOrden && !unaCuenta) return true;
     const auto formato = business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE);
     for (int fila = 1; fila <= g.maxRows(); ++fila) {
         const std::string& cuenta = unaCuenta ? cuentas.front() : cuentas[static_cast<std::size_t>(fila - 1)];
