@@ -405,6 +405,10 @@ void NotaAjuste<Nota>::olvidarNota() {
     n.DifCambio_Importe = 0;
     n.DifCambio_DebeHaberGrilla.clear();
     n.DifCambio_DescripcionCtaCte.clear();
+    // However the note closed (Cancelar, Escape, the close box), its instalment editor goes with it: a
+    // later note of the same total would otherwise take this one's plan and description.
+    n.s_.GLO_EditorVencimientos.reset();
+    n.totalVencimientos_.clear();
     business::MostrarCotizacion(contextoMonedas(), false, 0, n.s_.GLO_FechaResto);
 }
 

@@ -482,3 +482,36 @@ TEST_F(Demo, AFailedSaveOfASalesNoteKeepsItAsTypedForTheNextTry) {
         EXPECT_EQ(Contar(s, "SELECT COUNT(*) FROM FACTURAVENTACABEZA"), notas + 1);
     });
 }
+
+// A note typed into and closed by Escape from one of its fields asks first (the desktop's rule for a
+// window typed into) and takes its instalments with it: the next note of the same total, saved without
+// opening its own, is refused instead of saving the dropped note's plan.
+TEST_F(Demo, ANoteClosedByEscapeTakesItsInstalmentsWithIt) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        Escritorio e(host, s);
+        const std::int32_t notas = Contar(s, "SELECT COUNT(*) FROM FACTURAVENTACABEZA");
+        AgregarNotaManual(host, e, "NCRE", [&](MFRMVentasAjustes& v) {
+            ASSERT_NO_FATAL_FAILURE(TeclearCuenta(v));
+            ImputarYVencimientos(host, v, "D");
+            v.requestFocus(v.FPDTFecha);
+            host.expectMessage("descartar", ui::MsgResult::Yes);
+            v.pressKey(ui::keys::Escape);
+            EXPECT_FALSE(v.isVisible());
+        });
+        AgregarNotaManual(host, e, "NCRE", [&](MFRMVentasAjustes& v) {
+            ASSERT_NO_FATAL_FAILURE(TeclearCuenta(v));
+            ui::Grid& g = v.FSPRImputaciones;
+            v.requestFocus(g);
+            g.setText(1, MFRMVentasAjustes::ColCuenta, "4.1.01.04.001");
+            g.setText(1, MFRMVentasAjustes::ColLado, "D");
+            g.setText(1, MFRMVentasAjustes::ColImporte, "1000.50");
+            v.pressKey(ui::keys::F12);
+            host.expectMessage("No coincide Total Facturado con Total Vencimientos", ui::MsgResult::OK);
+            v.clickControl(v.SCMDGrabar);
+            host.expectMessage("descartar", ui::MsgResult::Yes);
+            v.clickControl(v.SCMDSalir);
+        });
+        EXPECT_EQ(Contar(s, "SELECT COUNT(*) FROM FACTURAVENTACABEZA"), notas);
+    });
+}
