@@ -3,6 +3,7 @@
 #include "business/CuentasAlertas.h"
 #include "business/Cuit.h"
 #include "business/ValidarControlesGeneral.h"
+#include "data/FuncionesAPIs.h"
 #include "documents/due_dates/PlanVencimientos.h"
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
@@ -374,9 +375,15 @@ void NotaAjuste<Nota>::abrirVencimientos(bool permiteNegativos, bool otroTotalSo
 }
 
 template <class Nota>
+void NotaAjuste<Nota>::teclaNota(int& tecla) {
+    if (tecla >= 32 || tecla == ui::keys::Back) tecleado_ = true;
+    data::ConvertirEnterEnTab(nota(), tecla);
+}
+
+template <class Nota>
 void NotaAjuste<Nota>::SCMDSalir_Click() {
     Nota& n = nota();
-    if (n.ModoOperacion == "A" && n.SCMDGrabar.enabled() &&
+    if (n.ModoOperacion == "A" && (n.SCMDGrabar.enabled() || tecleado_) &&
         !forms::ConfirmarDescartarModificaciones(n.host()))
         return;
     n.s_.GLO_EditorVencimientos.reset();
@@ -398,6 +405,10 @@ void NotaAjuste<Nota>::olvidarNota() {
     n.DifCambio_Importe = 0;
     n.DifCambio_DebeHaberGrilla.clear();
     n.DifCambio_DescripcionCtaCte.clear();
+    // However the note closed (Cancelar, Escape, the close box), its instalment editor goes with it: a
+    // later note of the same total would otherwise take this one's plan and description.
+    n.s_.GLO_EditorVencimientos.reset();
+    n.totalVencimientos_.clear();
     business::MostrarCotizacion(contextoMonedas(), false, 0, n.s_.GLO_FechaResto);
 }
 

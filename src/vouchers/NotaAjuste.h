@@ -80,8 +80,15 @@ class NotaAjuste {
     void actualizarCotizacion();
     // "&Vencimientos" once the note's totals are up to date: the instalment editor on its total.
     void abrirVencimientos(bool permiteNegativos, bool otroTotalSoloReemplaza);
-    // Salir: a new note asks before its typing is discarded; the instalment editor goes with it.
+    // Salir: a new note asks before its typing is discarded (while "Grabar" is enabled, or once the
+    // user typed into it: a set-up that failed and disabled "Grabar" does not drop what was typed
+    // without the question); the instalment editor goes with it.
     void SCMDSalir_Click();
+    // Every key of the form: a character typed into a field marks the note as typed into (Enter,
+    // Tab and Escape are moves), then Enter moves on as Tab.
+    void teclaNota(int& tecla);
+    // The user typed into the note since it started (cleared when a new note starts).
+    bool tecleado_ = false;
     // What a closed note leaves behind of its callers' properties and of the session.
     void olvidarNota();
     // F12 in the perception grid moves on to the observations, Grabar or Salir.

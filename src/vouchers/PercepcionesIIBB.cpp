@@ -60,9 +60,7 @@ void AlicuotasPercepciones(data::Session& s, ui::Grid& p, const db::RecordSet& c
                            bool sinTasa) {
     for (int fila = 1; fila <= p.maxRows(); ++fila) {
         p.setFormula(fila, kImporte, FormulaPercepcionIIBBGrilla);
-        const std::string clave = p.text(fila, kClave);
-        const int jurisdiccion =
-            p.maxRows() == 1 ? 2 : std::atoi(clave.size() > 14 ? clave.substr(14, 3).c_str() : "0");
+        const int jurisdiccion = JurisdiccionPercepcion(p, fila);
         double tasa = 0, minimo = 0;
         const char* columnas[2][3] = {
             {"MAE_CODIGOPERCIIBB3895", "MAE_PORCPERCIIBB3895ALT", "MAE_VENCEPERCIIBB3895ALT"},
@@ -89,6 +87,45 @@ void AlicuotasPercepciones(data::Session& s, ui::Grid& p, const db::RecordSet& c
         p.setText(fila, kTasa, DosDecimales(tasa));
         p.setText(fila, kMinimo, DosDecimales(minimo));
     }
+}
+
+int JurisdiccionPercepcion(const ui::Grid& p, int fila) {
+    if (p.maxRows() == 1) return 2;
+    const std::string clave = p.text(fila, kClave);
+    return std::atoi(clave.size() > 14 ? clave.substr(14, 3).c_str() : "0");
+}
+
+int MostrarPercepcionesGuardadas(data::Session& s, const business::ClaveDocumento& k, double cotizacion,
+                                 ui::Grid& p) {
+    db::RecordSet rs;
+    s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO,
+                       "SELECT DIM_CODCOMCONIMPOSITIV, DIM_TOTALIMPUESTO, DIM_TASA, DIM_BASEIMPONIBLE FROM "
+                       "IECTASCTESIM WHERE DIM_TIPOCONCTACTE = ? AND DIM_CONCEPTOCTACTE = ? AND "
+                       "DIM_LETRACBANTE = ? AND DIM_PUNTOVENTACBANTE = ? AND DIM_NUMEROCBANTE = ? AND "
+                       "DIM_FECHACBANTE = ? AND DIM_CODIGOUEN = ? AND DIM_CODIGOMAE = ? AND "
+                       "DIM_CODCOMCONIMPOSITIV IN ('B3895', 'B939') ORDER BY DIM_CODCOMCONIMPOSITIV",
+                       {db::Value(k.Tipo), db::Value(k.Codigo), db::Value(k.Letra), db::Value(k.Sucursal),
+                        db::Value(k.Numero), db::Value(k.Fecha.dateOnly()), db::Value(k.UenCuenta),
+                        db::Value(k.CodigoCuenta)});
+    int mostradas = 0;
+    for (; !rs.eof(); rs.moveNext(), ++mostradas) {
+        const std::string codigo = os::Trim(rs[0].toText());
+        const int jurisdiccion = codigo == "B939" ? 13 : 2;
+        int fila = 0;
+        for (int r = 1; r <= p.maxRows() && fila == 0; ++r)
+            if (JurisdiccionPercepcion(p, r) == jurisdiccion) fila = r;
+        if (fila == 0) {
+            p.setMaxRows(fila = p.maxRows() + 1);
+            p.setText(fila, kDescripcion, codigo);
+            p.setText(fila, kClave, "");
+            p.setText(fila, kMinimo, "0");
+        }
+        const double base = rs[3].toDoubleOr(0) * (cotizacion != 0 ? cotizacion : 1);
+        p.setText(fila, kImporte, DosDecimales(rs[1].toDoubleOr(0)));
+        p.setText(fila, kTasa, DosDecimales(rs[2].toDoubleOr(0)));
+        p.setText(fila, kBase, DosDecimales(base));
+    }
+    return mostradas;
 }
 
 }  // namespace vouchers

@@ -7,6 +7,7 @@
 // whatever its key. Buenos Aires and the City take the customer's rate code from MAESTROCUENTAS (an
 // alternative rate while its validity date is later than the voucher date); any other tax number
 // rates 0.
+#include "business/journal/Comprobantes.h"
 #include "data/Session.h"
 #include "platform/db/RecordSet.h"
 #include "platform/ui/Grid.h"
@@ -28,5 +29,17 @@ int CargarFilasPercepcionesCompra(data::Session& s, const std::string& docContab
 // voucher date; `sinTasa` rates 0 (the minimum still shown).
 void AlicuotasPercepciones(data::Session& s, ui::Grid& p, const db::RecordSet& cuenta, db::DateTime fecha,
                            bool sinTasa);
+
+// The tax number of a row of `p` (2 Buenos Aires, 13 the City, 0 for a key without one): the one row
+// of a grid of one, else the digits at position 15 of its key.
+int JurisdiccionPercepcion(const ui::Grid& p, int fila);
+
+// The gross-income perceptions voucher `k` stored (its tax detail rows "B3895" and "B939", as the save
+// wrote them from `p`) shown on the rows CargarFilasPercepciones gave: each on the row of its tax
+// number, with its amount, rate and base (stored in the voucher's currency, shown in pesos at
+// `cotizacion`), no formula; a perception whose row the model no longer has gets a row of its own.
+// The number of perceptions shown.
+int MostrarPercepcionesGuardadas(data::Session& s, const business::ClaveDocumento& k, double cotizacion,
+                                 ui::Grid& p);
 
 }  // namespace vouchers

@@ -258,8 +258,11 @@ TEST_P(TextosValor, TheDetailOfEachClass) {
         const char* detalle;
     };
     const Caso casos[] = {
-        {"cash", efectivo(2, "1234567.5", "1250.5"), "DOLARES - 1,234,567.50 - Cambio: 1,250.5000"},
-        {"cash in a currency without a row", efectivo(9, "10", "1"), " - 10.00 - Cambio: 1.0000"},
+        {"cash", efectivo(2, "1234567.5", "1250.5"), "DOLARES - 1,234,567.50 - Cambio: 1,250.50"},
+        {"cash in a currency without a row", efectivo(9, "10", "1"), " - 10.00 - Cambio: 1.00"},
+        // A rate reads as every amount does: the kept decimals past the second only when they say something.
+        {"cash at a rate of four decimals", efectivo(2, "10", "1250.1234"),
+         "DOLARES - 10.00 - Cambio: 1,250.1234"},
         {"cheque: names and numbers cut to 15", cheque(2, "5", 1, 0),
          "Dif. - Ter. - BANCO DE LA NAC - 000123456789012 - Cta: 123-456"},
         {"cheque without bank: both separators stay", cheque(2, "", 0, 1),
@@ -310,7 +313,7 @@ TEST_P(TextosValor, AnInterdepositIsCutAt80AndNoOtherClassIs) {
     efectivo.VAL_TOTALMONEDA = pesos("123456789012.5");
     efectivo.VAL_CAMBIOMONEDA = pesos("1250.5");
     EXPECT_EQ(treasury::ArmarDetalleValor(s(), efectivo),
-              std::string(40, 'M') + " - 123,456,789,012.50 - Cambio: 1,250.5000");
+              std::string(40, 'M') + " - 123,456,789,012.50 - Cambio: 1,250.50");
 }
 
 TEST_P(TextosValor, TheAbbreviatedTextLeavesOutWhatIsEmpty) {

@@ -140,7 +140,7 @@ MFRMNovedadesVencimientos::MFRMNovedadesVencimientos(data::Session& s)
     };
     FTXTDescripcion.onValidate = [this](bool& cancel) {
         if (os::Trim(FTXTDescripcion.text()).empty()) {
-            Avisar("Se debe Ingresar un Valor Válido");
+            Avisar("Se debe Ingresar un Valor Válido en \"Descripción Cta. Cte.\"");
             cancel = true;
         }
     };
@@ -544,13 +544,13 @@ void MFRMNovedadesVencimientos::FSPRVencimientos_LeaveCell(int col, int r, bool&
     if (texto.empty())
         aviso = AvisoCuotaSinVencimiento(static_cast<std::size_t>(r));
     else if (!d)
-        aviso = "Se debe Ingresar un Valor Válido";
+        aviso = "Se debe Ingresar un Valor Válido en \"Vencimiento\"";
     else if (LOC_TipoVencimientos == "C" && cierre_.valid() && *d <= cierre_)
         aviso = "Fecha Vencimiento Menor a Fecha último Cierre";
     else if (fechaComprobante_.valid() && *d < fechaComprobante_)
         aviso = "Fecha Vencimiento menor a Fecha Comprobante";
     else if (kFechaMaxima < *d)
-        aviso = "Se debe Ingresar un Valor Válido";
+        aviso = "Se debe Ingresar un Valor Válido en \"Vencimiento\"";
     else if (r >= 2 && Vencimiento(r - 1).valid() && *d < Vencimiento(r - 1))
         aviso = "Fecha menor a Fecha de Cuota Anterior";
     if (!aviso.empty()) {

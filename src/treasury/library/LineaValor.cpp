@@ -5,6 +5,7 @@
 #include "forms/ValorControl.h"
 #include "platform/os/Regional.h"
 #include "platform/os/Text.h"
+#include "platform/ui/AmountText.h"
 #include "treasury/library/Denominaciones.h"
 #include "treasury/library/NumeroCheque.h"
 #include "treasury/library/TablasReferencia.h"
@@ -188,7 +189,7 @@ std::string detalle(data::Session& s, const LineaValor& l) {
         case kValorEfectivo:
             return nombreMoneda(s, l.VAL_CODIGOMONEDA) + " - " +
                    os::formatearNumero(l.VAL_TOTALMONEDA.toFixed(), 2) + " - " +
-                   "Cambio: " + os::formatearNumero(l.VAL_CAMBIOMONEDA.toFixed(), 4);
+                   "Cambio: " + ui::amountNumber(l.VAL_CAMBIOMONEDA.toFixed(), 4);
         case kValorCheque:
         case kValorChequeElectronico:
         case kValorCuponCredito:

@@ -8,6 +8,7 @@
 #include "vouchers/withholding/CodigosRetencion.h"
 
 #include <initializer_list>
+#include <utility>
 
 namespace vouchers {
 namespace {
@@ -263,7 +264,7 @@ MFRMGrillaComprobanteCtasCtes::MFRMGrillaComprobanteCtasCtes(data::Session& s)
     SCMDFecha.onClick = [this] { FPDTFechadesde.setFocus(); };
     SCMDCaratula.onClick = [this] { FPLICaratulaUen.setFocus(); };
     SCMDAyuda.onClick = [this] { SCMDAyuda_Click(); };
-    FSPRComprobantes.onGotFocus = [this] { CargarGrilla(); };
+    FSPRComprobantes.onGotFocus = [this] { CargarGrilla(!volviendoDeDocumento_); };
     SCMDConsultar.onClick = [this] { SCMDConsultar_Click(); };
     // A double click on a voucher consults it, as "Consulta" does (same permission).
     FSPRComprobantes.onCellDblClick = [this](int, int fila) {
@@ -427,7 +428,7 @@ FiltroComprobantesCtasCtes MFRMGrillaComprobanteCtasCtes::filtro() const {
     return f;
 }
 
-int MFRMGrillaComprobanteCtasCtes::CargarGrilla() {
+int MFRMGrillaComprobanteCtasCtes::CargarGrilla(bool avisarVacia) {
     s_.GLO_CuentaYOrden.clear();
     const ConsultaComprobantesCtasCtes c = ArmarConsultaComprobantes(filtro());
     UltimoSQL = c.sql;
@@ -469,7 +470,8 @@ int MFRMGrillaComprobanteCtasCtes::CargarGrilla() {
     g.setReDraw(true);
     const int filas = g.maxRows();
     if (filas == 0) {
-        host().msgBox("No Hay Registros para Visualizar", ui::msg::Exclamation, "Advertencia");
+        if (avisarVacia)
+            host().msgBox("No Hay Registros para Visualizar", ui::msg::Exclamation, "Advertencia");
         if (!CodigoSeleccionado.empty()) {
             SCMDAgregar.setEnabled(true);
             SCMDAgregar.setFocus();
@@ -532,6 +534,7 @@ void MFRMGrillaComprobanteCtasCtes::abrir(const char* formulario, std::vector<fo
     a.propiedades.emplace_back("PrimeraActivacion", Value(true));
     for (auto& p : mas) a.propiedades.push_back(std::move(p));
     a.llamador = this;
+    documentoAbierto_ = true;
     forms::AbrirFormularioOAvisar(a);
 }
 
@@ -544,7 +547,14 @@ void MFRMGrillaComprobanteCtasCtes::abrirFacturacion() {
                      {"FacturaDirecto", Value(true)}};
     a.despues = {{"FacturaInterno", Value(false)}};
     a.llamador = this;
+    documentoAbierto_ = true;
     forms::AbrirFormularioOAvisar(a);
+}
+
+void MFRMGrillaComprobanteCtasCtes::volverALista() {
+    volviendoDeDocumento_ = std::exchange(documentoAbierto_, false);
+    FSPRComprobantes.setFocus();
+    volviendoDeDocumento_ = false;
 }
 
 void MFRMGrillaComprobanteCtasCtes::SCMDConsultar_Click() {
@@ -563,7 +573,7 @@ void MFRMGrillaComprobanteCtasCtes::SCMDConsultar_Click() {
         }
         return true;
     });
-    FSPRComprobantes.setFocus();
+    volverALista();
 }
 
 void MFRMGrillaComprobanteCtasCtes::SCMDBorrar_Click() {
@@ -586,7 +596,7 @@ void MFRMGrillaComprobanteCtasCtes::SCMDBorrar_Click() {
         }
         return true;
     });
-    FSPRComprobantes.setFocus();
+    volverALista();
 }
 
 void MFRMGrillaComprobanteCtasCtes::SCMDAgregar_Click() {
@@ -622,7 +632,7 @@ void MFRMGrillaComprobanteCtasCtes::SCMDAgregar_Click() {
             abrir("MFRMVentasAjustes", {{"SinPercepcionIIBB", Value(false)}});
         return true;
     });
-    if (abierto) FSPRComprobantes.setFocus();
+    if (abierto) volverALista();
 }
 
 void MFRMGrillaComprobanteCtasCtes::SCMDCopiaralportapapeles_Click() {

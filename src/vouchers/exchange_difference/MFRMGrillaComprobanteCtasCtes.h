@@ -94,8 +94,10 @@ class MFRMGrillaComprobanteCtasCtes : public forms::Formulario {
     std::string UltimoSQL;
 
     bool AsignarPropiedad(std::string_view nombre, const db::Value& v);
-    // Reads the list (as when the grid gets the focus); the row count.
-    int CargarGrilla();
+    // Reads the list (as when the grid gets the focus); the row count. An empty list says so when
+    // `avisarVacia`: the user asked for it, not when it is read again as a document they opened closes
+    // (a deleted last row, a cancelled new note: the list simply shows what is left).
+    int CargarGrilla(bool avisarVacia = true);
     // The active row into the document key of the session; false (nothing changed) when it cannot.
     bool LeerFilaSeleccionada();
     // The chosen voucher has detail lines (it was made line by line by the invoicing forms).
@@ -118,11 +120,16 @@ class MFRMGrillaComprobanteCtasCtes : public forms::Formulario {
     // Opens a form by name with its first activation (and `masPropiedades`), modally.
     void abrir(const char* formulario, std::vector<forms::PropiedadApertura> masPropiedades = {});
     void abrirFacturacion();
+    // The focus back on the list after a button of it: the list read again, quietly when a document
+    // was opened from it and closed.
+    void volverALista();
     FiltroComprobantesCtasCtes filtro() const;
     CamposCuentaFiltro camposCuenta();
 
     data::Session& s_;
     bool iniciando_ = false;
+    // A document was opened from the list (abrir), and the focus is on its way back to the list.
+    bool documentoAbierto_ = false, volviendoDeDocumento_ = false;
 };
 
 void AbrirGrillaComprobanteCtasCtes(forms::Apertura& a);

@@ -18,7 +18,7 @@ MFRMComprasAjustes::MFRMComprasAjustes(data::Session& s)
     Auxiliar.setFocusStop(true);
     setCaption("Novedades de Ajustes");
     setKeyPreview(true);
-    onKeyPress = [this](int& key) { data::ConvertirEnterEnTab(*this, key); };
+    onKeyPress = [this](int& key) { teclaNota(key); };
     SFRMComprobante.setCaption("Comprobante");
     SFRMCuenta.setCaption("Cuenta");
     MLBLLetra.setCaption("Letra");
@@ -174,6 +174,7 @@ void MFRMComprasAjustes::limpiarCuenta() {
 
 void MFRMComprasAjustes::Auxiliar_GotFocus() {
     if (ModoOperacion != "A") return;
+    tecleado_ = false;
     ValidacionCeldaActiva = true;
     FSPRImputaciones.setMaxRows(1);
     InicializarRenglon(1);

@@ -20,7 +20,7 @@ MFRMVentasAjustes::MFRMVentasAjustes(data::Session& s)
     Auxiliar.setFocusStop(true);
     setCaption("Novedades de Ajustes");
     setKeyPreview(true);
-    onKeyPress = [this](int& key) { data::ConvertirEnterEnTab(*this, key); };
+    onKeyPress = [this](int& key) { teclaNota(key); };
     SFRMComprobante.setCaption("Comprobante");
     SFRMCuenta.setCaption("Cuenta");
     SCHKAnulacion.setCaption("Anula Total");
@@ -186,6 +186,11 @@ void MFRMVentasAjustes::limpiarCuenta() {
 
 void MFRMVentasAjustes::Auxiliar_GotFocus() {
     if (ModoOperacion != "A") return;
+    tecleado_ = false;
+    // The note saved before this one leaves nothing behind: its net and totals would be shown again
+    // (and given to the instalments) as soon as the next account is taken, over an empty grid.
+    NetoImputaciones = 0;
+    Totales = TotalesAjuste{};
     FSPRImputaciones.setMaxRows(generaAsientos_ ? 1 : 0);
     if (generaAsientos_) InicializarRenglon(1);
     if (!LOC_DiferenciaCambio) {

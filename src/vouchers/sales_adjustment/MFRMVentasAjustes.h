@@ -263,6 +263,14 @@ class MFRMVentasAjustes : public forms::Formulario,
     bool leerTasaIVA(std::int16_t codigo);
     bool verificarCuentaYOrden();
     bool cargarTalonario();
+    // The only point of sale of the note's voucher type, proposed while the branch field holds 0 (0
+    // when the type has none or several: the user types it).
+    std::int16_t sucursalUnica() const;
+    // A new note saves only with its voucher book loaded (a branch given, its code shown).
+    bool talonarioCargado() const;
+    // The branch left empty, named as the form labels it (on leaving the field and at "Grabar").
+    static constexpr const char* kSinSucursal = "Se debe Ingresar un Valor en \"Sucursal\"";
+    void FPLICodigoCuenta_LostFocus();
     void FPLISucursal_Validate(bool& cancel);
     void FPLISucursal_LostFocus();
     void FPDTFecha_Validate(bool& cancel);

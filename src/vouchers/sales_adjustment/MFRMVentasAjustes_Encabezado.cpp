@@ -44,6 +44,7 @@ void MFRMVentasAjustes::conectarEncabezado() {
     FPLICodigoUENCta.onChange = [this] {
         if (ModoOperacion == "A" && !FPLICodigoUENCta.readOnly()) FPLICodigoCuenta.setText("0");
     };
+    FPLICodigoCuenta.onLostFocus = [this] { FPLICodigoCuenta_LostFocus(); };
     FPLISucursal.onValidate = [this](bool& c) { FPLISucursal_Validate(c); };
     FPLISucursal.onLostFocus = [this] { FPLISucursal_LostFocus(); };
     FPDTFecha.onValidate = [this](bool& c) { FPDTFecha_Validate(c); };
@@ -152,7 +153,27 @@ bool MFRMVentasAjustes::verificarCuentaYOrden() {
     return false;
 }
 
+std::int16_t MFRMVentasAjustes::sucursalUnica() const {
+    db::RecordSet rs;
+    s_.GLO_SQLADO.GetRS(
+        rs, s_.GLO_ConexionADO,
+        "SELECT DISTINCT TCO_SUCURSAL FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND TCO_SUCURSAL <> 0",
+        {db::Value(s_.GLO_TipoComprobante)});
+    return rs.recordCount() == 1 ? entero16(rs[0]) : std::int16_t{0};
+}
+
+bool MFRMVentasAjustes::talonarioCargado() const {
+    return std::atoi(FPLISucursal.value().c_str()) != 0 && !os::Trim(FTXTCodigoComprobante.text()).empty();
+}
+
 bool MFRMVentasAjustes::InicializarControles() {
+    // A note typed with no branch yet takes the point of sale of its type's only book; with several
+    // (or a settlement on behalf of others, whose points of sale are the account's) the user types it.
+    if (ModoOperacion == "A" && std::atoi(FPLISucursal.value().c_str()) == 0 && !AjusteAgrupado &&
+        s_.GLO_CuentaYOrden != "S") {
+        if (const std::int16_t unica = sucursalUnica(); unica != 0)
+            FPLISucursal.setText(std::to_string(unica));
+    }
     if (std::atoi(FPLISucursal.value().c_str()) != 0) {
         if (!cargarTalonario()) return false;
         const int afip = s_.GLO_DocContableAFIP;
@@ -197,7 +218,7 @@ bool MFRMVentasAjustes::InicializarControles() {
 void MFRMVentasAjustes::FPLISucursal_Validate(bool& cancel) {
     if (saliendo() || ModoOperacion != "A") return;
     if (std::atoi(FPLISucursal.value().c_str()) == 0) {
-        host().msgBox("Se debe Ingresar un Valor", ui::msg::Exclamation, kAtencion);
+        host().msgBox(kSinSucursal, ui::msg::Exclamation, kAtencion);
         cancel = true;
         return;
     }
@@ -206,6 +227,13 @@ void MFRMVentasAjustes::FPLISucursal_Validate(bool& cancel) {
     if (InicializarControlesCuenta()) return;
     SCMDGrabar.setEnabled(false);
     cancel = true;
+}
+
+// An account taken while the note has no voucher book yet asks for its branch next, as a note opened
+// on an account does.
+void MFRMVentasAjustes::FPLICodigoCuenta_LostFocus() {
+    if (!esActivo() || saliendo() || ModoOperacion != "A" || cuenta() <= 0) return;
+    if (std::atoi(FPLISucursal.value().c_str()) == 0 && !FPLISucursal.readOnly()) FPLISucursal.setFocus();
 }
 
 void MFRMVentasAjustes::FPLISucursal_LostFocus() {

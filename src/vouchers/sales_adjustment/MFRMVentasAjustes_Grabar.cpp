@@ -32,6 +32,10 @@ bool MFRMVentasAjustes::ValidarGrabacion() {
         foco.setFocus();
         return false;
     };
+    // Without its voucher book the note has no code, letter or numbering to be saved with: the number
+    // could not be drawn and the save would fail inside its transaction.
+    if (std::atoi(FPLISucursal.value().c_str()) == 0) return aviso(kSinSucursal, FPLISucursal);
+    if (!talonarioCargado()) return aviso("Comprobante Inexistente", FPLISucursal);
     const std::optional<db::DateTime> fecha = db::DateTime::parse(FPDTFecha.text());
     if (fecha) {
         const std::optional<bool> registrado = ExisteFacturaVenta(
@@ -99,7 +103,11 @@ bool MFRMVentasAjustes::GrabarNota() {
     const sales_adjustment::AjusteVentaAGrabar a = ArmarAjusteVentaAGrabar();
     ArchivoQR = archivoQR(a.clave);
     sales_adjustment::NumerosAjusteVenta n;
+    // The save puts the note's key into the session; a failed one gives back the key the form set up
+    // (the note's code among it), so that the branch or the book can be typed again and saved.
+    const business::ClaveDocumento antes = business::ClaveDeSesion(s_);
     const bool ok = sales_adjustment::GrabarAjusteVenta(s_, a, n);
+    if (!ok) business::ClaveASesion(s_, antes);
     // The numbers the save draws are the form's only after a commit.
     if (ok && alta) mostrarNumeros(n);
     s_.GLO_Respuesta = db::Value(ok);

@@ -371,6 +371,8 @@ void MFRMVentasFacturacionRenglonPedido::ConfigurarControlesModo() {
         if (alta) g->setSource(nullptr);
         g->setOperationMode(alta ? ui::Grid::OperationMode::Normal : ui::Grid::OperationMode::SingleSelect);
     }
+    // A stored voucher's perceptions are shown as they were saved, not typed over.
+    if (!alta) FSPRPercepciones.setOperationMode(ui::Grid::OperationMode::SingleSelect);
     if (esRemito()) {
         for (ui::Control* c : std::initializer_list<ui::Control*>{
                  &MCBXMoneda, &MLBLMoneda, &MLBLCotizacion, &FPDSCotizacionDolar, &MLBLAgrupacion,

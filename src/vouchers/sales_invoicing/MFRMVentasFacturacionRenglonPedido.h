@@ -262,7 +262,8 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     void FPLILugarEntrega_Validate(bool& cancel);
     void FPLITteCodigoConductor_Validate(bool& cancel);
     bool AjustarTipoComprobanteElectronico();
-    bool MensajeValorInvalido();
+    // "Se debe Ingresar un Valor Válido" naming the field refused (the box's caption or what it holds).
+    bool MensajeValorInvalido(const std::string& campo);
     // The voucher type of a code for an account that does or does not show VAT apart.
     static std::string TipoComprobanteVenta(const config::ConfiguracionIni& ini, const std::string& codigo,
                                             bool discriminaIva);
@@ -541,6 +542,8 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     bool mostrarImportesGuardados();
     bool leerAsientosGuardados();
     bool cargarRenglonesFactura();
+    bool mostrarImputacionesGuardadas();
+    bool mostrarPercepcionesGuardadas();
     bool cargarRenglonesRemito();
     void renglonGuardado(int fila, const db::RecordSet& rs, const std::string& prefijo);
     bool cargarAplicaciones();

@@ -3,6 +3,7 @@
 // its journal and cost entries and, for a remito, its delivery, transport and weighing. A read that
 // fails shows its message, disables the save and the load goes on; nothing here writes. Every value
 // is bound.
+#include "business/CuentaContable.h"
 #include "business/Cuit.h"
 #include "business/LectoresComprobante.h"
 #include "business/ValidarControlesGeneral.h"
@@ -12,11 +13,15 @@
 #include "security/Permisos.h"
 #include "treasury/library/Asientos.h"
 #include "treasury/library/Monedas.h"
+#include "vouchers/PercepcionesIIBB.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
+#include <set>
+#include <vector>
 
 namespace vouchers {
 namespace {
@@ -39,10 +44,11 @@ std::int32_t entero(const db::Value& v) {
     return v.isNull() ? 0 : v.toInt32Or(0);
 }
 
-// "NV-01-000123/2": an order line as the grids name it (at most 21 characters).
+// "NV-01-000123/2": an order line as the grids name it (at most 21 characters); nothing for a line with
+// no order behind it (a billing concept's, keyed "XX").
 std::string textoPedido(const db::Value& codigo, const db::Value& sucursal, const db::Value& numeroPedido,
                         const db::Value& renglon, int digitosSucursal = 2) {
-    if (codigo.isNull()) return "";
+    if (codigo.isNull() || texto(codigo) == "XX") return "";
     return (texto(codigo) + "-" + documents::ConCeros(entero(sucursal), digitosSucursal) + "-" +
             documents::ConCeros(entero(numeroPedido), 6) + "/" + texto(renglon))
         .substr(0, 21);
@@ -116,6 +122,8 @@ bool MFRMVentasFacturacionRenglonPedido::CargarComprobanteVenta() {
         paso([&] { return mostrarImportesGuardados(); });
         paso([&] { return leerAsientosGuardados(); });
         paso([&] { return cargarRenglonesFactura(); });
+        paso([&] { return mostrarImputacionesGuardadas(); });
+        paso([&] { return mostrarPercepcionesGuardadas(); });
         paso([&] {
             if (cargarAplicaciones()) return true;
             for (int fila = 1; fila <= FSPRFacturaRenglon.maxRows(); ++fila)
@@ -268,6 +276,52 @@ bool MFRMVentasFacturacionRenglonPedido::cargarRenglonesFactura() {
         g.setText(fila, RenColPrecioPedido, numero(rs["RVE_PRECIOVENTA"]));
         g.setText(fila, RenColOperativa, texto(rs["ART_TIPOINSUMO"]));
     }
+    return true;
+}
+
+// The ledger account each stored line was invoiced to, as its journal entry posted it (a line keeps
+// no column of its own for it): the entry's product lines in their order, one a line, when they all
+// stand on one side (a line of the other sign, a bonus, is written among the other side's); an entry
+// that summed its lines into one account gives that account to every line; any other shape leaves
+// the column empty rather than guess.
+bool MFRMVentasFacturacionRenglonPedido::mostrarImputacionesGuardadas() {
+    ui::Grid& g = FSPRFacturaRenglon;
+    if (LOC_NumeroAsiento == 0 || g.maxRows() == 0) return true;
+    db::RecordSet rs;
+    s_.GLO_SQLADO.GetRS(
+        rs, s_.GLO_ConexionADO,
+        "SELECT ASD_CUENTAFISICA, ASD_COLUMNA FROM IECTBASIENTODET WHERE ASD_SUCURSAL = ? AND "
+        "ASD_NUMEROASIENTOINT = ? AND ASD_CLAVELOGICAMODELO IN ('VENTAS', 'VENTAS_NOGRAVADOS') "
+        "ORDER BY ASD_NROSECUENCIA",
+        {db::Value(LOC_SucursalAsiento), db::Value(LOC_NumeroAsiento)});
+    std::vector<std::string> cuentas;
+    std::set<std::string> lados;
+    for (; !rs.eof(); rs.moveNext()) {
+        cuentas.push_back(texto(rs[0]));
+        lados.insert(texto(rs[1]));
+    }
+    const bool unaCuenta =
+        !cuentas.empty() && std::all_of(cuentas.begin(), cuentas.end(),
+                                        [&](const std::string& c) { return c == cuentas.front(); });
+    const bool enOrden = static_cast<int>(cuentas.size()) == g.maxRows() && lados.size() == 1;
+    if (!enOrden && !unaCuenta) return true;
+    const auto formato = business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE);
+    for (int fila = 1; fila <= g.maxRows(); ++fila) {
+        const std::string& cuenta = unaCuenta ? cuentas.front() : cuentas[static_cast<std::size_t>(fila - 1)];
+        g.setText(fila, RenColImputacion, business::FormatearCuentaContable(formato, cuenta, true));
+    }
+    return true;
+}
+
+// The gross-income perceptions the voucher stored, on the rows of its code's journal model.
+bool MFRMVentasFacturacionRenglonPedido::mostrarPercepcionesGuardadas() {
+    const db::Value docContable = s_.GLO_ConexionADO->scalar(
+        "SELECT TCC_DOCCONTABLE FROM IETCOMPROBTCODIGO WHERE TCC_TIPO = ? AND TCC_CODIGO = ?",
+        {LOC_RsComprobante["FVE_TIPOCOMPROBANTE"], LOC_RsComprobante["FVE_CODIGOCOMPROBANTE"]});
+    CargarFilasPercepciones(s_, texto(docContable), FSPRPercepciones);
+    const int mostradas = MostrarPercepcionesGuardadas(
+        s_, business::ClaveDeSesion(s_), LOC_RsComprobante["FVE_CAMBIO"].toDoubleOr(1), FSPRPercepciones);
+    SCMDPercIIBB.setEnabled(mostradas > 0);
     return true;
 }
 

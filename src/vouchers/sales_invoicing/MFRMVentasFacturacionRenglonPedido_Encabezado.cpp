@@ -104,8 +104,8 @@ void MFRMVentasFacturacionRenglonPedido::conectarEncabezado() {
     FPLITteCodigoTransportista.onValidate = transportista;
 }
 
-bool MFRMVentasFacturacionRenglonPedido::MensajeValorInvalido() {
-    host().msgBox("Se debe Ingresar un Valor Válido", ui::msg::Exclamation, kAtencion);
+bool MFRMVentasFacturacionRenglonPedido::MensajeValorInvalido(const std::string& campo) {
+    host().msgBox("Se debe Ingresar un Valor Válido en \"" + campo + "\"", ui::msg::Exclamation, kAtencion);
     return true;
 }
 
@@ -134,7 +134,7 @@ void MFRMVentasFacturacionRenglonPedido::FPLICodigoCuenta_Validate(bool& cancel)
         if (!valida) {
             FPLICodigoUENCta.setText(std::to_string(s_.GLO_UenProceso));
             FPLICodigoCuenta.setText("0");
-            return !MensajeValorInvalido();
+            return !MensajeValorInvalido("Cuenta");
         }
         FPLICodigoUENCta.setText(elegida["MAE_CODIGOUEN"].toText());
         FPLICodigoCuenta.setText(elegida["MAE_CODIGO"].toText());
@@ -275,7 +275,7 @@ void MFRMVentasFacturacionRenglonPedido::mostrarLibroMiPyme() {
 void MFRMVentasFacturacionRenglonPedido::FPLISucursal_Validate(bool& cancel) {
     if (saliendo() || LOC_Modo != "A") return;
     const bool aceptada = forms::ConManejoError(host(), false, [&] {
-        if (sucursal() == 0) return !MensajeValorInvalido();
+        if (sucursal() == 0) return !MensajeValorInvalido("Sucursal");
         if (ParametroZeriziriScada) FPLISucursal.setText("90");
         const std::int16_t libro =
             PedidoCodigo != "NP" || ParametroZeriziriScada ? sucursal() : std::int16_t{0};

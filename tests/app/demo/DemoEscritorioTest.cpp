@@ -67,8 +67,8 @@ print::Document CanjeImpreso(ui::TestHost& host, data::Session& s) {
 
 // The canje 1-60's printout, read line by line as a clerk checks it: every section that closes with
 // "Total ... Debe x ... Haber y" prints as x the sum of its own D lines and as y the sum of its own H
-// lines (a current-account line on D is totalled under Debe, whatever side of the document's totals it
-// counts in); the values sections close with the total named by their own section.
+// lines, but the current accounts, totalled as the canje's "Cta. Cte." tab totals them (a line on D, what
+// the account owes, under Haber); the values sections close with the total named by their own section.
 TEST_F(Demo, TheCanjePrintoutTotalsEachSectionByTheSidesItPrints) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         app::RegistrarAreas();
@@ -77,6 +77,7 @@ TEST_F(Demo, TheCanjePrintoutTotalsEachSectionByTheSidesItPrints) {
         ASSERT_FALSE(renglones.empty()) << "the canje printed nothing";
         long long debe = 0, haber = 0, valores = 0;
         int secciones = 0, lineasD = 0, lineasH = 0;
+        bool cuentasCorrientes = false;
         bool ingresos = false, egresos = false;
         std::ostringstream impreso;
         for (const auto& r : renglones) {
@@ -86,18 +87,20 @@ TEST_F(Demo, TheCanjePrintoutTotalsEachSectionByTheSidesItPrints) {
                  r[0] == "Egreso de valores" || r[0] == "Contabilidad" || r[0] == "Retenciones" ||
                  r[0] == "Otras líneas" || r[0] == "Débitos y créditos de cuentas corrientes")) {
                 debe = haber = valores = 0;
+                cuentasCorrientes = r[0] == "Cuentas corrientes";
                 continue;
             }
             if (r.size() >= 2 && (r[r.size() - 2] == "D" || r[r.size() - 2] == "H") && Centavos(r.back())) {
-                (r[r.size() - 2] == "D" ? debe : haber) += *Centavos(r.back());
+                ((r[r.size() - 2] == "D") != cuentasCorrientes ? debe : haber) += *Centavos(r.back());
                 ++(r[r.size() - 2] == "D" ? lineasD : lineasH);
                 continue;
             }
             if (!r.empty() && r[0] == "Total" && r.size() == 5 && r[1] == "Debe" && r[3] == "Haber") {
                 SCOPED_TRACE(Linea(r));
                 ASSERT_TRUE(Centavos(r[2]) && Centavos(r[4]));
-                EXPECT_EQ(*Centavos(r[2]), debe) << "Debe of a section is the sum of its D lines";
-                EXPECT_EQ(*Centavos(r[4]), haber) << "Haber of a section is the sum of its H lines";
+                EXPECT_EQ(*Centavos(r[2]), debe) << "Debe of a section is the sum of its lines on that side";
+                EXPECT_EQ(*Centavos(r[4]), haber)
+                    << "Haber of a section is the sum of its lines on that side";
                 ++secciones;
                 debe = haber = valores = 0;
                 continue;

@@ -226,10 +226,8 @@ TEST_P(GrillaComprobantes, WhatCanBeAddedFromTheGrid) {
     });
     host_.answerPopup("MNU_TipoFacturacionManual");
     host_.answerPopup("MNU_TipoFacuracionConceptos");
-    // The grid reads its list again after each opening.
-    host_.expectMessage("No Hay Registros para Visualizar", ui::MsgResult::OK);
-    host_.expectMessage("No Hay Registros para Visualizar", ui::MsgResult::OK);
-    host_.expectMessage("No Hay Registros para Visualizar", ui::MsgResult::OK);
+    // The grid reads its list again after each opening, and an empty one says nothing then: the note
+    // opened and closed, what the list shows is what is left.
     grilla("C", [&](MFRMGrillaComprobanteCtasCtes& g) {
         elegir(g, "NCRE");
         g.clickControl(g.SCMDAgregar);
@@ -240,7 +238,7 @@ TEST_P(GrillaComprobantes, WhatCanBeAddedFromTheGrid) {
     });
     EXPECT_EQ(notas, (std::vector<std::string>{"A NCRE sin 1", "factura A NCRE", "compra NDEB  ."}));
 
-    // The kind of invoicing dismissed: nothing opens.
+    // The kind of invoicing dismissed: nothing opens, and the list read again says it is empty.
     notas.clear();
     host_.answerPopup("");
     host_.expectMessage("No Hay Registros para Visualizar", ui::MsgResult::OK);

@@ -445,16 +445,17 @@ TEST_P(VentasAjustes, TheHeaderRefusesAnEmptyBranchAndABadDate) {
     });
 }
 
-// The rate box follows the note's currency, as on the other documents: locked at 0 until the book
-// sets the currency, then a peso note's rate 1 and locked (Enter passes it by), a dollar note's rate
-// open to typing.
+// The rate box follows the note's currency, as on the other documents: the type's only book, proposed
+// as the note opens on its account, sets the currency at once, a peso note's rate 1 and locked (Enter
+// passes it by), a dollar note's rate open to typing; the branch typed again keeps it so.
 TEST_P(VentasAjustes, TheRateBoxFollowsTheNotesCurrencyFromTheStart) {
     for (const auto& [moneda, bloqueada] : {std::pair{0, true}, std::pair{1, true}, std::pair{2, false}}) {
         SCOPED_TRACE(moneda);
         admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_MONEDA = ? WHERE TCC_CODIGO = 'NCRE'",
                        {Value(i16(moneda))});
         abrir("NCRE", [&](MFRMVentasAjustes& f) {
-            EXPECT_TRUE(f.FPDSCotizacionDolar.readOnly()) << "no currency yet";
+            EXPECT_EQ(f.FPLISucursal.text(), "1");
+            EXPECT_EQ(f.FPDSCotizacionDolar.readOnly(), bloqueada);
             EXPECT_TRUE(sucursal(f, "1"));
             EXPECT_EQ(f.MCBXMoneda.itemData(f.MCBXMoneda.listIndex()), moneda == 0 ? 1 : moneda);
             EXPECT_EQ(f.FPDSCotizacionDolar.readOnly(), bloqueada);

@@ -1,0 +1,517 @@
+// The sales documents and the canje on the demo as a user meets them. The adjustment notes from
+// "Novedades de Ajustes": the sale side, the note's code, "Agregar", "Manual", the account typed, one
+// imputation, the instalments, "Grabar", the stored rows read back; the branch and book the note takes
+// or asks for, and "Cancelar" on a note typed into; the list's quiet reload. A concept invoice typed,
+// saved and viewed again as entered. The canje's current-account totals on screen and on paper.
+#include "app/areas/RegistroAreas.h"
+#include "app/menu/AccionesMenu.h"
+#include "app/menu/MFRMMenuPrincipal.h"
+#include "business/CuentaContable.h"
+#include "business/DocumentosOrigen.h"
+#include "business/journal/Comprobantes.h"
+#include "documents/due_dates/MFRMNovedadesVencimientos.h"
+#include "forms/Libreria.h"
+#include "platform/db/Connection.h"
+#include "platform/print/PageModel.h"
+#include "platform/ui/TestHost.h"
+#include "reports/MFRMCrystalReportViewer.h"
+#include "tests/app/demo/Demo.h"
+#include "tests/app/demo/Impresos.h"
+#include "treasury/canje/IEMFRMCanjes.h"
+#include "treasury/library/Parametros.h"
+#include "vouchers/exchange_difference/MFRMGrillaComprobanteCtasCtes.h"
+#include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
+#include "vouchers/sales_invoicing/GrillasFacturacion.h"
+#include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
+#include "vouchers/withholding/CodigosRetencion.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using db::Value;
+using vouchers::MFRMVentasAjustes;
+
+const char* const kCliente = "Agropecuaria Los Aromos S.R.L.";
+
+// The session as the main menu leaves it, every area registered.
+struct Escritorio {
+    Escritorio(ui::TestHost& host, data::Session& s) : libreria(host), menu(s) {
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        treasury::IECargarParametros(s);
+    }
+    forms::Libreria libreria;
+    menu::MFRMMenuPrincipal menu;
+};
+
+// "Novedades de Ajustes" from the menu, the sale side, the note's code chosen, "Agregar" and "Manual";
+// `nota` drives the note's form, which it leaves hidden.
+void AgregarNotaManual(ui::TestHost& host, Escritorio& e, const std::string& codigo,
+                       const std::function<void(MFRMVentasAjustes&)>& nota) {
+    host.onModal("MFRMGrillaComprobanteCtasCtes", [&](ui::Form& f) {
+        auto& g = static_cast<vouchers::MFRMGrillaComprobanteCtasCtes&>(f);
+        EXPECT_TRUE(g.SOPTVenta.value());
+        for (int i = 0; i < g.MDBCComprobantes.listCount(); ++i)
+            if (vouchers::LeerItemComprobante(g.MDBCComprobantes.list(i)).Codigo == codigo)
+                g.MDBCComprobantes.setListIndex(i);
+        g.clickControl(g.MDBCComprobantes);
+        host.answerPopup("MNU_TipoFacturacionManual");
+        g.clickControl(g.SCMDAgregar);
+        if (g.isVisible()) g.clickControl(g.SCMDSalir);
+    });
+    bool vista = false;
+    host.onModal("MFRMVentasAjustes", [&](ui::Form& f) {
+        vista = true;
+        nota(static_cast<MFRMVentasAjustes&>(f));
+        if (f.isVisible()) f.hide();
+    });
+    e.menu.EjecutarAccion(*menu::BuscarAccion("MMNUAjustes"));
+    EXPECT_TRUE(vista);
+}
+
+// The account typed as a user types it: the UEN proposed kept with Enter, the code, Enter.
+void TeclearCuenta(MFRMVentasAjustes& v) {
+    ASSERT_EQ(v.activeControl(), &v.FPLICodigoUENCta);
+    v.pressKey(ui::keys::Return);
+    ASSERT_EQ(v.activeControl(), &v.FPLICodigoCuenta);
+    v.typeText("1001");
+    v.pressKey(ui::keys::Return);
+    EXPECT_EQ(v.FTXTNombre.text(), kCliente);
+}
+
+// One imputation to 4.1.01.04.001 on `lado` for 1,000.50, F12; the instalment editor with its one
+// instalment for the total (its description first left empty when `sinDescripcion`: refused, the
+// message naming the field).
+void ImputarYVencimientos(ui::TestHost& host, MFRMVentasAjustes& v, const std::string& lado,
+                          bool sinDescripcion = false) {
+    ui::Grid& g = v.FSPRImputaciones;
+    v.requestFocus(g);
+    g.setText(1, MFRMVentasAjustes::ColCuenta, "4.1.01.04.001");
+    g.setText(1, MFRMVentasAjustes::ColLado, lado);
+    g.setText(1, MFRMVentasAjustes::ColImporte, "1000.50");
+    v.pressKey(ui::keys::F12);
+    EXPECT_EQ(v.FPDSTotal.text(), "1210.61");
+    host.onModal("MFRMNovedadesVencimientos", [&host, sinDescripcion](ui::Form& f) {
+        auto& e = static_cast<documents::MFRMNovedadesVencimientos&>(f);
+        if (sinDescripcion) {
+            e.requestFocus(e.FTXTDescripcion);
+            e.FTXTDescripcion.setText("");
+            host.expectMessage("Se debe Ingresar un Valor Válido en \"Descripción Cta. Cte.\"",
+                               ui::MsgResult::OK);
+            e.requestFocus(e.FSPRVencimientos);
+            EXPECT_EQ(e.activeControl(), &e.FTXTDescripcion);
+        }
+        e.FTXTDescripcion.setText("Ajuste de precio");
+        e.requestFocus(e.FSPRVencimientos);
+        e.clickControl(e.SCMDGrabar);
+    });
+    v.clickControl(v.SCMDVencimientos);
+}
+
+std::int32_t Contar(data::Session& s, const std::string& sql) {
+    return s.conexion->scalar(sql).toInt32Or(-1);
+}
+
+}  // namespace
+
+// A credit and a debit note added to 1-1001 from "Novedades de Ajustes" as the user adds them: the note
+// takes the point of sale of its type's only book (the demo's 1, letter A) and its number, and saves its
+// header, its instalment and its balanced entry with the imputation typed.
+TEST_F(Demo, ASalesCreditAndDebitNoteAreSavedFromTheirFormsOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        Escritorio e(host, s);
+        struct Caso {
+            const char* codigo;
+            const char* tipo;
+            const char* imputacion;  // the side of the typed line
+            const char* cuentaCorriente;
+        };
+        for (const Caso& c : {Caso{"NCRE", "NC", "D", "H"}, Caso{"NDEB", "ND", "H", "D"}}) {
+            SCOPED_TRACE(c.codigo);
+            AgregarNotaManual(host, e, c.codigo, [&](MFRMVentasAjustes& v) {
+                ASSERT_NO_FATAL_FAILURE(TeclearCuenta(v));
+                EXPECT_EQ(v.FPLISucursal.text(), "1");
+                EXPECT_EQ(v.FTXTCodigoComprobante.text(), c.codigo);
+                EXPECT_EQ(v.FTXTLetracomprobante.text(), "A");
+                ImputarYVencimientos(host, v, c.imputacion, std::string(c.codigo) == "NCRE");
+                const std::size_t cajas = host.messages().size();
+                v.clickControl(v.SCMDGrabar);
+                EXPECT_EQ(host.messages().size(), cajas) << host.lastMessage()->text;
+                // The next note waits, its header ready for the next account, nothing of the saved
+                // one left in its totals; leaving it asks, as any new note typed into does.
+                EXPECT_EQ(v.FPLICodigoCuenta.text(), "0");
+                ASSERT_NO_FATAL_FAILURE(TeclearCuenta(v));
+                EXPECT_EQ(v.FPDSSubtotal.text(), "0.00");
+                EXPECT_EQ(v.FPDSTotal.text(), "0.00");
+                host.expectMessage("descartar", ui::MsgResult::Yes);
+                v.clickControl(v.SCMDSalir);
+                EXPECT_FALSE(v.isVisible());
+            });
+            const std::string numero =
+                s.conexion
+                    ->scalar(std::string("SELECT MAX(FVE_NUMEROCOMPROBANTE) FROM FACTURAVENTACABEZA WHERE "
+                                         "FVE_TIPOCOMPROBANTE = '") +
+                             c.tipo + "'")
+                    .toText();
+            ASSERT_FALSE(numero.empty()) << "the note is stored";
+            const std::string clave = std::string("FVE_TIPOCOMPROBANTE = '") + c.tipo +
+                                      "' AND FVE_CODIGOCOMPROBANTE = '" + c.codigo +
+                                      "' AND FVE_LETRACOMPROBANTE = 'A' AND FVE_SUCURSALCOMPROBANTE = 1 AND "
+                                      "FVE_NUMEROCOMPROBANTE = " +
+                                      numero + " AND FVE_CODIGOUENCTA = 1 AND FVE_CODIGOMAE = 1001";
+            db::RecordSet cab = s.conexion->query(
+                "SELECT FVE_IMPORTETOTAL, FVE_IMPORTEIVA, FVE_SUCURSAL, FVE_ASIENTO FROM FACTURAVENTACABEZA "
+                "WHERE " +
+                clave);
+            ASSERT_FALSE(cab.eof());
+            EXPECT_EQ(cab["FVE_IMPORTETOTAL"].toCurrency(), *db::Currency::parse("1210.61"));
+            EXPECT_EQ(cab["FVE_IMPORTEIVA"].toCurrency(), *db::Currency::parse("210.11"));
+            db::RecordSet cuotas = s.conexion->query(
+                std::string("SELECT DEU_CUOTA, DEU_AFECTACION, DEU_IMPORTELOCAL, DEU_DETALLE FROM IECTASCTES "
+                            "WHERE DEU_TIPOCONCTACTE = '") +
+                c.tipo + "' AND DEU_CONCEPTOCTACTE = '" + c.codigo +
+                "' AND DEU_PUNTOVENTACBANTE = 1 AND DEU_NUMEROCBANTE = " + numero +
+                " AND DEU_CODIGOUEN = 1 AND DEU_CODIGOMAE = 1001");
+            ASSERT_EQ(cuotas.recordCount(), 1);
+            EXPECT_EQ(cuotas["DEU_AFECTACION"].toText(), c.cuentaCorriente);
+            EXPECT_EQ(cuotas["DEU_IMPORTELOCAL"].toCurrency(), *db::Currency::parse("1210.61"));
+            EXPECT_EQ(cuotas["DEU_DETALLE"].toText(), "Ajuste de precio");
+            db::RecordSet asiento = s.conexion->query(
+                "SELECT ASD_COLUMNA, ASD_CUENTAFISICA, ASD_TOTAL FROM IECTBASIENTODET WHERE ASD_SUCURSAL = ? "
+                "AND ASD_NUMEROASIENTOINT = ? ORDER BY ASD_NROSECUENCIA",
+                {cab["FVE_SUCURSAL"], cab["FVE_ASIENTO"]});
+            db::Currency debe, haber;
+            bool imputada = false;
+            const auto formato = business::FormatoCuenta::desdeParametros(s.GLO_ParametrosIE);
+            for (; !asiento.eof(); asiento.moveNext()) {
+                const db::Currency importe = asiento["ASD_TOTAL"].toCurrency();
+                (asiento["ASD_COLUMNA"].toText() == "D" ? debe : haber) =
+                    (asiento["ASD_COLUMNA"].toText() == "D" ? debe : haber) + importe;
+                if (business::FormatearCuentaContable(formato, asiento["ASD_CUENTAFISICA"].toText(), true) ==
+                    "4.1.01.04.001") {
+                    imputada = true;
+                    EXPECT_EQ(asiento["ASD_COLUMNA"].toText(), c.imputacion);
+                    EXPECT_EQ(importe, *db::Currency::parse("1000.50"));
+                }
+            }
+            EXPECT_TRUE(imputada) << "the entry holds the typed imputation";
+            EXPECT_EQ(debe, haber);
+            EXPECT_EQ(debe, *db::Currency::parse("1210.61"));
+        }
+    });
+}
+
+// With two books for the credit notes' type the note proposes none: the account taken, the branch is
+// asked next and not left empty (the message names it); a branch with no book disables "Grabar", and
+// "Cancelar" still asks before dropping the typed note; the book's branch then saves it.
+TEST_F(Demo, ASalesNoteWithoutItsBookAsksForTheBranchAndKeepsWhatWasTyped) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        s.conexion->execute(
+            "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
+            "TCO_NUMEROFINAL, "
+            "TCO_ULTIMAGENERACION, TCO_PRENUMERADO, TCO_TIPOTALONARIO, TCO_DOCCONTABLE, TCO_CODIGOFECHA) "
+            "VALUES ('NC', 2, 'A', 0, 99999999, '2000-01-01', 0, 0, 3, 0)");
+        Escritorio e(host, s);
+        const std::int32_t notas = Contar(s, "SELECT COUNT(*) FROM FACTURAVENTACABEZA");
+        AgregarNotaManual(host, e, "NCRE", [&](MFRMVentasAjustes& v) {
+            ASSERT_NO_FATAL_FAILURE(TeclearCuenta(v));
+            EXPECT_EQ(v.activeControl(), &v.FPLISucursal) << "the branch is asked next";
+            EXPECT_EQ(v.FPLISucursal.text(), "0");
+            host.expectMessage(ui::MsgIcon::Exclamation, "Se debe Ingresar un Valor en \"Sucursal\"",
+                               ui::MsgResult::OK, "Atención");
+            v.pressKey(ui::keys::Return);
+            EXPECT_EQ(v.activeControl(), &v.FPLISucursal);
+            // A branch with no book: refused, "Grabar" off; the typed note is not dropped unasked.
+            v.typeText("7");
+            host.expectMessage("Comprobante Inexistente", ui::MsgResult::OK);
+            v.pressKey(ui::keys::Return);
+            EXPECT_EQ(v.activeControl(), &v.FPLISucursal);
+            EXPECT_FALSE(v.SCMDGrabar.enabled());
+            host.expectMessage("descartar", ui::MsgResult::No);
+            v.clickControl(v.SCMDSalir);
+            ASSERT_TRUE(v.isVisible());
+            EXPECT_EQ(v.FTXTNombre.text(), kCliente);
+            // The book's own branch: loaded, and the note saves.
+            v.requestFocus(v.FPLISucursal);
+            v.FPLISucursal.setText("2");
+            v.pressKey(ui::keys::Return);
+            EXPECT_EQ(v.FTXTCodigoComprobante.text(), "NCRE");
+            ImputarYVencimientos(host, v, "D");
+            EXPECT_TRUE(v.SCMDGrabar.enabled());
+            const std::size_t cajas = host.messages().size();
+            v.clickControl(v.SCMDGrabar);
+            EXPECT_EQ(host.messages().size(), cajas) << host.lastMessage()->text;
+            host.expectMessage("descartar", ui::MsgResult::Yes);
+            v.clickControl(v.SCMDSalir);
+        });
+        EXPECT_EQ(Contar(s, "SELECT COUNT(*) FROM FACTURAVENTACABEZA"), notas + 1);
+        EXPECT_EQ(Contar(s,
+                         "SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_SUCURSALCOMPROBANTE = 2 AND "
+                         "FVE_CODIGOMAE = 1001"),
+                  1);
+    });
+}
+
+// The list read again as a note opened from it closes says nothing of being empty: a new note cancelled
+// leaves the list as it was, with no warning; the user's own load of an empty list still warns.
+TEST_F(Demo, ClosingANoteOpenedFromAnEmptyListShowsNoWarning) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        Escritorio e(host, s);
+        host.onModal("MFRMVentasAjustes", [&](ui::Form& f) {
+            auto& v = static_cast<MFRMVentasAjustes&>(f);
+            host.expectMessage("descartar", ui::MsgResult::Yes);
+            v.clickControl(v.SCMDSalir);
+        });
+        bool vista = false;
+        host.onModal("MFRMGrillaComprobanteCtasCtes", [&](ui::Form& f) {
+            auto& g = static_cast<vouchers::MFRMGrillaComprobanteCtasCtes&>(f);
+            vista = true;
+            g.FPDTFechadesde.setText("01/01/2099");
+            g.FPDTFechahasta.setText("31/12/2099");
+            for (int i = 0; i < g.MDBCComprobantes.listCount(); ++i)
+                if (vouchers::LeerItemComprobante(g.MDBCComprobantes.list(i)).Codigo == "NCRE")
+                    g.MDBCComprobantes.setListIndex(i);
+            g.clickControl(g.MDBCComprobantes);
+            host.answerPopup("MNU_TipoFacturacionManual");
+            const std::size_t cajas = host.messages().size();
+            g.clickControl(g.SCMDAgregar);
+            EXPECT_EQ(host.messages().size(), cajas + 1) << "only the note's own question";
+            EXPECT_EQ(g.activeControl(), &g.SCMDAgregar) << "an empty list of a chosen code offers Agregar";
+            host.expectMessage(ui::MsgIcon::Exclamation, "No Hay Registros para Visualizar",
+                               ui::MsgResult::OK, "Advertencia");
+            g.requestFocus(g.FSPRComprobantes);
+            g.clickControl(g.SCMDSalir);
+        });
+        e.menu.EjecutarAccion(*menu::BuscarAccion("MMNUAjustes"));
+        EXPECT_TRUE(vista);
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+    });
+}
+
+// A sales invoice of billing concepts typed on the demo for Los Aromos as a user types it (the concept
+// "VS" 1 by F9, two of them at 1,500.55, Buenos Aires' perception of 6.5 %), saved, and opened again to
+// view it: its line with its account and no order key, the perception as it was entered.
+TEST_F(Demo, AReopenedSalesInvoiceShowsItsLinesAccountsAndPerceptionsAsEntered) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        Escritorio e(host, s);
+        host.onModal("MFRMGrillaConceptoFacturacion", [&](ui::Form& f) {
+            s.GLO_RubroElegido = "VS";
+            s.GLO_ArticuloElegido = 1;
+            f.hide();
+        });
+        host.onModal("MFRMNovedadesVencimientos", [](ui::Form& f) {
+            auto& v = static_cast<documents::MFRMNovedadesVencimientos&>(f);
+            v.requestFocus(v.FSPRVencimientos);
+            v.clickControl(v.SCMDGrabar);
+        });
+        using vouchers::MFRMVentasFacturacionRenglonPedido;
+        struct Percepcion {
+            std::string descripcion, importe, tasa, base;
+            bool operator==(const Percepcion&) const = default;
+        };
+        const auto percepciones = [](const ui::Grid& p) {
+            std::vector<Percepcion> v;
+            for (int r = 1; r <= p.maxRows(); ++r)
+                v.push_back({p.text(r, vouchers::PercColDescripcion), p.text(r, vouchers::PercColImporte),
+                             p.text(r, vouchers::PercColTasa), p.text(r, vouchers::PercColBase)});
+            return v;
+        };
+        std::string imputacion;
+        std::vector<Percepcion> tipeadas;
+        host.onModal("MFRMVentasFacturacionRenglonPedido", [&](ui::Form& f) {
+            auto& v = dynamic_cast<MFRMVentasFacturacionRenglonPedido&>(f);
+            v.pressKey(ui::keys::Return);
+            v.typeText("1001");
+            v.pressKey(ui::keys::Return);
+            v.pressKey(ui::keys::Return);
+            ASSERT_EQ(v.activeControl(), &v.FPLISucursal);
+            v.typeText("1");
+            v.pressKey(ui::keys::Return);
+            ASSERT_EQ(v.activeControl(), &v.FPDTFecha);
+            v.typeText(s.GLO_FechaResto.dateOnly().ddmmyyyy());
+            for (int i = 0; i < 8 && v.activeControl() != &v.FSPRFacturaRenglon; ++i)
+                v.pressKey(ui::keys::Return);
+            ui::Grid& g = v.FSPRFacturaRenglon;
+            ASSERT_EQ(v.activeControl(), &g);
+            v.pressKey(ui::keys::F9);
+            ASSERT_EQ(g.maxRows(), 1);
+            v.typeText("2");
+            v.pressKey(ui::keys::Return);
+            v.typeText("1500.55");
+            v.pressKey(ui::keys::Return);
+            v.pressKey(ui::keys::F12);
+            imputacion = g.text(1, vouchers::RenColImputacion);
+            tipeadas = percepciones(v.FSPRPercepciones);
+            EXPECT_EQ(v.FPDSPercIIBB.text(), "195.07");
+            v.clickControl(v.SCMDVencimientos);
+            host.expectMessage("Se va a imprimir: Factura de Venta", ui::MsgResult::No, "Atención");
+            const std::size_t cajas = host.messages().size();
+            v.clickControl(v.SCMDGrabar);
+            EXPECT_EQ(host.messages().size(), cajas + 1) << host.lastMessage()->text;
+            if (v.isVisible()) f.hide();
+        });
+        host.onModal("MFRMGrillaComprobanteCtasCtes", [&](ui::Form& f) {
+            auto& g = static_cast<vouchers::MFRMGrillaComprobanteCtasCtes&>(f);
+            for (int i = 0; i < g.MDBCComprobantes.listCount(); ++i)
+                if (vouchers::LeerItemComprobante(g.MDBCComprobantes.list(i)).Codigo == "FV")
+                    g.MDBCComprobantes.setListIndex(i);
+            g.clickControl(g.MDBCComprobantes);
+            g.clickControl(g.SCMDAgregar);
+            if (g.isVisible()) g.clickControl(g.SCMDSalir);
+        });
+        e.menu.EjecutarAccion(*menu::BuscarAccion("MMNUAjustes"));
+        ASSERT_EQ(imputacion, "4.1.01.04.001");
+        ASSERT_EQ(tipeadas, (std::vector<Percepcion>{{"Buenos Aires", "195.07", "6.50", "3,001.10"}}));
+        const Value numero = s.conexion->scalar(
+            "SELECT MAX(FVE_NUMEROCOMPROBANTE) FROM FACTURAVENTACABEZA WHERE FVE_TIPOCOMPROBANTE = 'FC' AND "
+            "FVE_CODIGOCOMPROBANTE = 'FV' AND FVE_SUCURSALCOMPROBANTE = 1");
+        ASSERT_FALSE(numero.isNull());
+        EXPECT_EQ(
+            s.conexion
+                ->scalar("SELECT RVE_PEDIDOTIPO FROM FACTURAVENTARENGLON WHERE RVE_TIPOCOMPROBANTE = 'FC' "
+                         "AND RVE_SUCURSALCOMPROBANTE = 1 AND RVE_NUMEROCOMPROBANTE = ?",
+                         {numero})
+                .toText(),
+            "XX");
+
+        // The stored invoice opened to view it, as the list's "Consulta" opens it.
+        s.GLO_Modo = "C";
+        business::ClaveASesion(s,
+                               {"FC", "FV", "A", 1, numero.toInt32(), 1, 1001, s.GLO_FechaResto.dateOnly()});
+        bool vista = false;
+        host.onModal("MFRMVentasFacturacionRenglonPedido", [&](ui::Form& f) {
+            auto& v = dynamic_cast<MFRMVentasFacturacionRenglonPedido&>(f);
+            vista = true;
+            const ui::Grid& g = v.FSPRFacturaRenglon;
+            ASSERT_EQ(g.maxRows(), 1);
+            EXPECT_EQ(g.text(1, vouchers::RenColPedido), "") << "a concept's line has no order";
+            EXPECT_EQ(g.text(1, vouchers::RenColImputacion), imputacion);
+            EXPECT_EQ(v.FPDSPercIIBB.text(), "195.07");
+            EXPECT_EQ(percepciones(v.FSPRPercepciones), tipeadas);
+            EXPECT_TRUE(v.SCMDPercIIBB.enabled()) << "the perceptions can be looked at";
+            v.clickControl(v.SCMDSalir);
+            if (v.isVisible()) f.hide();
+        });
+        forms::Apertura a{s, "MFRMVentasFacturacionRenglonPedido"};
+        a.propiedades = {{"PrimeraActivacion", Value(true)},
+                         {"FacturaInterno", Value(false)},
+                         {"FacturaDirecto", Value(true)}};
+        ASSERT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_TRUE(vista);
+    });
+}
+
+// The canje 1-60's "Cta. Cte." tab and its printout read the same figures: the tab totals its D line
+// under Haber (what the account owes is the canje's Haber), and so does the printout's current-account
+// section; the printed cash value's rate reads in the program's one number format.
+TEST_F(Demo, TheCanjesCurrentAccountTabAndPrintoutTotalAlike) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        print::Document paginas;
+        host.onModal("MFRMCrystalReportViewer", [&](ui::Form& v) {
+            auto& visor = static_cast<reports::MFRMCrystalReportViewer&>(v);
+            if (visor.Report) paginas = *visor.Report;
+            visor.clickControl(visor.SCMDSalir);
+        });
+        std::optional<long long> debe, haber;
+        host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
+            auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
+            debe = pruebademo::Centavos(k.FdblCtaCteDebe.text());
+            haber = pruebademo::Centavos(k.FdblCtaCteHaber.text());
+            k.McboImprime.setListIndex(k.McboImprime.findItemData(treasury::canje::impresion::Pantalla));
+            host.expectMessage("Existen cheques pendientes de imprimir", ui::MsgResult::No);
+            k.clickControl(k.ScmdListar);
+            k.clickControl(k.ScmdSalir);
+        });
+        const business::DocumentoOrigen* d = business::BuscarDocumentoOrigen(16, db::Value());
+        ASSERT_NE(d, nullptr);
+        forms::Apertura a = business::AperturaDocumentoOrigen(s, *d, 1, 60, nullptr);
+        forms::AbrirFormulario(a);
+        ASSERT_TRUE(debe && haber);
+        EXPECT_EQ(*debe, 0);
+        EXPECT_EQ(*haber, 20000000) << "the D line of 200,000.00 under Haber";
+        bool seccion = false, total = false;
+        for (const auto& r : pruebademo::RenglonesImpresos(paginas)) {
+            if (r.size() == 1) seccion = r[0] == "Cuentas corrientes";
+            if (!seccion || r.size() != 5 || r[0] != "Total") continue;
+            total = true;
+            EXPECT_EQ(pruebademo::Centavos(r[2]), debe) << pruebademo::Linea(r);
+            EXPECT_EQ(pruebademo::Centavos(r[4]), haber) << pruebademo::Linea(r);
+            break;
+        }
+        const std::string impreso = pruebademo::TextoImpreso(paginas);
+        EXPECT_TRUE(total) << impreso;
+        // The cash value's rate reads as every amount does, not with four zeros.
+        EXPECT_NE(impreso.find("Pesos - 40,000.00 - Cambio: 1.00 |"), std::string::npos) << impreso;
+    });
+}
+
+// A save that fails inside its transaction (its audit row cannot be written) leaves nothing written and
+// the note as typed, its book still loaded: once the table is back the same "Grabar" saves it.
+TEST_F(Demo, AFailedSaveOfASalesNoteKeepsItAsTypedForTheNextTry) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        Escritorio e(host, s);
+        const std::int32_t notas = Contar(s, "SELECT COUNT(*) FROM FACTURAVENTACABEZA");
+        AgregarNotaManual(host, e, "NCRE", [&](MFRMVentasAjustes& v) {
+            ASSERT_NO_FATAL_FAILURE(TeclearCuenta(v));
+            ImputarYVencimientos(host, v, "D");
+            s.conexion->execute("ALTER TABLE AUDITORIA RENAME TO AUDITORIA_APARTE");
+            host.expectMessage("", ui::MsgResult::OK);
+            v.clickControl(v.SCMDGrabar);
+            EXPECT_EQ(Contar(s, "SELECT COUNT(*) FROM FACTURAVENTACABEZA"), notas);
+            EXPECT_EQ(v.FTXTCodigoComprobante.text(), "NCRE");
+            EXPECT_EQ(v.FSPRImputaciones.value(1, MFRMVentasAjustes::ColImporte), "1000.5");
+            s.conexion->execute("ALTER TABLE AUDITORIA_APARTE RENAME TO AUDITORIA");
+            const std::size_t cajas = host.messages().size();
+            v.clickControl(v.SCMDGrabar);
+            EXPECT_EQ(host.messages().size(), cajas) << host.lastMessage()->text;
+            host.expectMessage("descartar", ui::MsgResult::Yes);
+            v.clickControl(v.SCMDSalir);
+        });
+        EXPECT_EQ(Contar(s, "SELECT COUNT(*) FROM FACTURAVENTACABEZA"), notas + 1);
+    });
+}
+
+// A note typed into and closed by Escape from one of its fields asks first (the desktop's rule for a
+// window typed into) and takes its instalments with it: the next note of the same total, saved without
+// opening its own, is refused instead of saving the dropped note's plan.
+TEST_F(Demo, ANoteClosedByEscapeTakesItsInstalmentsWithIt) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        Escritorio e(host, s);
+        const std::int32_t notas = Contar(s, "SELECT COUNT(*) FROM FACTURAVENTACABEZA");
+        AgregarNotaManual(host, e, "NCRE", [&](MFRMVentasAjustes& v) {
+            ASSERT_NO_FATAL_FAILURE(TeclearCuenta(v));
+            ImputarYVencimientos(host, v, "D");
+            v.requestFocus(v.FPDTFecha);
+            host.expectMessage("descartar", ui::MsgResult::Yes);
+            v.pressKey(ui::keys::Escape);
+            EXPECT_FALSE(v.isVisible());
+        });
+        AgregarNotaManual(host, e, "NCRE", [&](MFRMVentasAjustes& v) {
+            ASSERT_NO_FATAL_FAILURE(TeclearCuenta(v));
+            ui::Grid& g = v.FSPRImputaciones;
+            v.requestFocus(g);
+            g.setText(1, MFRMVentasAjustes::ColCuenta, "4.1.01.04.001");
+            g.setText(1, MFRMVentasAjustes::ColLado, "D");
+            g.setText(1, MFRMVentasAjustes::ColImporte, "1000.50");
+            v.pressKey(ui::keys::F12);
+            host.expectMessage("No coincide Total Facturado con Total Vencimientos", ui::MsgResult::OK);
+            v.clickControl(v.SCMDGrabar);
+            host.expectMessage("descartar", ui::MsgResult::Yes);
+            v.clickControl(v.SCMDSalir);
+        });
+        EXPECT_EQ(Contar(s, "SELECT COUNT(*) FROM FACTURAVENTACABEZA"), notas);
+    });
+}
