@@ -713,6 +713,8 @@ class PgConnection : public Connection {
         Result failed(r);
         if (auto t = tooLong(r, sql, params, this)) throw *t;
         if (auto t = outOfRange(r, sql, params, this)) throw *t;
+        if (const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE); state && std::string_view(state) == "55P03")
+            throw LockTimeout(pgError(conn_, r, sql).what(), lockedTable(sql), {});
         throw pgError(conn_, r, sql);
     }
 
@@ -799,6 +801,7 @@ class PgConnection : public Connection {
         using Clock = std::chrono::steady_clock;
         auto deadline = Clock::now() + std::chrono::milliseconds(lockMs_);
         bool cancelled = false, givenUp = false;
+        std::string holder;
         while (PQisBusy(conn_)) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             pollfd p{PQsocket(conn_), POLLIN, 0};
@@ -808,12 +811,14 @@ class PgConnection : public Connection {
                 if (n > 0 && !PQconsumeInput(conn_)) break;
                 continue;
             }
-            if (cancelled || !waitingForLock()) {
+            std::optional<std::string> blocker = cancelled ? std::nullopt : lockHolder();
+            if (!blocker) {
                 deadline = Clock::now() + std::chrono::seconds(1);
                 continue;
             }
+            holder = *blocker;
             if (answersLockWaits()) {
-                if (askAfterLockWait({lockedTable(sql)})) {
+                if (askAfterLockWait({lockedTable(sql), holder})) {
                     deadline = Clock::now() + std::chrono::milliseconds(lockMs_);
                     continue;
                 }
@@ -828,21 +833,26 @@ class PgConnection : public Connection {
         const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
         if (givenUp || (cancelled && state && std::string_view(state) == "57014")) {
             PQclear(r);
-            throw Error(ErrorKind::Busy,
-                        "PostgreSQL: canceling statement due to lock timeout (SQLSTATE 55P03) [" +
-                            std::string(sql.substr(0, 300)) + "]");
+            throw LockTimeout("PostgreSQL: canceling statement due to lock timeout (SQLSTATE 55P03) [" +
+                                  std::string(sql.substr(0, 300)) + "]",
+                              lockedTable(sql), holder);
         }
         return r;
     }
-    // Whether this connection's statement is waiting for a lock (asked on the lock connection).
-    bool waitingForLock() {
+    // Whether this connection's statement is waiting for a lock, and then the client name of the
+    // session holding it ("" when it gave none), asked on the lock connection; nothing when it is not
+    // waiting for a lock.
+    std::optional<std::string> lockHolder() {
         try {
-            return !lockConnection()
-                        .query("SELECT 1 FROM pg_stat_activity WHERE pid = ? AND wait_event_type = 'Lock'",
-                               {Value(static_cast<std::int32_t>(PQbackendPID(conn_)))})
-                        .eof();
+            RecordSet rs = lockConnection().query(
+                "SELECT COALESCE((SELECT b.application_name FROM pg_stat_activity b WHERE b.pid = "
+                "ANY(pg_blocking_pids(a.pid)) ORDER BY b.pid LIMIT 1), '') FROM pg_stat_activity a WHERE "
+                "a.pid = ? AND a.wait_event_type = 'Lock'",
+                {Value(static_cast<std::int32_t>(PQbackendPID(conn_)))});
+            if (rs.eof()) return std::nullopt;
+            return decodeClientName(rs.field(0).toText());
         } catch (const std::exception&) {
-            return false;
+            return std::nullopt;
         }
     }
     void cancel() {

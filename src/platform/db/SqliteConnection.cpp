@@ -97,6 +97,9 @@ std::exception_ptr sqliteFailure(sqlite3* db, int rc, std::string_view context,
         text += " (command time-out)";
     }
     if (!context.empty()) text += " [" + std::string(context.substr(0, 300)) + "]";
+    // Another station's save keeps the file: a lock wait run out, as PostgreSQL's of a row.
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+        return std::make_exception_ptr(LockTimeout(text, {}, {}, ext));
     return std::make_exception_ptr(Error(kind, text, ext));
 }
 
