@@ -360,12 +360,11 @@ const db::Registration kGetsProxNroTipoCompr{
              p = {f, f};
          }
          p.insert(p.end(), clave.begin(), clave.end());
-         if (cn.execute(
-                 sql +
-                     " WHERE TCO_TIPO = ? AND TCO_SUCURSAL = ? AND TCO_LETRA = ? AND "
-                     "(COALESCE(TCO_NUMEROFINAL, 0) = 0 OR COALESCE(TCO_NUMEROINICIO, 0) < TCO_NUMEROFINAL) AND "
-                     "COALESCE(TCO_NUMEROINICIO, 0) < 2147483647",
-                 p) == 0) {
+         if (cn.execute(sql + " WHERE TCO_TIPO = ? AND TCO_SUCURSAL = ? AND TCO_LETRA = ? AND "
+                              "(COALESCE(TCO_NUMEROFINAL, 0) = 0 OR COALESCE(TCO_NUMEROINICIO, 0) < "
+                              "TCO_NUMEROFINAL) AND "
+                              "COALESCE(TCO_NUMEROINICIO, 0) < 2147483647",
+                        p) == 0) {
              c.setReturn(Value(kSinNumero));
              return;
          }

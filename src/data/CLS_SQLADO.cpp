@@ -206,7 +206,8 @@ bool CLS_SQLADO::ExecSP(ConexionADO& Conexion, bool Conectar, std::int16_t TimeO
     return ejecutarSP(Conexion, Conectar, TimeOut, nullptr);
 }
 
-bool CLS_SQLADO::ExecSP(ConexionADO& Conexion, bool Conectar, std::int16_t TimeOut, std::exception_ptr& error) {
+bool CLS_SQLADO::ExecSP(ConexionADO& Conexion, bool Conectar, std::int16_t TimeOut,
+                        std::exception_ptr& error) {
     return ejecutarSP(Conexion, Conectar, TimeOut, &error);
 }
 

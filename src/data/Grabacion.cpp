@@ -94,7 +94,8 @@ void TomarError(Session& s, const std::exception& e, std::int32_t numero) {
 
 void MostrarErrorGrabacion(Session& s, std::int32_t numeroInterno) {
     if (s.Err.RegistroTomado) {
-        s.GLO_Respuesta = static_cast<std::int32_t>(MostrarRegistroTomado(s, s.Err.Description, s.Err.Detalle));
+        s.GLO_Respuesta =
+            static_cast<std::int32_t>(MostrarRegistroTomado(s, s.Err.Description, s.Err.Detalle));
         return;
     }
     PalabrasError p{s.Err.Description, s.Err.Detalle};

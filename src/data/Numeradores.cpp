@@ -152,7 +152,8 @@ bool filaTomada(db::Connection& conexion, bool enGrabacion, const ParNumerador& 
 }
 
 // The box of a counter at the highest number its column holds: no administrator can give it more.
-std::string textoSinMasNumeros(std::string_view claveBloqueo, std::string_view tabla, std::string_view campo) {
+std::string textoSinMasNumeros(std::string_view claveBloqueo, std::string_view tabla,
+                               std::string_view campo) {
     return "El Numerador " + std::string(claveBloqueo) + " llegó al número más alto que admite (" +
            std::to_string(std::numeric_limits<std::int32_t>::max()) + "): no le quedan números." + kCrLf +
            "Avise por favor a su Administrador." + lineasTablaClaveCampo(tabla, claveBloqueo, campo);
@@ -198,6 +199,8 @@ std::int32_t IEObtenerNumerador(Session& s, db::Connection& conexion, std::strin
             // the same order and none waits on the other's.
             std::optional<db::Transaction> propia;
             if (!enGrabacion && postgres) propia.emplace(conexion);
+            // The name another station's lock box gives this one while it holds the row.
+            if (!s.GLO_UsuarioBloqueo.empty()) conexion.setClientName(NombreClienteEstacion(s));
             std::string tenedor;
             if (postgres && !filaTomada(conexion, enGrabacion, *par, where, clave, tenedor)) {
                 // Another station's save holds the row past the lock wait: the lock box, as for a
@@ -304,14 +307,15 @@ std::int32_t ObtenerProximoNumeroSucursal(Session& s, std::int16_t sucursal, std
 
 namespace {
 
-// A voucher book of IETCOMPROBSUC as its boxes name it.
+// A voucher book of IETCOMPROBSUC, named in its boxes as "talonario de comprobantes FC de la sucursal
+// 3, letra A".
 struct Libro {
     std::string_view tipo, letra;
     std::int16_t sucursal;
 };
 
 std::string nombreLibro(const Libro& l) {
-    return "el talonario de comprobantes " + std::string(l.tipo) + " de la sucursal " +
+    return "talonario de comprobantes " + std::string(l.tipo) + " de la sucursal " +
            std::to_string(l.sucursal) + ", letra " + std::string(l.letra);
 }
 
@@ -319,13 +323,14 @@ std::string nombreLibro(const Libro& l) {
 // does not exist, it has no number left, or anything else (then the engine's words are the detail).
 // The book is read on the lock connection of `conexion` (nullptr: none to read on): after a failed
 // statement a PostgreSQL save answers nothing more. Nothing is written.
-void avisarSinNumeroLibro(Session& s, db::Connection* conexion, const Libro& libro, std::exception_ptr error) {
+void avisarSinNumeroLibro(Session& s, db::Connection* conexion, const Libro& libro,
+                          std::exception_ptr error) {
     const std::string nombre = nombreLibro(libro);
     std::string detalle;
     if (error) try {
             std::rethrow_exception(error);
         } catch (const db::LockTimeout& e) {
-            MostrarRegistroTomado(s, TextoRegistroTomado(e, nombre), e.what());
+            MostrarRegistroTomado(s, TextoRegistroTomado(e, "el " + nombre), e.what());
             return;
         } catch (const std::exception& e) {
             const PalabrasError p = PalabrasDe(e);
@@ -339,7 +344,7 @@ void avisarSinNumeroLibro(Session& s, db::Connection* conexion, const Libro& lib
                 "TCO_SUCURSAL = ? AND TCO_LETRA = ?",
                 {db::Value(libro.tipo), db::Value(libro.sucursal), db::Value(libro.letra)});
             if (rs.eof()) {
-                s.host.msgBox("No existe " + nombre + "." + kCrLf +
+                s.host.msgBox("No existe el " + nombre + "." + kCrLf +
                                   "Avise por favor a su Administrador para que lo dé de alta." + noSeGrabo,
                               ui::msg::Exclamation, "Talonario Inexistente");
                 return;
@@ -348,8 +353,7 @@ void avisarSinNumeroLibro(Session& s, db::Connection* conexion, const Libro& lib
             const std::int64_t final = numeroONulo(rs.field(1));
             const bool alFinal = final != 0 && ultimo >= final;
             if (alFinal || ultimo >= std::numeric_limits<std::int32_t>::max()) {
-                s.host.msgBox("E" + nombre.substr(1) + " no tiene más números: ya dio el " +
-                                  std::to_string(ultimo) +
+                s.host.msgBox("El " + nombre + " no tiene más números: ya dio el " + std::to_string(ultimo) +
                                   (alFinal ? ", su número final." : ", el más alto que admite.") + kCrLf +
                                   "Solicite mas números a su Administrador y luego reintente." + noSeGrabo,
                               ui::msg::Exclamation, "Numerador Agotado");
@@ -359,7 +363,7 @@ void avisarSinNumeroLibro(Session& s, db::Connection* conexion, const Libro& lib
     } catch (const std::exception& e) {
         if (detalle.empty()) detalle = e.what();
     }
-    s.host.msgBox("No se pudo obtener el próximo número de " + nombre + "." + noSeGrabo +
+    s.host.msgBox("No se pudo obtener el próximo número del " + nombre + "." + noSeGrabo +
                       " Avise por favor a su Administrador.",
                   ui::msg::Critical, "Mensaje de Error", detalle);
 }

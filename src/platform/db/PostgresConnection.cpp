@@ -713,7 +713,8 @@ class PgConnection : public Connection {
         Result failed(r);
         if (auto t = tooLong(r, sql, params, this)) throw *t;
         if (auto t = outOfRange(r, sql, params, this)) throw *t;
-        if (const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE); state && std::string_view(state) == "55P03")
+        if (const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+            state && std::string_view(state) == "55P03")
             throw LockTimeout(pgError(conn_, r, sql).what(), lockedTable(sql), {});
         throw pgError(conn_, r, sql);
     }
