@@ -37,11 +37,26 @@ inline double mediana(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// The number after `opcion` on the command line (e.g. "--rows 1000"), or `porDefecto`.
+// The whole check (ctest) runs every benchmark once on its smallest data, with ORV_BENCH_SMOKE set
+// (bench/CMakeLists.txt): its own checks and closing lines as always, in a few seconds; its figures
+// mean nothing then.
+inline bool enPrueba() {
+    static const bool prueba = std::getenv("ORV_BENCH_SMOKE") != nullptr;
+    return prueba;
+}
+
+// A size as the run takes it: itself, or under ORV_BENCH_SMOKE a twentieth of it (never below 10, nor
+// above itself).
+inline long tamanoCorrida(long n) {
+    return enPrueba() ? std::max(std::min(n, 10L), n / 20) : n;
+}
+
+// The number after `opcion` on the command line (e.g. "--rows 1000"), or `porDefecto` (a twentieth of
+// it under ORV_BENCH_SMOKE).
 inline long argumentoNumero(int argc, char** argv, const char* opcion, long porDefecto) {
     for (int i = 1; i + 1 < argc; ++i)
         if (!std::strcmp(argv[i], opcion)) return std::atol(argv[i + 1]);
-    return porDefecto;
+    return tamanoCorrida(porDefecto);
 }
 
 // The engine the benchmark runs on: SQLite, or PostgreSQL when the command line says --postgresql.
