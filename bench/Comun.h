@@ -6,6 +6,7 @@
 // one), whose statements the server logs so that banco::Sentencias counts them on every connection.
 #pragma once
 
+#include "bench/Prueba.h"
 #include "data/Session.h"
 #include "database/CompanyDatabase.h"
 #include "platform/db/Connection.h"
@@ -35,20 +36,6 @@ inline double ms(Clock::duration d) {
 inline double mediana(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
-}
-
-// The whole check (ctest) runs every benchmark once on its smallest data, with ORV_BENCH_SMOKE set
-// (bench/CMakeLists.txt): its own checks and closing lines as always, in a few seconds; its figures
-// mean nothing then.
-inline bool enPrueba() {
-    static const bool prueba = std::getenv("ORV_BENCH_SMOKE") != nullptr;
-    return prueba;
-}
-
-// A size as the run takes it: itself, or under ORV_BENCH_SMOKE a twentieth of it (never below 10, nor
-// above itself).
-inline long tamanoCorrida(long n) {
-    return enPrueba() ? std::max(std::min(n, 10L), n / 20) : n;
 }
 
 // The number after `opcion` on the command line (e.g. "--rows 1000"), or `porDefecto` (a twentieth of

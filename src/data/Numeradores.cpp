@@ -316,7 +316,7 @@ struct Libro {
 
 std::string nombreLibro(const Libro& l) {
     return "talonario de comprobantes " + std::string(l.tipo) + " de la sucursal " +
-           std::to_string(l.sucursal) + ", letra " + std::string(l.letra);
+           std::to_string(l.sucursal) + (l.letra.empty() ? ", sin letra" : ", letra " + std::string(l.letra));
 }
 
 // Why a book gave no number, in the program's words naming the book: another station holds it, it

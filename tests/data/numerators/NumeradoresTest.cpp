@@ -745,21 +745,23 @@ TEST_P(Numeradores, ARowHeldByAnotherSaveShowsTheLockBoxWithinTheLockWait) {
 }
 
 // Inside a save of the save protocol, whose other statements wait on with the lock box, the numerator's
-// row stays the numerator's to answer: one box of its own, naming the numerator, then the row asked for
-// again and the next number taken.
+// row stays the numerator's to answer: one box of its own, naming the numerator and the user and
+// machine of the save that holds it, then the row asked for again and the next number taken.
 TEST_P(Numeradores, ANumeratorRowHeldInsideASaveOfTheProtocolShowsItsOwnBox) {
     if (isSqlite()) GTEST_SKIP() << "a SQLite save holds the whole file: no second save runs meanwhile";
     db::ConnectionString corta = cs();
     corta.set("lock_timeout", "1");
     auto ana = estacion("ANA", "PC-ANA");
     prueba::Estacion luis(corta, "LUIS", "PC-LUIS");
-    std::optional<db::Transaction> deAna(std::in_place, *ana->s->Graba_conexion);
+    std::optional<data::TransaccionGrabacion> deAna(std::in_place, **ana);
     ASSERT_EQ(tomar(*ana), 1);
     luis.host.expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red", MsgResult::Retry,
                             prueba::kCajaBloqueo);
     luis.host.alMostrar = [&](const ui::MessageBox& caja) {
-        EXPECT_NE(caja.text.find("IDENTIFICACION=NUMERADOR_ASIENTOS"), std::string::npos) << caja.text;
-        deAna->commit();
+        for (const char* linea :
+             {"IDENTIFICACION=NUMERADOR_ASIENTOS", "USUARIO=ANA\r\n", "MAQUINA=PC-ANA\r\n"})
+            EXPECT_NE(caja.text.find(linea), std::string::npos) << caja.text;
+        deAna->CommitTrans();
     };
     data::TransaccionGrabacion grabacion(*luis.s);
     EXPECT_EQ(tomar(luis), 2);
