@@ -348,6 +348,18 @@ TEST_P(Schema, AnUpdateOfRangesFromMarkersIsRefusedByItsValues) {
     EXPECT_EQ(conn->scalar("SELECT S FROM R WHERE C = 7").toInt32(), 32767);
     if (isSqlite()) {
         EXPECT_EQ(cn->scalar("SELECT COUNT(*) FROM sqlite_temp_master WHERE type = 'trigger'").toInt32(), 0);
+        return;
+    }
+    // PostgreSQL's own arithmetic running over (a counter's "+ 1" at the highest number) is no value
+    // given past a column's limit: the engine's error as it stands.
+    conn->execute("UPDATE R SET I = 2147483647 WHERE C = 7");
+    try {
+        conn->execute("UPDATE R SET I = I + 1 WHERE C = 7");
+        ADD_FAILURE() << "stored";
+    } catch (const db::IntegerOutOfRange& e) {
+        ADD_FAILURE() << "told as a column's limit: " << e.what();
+    } catch (const db::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("integer out of range"), std::string::npos) << e.what();
     }
 }
 

@@ -141,7 +141,9 @@ std::optional<TextTooLong> tooLong(const PGresult* res, std::string_view sql, co
 // out of range for type smallint", SQLSTATE 22003) as the range check of SQLite gives it
 // (IntegerOutOfRange naming the column): of the markers that fill a column of the written table, the
 // one whose value is beyond the type's range (asked of the catalogue, on the lock connection of
-// `owner`, when several are). Nothing for any other error, nor for a statement that writes no table.
+// `owner`, when several are). Nothing for any other error, nor for a statement that writes no table,
+// nor when no value given is beyond: then the server's own arithmetic ran over (a counter's "+ 1",
+// a product), which is no value past a column's limit and goes as the engine's error.
 std::optional<IntegerOutOfRange> outOfRange(const PGresult* res, std::string_view sql, const Params& params,
                                             Connection* owner) {
     const char* state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
@@ -167,6 +169,7 @@ std::optional<IntegerOutOfRange> outOfRange(const PGresult* res, std::string_vie
     for (std::size_t i = 0; i < params.size() && i < target.markerColumns.size(); ++i)
         if (!target.markerColumns[i].empty() && beyond(params[i]))
             candidates.push_back(target.markerColumns[i]);
+    if (candidates.empty()) return std::nullopt;
     std::string column = candidates.size() == 1 ? candidates[0] : "";
     if (candidates.size() > 1 && owner) {
         try {

@@ -382,6 +382,37 @@ TEST_P(ProximosNumeros, ARecordHeldByAnotherSaveShowsTheLockBoxAndRetriesTheStat
     EXPECT_EQ(numero, 2);
 }
 
+// Any step of a save given up on in the lock box gets the save's box in the program's words: the table
+// another station holds, who holds it, and that nothing was saved; the engine's text is its detail.
+TEST_P(ProximosNumeros, CancelInTheLockBoxFailsTheSaveInTheProgramsWords) {
+    if (isSqlite()) GTEST_SKIP() << "a SQLite save holds the whole file: no second save runs meanwhile";
+    admin->execute("INSERT INTO LIQUIDACIONESNUM (LNU_CODIGOUEN, LNU_VALOR) VALUES (1, 5)");
+    db::ConnectionString corta = cs();
+    corta.set("lock_timeout", "1");
+    prueba::Estacion luis(corta, "LUIS", "PC-LUIS");
+    luis.s->Catalogo = &catalogo;
+    data::TransaccionGrabacion deAna(**ana);
+    ana->s->Graba_conexion->execute("UPDATE LIQUIDACIONESNUM SET LNU_VALOR = 6");
+    luis.host.expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red", MsgResult::Cancel,
+                            prueba::kCajaBloqueo);
+    luis.host.expectMessage(
+        ui::MsgIcon::Exclamation,
+        "Otra estación tiene tomado un registro que esta grabación necesita (tabla "
+        "LIQUIDACIONESNUM)\r\nUSUARIO=ANA\r\nMAQUINA=PC-ANA\r\nNo se grabó nada. Reintente "
+        "cuando la otra estación termine.",
+        MsgResult::OK, prueba::kCajaBloqueo);
+    {
+        data::TransaccionGrabacion grabacion(*luis.s);
+        std::int32_t numero = 0;
+        EXPECT_FALSE(data::ObtenerNumeroLiquidacion(*luis.s, 1, numero));
+        EXPECT_FALSE(grabacion.CommitTrans());
+    }
+    EXPECT_EQ(luis.host.pendingAnswers(), 0u);
+    EXPECT_NE(luis.host.messages().back().box.detail.find("lock timeout"), std::string::npos);
+    deAna.RollbackTrans();
+    EXPECT_EQ(contar("SELECT LNU_VALOR FROM LIQUIDACIONESNUM"), 5);
+}
+
 TEST_P(ProximosNumeros, TheGatewayTwinsOnTheirConnections) {
     data::Session& s = **ana;
     s.GLO_ConexionNegocio = base->open();
