@@ -6,6 +6,7 @@
 // one), whose statements the server logs so that banco::Sentencias counts them on every connection.
 #pragma once
 
+#include "bench/Prueba.h"
 #include "data/Session.h"
 #include "database/CompanyDatabase.h"
 #include "platform/db/Connection.h"
@@ -37,11 +38,12 @@ inline double mediana(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// The number after `opcion` on the command line (e.g. "--rows 1000"), or `porDefecto`.
+// The number after `opcion` on the command line (e.g. "--rows 1000"), or `porDefecto` (a twentieth of
+// it under ORV_BENCH_SMOKE).
 inline long argumentoNumero(int argc, char** argv, const char* opcion, long porDefecto) {
     for (int i = 1; i + 1 < argc; ++i)
         if (!std::strcmp(argv[i], opcion)) return std::atol(argv[i + 1]);
-    return porDefecto;
+    return tamanoCorrida(porDefecto);
 }
 
 // The engine the benchmark runs on: SQLite, or PostgreSQL when the command line says --postgresql.

@@ -40,7 +40,7 @@ double consultaDesnuda(db::Connection& c) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    long cuentas = 20000, cuotas = 100;
+    long cuentas = banco::tamanoCorrida(20000), cuotas = 100;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--accounts") && i + 1 < argc) cuentas = std::atol(argv[++i]);
         if (!std::strcmp(argv[i], "--instalments") && i + 1 < argc) cuotas = std::atol(argv[++i]) / cuentas;

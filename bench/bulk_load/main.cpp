@@ -7,6 +7,7 @@
 // The SQLite pair runs several times (each into fresh files): every run's figures, then the median.
 //
 //   bench_bulk_load [--lines N] [--runs N] [--keep]
+#include "bench/Prueba.h"
 #include "platform/db/BulkLoad.h"
 #include "platform/db/Connection.h"
 
@@ -107,7 +108,7 @@ void removeDb(const fs::path& p) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    long lines = 2600000;
+    long lines = banco::tamanoCorrida(2600000);
     int runs = 5;
     bool keep = false;
     for (int i = 1; i < argc; ++i) {

@@ -13,6 +13,7 @@
 #include "app/login/Login.h"
 #include "app/login/MFRMPassword.h"
 #include "app/security/Registro.h"
+#include "bench/Prueba.h"
 #include "platform/db/SqliteIntegrity.h"
 #include "platform/ui/TestHost.h"
 
@@ -139,7 +140,7 @@ Clock::duration comprobar(const fs::path& empresa) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::uintmax_t megas = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1024;
+    std::uintmax_t megas = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : banco::tamanoCorrida(1024);
     try {
         fs::path dir = ORV_BENCH_WORK_DIR;
         fs::create_directories(dir / "programa");

@@ -1,6 +1,7 @@
 // The detailed balances listing (List_SaldosCuentas) over 5,000 accounts and 500,000 instalments
 // against the bare grouped signed SUM of the same rows on the same connection, on SQLite. The two
 // totals are compared. Last line: "ratio: X" (ours over the SUM).
+#include "bench/Prueba.h"
 #include "database/CompanyDatabase.h"
 #include "platform/db/Catalogue.h"
 #include "platform/db/Schema.h"
@@ -55,8 +56,8 @@ void generar(db::Connection& c, int cuentas, int cuotas) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int cuentas = argc > 1 ? std::atoi(argv[1]) : 5000;
-    const int cuotas = argc > 2 ? std::atoi(argv[2]) : 500000;
+    const int cuentas = argc > 1 ? std::atoi(argv[1]) : static_cast<int>(banco::tamanoCorrida(5000));
+    const int cuotas = argc > 2 ? std::atoi(argv[2]) : static_cast<int>(banco::tamanoCorrida(500000));
     const int vueltas = 5;
     try {
         fs::path dir = ORV_BENCH_WORK_DIR;

@@ -1,4 +1,5 @@
-// The postal-code lookup over 50,000 postal codes on an SQLite company database: the dialog opened
+// The postal-code lookup over 30,000 postal codes on an SQLite company database (the code is a
+// SMALLINT key: at most 32,767 of them): the dialog opened
 // on the session, the list loaded (the focus on its grid), then End and Home, as a user does;
 // timed in the same run against the bare query of that list (the same SELECT and ORDER BY) stepped
 // to its last row. Last line: "ratio: X", the lookup over the bare query (medians of the runs).
@@ -42,7 +43,11 @@ double consultaDesnuda(db::Connection& c) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const long filas = argumentoNumero(argc, argv, "--rows", 50000);
+    const long filas = argumentoNumero(argc, argv, "--rows", 30000);
+    if (filas < 1 || filas > 32767) {
+        std::fprintf(stderr, "--rows: between 1 and 32767 postal codes (CPT_CODIGO is a SMALLINT)\n");
+        return 1;
+    }
     const BaseBanco base = baseCargada("lookup_paging.db", "postal codes", filas, cargar);
     const auto& cs = base.cs;
 

@@ -226,9 +226,50 @@ std::string MensajeRecursoBloqueado(std::string_view base, std::string_view tabl
     return t;
 }
 
+namespace {
+constexpr std::string_view kPrefijoCliente = "Orvanel:";
+
+db::Value textoONulo(const std::string& t) {
+    return t.empty() ? db::Value() : db::Value(t);
+}
+}  // namespace
+
+std::string NombreClienteEstacion(const Session& s) {
+    return std::string(kPrefijoCliente) + s.GLO_UsuarioBloqueo + "@" + s.GLO_NombrePC;
+}
+
+TenedorRegistro TenedorDeCliente(std::string_view cliente) {
+    if (cliente.substr(0, kPrefijoCliente.size()) != kPrefijoCliente) return {};
+    cliente.remove_prefix(kPrefijoCliente.size());
+    // A user name may hold an "@"; a machine's never does.
+    const std::size_t arroba = cliente.rfind('@');
+    if (arroba == std::string_view::npos) return {std::string(cliente), {}};
+    return {std::string(cliente.substr(0, arroba)), std::string(cliente.substr(arroba + 1))};
+}
+
+std::string TextoRegistroTomado(const db::LockTimeout& e, std::string_view que) {
+    std::string t = "Otra estación tiene tomado ";
+    if (!que.empty()) {
+        t += que;
+    } else {
+        t += "un registro que esta grabación necesita";
+        if (!e.table().empty()) t += " (tabla " + os::upperCase(e.table()) + ")";
+    }
+    const TenedorRegistro quien = TenedorDeCliente(e.holder());
+    if (!quien.usuario.empty()) t += std::string(kCrLf) + "USUARIO=" + quien.usuario;
+    if (!quien.maquina.empty()) t += std::string(kCrLf) + "MAQUINA=" + quien.maquina;
+    return t + kCrLf + "No se grabó nada. Reintente cuando la otra estación termine.";
+}
+
+ui::MsgResult MostrarRegistroTomado(Session& s, const std::string& texto, const std::string& detalle) {
+    return s.host.msgBox(texto, ui::msg::Exclamation, kTituloBloqueo, detalle);
+}
+
 bool ReintentarRecursoOcupado(Session& s, std::string_view base, std::string_view tabla,
-                              std::string_view clave) {
-    return s.host.msgBox(MensajeRecursoBloqueado(base, tabla, clave, {}, {}, {}, {}),
+                              std::string_view clave, std::string_view cliente) {
+    const TenedorRegistro quien = TenedorDeCliente(cliente);
+    return s.host.msgBox(MensajeRecursoBloqueado(base, tabla, clave, textoONulo(quien.usuario),
+                                                 textoONulo(quien.maquina), {}, {}),
                          ui::msg::RetryCancel | ui::msg::Exclamation, kTituloBloqueo) == ui::MsgResult::Retry;
 }
 

@@ -25,6 +25,7 @@
 // station between the check and the insertion only means checking again: the user gets the lock's
 // box, never the engine's duplicate-key error.
 #include "data/Session.h"
+#include "platform/db/Error.h"
 
 #include <cstdint>
 #include <optional>
@@ -71,10 +72,29 @@ inline std::string ClaveBloqueoComprobanteTerceros(std::int16_t sucursal, std::i
 std::string MensajeRecursoBloqueado(std::string_view base, std::string_view tabla, std::string_view clave,
                                     const db::Value& usuario, const db::Value& maquina,
                                     const db::Value& tarea, const db::Value& hora);
-// The lock box for a record another station's save holds in the database itself (no lock row says
-// who): "Reintentar" or "Cancelar"; true for Reintentar.
+// The lock box for a record another station's save holds in the database itself (no lock row):
+// "Reintentar" or "Cancelar"; true for Reintentar. `cliente` is the name the holder's session gave
+// the server (db::LockWait::holder); its user and machine fill USUARIO and MAQUINA when it is this
+// program's (NombreClienteEstacion).
 bool ReintentarRecursoOcupado(Session& s, std::string_view base, std::string_view tabla,
-                              std::string_view clave);
+                              std::string_view clave, std::string_view cliente = {});
+
+// Who a station is to the server: "Orvanel:" + user + "@" + machine, the name its write connections
+// give their sessions (db::Connection::setClientName) so that another station's lock box can name
+// them.
+std::string NombreClienteEstacion(const Session& s);
+// The user and machine of such a name; both empty for any other name.
+struct TenedorRegistro {
+    std::string usuario, maquina;
+};
+TenedorRegistro TenedorDeCliente(std::string_view cliente);
+// The program's words for a save that gave up waiting for a record another station holds: what was
+// held (`que`, e.g. "el talonario de comprobantes FC de la sucursal 3, letra A"; by default the
+// record's table), by whom when the server told, and that nothing was saved.
+std::string TextoRegistroTomado(const db::LockTimeout& e, std::string_view que = {});
+// The box of a save refused that way (TextoRegistroTomado's text, the engine's as its detail): the
+// lock box's title, a warning, not an internal error.
+ui::MsgResult MostrarRegistroTomado(Session& s, const std::string& texto, const std::string& detalle);
 // "dddd, mmm d yyyy" and "hh:mm:ss AMPM" in the program's language.
 std::string FechaLargaBloqueo(const db::DateTime& d);
 std::string HoraBloqueo(const db::DateTime& d);

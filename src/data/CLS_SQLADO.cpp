@@ -1,5 +1,6 @@
 #include "data/CLS_SQLADO.h"
 
+#include "data/Bloqueos.h"
 #include "data/ConexionTrabajo.h"
 #include "data/Errores.h"
 #include "data/Grabacion.h"
@@ -202,6 +203,16 @@ void CLS_SQLADO::leerRecordset(db::RecordSet& rs, ConexionADO& Conexion, bool Co
 }
 
 bool CLS_SQLADO::ExecSP(ConexionADO& Conexion, bool Conectar, std::int16_t TimeOut) {
+    return ejecutarSP(Conexion, Conectar, TimeOut, nullptr);
+}
+
+bool CLS_SQLADO::ExecSP(ConexionADO& Conexion, bool Conectar, std::int16_t TimeOut,
+                        std::exception_ptr& error) {
+    return ejecutarSP(Conexion, Conectar, TimeOut, &error);
+}
+
+bool CLS_SQLADO::ejecutarSP(ConexionADO& Conexion, bool Conectar, std::int16_t TimeOut,
+                            std::exception_ptr* error) {
     db::Connection* usada = nullptr;
     try {
         db::Connection& c = abrirParaComando(Conexion, Conectar);
@@ -213,7 +224,8 @@ bool CLS_SQLADO::ExecSP(ConexionADO& Conexion, bool Conectar, std::int16_t TimeO
         if (Conectar) DesconectarDeSQL(Conexion);
         return true;
     } catch (const std::exception& e) {
-        fallo(usada, e, true);
+        fallo(usada, e, error == nullptr);
+        if (error) *error = std::current_exception();
         if (Conectar) DesconectarDeSQL(Conexion);
         return false;
     }
@@ -229,6 +241,10 @@ void CLS_SQLADO::fallo(db::Connection* conexion, const std::exception& e, bool m
     ++sesion_.PasosFallidos;
     if (!mostrar) return;
     PalabrasError p = PalabrasDe(e);
+    if (dynamic_cast<const db::LockTimeout*>(&e)) {
+        MostrarRegistroTomado(sesion_, p.propias, p.delMotor);
+        return;
+    }
     sesion_.host.msgBox("Ha Ocurrido un Error al Intentar Grabar en:  " + NombreSP + kCR + kCR + "Error: (" +
                             std::to_string(sinBaseObjeto(NumeroErrorADO(e))) + ")" + p.tras(" - ") + kCR +
                             kCR + kCR + "Consulte con Kelvora - Te. " + sesion_.TelefonoSoporte,

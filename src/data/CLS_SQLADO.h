@@ -105,6 +105,9 @@ class CLS_SQLADO {
     // Runs the prepared procedure; copies the outputs into GLO_RetornosSP. False after the save
     // error box (nothing raised); the caller rolls its transaction back.
     bool ExecSP(ConexionADO& Conexion, bool Conectar = false, std::int16_t TimeOut = 0);
+    // ExecSP for a caller that tells the failure in its own words: counted and named alike, no box,
+    // what the call raised in `error`.
+    bool ExecSP(ConexionADO& Conexion, bool Conectar, std::int16_t TimeOut, std::exception_ptr& error);
     // A call that ran but whose result cannot be used (a next-number procedure that handed back no
     // number) fails as a failed ExecSP does: the step is counted, the save open on `Conexion` can no
     // longer be committed, and ExecSP's box shows `error` unless the caller shows its own.
@@ -124,6 +127,7 @@ class CLS_SQLADO {
                        const std::function<db::RecordSet(db::Connection&)>& leer);
     void marcarFallida(db::Connection* conexion);
     void fallo(db::Connection* conexion, const std::exception& e, bool mostrar);
+    bool ejecutarSP(ConexionADO& Conexion, bool Conectar, std::int16_t TimeOut, std::exception_ptr* error);
     Session& sesion_;
     // Connections whose open save had a failed step. The connections' end-of-transaction hooks take
     // their entry out; they hold it weakly, as a connection may outlive the gateway.

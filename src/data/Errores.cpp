@@ -1,5 +1,6 @@
 #include "data/Errores.h"
 
+#include "data/Bloqueos.h"
 #include "data/Session.h"
 #include "platform/db/Error.h"
 #include "platform/db/TextTooLong.h"
@@ -49,6 +50,9 @@ std::string PalabrasError::tras(const std::string& separador) const {
 PalabrasError PalabrasDe(const std::exception& e) {
     if (auto* propio = dynamic_cast<const config::ErrorEjecucion*>(&e))
         return {propio->descripcion(), propio->detalle()};
+    // A record another station holds: who, and that nothing was saved.
+    if (auto* tomado = dynamic_cast<const db::LockTimeout*>(&e))
+        return {TextoRegistroTomado(*tomado), e.what()};
     // A damaged file, a text the database refuses (or one wider than its column), a procedure's worded
     // refusal and a value refused for its field are told to the user in Spanish.
     if (dynamic_cast<const db::CorruptDatabase*>(&e) || dynamic_cast<const db::InvalidText*>(&e) ||

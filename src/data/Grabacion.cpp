@@ -14,13 +14,15 @@ constexpr std::int32_t kSinRetorno = 99999;
 
 // Executes the query the way the protocol does (errors do not stop it): Err is cleared first and
 // set by a failed execution, which leaves the return value Null.
-void ejecutar(Session& s, rdoQuery& q) {
+std::exception_ptr ejecutar(Session& s, rdoQuery& q) {
     s.Err.Clear();
     try {
         q.Execute();
     } catch (const std::exception& e) {
         TomarError(s, e, NumeroErrorRDO(e));
+        return std::current_exception();
     }
+    return nullptr;
 }
 
 std::string derecha(const std::string& t, std::size_t n) {
@@ -87,9 +89,15 @@ void TomarError(Session& s, const std::exception& e, std::int32_t numero) {
     s.Err.Number = numero;
     s.Err.Description = p.propias;
     s.Err.Detalle = p.delMotor;
+    s.Err.RegistroTomado = dynamic_cast<const db::LockTimeout*>(&e) != nullptr;
 }
 
 void MostrarErrorGrabacion(Session& s, std::int32_t numeroInterno) {
+    if (s.Err.RegistroTomado) {
+        s.GLO_Respuesta =
+            static_cast<std::int32_t>(MostrarRegistroTomado(s, s.Err.Description, s.Err.Detalle));
+        return;
+    }
     PalabrasError p{s.Err.Description, s.Err.Detalle};
     ui::MsgResult r =
         s.host.msgBox("Ha Ocurrido un Error al Intentar Grabar en:  " + s.ProcesoGrabacion + kCR + kCR +
@@ -101,16 +109,26 @@ void MostrarErrorGrabacion(Session& s, std::int32_t numeroInterno) {
 }
 
 bool Grabar(Session& s, std::vector<db::Value>& ParametrosSalida) {
+    return Grabar(s, ParametrosSalida, nullptr);
+}
+
+bool Grabar(Session& s, std::vector<db::Value>& ParametrosSalida, const InformeGrabacion& informar) {
     rdoQuery& q = s.ElQuery;
-    ejecutar(s, q);
+    const std::exception_ptr error = ejecutar(s, q);
     db::Value retorno = q.valorRetorno();
     bool ok = false;
+    auto fallido = [&](std::string proceso, std::int32_t numero) {
+        if (!informar) return fallo(s, std::move(proceso), numero);
+        fallo(s, {}, numero, false);
+        s.ProcesoGrabacion = std::move(proceso);
+        informar(retorno, error);
+    };
     if (retorno.isNull()) {
         std::string proceso =
             s.ProcesoGrabacion.empty() ? "Funcion Grabar: ElQuery = Null" : s.ProcesoGrabacion;
-        fallo(s, proceso, kSinRetorno);
+        fallido(proceso, kSinRetorno);
     } else if (!esCero(retorno)) {
-        fallo(s, q.SQL, comoNumero(retorno));
+        fallido(q.SQL, comoNumero(retorno));
     } else {
         std::size_t k = 0;
         for (int i = q.tieneRetorno() ? 1 : 0; i < q.cantidadParametros(); ++i) {
@@ -231,8 +249,10 @@ bool GrabarLlamada(Session& s, const char* rutina, std::string_view llamada,
 }
 
 void AtenderEsperasDeGrabacion(Session& s, db::Connection& conexion) {
+    // The station's name, for the lock box of another station this save keeps waiting.
+    if (!s.GLO_UsuarioBloqueo.empty()) conexion.setClientName(NombreClienteEstacion(s));
     conexion.answerLockWaits([&s](const db::LockWait& espera) {
-        return ReintentarRecursoOcupado(s, kBaseDeDatos, espera.table, {});
+        return ReintentarRecursoOcupado(s, kBaseDeDatos, espera.table, {}, espera.holder);
     });
 }
 

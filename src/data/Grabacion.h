@@ -23,6 +23,7 @@
 #include "data/Session.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,11 @@ std::string LlamadaProcedimiento(std::string_view procedimiento, std::size_t n,
                                  EstiloLlamada estilo = EstiloLlamada::Compacto);
 
 bool Grabar(Session& s, std::vector<db::Value>& ParametrosSalida);
+// Grabar for a step that tells its own failure in its own words: the same run, the step counted and
+// named in ProcesoGrabacion, but instead of the save error box `informar` is given the return value
+// (Null when the call failed) and what the call raised (nullptr when it ran).
+using InformeGrabacion = std::function<void(const db::Value& retorno, std::exception_ptr error)>;
+bool Grabar(Session& s, std::vector<db::Value>& ParametrosSalida, const InformeGrabacion& informar);
 bool GrabarSP(Session& s, db::Value& resultado, bool silencioso = false);
 bool GrabarSP_1(Session& s, db::Value& resultado);
 bool GrabarSP_Especial(Session& s, db::Value& resultado);

@@ -131,29 +131,32 @@ std::vector<Aviso> avisosNumerador(const Session& s, const db::RecordSet& rs, co
     return avisos;
 }
 
-// A wait for another station that ran out: PostgreSQL's lock_timeout (the seconds of the company's
-// connection, Sistema.ini [POSTGRESQL] EsperaBloqueo) or SQLite's busy time-out.
-bool esperaAgotada(const std::exception& e) {
-    const auto* bd = dynamic_cast<const db::Error*>(&e);
-    return bd && bd->kind() == db::ErrorKind::Busy;
-}
-
 // The numerator's row locked for this transaction (PostgreSQL). False when the wait for another
-// station's save ran out: inside a save only the statement is undone (a savepoint), the save goes on.
+// station's save ran out (PostgreSQL's lock_timeout, the seconds of the company's connection,
+// Sistema.ini [POSTGRESQL] EsperaBloqueo), with the holder's client name when the server told it:
+// inside a save only the statement is undone (a savepoint), the save goes on.
 bool filaTomada(db::Connection& conexion, bool enGrabacion, const ParNumerador& par, const std::string& where,
-                const db::Params& clave) {
+                const db::Params& clave, std::string& tenedor) {
     std::optional<db::Savepoint> punto;
     if (enGrabacion) punto.emplace(conexion, "orv_numerador");
     try {
         conexion.query("SELECT " + std::string(par.contador) + " FROM " + std::string(par.tabla) + " WHERE " +
                            where + " FOR UPDATE",
                        clave);
-    } catch (const std::exception& e) {
-        if (!esperaAgotada(e)) throw;
+    } catch (const db::LockTimeout& e) {
+        tenedor = e.holder();
         return false;
     }
     if (punto) punto->release();
     return true;
+}
+
+// The box of a counter at the highest number its column holds: no administrator can give it more.
+std::string textoSinMasNumeros(std::string_view claveBloqueo, std::string_view tabla,
+                               std::string_view campo) {
+    return "El Numerador " + std::string(claveBloqueo) + " llegó al número más alto que admite (" +
+           std::to_string(std::numeric_limits<std::int32_t>::max()) + "): no le quedan números." + kCrLf +
+           "Avise por favor a su Administrador." + lineasTablaClaveCampo(tabla, claveBloqueo, campo);
 }
 
 }  // namespace
@@ -196,11 +199,14 @@ std::int32_t IEObtenerNumerador(Session& s, db::Connection& conexion, std::strin
             // the same order and none waits on the other's.
             std::optional<db::Transaction> propia;
             if (!enGrabacion && postgres) propia.emplace(conexion);
-            if (postgres && !filaTomada(conexion, enGrabacion, *par, where, clave)) {
+            // The name another station's lock box gives this one while it holds the row.
+            if (!s.GLO_UsuarioBloqueo.empty()) conexion.setClientName(NombreClienteEstacion(s));
+            std::string tenedor;
+            if (postgres && !filaTomada(conexion, enGrabacion, *par, where, clave, tenedor)) {
                 // Another station's save holds the row past the lock wait: the lock box, as for a
                 // lock row, and on Reintentar the row is asked for again.
                 propia.reset();
-                if (!ReintentarRecursoOcupado(s, base, tabla, claveBloqueo)) return -1;
+                if (!ReintentarRecursoOcupado(s, base, tabla, claveBloqueo, tenedor)) return -1;
                 continue;
             }
             if (!IEBloquearReg(s, base, tabla, claveBloqueo, tarea)) return -1;
@@ -217,8 +223,13 @@ std::int32_t IEObtenerNumerador(Session& s, db::Connection& conexion, std::strin
             std::int64_t valor = rs[par->contador].toInt32();
             std::int64_t numero = postIncremento ? valor : valor + 1;
             std::int64_t siguiente = postIncremento ? numero + 1 : numero;
-            if (siguiente > std::numeric_limits<std::int32_t>::max())
-                throw config::ErrorEjecucion(6, "Desbordamiento");
+            if (siguiente > std::numeric_limits<std::int32_t>::max()) {
+                propia.reset();
+                liberar();
+                MostrarFueraDeGrabacion(s, conexion, textoSinMasNumeros(claveBloqueo, tabla, campoNumerador),
+                                        ui::msg::Exclamation, "Numerador Agotado");
+                return -1;
+            }
 
             std::optional<std::int64_t> limite;
             if (!campoTope.empty() && !rs[campoTope].isNull()) limite = rs[campoTope].toInt32();
@@ -296,10 +307,74 @@ std::int32_t ObtenerProximoNumeroSucursal(Session& s, std::int16_t sucursal, std
 
 namespace {
 
+// A voucher book of IETCOMPROBSUC, named in its boxes as "talonario de comprobantes FC de la sucursal
+// 3, letra A".
+struct Libro {
+    std::string_view tipo, letra;
+    std::int16_t sucursal;
+};
+
+std::string nombreLibro(const Libro& l) {
+    return "talonario de comprobantes " + std::string(l.tipo) + " de la sucursal " +
+           std::to_string(l.sucursal) + (l.letra.empty() ? ", sin letra" : ", letra " + std::string(l.letra));
+}
+
+// Why a book gave no number, in the program's words naming the book: another station holds it, it
+// does not exist, it has no number left, or anything else (then the engine's words are the detail).
+// The book is read on the lock connection of `conexion` (nullptr: none to read on): after a failed
+// statement a PostgreSQL save answers nothing more. Nothing is written.
+void avisarSinNumeroLibro(Session& s, db::Connection* conexion, const Libro& libro,
+                          std::exception_ptr error) {
+    const std::string nombre = nombreLibro(libro);
+    std::string detalle;
+    if (error) try {
+            std::rethrow_exception(error);
+        } catch (const db::LockTimeout& e) {
+            MostrarRegistroTomado(s, TextoRegistroTomado(e, "el " + nombre), e.what());
+            return;
+        } catch (const std::exception& e) {
+            const PalabrasError p = PalabrasDe(e);
+            detalle = p.delMotor.empty() ? p.propias : p.delMotor;
+        }
+    const std::string noSeGrabo = std::string(kCrLf) + "No se grabó nada.";
+    try {
+        if (conexion) {
+            db::RecordSet rs = conexion->lockConnection().query(
+                "SELECT TCO_NUMEROINICIO, TCO_NUMEROFINAL FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND "
+                "TCO_SUCURSAL = ? AND TCO_LETRA = ?",
+                {db::Value(libro.tipo), db::Value(libro.sucursal), db::Value(libro.letra)});
+            if (rs.eof()) {
+                s.host.msgBox("No existe el " + nombre + "." + kCrLf +
+                                  "Avise por favor a su Administrador para que lo dé de alta." + noSeGrabo,
+                              ui::msg::Exclamation, "Talonario Inexistente");
+                return;
+            }
+            const std::int64_t ultimo = numeroONulo(rs.field(0));
+            const std::int64_t final = numeroONulo(rs.field(1));
+            const bool alFinal = final != 0 && ultimo >= final;
+            if (alFinal || ultimo >= std::numeric_limits<std::int32_t>::max()) {
+                s.host.msgBox("El " + nombre + " no tiene más números: ya dio el " + std::to_string(ultimo) +
+                                  (alFinal ? ", su número final." : ", el más alto que admite.") + kCrLf +
+                                  "Solicite mas números a su Administrador y luego reintente." + noSeGrabo,
+                              ui::msg::Exclamation, "Numerador Agotado");
+                return;
+            }
+        }
+    } catch (const std::exception& e) {
+        if (detalle.empty()) detalle = e.what();
+    }
+    s.host.msgBox("No se pudo obtener el próximo número del " + nombre + "." + noSeGrabo +
+                      " Avise por favor a su Administrador.",
+                  ui::msg::Critical, "Mensaje de Error", detalle);
+}
+
 // A next-number procedure through the save protocol: prepared in ElQuery, run by Grabar, its one
-// output in ParametrosSalida. An error while preparing is raised with the procedure's name.
+// output in ParametrosSalida. An error while preparing is raised with the procedure's name. The
+// number of a voucher book (`libro`) that cannot be drawn is told naming the book; the others with
+// the save error box.
 bool proximoNumeroRdo(Session& s, const char* proceso, std::string_view sql,
-                      const std::vector<db::Value>& entradas, std::int32_t& numero) {
+                      const std::vector<db::Value>& entradas, std::int32_t& numero,
+                      const Libro* libro = nullptr) {
     try {
         if (!s.Graba_conexion)
             throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Graba_conexion no está abierta");
@@ -311,7 +386,12 @@ bool proximoNumeroRdo(Session& s, const char* proceso, std::string_view sql,
         throw ErrorDe(e, NumeroErrorRDO(e));
     }
     s.ParametrosSalida.assign(1, db::Value{});
-    if (!Grabar(s, s.ParametrosSalida)) return false;
+    InformeGrabacion informar;
+    if (libro)
+        informar = [&s, libro](const db::Value&, std::exception_ptr error) {
+            avisarSinNumeroLibro(s, s.Graba_conexion.get(), *libro, error);
+        };
+    if (!Grabar(s, s.ParametrosSalida, informar)) return false;
     if (s.ParametrosSalida[0].isNull()) {
         // No number, no save: the procedure said success (internal number 0) but gave none, and a 0
         // must never be written in its place.
@@ -319,7 +399,12 @@ bool proximoNumeroRdo(Session& s, const char* proceso, std::string_view sql,
         s.Err.Number = config::kErrorUsoNoValidoDeNull;
         s.Err.Description = kSinNumero;
         ++s.PasosFallidos;
-        MostrarErrorGrabacion(s, 0);
+        if (libro)
+            avisarSinNumeroLibro(
+                s, s.Graba_conexion.get(), *libro,
+                std::make_exception_ptr(config::ErrorEjecucion(config::kErrorUsoNoValidoDeNull, kSinNumero)));
+        else
+            MostrarErrorGrabacion(s, 0);
         return false;
     }
     numero = s.ParametrosSalida[0].toInt32();
@@ -336,10 +421,16 @@ bool numeroComprobanteAdo(Session& s, ConexionADO& conexion, const char* proceso
         AgregarArgumentoSP(s, db::adSmallInt, 1, db::Value(sucursal));
         AgregarArgumentoSP(s, db::adVarChar, 1, db::Value(fecha.yyyymmdd()));
         AgregarArgumentoSP(s, db::adInteger, 2, db::Value(numero));
-        if (!s.GLO_SQLADO.ExecSP(conexion, false, 0)) return false;
+        const Libro libro{tipo, letra, sucursal};
+        std::exception_ptr error;
+        if (!s.GLO_SQLADO.ExecSP(conexion, false, 0, error)) {
+            avisarSinNumeroLibro(s, conexion.get(), libro, error);
+            return false;
+        }
         if (s.GLO_RetornosSP.size() < 2 || s.GLO_RetornosSP[1].isNull()) {
-            s.GLO_SQLADO.FallaSP(conexion,
-                                 config::ErrorEjecucion(config::kErrorUsoNoValidoDeNull, kSinNumero));
+            const config::ErrorEjecucion sinNumero(config::kErrorUsoNoValidoDeNull, kSinNumero);
+            s.GLO_SQLADO.FallaSP(conexion, sinNumero, false);
+            avisarSinNumeroLibro(s, conexion.get(), libro, std::make_exception_ptr(sinNumero));
             return false;
         }
         numero = s.GLO_RetornosSP[1].toInt32();
@@ -405,10 +496,11 @@ bool ObtenerIdentificacion_SQLADO(Session& s, std::int32_t& identificacion) {
 
 bool ObtenerNumeroComprobante(Session& s, std::string_view tipo, std::string_view letra,
                               std::int16_t sucursal, const db::DateTime& fecha, std::int32_t& numero) {
+    const Libro libro{tipo, letra, sucursal};
     return proximoNumeroRdo(
         s, "ObtenerNumeroComprobante", "{?=CALL GETS_PROX_NRO_TIPOCOMPR(?,?,?,?,?)}",
-        {db::Value(tipo), db::Value(letra), db::Value(sucursal), db::Value(fecha), db::Value(numero)},
-        numero);
+        {db::Value(tipo), db::Value(letra), db::Value(sucursal), db::Value(fecha), db::Value(numero)}, numero,
+        &libro);
 }
 
 bool ObtenerNumeroComprobante_ADO(Session& s, std::string_view tipo, std::string_view letra,

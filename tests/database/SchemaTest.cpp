@@ -324,6 +324,47 @@ TEST_P(Schema, WholeNumbersBeyondTheirColumnAreRefusedAlike) {
     }
 }
 
+// An update that sets range columns from markers alone is refused by its values as they are bound,
+// alike (also when it matches no row, as PostgreSQL converts its parameters first), and a text that is
+// a number beyond too; on SQLite it makes no trigger, which would cost it a check a row.
+TEST_P(Schema, AnUpdateOfRangesFromMarkersIsRefusedByItsValues) {
+    db::SchemaRunner::apply(*conn, {{1, "001_r.sql", "CREATE TABLE R (C INTEGER, S SMALLINT, I INTEGER);"}});
+    conn->execute("INSERT INTO R (C, S, I) VALUES (7, 1, 1)");
+    for (const db::Value& v : {db::Value(40000), db::Value(-32769), db::Value("40000"), db::Value(32768.0)}) {
+        SCOPED_TRACE(v.toText());
+        for (const char* donde : {"C = 7", "C = 8"}) {
+            auto cn = fresh->open();
+            try {
+                cn->execute(std::string("UPDATE R SET S = ?, I = ? WHERE ") + donde, {v, db::Value(1)});
+                ADD_FAILURE() << "stored";
+            } catch (const db::IntegerOutOfRange& e) {
+                EXPECT_EQ(e.column(), "S");
+            }
+        }
+    }
+    auto cn = fresh->open();
+    EXPECT_THROW(cn->execute("UPDATE R SET I = ? WHERE C = ?", {db::Value(2147483648.0), db::Value(7)}),
+                 db::IntegerOutOfRange);
+    EXPECT_NO_THROW(cn->execute("UPDATE R SET S = ?, I = ? WHERE C = ?",
+                                {db::Value(32767), db::Value(-5), db::Value(7)}));
+    EXPECT_EQ(conn->scalar("SELECT S FROM R WHERE C = 7").toInt32(), 32767);
+    if (isSqlite()) {
+        EXPECT_EQ(cn->scalar("SELECT COUNT(*) FROM sqlite_temp_master WHERE type = 'trigger'").toInt32(), 0);
+        return;
+    }
+    // PostgreSQL's own arithmetic running over (a counter's "+ 1" at the highest number) is no value
+    // given past a column's limit: the engine's error as it stands.
+    conn->execute("UPDATE R SET I = 2147483647 WHERE C = 7");
+    try {
+        conn->execute("UPDATE R SET I = I + 1 WHERE C = 7");
+        ADD_FAILURE() << "stored";
+    } catch (const db::IntegerOutOfRange& e) {
+        ADD_FAILURE() << "told as a column's limit: " << e.what();
+    } catch (const db::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("integer out of range"), std::string::npos) << e.what();
+    }
+}
+
 // An update is refused by the texts it writes, whatever shape its values take: a literal that fits
 // goes in, one too long is refused as a marker's value is, and so is any value built from one. An
 // update that went in first leaves no gap for the ones that follow on its connection.

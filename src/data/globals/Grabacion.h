@@ -18,10 +18,14 @@ struct ErrorVB {
     std::int32_t Number = 0;
     std::string Description;
     std::string Detalle;
+    // The step gave up waiting for a record another station holds (db::LockTimeout): the save's box
+    // is the lock's, not an internal error's.
+    bool RegistroTomado = false;
     void Clear() {
         Number = 0;
         Description.clear();
         Detalle.clear();
+        RegistroTomado = false;
     }
 };
 

@@ -263,6 +263,11 @@ CallResult Catalogue::runBody(const Procedure& proc, ProcedureCall& call) {
         throw;  // names the column itself
     } catch (const IntegerOutOfRange&) {
         throw;  // names the column itself
+    } catch (const LockTimeout& e) {
+        // Keeps the table and the holder the lock box and the save's box name.
+        std::string msg = e.what();
+        if (msg.rfind(proc.name + ":", 0) == 0) throw;
+        throw LockTimeout(proc.name + ": " + msg, e.table(), e.holder(), e.engineCode());
     } catch (const Error& e) {
         std::string msg = e.what();
         if (msg.rfind(proc.name + ":", 0) == 0) throw;

@@ -180,6 +180,58 @@ bool Connection::sessionAlive(std::int32_t id) {
                 .eof();
 }
 
+void Connection::setClientName(std::string_view name) {
+    if (engine() != Engine::PostgreSQL || inTransaction() || clientName_ == name) return;
+    try {
+        query("SELECT set_config('application_name', ?, false)", {Value(encodeClientName(name))});
+        clientName_ = name;
+    } catch (const std::exception&) {
+        // Unnamed: the others' lock boxes name no holder.
+    }
+}
+
+std::string encodeClientName(std::string_view name) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : name) {
+        if (c >= 0x20 && c < 0x7f && c != '%') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0xf];
+        }
+    }
+    return out;
+}
+
+std::string decodeClientName(std::string_view encoded) {
+    auto hex = [](char c) {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    };
+    std::string out;
+    for (std::size_t i = 0; i < encoded.size(); ++i) {
+        if (encoded[i] != '%') {
+            out += encoded[i];
+            continue;
+        }
+        if (i + 2 >= encoded.size()) break;  // cut short
+        const int a = hex(encoded[i + 1]), b = hex(encoded[i + 2]);
+        if (a < 0 || b < 0) break;
+        out += static_cast<char>(a * 16 + b);
+        i += 2;
+    }
+    // A character cut short by the server's limit is dropped whole.
+    std::size_t start = out.size();
+    while (start > 0 && (static_cast<unsigned char>(out[start - 1]) & 0xC0) == 0x80) --start;
+    if (start > 0 && static_cast<unsigned char>(out[start - 1]) >= 0xC0) {
+        const unsigned char lead = static_cast<unsigned char>(out[start - 1]);
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        if (out.size() - (start - 1) < length) out.resize(start - 1);
+    }
+    return out;
+}
+
 void lockNumbering(Connection& conn, std::string_view numbering) {
     if (conn.engine() != Engine::PostgreSQL || !conn.inTransaction()) return;
     // FNV-1a of the name: every station computes the same key; two numberings sharing one only wait

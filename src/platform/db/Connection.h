@@ -70,7 +70,8 @@ class BulkWriter {
 
 // A statement of a save that waited for a lock another session holds until the wait ran out.
 struct LockWait {
-    std::string table;  // the table the statement writes; "" when its text does not say
+    std::string table;   // the table the statement writes; "" when its text does not say
+    std::string holder;  // the client name of the session holding the lock (setClientName); "" unknown
 };
 // The answer to it: true runs the statement again, false gives up.
 using LockWaitHandler = std::function<bool(const LockWait&)>;
@@ -158,6 +159,12 @@ class Connection {
     // station that died, whose session went with it, can be told from a live one. SQLite has no
     // sessions (a lock lives in the save or on the station's own connection): always true.
     bool sessionAlive(std::int32_t id);
+    // The name this connection's session shows the server (PostgreSQL's application_name), so that
+    // another station whose statement waits for a lock this session holds can tell who holds it
+    // (LockWait::holder, LockTimeout::holder). Any text: PostgreSQL keeps only printable ASCII, so
+    // other bytes travel escaped and come back as given. Set outside a transaction (a rollback would
+    // undo it), once per name; best effort, never an error. SQLite has no sessions: nothing.
+    void setClientName(std::string_view name);
 
     // ---- catalogue questions (case-insensitive names; temporary tables of this connection included)
     virtual bool tableExists(std::string_view table) = 0;
@@ -192,7 +199,13 @@ class Connection {
     bool doomed_ = false;  // a lock wait given up on: the commit refuses
     std::vector<std::function<void()>> rollbackHooks_, commitHooks_;
     std::unique_ptr<Connection> lockConnection_;
+    std::string clientName_;
 };
+
+// The escaping of setClientName's names, and its reverse (a name cut short by the server's 63 bytes
+// comes back as far as it is whole).
+std::string encodeClientName(std::string_view name);
+std::string decodeClientName(std::string_view encoded);
 
 // Opens a connection; a missing SQLite file is an error (create it with createDatabase).
 std::unique_ptr<Connection> open(const ConnectionString& cs);

@@ -45,7 +45,7 @@ WriteTarget writeTarget(std::string_view sql);
 // number, a column), in order; nullopt for an UPDATE of any other shape, or any other statement.
 struct Assignment {
     std::string column;  // as written, quotes removed
-    enum Kind { Text, Null, Other } kind;
+    enum Kind { Text, Null, Marker, Other } kind;
     std::string text;  // a literal's text
 };
 std::optional<std::vector<Assignment>> plainAssignments(std::string_view sql);

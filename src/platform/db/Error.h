@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace db {
 
@@ -56,6 +57,22 @@ class InvalidText : public Error {
   public:
     // position: 1-based, the marker's position in the statement.
     InvalidText(std::size_t position, bool nul);
+};
+
+// A statement that gave up waiting for a lock another session holds: the lock wait ran out, or the
+// user answered "Cancelar" in a save's lock box (Connection::answerLockWaits); on SQLite the file
+// another station's save keeps past the busy time-out. Kind Busy. `table` is the table the statement
+// was after and `holder` the client name the holding session gave (Connection::setClientName), each
+// "" when the server does not tell.
+class LockTimeout : public Error {
+  public:
+    LockTimeout(const std::string& message, std::string table, std::string holder, int engineCode = 0)
+        : Error(ErrorKind::Busy, message, engineCode), table_(std::move(table)), holder_(std::move(holder)) {}
+    const std::string& table() const { return table_; }
+    const std::string& holder() const { return holder_; }
+
+  private:
+    std::string table_, holder_;
 };
 
 // A refusal a stored procedure words for the user (a number another save took first): it keeps the

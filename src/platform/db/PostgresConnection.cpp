@@ -141,7 +141,9 @@ std::optional<TextTooLong> tooLong(const PGresult* res, std::string_view sql, co
 // out of range for type smallint", SQLSTATE 22003) as the range check of SQLite gives it
 // (IntegerOutOfRange naming the column): of the markers that fill a column of the written table, the
 // one whose value is beyond the type's range (asked of the catalogue, on the lock connection of
-// `owner`, when several are). Nothing for any other error, nor for a statement that writes no table.
+// `owner`, when several are). Nothing for any other error, nor for a statement that writes no table,
+// nor when no value given is beyond: then the server's own arithmetic ran over (a counter's "+ 1",
+// a product), which is no value past a column's limit and goes as the engine's error.
 std::optional<IntegerOutOfRange> outOfRange(const PGresult* res, std::string_view sql, const Params& params,
                                             Connection* owner) {
     const char* state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
@@ -167,6 +169,7 @@ std::optional<IntegerOutOfRange> outOfRange(const PGresult* res, std::string_vie
     for (std::size_t i = 0; i < params.size() && i < target.markerColumns.size(); ++i)
         if (!target.markerColumns[i].empty() && beyond(params[i]))
             candidates.push_back(target.markerColumns[i]);
+    if (candidates.empty()) return std::nullopt;
     std::string column = candidates.size() == 1 ? candidates[0] : "";
     if (candidates.size() > 1 && owner) {
         try {
@@ -713,6 +716,9 @@ class PgConnection : public Connection {
         Result failed(r);
         if (auto t = tooLong(r, sql, params, this)) throw *t;
         if (auto t = outOfRange(r, sql, params, this)) throw *t;
+        if (const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+            state && std::string_view(state) == "55P03")
+            throw LockTimeout(pgError(conn_, r, sql).what(), lockedTable(sql), {});
         throw pgError(conn_, r, sql);
     }
 
@@ -799,6 +805,7 @@ class PgConnection : public Connection {
         using Clock = std::chrono::steady_clock;
         auto deadline = Clock::now() + std::chrono::milliseconds(lockMs_);
         bool cancelled = false, givenUp = false;
+        std::string holder;
         while (PQisBusy(conn_)) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             pollfd p{PQsocket(conn_), POLLIN, 0};
@@ -808,12 +815,14 @@ class PgConnection : public Connection {
                 if (n > 0 && !PQconsumeInput(conn_)) break;
                 continue;
             }
-            if (cancelled || !waitingForLock()) {
+            std::optional<std::string> blocker = cancelled ? std::nullopt : lockHolder();
+            if (!blocker) {
                 deadline = Clock::now() + std::chrono::seconds(1);
                 continue;
             }
+            holder = *blocker;
             if (answersLockWaits()) {
-                if (askAfterLockWait({lockedTable(sql)})) {
+                if (askAfterLockWait({lockedTable(sql), holder})) {
                     deadline = Clock::now() + std::chrono::milliseconds(lockMs_);
                     continue;
                 }
@@ -828,21 +837,26 @@ class PgConnection : public Connection {
         const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
         if (givenUp || (cancelled && state && std::string_view(state) == "57014")) {
             PQclear(r);
-            throw Error(ErrorKind::Busy,
-                        "PostgreSQL: canceling statement due to lock timeout (SQLSTATE 55P03) [" +
-                            std::string(sql.substr(0, 300)) + "]");
+            throw LockTimeout("PostgreSQL: canceling statement due to lock timeout (SQLSTATE 55P03) [" +
+                                  std::string(sql.substr(0, 300)) + "]",
+                              lockedTable(sql), holder);
         }
         return r;
     }
-    // Whether this connection's statement is waiting for a lock (asked on the lock connection).
-    bool waitingForLock() {
+    // Whether this connection's statement is waiting for a lock, and then the client name of the
+    // session holding it ("" when it gave none), asked on the lock connection; nothing when it is not
+    // waiting for a lock.
+    std::optional<std::string> lockHolder() {
         try {
-            return !lockConnection()
-                        .query("SELECT 1 FROM pg_stat_activity WHERE pid = ? AND wait_event_type = 'Lock'",
-                               {Value(static_cast<std::int32_t>(PQbackendPID(conn_)))})
-                        .eof();
+            RecordSet rs = lockConnection().query(
+                "SELECT COALESCE((SELECT b.application_name FROM pg_stat_activity b WHERE b.pid = "
+                "ANY(pg_blocking_pids(a.pid)) ORDER BY b.pid LIMIT 1), '') FROM pg_stat_activity a WHERE "
+                "a.pid = ? AND a.wait_event_type = 'Lock'",
+                {Value(static_cast<std::int32_t>(PQbackendPID(conn_)))});
+            if (rs.eof()) return std::nullopt;
+            return decodeClientName(rs.field(0).toText());
         } catch (const std::exception&) {
-            return false;
+            return std::nullopt;
         }
     }
     void cancel() {

@@ -97,6 +97,9 @@ std::exception_ptr sqliteFailure(sqlite3* db, int rc, std::string_view context,
         text += " (command time-out)";
     }
     if (!context.empty()) text += " [" + std::string(context.substr(0, 300)) + "]";
+    // Another station's save keeps the file: a lock wait run out, as PostgreSQL's of a row.
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+        return std::make_exception_ptr(LockTimeout(text, {}, {}, ext));
     return std::make_exception_ptr(Error(kind, text, ext));
 }
 
@@ -586,6 +589,14 @@ struct TableWidths {
     std::vector<std::pair<std::string, int>> columns;  // declared name, width (< 0: a range)
 };
 
+// A marker of an update checked against its column's range as it is bound (instead of the table's
+// triggers): its position among the statement's markers, the table and column, the range (< 0).
+struct MarkerCheck {
+    std::size_t marker;
+    std::string table, column;
+    int range;
+};
+
 // Whether a field written in bulk to a column of range `rango` (its negative width: -limit) is a number
 // beyond it, as the column's integer affinity would store it ("40000", "4e4", "40000.0", " 40000").
 // A text that is no number is the column's to take, as the triggers' typeof test leaves it.
@@ -897,11 +908,13 @@ class SqliteConnection : public Connection {
 
     std::int64_t execute(std::string_view sql, const Params& params = {}) override {
         Cached& c = cached(sql);
+        checkMarkers(c.checks, params);
         return run(db_, c.stmt, params, nullptr, clock_, guard_, &c.bound);
     }
     RecordSet query(std::string_view sql, const Params& params = {}) override {
         RecordSet rs;
         Cached& c = cached(sql);
+        checkMarkers(c.checks, params);
         run(db_, c.stmt, params, &rs, clock_, guard_, &c.bound);
         return rs;
     }
@@ -1029,6 +1042,7 @@ class SqliteConnection : public Connection {
         sqlite3_stmt* stmt;
         std::list<std::string>::iterator age;
         BoundValues bound;
+        std::vector<MarkerCheck> checks;  // see cannotBeRefused
     };
 
     static bool endsOrReads(std::string_view sql) {
@@ -1051,8 +1065,11 @@ class SqliteConnection : public Connection {
         }
     }
 
-    sqlite3_stmt* compile(std::string_view sql, bool checkWidths = true) {
-        if (checkWidths) ensureWidthChecks(sql);
+    // `checks`: where an update that can be checked by its markers' values is given those checks (see
+    // cannotBeRefused); without it such an update gets the table's triggers.
+    sqlite3_stmt* compile(std::string_view sql, bool checkWidths = true,
+                          std::vector<MarkerCheck>* checks = nullptr) {
+        if (checkWidths) ensureWidthChecks(sql, checks);
         sqlite3_stmt* st = nullptr;
         const char* tail = nullptr;
         int rc = sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
@@ -1084,7 +1101,8 @@ class SqliteConnection : public Connection {
             return use(it->second);
         }
         std::string key(sql);
-        sqlite3_stmt* st = compile(sql);
+        std::vector<MarkerCheck> checks;
+        sqlite3_stmt* st = compile(sql, true, &checks);
         if (cache_.size() >= kStatementCache) {
             auto old = cache_.find(ages_.back());
             for (Recent& r : recent_)
@@ -1095,7 +1113,7 @@ class SqliteConnection : public Connection {
             ages_.pop_back();
         }
         ages_.push_front(key);
-        auto& entry = *cache_.emplace(std::move(key), Cached{st, ages_.begin(), {}}).first;
+        auto& entry = *cache_.emplace(std::move(key), Cached{st, ages_.begin(), {}, std::move(checks)}).first;
         remember(entry);
         return *(ultimo_ = &entry.second);
     }
@@ -1188,20 +1206,47 @@ class SqliteConnection : public Connection {
         }
     }
     // An UPDATE whose assignments give each column with a width a literal text that fits, or NULL (a
-    // literal has at least as many bytes as characters).
-    static bool cannotBeRefused(std::string_view sql, const TableWidths& widths) {
+    // literal has at least as many bytes as characters), and each column with a range one of these or
+    // a marker, whose value is then checked as it is bound (`checks`, when given: the marker's position
+    // among the statement's, as an UPDATE's assignments come before its other markers). A whole table
+    // rewritten so (the work rows marked as replaced, by a branch given as a marker) costs no trigger
+    // a row.
+    static bool cannotBeRefused(std::string_view sql, const TableWidths& widths,
+                                std::vector<MarkerCheck>* checks) {
         const auto assignments = plainAssignments(sql);
         if (!assignments) return false;
-        for (const Assignment& a : *assignments)
+        std::vector<MarkerCheck> found;
+        std::size_t marker = 0;
+        for (const Assignment& a : *assignments) {
             for (const auto& [column, width] : widths.columns) {
                 if (!equalsNoCase(a.column, column) || a.kind == Assignment::Null) continue;
+                if (width < 0 && a.kind == Assignment::Marker && checks) {
+                    found.push_back({marker, widths.table, column, width});
+                    continue;
+                }
                 if (width < 0) return false;  // a range: only a number can be given
                 if (a.kind != Assignment::Text) return false;
                 std::string_view text = a.text;
                 while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
                 if (text.size() > static_cast<std::size_t>(width)) return false;
             }
+            if (a.kind == Assignment::Marker) ++marker;
+        }
+        if (checks) *checks = std::move(found);
         return true;
+    }
+    // The range checks of an update's markers (cannotBeRefused), as the triggers would refuse them: a
+    // number, or a text the column's integer affinity would store as one, beyond the column's range.
+    static void checkMarkers(const std::vector<MarkerCheck>& checks, const Params& params) {
+        for (const MarkerCheck& k : checks) {
+            if (k.marker >= params.size()) continue;
+            const Value& v = params[k.marker];
+            const double alto = -static_cast<double>(k.range), bajo = static_cast<double>(k.range) - 1;
+            const bool fuera = v.type() == Type::Text         ? fueraDeRango(v.text(), k.range)
+                               : v.isNull() || !v.isNumeric() ? false
+                                                              : v.toDouble() > alto || v.toDouble() < bajo;
+            if (fuera) throw IntegerOutOfRange(k.table, k.column, -std::int64_t{k.range});
+        }
     }
     const TableWidths& widthsOf(std::string_view table) {
         loadWidths();
@@ -1256,7 +1301,7 @@ class SqliteConnection : public Connection {
         checked_.erase(name);
         widths_.erase(name);
     }
-    void ensureWidthChecks(std::string_view sql) {
+    void ensureWidthChecks(std::string_view sql, std::vector<MarkerCheck>* checks = nullptr) {
         if (inWidths_) return;
         std::size_t at = sql.find_first_not_of(" \t\r\n(");
         if (at == std::string_view::npos) return;
@@ -1277,7 +1322,7 @@ class SqliteConnection : public Connection {
         } guard{inWidths_ = true};
         loadWidths();
         if (checked_.count(table)) return;
-        if (verb.rfind("UPDATE", 0) == 0 && cannotBeRefused(sql.substr(at), tableWidths(table))) {
+        if (verb.rfind("UPDATE", 0) == 0 && cannotBeRefused(sql.substr(at), tableWidths(table), checks)) {
             unchecked_.insert(table);
             return;
         }

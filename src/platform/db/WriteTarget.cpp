@@ -184,9 +184,10 @@ std::optional<std::vector<Assignment>> plainAssignments(std::string_view sql) {
         const Token& v = t[i + 2];
         if (v.kind != Token::Text && v.kind != Token::Marker && v.kind != Token::Word) return std::nullopt;
         out.push_back({t[i].text,
-                       v.kind == Token::Text   ? Assignment::Text
-                       : word(i + 2, {"NULL"}) ? Assignment::Null
-                                               : Assignment::Other,
+                       v.kind == Token::Text     ? Assignment::Text
+                       : v.kind == Token::Marker ? Assignment::Marker
+                       : word(i + 2, {"NULL"})   ? Assignment::Null
+                                                 : Assignment::Other,
                        v.kind == Token::Text ? v.text : std::string()});
         // One token and then the next assignment, the clause after them or the end: nothing else
         // can belong to the value.

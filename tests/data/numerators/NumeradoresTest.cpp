@@ -309,10 +309,12 @@ TEST_P(ProximosNumeros, VoucherAndSettlementNumbersInsideTheSave) {
 
 // A save's statement that meets a record another station's save holds (the voucher book's row, which
 // GETS_PROX_NRO_TIPOCOMPR advances) waits only the company's lock wait, then shows the lock box naming
-// the table; "Reintentar" once the other save has ended sends that statement again inside the same
-// save, which commits the next number; "Cancelar" fails the save with its error box and leaves the book
-// as it was. The box stays open past the server's idle limit without the save losing its session. On
-// SQLite the save that waits is one starting while another station's holds the file.
+// the table and, on PostgreSQL, the holder's user and machine; "Reintentar" once the other save has
+// ended sends that statement again inside the same save, which commits the next number; "Cancelar"
+// fails the save with a box in the program's words (the book, its holder, nothing saved; the engine's
+// text only as its detail) and leaves the book as it was. The box stays open past the server's idle
+// limit without the save losing its session. On SQLite the save that waits is one starting while
+// another station's holds the file.
 TEST_P(ProximosNumeros, ARecordHeldByAnotherSaveShowsTheLockBoxAndRetriesTheStatement) {
     db::ConnectionString corta = cs();
     corta.set("lock_timeout", "1");
@@ -326,7 +328,7 @@ TEST_P(ProximosNumeros, ARecordHeldByAnotherSaveShowsTheLockBoxAndRetriesTheStat
         "SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'FC' AND TCO_LETRA = 'A'";
     for (bool reintenta : {true, false}) {
         SCOPED_TRACE(reintenta ? "Reintentar" : "Cancelar");
-        std::optional<db::Transaction> deAna(std::in_place, *ana->s->Graba_conexion);
+        std::optional<data::TransaccionGrabacion> deAna(std::in_place, **ana);
         ana->s->Graba_conexion->execute(
             "UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = TCO_NUMEROINICIO WHERE TCO_TIPO = 'FC' AND "
             "TCO_LETRA = 'A'");
@@ -335,27 +337,34 @@ TEST_P(ProximosNumeros, ARecordHeldByAnotherSaveShowsTheLockBoxAndRetriesTheStat
         luis.host.expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red",
                                 reintenta ? MsgResult::Retry : MsgResult::Cancel, prueba::kCajaBloqueo);
         luis.host.alMostrar = [&](const ui::MessageBox& caja) {
-            if (caja.title != prueba::kCajaBloqueo) return;
+            if (caja.text.rfind("El Recurso", 0) != 0) return;
             espera = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
             if (!isSqlite()) {
-                EXPECT_NE(caja.text.find("OBJETO=IETCOMPROBSUC"), std::string::npos) << caja.text;
+                for (const char* linea : {"OBJETO=IETCOMPROBSUC", "USUARIO=ANA\r\n", "MAQUINA=PC-ANA\r\n"})
+                    EXPECT_NE(caja.text.find(linea), std::string::npos) << caja.text;
             }
             // Left open past the server's idle limit for a save.
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-            deAna->commit();  // the other station's save ends while the box is open
+            deAna->CommitTrans();  // the other station's save ends while the box is open
         };
         std::int32_t numero = 0;
         if (isSqlite() && !reintenta) {
             // Given up at the save's start: it fails as before, nothing begun.
-            EXPECT_THROW(data::TransaccionGrabacion grabacion(s), db::Error);
+            EXPECT_THROW(data::TransaccionGrabacion grabacion(s), db::LockTimeout);
         } else {
             if (!reintenta)
-                luis.host.expectMessage("Ha Ocurrido un Error al Intentar Grabar", MsgResult::OK,
-                                        "Error grave..!!!");
+                luis.host.expectMessage(ui::MsgIcon::Exclamation,
+                                        "Otra estación tiene tomado el talonario de comprobantes FC de la "
+                                        "sucursal 3, letra A\r\nUSUARIO=ANA\r\nMAQUINA=PC-ANA\r\nNo se "
+                                        "grabó nada. Reintente cuando la otra estación termine.",
+                                        MsgResult::OK, prueba::kCajaBloqueo);
             data::TransaccionGrabacion grabacion(s);
             const bool numerado = data::ObtenerNumeroComprobante(s, "FC", "A", 3, fecha, numero);
             EXPECT_EQ(numerado, reintenta);
             EXPECT_EQ(grabacion.CommitTrans(), reintenta);
+            if (!reintenta) {
+                EXPECT_NE(luis.host.messages().back().box.detail.find("lock timeout"), std::string::npos);
+            }
         }
         luis.host.alMostrar = nullptr;
         EXPECT_GE(espera, 0.25);
@@ -371,6 +380,37 @@ TEST_P(ProximosNumeros, ARecordHeldByAnotherSaveShowsTheLockBoxAndRetriesTheStat
     ASSERT_TRUE(data::ObtenerNumeroComprobante(s, "FC", "A", 3, fecha, numero));
     EXPECT_TRUE(grabacion.CommitTrans());
     EXPECT_EQ(numero, 2);
+}
+
+// Any step of a save given up on in the lock box gets the save's box in the program's words: the table
+// another station holds, who holds it, and that nothing was saved; the engine's text is its detail.
+TEST_P(ProximosNumeros, CancelInTheLockBoxFailsTheSaveInTheProgramsWords) {
+    if (isSqlite()) GTEST_SKIP() << "a SQLite save holds the whole file: no second save runs meanwhile";
+    admin->execute("INSERT INTO LIQUIDACIONESNUM (LNU_CODIGOUEN, LNU_VALOR) VALUES (1, 5)");
+    db::ConnectionString corta = cs();
+    corta.set("lock_timeout", "1");
+    prueba::Estacion luis(corta, "LUIS", "PC-LUIS");
+    luis.s->Catalogo = &catalogo;
+    data::TransaccionGrabacion deAna(**ana);
+    ana->s->Graba_conexion->execute("UPDATE LIQUIDACIONESNUM SET LNU_VALOR = 6");
+    luis.host.expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red", MsgResult::Cancel,
+                            prueba::kCajaBloqueo);
+    luis.host.expectMessage(
+        ui::MsgIcon::Exclamation,
+        "Otra estación tiene tomado un registro que esta grabación necesita (tabla "
+        "LIQUIDACIONESNUM)\r\nUSUARIO=ANA\r\nMAQUINA=PC-ANA\r\nNo se grabó nada. Reintente "
+        "cuando la otra estación termine.",
+        MsgResult::OK, prueba::kCajaBloqueo);
+    {
+        data::TransaccionGrabacion grabacion(*luis.s);
+        std::int32_t numero = 0;
+        EXPECT_FALSE(data::ObtenerNumeroLiquidacion(*luis.s, 1, numero));
+        EXPECT_FALSE(grabacion.CommitTrans());
+    }
+    EXPECT_EQ(luis.host.pendingAnswers(), 0u);
+    EXPECT_NE(luis.host.messages().back().box.detail.find("lock timeout"), std::string::npos);
+    deAna.RollbackTrans();
+    EXPECT_EQ(contar("SELECT LNU_VALOR FROM LIQUIDACIONESNUM"), 5);
 }
 
 TEST_P(ProximosNumeros, TheGatewayTwinsOnTheirConnections) {
@@ -405,8 +445,8 @@ TEST_P(ProximosNumeros, NoIdentificationNoSave) {
 }
 
 // A procedure that runs well but hands back no number (Null): every form of the call shows its save
-// error box, leaves the caller's number as it was and fails the save, which can then not be
-// committed; what the save wrote before is rolled back. No number 0 ever reaches a row.
+// error box (a voucher book's, one naming the book), leaves the caller's number as it was and fails the save,
+// which can then not be committed; what the save wrote before is rolled back. No number 0 ever reaches a row.
 TEST_P(ProximosNumeros, NoNumberFromTheProcedureFailsTheSave) {
     db::Catalogue sinNumero;
     auto nulo = [](int salida) {
@@ -435,6 +475,9 @@ TEST_P(ProximosNumeros, NoNumberFromTheProcedureFailsTheSave) {
     s.GLO_ConexionNegocio = base->open();
     const db::DateTime fecha = db::DateTime::date(2026, 12, 21);
     const std::string grabar = "Ha Ocurrido un Error al Intentar Grabar en:  ";
+    // A voucher book's number is told naming the book.
+    const std::string kNoSeObtuvo =
+        "No se pudo obtener el próximo número del talonario de comprobantes FC de la sucursal 3, letra A.";
     enum class Grabacion { Rdo, Ado, Ninguna };
     struct Caso {
         const char* nombre;
@@ -445,7 +488,7 @@ TEST_P(ProximosNumeros, NoNumberFromTheProcedureFailsTheSave) {
     const Caso casos[] = {
         {"identification", Grabacion::Rdo, grabar + "ObtenerIdentificacion", "Error grave..!!!",
          [&](std::int32_t& n) { return data::ObtenerIdentificacion(s, n); }},
-        {"voucher number", Grabacion::Rdo, grabar + "ObtenerNumeroComprobante", "Error grave..!!!",
+        {"voucher number", Grabacion::Rdo, kNoSeObtuvo, "Mensaje de Error",
          [&](std::int32_t& n) { return data::ObtenerNumeroComprobante(s, "FC", "A", 3, fecha, n); }},
         {"settlement number", Grabacion::Rdo, grabar + "ObtenerNumeroLiquidacion", "Error grave..!!!",
          [&](std::int32_t& n) { return data::ObtenerNumeroLiquidacion(s, 1, n); }},
@@ -453,11 +496,9 @@ TEST_P(ProximosNumeros, NoNumberFromTheProcedureFailsTheSave) {
          "Atención", [&](std::int32_t& n) { return data::ObtenerIdentificacion_ADO(s, n); }},
         {"identification in a gateway save", Grabacion::Ado, "Función ObtenerIdentificacion_SQLADO",
          "Atención", [&](std::int32_t& n) { return data::ObtenerIdentificacion_SQLADO(s, n); }},
-        {"voucher number through the gateway", Grabacion::Ninguna, grabar + "GETS_PROX_NRO_TIPOCOMPR",
-         "Error grave..!!!",
+        {"voucher number through the gateway", Grabacion::Ninguna, kNoSeObtuvo, "Mensaje de Error",
          [&](std::int32_t& n) { return data::ObtenerNumeroComprobante_ADO(s, "FC", "A", 3, fecha, n); }},
-        {"voucher number in a gateway save", Grabacion::Ado, grabar + "GETS_PROX_NRO_TIPOCOMPR",
-         "Error grave..!!!",
+        {"voucher number in a gateway save", Grabacion::Ado, kNoSeObtuvo, "Mensaje de Error",
          [&](std::int32_t& n) { return data::ObtenerNumeroComprobante_SQLADO(s, "FC", "A", 3, fecha, n); }},
     };
     for (const Caso& c : casos) {
@@ -496,6 +537,95 @@ TEST_P(ProximosNumeros, NoNumberFromTheProcedureFailsTheSave) {
         }
         EXPECT_EQ(contar("SELECT SUM(TCO_NUMEROINICIO) FROM IETCOMPROBSUC"), 0);
     }
+}
+
+// A book that cannot give a number says so naming the book, alike on both engines and in every form
+// of the call: at its final number, at the highest number its column holds (never the engine's
+// overflow), or missing. Nothing is written: the book stays as it was and the save cannot commit.
+TEST_P(ProximosNumeros, ABookWithoutANumberLeftSaysWhichBookAndWritesNothing) {
+    data::Session& s = **ana;
+    s.GLO_ConexionNegocio = base->open();
+    const db::DateTime fecha = db::DateTime::date(2026, 12, 21);
+    const std::string kAgotado =
+        "El talonario de comprobantes FC de la sucursal 3, letra A no tiene más números: ";
+    const std::string kPedir =
+        "\r\nSolicite mas números a su Administrador y luego reintente.\r\nNo se grabó nada.";
+    struct Caso {
+        const char* nombre;
+        std::int32_t inicio;
+        std::optional<std::int32_t> final;
+        const char* letra;
+        std::string texto, titulo;
+    };
+    const Caso casos[] = {
+        {"at its final number", 41, 41, "A", kAgotado + "ya dio el 41, su número final." + kPedir,
+         "Numerador Agotado"},
+        {"at the highest number", 2147483647, std::nullopt, "A",
+         kAgotado + "ya dio el 2147483647, el más alto que admite." + kPedir, "Numerador Agotado"},
+        {"missing", 0, std::nullopt, "C",
+         "No existe el talonario de comprobantes FC de la sucursal 3, letra C.\r\nAvise por favor a su "
+         "Administrador para que lo dé de alta.\r\nNo se grabó nada.",
+         "Talonario Inexistente"},
+    };
+    enum class Forma { Rdo, AdoEnGrabacion, Ado };
+    for (const Caso& c : casos) {
+        admin->execute(
+            "UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = ?, TCO_NUMEROFINAL = ? WHERE TCO_TIPO = 'FC' "
+            "AND TCO_LETRA = 'A'",
+            {Value(c.inicio), c.final ? Value(*c.final) : Value()});
+        for (Forma forma : {Forma::Rdo, Forma::AdoEnGrabacion, Forma::Ado}) {
+            SCOPED_TRACE(std::string(c.nombre) + " " + std::to_string(static_cast<int>(forma)));
+            std::int32_t numero = 77;
+            ana->host.expectMessage(ui::MsgIcon::Exclamation, c.texto, MsgResult::OK, c.titulo);
+            switch (forma) {
+                case Forma::Rdo: {
+                    data::TransaccionGrabacion grabacion(s);
+                    EXPECT_FALSE(data::ObtenerNumeroComprobante(s, "FC", c.letra, 3, fecha, numero));
+                    EXPECT_FALSE(grabacion.CommitTrans());
+                    break;
+                }
+                case Forma::AdoEnGrabacion:
+                    s.GLO_SQLADO.BeginTransaccion(s.GLO_ConexionTransaccion);
+                    EXPECT_FALSE(data::ObtenerNumeroComprobante_SQLADO(s, "FC", c.letra, 3, fecha, numero));
+                    EXPECT_THROW(s.GLO_SQLADO.CommitTransaccion(s.GLO_ConexionTransaccion),
+                                 config::ErrorEjecucion);
+                    break;
+                case Forma::Ado:
+                    EXPECT_FALSE(data::ObtenerNumeroComprobante_ADO(s, "FC", c.letra, 3, fecha, numero));
+                    break;
+            }
+            EXPECT_EQ(numero, 77);
+            EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+            EXPECT_EQ(
+                contar(
+                    "SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'FC' AND TCO_LETRA = 'A'"),
+                c.inicio);
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM IETCOMPROBSUC"), 3);
+        }
+    }
+}
+
+// A numerator at the highest number its column holds has no number left: its own box, inside a save
+// and outside one, and the counter as it was.
+TEST_P(Numeradores, ANumeratorAtTheHighestNumberIsExhausted) {
+    auto ana = estacion("ANA", "PC-ANA");
+    fijar("SUN_VALOR = 2147483647");
+    const std::string texto =
+        "El Numerador NUMERADOR_ASIENTOS llegó al número más alto que admite (2147483647): no le quedan "
+        "números.\r\nAvise por favor a su Administrador.\r\nTABLA=IESUCURSALESNUM\r\nCLAVE=NUMERADOR_ASIENTOS"
+        "\r\nCAMPO=SUN_VALOR";
+    for (bool enGrabacion : {false, true}) {
+        SCOPED_TRACE(enGrabacion ? "inside a save" : "outside a save");
+        ana->host.expectMessage(ui::MsgIcon::Exclamation, texto, MsgResult::OK, "Numerador Agotado");
+        {
+            std::optional<db::Transaction> grabacion;
+            if (enGrabacion) grabacion.emplace(*ana->s->Graba_conexion);
+            EXPECT_EQ(tomar(*ana), -1);
+        }
+        EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+        EXPECT_EQ(valor(), 2147483647);
+    }
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
 }
 
 // Two separate processes take 1,000 numbers each from the same numerator at once, each number in a
@@ -645,21 +775,23 @@ TEST_P(Numeradores, ARowHeldByAnotherSaveShowsTheLockBoxWithinTheLockWait) {
 }
 
 // Inside a save of the save protocol, whose other statements wait on with the lock box, the numerator's
-// row stays the numerator's to answer: one box of its own, naming the numerator, then the row asked for
-// again and the next number taken.
+// row stays the numerator's to answer: one box of its own, naming the numerator and the user and
+// machine of the save that holds it, then the row asked for again and the next number taken.
 TEST_P(Numeradores, ANumeratorRowHeldInsideASaveOfTheProtocolShowsItsOwnBox) {
     if (isSqlite()) GTEST_SKIP() << "a SQLite save holds the whole file: no second save runs meanwhile";
     db::ConnectionString corta = cs();
     corta.set("lock_timeout", "1");
     auto ana = estacion("ANA", "PC-ANA");
     prueba::Estacion luis(corta, "LUIS", "PC-LUIS");
-    std::optional<db::Transaction> deAna(std::in_place, *ana->s->Graba_conexion);
+    std::optional<data::TransaccionGrabacion> deAna(std::in_place, **ana);
     ASSERT_EQ(tomar(*ana), 1);
     luis.host.expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red", MsgResult::Retry,
                             prueba::kCajaBloqueo);
     luis.host.alMostrar = [&](const ui::MessageBox& caja) {
-        EXPECT_NE(caja.text.find("IDENTIFICACION=NUMERADOR_ASIENTOS"), std::string::npos) << caja.text;
-        deAna->commit();
+        for (const char* linea :
+             {"IDENTIFICACION=NUMERADOR_ASIENTOS", "USUARIO=ANA\r\n", "MAQUINA=PC-ANA\r\n"})
+            EXPECT_NE(caja.text.find(linea), std::string::npos) << caja.text;
+        deAna->CommitTrans();
     };
     data::TransaccionGrabacion grabacion(*luis.s);
     EXPECT_EQ(tomar(luis), 2);

@@ -133,4 +133,65 @@ TEST_P(LockSupport, ASessionIsAliveUntilItsConnectionCloses) {
     EXPECT_FALSE(conn->sessionAlive(session));
 }
 
+// A statement that gives up waiting for another session's lock is a LockTimeout (kind Busy) naming the
+// table it was after and, on PostgreSQL, the holder by the client name its session gave (any text, a
+// user's accent included): the save's own question gets it while the statement waits, and "Cancelar"
+// raises it. On SQLite the wait is for the file, at the save's start, and no holder is told.
+TEST_P(LockSupport, AGivenUpLockWaitNamesTheTableAndTheHolder) {
+    conn->execute("CREATE TABLE LIBROS (CLAVE INTEGER PRIMARY KEY, ULTIMO INTEGER)");
+    conn->execute("INSERT INTO LIBROS VALUES (1, 0)");
+    auto holder = fresh->open();
+    holder->setClientName("Orvanel:MARÍA@PC-1");
+    holder->begin();
+    holder->execute("UPDATE LIBROS SET ULTIMO = 1 WHERE CLAVE = 1");
+    auto cs = fresh->cs();
+    cs.set("lock_timeout", "1");
+    cs.set("busy_timeout", "300");
+    auto waiting = db::open(cs);
+    std::vector<db::LockWait> asked;
+    waiting->answerLockWaits([&asked](const db::LockWait& w) {
+        asked.push_back(w);
+        return false;
+    });
+    try {
+        waiting->begin();
+        waiting->execute("UPDATE LIBROS SET ULTIMO = 2 WHERE CLAVE = 1");
+        ADD_FAILURE() << "the lock was not waited for";
+    } catch (const db::LockTimeout& e) {
+        EXPECT_EQ(e.kind(), db::ErrorKind::Busy);
+        EXPECT_EQ(e.table(), isSqlite() ? "" : "LIBROS");
+        EXPECT_EQ(e.holder(), isSqlite() ? "" : "Orvanel:MARÍA@PC-1");
+    }
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].holder, isSqlite() ? "" : "Orvanel:MARÍA@PC-1");
+    if (waiting->inTransaction()) waiting->rollback();
+    holder->rollback();
+    // Without a question of its own a save meets the server's lock wait: the same error, no holder.
+    holder->begin();
+    holder->execute("UPDATE LIBROS SET ULTIMO = 1 WHERE CLAVE = 1");
+    EXPECT_THROW(
+        {
+            db::Transaction save(*waiting);
+            waiting->execute("UPDATE LIBROS SET ULTIMO = 2 WHERE CLAVE = 1");
+        },
+        db::LockTimeout);
+    holder->rollback();
+}
+
+// A client name travels as printable ASCII and comes back as given; one the server cut at its limit
+// loses only what is no longer whole.
+TEST(ClientName, EscapedAndBack) {
+    const struct {
+        std::string name, encoded;
+    } cases[] = {{"Orvanel:ANA@PC-ANA", "Orvanel:ANA@PC-ANA"},
+                 {"Orvanel:MARÍA@PC 1", "Orvanel:MAR%C3%8DA@PC 1"},
+                 {"50%\n", "50%25%0A"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(db::encodeClientName(c.name), c.encoded);
+        EXPECT_EQ(db::decodeClientName(c.encoded), c.name);
+    }
+    EXPECT_EQ(db::decodeClientName("Orvanel:MAR%C3%8"), "Orvanel:MAR");  // an escape cut short
+    EXPECT_EQ(db::decodeClientName("Orvanel:MAR%C3"), "Orvanel:MAR");    // a character cut short
+}
+
 }  // namespace

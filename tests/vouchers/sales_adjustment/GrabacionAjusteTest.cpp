@@ -296,14 +296,14 @@ TEST_P(GrabacionAjuste, PerceptionsByRowCount) {
 }
 
 // A book or settlement counter that gives no number stops the save with error 3 under the step's
-// name; nothing is written, and the counter stays where it was.
+// name (the book's box naming it first); nothing is written, and the counter stays where it was.
 TEST_P(GrabacionAjuste, AnExhaustedBookOrCounter) {
     admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 41");
     s().GLO_Prenumerado = true;
     {
         data::TransaccionGrabacion grabacion(s());
-        host_.expectMessage(std::string(kGrabar) + "{?=CALL GETS_PROX_NRO_TIPOCOMPR", ui::MsgResult::OK,
-                            "Error grave..!!!");
+        host_.expectMessage("El talonario de comprobantes TA de la sucursal 1, letra A no tiene más números",
+                            ui::MsgResult::OK, "Numerador Agotado");
         try {
             f().GrabarAltaCabeza();
             ADD_FAILURE() << "no error raised";

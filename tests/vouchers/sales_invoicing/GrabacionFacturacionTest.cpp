@@ -367,7 +367,7 @@ TEST_P(GrabacionFacturacion, AnExhaustedCounterWritesNothing) {
         std::string aviso;  // what the counter says first
     };
     for (const Caso& c : {Caso{"book", "UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 41",
-                               std::string(kGrabar) + "{?=CALL GETS_PROX_NRO_TIPOCOMPR"},
+                               "no tiene más números: ya dio el 41, su número final."},
                           Caso{"entry", "UPDATE IESUCURSALESNUM SET SUN_TOPE = 500",
                                "El Numerador NUMERADOR_ASIENTOS supera el límite asignado."}}) {
         SCOPED_TRACE(c.nombre);

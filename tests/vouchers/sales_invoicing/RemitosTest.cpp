@@ -297,12 +297,14 @@ TEST_P(Remitos, TheFreightVoucherNumber) {
     EXPECT_EQ(s().GLO_NumeroValeFlete, 501);
     EXPECT_EQ(contar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'VT'"), 501);
 
-    // A full book: the numerator's box, then error 19; the save names the step that failed first, the
-    // numerator's call, and nothing is kept.
+    // A full book: the box naming the book, then error 19; the save names the step that failed first,
+    // the numerator's call, and nothing is kept.
     admin->execute("DELETE FROM VALEFLETE WHERE VAF_NUMEROVALE = 501");
     admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 501");
     admin->execute("UPDATE PESADAS SET PES_NUMEROREMITO = NULL");
-    EXPECT_EQ(enlaceFallido("Ha Ocurrido un Error al Intentar Grabar en:"), 19);
+    EXPECT_EQ(enlaceFallido("El talonario de comprobantes VT de la sucursal 1, letra X no tiene más números: "
+                            "ya dio el 501, su número final."),
+              19);
     EXPECT_NE(s().ProcesoGrabacion.find("GETS_PROX_NRO_TIPOCOMPR"), std::string::npos)
         << s().ProcesoGrabacion;
     EXPECT_EQ(vales(), 1);
