@@ -64,7 +64,6 @@ livestock::LiquidacionHaciendaAGrabar MFRMVentasComprasHacienda::ArmarLiquidacio
     l.plan = documents::LeerPlanVencimientos(s_);
     l.asientoSucursal = LOC_AsientoSucursal;
     l.asientoNumero = LOC_AsientoNumero;
-    l.numerado = [this](std::int32_t n) { FPLINumeroComprobante.setText(std::to_string(n)); };
     return l;
 }
 

@@ -113,7 +113,6 @@ withholding::RetencionAGrabar MFRMVentasComprasRetenciones::ArmarRetencionAGraba
     r.asientoSucursal = LOC_AsientoSucursal;
     r.asientoNumero = LOC_AsientoNumero;
     r.desengancha = LOC_Desengancha;
-    r.numerado = [this](std::int32_t n) { FPLINumeroComprobante.setText(std::to_string(n)); };
     return r;
 }
 

@@ -134,9 +134,8 @@ class Grabacion {
                 std::int32_t n = 0;
                 if (!data::ObtenerNumeroComprobante(s_, k.Tipo, k.Letra, k.Sucursal, k.Fecha, n) || n < 1)
                     documents::SinNumeroGrabacion(s_, nombre, "el número del comprobante");
-                k.Numero = n;
+                k.Numero = n_.numero = n;
                 business::ClaveASesion(s_, k);
-                if (l_.numerado) l_.numerado(n);
             }
             NumerarAsientoComprobante(s_, nombre, n_.asientoSucursal, n_.asientoNumero);
             Valores p = comprobante(k);
@@ -328,6 +327,7 @@ std::vector<business::RenglonAsiento> LineasAsientoHacienda(data::Session& s,
 
 bool GrabarLiquidacionHacienda(data::Session& s, const LiquidacionHaciendaAGrabar& l,
                                NumerosLiquidacionHacienda& n) {
+    n.numero = 0;
     n.asientoSucursal = l.asientoSucursal;
     n.asientoNumero = l.asientoNumero;
     return documents::GrabarEnTransaccion(s, [&] {

@@ -18,7 +18,6 @@
 #include "vouchers/RegistrosRetencion.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,12 +69,13 @@ struct LiquidacionHaciendaAGrabar {
     // Mode "B": the stored settlement's journal entry.
     std::int16_t asientoSucursal = 0;
     std::int32_t asientoNumero = 0;
-    // Called with the number the book gave, before anything is written (the form shows it).
-    std::function<void(std::int32_t)> numerado;
 };
 
-// The journal entry's branch and number the save drew (mode "A") or the stored one's (mode "B").
+// The settlement's number the book gave (0: it kept the one typed), shown in the number field once the
+// save has committed, and the journal entry's branch and number the save drew (mode "A") or the stored
+// one's (mode "B").
 struct NumerosLiquidacionHacienda {
+    std::int32_t numero = 0;
     std::int16_t asientoSucursal = 0;
     std::int32_t asientoNumero = 0;
 };

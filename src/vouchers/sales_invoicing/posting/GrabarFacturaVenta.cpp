@@ -47,6 +47,8 @@ class Grabacion {
         documents::DocumentoVinculos vinculos;
         vinculos.Modo = f_.modo;
         vinculos.Remito = f_.remito;
+        vinculos.EntradaSalidaRemito = f_.entradaSalidaRemito;
+        vinculos.Afectacion = f_.afectacion;
         for (std::size_t i = 0; i < f_.renglones.size(); ++i) {
             const auto fila = static_cast<std::int16_t>(i + 1);
             if (f_.remito && !business::BajaRemitoRenglon(s_, es, k, fila, uen)) return false;
@@ -57,7 +59,7 @@ class Grabacion {
                 f_.remito || !(a.tipoVinculado.empty() || a.tipoVinculado == "RG") ? "R" : "F";
             if (!business::BajaApliFacVtaRemito(s_, lado, a.identificacion, uen)) return false;
         }
-        if (f_.remito) return !f_.remitirDesdePesadas || GrabarModiPesada(s_, "B");
+        if (f_.remito) return !f_.remitirDesdePesadas || GrabarModiPesada(s_, f_.pesada, "B");
         const std::string codigo = os::Trim(k.Codigo);
         if ((codigo == "FK" || codigo == "NCFK") && !business::BajaNoDebCrePendientes(s_, k, uen))
             return false;
@@ -159,7 +161,7 @@ ImportesCabezaVenta AltaFacturaVenta::importesCabeza() const {
 }
 
 bool AltaFacturaVenta::Cierre() {
-    if (f_.remito) return !f_.remitirDesdePesadas || GrabarModiPesada(s_, "A");
+    if (f_.remito) return !f_.remitirDesdePesadas || GrabarModiPesada(s_, f_.pesada, "A");
     Asiento();
     AsientoCosto();
     return true;
@@ -179,6 +181,8 @@ bool AltaFacturaVenta::Documento(bool conQR) {
     documents::DocumentoVinculos vinculos;
     vinculos.Modo = f_.modo;
     vinculos.Remito = f_.remito;
+    vinculos.EntradaSalidaRemito = f_.entradaSalidaRemito;
+    vinculos.Afectacion = f_.afectacion;
     std::vector<RenglonFacturacionAGrabar> renglones;
     for (std::size_t i = 0; i < f_.renglones.size(); ++i) {
         const auto fila = static_cast<std::int16_t>(i + 1);
@@ -206,7 +210,7 @@ void AltaFacturaVenta::CabezaRemito() {
             numeroGrabado(NumeroLibroVenta(s_, paso));
         }
         const business::ClaveDocumento k = business::ClaveDeSesion(s_);
-        Valores p{Value(s_.GLO_EntradaSalidaRemito)};
+        Valores p{Value(f_.entradaSalidaRemito)};
         AgregarClaveNota(p, k);
         p.insert(p.end(), {Value(std::to_string(k.UenCuenta)),
                            Value(std::to_string(k.CodigoCuenta)),
@@ -260,7 +264,7 @@ void AltaFacturaVenta::RenglonRemito(std::int16_t fila) {
                                      std::to_string(fila) +
                                      " con depósito CERO!!!!!.\rVerifique esta situación y vuelva "
                                      "a generar el remito.");
-        Valores p{Value(s_.GLO_EntradaSalidaRemito)};
+        Valores p{Value(f_.entradaSalidaRemito)};
         AgregarClaveNota(p, k);
         p.insert(p.end(),
                  {Value(fila), Value(k.UenCuenta), Value(k.CodigoCuenta), Value(k.Fecha.ddmmyyyy()),
@@ -569,7 +573,6 @@ bool GrabarFacturaVenta(data::Session& s, const FacturaVentaAGrabar& f, NumerosF
     n = NumerosFacturaVenta{};
     return documents::GrabarEnTransaccion(s, [&] {
         business::ClaveASesion(s, f.clave);
-        s.GLO_EntradaSalidaRemito = f.entradaSalidaRemito;
         if (f.modo == "A") {
             AltaFacturaVenta g(s, f, n);
             return documents::PasosComprobante(s, [&] { return g.Documento(f.conQR); }) &&

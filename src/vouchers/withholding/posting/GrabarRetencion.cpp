@@ -185,8 +185,7 @@ class Grabacion {
                     documents::SinNumeroGrabacion(s_, nombre, "el número del comprobante");
                 // An electronic voucher keeps the number AFIP authorised.
                 if (s_.GLO_TipoTalonario != 3) {
-                    s_.GLO_NumeroComprobante = n;
-                    if (r_.numerado) r_.numerado(n);
+                    s_.GLO_NumeroComprobante = n_.numero = n;
                 }
             }
             n_.asientoSucursal = 0;
@@ -511,6 +510,7 @@ std::string ReferenciaAsientoRetencion(const data::Session& s, const RetencionAG
 
 bool GrabarRetencion(data::Session& s, const RetencionAGrabar& r, NumerosRetencion& n) {
     const bool alta = r.modo == "A";
+    n.numero = 0;
     n.asientoSucursal = r.asientoSucursal;
     n.asientoNumero = r.asientoNumero;
     n.certificado.reset();

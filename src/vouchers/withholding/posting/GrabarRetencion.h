@@ -20,7 +20,6 @@
 #include "vouchers/RegistrosRetencion.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -114,13 +113,13 @@ struct RetencionAGrabar {
     std::int16_t asientoSucursal = 0;
     std::int32_t asientoNumero = 0;
     bool desengancha = false;
-    // Called with the number the book gave, before anything is written (the form shows it).
-    std::function<void(std::int32_t)> numerado;
 };
 
-// What the save drew, for the form: the journal entry's branch and number and the register line's
-// certificate.
+// What the save drew, for the form: the voucher's number (0 when it kept the one typed or AFIP's),
+// shown in the number field once the save has committed, the journal entry's branch and number and the
+// register line's certificate.
 struct NumerosRetencion {
+    std::int32_t numero = 0;
     std::int16_t asientoSucursal = 0;
     std::int32_t asientoNumero = 0;
     std::optional<std::int32_t> certificado;  // none: the save wrote no register line
