@@ -412,8 +412,10 @@ void AltaFacturaVenta::CuentaCorriente() {
 
 void AltaFacturaVenta::AltaCtaCte(std::int16_t cuota) {
     documents::PasoEscrituraComprobante(s_, "GrabarAltaCtaCte", [&] {
-        const documents::MovimientoCtaCte m = MovimientoCuotaVenta(
-            s_, business::ClaveDeSesion(s_), f_.plan, cuota, f_.agrupacion, f_.moneda, f_.cotizacion);
+        documents::MovimientoCtaCte m = MovimientoCuotaVenta(s_, business::ClaveDeSesion(s_), f_.plan, cuota,
+                                                             f_.agrupacion, f_.moneda, f_.cotizacion);
+        // The voucher's side as its record holds it, as the other vouchers' instalments take it.
+        m.AFECTACION = Value(f_.afectacion);
         documents::EscritorMovimientoCtaCte escritor(s_, documents::ValoresLlamada::ComoSon);
         escritor.preparar();
         documents::EscrituraComprobante([&] { escritor.escribir(m); });
