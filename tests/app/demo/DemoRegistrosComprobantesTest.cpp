@@ -230,6 +230,11 @@ vouchers::livestock::LiquidacionHaciendaAGrabar haciendaDeRegistros(data::Sessio
     l.conVencimientos = true;
     l.cotizacion = "1";
     l.moneda = l.monedaCabeza = 1;
+    l.prenumerado = s.GLO_Prenumerado;
+    l.tipoLiquidacion = s.GLO_TipoLiquidacion;
+    l.compraVenta = s.GLO_CompraVenta;
+    l.subdiarioIva = s.GLO_SubdiarioIva;
+    l.docContable = s.GLO_DocContable;
     l.cai = "12345678901234";
     l.vencimientoCai = "31/12/2030";
     l.comprobanteFiscal = "N";
@@ -326,6 +331,8 @@ vouchers::purchase_adjustment::AjusteCompraAGrabar ajusteCompraDeRegistros(data:
     a.cai = "12345678901234";
     a.vencimientoCai = "31/12/2030";
     a.comprobanteFiscal = "N";
+    a.afectacion = s.GLO_AfectacionComprobante;
+    a.subdiarioIva = s.GLO_SubdiarioIva;
     a.imputaciones = {{"5.1.01.02.001", "D", "1000"}};
     const db::Currency total = *db::Currency::parse("1210");
     a.plan.Cargado = true;

@@ -58,6 +58,12 @@ struct LiquidacionHaciendaAGrabar {
     std::int32_t moneda = 0;        // MCBXMoneda
     std::int32_t monedaCabeza = 0;  // MCBXMoneda (the pesos of the parameters at an installation "K")
     bool instalacionK = false;      // PAL_TIPOEMPRESA "K": no current account nor entry
+    // The voucher code and its book as the form loaded them.
+    bool prenumerado = false;       // GLO_Prenumerado: the book numbers the settlement
+    std::string tipoLiquidacion;    // GLO_TipoLiquidacion: "P" a partial settlement, else a final one
+    std::string compraVenta;        // GLO_CompraVenta: "C" a purchase, "V" a sale
+    std::string subdiarioIva;       // GLO_SubdiarioIva: the VAT sub-journal ("C" purchases)
+    std::string docContable;        // GLO_DocContable: the entry's accounting document
     std::string cai;                // FTXTCAI
     std::string vencimientoCai;     // FPDTVtoCAI ("01/01/1900" when empty)
     std::string comprobanteFiscal;  // FTXTCompFiscal
