@@ -122,6 +122,14 @@ vouchers::withholding::RetencionAGrabar retencionDeRegistros(data::Session& s) {
     r.codigo = "G2784";
     r.numero = "1";
     r.numeraSistema = true;
+    r.electronico = s.GLO_TipoTalonario == 3;
+    r.cae = s.GLO_CAEComprobante;
+    r.vencimientoCae = s.GLO_VencimientoCAE;
+    r.compraVentaCodigo = s.GLO_CompraVenta;
+    r.subdiarioIva = s.GLO_SubdiarioIva;
+    r.docContable = s.GLO_DocContable;
+    r.claseMovimiento = s.GLO_ClaseMovimiento;
+    r.denominacionCodigo = s.GLO_DenominacionComprobante;
     r.debeHaber = "H";
     r.conCategoria = true;
     r.categoria = 2;

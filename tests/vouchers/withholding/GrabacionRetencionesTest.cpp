@@ -1011,9 +1011,9 @@ TEST_P(CAERetenciones, ARefusedOrUnstoredCAE) {
 namespace {
 
 // The save from its record, with no form, held to what each kind of voucher stores: the number typed
-// or the book's (given back for the form to show once committed), the empty CAE and its 1900 due
-// date off an electronic book, the entry number drawn but by "OPFFA", and the current account and
-// register line only for an ordinary voucher.
+// or the book's (given back for the form to show once committed), AFIP's number and the record's CAE
+// on an electronic book, the empty CAE and its 1900 due date off one, the entry number drawn but by "OPFFA",
+// and the current account and register line only for an ordinary voucher.
 TEST_P(GrabacionRetenciones, TheRecordsSaveByKind) {
     struct Caso {
         const char* nombre;
@@ -1030,6 +1030,15 @@ TEST_P(GrabacionRetenciones, TheRecordsSaveByKind) {
              r.numero = "7";
          },
          42, 42, 501, 1, 1},
+        {"an electronic book: AFIP's number and CAE",
+         [](R& r) {
+             r.numeraSistema = r.electronico = true;
+             r.clave.Numero = 7;
+             r.numero = "7";
+             r.cae = "74123456789012";
+             r.vencimientoCae = db::DateTime::date(2024, 3, 15);
+         },
+         7, 0, 501, 1, 1},
         {"installation K", [](R& r) { r.instalacionK = true; }, 42, 0, 501, 0, 0},
         {"OPFFA", [](R& r) { r.opffa = true; }, 42, 0, 0, 0, 0},
     };
@@ -1048,8 +1057,9 @@ TEST_P(GrabacionRetenciones, TheRecordsSaveByKind) {
         ASSERT_FALSE(h.eof());
         EXPECT_EQ(h["REC_NUMEROCOMPROBANTE"].toInt32(), c.numero);
         EXPECT_EQ(h["REC_ASIENTO"].toInt32Or(0), c.asiento);
-        EXPECT_EQ(h["REC_CAI"].toText(), "");
-        EXPECT_EQ(h["REC_VENCIMIENTOCAI"].toDate(), db::DateTime::date(1900, 1, 1));
+        EXPECT_EQ(h["REC_CAI"].toText(), r.electronico ? "74123456789012" : "");
+        EXPECT_EQ(h["REC_VENCIMIENTOCAI"].toDate(),
+                  r.electronico ? db::DateTime::date(2024, 3, 15) : db::DateTime::date(1900, 1, 1));
         EXPECT_EQ(filas("IECTASCTES"), c.movimientos);
         EXPECT_EQ(filas("IETIPOSENTRETEN"), c.registro);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'A'"), 1);

@@ -92,12 +92,21 @@ struct RetencionAGrabar {
     std::string codigo;                  // FTXTCodigoComprobante as typed
     std::string numero;                  // FPLINumeroComprobante's value as typed
     // What the voucher is.
-    bool numeraSistema = false;                  // LOC_NumeraSistema: the book is numbered by the system
-    bool opffa = false;                          // LOC_ComprobanteOPFFA
-    bool instalacionK = false;                   // PAL_TIPOEMPRESA "K"
-    std::string debeHaber;                       // LOC_DebeHaber, the voucher's side
-    std::string comprobanteEnCanje;              // LOC_ComprobanteenCanje
-    bool operacionPrimaria = false;              // SCHKOperacionPrimaria
+    bool numeraSistema = false;  // LOC_NumeraSistema: the book is numbered by the system
+    // The voucher code and its book as the form loaded them, and AFIP's authorisation.
+    bool electronico = false;          // GLO_TipoTalonario 3: AFIP numbers and authorises the voucher
+    std::string cae;                   // GLO_CAEComprobante
+    db::DateTime vencimientoCae;       // GLO_VencimientoCAE
+    std::string compraVentaCodigo;     // GLO_CompraVenta: "C" a purchase code, "V" a sale one
+    std::string subdiarioIva;          // GLO_SubdiarioIva: the VAT sub-journal ("" none)
+    std::string docContable;           // GLO_DocContable: the entry's accounting document ("" none)
+    std::int32_t claseMovimiento = 0;  // GLO_ClaseMovimiento
+    std::string denominacionCodigo;  // GLO_DenominacionComprobante, the code's name in the entry's reference
+    bool opffa = false;              // LOC_ComprobanteOPFFA
+    bool instalacionK = false;       // PAL_TIPOEMPRESA "K"
+    std::string debeHaber;           // LOC_DebeHaber, the voucher's side
+    std::string comprobanteEnCanje;  // LOC_ComprobanteenCanje
+    bool operacionPrimaria = false;  // SCHKOperacionPrimaria
     std::int32_t registroProductoresEstado = 0;  // LOC_RegistroProductores
     bool conCategoria = false;                   // MDBCCategoriaGanancias is visible
     std::int32_t categoria = 0;                  // MDBCCategoriaGanancias
