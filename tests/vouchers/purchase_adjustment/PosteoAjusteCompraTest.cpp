@@ -232,3 +232,50 @@ TEST_P(PosteoAjusteCompra, AnAutomaticNotesInstalments) {
 }
 
 }  // namespace
+
+namespace {
+
+// An automatic note without multiple application marks the one difference its record carries as
+// settled by the note, whatever the session was left holding.
+TEST_P(PosteoAjusteCompra, AnAutomaticNoteMarksTheDifferenceItsRecordCarries) {
+    const db::DateTime factura = db::DateTime::date(2024, 2, 10);
+    prueba::fila(*admin, "IECTASCTESDC",
+                 {{"DDC_TIPOENTIDAD", Value(i16(1))},
+                  {"DDC_CODIGOUEN", Value(i16(1))},
+                  {"DDC_CODIGOMAE", Value(100)},
+                  {"DDC_CODIGOCTACTE", Value(1)},
+                  {"DDC_TIPOCONCTACTE", Value("CA")},
+                  {"DDC_CONCEPTOCTACTE", Value("FACT")},
+                  {"DDC_LETRACBANTE", Value("A")},
+                  {"DDC_PUNTOVENTACBANTE", Value(i16(2))},
+                  {"DDC_NUMEROCBANTE", Value(10)},
+                  {"DDC_FECHACBANTE", Value(factura)},
+                  {"DDC_CUOTA", Value(i16(1))},
+                  {"DDC_NUMERODC", Value(i16(1))},
+                  {"DDC_SUCURSAL", Value(i16(1))},
+                  {"DDC_CARATULA", Value(50)},
+                  {"DDC_AFECTACION", Value("H")},
+                  {"DDC_IMPORTEFINAL", Value(db::Currency::fromDouble(1210))}});
+    data::DiferenciaCambioSeleccionada d;
+    d.TipoEntidad = 1;
+    d.CodigoCtaCte = 1;
+    d.TipoComprobante = "CA";
+    d.CodigoComprobante = "FACT";
+    d.LetraComprobante = "A";
+    d.PuntoVenta = 2;
+    d.Numero = 10;
+    d.Fecha = factura;
+    d.SucursalCaratula = 1;
+    d.NumeroCaratula = 50;
+    pa::AjusteCompraAGrabar a = registro();
+    a.clave.Codigo = "NDDC";
+    a.automatica = true;
+    a.diferencias = {d};
+    s().GLO_DifCambioSeleccionadas = {data::DiferenciaCambioSeleccionada{}};
+    pa::NumerosAjusteCompra n;
+    ASSERT_TRUE(pa::GrabarAjusteCompra(s(), a, n));
+    EXPECT_EQ(textos("SELECT DDC_APL_CONCEPTOCTACTE FROM IECTASCTESDC"), std::vector<std::string>{"NDDC"});
+    EXPECT_EQ(numeros("SELECT DDC_APL_NUMEROCBANTE FROM IECTASCTESDC"), std::vector<double>{77});
+}
+
+}  // namespace
