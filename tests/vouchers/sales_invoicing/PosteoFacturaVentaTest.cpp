@@ -228,3 +228,31 @@ TEST_P(PosteoFacturaVenta, ARemitoTakesItsDirectionFromTheRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+// A new application row of an input line takes the invoice's side letter from the record (a credit
+// side here, while the session was left on the debit one) and the remito part of the line's row.
+TEST_P(PosteoFacturaVenta, AnApplicationRowTakesTheRecordsSide) {
+    s().GLO_AfectacionComprobante = "D";
+    si::FacturaVentaAGrabar r = registro();
+    r.afectacion = "H";
+    r.renglones.front().pedido = "G1";
+    vouchers::AplicacionPedidoAGrabar a;
+    a.pedido = "G1";
+    a.tipoInsumo = "A";
+    a.cantidad = a.pendiente = 2;
+    a.fila = {"PE", "PED", "A", 1, 90,           1,   "01/03/2024", "RA", "RP",
+              "R",  1,     55,  1, "01/03/2024", "S", "VS",         7};
+    r.aplicacionesPedido = {a};
+    si::NumerosFacturaVenta n;
+    ASSERT_TRUE(grabarRegistro(r, n));
+    db::RecordSet f = admin->query("SELECT * FROM APLIFACVTAREMITO");
+    ASSERT_FALSE(f.eof());
+    EXPECT_EQ(f["ARF_AFECTACION"].toText(), "H");
+    EXPECT_EQ(f["ARF_FACTURANUMERO"].toInt32(), 42);
+    EXPECT_EQ(f["ARF_FACTURARENGLON"].toInt32(), 1);
+    EXPECT_EQ(f["ARF_REMITOCODIGO"].toText() + f["ARF_REMITOENTSAL"].toText(), "RPS");
+}
+
+}  // namespace
