@@ -511,10 +511,8 @@ bool fechaDeTrabajo(const db::DateTime& d) {
     return d.dateOnly() == kFechaCero || (d >= kFechaMinima && d <= kFechaMaxima);
 }
 
-bool deKilos(const Columna& col) {
-    const std::string_view c = col.columna;
-    return c.find("KILOS") != std::string_view::npos && c.find("SALDO") == std::string_view::npos &&
-           c.find("AJU") == std::string_view::npos;
+bool noNegativo(const Columna& col) {
+    return (col.marcas & kNoNegativo) != 0;
 }
 
 }  // namespace
@@ -526,7 +524,7 @@ bool SeRevisa(const Columna& col) {
             return true;
         case Tipo::Corto:
         case Tipo::Entero:
-            return deKilos(col);
+            return noNegativo(col);
         case Tipo::Variante:
             return (col.marcas & kVarianteFecha) != 0;
         default:
@@ -560,13 +558,13 @@ std::string CausaValorRechazado(const Columna& col, const db::Value& valor) {
             if (valor.type() != db::Type::Double) return {};
             const double d = valor.toDouble();
             if (!std::isfinite(d)) return "no es un número";
-            if (d < 0 && deKilos(col)) return "no puede ser negativo";
+            if (d < 0 && noNegativo(col)) return "no puede ser negativo";
             return {};
         }
         case Tipo::Corto:
         case Tipo::Entero: {
             const db::Type t = valor.type();
-            if ((t == db::Type::Int16 || t == db::Type::Int32) && valor.toInt32() < 0 && deKilos(col))
+            if ((t == db::Type::Int16 || t == db::Type::Int32) && valor.toInt32() < 0 && noNegativo(col))
                 return "no puede ser negativo";
             return {};
         }

@@ -48,6 +48,9 @@ enum Marca : std::uint16_t {
     // A member with no column of its own: the new value the update gives the key column `columna` (an
     // update that moves the row), sent by the update only; the loader leaves it, the table lacks it.
     kValorClaveNuevo = 1 << 9,
+    // A weight, a quantity or a tariff: never negative, so the record refuses a negative value. Balances
+    // and adjustments are signed and never carry it.
+    kNoNegativo = 1 << 10,
     kClaveNueva = kValorClaveNuevo | kSinAlta,
     kSoloAlta = kSinModi,
     kNoEnviada = kSinAlta | kSinModi,
@@ -256,15 +259,15 @@ inline bool DeSuTipo(Tipo tipo, const db::Value& valor) {
 inline constexpr db::DateTime kFechaMinima{1900, 1, 1, 0, 0, 0};
 inline constexpr db::DateTime kFechaMaxima{2100, 12, 31, 23, 59, 59};
 // Whether the member of `col` must be looked at beyond its kind before it takes a value: a date (its
-// range), a double (a finite number; kilos not negative), a whole number of kilos (not negative) and a
-// variant written as a date.
+// range), a double (a finite number; not negative when kNoNegativo), a whole number marked kNoNegativo
+// and a variant written as a date.
 bool SeRevisa(const Columna& col);
 // SeRevisa of each member of `cat`, worked out once for the catalogue (a record asks on every
 // assignment).
 const std::vector<char>& ColumnasRevisadas(const Catalogo& cat);
 // Why `valor`, of the member's kind, cannot be the member of `col` ("fecha fuera del rango ...", "no
-// puede ser negativo", ...); empty when it can. Kilos are weighed quantities: a column of kilos, whole
-// or not, that is not a balance (SALDO) nor an adjustment (AJU) is never negative.
+// puede ser negativo", ...); empty when it can. Which columns take no negative value is the
+// catalogue's mark kNoNegativo, never the column's name.
 std::string CausaValorRechazado(const Columna& col, const db::Value& valor);
 // `valor` converted to the member of `col` and looked at as CausaValorRechazado does; a refusal of
 // either is db::ValueRefused, "Valor inválido en <propiedad>: <causa>.", and `miembro` stays as it was.

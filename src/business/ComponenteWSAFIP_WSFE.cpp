@@ -123,8 +123,7 @@ bool ComponenteWSAFIP::iniciarOperacion(OperacionWSFE operacion, net::wsfe::Auth
 void ComponenteWSAFIP::leerGeneral(const net::wsfe::Answer& r) {
     if (r.fault) {
         codigoError_ = r.httpStatus != 0 ? static_cast<int>(r.httpStatus) : 1;
-        textoError_ = r.fault->message.empty() ? r.fault->code : r.fault->message;
-        if (!r.fault->code.empty() && r.fault->code != textoError_) textoError_ += " (" + r.fault->code + ")";
+        textoError_ = r.fault->describe();
         return;
     }
     for (const net::wsfe::Message& e : r.errors) {
@@ -139,6 +138,7 @@ std::int32_t ComponenteWSAFIP::UltimoComprobanteAutorizado(std::int16_t puntoVen
     if (!iniciarOperacion(OperacionWSFE::UltimoAutorizado, auth)) return 0;
     ultimo_ = clienteWSFE().lastAuthorised(auth, puntoVenta, tipoComprobante);
     leerGeneral(ultimo_);
+    // Within AFIP's voucher numbers (the answer is refused otherwise): it fits.
     return static_cast<std::int32_t>(ultimo_.cbteNro);
 }
 

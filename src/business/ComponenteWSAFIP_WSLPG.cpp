@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 namespace business {
@@ -44,7 +46,8 @@ bool ComponenteWSAFIP::ConsultarPdf(const std::string& servicio, ConsultaPdf con
     const net::wslpg::PdfAnswer r =
         wslpg_->pdfByCoe({t->token, t->sign, cuit}, consultaWslpg(servicio, consulta), coe);
     if (r.fault) {
-        textoErrorPdf_ = r.fault->code + " - " + r.fault->message;
+        textoErrorPdf_ =
+            r.fault->message.empty() ? r.fault->describe() : r.fault->code + " - " + r.fault->message;
         return false;
     }
     errorPdf_ = r.errorCode();
@@ -146,7 +149,8 @@ bool ComponenteWSAFIP::intercambioCG(Llamada llamada) {
         return false;
     }
     if (respuestaCG_.fault) {
-        erroresCG_.push_back({respuestaCG_.fault->code, respuestaCG_.fault->message});
+        const net::SoapFault& f = *respuestaCG_.fault;
+        erroresCG_.push_back({f.code, f.message.empty() ? f.describe() : f.message});
         return false;
     }
     erroresCG_ = respuestaCG_.allErrors();
@@ -158,12 +162,18 @@ std::int32_t ComponenteWSAFIP::UltimoNroOrdenCG(const std::string& ptoEmision) {
             [&](net::WslpgClient& c, const net::wsfe::Auth& a) { return c.lastOrderNumber(a, ptoEmision); }))
         return 0;
     const std::string n(os::Trim(respuestaCG_.field("nroOrden")));
-    try {
-        return n.empty() ? 0 : std::stoi(n);
-    } catch (const std::exception&) {
-        erroresCG_.push_back({"", "AFIP devolvió un número de orden que no es un número: " + n});
+    if (n.empty()) return 0;
+    // Digits only, and room for the next number, which the caller takes as this one + 1.
+    std::int32_t numero = 0;
+    const auto [fin, ec] = std::from_chars(n.data(), n.data() + n.size(), numero);
+    if (ec != std::errc() || fin != n.data() + n.size() || numero < 0 ||
+        numero == std::numeric_limits<std::int32_t>::max()) {
+        erroresCG_.push_back(
+            {"", "La respuesta de AFIP a cgConsultarUltimoNroOrden no se puede leer: nroOrden = \"" +
+                     net::boxText(n) + "\" no es un número de orden"});
         return 0;
     }
+    return numero;
 }
 
 bool ComponenteWSAFIP::AutorizarCG() {

@@ -8,10 +8,12 @@
 #include "reports/MFRMCrystalReportViewer.h"
 #include "tests/catalogs/CatalogosComprobantes.h"
 #include "tests/support/Aperturas.h"
+#include "tests/support/EsperasEstacion.h"
 #include "treasury/library/Parametros.h"
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -233,7 +235,7 @@ TEST_P(Articulos, TwoStationsAddingToOneRubroNeverStoreTheSameNumber) {
     otra.show();
     llenar(otra, "SE", "Desde Luis");
 
-    std::thread estacion;
+    std::optional<prueba::EstacionEnHilo> estacion;
     db::Catalogue catalogo;
     for (const std::string& nombre : db::Catalogue::global().names()) {
         db::Procedure p = *db::Catalogue::global().find(nombre);
@@ -241,7 +243,7 @@ TEST_P(Articulos, TwoStationsAddingToOneRubroNeverStoreTheSameNumber) {
             auto original = p.body;
             p.body = [&, original](db::ProcedureCall& c) {
                 original(c);
-                estacion = std::thread([&] { otra.clickControl(otra.SCMDGrabar); });
+                estacion.emplace([&] { otra.clickControl(otra.SCMDGrabar); });
                 if (isSqlite()) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(200));
                     return;
@@ -257,7 +259,7 @@ TEST_P(Articulos, TwoStationsAddingToOneRubroNeverStoreTheSameNumber) {
         llenar(e, "SE", "Desde Ana");
         e.clickControl(e.SCMDGrabar);
     });
-    estacion.join();
+    if (estacion) estacion->terminar();
     EXPECT_EQ(articulos("SE"), (Lista{"1 Soja DM 4612", "2 Maíz DK 72", "3 Desde Ana", "4 Desde Luis"}));
     EXPECT_FALSE(otra.isVisible());
     EXPECT_EQ(luis.s->GLO_ArticuloElegido, 4);

@@ -4,8 +4,10 @@
 #include "catalogs/MFRMGrillaConceptoFacturacion.h"
 #include "catalogs/MFRMNovedadesConceptoFacturacion.h"
 #include "tests/catalogs/CatalogosComprobantes.h"
+#include "tests/support/EsperasEstacion.h"
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -162,11 +164,11 @@ TEST_P(ConceptosFacturacion, TwoStationsAddingToOneRubroGetDistinctNumbers) {
     prepararConcepto(otra, *luis.s, "A", "C");
     llenar(otra, "Desde Luis", true);
 
-    std::thread estacion;
+    std::optional<prueba::EstacionEnHilo> estacion;
     bool primera = true;
     envolver("ALTA_ARTICULOS", [&](db::ProcedureCall& c, const db::ProcedureBody& cuerpo) {
         if (std::exchange(primera, false)) {
-            estacion = std::thread([&] { otra.clickControl(otra.SCMDGrabar); });
+            estacion.emplace([&] { otra.clickControl(otra.SCMDGrabar); });
             if (isSqlite())
                 std::this_thread::sleep_for(std::chrono::milliseconds(200));
             else
@@ -177,7 +179,7 @@ TEST_P(ConceptosFacturacion, TwoStationsAddingToOneRubroGetDistinctNumbers) {
     concepto("A", "C", [&](F& f) {
         llenar(f, "Desde Ana", true);
         f.clickControl(f.SCMDGrabar);
-        estacion.join();
+        if (estacion) estacion->terminar();
         EXPECT_FALSE(otra.isVisible());
         EXPECT_FALSE(f.isVisible());
     });

@@ -5,9 +5,11 @@
 #include "platform/db/Schema.h"
 #include "platform/db/TextTooLong.h"
 #include "tests/support/Engines.h"
+#include "tests/support/EsperasEstacion.h"
 #include "tests/support/Scratch.h"
 
 #include <cmath>
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -78,7 +80,7 @@ TEST_P(Schema, TwoStationsOpeningAtOnceApplyEachFileOnce) {
             {n, "00" + std::to_string(n) + "_t.sql", "CREATE TABLE T" + std::to_string(n) + " (X INTEGER);"});
     std::vector<int> applied(4, -1);
     std::vector<std::string> errors(4);
-    std::vector<std::thread> stations;
+    std::deque<prueba::EstacionEnHilo> stations;
     for (int i = 0; i < 4; ++i)
         stations.emplace_back([&, i] {
             try {
@@ -88,7 +90,7 @@ TEST_P(Schema, TwoStationsOpeningAtOnceApplyEachFileOnce) {
                 errors[static_cast<size_t>(i)] = e.what();
             }
         });
-    for (auto& t : stations) t.join();
+    for (auto& t : stations) t.terminar();
     int total = 0;
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(errors[static_cast<size_t>(i)], "");

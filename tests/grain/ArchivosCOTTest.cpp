@@ -252,8 +252,8 @@ class ArchivosCOT : public prueba::EmpresaGranosTest {
         terminar();
     }
     // The grain-load note RK RM R 3-1234 of account 1-200, 28000 net kilos to place 5.
-    void remitoCarga(const char* chasis) {
-        grano();
+    void remitoCarga(const char* chasis, bool conGrano = true) {
+        if (conGrano) grano();
         prueba::fila(*admin, "REMITOSCARGACEREAL",
                      {{"RCC_REMITOTIPO", Value("RK")},
                       {"RCC_REMITOCODIGO", Value("RM")},
@@ -531,6 +531,145 @@ TEST_P(ArchivosCOT, WithoutTheCOTFolderNoFileIsLeft) {
     EXPECT_FALSE(generar("RG"));
     EXPECT_TRUE(archivos("Exportaciones").empty());
     EXPECT_EQ(numeroSolicitud(), 41);
+}
+
+// A value the layout cannot carry as the row holds it stops the file before anything is written, with
+// a box naming the record and the field: a number beyond a Double or its field (once the undefined
+// overflow that wrote "-00000000"), a text holding the separator or a line end (once one more field or
+// a record of its own). No file, and the request number given back.
+TEST_P(ArchivosCOT, AFieldThatCannotBeSaidAsTheRowHoldsItStopsTheFile) {
+    const std::string kNo = "No se Generará el Archivo del COT: el registro ";
+    // The three documents at once, each case undone after it.
+    cartaPorte();
+    remitoCarga("ABC 123", false);
+    remito({{1, 15, 10}});
+    const char* const kPrecio =
+        "UPDATE PIZARRA SET PIZ_PRECIOPIZARRA = ? WHERE PIZ_CAMPANIA = 2019 AND "
+        "PIZ_FECHAPIZARRA = ?";
+    const Value dia20(db::DateTime::date(2019, 6, 20));
+    struct Cambio {
+        std::string sql;
+        std::vector<Value> valores;
+    };
+    struct Caso {
+        const char* nombre;
+        const char* tipo;
+        std::vector<Cambio> cambios, deshacer;
+        std::string mensaje;  // empty: the amount's box, whose value is shown as the engine gives it
+    } casos[] = {
+        {"a postal code beyond a Double",
+         "CE",
+         {{"UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = '1e309'", {}}},
+         {{"UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = '7000'", {}}},
+         kNo + "02, campo 19 (código postal del destino): el valor \"1e309\" no es un número que quepa en 8 "
+               "dígitos"},
+        {"a postal code of ten digits",
+         "CE",
+         {{"UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = '9999999999'", {}}},
+         {{"UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = '7000'", {}}},
+         kNo + "02, campo 19 (código postal del destino): el valor \"9999999999\" no cabe en 8 dígitos"},
+        {"a board amount of twenty digits",
+         "RK",
+         {{kPrecio, {Value(99999999999999.0), dia20}},
+          {"UPDATE REMITOSCARGACEREAL SET RCC_NETO = 1000000", {}}},
+         {{kPrecio, {Value(250.5), dia20}}, {"UPDATE REMITOSCARGACEREAL SET RCC_NETO = 28000", {}}},
+         ""},
+        {"a board amount past 2^63",
+         "RK",
+         {{kPrecio, {Value(92233720368.5478), dia20}},
+          {"UPDATE REMITOSCARGACEREAL SET RCC_NETO = 100000000", {}}},
+         {{kPrecio, {Value(250.5), dia20}}, {"UPDATE REMITOSCARGACEREAL SET RCC_NETO = 28000", {}}},
+         ""},
+        {"a delivery note's amount of eighteen digits",
+         "RG",
+         {{"UPDATE REMITOSCABEZA SET CRE_IMPORTEREMITO = 9999999999999999.99", {}}},
+         {{"UPDATE REMITOSCABEZA SET CRE_IMPORTEREMITO = 1500.25", {}}},
+         ""},
+        {"a name holding the separator",
+         "RG",
+         {{"UPDATE MAESTROCUENTAS SET MAE_RAZONSOCIAL = 'PEREZ | HNOS' WHERE MAE_CODIGO = 100", {}}},
+         {{"UPDATE MAESTROCUENTAS SET MAE_RAZONSOCIAL = 'Cereales Ñandú S.A.' WHERE MAE_CODIGO = 100", {}}},
+         kNo + "02, campo 11 (razón social del destinatario): el texto \"PEREZ | HNOS\" tiene el separador "
+               "\"|\""},
+        {"an address holding CR LF",
+         "RG",
+         {{"UPDATE REMITOSCABEZA SET CRE_CALLEENTREGA = ?", {Value("SAN MARTIN\r\n04|1")}}},
+         {{"UPDATE REMITOSCABEZA SET CRE_CALLEENTREGA = 'SAN MARTÍN'", {}}},
+         kNo + "02, campo 13 (calle del destino): el texto \"SAN MARTIN<CR><LF>04|1\" tiene un fin de línea"},
+        {"an address holding LF",
+         "RK",
+         {{"UPDATE LUGARES SET LUG_CALLE = ? WHERE LUG_CODIGO = 5", {Value("CAMINO\n5")}}},
+         {{"UPDATE LUGARES SET LUG_CALLE = 'CAMINO 5' WHERE LUG_CODIGO = 5", {}}},
+         kNo + "02, campo 13 (calle del destino): el texto \"CAMINO<LF>5\" tiene un fin de línea"},
+        {"a line's description holding the separator",
+         "RG",
+         {{"UPDATE ARTICULOS SET ART_DESCRIPCION = 'BOLSA | 50 KG'", {}}},
+         {{"UPDATE ARTICULOS SET ART_DESCRIPCION = 'ARTICULO 15'", {}}},
+         kNo + "03 (renglón 1), campo 6 (descripción propia): el texto \"BOLSA | 50 KG\" tiene el separador "
+               "\"|\""},
+        {"a grain's name holding CR",
+         "RK",
+         {{"UPDATE CARGAS SET CAR_DESCRIPCION = ?", {Value("TRIGO\rPAN")}}},
+         {{"UPDATE CARGAS SET CAR_DESCRIPCION = 'TRIGO PAN'", {}}},
+         kNo + "03, campo 6 (descripción propia): el texto \"TRIGO<CR>PAN\" tiene un fin de línea"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const Cambio& cambio : c.cambios) admin->execute(cambio.sql, cambio.valores);
+        if (c.mensaje.empty())
+            ana->host.expectMessage(kNo + "02, campo 44 (importe): el valor \"", MsgResult::OK,
+                                    "Advertencia");
+        else
+            esperar(c.mensaje);
+        const std::string tipo = c.tipo;
+        EXPECT_FALSE(tipo == "CE" ? generar("CE", 12, 345) : generar(tipo));
+        sinArchivoNiNumero();
+        if (c.mensaje.empty()) {
+            ASSERT_NE(ana->host.lastMessage(), nullptr);
+            EXPECT_NE(ana->host.lastMessage()->text.find("no cabe en 14 dígitos"), std::string::npos)
+                << ana->host.lastMessage()->text;
+        }
+        for (const Cambio& cambio : c.deshacer) admin->execute(cambio.sql, cambio.valores);
+    }
+    // Undone, each document gives its file.
+    EXPECT_TRUE(generar("RG"));
+}
+
+TEST(MascaraCOT, NumbersThatFitTheirFieldAndThoseThatDoNot) {
+    using grain::cot::Ancho;
+    using grain::cot::Mascara;
+    EXPECT_EQ(Mascara(Value(25), 5), "00025");
+    EXPECT_EQ(Mascara(Value(123456), 5), "123456");  // the company's own codes keep their digits
+    EXPECT_EQ(Mascara(Value(99999.4), 5, Ancho::Fijo), "99999");
+    EXPECT_EQ(Mascara(Value(-25), 5, Ancho::Fijo), "-00025");
+    EXPECT_EQ(Mascara(Value(2.5), 3), "003");  // half away from zero
+    EXPECT_EQ(Mascara(Value("7000"), 8, Ancho::Fijo), "00007000");
+    EXPECT_EQ(Mascara(Value("S/N"), 8, Ancho::Fijo), "S/N");  // a text that is no number as it is
+    EXPECT_EQ(Mascara(Value(), 8), "");
+    for (const auto& [valor, digitos, ancho] :
+         {std::tuple{Value(123456), 5, Ancho::Fijo}, std::tuple{Value(99999.5), 5, Ancho::Fijo},
+          std::tuple{Value("1e309"), 8, Ancho::Minimo}, std::tuple{Value("-1e309"), 8, Ancho::Minimo},
+          std::tuple{Value("99999999999999999999"), 8, Ancho::Minimo},
+          std::tuple{Value(9.2e18), 14, Ancho::Minimo}, std::tuple{Value(-9.3e18), 14, Ancho::Minimo},
+          std::tuple{Value(1e300), 14, Ancho::Minimo}}) {
+        SCOPED_TRACE(valor.toText());
+        EXPECT_THROW(Mascara(valor, digitos, ancho), grain::cot::CampoInvalido);
+    }
+}
+
+TEST(RegistroCOT, AFieldHoldingTheSeparatorOrALineEndIsRefused) {
+    using grain::cot::Registro;
+    EXPECT_EQ(Registro({"03", "", "PEREZ HNOS"}), "03| |PEREZ HNOS");
+    for (const char* malo : {"PEREZ | HNOS", "PEREZ\r\nHNOS", "PEREZ\nHNOS", "PEREZ\rHNOS", "PEREZ\tHNOS"}) {
+        SCOPED_TRACE(malo);
+        try {
+            Registro({"03", "1", malo});
+            ADD_FAILURE() << "written";
+        } catch (const grain::cot::CampoInvalido& e) {
+            EXPECT_EQ(e.registro(), "03");
+            EXPECT_EQ(e.campo(), 3);
+        }
+    }
 }
 
 TEST_P(ArchivosCOT, TheRevenueCodeOfAProvince) {

@@ -59,6 +59,33 @@ TEST(FormulaCalidad, RefusesWhatIsNotOfTheLanguage) {
         EXPECT_THROW(EvaluarFormulaCalidad(f, x), FormulaCalidadInvalida) << f.substr(0, 40);
 }
 
+// A refused formula is told in the user's own words, never in those the evaluator reads (a SI inside
+// a SI once read '"IF" no es parte del lenguaje', a variable its number).
+TEST(FormulaCalidad, MessagesShowTheUsersOwnWords) {
+    const VariablesFormula x{std::nullopt, std::nullopt, 1.5};
+    const std::pair<const char*, const char*> casos[] = {
+        {"SI X > 1 ENTONCES SI X > 2 ENTONCES 1 IS IS", "\"SI\" no es parte del lenguaje"},
+        {"si x > 3 entonces 2 sino sino 3 is", "\"SINO\" no es parte del lenguaje"},
+        {"X + SINO", "\"SINO\" no es parte del lenguaje"},
+        {"Abs(X)", "\"ABS\" no es parte del lenguaje"},
+        {"TODA * 2", "la variable TODA no tiene valor en este cálculo"},
+        {"SI R > 1 ENTONCES 1 IS", "la variable R no tiene valor en este cálculo"},
+        {"X * * 2", "\"X * * 2\": "},
+        {"SI X > 1 ENTONCES (X * 2 SINO 0 IS", "\"(X * 2\": "},
+    };
+    for (const auto& [formula, palabras] : casos) {
+        try {
+            EvaluarFormulaCalidad(formula, x);
+            ADD_FAILURE() << formula;
+        } catch (const FormulaCalidadInvalida& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("Fórmula de calidad no válida: ") + palabras),
+                      std::string::npos)
+                << formula << ": " << e.what();
+            EXPECT_EQ(std::string(e.what()).find("1.50"), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(MermaHumedad, InSinglePrecision) {
     EXPECT_DOUBLE_EQ(grain::MermaHumedad(16.0, 14.5, 0, 0.25), 2.12);
 }
@@ -307,10 +334,30 @@ TEST_P(CalidadGranos, RangesAndFormulas) {
     filas({{4, 1.5}});
     r = calcular(20, 4, 1.5, 1);
     EXPECT_DOUBLE_EQ(r.rebaja, 3);
-    // A formula outside the language: refused to the caller, the percentage already written.
-    filas({{5, 1.5}});
-    EXPECT_THROW(calcular(20, 5, 1.5, 1), FormulaCalidadInvalida);
-    EXPECT_DOUBLE_EQ(celda(1, kPct), 1.5);
+    // A formula outside the language, or naming a variable this grading gives no value: the grading
+    // stops with a box naming the standard and the formula as written, the percentage already written.
+    rubro(20, 6, "TOTA");
+    rango(20, 6, 0, 5.5, "SI TODA > 1 ENTONCES TODA * 2 IS", 0, 0);
+    const struct {
+        int rubro;
+        std::string mensaje;
+    } malas[] = {
+        {5,
+         "No se puede calcular la fórmula del estándar de calidad del cereal 20, rubro 5, rango 0 a 5:\rX "
+         "+ \"1\"\rFórmula de calidad no válida: carácter \"\"\" no permitido"},
+        {6,
+         "No se puede calcular la fórmula del estándar de calidad del cereal 20, rubro 6, rango 0 a 5.5:\rSI "
+         "TODA > 1 ENTONCES TODA * 2 IS\rFórmula de calidad no válida: la variable TODA no tiene valor en "
+         "este cálculo"},
+    };
+    for (const auto& m : malas) {
+        SCOPED_TRACE(m.rubro);
+        filas({{m.rubro, 1.5}});
+        ana->host.expectMessage(ui::MsgIcon::Critical, m.mensaje, ui::MsgResult::OK, "Advertencia");
+        EXPECT_NO_THROW(calcular(20, m.rubro, 1.5, 1));
+        EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+        EXPECT_DOUBLE_EQ(celda(1, kPct), 1.5);
+    }
 }
 
 TEST_P(CalidadGranos, ComplementaryAndGradeItem) {

@@ -19,7 +19,7 @@ inline const registros::Catalogo& catalogoPrueba() {
                      {"Detalle", "PRG_DETALLE", Tipo::Texto, 10, kCortaAlta},
                      {"Observaciones", "PRG_OBSERVACIONES", Tipo::Texto, 20, 0, Nulo::Guardado},
                      {"Campania", "PRG_CAMPANIA", Tipo::Corto},
-                     {"Kilos", "PRG_KILOS", Tipo::Doble},
+                     {"Kilos", "PRG_KILOS", Tipo::Doble, 0, kNoNegativo},
                      {"Redondeo", "PRG_REDONDEO", Tipo::Doble, 0, 0, Nulo::Ninguno, db::adInteger},
                      {"Anulado", "PRG_ANULADO", Tipo::Marca},
                      {"Fecha", "PRG_FECHA", Tipo::Fecha, 0, 0, Nulo::Conservado},

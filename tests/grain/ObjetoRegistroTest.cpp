@@ -7,6 +7,7 @@
 #include "tests/support/Empresa.h"
 
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 #include <typeinfo>
@@ -95,36 +96,68 @@ TEST(ObjetoRegistro, AssignsConvertingAndSendsAsTheTable) {
     EXPECT_FALSE(nuevo.RS().has_value());
 }
 
-// Weighed kilos are never negative, whole or not; balances and adjustments take either sign, and so
-// does any column that holds no kilos.
-TEST(ObjetoRegistro, NegativeKilosAreRefusedInWholeNumberColumnsToo) {
-    using registros::Columna;
-    using registros::Tipo;
+// The weights, quantities and tariffs of the grain records are never negative, whole or not: the
+// record refuses the value naming the property and keeps what it held. Balances and adjustments take
+// either sign, and so does any column that is none of those (an amount, a code).
+TEST(ObjetoRegistro, NegativeWeightsQuantitiesAndTariffsAreRefusedByTheirColumn) {
+    ui::TestHost host;
+    data::Session s(host);
+    const std::int32_t menos30000 = -30000;
     const struct {
-        Columna col;
+        const registros::Catalogo& cat;
+        const char* propiedad;
         db::Value valor;
-        const char* causa;
+        bool rechazado;
     } casos[] = {
-        {{"KILOSNETOORIGEN", "ROE_KILOSNETOORIGEN", Tipo::Entero},
-         db::Value(std::int32_t{-5}),
-         "no puede ser negativo"},
-        {{"KILOS", "OAF_KILOS", Tipo::Corto}, db::Value(std::int16_t{-1}), "no puede ser negativo"},
-        {{"KILOSNETOORIGEN", "ROE_KILOSNETOORIGEN", Tipo::Entero}, db::Value(std::int32_t{0}), ""},
-        {{"KILOSSALDO", "SCA_KILOSSALDO", Tipo::Entero}, db::Value(std::int32_t{-5}), ""},
-        {{"AJU_KILOS", "OOPP_AJU_KILOS", Tipo::Entero}, db::Value(std::int32_t{-5}), ""},
-        {{"Numero", "PRG_NUMERO", Tipo::Entero}, db::Value(std::int32_t{-5}), ""},
+        {registros::CatalogoPesadas(), "BRUTO", db::Value(menos30000), true},
+        {registros::CatalogoPesadas(), "TARA", db::Value(std::int32_t{-1}), true},
+        {registros::CatalogoPesadas(), "NETO", db::Value(menos30000), true},
+        {registros::CatalogoPesadas(), "NETO", db::Value("-30000"), true},  // converted, then refused
+        {registros::CatalogoPesadas(), "MERMAHUMEDAD", db::Value(std::int32_t{-5}), true},
+        {registros::CatalogoPesadas(), "TARIFATOTAL", db::Value(-0.5), true},
+        {registros::CatalogoRomaneosEntrada(), "BRUTO", db::Value(menos30000), true},
+        {registros::CatalogoRomaneosEntrada(), "KILOSNETOORIGEN", db::Value(std::int32_t{-5}), true},
+        {registros::CatalogoRomaneosEntrada(), "TARIFASECADO", db::Value(-1.0), true},
+        {registros::CatalogoRomaneosSalida(), "KILOSNETOSALIDA", db::Value(menos30000), true},
+        {registros::CatalogoRomaneosSalida(), "TARA", db::Value(menos30000), true},
+        {registros::CatalogoRemitosCargaCereal(), "NETO", db::Value(menos30000), true},
+        {registros::CatalogoCartaPorte(), "KILOSNETODESCARGA", db::Value(menos30000), true},
+        {registros::CatalogoCartaPorte(), "TARIFAFLETE", db::Value(-1.0), true},
+        {registros::CatalogoC1116RT(), "ARANCEL", db::Value(-1e15), true},
+        {registros::CatalogoC1116RT(), "KILOSAFECTADOSC1116A", db::Value(std::int32_t{-1}), true},
+        {registros::CatalogoCertificadosFinal(), "KILOSOPERACION", db::Value(std::int32_t{-1}), true},
+        {registros::CatalogoOrdenCompraCalidadRenglon(), "Cantidad", db::Value(-2.0), true},
+        {registros::CatalogoSNSAArticulos(), "CantidadEnvase", db::Value(-2.0), true},
+        // Zero is a weight like any other.
+        {registros::CatalogoPesadas(), "NETO", db::Value(std::int32_t{0}), false},
+        {registros::CatalogoC1116RT(), "ARANCEL", db::Value(0.0), false},
+        // Balances and adjustments are signed.
+        {registros::CatalogoSaldosCereal(), "KilosSaldo", db::Value(menos30000), false},
+        {registros::CatalogoSaldosCereal(), "CANCELAKILOS", db::Value(menos30000), false},
+        {registros::CatalogoOOPPAjusteAFIP(), "Kilos", db::Value(menos30000), false},
+        // An amount and a code are neither.
+        {registros::CatalogoPesadas(), "IMPORTEPESADA", db::Value(-10.0), false},
+        {registros::CatalogoPesadas(), "TipoOperacion", db::Value(std::int16_t{-1}), false},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.col.columna);
-        EXPECT_EQ(registros::SeRevisa(c.col),
-                  std::string(c.col.columna).find("PRG_") == std::string::npos &&
-                      std::string(c.col.columna).find("SALDO") == std::string::npos &&
-                      std::string(c.col.columna).find("AJU") == std::string::npos);
-        EXPECT_EQ(registros::CausaValorRechazado(c.col, c.valor), c.causa);
-        db::Value miembro(std::int32_t{7});
-        if (*c.causa) {
-            EXPECT_THROW(registros::AsignarRevisado(c.col, miembro, db::Value(-5.0)), db::ValueRefused);
-            EXPECT_EQ(miembro, db::Value(std::int32_t{7}));
+        SCOPED_TRACE(std::string(c.cat.clase) + "." + c.propiedad + " <- " + c.valor.toText());
+        ObjetoRegistro o(s, c.cat);
+        const db::Value antes = o[c.propiedad];
+        for (bool cedido : {false, true}) {
+            try {
+                if (cedido)
+                    o[c.propiedad] = db::Value(c.valor);
+                else
+                    o[c.propiedad] = c.valor;
+                EXPECT_FALSE(c.rechazado) << "taken";
+                EXPECT_EQ(o[c.propiedad].valor().toDouble(), c.valor.toDouble());
+                o[c.propiedad] = antes;
+            } catch (const db::ValueRefused& e) {
+                EXPECT_TRUE(c.rechazado) << e.what();
+                EXPECT_EQ(std::string(e.what()),
+                          std::string("Valor inválido en ") + c.propiedad + ": no puede ser negativo.");
+                EXPECT_EQ(o[c.propiedad], antes);
+            }
         }
     }
 }
@@ -364,7 +397,7 @@ TEST_P(MotorRegistros, AFailingWriteShowsItsBoxAndAnswersFalse) {
 
 // A value its column cannot hold is refused where it is given, naming the property, on every column
 // kind: a number beyond its member, a date outside the company's range (01/01/1900 to 31/12/2100, or
-// the empty date), a double that is no number, negative kilos, a text wider than its column. The
+// the empty date), a double that is no number, a negative weight, a text wider than its column. The
 // member keeps what it held and nothing is written; the writer's box names the column.
 TEST_P(MotorRegistros, AValueItsColumnCannotHoldIsRefusedNamingTheField) {
     const struct {
@@ -381,7 +414,7 @@ TEST_P(MotorRegistros, AValueItsColumnCannotHoldIsRefusedNamingTheField) {
         {"Kilos", db::Value(-3.0), "Valor inválido en Kilos: no puede ser negativo."},
         {"Kilos", db::Value(HUGE_VAL), "Valor inválido en Kilos: no es un número."},
         {"Kilos", db::Value("1e15x"), "Valor inválido en Kilos: no es un número."},
-        {"Redondeo", db::Value(-3.0), ""},  // no kilos: either sign
+        {"Redondeo", db::Value(-3.0), ""},  // not marked: either sign
         {"Fecha", db::Value(db::DateTime::date(1, 1, 1)),
          "Valor inválido en Fecha: fecha fuera del rango 01/01/1900 a 31/12/2100."},
         {"Fecha", db::Value(db::DateTime::date(9999, 12, 31)),

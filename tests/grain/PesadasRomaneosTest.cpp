@@ -5,6 +5,7 @@
 #include "grain/records/CLS_RomaneosSalida.h"
 #include "tests/grain/ProcedimientosEscuchados.h"
 #include "tests/support/Empresa.h"
+#include "tests/support/Estacion.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ TEST_P(Granos, WeighingNumbersAreNotRepeated) {
     std::int32_t deAna = 0, deBeto = 0;
     ASSERT_TRUE(p.ObtenerProximoNumeroPesada("P", "E", 1, deAna));
     bool ok = false;
-    std::thread otra([&] {
+    prueba::EstacionEnHilo otra([&] {
         data::Session& sb = **beto;
         if (!business::CLS_BusLogic(sb).ConectarASQL()) return;
         sb.GLO_ConexionNegocio->begin();
@@ -89,7 +90,7 @@ TEST_P(Granos, WeighingNumbersAreNotRepeated) {
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     terminar(s());
-    otra.join();
+    otra.terminar();
     EXPECT_TRUE(ok);
     EXPECT_EQ(deAna, 3);
     EXPECT_EQ(deBeto, 4);

@@ -1,7 +1,6 @@
 #include "tests/support/Estacion.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace prueba {
 
@@ -39,19 +38,6 @@ Estacion::Estacion(const db::ConnectionString& cs, const std::string& usuario, c
 Estacion::~Estacion() {
     if (s) s->Graba_conexion.reset();  // boxes of an open save are shown while the host still lives
     EXPECT_TRUE(host.failures().empty()) << host.failures().front();
-}
-
-Pipe::Pipe() {
-    EXPECT_EQ(::pipe(fd), 0);
-}
-
-void Pipe::send(char c) {
-    EXPECT_EQ(::write(fd[1], &c, 1), 1);
-}
-
-char Pipe::receive() {
-    char c = 0;
-    return ::read(fd[0], &c, 1) == 1 ? c : 0;
 }
 
 }  // namespace prueba

@@ -7,6 +7,7 @@
 #include "data/Session.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/ui/TestHost.h"
+#include "tests/support/EsperasEstacion.h"
 
 #include <functional>
 #include <memory>
@@ -53,14 +54,6 @@ struct Estacion {
     Estacion& operator=(const Estacion&) = delete;
 
     data::Session& operator*() { return *s; }
-};
-
-// One byte at a time between a test and the processes it forks (stations at work elsewhere).
-struct Pipe {
-    int fd[2];
-    Pipe();
-    void send(char c);
-    char receive();  // 0 when the other end is closed
 };
 
 }  // namespace prueba

@@ -34,7 +34,7 @@ pid_t estacionQueMuere(const db::ConnectionString& cs, const std::string& usuari
     }
     if (aviso.receive() == 'L') return pid;
     ADD_FAILURE() << "the station that was to die took nothing";
-    waitpid(pid, nullptr, 0);
+    terminarEstacion(pid);
     return -1;
 }
 

@@ -74,8 +74,7 @@ TEST_P(Templates, ManyProcessesAskingAtOnceBuildItOnceAndAllGetItWhole) {
     }
     for (int i = 0; i < kProcesos; ++i) salida.send('G');
     for (pid_t h : hijos) {
-        int estado = 0;
-        waitpid(h, &estado, 0);
+        const int estado = prueba::terminarEstacion(h);
         EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "exit " << WEXITSTATUS(estado);
     }
     EXPECT_EQ(builds(), 1);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "reports/Reportes.h"
+#include "tests/support/EsperasEstacion.h"
 #include "tests/support/Scratch.h"
 
 #include <cstdio>
@@ -74,16 +75,14 @@ inline void FilaGrilla(ui::Grid& g, int r, const std::vector<std::pair<int, std:
 // (1 for an exception, -1 for a process that did not exit).
 inline std::vector<int> SalidasDosEstaciones(
     const std::function<int(int, const std::function<void()>&)>& estacion) {
-    int tubo[2];
-    if (pipe(tubo) != 0) return {-1, -1};
+    prueba::Pipe tubo;
     pid_t hijos[2];
     for (int i = 0; i < 2; ++i) {
         hijos[i] = fork();
         if (hijos[i] < 0) return {-1, -1};
         if (hijos[i] != 0) continue;
         const auto salida = [&] {
-            char c = 0;
-            if (read(tubo[0], &c, 1) != 1) _exit(3);
+            if (tubo.receive() != 'G') _exit(3);
         };
         int rc = 0;
         try {
@@ -94,12 +93,10 @@ inline std::vector<int> SalidasDosEstaciones(
         }
         _exit(rc);
     }
-    char go[2] = {'G', 'G'};
-    if (write(tubo[1], go, 2) != 2) return {-1, -1};
+    for (int i = 0; i < 2; ++i) tubo.send('G');
     std::vector<int> salidas;
     for (pid_t h : hijos) {
-        int status = 0;
-        waitpid(h, &status, 0);
+        const int status = prueba::terminarEstacion(h);
         salidas.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
     }
     return salidas;

@@ -225,8 +225,7 @@ class BaseTesoreria : public prueba::EmpresaTest {
     // Two stations ("LUIS" and "EVA", with the parameters loaded) saving at once, each in a process of
     // its own: both start together and run `grabar` `veces` times; each save must answer true.
     void dosEstacionesALaVez(int veces, const std::function<bool(data::Session&)>& grabar) {
-        int tubo[2];
-        ASSERT_EQ(pipe(tubo), 0);
+        prueba::Pipe tubo;
         pid_t hijos[2];
         for (int i = 0; i < 2; ++i) {
             hijos[i] = fork();
@@ -236,8 +235,7 @@ class BaseTesoreria : public prueba::EmpresaTest {
             try {
                 auto e = estacion(i == 0 ? "LUIS" : "EVA", i == 0 ? "PC-LUIS" : "PC-EVA");
                 treasury::IECargarParametros(*e->s);
-                char c = 0;
-                if (read(tubo[0], &c, 1) != 1) _exit(3);
+                if (tubo.receive() != 'G') _exit(3);
                 for (int vez = 0; vez < veces; ++vez)
                     if (!grabar(*e->s)) rc = 2;
             } catch (const std::exception& ex) {
@@ -249,11 +247,9 @@ class BaseTesoreria : public prueba::EmpresaTest {
             }
             _exit(rc);
         }
-        char go[2] = {'G', 'G'};
-        ASSERT_EQ(write(tubo[1], go, 2), 2);
+        for (int i = 0; i < 2; ++i) tubo.send('G');
         for (pid_t h : hijos) {
-            int status = 0;
-            waitpid(h, &status, 0);
+            const int status = prueba::terminarEstacion(h);
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
         }
     }

@@ -14,7 +14,7 @@ std::vector<Columna> columnasAnalisisCamaraBahia() {
             {"NUMERORESULTADO", "IMP_NUMERORESULTADO", Tipo::Corto, 0, kClave},
             {"CODIGOENSAYO", "IMP_CODIGOENSAYO", Tipo::Corto, 0, kClave},
             {"RESULTADOENSAYO", "IMP_RESULTADOENSAYO", Tipo::Entero},
-            {"Kilos", "IMP_KILOS", Tipo::Entero},
+            {"Kilos", "IMP_KILOS", Tipo::Entero, 0, kNoNegativo},
             {"CEREAL", "IMP_CEREAL", Tipo::Corto},
             {"NUMEROVAGON", "IMP_NUMEROVAGON", Tipo::Entero},
             {"IMPORTEHONORARIOS", "IMP_IMPORTEHONORARIOS", Tipo::Entero},

@@ -33,7 +33,7 @@ std::vector<Columna> columnasCertificadosFinal() {
             {"SUCURSALCOMPROBANTEPARCIAL", "CYF_SUCURSALCOMPROBANTEPARCIAL", Tipo::Corto},
             {"NUMEROCOMPROBANTEPARCIAL", "CYF_NUMEROCOMPROBANTEPARCIAL", Tipo::Entero},
             {"FECHAOPERACION", "CYF_FECHAOPERACION", Tipo::Fecha},
-            {"KILOSOPERACION", "CYF_KILOSOPERACION", Tipo::Entero},
+            {"KILOSOPERACION", "CYF_KILOSOPERACION", Tipo::Entero, 0, kNoNegativo},
             {"Campania", "CYF_CAMPANIA", Tipo::Corto},
             {"CARGA", "CYF_CARGA", Tipo::Corto},
             {"Secuencia", "CYF_SECUENCIA", Tipo::Corto},

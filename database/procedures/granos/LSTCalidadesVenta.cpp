@@ -34,8 +34,8 @@ std::vector<Columna> columnasLSTCalidadesVenta() {
                            {"LST_NUMEROCONTRATO", "LST_NUMEROCONTRATO", Tipo::Entero},
                            {"LST_SUCUCARTAPORTE", "LST_SUCUCARTAPORTE", Tipo::Corto},
                            {"LST_NUMECARTAPORTE", "LST_NUMECARTAPORTE", Tipo::Entero},
-                           {"LST_KILOSNETOSALIDA", "LST_KILOSNETOSALIDA", Tipo::Entero},
-                           {"LST_KILOSNETODESCARGA", "LST_KILOSNETODESCARGA", Tipo::Entero},
+                           {"LST_KILOSNETOSALIDA", "LST_KILOSNETOSALIDA", Tipo::Entero, 0, kNoNegativo},
+                           {"LST_KILOSNETODESCARGA", "LST_KILOSNETODESCARGA", Tipo::Entero, 0, kNoNegativo},
                            {"LST_GRADO", "LST_GRADO", Tipo::Corto},
                            {"LST_FACTOR", "LST_FACTOR", Tipo::Doble}};
     const std::vector<std::string>& n = nombresGrupos();

@@ -18,7 +18,7 @@ std::vector<Columna> columnasOCCRenglones() {
         ColumnaSinPrefijo("SUBRUBRO", "OCR_SUBRUBRO", Tipo::Texto, 2),
         ColumnaSinPrefijo("ARTICULO", "OCR_ARTICULO", Tipo::Entero),
         ColumnaSinPrefijo("DESCRIPCIONARTICULO", "OCR_DESCRIPCIONARTICULO", Tipo::Texto, 80),
-        ColumnaSinPrefijo("Cantidad", "OCR_CANTIDAD", Tipo::Doble),
+        ColumnaSinPrefijo("Cantidad", "OCR_CANTIDAD", Tipo::Doble, 0, kNoNegativo),
         ColumnaSinPrefijo("ALICUOTAIVA", "OCR_ALICUOTAIVA", Tipo::Doble),
         ColumnaSinPrefijo("PRECIO", "OCR_PRECIO", Tipo::Doble),
         ColumnaSinPrefijo("IMPUTACIONCONTABLE", "OCR_IMPUTACIONCONTABLE", Tipo::Texto, 35),

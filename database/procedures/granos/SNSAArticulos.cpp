@@ -18,7 +18,7 @@ std::vector<Columna> columnasSNSAArticulos() {
             {"Gtin", "SAR_GTIN", Tipo::Texto, 14, kClave, Nulo::Ninguno, 0, "GTIN"},
             {"PorSerie", "SAR_PORSERIE", Tipo::Texto, 1, 0, Nulo::Guardado},
             {"Descripcion", "SAR_DESCRIPCION", Tipo::Texto, 50, 0, Nulo::Guardado},
-            {"CantidadEnvase", "SAR_CANTIDADENVASE", Tipo::Doble, 0, 0, Nulo::Guardado},
+            {"CantidadEnvase", "SAR_CANTIDADENVASE", Tipo::Doble, 0, kNoNegativo, Nulo::Guardado},
             {"TRA_OPERACION", "TRA_OPERACION", Tipo::Texto, 1, kNoEnviada, Nulo::Guardado},
             {"TRA_IDENTIFICACION", "TRA_IDENTIFICACION", Tipo::Entero, 0, kNoEnviada, Nulo::Guardado},
             {"TRA_SUCURSAL", "TRA_SUCURSAL", Tipo::Corto, 0, kEnBaja, Nulo::Guardado, 0, "SUCURSAL"}};

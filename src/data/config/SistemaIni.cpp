@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <variant>
 #include <vector>
 
@@ -102,7 +103,29 @@ void log(const RegistroInicio& registro, std::string_view linea) {
     if (registro) registro(linea);
 }
 
+// The fault of the file's form, from its first bytes (a settings file is small; a large one is judged by
+// its start); "" when it has none or cannot be read (the missing key says enough then).
+std::string FallaFormaArchivo(const std::filesystem::path& archivo) {
+    if (archivo.empty()) return {};
+    std::ifstream in(archivo, std::ios::binary);
+    std::string inicio(64 * 1024, '\0');
+    in.read(inicio.data(), static_cast<std::streamsize>(inicio.size()));
+    inicio.resize(static_cast<std::size_t>(in.gcount()));
+    return FallaFormaSistemaIni(inicio);
+}
+
 }  // namespace
+
+std::string FallaFormaSistemaIni(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
+        bytes.find('\0') != std::string_view::npos)
+        return "El archivo Sistema.ini está guardado en UTF-16 (Unicode); guárdelo como texto ANSI o UTF-8.";
+    for (std::size_t i = bytes.find('\r'); i != std::string_view::npos; i = bytes.find('\r', i + 1))
+        if (i + 1 < bytes.size() && bytes[i + 1] != '\n')
+            return "Las líneas del archivo Sistema.ini terminan con CR sin LF; guárdelo con fin de línea CR "
+                   "LF (Windows) o LF.";
+    return {};
+}
 
 std::filesystem::path RutaSistemaIni(const std::filesystem::path& carpetaPrograma) {
     return os::localPath(carpetaPrograma.string(), kNombreSistemaIni);
@@ -158,7 +181,10 @@ ResultadoCargaInis Cargar_INIs(const os::ProfileFile& sistemaIni, ConfiguracionI
         }
         if (!resultado.entradaFaltante.empty()) {
             resultado.estado = ResultadoCargaInis::Estado::FaltaEntrada;
-            resultado.mensaje = std::string(kPrefijoFaltanEntradas) + resultado.entradaFaltante;
+            const std::string falla = FallaFormaArchivo(sistemaIni.path());
+            resultado.mensaje = falla.empty()
+                                    ? std::string(kPrefijoFaltanEntradas) + resultado.entradaFaltante
+                                    : "   " + falla;
             log(registro, resultado.mensaje);
             return resultado;
         }

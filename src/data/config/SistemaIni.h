@@ -97,13 +97,18 @@ struct ResultadoCargaInis {
     bool ok() const { return estado == Estado::Cargado; }
 };
 
+// What keeps a Sistema.ini's keys from being read at all, in the users' words ("" when nothing does):
+// a file saved in UTF-16, or whose lines end in CR alone (every key would then read as missing).
+std::string FallaFormaSistemaIni(std::string_view bytes);
+
 // `Cargar_INIs`: logs "Cargar INIs - INI", reads every key of the first group into `cfg` in its
 // order, checks the fifteen mandatory keys in theirs and, at the first missing one, logs its
 // message and returns it (the caller shows it with the error icon and the title
-// "Atención!!!!", then closes the module). A numeric key holding no number returns the
-// initialisation error (13, or 6 for a number out of range), before any mandatory check; `cfg`
-// then holds the keys read up to it. On success sets the copies when [VALEFLETE] Copias is a number
-// and logs "Cargar INIs - FIN".
+// "Atención!!!!", then closes the module). When the file itself is what keeps the key from being read
+// (FallaFormaSistemaIni of the file at `sistemaIni.path()`), the message names that instead. A numeric key
+// holding no number returns the initialisation error (13, or 6 for a number out of range), before any
+// mandatory check; `cfg` then holds the keys read up to it. On success sets the copies when [VALEFLETE]
+// Copias is a number and logs "Cargar INIs - FIN".
 ResultadoCargaInis Cargar_INIs(const os::ProfileFile& sistemaIni, ConfiguracionIni& cfg,
                                const RegistroInicio& registro);
 

@@ -1,6 +1,7 @@
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
 
 #include "data/FuncionesAPIs.h"
+#include "documents/due_dates/PlanVencimientos.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
@@ -168,7 +169,7 @@ bool MFRMNovedadesVencimientos::AsignarPropiedad(std::string_view nombre, const 
     return true;
 }
 
-void MFRMNovedadesVencimientos::Avisar(const char* texto) {
+void MFRMNovedadesVencimientos::Avisar(const std::string& texto) {
     s_.GLO_RespuestaMsg =
         db::Value(std::to_string(static_cast<int>(host().msgBox(texto, ui::msg::Exclamation, "Atención"))));
 }
@@ -414,6 +415,14 @@ bool MFRMNovedadesVencimientos::ErroresFSPRVencimientos() {
             g.setActiveCell(n - 1, bloqueada_ == ColImporte ? 4 : ColImporte);
         }
     }
+    // A row that owes an amount is stored with its due date: without one it would be skipped or
+    // stored owing on no day. A stored plan only shown keeps what it holds.
+    for (int r = 1; modo_ == "A" && r <= g.maxRows(); ++r)
+        if (importe(g.value(r, ColImporte)).units != 0 && !VencimientoValido(g.text(r, ColVencimiento))) {
+            Avisar(AvisoCuotaSinVencimiento(static_cast<std::size_t>(r)));
+            errores = true;
+            break;
+        }
     if (!RenglonesAceptables()) {
         Avisar("Verifique Cuotas de Vencimientos");
         errores = true;
@@ -526,11 +535,15 @@ void MFRMNovedadesVencimientos::FSPRVencimientos_KeyDown(int& tecla) {
 void MFRMNovedadesVencimientos::FSPRVencimientos_LeaveCell(int col, int r, bool& cancel) {
     if (modo_ == "C" || col != ColVencimiento || controlandoCelda_ || r < 1) return;
     const std::string texto = os::Trim(FSPRVencimientos.text(r, col));
-    if (texto.empty()) return;
+    // A date cleared in a new plan is refused by name while its row owes an amount; a stored plan
+    // only shown keeps what it holds.
+    if (texto.empty() && (modo_ != "A" || importe(FSPRVencimientos.value(r, ColImporte)).units == 0)) return;
     controlandoCelda_ = true;
-    const char* aviso = nullptr;
+    std::string aviso;
     std::optional<db::DateTime> d = fechaDe(texto);
-    if (!d)
+    if (texto.empty())
+        aviso = AvisoCuotaSinVencimiento(static_cast<std::size_t>(r));
+    else if (!d)
         aviso = "Se debe Ingresar un Valor Válido";
     else if (LOC_TipoVencimientos == "C" && cierre_.valid() && *d <= cierre_)
         aviso = "Fecha Vencimiento Menor a Fecha último Cierre";
@@ -540,7 +553,7 @@ void MFRMNovedadesVencimientos::FSPRVencimientos_LeaveCell(int col, int r, bool&
         aviso = "Se debe Ingresar un Valor Válido";
     else if (r >= 2 && Vencimiento(r - 1).valid() && *d < Vencimiento(r - 1))
         aviso = "Fecha menor a Fecha de Cuota Anterior";
-    if (aviso) {
+    if (!aviso.empty()) {
         Avisar(aviso);
         cancel = true;
     }

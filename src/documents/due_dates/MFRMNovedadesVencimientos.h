@@ -11,7 +11,8 @@
 // instalment and the remainder on the same due date (option 30 "1" puts the fixed one first), "DC"
 // the exchange-difference note's one or two locked instalments, "TT" one instalment for the total,
 // any other equal instalments a month apart. ControloTotales is True only for acceptable rows that
-// add up to the total.
+// add up to the total. A new plan's row that owes an amount keeps a valid due date: leaving its cell
+// without one and confirming the plan are refused naming the row (PlanVencimientos.h).
 #include "data/Session.h"
 #include "forms/Libreria.h"
 #include "platform/ui/Control.h"
@@ -88,7 +89,7 @@ class MFRMNovedadesVencimientos : public forms::Formulario {
     void BloquearCuotaFija(int fila);
     // The running totals; True when every row's amounts are acceptable.
     bool RenglonesAceptables();
-    void Avisar(const char* texto);
+    void Avisar(const std::string& texto);
     db::DateTime Vencimiento(int fila) const;
 
     data::Session& s_;

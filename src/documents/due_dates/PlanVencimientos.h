@@ -5,6 +5,7 @@
 #include "data/Session.h"
 #include "platform/db/Value.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,5 +39,24 @@ PlanVencimientos LeerPlanVencimientos(const data::Session& s);
 
 // True when the document has an instalment editor (loaded or left hidden for it to read back).
 bool EditorVencimientosCargado(const data::Session& s);
+
+// A due date an instalment may be stored with: a date (as the grid shows it, "dd/mm/yyyy") from
+// 01/01/1900 to 01/01/2100, the editor's last day.
+bool VencimientoValido(const std::string& vencimiento);
+
+// The refusal of instalment `cuota` (from 1) without such a date: "Fecha Vencimiento Inválida en
+// Cuota 2".
+std::string AvisoCuotaSinVencimiento(std::size_t cuota);
+
+// How a voucher's total is set against its plan: with its sign (the sales vouchers), or as amounts
+// whatever their sign (the purchase note and the settlements, whose exchange-difference instalments
+// may be negative, and the received voucher).
+enum class SignoTotal { ConSigno, SinSigno };
+
+// What keeps a plan from being stored for a voucher of `total` (the text its box gives): the first
+// row without a valid due date, else the rows' amounts in pesos (each to the cent, as the editor adds
+// them) not adding up to the total to the cent; the text of the refusal. Nothing when it adds up.
+std::optional<std::string> ErrorPlanVencimientos(const PlanVencimientos& plan, const std::string& total,
+                                                 SignoTotal signo);
 
 }  // namespace documents

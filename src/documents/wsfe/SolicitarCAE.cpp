@@ -408,6 +408,14 @@ class Solicitud {
                     kTituloErrorAFIP);
             return false;
         }
+        if (ultimo >= net::wsfe::kMaxVoucherNumber) {
+            // The book is full: there is no next number to ask for, and nothing has been sent.
+            Mostrar("AFIP informa como último autorizado el comprobante " + std::to_string(ultimo) +
+                        " del punto de venta " + ceros(c_.PtoVta, 4) + " (tipo AFIP " +
+                        std::to_string(c_.CbteTipo) + "), el mayor que admite: no hay un número siguiente.",
+                    kTituloErrorAFIP);
+            return false;
+        }
         c_.CbteNro = ultimo + 1;
 
         LlenarPedido();

@@ -10,6 +10,7 @@
 #include "grain/library/ParametrosGrales.h"
 #include "grain/records/CLS_CartaPorte.h"
 #include "platform/db/Rounding.h"
+#include "platform/os/ControlesVisibles.h"
 #include "platform/os/Files.h"
 #include "platform/os/Text.h"
 #include "platform/ui/Host.h"
@@ -20,21 +21,126 @@
 #include <map>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 namespace grain {
 
 namespace cot {
 
-std::string Mascara(const db::Value& valor, int digitos) {
+namespace {
+
+// The fields of records "02" and "03" as the agency's layout names them, for the box of a field that
+// stops the file.
+std::string NombreCampo(const std::string& registro, int campo) {
+    static const char* const k02[] = {"tipo de registro",
+                                      "fecha de emisión",
+                                      "código del comprobante",
+                                      "fecha de salida",
+                                      "hora de salida",
+                                      "sujeto generador",
+                                      "consumidor final",
+                                      "tipo de documento del destinatario",
+                                      "documento del destinatario",
+                                      "CUIT del destinatario",
+                                      "razón social del destinatario",
+                                      "destinatario tenedor",
+                                      "calle del destino",
+                                      "número del destino",
+                                      "complemento del destino",
+                                      "piso del destino",
+                                      "departamento del destino",
+                                      "barrio del destino",
+                                      "código postal del destino",
+                                      "localidad del destino",
+                                      "provincia del destino",
+                                      "código propio del destino",
+                                      "entrega en domicilio de origen",
+                                      "CUIT del origen",
+                                      "razón social del origen",
+                                      "emisor tenedor",
+                                      "calle del origen",
+                                      "número del origen",
+                                      "complemento del origen",
+                                      "piso del origen",
+                                      "departamento del origen",
+                                      "barrio del origen",
+                                      "código postal del origen",
+                                      "localidad del origen",
+                                      "provincia del origen",
+                                      "CUIT del transportista",
+                                      "tipo de recorrido",
+                                      "localidad del recorrido",
+                                      "calle del recorrido",
+                                      "ruta del recorrido",
+                                      "patente del vehículo",
+                                      "patente del acoplado",
+                                      "producto no terminado devuelto",
+                                      "importe"};
+    static const char* const k03[] = {
+        "tipo de registro", "código de producto", "código de unidad", "cantidad",
+        "código propio",    "descripción propia", "unidad propia",    "cantidad"};
+    auto nombre = [campo](const auto& tabla) {
+        return campo >= 1 && campo <= static_cast<int>(std::size(tabla)) ? std::string(tabla[campo - 1])
+                                                                         : std::string();
+    };
+    if (registro == "02") return nombre(k02);
+    if (registro == "03") return nombre(k03);
+    return {};
+}
+
+// A value for a message: its control characters named, and cut where a box could not show it.
+std::string citado(const std::string& texto) {
+    constexpr std::size_t kMostrado = 60;
+    const std::string_view corto = os::utf8Prefix(texto, kMostrado);
+    return "\"" + os::controlesVisibles(corto) + (corto.size() < texto.size() ? "...\"" : "\"");
+}
+
+}  // namespace
+
+CampoInvalido::CampoInvalido(std::string motivo)
+    : std::runtime_error(motivo), motivo_(std::move(motivo)), mensaje_(motivo_) {}
+
+CampoInvalido& CampoInvalido::en(std::string registro, int campo, std::string detalle) {
+    // The innermost knows the field best; an outer one may still tell which line of the document.
+    if (campo_ == 0) {
+        registro_ = std::move(registro);
+        campo_ = campo;
+    }
+    if (detalle_.empty()) detalle_ = std::move(detalle);
+    const std::string nombre = NombreCampo(registro_, campo_);
+    mensaje_ = "No se Generará el Archivo del COT: el registro " + registro_ +
+               (detalle_.empty() ? std::string() : " (" + detalle_ + ")") + ", campo " +
+               std::to_string(campo_) + (nombre.empty() ? std::string() : " (" + nombre + ")") + ": " +
+               motivo_;
+    return *this;
+}
+
+namespace {
+
+// Whole numbers up to 2^53 are exact in a Double: past it the digits written would be another number's.
+constexpr double kEnteroExacto = 9007199254740992.0;
+
+}  // namespace
+
+std::string Mascara(const db::Value& valor, int digitos, Ancho ancho) {
     if (valor.isNull()) return {};
     std::optional<double> numero;
     if (valor.type() == db::Type::Text) {
         numero = config::NumeroTexto(valor.toText());
+        if (!numero && config::NumeroFueraDeRango(valor.toText()))
+            throw CampoInvalido("el valor " + citado(valor.toText()) + " no es un número que quepa en " +
+                                std::to_string(digitos) + " dígitos");
         if (!numero) return valor.toText();
     } else {
         numero = valor.toDouble();
     }
-    const long long entero = std::llround(*numero);
+    const double redondeado = std::round(*numero);  // half away from zero
+    const bool cabe = std::isfinite(redondeado) && std::fabs(redondeado) <= kEnteroExacto &&
+                      (ancho == Ancho::Minimo || std::fabs(redondeado) < std::pow(10.0, digitos));
+    if (!cabe)
+        throw CampoInvalido("el valor " + citado(valor.toText()) + " no cabe en " + std::to_string(digitos) +
+                            " dígitos");
+    const long long entero = static_cast<long long>(redondeado);
     std::string digitosTexto = std::to_string(entero < 0 ? -entero : entero);
     if (static_cast<int>(digitosTexto.size()) < digitos)
         digitosTexto.insert(0, static_cast<std::size_t>(digitos) - digitosTexto.size(), '0');
@@ -44,8 +150,18 @@ std::string Mascara(const db::Value& valor, int digitos) {
 std::string Registro(const std::vector<std::string>& campos) {
     std::string linea;
     for (std::size_t i = 0; i < campos.size(); ++i) {
+        const std::string& campo = campos[i];
+        // The agency reads "|" as the next field and a line end as the next record: no escape exists.
+        for (const unsigned char c : campo) {
+            if (c == '|' || c < 0x20 || c == 0x7F)
+                throw CampoInvalido(std::string("el texto ") + citado(campo) +
+                                    (c == '|'                 ? " tiene el separador \"|\""
+                                     : c == '\r' || c == '\n' ? " tiene un fin de línea"
+                                                              : " tiene un carácter de control"))
+                    .en(campos.front(), static_cast<int>(i) + 1);
+        }
         if (i > 0) linea += '|';
-        linea += campos[i].empty() ? std::string(" ") : campos[i];
+        linea += campo.empty() ? std::string(" ") : campo;
     }
     return linea;
 }
@@ -93,14 +209,33 @@ std::string fechaTexto(const db::Value& v) {
     return v.isNull() ? std::string() : v.toDate().yyyymmdd();
 }
 
-std::string ceros(long long valor, int digitos) {
-    return Mascara(db::Value(valor), digitos);
+std::string ceros(long long valor, int digitos, cot::Ancho ancho = cot::Ancho::Minimo) {
+    return Mascara(db::Value(valor), digitos, ancho);
 }
 
-// Field 3: the document code with its point of sale and number.
+// The field `campo` of record `registro` as `valor` builds it: a field it cannot carry names them.
+template <class Valor>
+std::string enCampo(const char* registro, int campo, Valor&& valor, std::string detalle = {}) {
+    try {
+        return valor();
+    } catch (cot::CampoInvalido& e) {
+        e.en(registro, campo, std::move(detalle));
+        throw;
+    }
+}
+
+// Field 3: the document code with its point of sale and number, each in its fixed width.
 std::string codigoDocumento(bool nuevo, bool cartaPorte, std::int16_t sucursal, std::int32_t numero) {
-    if (nuevo) return (cartaPorte ? "074" : "091") + ceros(sucursal, 5) + ceros(numero, 8);
-    return (cartaPorte ? "74 P" : "91 R") + ceros(sucursal, 4) + ceros(numero, 8);
+    return enCampo("02", 3, [&] {
+        constexpr auto fijo = cot::Ancho::Fijo;
+        if (nuevo) return (cartaPorte ? "074" : "091") + ceros(sucursal, 5, fijo) + ceros(numero, 8, fijo);
+        return (cartaPorte ? "74 P" : "91 R") + ceros(sucursal, 4, fijo) + ceros(numero, 8, fijo);
+    });
+}
+
+// A field of record "02" that it cannot carry is the next one of `r`, the fields before it built.
+void siguienteCampo02(cot::CampoInvalido& e, const std::vector<std::string>& r) {
+    e.en("02", static_cast<int>(r.size()) + 1);
 }
 
 // The agency's document type of an account's identification code.
@@ -138,7 +273,7 @@ std::vector<std::string> destinatario(bool nuevo, bool consumidorFinal, const db
 // A door number and its complement: the number when not 0, else " " and "S/N".
 void numeroPuerta(std::vector<std::string>& r, const db::Value& numero) {
     const bool hay = !numero.isNull() && numero.isNumeric() && numero.toDouble() != 0;
-    r.push_back(hay ? Mascara(numero, 5) : " ");
+    r.push_back(hay ? Mascara(numero, 5, cot::Ancho::Fijo) : " ");
     r.push_back(hay ? " " : "S/N");
 }
 
@@ -157,7 +292,8 @@ bool ponerAcoplado(data::Session& s, std::vector<std::string>& r, std::string ac
 
 // The amount in hundredths: board price x kilos / 100 to two decimals.
 std::string importePizarra(bool nuevo, double precio, double kilos) {
-    return Mascara(db::Value(db::roundHalfEven(precio * kilos / 100.0, 2) * 100.0), nuevo ? 14 : 10);
+    return Mascara(db::Value(db::roundHalfEven(precio * kilos / 100.0, 2) * 100.0), nuevo ? 14 : 10,
+                   cot::Ancho::Fijo);
 }
 
 // The newest board price of a grain (by campaign, then day; a null price is 0); nullopt without a row.
@@ -289,44 +425,50 @@ bool GenerarCOTCartaPorte(data::Session& s, const ContextoCOT& contexto, const s
     }
     std::vector<std::string> r{"02", fecha, codigoDocumento(nuevo, true, sucursal, numero), fecha, " ",
                                "E",  "0"};
-    for (std::string& campo : destinatario(
-             nuevo, esConsumidorFinal(carta["SITUACIONIVADESTINATARIO"]),
-             cuentaDestinatario["MAE_CODIGOIDENTIFICACION"], cuentaDestinatario["MAE_DNICUIT"].toText(),
-             cuentaDestinatario["MAE_RAZONSOCIAL"].toText(), carta["CUITDESTINATARIO"].toText(),
-             carta["RAZONSOCIALDESTINATARIO"].toText()))
-        r.push_back(std::move(campo));
-    const std::optional<std::string> postalDestino = postalCartaPorte(s, carta["LUGARENTREGA"], "Destino");
-    if (!postalDestino) return false;
-    const std::optional<std::string> postalOrigen = postalCartaPorte(s, carta["PROCEDENCIA"], "Origen");
-    if (!postalOrigen) return false;
+    try {
+        for (std::string& campo : destinatario(
+                 nuevo, esConsumidorFinal(carta["SITUACIONIVADESTINATARIO"]),
+                 cuentaDestinatario["MAE_CODIGOIDENTIFICACION"], cuentaDestinatario["MAE_DNICUIT"].toText(),
+                 cuentaDestinatario["MAE_RAZONSOCIAL"].toText(), carta["CUITDESTINATARIO"].toText(),
+                 carta["RAZONSOCIALDESTINATARIO"].toText()))
+            r.push_back(std::move(campo));
+        const std::optional<std::string> postalDestino =
+            postalCartaPorte(s, carta["LUGARENTREGA"], "Destino");
+        if (!postalDestino) return false;
+        const std::optional<std::string> postalOrigen = postalCartaPorte(s, carta["PROCEDENCIA"], "Origen");
+        if (!postalOrigen) return false;
 
-    r.push_back("1");                             // 12
-    r.push_back(carta["DESTINOCALLE"].toText());  // 13
-    numeroPuerta(r, carta["DESTINONUMEROPUERTA"]);
-    r.insert(r.end(), {" ", " ", " "});  // 16-18
-    r.push_back(Mascara(db::Value(*postalDestino), 8));
-    r.push_back(carta["DESTINOLOCALIDAD"].toText());
-    r.insert(r.end(), {"B", " ", "NO"});  // 21-23
-    r.push_back(carta["CUITCARGADOR"].toText());
-    r.push_back(carta["RAZONSOCIALCARGADOR"].toText());
-    r.push_back("1");  // 26
-    r.push_back(carta["PROCEDENCIACALLE"].toText());
-    numeroPuerta(r, carta["PROCEDENCIANUMEROPUERTA"]);
-    r.insert(r.end(), {" ", " ", " "});  // 30-32
-    r.push_back(Mascara(db::Value(*postalOrigen), 8));
-    r.push_back(carta["LOCALIDADPROCEDENCIA"].toText());
-    r.push_back("B");  // 35
-    r.push_back(carta["CUITTransportista"].toText());
-    r.insert(r.end(), {"M", " ", " ", " "});  // 37-40
-    std::string chasis = " ";
-    if (carta["CUITTransportista"].toText() == cuitEmpresa) {
-        chasis = carta["PATENTECHASIS"].toText();
-        if (!ValidarPatente(s, chasis, "4")) return false;
+        r.push_back("1");                             // 12
+        r.push_back(carta["DESTINOCALLE"].toText());  // 13
+        numeroPuerta(r, carta["DESTINONUMEROPUERTA"]);
+        r.insert(r.end(), {" ", " ", " "});  // 16-18
+        r.push_back(Mascara(db::Value(*postalDestino), 8, cot::Ancho::Fijo));
+        r.push_back(carta["DESTINOLOCALIDAD"].toText());
+        r.insert(r.end(), {"B", " ", "NO"});  // 21-23
+        r.push_back(carta["CUITCARGADOR"].toText());
+        r.push_back(carta["RAZONSOCIALCARGADOR"].toText());
+        r.push_back("1");  // 26
+        r.push_back(carta["PROCEDENCIACALLE"].toText());
+        numeroPuerta(r, carta["PROCEDENCIANUMEROPUERTA"]);
+        r.insert(r.end(), {" ", " ", " "});  // 30-32
+        r.push_back(Mascara(db::Value(*postalOrigen), 8, cot::Ancho::Fijo));
+        r.push_back(carta["LOCALIDADPROCEDENCIA"].toText());
+        r.push_back("B");  // 35
+        r.push_back(carta["CUITTransportista"].toText());
+        r.insert(r.end(), {"M", " ", " ", " "});  // 37-40
+        std::string chasis = " ";
+        if (carta["CUITTransportista"].toText() == cuitEmpresa) {
+            chasis = carta["PATENTECHASIS"].toText();
+            if (!ValidarPatente(s, chasis, "4")) return false;
+        }
+        r.push_back(chasis);
+        if (!ponerAcoplado(s, r, carta["PATENTEACOPLADO"].toText(), "4")) return false;
+        r.push_back("0");  // 43
+        r.push_back(importePizarra(nuevo, *precio, kilos));
+    } catch (cot::CampoInvalido& e) {
+        siguienteCampo02(e, r);
+        throw;
     }
-    r.push_back(chasis);
-    if (!ponerAcoplado(s, r, carta["PATENTEACOPLADO"].toText(), "4")) return false;
-    r.push_back("0");  // 43
-    r.push_back(importePizarra(nuevo, *precio, kilos));
     registros.push_back(Registro(r));
 
     db::RecordSet grano;
@@ -334,7 +476,8 @@ bool GenerarCOTCartaPorte(data::Session& s, const ContextoCOT& contexto, const s
         error(s, "No se Pudo Leer el Cereal Asociado a la Carta de Porte");
         return false;
     }
-    const std::string cantidad = Mascara(db::Value(kilos * 100.0), 15);
+    const std::string cantidad =
+        enCampo("03", 4, [&] { return Mascara(db::Value(kilos * 100.0), 15, cot::Ancho::Fijo); });
     registros.push_back(
         Registro({"03", productoCartaPorte(grano["CAR_CODIGODGI"]), "1", cantidad,
                   grano["CAR_CODIGO"].toText(), grano["CAR_DESCRIPCION"].toText(), "KILOGRAMOS", cantidad}));
@@ -456,7 +599,8 @@ std::pair<std::string, std::string> unidadYCantidad(const db::RecordSet& fila) {
             valor = db::roundHalfEven(f < 1 ? base / std::round(1 / f) : base * f, 2);
         }
     }
-    std::string texto = Mascara(db::Value(valor * 100.0), 15);
+    std::string texto =
+        enCampo("03", 4, [&] { return Mascara(db::Value(valor * 100.0), 15, cot::Ancho::Fijo); });
     if (texto == "000000000000000") texto = "000000000000001";  // the agency refuses a quantity of 0
     return {codigo, texto};
 }
@@ -508,59 +652,76 @@ bool GenerarCOTRemito(data::Session& s, const ContextoCOT& contexto, const std::
                                    rs["CRE_HORASALIDA"].toText(),
                                    "E",
                                    consumidorFinal ? "1" : "0"};
-        // A transfer names no customer: the company stands as the recipient.
-        const bool transferencia = rs["MCCTAMAE_DNICUIT"].toText() == ".";
-        for (std::string& campo : destinatario(
-                 nuevo, consumidorFinal, campoEmpresa(contexto, "MAE_CODIGOIDENTIFICACION"), cuitEmpresa,
-                 nombreEmpresa, transferencia ? cuitEmpresa : rs["MCCTAMAE_DNICUIT"].toText(),
-                 transferencia ? nombreEmpresa : rs["MCCTAMAE_RAZONSOCIAL"].toText()))
-            r.push_back(std::move(campo));
-        r.push_back("0");  // 12
-        r.push_back(rs["CRE_CALLEENTREGA"].toText());
-        numeroPuerta(r, rs["CRE_NUMEROENTREGA"]);
-        r.push_back(rs["CRE_PISOENTREGA"].toText());
-        r.push_back(rs["CRE_DEPTOENTREGA"].toText());
-        r.push_back(" ");  // 18
-        r.push_back(rs["CPCOTCPT_CODIGOOFICIAL"].toText());
-        r.push_back(rs["CPCOTCPT_DESCRIPCION"].toText());
-        r.push_back(rs["PCCOTPCI_CODIGORENTAS"].toText());
-        r.insert(r.end(), {" ", "NO"});  // 22-23
-        r.push_back(cuitEmpresa);
-        r.push_back(nombreEmpresa);
-        r.push_back("0");  // 26
-        r.push_back(origen.calle.toText());
-        numeroPuerta(r, origen.numero);
-        r.push_back(origen.piso.toText());
-        r.push_back(origen.depto.toText());
-        r.push_back(" ");  // 32
-        r.push_back(origen.postal.toText());
-        r.push_back(origen.localidad.toText());
-        r.push_back("B");  // 35
-        r.push_back(rs["MCTTEMAE_DNICUIT"].toText());
-        r.push_back(rs["CRE_RECORRIDO"].toText());
-        r.insert(r.end(), {" ", " ", " "});  // 38-40
-        r.push_back(rs["MCTTEMAE_DNICUIT"].toText() == cuitEmpresa ? rs["CRE_PATENTECHASIS"].toText() : " ");
-        r.push_back(rs["CRE_PATENTEACOPLADO"].toText());
-        r.push_back("0");  // 43
-        r.push_back(Mascara(db::Value(100.0 * rs["CRE_IMPORTEREMITO"].toDoubleOr(0)), nuevo ? 14 : 10));
+        try {
+            // A transfer names no customer: the company stands as the recipient.
+            const bool transferencia = rs["MCCTAMAE_DNICUIT"].toText() == ".";
+            for (std::string& campo : destinatario(
+                     nuevo, consumidorFinal, campoEmpresa(contexto, "MAE_CODIGOIDENTIFICACION"), cuitEmpresa,
+                     nombreEmpresa, transferencia ? cuitEmpresa : rs["MCCTAMAE_DNICUIT"].toText(),
+                     transferencia ? nombreEmpresa : rs["MCCTAMAE_RAZONSOCIAL"].toText()))
+                r.push_back(std::move(campo));
+            r.push_back("0");  // 12
+            r.push_back(rs["CRE_CALLEENTREGA"].toText());
+            numeroPuerta(r, rs["CRE_NUMEROENTREGA"]);
+            r.push_back(rs["CRE_PISOENTREGA"].toText());
+            r.push_back(rs["CRE_DEPTOENTREGA"].toText());
+            r.push_back(" ");  // 18
+            r.push_back(rs["CPCOTCPT_CODIGOOFICIAL"].toText());
+            r.push_back(rs["CPCOTCPT_DESCRIPCION"].toText());
+            r.push_back(rs["PCCOTPCI_CODIGORENTAS"].toText());
+            r.insert(r.end(), {" ", "NO"});  // 22-23
+            r.push_back(cuitEmpresa);
+            r.push_back(nombreEmpresa);
+            r.push_back("0");  // 26
+            r.push_back(origen.calle.toText());
+            numeroPuerta(r, origen.numero);
+            r.push_back(origen.piso.toText());
+            r.push_back(origen.depto.toText());
+            r.push_back(" ");  // 32
+            r.push_back(origen.postal.toText());
+            r.push_back(origen.localidad.toText());
+            r.push_back("B");  // 35
+            r.push_back(rs["MCTTEMAE_DNICUIT"].toText());
+            r.push_back(rs["CRE_RECORRIDO"].toText());
+            r.insert(r.end(), {" ", " ", " "});  // 38-40
+            r.push_back(rs["MCTTEMAE_DNICUIT"].toText() == cuitEmpresa ? rs["CRE_PATENTECHASIS"].toText()
+                                                                       : " ");
+            r.push_back(rs["CRE_PATENTEACOPLADO"].toText());
+            r.push_back("0");  // 43
+            r.push_back(Mascara(db::Value(100.0 * rs["CRE_IMPORTEREMITO"].toDoubleOr(0)), nuevo ? 14 : 10,
+                                cot::Ancho::Fijo));
+        } catch (cot::CampoInvalido& e) {
+            siguienteCampo02(e, r);
+            throw;
+        }
         registros.push_back(Registro(r));
 
         for (; !rs.eof(); rs.moveNext()) {
-            const auto [unidad, cantidad] = unidadYCantidad(rs);
-            const std::string descripcion =
-                os::Trim(std::string(os::utf8Prefix(rs["ART_DESCRIPCION"].toText(), 40)));
-            std::string rubro = rs["ART_RUBRO"].toText();
-            if (rubro.size() < 2) rubro.insert(0, 2 - rubro.size(), ' ');
-            registros.push_back(
-                Registro({"03", rs["ART_CODIGOCOT"].toText(), unidad, cantidad,
-                          rubro + Mascara(rs["ART_ARTICULO"], 6), descripcion,
-                          rs["ART_ENVASECONTENIDO"].toText() == "C" ? rs["UNI_ABREVIATURA"].toText()
-                                                                    : rs["ENV_ABREVIATURA"].toText(),
-                          cantidad}));
+            const std::string renglon = "renglón " + rs["RRE_RENGLON"].toText();
+            enCampo(
+                "03", 0,
+                [&] {
+                    const auto [unidad, cantidad] = unidadYCantidad(rs);
+                    const std::string descripcion =
+                        os::Trim(std::string(os::utf8Prefix(rs["ART_DESCRIPCION"].toText(), 40)));
+                    std::string rubro = rs["ART_RUBRO"].toText();
+                    if (rubro.size() < 2) rubro.insert(0, 2 - rubro.size(), ' ');
+                    const std::string propio =
+                        enCampo("03", 5, [&] { return rubro + Mascara(rs["ART_ARTICULO"], 6); });
+                    registros.push_back(
+                        Registro({"03", rs["ART_CODIGOCOT"].toText(), unidad, cantidad, propio, descripcion,
+                                  rs["ART_ENVASECONTENIDO"].toText() == "C" ? rs["UNI_ABREVIATURA"].toText()
+                                                                            : rs["ENV_ABREVIATURA"].toText(),
+                                  cantidad}));
+                    return std::string();
+                },
+                renglon);
         }
         registros.push_back(Registro({"04", "1"}));
         EscribirArchivoCOT(s, contexto, nombreArchivo(cuitEmpresa, s.GLO_UenProceso, dia, numero), registros);
         return true;
+    } catch (const cot::CampoInvalido&) {
+        throw;  // the entry operation's box names the field
     } catch (const std::exception&) {
         return false;
     }
@@ -640,6 +801,7 @@ bool GenerarCOTRemitoCarga(data::Session& s, const ContextoCOT& contexto, const 
             error(s, kSinDestinatario);
             return false;
         }
+        const double kilos = rs["RCC_NETO"].toDoubleOr(0);
         std::vector<std::string> r{"02",
                                    dia,
                                    codigoDocumento(nuevo, false, sucursal, numero),
@@ -647,53 +809,60 @@ bool GenerarCOTRemitoCarga(data::Session& s, const ContextoCOT& contexto, const 
                                    " ",
                                    "E",
                                    consumidorFinal ? "1" : "0"};
-        const std::string cuitCuenta = rs["MCCTAMAE_DNICUIT"].toText();
-        const std::string nombreCuenta = rs["MCCTAMAE_RAZONSOCIAL"].toText();
-        for (std::string& campo :
-             destinatario(nuevo, consumidorFinal, cuentaRemito["MAE_CODIGOIDENTIFICACION"], cuitCuenta,
-                          nombreCuenta, cuitCuenta, nombreCuenta))
-            r.push_back(std::move(campo));
-        r.push_back("0");  // 12
-        r.push_back(rs["LUG_CALLE"].toText());
-        numeroPuerta(r, rs["LUG_NUMEROPUERTA"]);
-        r.insert(r.end(), {" ", " ", " "});  // 16-18
-        r.push_back(rs["CPCOTCPT_CODIGOOFICIAL"].toText());
-        r.push_back(rs["CPCOTCPT_DESCRIPCION"].toText());
-        r.push_back(rs["PCCOTPCI_CODIGORENTAS"].toText());
-        r.insert(r.end(), {" ", "NO"});  // 22-23
-        r.push_back(cuitEmpresa);
-        r.push_back(campoEmpresa(contexto, "MAE_RAZONSOCIAL").toText());
-        r.push_back("0");  // 26
-        r.push_back(campoEmpresa(contexto, "MAE_CALLE").toText());
-        numeroPuerta(r, campoEmpresa(contexto, "MAE_NUMERO"));
-        r.push_back(campoEmpresa(contexto, "MAE_PISO").toText());
-        r.push_back(campoEmpresa(contexto, "MAE_DEPTO").toText());
-        r.push_back(" ");  // 32
-        r.push_back(rs["DAT_CODIGOPOSTAL"].toText());
-        r.push_back(rs["DAT_LOCALIDAD"].toText());
-        r.push_back("B");  // 35
-        r.push_back(rs["MCTTEMAE_DNICUIT"].toText());
-        r.insert(r.end(), {" ", " ", " ", " "});  // 37-40
-        std::string chasis = rs["RCC_DOMINIOCHASIS"].toText();
-        if (os::Trim(chasis).empty()) return false;
-        if (!ValidarPatente(s, chasis, "3")) return false;
-        r.push_back(chasis);
-        if (!ponerAcoplado(s, r, rs["RCC_DOMINIOACOPLADO"].toText(), "3")) return false;
-        r.push_back("0");  // 43
-        const double kilos = rs["RCC_NETO"].toDoubleOr(0);
-        r.push_back(importePizarra(nuevo, *precio, kilos));
+        try {
+            const std::string cuitCuenta = rs["MCCTAMAE_DNICUIT"].toText();
+            const std::string nombreCuenta = rs["MCCTAMAE_RAZONSOCIAL"].toText();
+            for (std::string& campo :
+                 destinatario(nuevo, consumidorFinal, cuentaRemito["MAE_CODIGOIDENTIFICACION"], cuitCuenta,
+                              nombreCuenta, cuitCuenta, nombreCuenta))
+                r.push_back(std::move(campo));
+            r.push_back("0");  // 12
+            r.push_back(rs["LUG_CALLE"].toText());
+            numeroPuerta(r, rs["LUG_NUMEROPUERTA"]);
+            r.insert(r.end(), {" ", " ", " "});  // 16-18
+            r.push_back(rs["CPCOTCPT_CODIGOOFICIAL"].toText());
+            r.push_back(rs["CPCOTCPT_DESCRIPCION"].toText());
+            r.push_back(rs["PCCOTPCI_CODIGORENTAS"].toText());
+            r.insert(r.end(), {" ", "NO"});  // 22-23
+            r.push_back(cuitEmpresa);
+            r.push_back(campoEmpresa(contexto, "MAE_RAZONSOCIAL").toText());
+            r.push_back("0");  // 26
+            r.push_back(campoEmpresa(contexto, "MAE_CALLE").toText());
+            numeroPuerta(r, campoEmpresa(contexto, "MAE_NUMERO"));
+            r.push_back(campoEmpresa(contexto, "MAE_PISO").toText());
+            r.push_back(campoEmpresa(contexto, "MAE_DEPTO").toText());
+            r.push_back(" ");  // 32
+            r.push_back(rs["DAT_CODIGOPOSTAL"].toText());
+            r.push_back(rs["DAT_LOCALIDAD"].toText());
+            r.push_back("B");  // 35
+            r.push_back(rs["MCTTEMAE_DNICUIT"].toText());
+            r.insert(r.end(), {" ", " ", " ", " "});  // 37-40
+            std::string chasis = rs["RCC_DOMINIOCHASIS"].toText();
+            if (os::Trim(chasis).empty()) return false;
+            if (!ValidarPatente(s, chasis, "3")) return false;
+            r.push_back(chasis);
+            if (!ponerAcoplado(s, r, rs["RCC_DOMINIOACOPLADO"].toText(), "3")) return false;
+            r.push_back("0");  // 43
+            r.push_back(importePizarra(nuevo, *precio, kilos));
+        } catch (cot::CampoInvalido& e) {
+            siguienteCampo02(e, r);
+            throw;
+        }
         registros.push_back(Registro(r));
 
-        const std::string cantidad = Mascara(db::Value(100.0 * kilos), 15);
-        registros.push_back(
-            Registro({"03", rs["CAR_CODIGOCOT"].toText(), "1", cantidad, Mascara(rs["CAR_CODIGO"], 4),
-                      rs["CAR_DESCRIPCION"].toText(), "KILOGRAMO", cantidad}));
+        const std::string cantidad =
+            enCampo("03", 4, [&] { return Mascara(db::Value(100.0 * kilos), 15, cot::Ancho::Fijo); });
+        const std::string propio = enCampo("03", 5, [&] { return Mascara(rs["CAR_CODIGO"], 4); });
+        registros.push_back(Registro({"03", rs["CAR_CODIGOCOT"].toText(), "1", cantidad, propio,
+                                      rs["CAR_DESCRIPCION"].toText(), "KILOGRAMO", cantidad}));
         registros.push_back(Registro({"04", "1"}));
         EscribirArchivoCOT(
             s, contexto,
             nombreArchivo(cuitEmpresa, contexto.parametros.PAR_CodigoUEN, dia, contexto.numeroSolicitud),
             registros);
         return true;
+    } catch (const cot::CampoInvalido&) {
+        throw;  // the entry operation's box names the field
     } catch (const std::exception&) {
         return false;
     }
@@ -749,15 +918,21 @@ bool GenerarArchivoCOT(data::Session& s, const std::string& tipo, const std::str
         return false;
     }
     bool generado = false;
-    if (tipo == "CE")
-        generado = GenerarCOTCartaPorte(s, contexto, tipo, codigo, letra, sucursal, numero, Operacion,
-                                        TipoOperacion, UenRomaneo, NumeroRomaneo, SecuenciaRomaneo);
-    else if (tipo == "RG")
-        generado =
-            GenerarCOTRemito(s, contexto, tipo, codigo, letra, sucursal, numero, uenCuenta, cuenta, fecha);
-    else
-        generado = GenerarCOTRemitoCarga(s, contexto, tipo, codigo, letra, sucursal, numero, uenCuenta,
-                                         cuenta, fecha);
+    try {
+        if (tipo == "CE")
+            generado = GenerarCOTCartaPorte(s, contexto, tipo, codigo, letra, sucursal, numero, Operacion,
+                                            TipoOperacion, UenRomaneo, NumeroRomaneo, SecuenciaRomaneo);
+        else if (tipo == "RG")
+            generado = GenerarCOTRemito(s, contexto, tipo, codigo, letra, sucursal, numero, uenCuenta, cuenta,
+                                        fecha);
+        else
+            generado = GenerarCOTRemitoCarga(s, contexto, tipo, codigo, letra, sucursal, numero, uenCuenta,
+                                             cuenta, fecha);
+    } catch (const cot::CampoInvalido& e) {
+        // Nothing was written: the records are built whole before the file.
+        error(s, e.what());
+        return false;
+    }
     if (!generado) return false;
     if (grabacion.CommitTrans()) return true;
     for (const std::string& archivo : contexto.archivos) quitar(archivo);

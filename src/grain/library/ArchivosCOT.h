@@ -9,13 +9,15 @@
 // The file "TB_<tax id>_<plant>_<date>_<sequence>.TXT" is built whole in memory, written under a
 // temporary name in GLO_Path\Exportaciones and in the COT folder (GLO_DIRECTORIOCOT) and renamed when
 // both copies are complete: a document that stops leaves no file under its final name in either
-// folder. The request number ("CO", "X", the installation's UEN) is taken inside a save on
-// Graba_conexion that is committed only once the file is in place, so a request that stops gives its
-// number back.
+// folder. A field the layout cannot carry as the row holds it (cot::CampoInvalido) stops the file with
+// a box naming the record and the field. The request number ("CO", "X", the installation's UEN) is taken
+// inside a save on Graba_conexion that is committed only once the file is in place, so a request that stops
+// gives its number back.
 #include "data/Session.h"
 #include "data/globals/Granos.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -74,10 +76,36 @@ std::string ObtenerCodigoRentasProvincia(data::Session& s, std::int16_t provinci
 
 // The layout's helpers, shared by the three writers.
 namespace cot {
+
+// A field the file cannot say as the row holds it: a number that does not fit its field or is no
+// number a Double holds, a text holding the separator or a line end (the layout has no escape for
+// them). The record ("02", "03") and the field's number (from 1) are filled in as the error goes up
+// to the writer, which stops the file; `what()` is the whole message for the box.
+class CampoInvalido : public std::runtime_error {
+  public:
+    explicit CampoInvalido(std::string motivo);
+    CampoInvalido& en(std::string registro, int campo, std::string detalle = {});
+    const std::string& registro() const { return registro_; }
+    int campo() const { return campo_; }
+    const std::string& motivo() const { return motivo_; }
+    const char* what() const noexcept override { return mensaje_.c_str(); }
+
+  private:
+    std::string registro_, detalle_, motivo_, mensaje_;
+    int campo_ = 0;
+};
+
+// How wide a numeric field is: at least its digits (the company's own codes keep every digit they
+// have), or exactly them (the agency's fields: dates, numbers, postal codes, amounts, quantities).
+enum class Ancho { Minimo, Fijo };
+
 // A value as a whole number of at least `digitos` digits, zeros on the left (half away from zero); a
-// text that is no number as it is; null as nothing.
-std::string Mascara(const db::Value& valor, int digitos);
-// The record's fields joined by "|", an empty field as one blank.
+// text that is no number as it is; null as nothing. A number a Double does not hold ("1e309"), one
+// that is not exact as a whole number (beyond 2^53) or, with Ancho::Fijo, one of more digits raises
+// CampoInvalido.
+std::string Mascara(const db::Value& valor, int digitos, Ancho ancho = Ancho::Minimo);
+// The record's fields joined by "|", an empty field as one blank. A field holding "|", a line end or
+// another control character raises CampoInvalido with the record and the field.
 std::string Registro(const std::vector<std::string>& campos);
 // True when the company's tax id may name a file: digits and dashes, not empty.
 bool CuitValidoParaArchivo(const std::string& cuit);

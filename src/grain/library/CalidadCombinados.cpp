@@ -34,7 +34,7 @@ class Camino {
         return fila(i).existe() ? LeerStandard(s_, item_.Cereal, fila(i).Rubro) : std::vector<Rango>{};
     }
     double formula(const Rango& r, std::optional<double> toda, double x) const {
-        return EvaluarFormulaCalidad(r.Formula, {toda, std::nullopt, x});
+        return EvaluarFormulaRango(r, {toda, std::nullopt, x});
     }
     // The last range containing `v` and holding a formula gives the amounts and the grade.
     Graduacion porRango(std::size_t i, double v, double x) const {

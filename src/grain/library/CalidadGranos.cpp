@@ -61,6 +61,8 @@ std::vector<Rango> LeerStandard(data::Session& s, std::int16_t Cereal, std::int1
     std::vector<Rango> rangos;
     for (; !rs.eof(); rs.moveNext()) {
         Rango r;
+        r.Cereal = Cereal;
+        r.Rubro = Rubro;
         r.Desde = rs["STC_RANGODESDE"].toDoubleOr(0);
         r.Hasta = rs["STC_RANGOHASTA"].toDoubleOr(0);
         r.Formula = rs["STC_FORMULA"].toText();
@@ -71,6 +73,17 @@ std::vector<Rango> LeerStandard(data::Session& s, std::int16_t Cereal, std::int1
         rangos.push_back(std::move(r));
     }
     return rangos;
+}
+
+double EvaluarFormulaRango(const Rango& r, const VariablesFormula& variables) {
+    try {
+        return EvaluarFormulaCalidad(r.Formula, variables);
+    } catch (const FormulaCalidadInvalida& e) {
+        throw FormulaCalidadInvalida("No se puede calcular la fórmula del estándar de calidad del cereal " +
+                                     std::to_string(r.Cereal) + ", rubro " + std::to_string(r.Rubro) +
+                                     ", rango " + Analisis::texto(r.Desde) + " a " +
+                                     Analisis::texto(r.Hasta) + ":\r" + r.Formula + "\r" + e.what());
+    }
 }
 
 double Analisis::numero(int fila, int col) const {
@@ -162,12 +175,42 @@ double MermaHumedad(double Porcentaje, double HumedadInicial, double Coeficiente
     return db::roundHalfEven(static_cast<double>(cociente) + Manipuleo, 2);
 }
 
+namespace {
+
+void graduarRubro(data::Session& s, std::int16_t Cereal, std::int16_t Rubro, double Valor, double& Porcentaje,
+                  double& Bonificacion, double& Rebaja, std::int16_t& Grado, std::string& Observacion,
+                  ui::Grid& Grilla, std::int16_t ColPorcentaje, std::int16_t ColBonificacion,
+                  std::int16_t ColRebaja, std::int16_t ColRubro, std::int16_t& RubroComplementario,
+                  std::int16_t Fila, std::int16_t ColValor, std::int16_t ColGrado,
+                  std::int16_t ColObservacion);
+
+}  // namespace
+
 void CalcularRubroCalidad(data::Session& s, std::int16_t Cereal, std::int16_t Rubro, double Valor,
                           double& Porcentaje, double& Bonificacion, double& Rebaja, std::int16_t& Grado,
                           std::string& Observacion, ui::Grid& Grilla, std::int16_t ColPorcentaje,
                           std::int16_t ColBonificacion, std::int16_t ColRebaja, std::int16_t ColRubro,
                           std::int16_t& RubroComplementario, std::int16_t Fila, std::int16_t ColValor,
                           std::int16_t ColGrado, std::int16_t ColObservacion) {
+    try {
+        graduarRubro(s, Cereal, Rubro, Valor, Porcentaje, Bonificacion, Rebaja, Grado, Observacion, Grilla,
+                     ColPorcentaje, ColBonificacion, ColRebaja, ColRubro, RubroComplementario, Fila, ColValor,
+                     ColGrado, ColObservacion);
+    } catch (const FormulaCalidadInvalida& e) {
+        // A standard's formula is the company's data: the grading stops with its box, the cells already
+        // written as they are, instead of an unforeseen error.
+        s.host.msgBox(e.what(), ui::msg::Critical, "Advertencia");
+    }
+}
+
+namespace {
+
+void graduarRubro(data::Session& s, std::int16_t Cereal, std::int16_t Rubro, double Valor, double& Porcentaje,
+                  double& Bonificacion, double& Rebaja, std::int16_t& Grado, std::string& Observacion,
+                  ui::Grid& Grilla, std::int16_t ColPorcentaje, std::int16_t ColBonificacion,
+                  std::int16_t ColRebaja, std::int16_t ColRubro, std::int16_t& RubroComplementario,
+                  std::int16_t Fila, std::int16_t ColValor, std::int16_t ColGrado,
+                  std::int16_t ColObservacion) {
     Porcentaje = Bonificacion = Rebaja = 0;
     RubroComplementario = 0;
     Observacion.clear();
@@ -236,7 +279,7 @@ void CalcularRubroCalidad(data::Session& s, std::int16_t Cereal, std::int16_t Ru
                     RubroComplementario = rubro.RubroComplementario;
             }
         }
-        importes.resultado(*rango, EvaluarFormulaCalidad(rango->Formula, {std::nullopt, R, P}));
+        importes.resultado(*rango, EvaluarFormulaRango(*rango, {std::nullopt, R, P}));
         Grado = rango->Grado;
         if (grdo.existe() && Grado != 0)
             CalcularBonificacionGrado(s, Cereal, grdo.Rubro, Grado, Grilla,
@@ -259,13 +302,14 @@ void CalcularRubroCalidad(data::Session& s, std::int16_t Cereal, std::int16_t Ru
     escribirFila();
 }
 
+}  // namespace
+
 void CalcularBonificacionGrado(data::Session& s, std::int16_t Cereal, std::int16_t RubroGrado,
                                std::int16_t Grado, ui::Grid& Grilla, std::int16_t Fila,
                                std::int16_t ColBonificacion, std::int16_t ColRebaja) {
     Importes importes;
     for (const Rango& r : LeerStandard(s, Cereal, RubroGrado))
-        if (r.contiene(Grado) && !os::Trim(r.Formula).empty())
-            importes.resultado(r, EvaluarFormulaCalidad(r.Formula));
+        if (r.contiene(Grado) && !os::Trim(r.Formula).empty()) importes.resultado(r, EvaluarFormulaRango(r));
     Analisis a(Grilla, {0, ColBonificacion, ColRebaja, 0, 0, 0, 0});
     a.escribir(Fila, ColBonificacion, importes.Bonificacion);
     a.escribir(Fila, ColRebaja, importes.Rebaja);

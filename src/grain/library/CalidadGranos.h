@@ -23,7 +23,9 @@ double MermaHumedad(double Porcentaje, double HumedadInicial, double Coeficiente
 
 // Grades item `Rubro` of grain `Cereal` for the value typed, writing its row `Fila` and the combined
 // items that depend on it. `Grado` is not reset: where a row is written before a grade is found it gets
-// the value passed in.
+// the value passed in. A standard's formula that cannot be worked out (outside the language, or naming
+// a variable this grading gives no value) stops the grading with a box (error icon, "Advertencia")
+// naming the standard, its range and the formula as written; the cells written before stay.
 void CalcularRubroCalidad(data::Session& s, std::int16_t Cereal, std::int16_t Rubro, double Valor,
                           double& Porcentaje, double& Bonificacion, double& Rebaja, std::int16_t& Grado,
                           std::string& Observacion, ui::Grid& Grilla, std::int16_t ColPorcentaje,
@@ -32,7 +34,8 @@ void CalcularRubroCalidad(data::Session& s, std::int16_t Cereal, std::int16_t Ru
                           std::int16_t ColGrado, std::int16_t ColObservacion);
 
 // The bonus and discount of the grade item `RubroGrado` for `Grado`: the last range containing the
-// grade and holding a formula counts; both 0 when none does. Writes the row's two cells only.
+// grade and holding a formula counts; both 0 when none does. Writes the row's two cells only. A formula
+// that cannot be worked out raises FormulaCalidadInvalida naming the standard and the formula.
 void CalcularBonificacionGrado(data::Session& s, std::int16_t Cereal, std::int16_t RubroGrado,
                                std::int16_t Grado, ui::Grid& Grilla, std::int16_t Fila,
                                std::int16_t ColBonificacion, std::int16_t ColRebaja);

@@ -2,6 +2,7 @@
 // What the grading of one item (CalidadGranos.cpp) and the combined items (CalidadCombinados.cpp)
 // share: the standard's reads and the analysis grid as their columns see it.
 #include "data/Session.h"
+#include "grain/library/FormulaCalidad.h"
 #include "platform/ui/Grid.h"
 
 #include <cstdint>
@@ -38,6 +39,7 @@ RubroObservacion LeerRubro(data::Session& s, std::int16_t Cereal, std::int16_t R
 
 // One range of an item's standard.
 struct Rango {
+    std::int16_t Cereal = 0, Rubro = 0;  // the standard it belongs to
     double Desde = 0, Hasta = 0;
     std::string Formula;
     double Bonificacion = 0, Rebaja = 0;
@@ -48,6 +50,10 @@ struct Rango {
 
 // The ranges in STC_RANGODESDE order.
 std::vector<Rango> LeerStandard(data::Session& s, std::int16_t Cereal, std::int16_t Rubro);
+
+// The range's formula with the values the grading gives. A formula that cannot be worked out raises
+// FormulaCalidadInvalida naming the standard, the range and the formula as the user wrote it.
+double EvaluarFormulaRango(const Rango& r, const VariablesFormula& variables = {});
 
 // A formula's result as the range marks it: a bonus when STC_BONIFICACION is not 0, else a discount.
 struct Importes {

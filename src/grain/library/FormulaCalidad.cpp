@@ -7,31 +7,85 @@
 #include <cctype>
 #include <cstdio>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace grain {
 
 namespace {
 
-void reemplazarTodo(std::string& texto, std::string_view de, std::string_view a) {
-    for (std::size_t i = texto.find(de); i != std::string::npos; i = texto.find(de, i + a.size()))
-        texto.replace(i, de.size(), a);
+bool letra(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
-// Every occurrence of the variable standing as a word of its own: the R of "OR" stays a letter of
-// the operator.
-void reemplazarVariable(std::string& texto, std::string_view nombre, const std::string& valor) {
-    auto letra = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-    for (std::size_t i = texto.find(nombre); i != std::string::npos; i = texto.find(nombre, i)) {
-        bool antes = i > 0 && letra(texto[i - 1]);
-        bool despues = i + nombre.size() < texto.size() && letra(texto[i + nombre.size()]);
-        if (antes || despues) {
-            i += nombre.size();
-            continue;
+// The formula as the evaluator reads it (keywords in VBScript's words, variables as numbers), with
+// what the user wrote in place of each replaced span: a message shows the user's own words.
+class Traducida {
+  public:
+    explicit Traducida(std::string texto) : texto_(std::move(texto)) {}
+    const std::string& texto() const { return texto_; }
+
+    // Every occurrence of `de` outside the spans already replaced.
+    void reemplazar(std::string_view de, std::string_view a) {
+        for (std::size_t i = texto_.find(de); i != std::string::npos; i = texto_.find(de, i)) {
+            if (const std::size_t fin = finDeTramo(i, de.size())) {
+                i = fin;
+                continue;
+            }
+            i = cambiar(i, de.size(), a);
         }
-        texto.replace(i, nombre.size(), valor);
-        i += valor.size();
     }
-}
+    // Every occurrence of the variable standing as a word of its own: the R of "OR" stays a letter of
+    // the operator.
+    void reemplazarVariable(std::string_view nombre, const std::string& valor) {
+        for (std::size_t i = texto_.find(nombre); i != std::string::npos; i = texto_.find(nombre, i)) {
+            const bool antes = i > 0 && letra(texto_[i - 1]);
+            const bool despues = i + nombre.size() < texto_.size() && letra(texto_[i + nombre.size()]);
+            if (antes || despues || finDeTramo(i, nombre.size())) {
+                i += nombre.size();
+                continue;
+            }
+            i = cambiar(i, nombre.size(), valor);
+        }
+    }
+    // The text from `desde` to `hasta` in the user's words, without the blanks around it.
+    std::string propias(std::size_t desde, std::size_t hasta) const {
+        std::string r;
+        std::size_t i = desde;
+        for (const Tramo& t : tramos_) {
+            if (t.desde + t.largo <= i || t.desde >= hasta) continue;
+            if (t.desde > i) r.append(texto_, i, t.desde - i);
+            r += t.original;
+            i = t.desde + t.largo;
+        }
+        if (i < hasta) r.append(texto_, i, hasta - i);
+        return os::Trim(r);
+    }
+
+  private:
+    struct Tramo {
+        std::size_t desde, largo;
+        std::string original;
+    };
+    // The end of the replaced span that [i, i + n) touches; 0 when none does.
+    std::size_t finDeTramo(std::size_t i, std::size_t n) const {
+        for (const Tramo& t : tramos_)
+            if (i < t.desde + t.largo && t.desde < i + n) return t.desde + t.largo;
+        return 0;
+    }
+    std::size_t cambiar(std::size_t i, std::size_t n, std::string_view a) {
+        const std::string original = texto_.substr(i, n);
+        texto_.replace(i, n, a);
+        for (Tramo& t : tramos_)
+            if (t.desde > i) t.desde = t.desde + a.size() - n;
+        auto donde = tramos_.begin();
+        while (donde != tramos_.end() && donde->desde < i) ++donde;
+        tramos_.insert(donde, Tramo{i, a.size(), original});
+        return i + a.size();
+    }
+    std::string texto_;
+    std::vector<Tramo> tramos_;
+};
 
 // "##0.00": two decimals, a point, at least one whole digit.
 std::string conMascara(double v) {
@@ -45,24 +99,35 @@ bool palabraPermitida(std::string_view w) {
     return w == "AND" || w == "OR" || w == "NOT";
 }
 
+bool esVariable(std::string_view w) {
+    return w == "TODA" || w == "R" || w == "X";
+}
+
+constexpr const char* kNoValida = "Fórmula de calidad no válida: ";
+
 // Refuses, before any parsing, every character and word outside the language.
-void comprobarVocabulario(std::string_view t) {
-    for (std::size_t i = 0; i < t.size();) {
+void comprobarVocabulario(const Traducida& f, std::size_t desde, std::size_t hasta) {
+    const std::string& t = f.texto();
+    for (std::size_t i = desde; i < hasta;) {
         unsigned char c = static_cast<unsigned char>(t[i]);
         if (std::isalpha(c) || c == '_') {
             std::size_t j = i;
-            while (j < t.size() && (std::isalnum(static_cast<unsigned char>(t[j])) || t[j] == '_')) ++j;
-            std::string_view w = t.substr(i, j - i);
-            if (!palabraPermitida(w))
-                throw FormulaCalidadInvalida("Fórmula de calidad no válida: \"" + std::string(w) +
-                                             "\" no es parte del lenguaje");
+            while (j < hasta && letra(t[j])) ++j;
+            const std::string palabra = f.propias(i, j);
+            if (!palabraPermitida(t.substr(i, j - i))) {
+                // A variable still standing is one this grading gives no value.
+                if (esVariable(palabra))
+                    throw FormulaCalidadInvalida(kNoValida + std::string("la variable ") + palabra +
+                                                 " no tiene valor en este cálculo");
+                throw FormulaCalidadInvalida(kNoValida + ("\"" + palabra + "\" no es parte del lenguaje"));
+            }
             i = j;
         } else if (std::isdigit(c) ||
                    std::string_view(" \t.+-*/=<>()").find(static_cast<char>(c)) != std::string_view::npos) {
             ++i;
         } else {
-            throw FormulaCalidadInvalida("Fórmula de calidad no válida: carácter \"" + std::string(1, t[i]) +
-                                         "\" no permitido");
+            throw FormulaCalidadInvalida(kNoValida +
+                                         ("carácter \"" + std::string(1, t[i]) + "\" no permitido"));
         }
     }
 }
@@ -82,14 +147,21 @@ void comprobarDivisores(const print::Expr& e) {
     if (e.kind != print::Expr::Kind::Binary || e.op != "/") return;
     print::Value divisor = print::evaluate(*e.args[1], print::EvalContext{});
     if (divisor.isNull() || divisor.toDouble() == 0)
-        throw FormulaCalidadInvalida("Fórmula de calidad no válida: división por cero");
+        throw FormulaCalidadInvalida(std::string(kNoValida) + "división por cero");
 }
 
-// A number; VBScript's True is -1.
-double evaluarExpresion(std::string_view texto) {
-    comprobarVocabulario(texto);
+// The evaluator's reason, without the expression it quotes (in its own words, not the user's).
+std::string motivoEvaluador(const std::string& texto) {
+    const std::size_t dos = texto.find("\": ");
+    return dos == std::string::npos ? texto : texto.substr(dos + 3);
+}
+
+// The text from `desde` to `hasta` as a number; VBScript's True is -1.
+double evaluarExpresion(const Traducida& f, std::size_t desde, std::size_t hasta) {
+    comprobarVocabulario(f, desde, hasta);
+    const std::string_view texto = std::string_view(f.texto()).substr(desde, hasta - desde);
     if (texto.find_first_not_of(" \t") == std::string_view::npos)
-        throw FormulaCalidadInvalida("Fórmula de calidad no válida: expresión vacía");
+        throw FormulaCalidadInvalida(std::string(kNoValida) + "expresión vacía");
     print::Value v;
     try {
         SinNombres scope;
@@ -99,50 +171,51 @@ double evaluarExpresion(std::string_view texto) {
     } catch (const FormulaCalidadInvalida&) {
         throw;
     } catch (const std::exception& e) {
-        throw FormulaCalidadInvalida(std::string("Fórmula de calidad no válida: ") + e.what());
+        throw FormulaCalidadInvalida(kNoValida +
+                                     ("\"" + f.propias(desde, hasta) + "\": " + motivoEvaluador(e.what())));
     }
     if (v.type() == print::ValueType::Bool) return v.truthy() ? -1 : 0;
-    if (!v.isNumber())
-        throw FormulaCalidadInvalida("Fórmula de calidad no válida: el resultado no es un número");
+    if (!v.isNumber()) throw FormulaCalidadInvalida(std::string(kNoValida) + "el resultado no es un número");
     return v.toDouble();
 }
 
-// The text between `desde` and the first `hasta` after it (to the end when there is none).
-std::string_view entre(std::string_view t, std::size_t desde, std::string_view hasta) {
-    std::size_t fin = t.find(hasta, desde);
-    return t.substr(desde, fin == std::string_view::npos ? std::string_view::npos : fin - desde);
+// The end of the text from `desde` up to the first `hasta` after it (the text's end when there is none).
+std::size_t hastaPalabra(const std::string& t, std::size_t desde, std::string_view hasta) {
+    const std::size_t fin = t.find(hasta, desde);
+    return fin == std::string::npos ? t.size() : fin;
 }
 
-double evaluarCondicional(std::string_view t) {
-    std::size_t si = t.find("IF");
-    std::size_t entonces = t.find("THEN", si);
-    if (entonces == std::string_view::npos)
-        throw FormulaCalidadInvalida("Fórmula de calidad no válida: falta ENTONCES");
-    std::string_view condicion = t.substr(si + 2, entonces - si - 2);
-    std::size_t inicioEntonces = entonces + 4;
-    std::size_t sino = t.find("ELSE", inicioEntonces);
-    std::string_view parteEntonces =
-        entre(t, inicioEntonces, sino == std::string_view::npos ? "END IF" : "ELSE");
-    std::string_view parteSino =
-        sino == std::string_view::npos ? std::string_view{} : entre(t, sino + 4, "END IF");
-    if (evaluarExpresion(condicion) != 0) return evaluarExpresion(parteEntonces);
+double evaluarCondicional(const Traducida& f) {
+    const std::string& t = f.texto();
+    const std::size_t si = t.find("IF");
+    const std::size_t entonces = t.find("THEN", si);
+    if (entonces == std::string::npos)
+        throw FormulaCalidadInvalida(std::string(kNoValida) + "falta ENTONCES");
+    const std::size_t inicioEntonces = entonces + 4;
+    const std::size_t sino = t.find("ELSE", inicioEntonces);
+    const std::size_t finEntonces =
+        hastaPalabra(t, inicioEntonces, sino == std::string::npos ? "END IF" : "ELSE");
+    if (evaluarExpresion(f, si + 2, entonces) != 0) return evaluarExpresion(f, inicioEntonces, finEntonces);
     // Without a SINO part a false condition gives 0.
-    if (parteSino.find_first_not_of(" \t") == std::string_view::npos) return 0;
-    return evaluarExpresion(parteSino);
+    if (sino == std::string::npos) return 0;
+    const std::size_t finSino = hastaPalabra(t, sino + 4, "END IF");
+    if (t.substr(sino + 4, finSino - sino - 4).find_first_not_of(" \t") == std::string::npos) return 0;
+    return evaluarExpresion(f, sino + 4, finSino);
 }
 
 }  // namespace
 
 double EvaluarFormulaCalidad(const std::string& formula, const VariablesFormula& variables) {
-    std::string t = os::asciiUpper(formula);
-    reemplazarTodo(t, "SI ", "IF ");
-    reemplazarTodo(t, "ENTONCES", "THEN");
-    reemplazarTodo(t, "SINO", "ELSE");
-    reemplazarTodo(t, "IS", "END IF");
-    if (variables.TODA) reemplazarVariable(t, "TODA", conMascara(*variables.TODA));
-    if (variables.R) reemplazarVariable(t, "R", conMascara(*variables.R));
-    if (variables.X) reemplazarVariable(t, "X", conMascara(*variables.X));
-    double r = t.find("IF") != std::string::npos ? evaluarCondicional(t) : evaluarExpresion(t);
+    Traducida f(os::asciiUpper(formula));
+    f.reemplazar("SI ", "IF ");
+    f.reemplazar("ENTONCES", "THEN");
+    f.reemplazar("SINO", "ELSE");
+    f.reemplazar("IS", "END IF");
+    if (variables.TODA) f.reemplazarVariable("TODA", conMascara(*variables.TODA));
+    if (variables.R) f.reemplazarVariable("R", conMascara(*variables.R));
+    if (variables.X) f.reemplazarVariable("X", conMascara(*variables.X));
+    const double r = f.texto().find("IF") != std::string::npos ? evaluarCondicional(f)
+                                                               : evaluarExpresion(f, 0, f.texto().size());
     return db::roundHalfEven(r, 2);
 }
 

@@ -5,7 +5,8 @@
 // evaluator (platform/print/Expression.h), never by a script engine: numbers (with a decimal point),
 // + - * /, comparisons, AND/OR/NOT and parentheses. Anything else (a function, a name, a quote, a
 // colon, a statement) is refused with FormulaCalidadInvalida, as is a division by zero or a formula
-// nested deeper than print::kMaxExpressionDepth.
+// nested deeper than print::kMaxExpressionDepth. Its message quotes the user's own words (SI, IS, the
+// variable's name), never the evaluator's.
 #include <optional>
 #include <stdexcept>
 #include <string>

@@ -66,8 +66,8 @@ class ObjetoRegistro {
 
     // The member of the catalogue's column `i`. A value that does not convert, does not fit the member
     // (a number beyond its column) or that the column cannot take (a date outside the company's range,
-    // negative kilos: registros::CausaValorRechazado) raises db::ValueRefused naming the property, and
-    // leaves the member as it was.
+    // a negative weight, quantity or tariff: registros::CausaValorRechazado) raises db::ValueRefused naming
+    // the property, and leaves the member as it was.
     const db::Value& Valor(std::size_t i) const { return valores_[i]; }
     void Asignar(std::size_t i, const db::Value& v);
     // The same taking the value given up (no copy when it is of the member's kind); a form fills every

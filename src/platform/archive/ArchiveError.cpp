@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <system_error>
 
 namespace archive {
@@ -68,19 +69,68 @@ void refuseEmptyFile(const std::filesystem::path& file) {
                            " está vacío (0 bytes): no es un archivo comprimido");
 }
 
+std::string systemReason(int code) {
+    switch (code) {
+        case ENAMETOOLONG:
+            return "el nombre es demasiado largo";
+        case ENOSPC:
+            return "no queda espacio en el disco";
+#ifdef EDQUOT
+        case EDQUOT:
+            return "se superó la cuota del disco";
+#endif
+        case EACCES:
+        case EPERM:
+            return "no hay permiso";
+        case ENOENT:
+            return "no existe";
+        case EEXIST:
+            return "ya existe";
+        case ENOTDIR:
+            return "una parte de la ruta no es una carpeta";
+        case EISDIR:
+            return "es una carpeta";
+        case EROFS:
+            return "el disco es de sólo lectura";
+        case EMFILE:
+        case ENFILE:
+            return "hay demasiados archivos abiertos";
+        case EIO:
+            return "falló la lectura o escritura del disco";
+        case ELOOP:
+            return "la ruta tiene demasiados vínculos";
+        default:
+            return "error del sistema " + std::to_string(code);
+    }
+}
+
+std::string shownName(std::string_view name) {
+    constexpr std::size_t kShown = 120;
+    if (name.size() <= kShown) return std::string(name);
+    std::size_t n = kShown;
+    while (n > 0 && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;  // a whole UTF-8 character
+    return std::string(name.substr(0, n)) + "...";
+}
+
 std::filesystem::path preparedDestination(const std::filesystem::path& target,
                                           const std::filesystem::path& relative,
                                           const std::string& archiveName) {
     std::filesystem::path full = target / relative;
-    std::filesystem::create_directories(full.parent_path());
-    // A link already inside the target folder must not carry the file elsewhere.
-    auto root = std::filesystem::canonical(target);
-    auto parent = std::filesystem::canonical(full.parent_path());
-    auto [rootEnd, unused] = std::mismatch(root.begin(), root.end(), parent.begin(), parent.end());
-    (void)unused;
-    if (rootEnd != root.end() || std::filesystem::is_symlink(full))
-        throw ArchiveError("El archivo comprimido " + archiveName + " se extraería fuera de la carpeta " +
-                           target.string() + ": " + relative.generic_string());
+    try {
+        std::filesystem::create_directories(full.parent_path());
+        // A link already inside the target folder must not carry the file elsewhere.
+        auto root = std::filesystem::canonical(target);
+        auto parent = std::filesystem::canonical(full.parent_path());
+        auto [rootEnd, unused] = std::mismatch(root.begin(), root.end(), parent.begin(), parent.end());
+        (void)unused;
+        if (rootEnd != root.end() || std::filesystem::is_symlink(full))
+            throw ArchiveError("El archivo comprimido " + archiveName + " se extraería fuera de la carpeta " +
+                               target.string() + ": " + shownName(relative.generic_string()));
+    } catch (const std::filesystem::filesystem_error& e) {
+        // The file system's words are English and may hold the whole (hostile) name: the archive's own.
+        throw ArchiveError("No se pudo extraer " + shownName(relative.generic_string()) +
+                           " del archivo comprimido " + archiveName + ": " + systemReason(e.code().value()));
+    }
     return full;
 }
 }  // namespace detail

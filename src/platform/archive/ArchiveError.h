@@ -64,8 +64,13 @@ class EntryMeter {
 // a backup cut to nothing must not pass for an empty one.
 void refuseEmptyFile(const std::filesystem::path& file);
 
+// Why a call of the system failed, in the users' words (the system's own are English).
+std::string systemReason(int code);
+// An entry's name for a message: a long one (a hostile archive's) cut to its start.
+std::string shownName(std::string_view name);
+
 // Creates the parent folders of target/relative and checks that, once links are resolved, the
-// file still lies inside target. Gives the full path.
+// file still lies inside target. Gives the full path. Every failure is an ArchiveError.
 std::filesystem::path preparedDestination(const std::filesystem::path& target,
                                           const std::filesystem::path& relative,
                                           const std::string& archiveName);

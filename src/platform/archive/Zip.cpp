@@ -79,7 +79,8 @@ void writeAll(int fd, const char* data, std::size_t size, const std::filesystem:
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw ArchiveError("No se pudo escribir " + file.string() + ": " + std::strerror(errno));
+        if (n < 0)
+            throw ArchiveError("No se pudo escribir " + file.string() + ": " + detail::systemReason(errno));
         data += n;
         size -= static_cast<std::size_t>(n);
     }
@@ -90,10 +91,10 @@ void writeEmptyZip(const std::filesystem::path& file, FileMode mode) {
     static const char record[22] = {'P', 'K', 5, 6};
     Fd out(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, newFileMode(mode)));
     if (out.get() < 0)
-        throw ArchiveError("No se pudo escribir " + file.string() + ": " + std::strerror(errno));
+        throw ArchiveError("No se pudo escribir " + file.string() + ": " + detail::systemReason(errno));
     writeAll(out.get(), record, sizeof record, file);
     if (!out.close())
-        throw ArchiveError("No se pudo escribir " + file.string() + ": " + std::strerror(errno));
+        throw ArchiveError("No se pudo escribir " + file.string() + ": " + detail::systemReason(errno));
 }
 
 }  // namespace
@@ -149,7 +150,7 @@ void ZipWriter::commit() {
         std::filesystem::remove_all(folder, ec);
         throw ArchiveError("No se pudo escribir el archivo comprimido " + target_.string() + ": " + why);
     };
-    if (::mkdir(folder.c_str(), 0700) != 0) fail(std::strerror(errno));
+    if (::mkdir(folder.c_str(), 0700) != 0) fail(detail::systemReason(errno));
     if (entries_.empty()) {
         try {
             writeEmptyZip(temporary, mode_);
@@ -181,7 +182,8 @@ void ZipWriter::commit() {
         }
         if (zip_close(z.get()) != 0) fail(zip_strerror(z.get()));
         z.release();  // closed: nothing left to discard
-        if (mode_ == FileMode::Private && ::chmod(temporary.c_str(), 0600) != 0) fail(std::strerror(errno));
+        if (mode_ == FileMode::Private && ::chmod(temporary.c_str(), 0600) != 0)
+            fail(detail::systemReason(errno));
     }
     std::error_code ec;
     std::filesystem::rename(temporary, target_, ec);
@@ -237,13 +239,15 @@ void extractIndex(zip_t* z, zip_uint64_t index, const std::string& archiveName, 
     Fd out(::open(destination.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW,
                   newFileMode(mode)));
     if (out.get() < 0)
-        throw ArchiveError("No se pudo escribir " + destination.string() + ": " + std::strerror(errno));
+        throw ArchiveError("No se pudo escribir " + detail::shownName(destination.string()) + ": " +
+                           detail::systemReason(errno));
     try {
         streamIndex(z, index, archiveName, limits, [&](const char* data, std::size_t size) {
             writeAll(out.get(), data, size, destination);
         });
         if (!out.close())
-            throw ArchiveError("No se pudo escribir " + destination.string() + ": " + std::strerror(errno));
+            throw ArchiveError("No se pudo escribir " + detail::shownName(destination.string()) + ": " +
+                               detail::systemReason(errno));
     } catch (...) {
         std::error_code ec;
         std::filesystem::remove(destination, ec);
@@ -291,9 +295,10 @@ std::vector<std::filesystem::path> extractZip(const std::filesystem::path& file,
         auto relative = safeEntryPath(name);
         if (!relative)
             throw ArchiveError("El archivo comprimido " + file.string() +
-                               " contiene una ruta no permitida: " + name);
+                               " contiene una ruta no permitida: " + detail::shownName(name));
         if (isLink(z.get(), index))
-            throw ArchiveError("El archivo comprimido " + file.string() + " contiene un vínculo: " + name);
+            throw ArchiveError("El archivo comprimido " + file.string() +
+                               " contiene un vínculo: " + detail::shownName(name));
         bool directory = name.back() == '/' || name.back() == '\\';
         plan.push_back({index, *relative, directory});
     }

@@ -17,6 +17,16 @@ std::string lower(std::string_view s) {
     return out;
 }
 
+// A value inside braces: each "}" doubled, so that the first single "}" is the one that closes it.
+std::string bracedValue(std::string_view v) {
+    std::string out;
+    for (const char c : v) {
+        out += c;
+        if (c == '}') out += '}';
+    }
+    return out;
+}
+
 }  // namespace
 
 const char* engineName(Engine engine) {
@@ -46,11 +56,21 @@ ConnectionString ConnectionString::parse(std::string_view text) {
         while (j < text.size() && text[j] == ' ') ++j;
         std::string value;
         if (j < text.size() && text[j] == '{') {
-            size_t close = text.find('}', j);
-            if (close == std::string_view::npos)
-                throw Error(ErrorKind::BadArgument, "connection string: unclosed \"{\"");
-            value = std::string(text.substr(j + 1, close - j - 1));
-            j = text.find(';', close);
+            // Inside braces "}}" stands for one "}": the value ends at the first "}" standing alone.
+            size_t k = j + 1;
+            while (true) {
+                const size_t close = text.find('}', k);
+                if (close == std::string_view::npos)
+                    throw Error(ErrorKind::BadArgument, "connection string: unclosed \"{\"");
+                value += text.substr(k, close - k);
+                if (close + 1 < text.size() && text[close + 1] == '}') {
+                    value += '}';
+                    k = close + 2;
+                    continue;
+                }
+                j = text.find(';', close);
+                break;
+            }
         } else {
             size_t semi = text.find(';', j);
             value = std::string(os::trimAsciiWhitespace(
@@ -117,9 +137,8 @@ static std::string render(Engine engine, const std::map<std::string, std::string
         out += ";" + k + "=";
         if (hidePassword && (k == "password" || k == "pwd"))
             out += "***";
-        else if (v.find(';') != std::string::npos || v.find('{') != std::string::npos ||
-                 v != os::trimAsciiWhitespace(v))
-            out += "{" + v + "}";
+        else if (v.find_first_of(";{}") != std::string::npos || v != os::trimAsciiWhitespace(v))
+            out += "{" + bracedValue(v) + "}";
         else
             out += v;
     }

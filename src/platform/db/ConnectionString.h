@@ -1,12 +1,13 @@
 // A company's connection data as one text naming its engine, in the original's "key=value;" form:
 //   "engine=sqlite;path=/data/empresa1.db"
 //   "engine=postgresql;host=db1;port=5432;dbname=empresa1;user=orv;password={p;w}"
-// Keys are case-insensitive; a value holding ";" goes in braces. SQLite keys: path, busy_timeout (ms,
-// default 60000), synchronous (full, the default: a commit is on disk when it returns; normal only
-// to measure what that costs), mode (ro: opened read-only, nothing written), temp_store (memory: the
-// connection's temporary tables, indexes and sorts stay in memory, for a process that fills large work
-// tables; file, the default: past a few megabytes they go to a temporary file). PostgreSQL keys: any
-// libpq keyword (host, port, dbname, user, password, sslmode...) plus schema (the search_path of every
+// Keys are case-insensitive; a value holding ";", "{" or "}" or with blanks around it goes in braces,
+// where "}}" stands for one "}" (so every value, any password, reads back as it was written). SQLite keys:
+// path, busy_timeout (ms, default 60000), synchronous (full, the default: a commit is on disk when it
+// returns; normal only to measure what that costs), mode (ro: opened read-only, nothing written), temp_store
+// (memory: the connection's temporary tables, indexes and sorts stay in memory, for a process that fills
+// large work tables; file, the default: past a few megabytes they go to a temporary file). PostgreSQL keys:
+// any libpq keyword (host, port, dbname, user, password, sslmode...) plus schema (the search_path of every
 // connection); it ignores temp_store.
 // redacted() is the form for logs.
 #pragma once

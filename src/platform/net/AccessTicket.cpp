@@ -17,6 +17,10 @@ bool AccessTicket::validAt(TimePoint now) const {
     return !token.empty() && !sign.empty() && now <= expirationTime;
 }
 
+bool AccessTicket::plausibleLifetime() const {
+    return generationTime < expirationTime && expirationTime - generationTime <= kMaxTicketLifetime;
+}
+
 std::string AccessTicket::serialize() const {
     std::string out = kHeader;
     out += "\nservice=" + service;
@@ -48,7 +52,8 @@ std::optional<AccessTicket> AccessTicket::parse(const std::string& text) {
     auto expiration = parseIsoTime(fields["expiration"]);
     if (!generation || !expiration) return std::nullopt;
     AccessTicket t{fields["service"], fields["token"], fields["sign"], *generation, *expiration};
-    if (t.token.empty() || t.sign.empty() || hasLineBreak(t.token) || hasLineBreak(t.sign))
+    if (t.token.empty() || t.sign.empty() || hasLineBreak(t.token) || hasLineBreak(t.sign) ||
+        !t.plausibleLifetime())
         return std::nullopt;
     return t;
 }

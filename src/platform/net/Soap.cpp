@@ -21,12 +21,49 @@ std::string soapEnvelope(const std::string& body) {
            body + "</soapenv:Body></soapenv:Envelope>";
 }
 
-pugi::xml_node findLocal(const pugi::xml_node& node, const char* name) {
-    if (node.type() == pugi::node_element && std::strcmp(localName(node.name()), name) == 0) return node;
-    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        if (pugi::xml_node found = findLocal(child, name)) return found;
+std::string SoapFault::describe() const {
+    if (message.empty())
+        return code.empty() ? std::string("AFIP respondió con una falla sin código ni texto")
+                            : "AFIP respondió con la falla " + code + " sin texto";
+    return code.empty() || code == message ? message : message + " (" + code + ")";
+}
+
+std::string boxText(std::string_view text) {
+    if (text.size() <= kMaxAnswerText || os::utf8Length(text) <= kMaxAnswerText) return std::string(text);
+    return std::string(os::utf8Prefix(text, kMaxAnswerText)) + "...";
+}
+
+pugi::xml_node nextInside(const pugi::xml_node& node, const pugi::xml_node& root, int& depth,
+                          bool intoChildren) {
+    if (intoChildren && node.first_child()) {
+        ++depth;
+        return node.first_child();
     }
+    for (pugi::xml_node n = node; n && n != root; n = n.parent(), --depth)
+        if (pugi::xml_node sibling = n.next_sibling()) return sibling;
     return {};
+}
+
+pugi::xml_node findLocal(const pugi::xml_node& node, const char* name) {
+    int depth = 0;
+    for (pugi::xml_node n = node; n; n = nextInside(n, node, depth))
+        if (n.type() == pugi::node_element && std::strcmp(localName(n.name()), name) == 0) return n;
+    return {};
+}
+
+AnswerXml loadAnswer(pugi::xml_document& doc, std::string_view body) {
+    if (body.empty() || !doc.load_buffer(body.data(), body.size())) return AnswerXml::NotXml;
+    int depth = 0;
+    for (pugi::xml_node n = doc; n; n = nextInside(n, doc, depth))
+        if (depth > kMaxAnswerDepth) {
+            doc.reset();
+            return AnswerXml::TooDeep;
+        }
+    return AnswerXml::Xml;
+}
+
+std::string unexpectedShape(const std::string& operation, const std::string& detail) {
+    return "La respuesta de AFIP no tiene la forma esperada (" + operation + "): " + detail;
 }
 
 pugi::xml_node childLocal(const pugi::xml_node& node, const char* name) {
@@ -51,10 +88,9 @@ std::optional<SoapFault> soapFault(const pugi::xml_node& document) {
     pugi::xml_node fault = body ? findLocal(body, "Fault") : pugi::xml_node();
     if (!fault) return std::nullopt;
     SoapFault f;
-    f.code = os::trimAsciiWhitespace(fault.child("faultcode").text().as_string());
-    std::string code = localName(f.code.c_str());
-    f.code = code;
-    f.message = os::trimAsciiWhitespace(fault.child("faultstring").text().as_string());
+    const std::string code(os::trimAsciiWhitespace(fault.child("faultcode").text().as_string()));
+    f.code = boxText(localName(code.c_str()));
+    f.message = boxText(os::trimAsciiWhitespace(fault.child("faultstring").text().as_string()));
     return f;
 }
 

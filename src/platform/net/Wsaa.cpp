@@ -61,13 +61,25 @@ std::string loginCmsEnvelope(const std::string& cmsBase64) {
                         cmsBase64 + "</wsaa:in0></wsaa:loginCms>");
 }
 
+namespace {
+
+constexpr const char* kLoginCms = "loginCms";
+
+[[noreturn]] void unexpected(const std::string& detail) {
+    throw WsaaError(WsaaFailure::MalformedAnswer, unexpectedShape(kLoginCms, detail));
+}
+
+}  // namespace
+
 AccessTicket parseLoginCmsAnswer(const HttpResponse& response, const std::string& service) {
     pugi::xml_document doc;
-    bool isXml = !response.body.empty() && doc.load_buffer(response.body.data(), response.body.size());
+    const AnswerXml read = loadAnswer(doc, response.body);
+    if (read == AnswerXml::TooDeep)
+        unexpected("anida más de " + std::to_string(kMaxAnswerDepth) + " elementos");
+    const bool isXml = read == AnswerXml::Xml;
     if (isXml) {
         if (auto fault = soapFault(doc)) {
-            std::string text = fault->message.empty() ? fault->code : fault->message;
-            if (!fault->code.empty() && fault->code != text) text += " (" + fault->code + ")";
+            std::string text = fault->describe();
             if (const char* hint = faultHint(fault->code)) text = std::string(hint) + ": " + text;
             WsaaFailure kind = fault->code == "coe.alreadyAuthenticated" ? WsaaFailure::AlreadyAuthenticated
                                                                          : WsaaFailure::Fault;
@@ -84,9 +96,12 @@ AccessTicket parseLoginCmsAnswer(const HttpResponse& response, const std::string
     pugi::xml_node ret = findLocal(doc, "loginCmsReturn");
     if (!ret)
         throw WsaaError(WsaaFailure::MalformedAnswer, "La respuesta de AFIP no contiene el ticket de acceso");
-    std::string inner = ret.text().as_string();
+    const std::string inner = ret.text().as_string();
     pugi::xml_document ticketDoc;
-    if (inner.empty() || !ticketDoc.load_string(inner.c_str()))
+    const AnswerXml ticketRead = loadAnswer(ticketDoc, inner);
+    if (ticketRead == AnswerXml::TooDeep)
+        unexpected("el ticket de acceso anida más de " + std::to_string(kMaxAnswerDepth) + " elementos");
+    if (ticketRead != AnswerXml::Xml)
         throw WsaaError(WsaaFailure::MalformedAnswer,
                         "El ticket de acceso recibido de AFIP no es XML válido");
     pugi::xml_node root = findLocal(ticketDoc, "loginTicketResponse");
@@ -104,6 +119,11 @@ AccessTicket parseLoginCmsAnswer(const HttpResponse& response, const std::string
                         "El ticket de acceso recibido de AFIP está incompleto (token, firma o vencimiento)");
     t.generationTime = *generation;
     t.expirationTime = *expiration;
+    // A lifetime no ticket of WSAA has would be cached and reused for as long as it claims.
+    // The times are told in Argentina's zone, as WSAA writes them.
+    if (!t.plausibleLifetime())
+        unexpected("el ticket de acceso generado el " + formatIsoTime(t.generationTime, -180) + " vence el " +
+                   formatIsoTime(t.expirationTime, -180) + " (expirationTime)");
     return t;
 }
 

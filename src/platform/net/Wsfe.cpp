@@ -5,8 +5,10 @@
 #include "platform/os/Text.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <pugixml.hpp>
 
 namespace net {
@@ -108,45 +110,95 @@ std::string detailXml(const DetRequest& d) {
 
 // ---- reading ------------------------------------------------------------------------------------
 
-[[noreturn]] void malformed(const std::string& what) {
-    throw WsfeError(WsfeFailure::MalformedAnswer, "La respuesta de AFIP no se puede leer: " + what);
-}
+// The ranges of AFIP's WSFEv1 schema for what its answers carry: voucher numbers N(8), points of sale
+// N(5), voucher types N(3), concepts, document types and item ids N(2), document numbers N(11), the
+// codes of errors, events and observations xs:int, and amounts of 13 whole digits.
+struct Range {
+    long long min, max;
+};
+constexpr Range kNumero{0, kMaxVoucherNumber};
+constexpr Range kPuntoVenta{0, 99999};
+constexpr Range kTipo{0, 999};
+constexpr Range kDosCifras{0, 99};
+constexpr Range kDocumento{0, 99999999999LL};
+constexpr Range kCodigo{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+constexpr double kMaxImporte = 1e13;
+// A CAE (and a CAEA) is 14 digits.
+constexpr std::size_t kDigitosCae = 14;
 
-long long integerOf(const pugi::xml_node& node, const char* name) {
-    std::string t = childText(node, name);
-    if (t.empty()) return 0;
-    long long v = 0;
-    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (ec != std::errc() || end != t.data() + t.size()) malformed(std::string(name) + " = \"" + t + "\"");
-    return v;
-}
+// Reads the elements of one operation's answer, each against its schema range; a value outside it
+// refuses the whole answer, naming the element and the operation.
+class Reader {
+  public:
+    explicit Reader(const char* operation) : operation_(operation) {}
 
-int smallOf(const pugi::xml_node& node, const char* name) {
-    return static_cast<int>(integerOf(node, name));
-}
+    [[noreturn]] void malformed(const std::string& what) const {
+        throw WsfeError(WsfeFailure::MalformedAnswer,
+                        "La respuesta de AFIP a " + std::string(operation_) + " no se puede leer: " + what);
+    }
+    [[noreturn]] void unexpected(const std::string& detail) const {
+        throw WsfeError(WsfeFailure::MalformedAnswer, unexpectedShape(operation_, detail));
+    }
 
-double decimalOf(const pugi::xml_node& node, const char* name) {
-    std::string t = childText(node, name);
-    if (t.empty()) return 0;
-    double v = 0;
-    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (ec != std::errc() || end != t.data() + t.size()) malformed(std::string(name) + " = \"" + t + "\"");
-    return v;
-}
+    long long integer(const pugi::xml_node& node, const char* name, Range range) const {
+        std::string t = childText(node, name);
+        if (t.empty()) return 0;
+        long long v = 0;
+        auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+        if (ec != std::errc() || end != t.data() + t.size())
+            malformed(std::string(name) + " = \"" + cut(t) + "\"");
+        if (v < range.min || v > range.max)
+            malformed(std::string(name) + " = " + t + " está fuera de lo que AFIP envía (" +
+                      std::to_string(range.min) + " a " + std::to_string(range.max) + ")");
+        return v;
+    }
 
-std::vector<Message> messages(const pugi::xml_node& list, const char* item) {
-    std::vector<Message> out;
-    for (const pugi::xml_node& m : childrenLocal(list, item))
-        out.push_back({smallOf(m, "Code"), childText(m, "Msg")});
-    return out;
-}
+    int small(const pugi::xml_node& node, const char* name, Range range) const {
+        return static_cast<int>(integer(node, name, range));
+    }
+
+    double decimal(const pugi::xml_node& node, const char* name) const {
+        std::string t = childText(node, name);
+        if (t.empty()) return 0;
+        double v = 0;
+        auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+        // from_chars takes "nan" and "inf": no amount of AFIP's is either.
+        if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v) ||
+            std::fabs(v) >= kMaxImporte)
+            malformed(std::string(name) + " = \"" + cut(t) + "\" no es un importe");
+        return v;
+    }
+
+    // A CAE or CAEA: 14 digits, or none.
+    std::string authorisation(const pugi::xml_node& node, const char* name) const {
+        std::string t = childText(node, name);
+        if (!t.empty() && (t.size() != kDigitosCae || t.find_first_not_of("0123456789") != std::string::npos))
+            malformed(std::string(name) + " = \"" + cut(t) +
+                      "\" no es un código de autorización de 14 dígitos");
+        return t;
+    }
+
+    std::vector<Message> messages(const pugi::xml_node& list, const char* item) const {
+        std::vector<Message> out;
+        for (const pugi::xml_node& m : childrenLocal(list, item))
+            out.push_back({small(m, "Code", kCodigo), boxText(childText(m, "Msg"))});
+        return out;
+    }
+
+  private:
+    static std::string cut(const std::string& t) { return boxText(t); }
+    const char* operation_;
+};
 
 // The operation's result element, with the errors and events read into `answer`; null when the
 // service answered with a SOAP fault (kept in `answer`).
-pugi::xml_node readResult(const HttpResponse& response, pugi::xml_document& doc, const char* resultName,
-                          Answer& answer) {
+pugi::xml_node readResult(const HttpResponse& response, pugi::xml_document& doc, const Reader& reader,
+                          const char* resultName, Answer& answer) {
     answer.httpStatus = response.status;
-    bool isXml = !response.body.empty() && doc.load_buffer(response.body.data(), response.body.size());
+    const AnswerXml read = loadAnswer(doc, response.body);
+    if (read == AnswerXml::TooDeep)
+        reader.unexpected("anida más de " + std::to_string(kMaxAnswerDepth) + " elementos");
+    const bool isXml = read == AnswerXml::Xml;
     if (isXml) {
         if (auto fault = soapFault(doc)) {
             answer.fault = *fault;
@@ -157,34 +209,34 @@ pugi::xml_node readResult(const HttpResponse& response, pugi::xml_document& doc,
         throw WsfeError(WsfeFailure::Transport,
                         "El servicio de facturación electrónica de AFIP respondió con el error HTTP " +
                             std::to_string(response.status));
-    if (!isXml) malformed("no es XML");
+    if (!isXml) reader.malformed("no es XML");
     pugi::xml_node result = findLocal(doc, resultName);
-    if (!result) malformed("falta " + std::string(resultName));
-    answer.errors = messages(childLocal(result, "Errors"), "Err");
-    answer.events = messages(childLocal(result, "Events"), "Evt");
+    if (!result) reader.malformed("falta " + std::string(resultName));
+    answer.errors = reader.messages(childLocal(result, "Errors"), "Err");
+    answer.events = reader.messages(childLocal(result, "Events"), "Evt");
     return result;
 }
 
-std::vector<CbteAsoc> associated(const pugi::xml_node& list) {
+std::vector<CbteAsoc> associated(const Reader& r, const pugi::xml_node& list) {
     std::vector<CbteAsoc> out;
     for (const pugi::xml_node& a : childrenLocal(list, "CbteAsoc"))
-        out.push_back({smallOf(a, "Tipo"), smallOf(a, "PtoVta"), integerOf(a, "Nro"), childText(a, "Cuit"),
-                       childText(a, "CbteFch")});
+        out.push_back({r.small(a, "Tipo", kTipo), r.small(a, "PtoVta", kPuntoVenta),
+                       r.integer(a, "Nro", kNumero), childText(a, "Cuit"), childText(a, "CbteFch")});
     return out;
 }
 
-std::vector<Tributo> taxes(const pugi::xml_node& list) {
+std::vector<Tributo> taxes(const Reader& r, const pugi::xml_node& list) {
     std::vector<Tributo> out;
     for (const pugi::xml_node& t : childrenLocal(list, "Tributo"))
-        out.push_back({smallOf(t, "Id"), childText(t, "Desc"), decimalOf(t, "BaseImp"), decimalOf(t, "Alic"),
-                       decimalOf(t, "Importe")});
+        out.push_back({r.small(t, "Id", kDosCifras), childText(t, "Desc"), r.decimal(t, "BaseImp"),
+                       r.decimal(t, "Alic"), r.decimal(t, "Importe")});
     return out;
 }
 
-std::vector<AlicIva> vat(const pugi::xml_node& list) {
+std::vector<AlicIva> vat(const Reader& r, const pugi::xml_node& list) {
     std::vector<AlicIva> out;
     for (const pugi::xml_node& a : childrenLocal(list, "AlicIva"))
-        out.push_back({smallOf(a, "Id"), decimalOf(a, "BaseImp"), decimalOf(a, "Importe")});
+        out.push_back({r.small(a, "Id", kDosCifras), r.decimal(a, "BaseImp"), r.decimal(a, "Importe")});
     return out;
 }
 
@@ -318,37 +370,39 @@ WsfeError transportError(const TransportError& e) {
 LastAuthorisedAnswer parseLastAuthorised(const HttpResponse& response) {
     LastAuthorisedAnswer a;
     pugi::xml_document doc;
-    pugi::xml_node r = readResult(response, doc, "FECompUltimoAutorizadoResult", a);
+    const Reader rd("FECompUltimoAutorizado");
+    pugi::xml_node r = readResult(response, doc, rd, "FECompUltimoAutorizadoResult", a);
     if (!r) return a;
-    a.ptoVta = smallOf(r, "PtoVta");
-    a.cbteTipo = smallOf(r, "CbteTipo");
-    a.cbteNro = integerOf(r, "CbteNro");
+    a.ptoVta = rd.small(r, "PtoVta", kPuntoVenta);
+    a.cbteTipo = rd.small(r, "CbteTipo", kTipo);
+    a.cbteNro = rd.integer(r, "CbteNro", kNumero);
     return a;
 }
 
 CaeAnswer parseCaeAnswer(const HttpResponse& response) {
     CaeAnswer a;
     pugi::xml_document doc;
-    pugi::xml_node r = readResult(response, doc, "FECAESolicitarResult", a);
+    const Reader rd("FECAESolicitar");
+    pugi::xml_node r = readResult(response, doc, rd, "FECAESolicitarResult", a);
     if (!r) return a;
     pugi::xml_node cab = childLocal(r, "FeCabResp");
     a.cuit = childText(cab, "Cuit");
-    a.ptoVta = smallOf(cab, "PtoVta");
-    a.cbteTipo = smallOf(cab, "CbteTipo");
+    a.ptoVta = rd.small(cab, "PtoVta", kPuntoVenta);
+    a.cbteTipo = rd.small(cab, "CbteTipo", kTipo);
     a.fchProceso = childText(cab, "FchProceso");
     a.resultado = childText(cab, "Resultado");
     a.reproceso = childText(cab, "Reproceso");
     for (const pugi::xml_node& d : childrenLocal(childLocal(r, "FeDetResp"), "FECAEDetResponse")) {
         DetResponse det;
-        det.concepto = smallOf(d, "Concepto");
-        det.docTipo = smallOf(d, "DocTipo");
-        det.docNro = integerOf(d, "DocNro");
-        det.cbteDesde = integerOf(d, "CbteDesde");
-        det.cbteHasta = integerOf(d, "CbteHasta");
+        det.concepto = rd.small(d, "Concepto", kDosCifras);
+        det.docTipo = rd.small(d, "DocTipo", kDosCifras);
+        det.docNro = rd.integer(d, "DocNro", kDocumento);
+        det.cbteDesde = rd.integer(d, "CbteDesde", kNumero);
+        det.cbteHasta = rd.integer(d, "CbteHasta", kNumero);
         det.cbteFch = childText(d, "CbteFch");
         det.resultado = childText(d, "Resultado");
-        det.observaciones = messages(childLocal(d, "Observaciones"), "Obs");
-        det.cae = childText(d, "CAE");
+        det.observaciones = rd.messages(childLocal(d, "Observaciones"), "Obs");
+        det.cae = rd.authorisation(d, "CAE");
         det.caeFchVto = childText(d, "CAEFchVto");
         a.detalle.push_back(std::move(det));
     }
@@ -358,40 +412,41 @@ CaeAnswer parseCaeAnswer(const HttpResponse& response) {
 QueryAnswer parseQueryAnswer(const HttpResponse& response) {
     QueryAnswer a;
     pugi::xml_document doc;
-    pugi::xml_node r = readResult(response, doc, "FECompConsultarResult", a);
+    const Reader rd("FECompConsultar");
+    pugi::xml_node r = readResult(response, doc, rd, "FECompConsultarResult", a);
     if (!r) return a;
     pugi::xml_node g = childLocal(r, "ResultGet");
     if (!g) return a;
     QueriedVoucher v;
-    v.concepto = smallOf(g, "Concepto");
-    v.docTipo = smallOf(g, "DocTipo");
-    v.docNro = integerOf(g, "DocNro");
-    v.cbteDesde = integerOf(g, "CbteDesde");
-    v.cbteHasta = integerOf(g, "CbteHasta");
+    v.concepto = rd.small(g, "Concepto", kDosCifras);
+    v.docTipo = rd.small(g, "DocTipo", kDosCifras);
+    v.docNro = rd.integer(g, "DocNro", kDocumento);
+    v.cbteDesde = rd.integer(g, "CbteDesde", kNumero);
+    v.cbteHasta = rd.integer(g, "CbteHasta", kNumero);
     v.cbteFch = childText(g, "CbteFch");
-    v.impTotal = decimalOf(g, "ImpTotal");
-    v.impTotConc = decimalOf(g, "ImpTotConc");
-    v.impNeto = decimalOf(g, "ImpNeto");
-    v.impOpEx = decimalOf(g, "ImpOpEx");
-    v.impTrib = decimalOf(g, "ImpTrib");
-    v.impIva = decimalOf(g, "ImpIVA");
+    v.impTotal = rd.decimal(g, "ImpTotal");
+    v.impTotConc = rd.decimal(g, "ImpTotConc");
+    v.impNeto = rd.decimal(g, "ImpNeto");
+    v.impOpEx = rd.decimal(g, "ImpOpEx");
+    v.impTrib = rd.decimal(g, "ImpTrib");
+    v.impIva = rd.decimal(g, "ImpIVA");
     v.fchServDesde = childText(g, "FchServDesde");
     v.fchServHasta = childText(g, "FchServHasta");
     v.fchVtoPago = childText(g, "FchVtoPago");
     v.monId = childText(g, "MonId");
-    v.monCotiz = decimalOf(g, "MonCotiz");
-    v.cbtesAsoc = associated(childLocal(g, "CbtesAsoc"));
-    v.tributos = taxes(childLocal(g, "Tributos"));
-    v.iva = vat(childLocal(g, "Iva"));
+    v.monCotiz = rd.decimal(g, "MonCotiz");
+    v.cbtesAsoc = associated(rd, childLocal(g, "CbtesAsoc"));
+    v.tributos = taxes(rd, childLocal(g, "Tributos"));
+    v.iva = vat(rd, childLocal(g, "Iva"));
     v.opcionales = optionals(childLocal(g, "Opcionales"));
     v.resultado = childText(g, "Resultado");
-    v.codAutorizacion = childText(g, "CodAutorizacion");
+    v.codAutorizacion = rd.authorisation(g, "CodAutorizacion");
     v.emisionTipo = childText(g, "EmisionTipo");
     v.fchVto = childText(g, "FchVto");
     v.fchProceso = childText(g, "FchProceso");
-    v.observaciones = messages(childLocal(g, "Observaciones"), "Obs");
-    v.ptoVta = smallOf(g, "PtoVta");
-    v.cbteTipo = smallOf(g, "CbteTipo");
+    v.observaciones = rd.messages(childLocal(g, "Observaciones"), "Obs");
+    v.ptoVta = rd.small(g, "PtoVta", kPuntoVenta);
+    v.cbteTipo = rd.small(g, "CbteTipo", kTipo);
     a.resultGet = std::move(v);
     return a;
 }

@@ -28,6 +28,9 @@ inline constexpr const char* kWsfeNamespace = "http://ar.gov.afip.dif.FEV1/";
 
 namespace wsfe {
 
+// The highest voucher number AFIP's schema has (N(8)): the last of a point of sale and type.
+inline constexpr long long kMaxVoucherNumber = 99999999;
+
 // The access ticket's token and sign with the represented CUIT (digits).
 struct Auth {
     std::string token;
@@ -165,7 +168,9 @@ std::string maskCredentials(const std::string& xml);
 // "" writes none, and a copy that cannot be written does not stop the exchange.
 void writeMaskedCopy(const std::string& file, const std::string& text);
 
-// The answers read; WsfeError when the text is not a readable answer of the operation.
+// The answers read; WsfeError when the text is not a readable answer of the operation: not XML,
+// nested deeper than kMaxAnswerDepth, or a value outside what AFIP's schema gives it (numbers in
+// their ranges, amounts finite, a CAE of 14 digits), the element and the operation named.
 LastAuthorisedAnswer parseLastAuthorised(const HttpResponse& response);
 CaeAnswer parseCaeAnswer(const HttpResponse& response);
 QueryAnswer parseQueryAnswer(const HttpResponse& response);

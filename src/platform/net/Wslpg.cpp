@@ -23,14 +23,16 @@ std::string text(const char* name, const std::string& value) {
     return el(name, os::xmlEscape(value));
 }
 
-[[noreturn]] void malformed(const std::string& what) {
-    throw WsfeError(WsfeFailure::MalformedAnswer, "La respuesta de AFIP no se puede leer: " + what);
+[[noreturn]] void malformed(Operation operation, const std::string& what) {
+    throw WsfeError(
+        WsfeFailure::MalformedAnswer,
+        "La respuesta de AFIP a " + std::string(operationRow(operation).name) + " no se puede leer: " + what);
 }
 
 std::vector<Message> messages(const pugi::xml_node& list, const char* item) {
     std::vector<Message> out;
     for (const pugi::xml_node& m : childrenLocal(list, item))
-        out.push_back({childText(m, "codigo"), childText(m, "descripcion")});
+        out.push_back({boxText(childText(m, "codigo")), boxText(childText(m, "descripcion"))});
     return out;
 }
 
@@ -123,7 +125,7 @@ namespace {
 // The answer's result element (the body's first child), or null with the fault set; WsfeError when
 // the text is not a readable answer.
 pugi::xml_node answerResult(const pugi::xml_document& doc, bool isXml, const HttpResponse& response,
-                            std::optional<SoapFault>& fault) {
+                            Operation operation, std::optional<SoapFault>& fault) {
     if (isXml) {
         if (auto f = soapFault(doc)) {
             fault = *f;
@@ -134,18 +136,22 @@ pugi::xml_node answerResult(const pugi::xml_document& doc, bool isXml, const Htt
         throw WsfeError(WsfeFailure::Transport,
                         "El servicio de liquidaciones de granos de AFIP respondió con el error HTTP " +
                             std::to_string(response.status));
-    if (!isXml) malformed("no es XML");
+    if (!isXml) malformed(operation, "no es XML");
     const pugi::xml_node body = findLocal(doc, "Body");
     const pugi::xml_node result = body ? body.first_child() : pugi::xml_node();
-    if (!result) malformed("falta la respuesta");
+    if (!result) malformed(operation, "falta la respuesta");
     return result;
 }
 
 template <class A>
-pugi::xml_node readAnswer(pugi::xml_document& doc, const HttpResponse& response, A& a) {
+pugi::xml_node readAnswer(pugi::xml_document& doc, const HttpResponse& response, Operation operation, A& a) {
     a.httpStatus = response.status;
-    const bool isXml = !response.body.empty() && doc.load_buffer(response.body.data(), response.body.size());
-    const pugi::xml_node result = answerResult(doc, isXml, response, a.fault);
+    const AnswerXml read = loadAnswer(doc, response.body);
+    if (read == AnswerXml::TooDeep)
+        throw WsfeError(WsfeFailure::MalformedAnswer,
+                        unexpectedShape(operationRow(operation).name,
+                                        "anida más de " + std::to_string(kMaxAnswerDepth) + " elementos"));
+    const pugi::xml_node result = answerResult(doc, read == AnswerXml::Xml, response, operation, a.fault);
     if (!result) return result;
     a.errors = messages(findLocal(result, "errores"), "error");
     a.formatErrors = messages(findLocal(result, "erroresFormato"), "error");
@@ -155,15 +161,18 @@ pugi::xml_node readAnswer(pugi::xml_document& doc, const HttpResponse& response,
 
 }  // namespace
 
-PdfAnswer parsePdfAnswer(const HttpResponse& response) {
+PdfAnswer parsePdfAnswer(const HttpResponse& response, PdfQuery query) {
     PdfAnswer a;
     pugi::xml_document doc;
-    const pugi::xml_node result = readAnswer(doc, response, a);
+    const Operation operation = operationOf(query);
+    const pugi::xml_node result = readAnswer(doc, response, operation, a);
     if (!result) return a;
     const std::string pdf(os::trimAsciiWhitespace(findLocal(result, "pdf").text().as_string()));
     if (!pdf.empty()) {
         auto decoded = base64Decode(pdf);
-        if (!decoded) malformed("el pdf no es base64");
+        if (!decoded) malformed(operation, "el elemento pdf no es base64");
+        // The file is the one the user opens and mails: only a PDF is taken for one.
+        if (!decoded->starts_with("%PDF")) malformed(operation, "el elemento pdf no contiene un PDF");
         a.pdf = std::move(*decoded);
     }
     return a;
@@ -351,15 +360,29 @@ std::string serialised(const std::vector<Element>& elements) {
     return out;
 }
 
-void flatten(const pugi::xml_node& node, const std::string& prefix, std::map<std::string, std::string>& out) {
-    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element) continue;
-        const char* colon = std::strchr(c.name(), ':');
-        const std::string path = prefix + (colon ? colon + 1 : c.name());
-        if (c.first_child() && c.first_child().type() == pugi::node_element)
-            flatten(c, path + "/", out);
-        else
-            out.emplace(path, std::string(os::trimAsciiWhitespace(c.text().as_string())));
+// Every element below `top` by its path ("autorizacion/coe"), the first of a repeated one; an element
+// whose first child is an element is a group, any other a value. Walked without recursion.
+void flatten(const pugi::xml_node& top, std::map<std::string, std::string>& out) {
+    std::string path;
+    std::vector<std::size_t> prefixes{0};  // where the path of each open group's children starts
+    int depth = 0;
+    for (pugi::xml_node n = top.first_child(); n;) {
+        bool group = false;
+        if (n.type() == pugi::node_element) {
+            const char* colon = std::strchr(n.name(), ':');
+            path.resize(prefixes.back());
+            path += colon ? colon + 1 : n.name();
+            group = n.first_child() && n.first_child().type() == pugi::node_element;
+            if (group) {
+                path += '/';
+                prefixes.push_back(path.size());
+            } else {
+                out.emplace(path, std::string(os::trimAsciiWhitespace(n.text().as_string())));
+            }
+        }
+        const int before = depth;
+        n = nextInside(n, top, depth, group);
+        for (int d = depth; d < before; ++d) prefixes.pop_back();
     }
 }
 
@@ -435,14 +458,14 @@ std::string certificationEnvelope(const wsfe::Auth& auth, Operation operation,
     return requestEnvelope(operation, auth, serialised(content));
 }
 
-CgAnswer parseCertificationAnswer(const HttpResponse& response) {
+CgAnswer parseCertificationAnswer(const HttpResponse& response, Operation operation) {
     CgAnswer a;
     pugi::xml_document doc;
-    const pugi::xml_node result = readAnswer(doc, response, a);
+    const pugi::xml_node result = readAnswer(doc, response, operation, a);
     if (!result) return a;
     for (pugi::xml_node c = result.first_child(); c; c = c.next_sibling())
         if (c.type() == pugi::node_element) {
-            flatten(c, "", a.fields);
+            flatten(c, a.fields);
             break;
         }
     return a;
@@ -472,7 +495,8 @@ HttpResponse WslpgClient::exchange(wslpg::Operation operation, const std::string
 
 wslpg::PdfAnswer WslpgClient::pdfByCoe(const wsfe::Auth& auth, wslpg::PdfQuery query,
                                        const std::string& coe) {
-    return wslpg::parsePdfAnswer(exchange(wslpg::operationOf(query), wslpg::pdfEnvelope(auth, query, coe)));
+    return wslpg::parsePdfAnswer(exchange(wslpg::operationOf(query), wslpg::pdfEnvelope(auth, query, coe)),
+                                 query);
 }
 
 }  // namespace net
@@ -482,7 +506,7 @@ namespace net {
 wslpg::CgAnswer WslpgClient::certification(const wsfe::Auth& auth, wslpg::Operation operation,
                                            const std::vector<wslpg::Element>& content) {
     return wslpg::parseCertificationAnswer(
-        exchange(operation, wslpg::certificationEnvelope(auth, operation, content)));
+        exchange(operation, wslpg::certificationEnvelope(auth, operation, content)), operation);
 }
 
 wslpg::CgAnswer WslpgClient::lastOrderNumber(const wsfe::Auth& auth, const std::string& ptoEmision) {

@@ -94,7 +94,8 @@ struct PdfAnswer {
 
 // The request's envelope, and the answer read; WsfeError when the text is not a readable answer.
 std::string pdfEnvelope(const wsfe::Auth& auth, PdfQuery query, const std::string& coe);
-PdfAnswer parsePdfAnswer(const HttpResponse& response);
+// The PDF is taken only when it decodes and is one (it starts with "%PDF"); WsfeError otherwise.
+PdfAnswer parsePdfAnswer(const HttpResponse& response, PdfQuery query);
 
 // ---- grain certifications ---------------------------------------------------------------------
 
@@ -145,7 +146,7 @@ struct CgAnswer {
 // The request of a certification operation: `auth` first, then `content`.
 std::string certificationEnvelope(const wsfe::Auth& auth, Operation operation,
                                   const std::vector<Element>& content);
-CgAnswer parseCertificationAnswer(const HttpResponse& response);
+CgAnswer parseCertificationAnswer(const HttpResponse& response, Operation operation);
 
 }  // namespace wslpg
 

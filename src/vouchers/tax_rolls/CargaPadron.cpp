@@ -1,7 +1,11 @@
 #include "vouchers/tax_rolls/CargaPadron.h"
 
+#include "business/Cuit.h"
 #include "platform/os/ControlesVisibles.h"
+#include "platform/os/Text.h"
 
+#include <cstdio>
+#include <functional>
 #include <string>
 
 namespace vouchers {
@@ -28,6 +32,8 @@ bool fechaValida(std::string_view v) {
     const int dia = numero(v.substr(0, 2)), mes = numero(v.substr(2, 2)), anio = numero(v.substr(4, 4));
     static constexpr int kDias[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (mes < 1 || mes > 12 || dia < 1 || dia > kDias[mes - 1]) return false;
+    // No roll is dated before 1900: year 0000 is a broken field, not a date.
+    if (anio < 1900) return false;
     const bool bisiesto = (anio % 4 == 0 && anio % 100 != 0) || anio % 400 == 0;
     return !(mes == 2 && dia == 29 && !bisiesto);
 }
@@ -60,7 +66,7 @@ DisenoPadron disenoArba(const char* tabla, const char* grupo) {
              {"MARCAALTABAJA", C::Texto, 1},
              {"MARCAALICUOTA", C::Texto, 1},
              {"ALICUOTA", C::Alicuota},
-             {grupo, C::Grupo}}};
+             {grupo, C::Grupo, 0, true}}};
 }
 
 }  // namespace
@@ -93,13 +99,13 @@ const DisenoPadron& DisenoDN93913() {
                                  {"FECHAVIGDESDE", C::Fecha},
                                  {"FECHAVIGHASTA", C::Fecha},
                                  {"CUIT", C::Cuit},
-                                 {"TIPOCONTRIB", C::Texto, 1},
+                                 {"TIPOCONTRIB", C::Texto, 1, true},
                                  {"MARCAALTABAJA", C::Texto, 1},
                                  {"MARCAALICUOTA", C::Texto, 1},
-                                 {"ALICUOTAPERC", C::Alicuota},
-                                 {"ALICUOTARET", C::Alicuota},
-                                 {"GRUPOPERC", C::Grupo},
-                                 {"GRUPORET", C::Grupo},
+                                 {"ALICUOTAPERC", C::Alicuota, 0, true},
+                                 {"ALICUOTARET", C::Alicuota, 0, true},
+                                 {"GRUPOPERC", C::Grupo, 0, true},
+                                 {"GRUPORET", C::Grupo, 0, true},
                                  {"RAZONSOCIAL", C::Texto, 120}}};
     return d;
 }
@@ -116,11 +122,11 @@ bool campoValido(const ColumnaPadron& columna, std::string_view v) {
         case C::Texto:
             return caracteres(v) <= static_cast<std::size_t>(columna.ancho) && !conControl(v);
         case C::Cuit:
-            return v.size() == 11 && digitos(v);
+            return v.size() == 11 && business::ValidarCuit(v);
         case C::Fecha:
             return fechaValida(v);
         case C::Grupo:
-            return v.size() <= 4 && digitos(v);
+            return v.size() <= 2 && digitos(v);
         case C::Alicuota: {
             const std::size_t coma = v.find(',');
             const bool bien = coma == std::string_view::npos
@@ -143,10 +149,13 @@ std::string MotivoCampo(const ColumnaPadron& columna, std::string_view v) {
             if (conControl(v)) return que + " tiene un carácter de control";
             return que + " tiene más de " + std::to_string(columna.ancho) + " caracteres";
         case C::Cuit:
+            if (v.size() == 11 && digitos(v))
+                return "el CUIT " + valor + " no tiene un dígito verificador válido";
             return "el CUIT " + valor + " no tiene 11 dígitos";
         case C::Fecha:
             return que + " no es una fecha ddmmaaaa";
         case C::Grupo:
+            if (digitos(v)) return que + " no es un grupo del padrón (los grupos tienen uno o dos dígitos)";
             return que + " no es un grupo numérico";
         case C::Alicuota:
             return que + " no es una alícuota con coma decimal";
@@ -160,26 +169,222 @@ std::vector<std::string> ColumnasPadron(const DisenoPadron& diseno) {
     return columnas;
 }
 
-db::DelimitedOptions OpcionesCarga(const DisenoPadron& diseno) {
+namespace {
+
+constexpr std::string_view kMarcaUtf8 = "\xEF\xBB\xBF";
+
+// The position of a column of the layout; -1 when it has none.
+int columna(const DisenoPadron& d, std::string_view nombre) {
+    for (std::size_t i = 0; i < d.columnas.size(); ++i)
+        if (d.columnas[i].nombre == nombre) return static_cast<int>(i);
+    return -1;
+}
+
+// "ddmmyyyy" as "yyyymmdd", which compares as the dates do.
+std::string ordenable(std::string_view fecha) {
+    return std::string(fecha.substr(4, 4)) + std::string(fecha.substr(2, 2)) +
+           std::string(fecha.substr(0, 2));
+}
+
+// The most bytes a field can hold: a text's characters may take four bytes each in UTF-8.
+std::size_t bytesCampo(const ColumnaPadron& c) {
+    switch (c.campo) {
+        case C::Texto:
+            return static_cast<std::size_t>(c.ancho) * 4;
+        case C::Cuit:
+            return 11;
+        case C::Fecha:
+            return 8;
+        case C::Grupo:
+            return 2;
+        case C::Alicuota:
+            return 6;
+    }
+    return 0;
+}
+
+// The file's lines (without their end), read in blocks with no more than `maximo` bytes of a line
+// held: a longer line, a line ended by CR alone, or a file in UTF-16 stops the pass with its line.
+// `linea` gets each line's number and text, and returns false to stop. True when the file starts
+// with UTF-8's mark (skipped).
+bool recorrerLineas(const std::filesystem::path& archivo, std::size_t maximo,
+                    const std::function<bool(std::int64_t, std::string_view)>& linea) {
+    std::FILE* f = std::fopen(archivo.c_str(), "rb");
+    if (!f) throw db::Error(db::ErrorKind::NotFound, "No se puede leer el archivo.");
+    struct Cerrar {
+        std::FILE* f;
+        ~Cerrar() { std::fclose(f); }
+    } cerrar{f};
+    std::vector<char> bloque(1 << 16);
+    std::string actual;
+    std::int64_t numero = 1;
+    bool primerBloque = true, marca = false, crPendiente = false;
+    while (true) {
+        const std::size_t leidos = std::fread(bloque.data(), 1, bloque.size(), f);
+        if (leidos == 0) {
+            if (std::ferror(f)) throw db::Error(db::ErrorKind::General, "No se puede leer el archivo.");
+            break;
+        }
+        std::string_view datos(bloque.data(), leidos);
+        if (primerBloque) {
+            primerBloque = false;
+            if (datos.starts_with("\xFF\xFE") || datos.starts_with("\xFE\xFF"))
+                throw db::LineError(1,
+                                    "el archivo está en UTF-16; el padrón se publica como texto de Windows "
+                                    "(ANSI) o UTF-8");
+            if (datos.starts_with(kMarcaUtf8)) {
+                marca = true;
+                datos.remove_prefix(kMarcaUtf8.size());
+            }
+        }
+        for (const char c : datos) {
+            if (crPendiente && c != '\n')
+                throw db::LineError(numero,
+                                    "la línea termina con CR sin LF; el padrón se publica con líneas "
+                                    "terminadas en CR LF o LF");
+            crPendiente = false;
+            if (c == '\n') {
+                if (!linea(numero, actual)) return marca;
+                actual.clear();
+                ++numero;
+            } else if (c == '\r') {
+                crPendiente = true;
+            } else if (actual.size() == maximo) {
+                throw db::LineError(numero, "la línea tiene más de " + std::to_string(maximo) +
+                                                " caracteres: no es una línea del padrón");
+            } else {
+                actual.push_back(c);
+            }
+        }
+    }
+    if (!actual.empty()) linea(numero, actual);
+    return marca;
+}
+
+// A line's fields as the loader splits them: the trailing separator dropped; empty when it holds
+// another number of fields (the load refuses it).
+std::vector<std::string_view> campos(const DisenoPadron& d, std::string_view linea) {
+    if (!linea.empty() && linea.back() == d.separador) linea.remove_suffix(1);
+    std::vector<std::string_view> partes;
+    for (std::size_t desde = 0;;) {
+        const std::size_t sep = linea.find(d.separador, desde);
+        partes.push_back(
+            linea.substr(desde, sep == std::string_view::npos ? std::string_view::npos : sep - desde));
+        if (sep == std::string_view::npos) break;
+        desde = sep + 1;
+    }
+    if (partes.size() != d.columnas.size()) partes.clear();
+    return partes;
+}
+
+// A CUIT the loaded roll holds with two values of a column that decides the update: refused with
+// the line that gives it again and the line it first came on.
+void rechazarCuitRepetido(db::Connection& conexion, const DisenoPadron& d, const std::string& tabla,
+                          const std::filesystem::path& archivo) {
+    std::string distintos;
+    for (const ColumnaPadron& c : d.columnas)
+        if (c.decide)
+            distintos +=
+                std::string(distintos.empty() ? "" : " OR ") + "COUNT(DISTINCT " + c.nombre + ") > 1";
+    if (distintos.empty()) return;
+    const db::RecordSet rs = conexion.query("SELECT CUIT FROM " + tabla + " GROUP BY CUIT HAVING " +
+                                            distintos + " ORDER BY CUIT LIMIT 1");
+    if (rs.eof()) return;
+    const std::string cuit = rs["CUIT"].toText();
+    const int posCuit = columna(d, "CUIT");
+    std::int64_t primera = 0;
+    std::vector<std::string> valores;
+    recorrerLineas(archivo, LargoMaximoLinea(d), [&](std::int64_t numero, std::string_view linea) {
+        const std::vector<std::string_view> f = campos(d, linea);
+        if (f.empty() || f[static_cast<std::size_t>(posCuit)] != cuit) return true;
+        if (primera == 0) {
+            primera = numero;
+            valores.assign(f.begin(), f.end());
+            return true;
+        }
+        for (std::size_t i = 0; i < f.size(); ++i) {
+            if (!d.columnas[i].decide || f[i] == valores[i]) continue;
+            throw db::LineError(numero, "el CUIT \"" + cuit + "\" ya figura en la línea " +
+                                            std::to_string(primera) + " con otro " + d.columnas[i].nombre +
+                                            " (\"" + os::controlesVisibles(valores[i]) + "\" y aquí \"" +
+                                            os::controlesVisibles(f[i]) + "\")");
+        }
+        return true;
+    });
+    // The engine saw two values where the text is the same ("05" and "5"): the first two lines tell.
+    throw db::LineError(primera > 0 ? primera : 1,
+                        "el CUIT \"" + cuit + "\" figura más de una vez con datos distintos");
+}
+
+}  // namespace
+
+std::string MotivoLinea(const DisenoPadron& d, const std::vector<std::string_view>& campos) {
+    const int desde = columna(d, "FECHAVIGDESDE"), hasta = columna(d, "FECHAVIGHASTA");
+    if (desde < 0 || hasta < 0) return {};
+    const std::string_view a = campos[static_cast<std::size_t>(desde)],
+                           b = campos[static_cast<std::size_t>(hasta)];
+    if (ordenable(b) >= ordenable(a)) return {};
+    return "la vigencia termina (FECHAVIGHASTA \"" + std::string(b) +
+           "\") antes de empezar (FECHAVIGDESDE \"" + std::string(a) + "\")";
+}
+
+std::size_t LargoMaximoLinea(const DisenoPadron& diseno) {
+    std::size_t largo = 0;
+    for (const ColumnaPadron& c : diseno.columnas) largo += bytesCampo(c) + 1;  // with its separator
+    return largo;
+}
+
+FormaArchivoPadron ExaminarArchivoPadron(const DisenoPadron& diseno, const std::filesystem::path& archivo) {
+    bool multibyte = false;
+    std::int64_t noUtf8 = 0;
+    FormaArchivoPadron forma;
+    forma.marcaUtf8 =
+        recorrerLineas(archivo, LargoMaximoLinea(diseno), [&](std::int64_t numero, std::string_view l) {
+            for (const unsigned char c : l) {
+                if (c < 0x80) continue;
+                if (os::isValidUtf8(l))
+                    multibyte = true;
+                else if (noUtf8 == 0)
+                    noUtf8 = numero;
+                break;
+            }
+            return true;
+        });
+    if (forma.marcaUtf8 && noUtf8 != 0)
+        throw db::LineError(noUtf8,
+                            "el archivo empieza con la marca de UTF-8 pero la línea no está en UTF-8");
+    // A Windows-1252 text whose accented letters are all valid UTF-8 is not what the agencies publish:
+    // such a file was saved as UTF-8 (as "PÉREZ"), and is read so.
+    forma.utf8 = forma.marcaUtf8 || (multibyte && noUtf8 == 0);
+    return forma;
+}
+
+db::DelimitedOptions OpcionesCarga(const DisenoPadron& diseno, FormaArchivoPadron forma) {
     db::DelimitedOptions o;
     o.separator = diseno.separador;
     o.trailingSeparator = true;
-    o.fromWindows1252 = true;
-    o.checkLine = [&diseno](std::vector<std::string_view>& campos, std::vector<std::string>&) {
+    o.fromWindows1252 = !forma.utf8;
+    o.checkLine = [&diseno, marca = forma.marcaUtf8](std::vector<std::string_view>& campos,
+                                                     std::vector<std::string>&) mutable {
+        // The mark stands before the first line's first field.
+        if (marca && campos[0].starts_with(kMarcaUtf8)) campos[0].remove_prefix(kMarcaUtf8.size());
+        marca = false;
         for (std::size_t i = 0; i < campos.size(); ++i)
             if (!campoValido(diseno.columnas[i], campos[i]))
                 return MotivoCampo(diseno.columnas[i], campos[i]);
-        return std::string();
+        return MotivoLinea(diseno, campos);
     };
     return o;
 }
 
 std::int64_t CargarPadron(db::Connection& conexion, const DisenoPadron& diseno, const std::string& tabla,
                           const std::string& indice, const std::filesystem::path& archivo) {
+    const FormaArchivoPadron forma = ExaminarArchivoPadron(diseno, archivo);
     conexion.execute("DROP INDEX IF EXISTS " + indice);
     const std::int64_t filas =
-        db::loadDelimitedFile(conexion, tabla, ColumnasPadron(diseno), archivo, OpcionesCarga(diseno));
+        db::loadDelimitedFile(conexion, tabla, ColumnasPadron(diseno), archivo, OpcionesCarga(diseno, forma));
     conexion.execute("CREATE INDEX " + indice + " ON " + tabla + " (CUIT)");
+    rechazarCuitRepetido(conexion, diseno, tabla, archivo);
     return filas;
 }
 

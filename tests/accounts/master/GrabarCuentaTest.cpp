@@ -4,6 +4,7 @@
 #include "accounts/master/LectorCuenta.h"
 #include "accounts/master/posting/GrabarCuenta.h"
 #include "tests/accounts/Cuentas.h"
+#include "tests/support/EsperasEstacion.h"
 #include "tests/support/Scratch.h"
 
 #include <algorithm>
@@ -425,8 +426,7 @@ TEST_P(GrabarCuenta, TwoStationsAddingAtOnceGetDifferentCodes) {
     salida.send('G');
     salida.send('G');
     for (pid_t h : hijos) {
-        int status = 0;
-        waitpid(h, &status, 0);
+        const int status = prueba::terminarEstacion(h);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
     }
     std::set<int> codigos;

@@ -12,12 +12,14 @@
 #include "platform/db/Error.h"
 #include "tests/accounts/Cuentas.h"
 #include "tests/support/Aperturas.h"
+#include "tests/support/EsperasEstacion.h"
 #include "tests/support/Estacion.h"
 #include "tests/support/Filas.h"
 #include "treasury/library/DatosBancarios.h"
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -405,7 +407,7 @@ TEST_P(Subregistros, TwoStationsAddingAPlaceAtOnceNeverStoreTheSameNumber) {
     otra.show();
     llenarLugar(otra, "Desde Luis");
 
-    std::thread estacion;
+    std::optional<prueba::EstacionEnHilo> estacion;
     db::Catalogue catalogo;
     for (const std::string& nombre : db::Catalogue::global().names()) {
         db::Procedure p = *db::Catalogue::global().find(nombre);
@@ -415,7 +417,7 @@ TEST_P(Subregistros, TwoStationsAddingAPlaceAtOnceNeverStoreTheSameNumber) {
                 original(c);
                 // The other station saves while this save is still open: on PostgreSQL until its
                 // insert waits for this one's row.
-                estacion = std::thread([&] { otra.clickControl(otra.SCMDGrabar); });
+                estacion.emplace([&] { otra.clickControl(otra.SCMDGrabar); });
                 if (isSqlite()) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(200));
                     return;
@@ -437,7 +439,7 @@ TEST_P(Subregistros, TwoStationsAddingAPlaceAtOnceNeverStoreTheSameNumber) {
         f.clickControl(f.get<ui::Button>("SCMDSalir"));
     });
     s().Catalogo = &db::Catalogue::global();
-    estacion.join();
+    if (estacion) estacion->terminar();
     EXPECT_TRUE(luis.host.messages().empty());
     EXPECT_FALSE(otra.isVisible());
     EXPECT_EQ(lugares(), (std::vector<std::string>{"1 Desde Ana", "2 Desde Luis"}));

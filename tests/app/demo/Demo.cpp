@@ -37,17 +37,44 @@ void CerrarConexiones(data::Session& s) {
     s.GLO_ConexionADO.reset();
 }
 
+db::Engine MotorDemo() {
+    const char* motor = std::getenv("ORV_TEST_DEMO_ENGINE");
+    return motor && std::string(motor) == "postgresql" ? db::Engine::PostgreSQL : db::Engine::SQLite;
+}
+
+db::ConnectionString NombrarBaseServidor() {
+    const std::string conninfo =
+        std::string(std::getenv("ORV_PG_CONNINFO")) + " dbname=" + prueba::uniqueName("orv_demo_");
+    ::setenv(demo::kVariableServidor, conninfo.c_str(), 1);
+    const db::ConnectionString base = *demo::ServidorDemoDelEntorno();
+    BorrarBaseServidor(base);
+    return base;
+}
+
+void BorrarBaseServidor(const db::ConnectionString& base) {
+    db::ConnectionString administracion = base;
+    administracion.set("dbname", "postgres");
+    db::open(administracion)->execute("DROP DATABASE IF EXISTS " + base.value("dbname") + " WITH (FORCE)");
+}
+
 SesionDemo::SesionDemo(const char* carpeta) : carpeta_(prueba::scratchFolder(carpeta)), s_(host_), p_(s_) {
     std::filesystem::create_directories(carpeta_ / "bin");
 }
 
 SesionDemo::~SesionDemo() {
     CerrarConexiones(s_);
+    ::unsetenv(demo::kVariableServidor);
+    if (servidor_) BorrarBaseServidor(*servidor_);
     std::error_code ec;
     std::filesystem::remove_all(carpeta_, ec);
 }
 
 void SesionDemo::crearEIngresar() {
+    ::unsetenv(demo::kVariableServidor);
+    if (MotorDemo() == db::Engine::PostgreSQL) {
+        ORV_SKIP_WITHOUT_ENGINE(db::Engine::PostgreSQL);
+        servidor_ = NombrarBaseServidor();
+    }
     const demo::ResultadoDemo r =
         prueba::DemoCopiada(carpeta_ / "datos" / "orvanel" / "demo", carpeta_ / "bin");
     ASSERT_TRUE(r.creada);
@@ -55,18 +82,10 @@ void SesionDemo::crearEIngresar() {
     p_.carpetaPrograma = carpeta_ / "bin";
     p_.carpetaInstancia = carpeta_ / "bin";
     ASSERT_NO_FATAL_FAILURE(IngresarDemo(p_, carpeta_, r.clave));
+    ASSERT_EQ(s_.conexion->engine(), MotorDemo()) << "the session is not on the engine the run names";
 }
 
 }  // namespace pruebademo
-
-namespace {
-
-db::Engine motorDemo() {
-    const char* motor = std::getenv("ORV_TEST_DEMO_ENGINE");
-    return motor && std::string(motor) == "postgresql" ? db::Engine::PostgreSQL : db::Engine::SQLite;
-}
-
-}  // namespace
 
 Demo::Demo() {
     carpeta_ = prueba::scratchFolder("demo");
@@ -80,13 +99,9 @@ Demo::~Demo() {
 
 void Demo::SetUp() {
     ::unsetenv(demo::kVariableServidor);
-    if (motorDemo() == db::Engine::SQLite) return;
+    if (pruebademo::MotorDemo() == db::Engine::SQLite) return;
     ORV_SKIP_WITHOUT_ENGINE(db::Engine::PostgreSQL);
-    const std::string conninfo =
-        std::string(std::getenv("ORV_PG_CONNINFO")) + " dbname=" + prueba::uniqueName("orv_demo_");
-    ::setenv(demo::kVariableServidor, conninfo.c_str(), 1);
-    servidor_ = demo::ServidorDemoDelEntorno();
-    borrarBaseServidor();  // one a killed run left under this process number
+    servidor_ = pruebademo::NombrarBaseServidor();
 }
 
 void Demo::TearDown() {
@@ -95,10 +110,7 @@ void Demo::TearDown() {
 }
 
 void Demo::borrarBaseServidor() const {
-    db::ConnectionString administracion = *servidor_;
-    administracion.set("dbname", "postgres");
-    db::open(administracion)
-        ->execute("DROP DATABASE IF EXISTS " + servidor_->value("dbname") + " WITH (FORCE)");
+    pruebademo::BorrarBaseServidor(*servidor_);
 }
 
 std::string Demo::baseEmpresaEsperada() const {
@@ -136,6 +148,9 @@ void Demo::enSesion(const std::function<void(ui::TestHost&, data::Session&)>& pr
     p.carpetaInstancia = carpeta_ / "bin";
     try {
         ingresar(p, r.clave);
+        if (!HasFatalFailure() && s.conexion) {
+            EXPECT_EQ(s.conexion->engine(), pruebademo::MotorDemo()) << "not on the engine the run names";
+        }
         if (!HasFatalFailure()) prueba(host, s);
     } catch (const ui::TestHostFailure& f) {
         ADD_FAILURE() << f.message;

@@ -32,21 +32,34 @@ void IngresarDemo(app::Programa& p, const std::filesystem::path& carpeta, const 
 // The session's connections closed, before the demo's files go.
 void CerrarConexiones(data::Session& s);
 
+// The engine the run names for the demo: PostgreSQL under ORV_TEST_DEMO_ENGINE=postgresql (a demo
+// binary's second registration, tests/app/demo/CMakeLists.txt), else SQLite.
+db::Engine MotorDemo();
+// For a case on PostgreSQL, once it knows the server is there: a database of its own on the tests'
+// server (ORV_PG_CONNINFO), named to the demo tool through its environment variable, one a killed run
+// left under that name dropped first.
+db::ConnectionString NombrarBaseServidor();
+// That database dropped, with whatever sessions are still on it.
+void BorrarBaseServidor(const db::ConnectionString& base);
+
 // A test that keeps a session of its own on the demo: the demo made in a scratch folder of its own
-// (named after `carpeta`) and the supervisor logged in by `crearEIngresar`, which the test's SetUp
-// calls once it has registered the areas it opens; at the end the connections are closed and the
-// folder removed.
+// (named after `carpeta`), on the engine the run names, and the supervisor logged in by
+// `crearEIngresar`, which the test's SetUp calls once it has registered the areas it opens; at the end
+// the connections are closed, the folder removed and the server's database dropped.
 class SesionDemo : public ::testing::Test {
   protected:
     explicit SesionDemo(const char* carpeta);
     ~SesionDemo() override;
-    // A refused demo or login is a fatal failure: call it inside ASSERT_NO_FATAL_FAILURE.
+    // A refused demo or login is a fatal failure, and on PostgreSQL without its server the case skips:
+    //     ASSERT_NO_FATAL_FAILURE(crearEIngresar());
+    //     if (IsSkipped()) return;
     void crearEIngresar();
 
     std::filesystem::path carpeta_;
     ui::TestHost host_;
     data::Session s_;
     app::Programa p_;
+    std::optional<db::ConnectionString> servidor_;  // PostgreSQL: the demo's database on the server
 };
 
 }  // namespace pruebademo

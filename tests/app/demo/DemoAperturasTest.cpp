@@ -96,6 +96,7 @@ class DemoAperturas : public pruebademo::SesionDemo {
         treasury::deposits::RegistrarFormularios();
         treasury::bank_voucher::RegistrarFormularios();
         ASSERT_NO_FATAL_FAILURE(crearEIngresar());
+        if (IsSkipped()) return;  // PostgreSQL without its server
         treasury::IECargarEmpresa(s_);
         libreria_ = std::make_unique<forms::Libreria>(host_);
         forms::InicializarLibreria(*libreria_, s_.GLO_Usuario, s_.GLO_Conexion);

@@ -332,6 +332,8 @@ bool CarpetaAbre(const std::string& ventana, const std::string& formulario) {
 // one it says a menu reaches is opened by that item's window; one it says no menu reaches is no menu
 // item's target and is not opened by any window a menu item opens.
 TEST(DemoEscritorio, TheReadmesGrainWindowsAreReachedAsItSays) {
+    // It reads no database: the SQLite registration runs it, the PostgreSQL one has nothing of its own.
+    if (pruebademo::MotorDemo() == db::Engine::PostgreSQL) GTEST_SKIP() << "no database: run on SQLite";
     app::RegistrarAreas();
     const std::vector<VentanaGranos> lista = VentanasGranosDelReadme();
     ASSERT_GE(lista.size(), 8u) << "the README lists the grain windows";

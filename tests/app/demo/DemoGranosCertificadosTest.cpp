@@ -34,6 +34,7 @@ class DemoGranosCertificados : public pruebademo::SesionDemo {
     void SetUp() override {
         permisos::RegistrarFormularios();
         ASSERT_NO_FATAL_FAILURE(crearEIngresar());
+        if (IsSkipped()) return;  // PostgreSQL without its server
         treasury::IECargarEmpresa(s_);
         vouchers::RegistrarFormularios();
         grain::official_number::RegistrarFormularios();

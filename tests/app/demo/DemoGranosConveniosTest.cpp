@@ -29,6 +29,7 @@ class DemoGranosConvenios : public pruebademo::SesionDemo {
     void SetUp() override {
         permisos::RegistrarFormularios();
         ASSERT_NO_FATAL_FAILURE(crearEIngresar());
+        if (IsSkipped()) return;  // PostgreSQL without its server
         treasury::IECargarEmpresa(s_);
         grain::customer_agreements::RegistrarFormularios();
         libreria_ = std::make_unique<forms::Libreria>(host_);

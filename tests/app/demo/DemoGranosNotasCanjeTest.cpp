@@ -31,6 +31,7 @@ class DemoGranosNotasCanje : public pruebademo::SesionDemo {
     void SetUp() override {
         permisos::RegistrarFormularios();
         ASSERT_NO_FATAL_FAILURE(crearEIngresar());
+        if (IsSkipped()) return;  // PostgreSQL without its server
         treasury::IECargarEmpresa(s_);
         treasury::IECargarParametros(s_);
         grain::barter_note::RegistrarFormularios();

@@ -37,6 +37,7 @@ class DemoGranosOrdenesCalidad : public pruebademo::SesionDemo {
         lookups::RegistrarFormularios();
         treasury::RegistrarFormularios();
         ASSERT_NO_FATAL_FAILURE(crearEIngresar());
+        if (IsSkipped()) return;  // PostgreSQL without its server
         treasury::IECargarEmpresa(s_);
         libreria_ = std::make_unique<forms::Libreria>(host_);
         forms::InicializarLibreria(*libreria_, s_.GLO_Usuario, s_.GLO_Conexion);

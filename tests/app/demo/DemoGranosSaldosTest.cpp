@@ -5,6 +5,7 @@
 #include "app/demo/EmpresaDemo.h"
 #include "database/procedures/MovimientosGranos.h"
 #include "database/startup/StartupDatabase.h"
+#include "tests/app/demo/Demo.h"
 #include "tests/app/demo/DemoCopiada.h"
 #include "tests/support/Engines.h"
 #include "tests/support/Scratch.h"
@@ -13,11 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-bool demoEnServidor() {
-    const char* motor = std::getenv("ORV_TEST_DEMO_ENGINE");
-    return motor && std::string(motor) == "postgresql";
-}
 
 class DemoGranosSaldos : public ::testing::Test {
   protected:
@@ -31,13 +27,9 @@ class DemoGranosSaldos : public ::testing::Test {
     // The demo made on the engine of the run, its company database opened.
     void SetUp() override {
         ::unsetenv(demo::kVariableServidor);
-        if (demoEnServidor()) {
+        if (pruebademo::MotorDemo() == db::Engine::PostgreSQL) {
             ORV_SKIP_WITHOUT_ENGINE(db::Engine::PostgreSQL);
-            const std::string conninfo =
-                std::string(std::getenv("ORV_PG_CONNINFO")) + " dbname=" + prueba::uniqueName("orv_demo_");
-            ::setenv(demo::kVariableServidor, conninfo.c_str(), 1);
-            servidor_ = demo::ServidorDemoDelEntorno();
-            borrarBaseServidor();
+            servidor_ = pruebademo::NombrarBaseServidor();
         }
         const std::filesystem::path carpetaDemo = carpeta_ / "datos" / "orvanel" / "demo";
         ASSERT_TRUE(prueba::DemoCopiada(carpetaDemo, carpeta_ / "bin").creada);
@@ -49,13 +41,7 @@ class DemoGranosSaldos : public ::testing::Test {
     void TearDown() override {
         empresa_.reset();
         ::unsetenv(demo::kVariableServidor);
-        if (servidor_) borrarBaseServidor();
-    }
-    void borrarBaseServidor() const {
-        db::ConnectionString administracion = *servidor_;
-        administracion.set("dbname", "postgres");
-        db::open(administracion)
-            ->execute("DROP DATABASE IF EXISTS " + servidor_->value("dbname") + " WITH (FORCE)");
+        if (servidor_) pruebademo::BorrarBaseServidor(*servidor_);
     }
     std::int32_t saldoInicio(std::int16_t tipo) {
         movimientos_granos::Filtro f;

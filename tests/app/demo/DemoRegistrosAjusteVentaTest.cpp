@@ -9,6 +9,7 @@
 #include "forms/Libreria.h"
 #include "platform/db/Connection.h"
 #include "tests/app/demo/DemoRegistros.h"
+#include "tests/app/demo/RegistrosDemo.h"
 #include "treasury/library/Monedas.h"
 #include "treasury/library/Parametros.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
@@ -180,4 +181,9 @@ TEST_F(DemoRegistros, FromRecordsASalesAdjustmentsDeletionLeavesTheRowsItsFormLe
             ++bajas;
     }
     EXPECT_EQ(bajas, 1);
+}
+
+// The records above for the tests of the postings' shared rules (RegistrosDemo.h).
+vouchers::sales_adjustment::AjusteVentaAGrabar pruebademo::AjusteVentaDeRegistros(data::Session& s) {
+    return ajusteVentaDeRegistros(s);
 }

@@ -12,6 +12,7 @@
 #include "forms/Libreria.h"
 #include "platform/db/Connection.h"
 #include "tests/app/demo/DemoRegistros.h"
+#include "tests/app/demo/RegistrosDemo.h"
 #include "treasury/library/Monedas.h"
 #include "treasury/library/Parametros.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
@@ -599,4 +600,12 @@ TEST_F(DemoRegistros, FromRecordsAPurchaseAdjustmentsDeletionLeavesTheRowsItsFor
             ++bajas;
     }
     EXPECT_EQ(bajas, 1);
+}
+
+// The records above for the tests of the postings' shared rules (RegistrosDemo.h).
+vouchers::purchase_adjustment::AjusteCompraAGrabar pruebademo::AjusteCompraDeRegistros(data::Session& s) {
+    return ajusteCompraDeRegistros(s);
+}
+vouchers::livestock::LiquidacionHaciendaAGrabar pruebademo::HaciendaDeRegistros(data::Session& s) {
+    return haciendaDeRegistros(s);
 }

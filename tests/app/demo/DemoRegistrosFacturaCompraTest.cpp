@@ -9,6 +9,7 @@
 #include "forms/Libreria.h"
 #include "platform/db/Connection.h"
 #include "tests/app/demo/DemoRegistros.h"
+#include "tests/app/demo/RegistrosDemo.h"
 #include "treasury/library/Monedas.h"
 #include "treasury/library/Parametros.h"
 #include "vouchers/order_lines/MFRMSeleccionRenglonPedido.h"
@@ -273,4 +274,9 @@ TEST_F(DemoRegistros, FromRecordsAPurchaseInvoicesDeletionLeavesTheRowsItsFormLe
             ++bajas;
     }
     EXPECT_EQ(bajas, 1);
+}
+
+// The records above for the tests of the postings' shared rules (RegistrosDemo.h).
+vouchers::purchase_invoicing::FacturaCompraAGrabar pruebademo::FacturaCompraDeRegistros(data::Session& s) {
+    return facturaDeRegistros(s);
 }

@@ -6,6 +6,7 @@
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "tests/app/demo/DemoRegistros.h"
+#include "tests/app/demo/RegistrosDemo.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "treasury/library/Parametros.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
@@ -423,4 +424,9 @@ TEST_F(DemoRegistros, AReceivedVoucherRefusedFromItsRecordLeavesNothingAndANewOn
         EXPECT_EQ(f.find("Fletes de abril y mayo"), std::string::npos) << f;
     }
     EXPECT_EQ(cabeceras, 1);
+}
+
+// The records above for the tests of the postings' shared rules (RegistrosDemo.h).
+vouchers::received::FacturaVariosAGrabar pruebademo::FacturaVariosDeRegistros(data::Session& s) {
+    return facturaDeRegistros(s);
 }

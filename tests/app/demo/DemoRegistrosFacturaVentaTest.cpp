@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "tests/app/demo/DemoRegistros.h"
 #include "tests/app/demo/FacturaDesdePedidos.h"
+#include "tests/app/demo/RegistrosDemo.h"
 #include "treasury/library/Monedas.h"
 #include "treasury/library/Parametros.h"
 #include "vouchers/order_lines/MFRMSeleccionRenglonPedido.h"
@@ -383,3 +384,8 @@ TEST_F(DemoRegistros, FromARecordARefusedNewInvoiceWritesNothing) {
 }
 
 }  // namespace
+
+// The records above for the tests of the postings' shared rules (RegistrosDemo.h).
+vouchers::sales_invoicing::FacturaVentaAGrabar pruebademo::FacturaVentaDeRegistros(data::Session& s) {
+    return altaDeRegistros(s);
+}

@@ -443,8 +443,7 @@ TEST_P(Asientos, NettingOfMode1KeepsTheLastLineOfASide) {
 TEST_P(Asientos, TwoStationsPostingToOneSummaryEndWithTheRightTotals) {
     cargarModelos(*admin);
     constexpr int kPorEstacion = 12;
-    int tubo[2];
-    ASSERT_EQ(pipe(tubo), 0);
+    prueba::Pipe tubo;
     pid_t hijos[2];
     for (int i = 0; i < 2; ++i) {
         hijos[i] = fork();
@@ -456,8 +455,7 @@ TEST_P(Asientos, TwoStationsPostingToOneSummaryEndWithTheRightTotals) {
             e->host.respuestaBloqueo = ui::MsgResult::Retry;
             LAPL_NORAX motor(*e->s, parametros());
             motor.PausaReintento = 0;  // the other station checks again at once
-            char c = 0;
-            if (read(tubo[0], &c, 1) != 1) _exit(3);
+            if (tubo.receive() != 'G') _exit(3);
             for (int k = 1; k <= kPorEstacion; ++k) {
                 db::Transaction t(*e->s->Graba_conexion);
                 CabeceraAsiento cab = cabecera((i + 1) * 1000 + k);
@@ -474,11 +472,9 @@ TEST_P(Asientos, TwoStationsPostingToOneSummaryEndWithTheRightTotals) {
         }
         _exit(rc);
     }
-    char go[2] = {'G', 'G'};
-    ASSERT_EQ(write(tubo[1], go, 2), 2);
+    for (int i = 0; i < 2; ++i) tubo.send('G');
     for (pid_t h : hijos) {
-        int status = 0;
-        waitpid(h, &status, 0);
+        const int status = prueba::terminarEstacion(h);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
     }
     Sumas s = sumas(*admin, 1, 202107023);
@@ -492,8 +488,7 @@ TEST_P(Asientos, TwoStationsPostingToOneSummaryEndWithTheRightTotals) {
 // station's save goes through at once, and the summary holds only what was committed.
 TEST_P(Asientos, AStationKilledHoldingTheSummaryLockDoesNotBlockTheOthersSave) {
     cargarModelos(*admin);
-    int tubo[2];
-    ASSERT_EQ(pipe(tubo), 0);
+    prueba::Pipe tubo;
     pid_t hijo = fork();
     ASSERT_GE(hijo, 0);
     if (hijo == 0) {
@@ -506,24 +501,22 @@ TEST_P(Asientos, AStationKilledHoldingTheSummaryLockDoesNotBlockTheOthersSave) {
                                           renglon("IVA", "H", "10.01")};
             motor.GenerarAsiento(cab, l);
             // Dies here, before the document's own rows and the commit.
-            if (write(tubo[1], "L", 1) != 1) _exit(2);
+            tubo.send('L');
             for (;;) pause();
         } catch (const std::exception& ex) {
             std::fprintf(stderr, "station ANA: %s\n", ex.what());
         } catch (...) {
         }
-        if (write(tubo[1], "X", 1) != 1) _exit(2);
+        tubo.send('X');
         _exit(1);
     }
-    char senal = 0;
-    if (read(tubo[0], &senal, 1) != 1) senal = 0;
+    const char senal = tubo.receive();
     std::string clave = business::ClaveBloqueoAsiento(1, 202107023);
     db::Value sesion;  // the session that holds the summary's lock
     if (senal == 'L' && GetParam() == db::Engine::PostgreSQL)
         sesion = admin->scalar("SELECT BLO_SESION FROM IEBLOQUEOS WHERE BLO_CLAVE = ?", {db::Value(clave)});
     kill(hijo, SIGKILL);
-    int status = 0;
-    waitpid(hijo, &status, 0);
+    prueba::terminarEstacion(hijo);
     ASSERT_EQ(senal, 'L');
     if (GetParam() == db::Engine::PostgreSQL) {
         ASSERT_FALSE(sesion.isNull());

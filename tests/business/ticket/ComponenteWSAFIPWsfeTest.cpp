@@ -1,7 +1,9 @@
 // The AFIP component's electronic-invoicing roles against the fake WSFEv1: a request it refuses to
 // send, and its answer read by index.
 #include "business/TicketAccesoAFIP.h"
+#include "platform/os/Text.h"
 #include "support/FakeWsfe.h"
+#include "support/HostileXml.h"
 #include "tests/support/Scratch.h"
 
 #include <chrono>
@@ -133,6 +135,31 @@ TEST_F(ComponenteWsfe, TheAnswerIsReadByIndex) {
     EXPECT_EQ(afip->CodigoError(), 500);
     EXPECT_EQ(afip->TextoError(), "Error interno del servicio de facturación (Server)");
     EXPECT_EQ(wsfe.connections(), 1);
+}
+
+// A fault's general error is never blank and never the size of the answer: without text it names
+// the fault's code, a huge text is cut to what a box shows; the copy keeps the whole answer.
+TEST_F(ComponenteWsfe, AFaultsTextNamesItsCodeAndFitsABox) {
+    std::string faultstring;
+    wsfe.setMode(FakeWsfe::Mode::Fault);
+    wsfe.alterAnswer = [&](const std::string&, std::string a) {
+        return testnet::withText(std::move(a), "faultstring", faultstring);
+    };
+    afip->ArchivoCopiaRespuesta = (dir / "recibido.xml").string();
+    struct Caso {
+        std::string faultstring, texto;
+    } casos[] = {
+        {"", "AFIP respondió con la falla Server sin texto"},
+        {" \r\n ", "AFIP respondió con la falla Server sin texto"},
+        {std::string(10'000'000, 'x'), std::string(net::kMaxAnswerText, 'x') + "... (Server)"},
+    };
+    for (const Caso& c : casos) {
+        faultstring = c.faultstring;
+        afip->EnviarSolicitudCAE();
+        EXPECT_EQ(afip->CodigoError(), 500);
+        EXPECT_EQ(afip->TextoError(), c.texto);
+        EXPECT_NE(prueba::readFile(dir / "recibido.xml").find(c.faultstring), std::string::npos);
+    }
 }
 
 }  // namespace

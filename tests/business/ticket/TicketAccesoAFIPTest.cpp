@@ -4,6 +4,7 @@
 #include "platform/os/Text.h"
 #include "platform/ui/TestHost.h"
 #include "support/FakeWsaa.h"
+#include "support/HostileXml.h"
 #include "support/TestPki.h"
 #include "tests/support/Empresa.h"
 #include "tests/support/Scratch.h"
@@ -203,6 +204,36 @@ TEST_P(TicketAccesoTest, LoginFaultIsShownAndNothingIsStored) {
         EXPECT_FALSE(obtener("F1")) << c.texto;
         EXPECT_TRUE(guardadoFE().empty()) << c.texto;
     }
+    EXPECT_EQ(host.pendingAnswers(), 0u);
+}
+
+// A ticket whose lifetime no WSAA ticket has is refused at the login and never stored: kept, it
+// would pass for valid until the year 9999. One stored before (by an older version) is not used.
+TEST_P(TicketAccesoTest, AnImpossibleTicketLifetimeIsRefusedAndNotStored) {
+    for (const char* vence : {"9999-12-31T23:59:59-03:00", "2001-01-01T00:00:00-03:00"}) {
+        SCOPED_TRACE(vence);
+        wsaa.alterTicket = [vence](std::string t) {
+            return testnet::withText(std::move(t), "expirationTime", vence);
+        };
+        host.expectMessage(
+            "Fallo de Acceso: La respuesta de AFIP no tiene la forma esperada (loginCms): el "
+            "ticket de acceso generado el ",
+            ui::MsgResult::OK);
+        EXPECT_FALSE(obtener("F1"));
+        EXPECT_NE(host.lastMessage()->text.find(std::string("vence el ") + vence + " (expirationTime)"),
+                  std::string::npos)
+            << host.lastMessage()->text;
+        EXPECT_TRUE(guardadoFE().empty());
+        clock.advance(13h);  // past the ticket the fake issued
+    }
+    wsaa.alterTicket = nullptr;
+    const net::AccessTicket eterno{"wsfe", "tok", "sig", clock.now(),
+                                   *net::parseIsoTime("9999-12-31T00:00:00Z")};
+    admin->execute("UPDATE PARAMETROSGRALES SET PAR_TICKETACCESOWSFE = ?", {db::Value(eterno.serialize())});
+    ComponenteWSAFIP c(configuracion());
+    ASSERT_TRUE(obtener("F1", &c));
+    EXPECT_EQ(c.Ticket("F1")->token, wsaa.tokenFor("wsfe"));  // a new login, stored in its place
+    EXPECT_EQ(net::AccessTicket::parse(guardadoFE())->token, wsaa.tokenFor("wsfe"));
     EXPECT_EQ(host.pendingAnswers(), 0u);
 }
 

@@ -2,6 +2,9 @@
 #include "data/config/ErrorEjecucion.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -37,6 +40,48 @@ TEST(Conversion, NoNumberAndOutOfRangeAreTheOriginalsErrors) {
             EXPECT_EQ(error.descripcion(), "Desbordamiento");
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A number beyond a Double is no value at either end, never an infinity (of the wrong sign or not);
+// the conversions take it as the original's overflow, and tiny numbers are 0 whatever their form.
+TEST(Conversion, NumbersBeyondADoubleAreNoValue) {
+    const std::string cuatrocientosDigitos = "-1" + std::string(400, '0');
+    for (const std::string& texto :
+         {std::string("1e309"), std::string("-1e309"), std::string("+1e309"), std::string("1E400"),
+          std::string("-1.5e99999"), std::string("  -1e309  "), cuatrocientosDigitos}) {
+        SCOPED_TRACE(texto);
+        EXPECT_EQ(config::NumeroTexto(texto), std::nullopt);
+        EXPECT_FALSE(config::EsNumerico(texto));
+        EXPECT_TRUE(config::NumeroFueraDeRango(texto));
+        for (auto convertir : {+[](const std::string& t) { config::CIntTexto(t); },
+                               +[](const std::string& t) { config::CBoolTexto(t); }}) {
+            try {
+                convertir(texto);
+                ADD_FAILURE() << "converted";
+            } catch (const config::ErrorEjecucion& error) {
+                EXPECT_EQ(error.numero(), config::kErrorDesbordamiento);
+            }
+        }
+    }
+    const std::pair<const char*, double> enRango[] = {
+        {"1.7976931348623157e308", 1.7976931348623157e308},
+        {"-1.7976931348623157e308", -1.7976931348623157e308},
+        {"1e-400", 0},
+        {"-1e-400", 0},
+    };
+    const std::string diminuto = "0." + std::string(400, '0') + "1";
+    EXPECT_EQ(config::NumeroTexto(diminuto), 0.0);
+    for (const auto& [texto, esperado] : enRango) {
+        EXPECT_EQ(config::NumeroTexto(texto), esperado) << texto;
+        EXPECT_FALSE(config::NumeroFueraDeRango(texto)) << texto;
+    }
+    for (const char* texto : {"12", "abc", ""}) EXPECT_FALSE(config::NumeroFueraDeRango(texto)) << texto;
+    EXPECT_FALSE(config::EsNumerico("inf"));
+    EXPECT_FALSE(config::EsNumerico("nan"));
 }
 
 }  // namespace

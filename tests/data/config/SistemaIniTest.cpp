@@ -271,6 +271,52 @@ TEST(CargarInis, WindowsCodePageFilesAreDecoded) {
     EXPECT_EQ(cfg.GLO_PathReportes, "/srv/Campaña/");
 }
 
+// A Sistema.ini whose keys cannot be read at all is told by its own fault, not by the first key:
+// saved in UTF-16 (with or without its mark), or with CR alone at the end of its lines.
+TEST(CargarInis, AFileThatCannotBeReadNamesItsFault) {
+    const std::string bien = texto(completo());
+    std::string soloCr = bien, utf16;
+    for (std::size_t i; (i = soloCr.find("\r\n")) != std::string::npos;) soloCr.erase(i + 1, 1);
+    for (char c : bien) utf16 += std::string{c, '\0'};
+    const std::string kUtf16 =
+        "   El archivo Sistema.ini está guardado en UTF-16 (Unicode); guárdelo como texto ANSI o UTF-8.";
+    const struct {
+        const char* nombre;
+        std::string bytes;
+        std::string mensaje;
+    } casos[] = {
+        {"CR line ends", soloCr,
+         "   Las líneas del archivo Sistema.ini terminan con CR sin LF; guárdelo con fin de línea CR LF "
+         "(Windows) "
+         "o LF."},
+        {"UTF-16 with its mark", "\xFF\xFE" + utf16, kUtf16},
+        {"UTF-16 without a mark", utf16, kUtf16},
+    };
+    const std::filesystem::path dir = prueba::scratchFolder("config");
+    const std::filesystem::path file = config::RutaSistemaIni(dir);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.bytes;
+        ConfiguracionIni cfg;
+        std::vector<std::string> log;
+        const ResultadoCargaInis r = config::Cargar_INIs(os::ProfileFile::load(file), cfg,
+                                                         [&](std::string_view l) { log.emplace_back(l); });
+        EXPECT_EQ(r.estado, ResultadoCargaInis::Estado::FaltaEntrada);
+        EXPECT_EQ(r.entradaFaltante, "ComprobanteVentaA");
+        EXPECT_EQ(r.mensaje, c.mensaje);
+        EXPECT_EQ(log.back(), c.mensaje);
+    }
+    // The same keys with CR LF read whole.
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bien;
+    ConfiguracionIni cfg;
+    EXPECT_TRUE(config::Cargar_INIs(os::ProfileFile::load(file), cfg, {}).ok());
+    // A key that is missing from a sound file is still named by itself.
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << texto(sin(completo(), "ComprobanteVentaB"));
+    EXPECT_EQ(config::Cargar_INIs(os::ProfileFile::load(file), cfg, {}).mensaje,
+              "   Faltan entradas en INI: ComprobanteVentaB");
+    std::filesystem::remove_all(dir);
+}
+
 TEST(SistemaIni, OlderSqlLayoutIsSeventyOrEmpty) {
     const std::pair<const char*, bool> casos[] = {
         {"70", true}, {"", true}, {"80", false}, {"2019", false}, {"070", false}};

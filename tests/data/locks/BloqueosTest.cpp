@@ -165,8 +165,7 @@ TEST_P(Bloqueos, AnotherProcessesLockRefusesUntilItsUserLeavesTheMenu) {
     }
     haciaAna.send('G');
     EXPECT_EQ(haciaLuis.receive(), 'R');
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const int status = prueba::terminarEstacion(pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << WEXITSTATUS(status);
     EXPECT_TRUE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECAMBIOSDIARIOS", "20261221",
                                     "Eliminación de Cambio", 0));
@@ -368,8 +367,7 @@ TEST_P(Bloqueos, EightStationsContendingWithoutAPauseSeeOnlyTheLocksBox) {
     }
     for (int i = 0; i < kEstaciones; ++i) salida.send('G');
     for (pid_t h : hijos) {
-        int status = 0;
-        waitpid(h, &status, 0);
+        const int status = prueba::terminarEstacion(h);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
     }
     EXPECT_EQ(bloqueos("RESUMEN"), 0);
@@ -398,8 +396,7 @@ TEST_P(Bloqueos, AStationKilledWhileHoldingALockInItsSaveDoesNotBlockTheNext) {
     db::Value sesion;
     if (senal == 'L' && !isSqlite()) sesion = admin->scalar("SELECT BLO_SESION FROM IEBLOQUEOS");
     kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    prueba::terminarEstacion(pid);
     ASSERT_EQ(senal, 'L');
     if (!isSqlite()) {
         ASSERT_FALSE(sesion.isNull());

@@ -94,8 +94,7 @@ class NumeracionEstaciones : public prueba::EmpresaTest {
         }
         for (int i = 0; i < estaciones; ++i) salida.send('G');
         for (pid_t h : hijos) {
-            int status = 0;
-            waitpid(h, &status, 0);
+            const int status = prueba::terminarEstacion(h);
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
         }
     }

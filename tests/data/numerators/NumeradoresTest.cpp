@@ -541,8 +541,7 @@ TEST_P(Numeradores, TwoProcessesTakingNumbersAtOnceGetDistinctConsecutiveNumbers
     salida.send('G');
     salida.send('G');
     for (pid_t h : hijos) {
-        int status = 0;
-        waitpid(h, &status, 0);
+        const int status = prueba::terminarEstacion(h);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
     }
     std::vector<int> numeros;

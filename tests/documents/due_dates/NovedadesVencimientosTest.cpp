@@ -1,8 +1,8 @@
 // The instalment editor headless on both engines, as a document opens it in mode "A": the plan by
 // amount or by percentage with the last instalment taking the rounding, the due dates month by month,
-// the calling voucher's treatments, the totals check, Insert, a last row of 0, the closing date, the
-// currency-1 rule, Salir, and the first due date the documents read back; and a stored plan loaded in
-// modification and consultation.
+// the calling voucher's treatments, the totals check, a row without a due date, Insert, a last row of
+// 0, the closing date, the currency-1 rule, Salir, and the first due date the documents read back; and
+// a stored plan loaded in modification and consultation.
 #include "accounts/Registro.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "documents/due_dates/PlanVencimientos.h"
@@ -329,6 +329,54 @@ TEST_P(NovedadesVencimientos, ADueDateOnTheClosingDateIsRefusedAndTheDayAfterAcc
     g.setText(1, 1, "01/02/2024");
     g.onLeaveCell(1, 1, 2, 1, cancel);
     EXPECT_FALSE(cancel);
+}
+
+// A supplier's voucher of 1,240 in two instalments of 620: a plan whose second row lost its due date,
+// or whose last instalment was typed so that the plan adds up to 720 or 6,820, is not confirmed; the
+// row without a date is named, on leaving its cell and on "Grabar", though the rows add up.
+TEST_P(NovedadesVencimientos, APlanWithoutADueDateOrOffItsTotalIsNotConfirmed) {
+    struct Caso {
+        const char* que;
+        const char* vencimiento;  // the second row's due date
+        const char* importe;      // its amount typed (nullptr: the remainder it takes)
+        const char* aviso;
+    };
+    const Caso casos[] = {
+        {"no due date", "", nullptr, "Fecha Vencimiento Inválida en Cuota 2"},
+        {"no date at all", "31/02/2024", nullptr, "Fecha Vencimiento Inválida en Cuota 2"},
+        {"720 for 1,240", "10/04/2024", "100", "Verifique Totales de Vencimientos"},
+        {"6,820 for 1,240", "10/04/2024", "6200", "Verifique Totales de Vencimientos"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        documents::MFRMNovedadesVencimientos& f = nuevo("1240", 2, "10/03/2024");
+        ui::Grid& g = f.FSPRVencimientos;
+        ASSERT_EQ(columna(g, f.ColImporte), (std::vector<std::string>{"620.00", "620.00"}));
+        if (c.importe) escribir(f, 2, f.ColImporte, c.importe);
+        g.setText(2, f.ColVencimiento, c.vencimiento);
+        const std::size_t antes = host_.messages().size();
+        host_.expectMessage(c.aviso, MsgResult::OK, "Atención");
+        f.clickControl(f.SCMDGrabar);
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        EXPECT_EQ(host_.messages().size(), antes + 1);
+        EXPECT_TRUE(f.isVisible()) << "not confirmed";
+        f.clickControl(f.SCMDSalir);
+    }
+    // Cleared in the cell: refused there by its row while it owes an amount, a row of 0 left alone.
+    documents::MFRMNovedadesVencimientos& f = nuevo("1240", 2, "10/03/2024");
+    ui::Grid& g = f.FSPRVencimientos;
+    bool cancel = false;
+    g.setText(2, f.ColVencimiento, "");
+    host_.expectMessage(ui::MsgIcon::Exclamation, "Fecha Vencimiento Inválida en Cuota 2", MsgResult::OK,
+                        "Atención");
+    g.onLeaveCell(f.ColVencimiento, 2, 2, f.ColImporte, cancel);
+    EXPECT_TRUE(cancel);
+    g.setFormula(2, f.ColImporte, "");
+    g.setValue(2, f.ColImporte, "0");
+    cancel = false;
+    g.onLeaveCell(f.ColVencimiento, 2, 2, f.ColImporte, cancel);
+    EXPECT_FALSE(cancel);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
 }
 
 TEST_P(NovedadesVencimientos, CurrencyOneNeedsTheCurrencySumToEqualTheLocalSum) {

@@ -6,6 +6,7 @@
 #include "documents/posting/ImputacionCtaCte.h"
 #include "documents/posting/MovimientoPropioCtaCte.h"
 #include "platform/db/Rounding.h"
+#include "tests/support/EsperasEstacion.h"
 #include "tests/treasury/CopiaListado.h"
 #include "tests/treasury/CtaCte.h"
 #include "treasury/library/Monedas.h"
@@ -220,7 +221,7 @@ TEST_P(ImputacionCtaCte, TwoStationsPayingOneVoucherNeverShareAPaymentNumber) {
         data::TransaccionGrabacion deAna(s());
         documents::ImputacionCtaCte imputacion(s(), documento);
         imputacion.Imputar(imputada(k1, "10"));
-        std::thread otra([&] {
+        prueba::EstacionEnHilo otra([&] {
             try {
                 data::TransaccionGrabacion deBeto(b);
                 documents::ImputacionCtaCte suya(b, {1, 78, "15/04/2024", "H"});
@@ -232,7 +233,7 @@ TEST_P(ImputacionCtaCte, TwoStationsPayingOneVoucherNeverShareAPaymentNumber) {
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         ASSERT_TRUE(deAna.CommitTrans());
-        otra.join();
+        otra.terminar();
     }
     db::RecordSet p = pagos(320);
     ASSERT_FALSE(p.eof());

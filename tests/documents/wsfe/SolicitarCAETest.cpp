@@ -11,6 +11,7 @@
 #include "platform/ui/TestHost.h"
 #include "support/FakeWsaa.h"
 #include "support/FakeWsfe.h"
+#include "support/HostileXml.h"
 #include "support/TestPki.h"
 #include "tests/support/Empresa.h"
 #include "tests/support/Scratch.h"
@@ -460,6 +461,102 @@ TEST_P(SolicitarCAETest, LastNumberErrorsStopTheRequest) {
     EXPECT_FALSE(pedir(c));
     EXPECT_EQ(s.GLO_TextoAuxiliar, "");
     EXPECT_EQ(pedidosCAE(), 0);
+}
+
+// AFIP's last number read as AFIP's schema gives it: a number out of its range, or an answer nested
+// deep, is refused with a box naming the element and the operation, and nothing is sent or kept; the
+// highest number has no next one.
+TEST_P(SolicitarCAETest, AHostileLastNumberStopsTheRequestBeforeAnythingIsSent) {
+    struct Caso {
+        const char* caso;
+        std::string cbteNro;  // "" nests the answer's body deep
+        const char* texto;
+    } casos[] = {
+        {"más de 32 bits", "4294967297", "FECompUltimoAutorizado no se puede leer: CbteNro = 4294967297"},
+        {"el mayor de 32 bits", "2147483647", "CbteNro = 2147483647 está fuera"},
+        {"negativo", "-1", "CbteNro = -1 está fuera"},
+        {"anidada", "", "no tiene la forma esperada (FECompUltimoAutorizado)"},
+        {"el último del talonario", "99999999", "el mayor que admite: no hay un número siguiente"},
+    };
+    std::string cbteNro;
+    wsfe.alterAnswer = [&](const std::string& op, std::string a) {
+        if (op != "FECompUltimoAutorizado") return a;
+        return cbteNro.empty() ? testnet::nestedInside(std::move(a), "Body", testnet::kDeepLevels)
+                               : testnet::withText(std::move(a), "CbteNro", cbteNro);
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.caso);
+        cbteNro = k.cbteNro;
+        host.expectMessage(k.texto, ui::MsgResult::OK);
+        documents::ComprobanteWSFE c = comprobante();
+        EXPECT_FALSE(pedir(c));
+        EXPECT_EQ(host.lastMessage()->icon, ui::MsgIcon::Critical);
+        EXPECT_EQ(pedidosCAE(), 0);
+        expectSinCAE(c, k.caso);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM WSFECAEPENDIENTES"), 0);
+    }
+    EXPECT_EQ(host.pendingAnswers(), 0u);
+}
+
+// A CAE answer AFIP's schema does not allow (a CAE that is not 14 digits, a wrapped observation code,
+// a deep answer) is not taken: the request is settled as a lost answer is, by AFIP's voucher under
+// its number, and stays in doubt when that query is refused too. No CAE from a refused answer is kept,
+// printed or put in a QR image.
+TEST_P(SolicitarCAETest, AHostileCaeAnswerIsSettledByAfipsVoucher) {
+    struct Caso {
+        const char* caso;
+        const char* elemento;  // "" nests the body deep
+        std::string valor;
+        bool consultaMala;  // the query's answer refused as well
+    } casos[] = {
+        {"CAE de letras", "CAE", "abc", false},
+        {"CAE de trece cifras", "CAE", "7000300000004", false},
+        {"código de observación enorme", "Code", "99999999999", false},
+        {"respuesta anidada", "", "", false},
+        {"CAE de letras y la consulta también", "CAE", "abc", true},
+        {"respuesta y consulta anidadas", "", "", true},
+    };
+    const Caso* actual = nullptr;
+    wsfe.alterAnswer = [&](const std::string& op, std::string a) {
+        const bool alterar = op == "FECAESolicitar" || (op == "FECompConsultar" && actual->consultaMala);
+        if (!alterar) return a;
+        if (!*actual->elemento) return testnet::nestedInside(std::move(a), "Body", testnet::kDeepLevels);
+        const char* elemento = op == "FECompConsultar" && std::string(actual->elemento) == "CAE"
+                                   ? "CodAutorizacion"
+                                   : actual->elemento;
+        return testnet::withText(std::move(a), elemento, actual->valor);
+    };
+    wsfe.setObservations({{10217, "Credito fiscal discriminado"}});
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.caso);
+        actual = &k;
+        if (k.consultaMala)
+            host.expectMessage("No Se Pudo Obetener El CAE. Error La respuesta de AFIP", ui::MsgResult::OK,
+                               "Errores AFIP");
+        documents::ComprobanteWSFE c = comprobante();
+        const bool ok = pedir(c);
+        EXPECT_EQ(ok, !k.consultaMala) << s.GLO_TextoAuxiliar;
+        const auto afip = wsfe.voucher(3, 2, c.CbteNro);
+        ASSERT_TRUE(afip);  // AFIP authorised it
+        if (ok) {
+            EXPECT_EQ(c.CAE, afip->cae);  // AFIP's own, from its voucher
+            EXPECT_EQ(c.CAE.size(), 14u);
+            EXPECT_EQ(guardados(), 1);
+            EXPECT_TRUE(std::filesystem::exists(imagenQR("ND", 3, c.CbteNro)));
+            grabarComprobante(c, true);
+        } else {
+            expectSinCAE(c, k.caso);
+            EXPECT_NE(s.GLO_TextoAuxiliar.find("La respuesta de AFIP"), std::string::npos)
+                << s.GLO_TextoAuxiliar;
+            EXPECT_NE(s.GLO_TextoAuxiliar.find("FECompConsultar"), std::string::npos) << s.GLO_TextoAuxiliar;
+            EXPECT_EQ(guardados(), 0);
+            EXPECT_EQ(enDuda(), 1);  // the next request settles it with AFIP first
+            EXPECT_FALSE(std::filesystem::exists(imagenQR("ND", 3, c.CbteNro)));
+            admin->execute("DELETE FROM WSFECAEPENDIENTES");
+        }
+        EXPECT_EQ(guardados() + enDuda(), 0);
+    }
+    EXPECT_EQ(host.pendingAnswers(), 0u);
 }
 
 // Without access to AFIP (no company certificate, AFIP out of reach) nothing is asked nor shown by

@@ -8,6 +8,7 @@
 #include "grain/library/CertificacionAFIP.h"
 #include "grain/records/CLS_BusLogic.h"
 #include "platform/os/Files.h"
+#include "support/HostileXml.h"
 #include "tests/support/Empresa.h"
 #include "tests/support/Scratch.h"
 
@@ -231,6 +232,40 @@ TEST_P(CertificacionAFIP, TheRecoveryTakesOnlyTheCertificateSent) {
     // The recovery's copies are its own.
     EXPECT_TRUE(fs::exists(dir / "WSCG" / "WSCG_Verificar_Grabacion_00_42_enviado.xml"));
     EXPECT_TRUE(fs::exists(dir / "WSCG" / "WSCG_Verificar_Grabacion_00_42_recibido.xml"));
+}
+
+// AFIP's last order number read strictly: one that is not a number, leaves no room for the next or
+// comes in a deep answer stops the authorisation before it is sent.
+TEST_P(CertificacionAFIP, AHostileLastOrderNumberSendsNothing) {
+    struct Caso {
+        const char* caso;
+        std::string nroOrden;  // "" nests the body deep
+        const char* texto;
+    } casos[] = {
+        {"sin lugar para el siguiente", "2147483647", "nroOrden = \"2147483647\" no es un número de orden"},
+        {"más de 32 bits", "4294967338", "nroOrden = \"4294967338\""},
+        {"con letras detrás", "42abc", "nroOrden = \"42abc\""},
+        {"negativo", "-1", "nroOrden = \"-1\""},
+        {"anidada", "", "no tiene la forma esperada (cgConsultarUltimoNroOrden)"},
+    };
+    std::string nroOrden;
+    afip->wslpg.alterAnswer = [&](const std::string& op, std::string a) {
+        if (op != "cgConsultarUltimoNroOrden") return a;
+        return nroOrden.empty() ? testnet::nestedInside(std::move(a), "Body", testnet::kDeepLevels)
+                                : testnet::withText(std::move(a), "nroOrden", nroOrden);
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        nroOrden = c.nroOrden;
+        ana->host.expectMessage("Error al OBTENER último número de orden autorizado ", MsgResult::OK,
+                                "Atención");
+        EXPECT_FALSE(autorizar());
+        EXPECT_NE(ana->host.lastMessage()->text.find(c.texto), std::string::npos)
+            << ana->host.lastMessage()->text;
+    }
+    EXPECT_EQ(afip->wslpg.count("cgAutorizar"), 0);
+    EXPECT_TRUE(afip->wslpg.book("3").empty());
+    EXPECT_EQ(ana->host.pendingAnswers(), 0u);
 }
 
 TEST_P(CertificacionAFIP, AFieldThatCannotBeLoadedSendsNothing) {

@@ -4,6 +4,7 @@
 #include "AfipGranosPrueba.h"
 #include "grain/Registro.h"
 #include "grain/services/ServiciosGranos.h"
+#include "support/HostileXml.h"
 #include "tests/support/Empresa.h"
 #include "tests/support/Scratch.h"
 
@@ -111,6 +112,43 @@ TEST_P(DescargaPdf, AfipsRefusalsAndALostAnswerLeaveNoFileAndFalse) {
         EXPECT_NE(error.find(c.texto), std::string::npos) << error;
         EXPECT_FALSE(error.empty());
         EXPECT_FALSE(fs::exists(pdf("LQ_3301-00012345")));  // the earlier copy is not passed off as this one
+    }
+}
+
+// The .PDF the user opens and mails is written only from an answer that holds a PDF: one whose pdf
+// is not base64 or not a PDF, or that is nested deep, is refused naming the element and the
+// operation, and no file is left.
+TEST_P(DescargaPdf, AnAnswerWithoutARealPdfWritesNoFile) {
+    struct Caso {
+        const char* caso;
+        std::string pdf;
+        const char* alteracion;  // "base64": the pdf element's text changed; "anidada": the body nested
+        const char* texto;
+    } casos[] = {
+        {"una página de error", "<html><body>Servicio no disponible</body></html>", "",
+         "La respuesta de AFIP a liquidacionXCoeConsultar no se puede leer: el elemento pdf no contiene un "
+         "PDF"},
+        {"bytes que no son PDF", std::string("PK\x03\x04zip", 7), "",
+         "liquidacionXCoeConsultar no se puede leer: el elemento pdf no contiene un PDF"},
+        {"no es base64", "%PDF-1.4", "base64",
+         "liquidacionXCoeConsultar no se puede leer: el elemento pdf no es base64"},
+        {"anidada", "%PDF-1.4", "anidada", "no tiene la forma esperada (liquidacionXCoeConsultar)"},
+    };
+    std::string alteracion;
+    afip->wslpg.alterAnswer = [&](const std::string&, std::string a) {
+        if (alteracion == "base64") return testnet::withText(std::move(a), "pdf", "%PDF-1.4 sin codificar");
+        if (alteracion == "anidada") return testnet::nestedInside(std::move(a), "Body", testnet::kDeepLevels);
+        return a;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        afip->wslpg.setPdf(c.pdf);
+        alteracion = c.alteracion;
+        prueba::writeFile(pdf("LQ_3301-00012345"), "%PDF de antes");
+        std::string error;
+        EXPECT_FALSE(grain::DescargarPdfComprobanteAFIP(s(), "LQ_3301-00012345", "LIQ", "LPG", &error));
+        EXPECT_NE(error.find(c.texto), std::string::npos) << error;
+        EXPECT_FALSE(fs::exists(pdf("LQ_3301-00012345")));
     }
 }
 

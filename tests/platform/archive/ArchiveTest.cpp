@@ -185,6 +185,28 @@ TEST(ArchiveZip, ExtractionRefusesEscapingNamesAndLinksWritingNothing) {
     }
 }
 
+// An entry the file system cannot take (a name of 5,000 characters, or folders deeper than a path may
+// be) is an archive error in Spanish like every other, its name cut for the box, nothing left behind.
+TEST(ArchiveZip, AnEntryTheFileSystemCannotTakeIsAnArchiveError) {
+    std::string hondo;
+    for (int i = 0; i < 25; ++i) hondo += std::string(200, 'd') + "/";
+    for (const std::string& nombre : {std::string(5000, 'n') + ".txt", hondo + "x.txt"}) {
+        SCOPED_TRACE(nombre.size());
+        const fs::path dir = prueba::scratchFolder("archive");
+        rawZip(dir / "largo.zip", {"ok.txt", nombre}, false);
+        try {
+            archive::extractZip(dir / "largo.zip", dir / "target");
+            ADD_FAILURE() << "extracted";
+        } catch (const archive::ArchiveError& e) {
+            const std::string texto = e.what();
+            EXPECT_NE(texto.find("el nombre es demasiado largo"), std::string::npos) << texto;
+            EXPECT_NE(texto.find("No se pudo"), std::string::npos) << texto;
+            EXPECT_LT(texto.size(), 600u) << texto;
+        }
+        EXPECT_FALSE(fs::exists(dir / "target/ok.txt"));
+    }
+}
+
 TEST(ArchiveZip, ExtractionDoesNotFollowALinkAlreadyInTheTarget) {
     const fs::path dir = prueba::scratchFolder("archive");
     fs::create_directories(dir / "target");

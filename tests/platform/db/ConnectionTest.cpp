@@ -3,6 +3,7 @@
 #include "platform/db/Collation.h"
 #include "platform/db/Connection.h"
 #include "tests/support/Engines.h"
+#include "tests/support/EsperasEstacion.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -469,10 +470,10 @@ TEST_P(Connection, TwoStationsAdvancingOneCounterInTheirSavesGetDifferentNumbers
     };
     auto other = fresh->open();
     int first = 0, second = 0;
-    std::thread station([&] { first = take(*conn, std::chrono::milliseconds(300)); });
+    prueba::EstacionEnHilo station([&] { first = take(*conn, std::chrono::milliseconds(300)); });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     second = take(*other, std::chrono::milliseconds(0));  // waits for the first save
-    station.join();
+    station.terminar();
     EXPECT_EQ(std::min(first, second), 1234);
     EXPECT_EQ(std::max(first, second), 1235);
     EXPECT_EQ(conn->scalar("SELECT SUN_VALOR FROM IESUCURSALESNUM").toInt32(), 1235);
@@ -544,6 +545,37 @@ TEST(ConnectionErrors, MissingFileAndBadConnectionStringsAreClearErrors) {
     }
     EXPECT_THROW(db::open("path=/tmp/x.db"), db::Error);
     EXPECT_THROW(db::open("engine=oracle;path=x"), db::Error);
+}
+
+// A company's connection text is written once and read at every login: every password, whatever its
+// characters (braces and semicolons together, blanks around it, every byte), reads back as it was.
+TEST(ConnectionStrings, EveryPasswordReadsBackAsWritten) {
+    std::vector<std::string> claves = {"",    "}",     "{", ";",   "};",  "{;}", "}}",   "a}b;c",
+                                       " a ", "\t}x ", "=", "a=b", "}{;", "{}",  "p;w}", "}}}};{{"};
+    std::string todos;
+    for (int c = 0; c < 256; ++c) {
+        claves.emplace_back(1, static_cast<char>(c));
+        claves.push_back("x" + std::string(1, static_cast<char>(c)) + "}" +
+                         std::string(1, static_cast<char>(c)));
+        todos += static_cast<char>(c);
+    }
+    claves.push_back(todos);
+    for (const std::string& clave : claves) {
+        SCOPED_TRACE(::testing::PrintToString(clave));
+        db::ConnectionString cs = db::ConnectionString::postgresql("host=db1 dbname=e1 user=orv");
+        cs.set("password", clave);
+        cs.set("schema", clave);
+        const db::ConnectionString leida = db::ConnectionString::parse(cs.text());
+        EXPECT_EQ(leida.value("password"), clave);
+        EXPECT_EQ(leida.value("schema"), clave);
+        EXPECT_EQ(leida.value("host"), "db1");
+        EXPECT_EQ(leida.value("user"), "orv");
+        EXPECT_EQ(leida.items(), cs.items());
+    }
+    // Texts written before: a braced value without a "}" and a bare one with it read as they did.
+    EXPECT_EQ(db::ConnectionString::parse("engine=sqlite;password={a;b};path=x").value("password"), "a;b");
+    EXPECT_EQ(db::ConnectionString::parse("engine=sqlite;password=a}b;path=x").value("password"), "a}b");
+    EXPECT_THROW(db::ConnectionString::parse("engine=sqlite;password={a}}"), db::Error);
 }
 
 TEST(ConnectionErrors, ConnectionStringsKeepPasswordsOutOfLogs) {

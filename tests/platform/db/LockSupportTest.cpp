@@ -1,6 +1,7 @@
 // What the lock layer stands on, with two processes as two stations: lock rows written through
 // lockConnection() and removed by a rollback hook of the save.
 #include "tests/support/Engines.h"
+#include "tests/support/EsperasEstacion.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -32,16 +33,6 @@ bool lockSeen(db::Connection& conn, const std::string& key) {
                 .eof();
 }
 
-struct Pipe {
-    int fd[2];
-    Pipe() { EXPECT_EQ(pipe(fd), 0); }
-    void send(char c) { EXPECT_EQ(write(fd[1], &c, 1), 1); }
-    char receive() {
-        char c = 0;
-        return read(fd[0], &c, 1) == 1 ? c : 0;
-    }
-};
-
 class LockSupport : public prueba::EmptyDatabaseTest {
   protected:
     void SetUp() override {
@@ -56,7 +47,7 @@ class LockSupport : public prueba::EmptyDatabaseTest {
 ORV_ON_BOTH_ENGINES(LockSupport);
 
 TEST_P(LockSupport, ALockTakenInASaveOfAnotherStationIsHonouredAndItsRollbackRemovesIt) {
-    Pipe toChild, toParent;
+    prueba::Pipe toChild, toParent;
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
@@ -102,8 +93,7 @@ TEST_P(LockSupport, ALockTakenInASaveOfAnotherStationIsHonouredAndItsRollbackRem
     }
     toChild.send('G');
     EXPECT_EQ(toParent.receive(), 'R');
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const int status = prueba::terminarEstacion(pid);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_FALSE(lockSeen(*other, "0001"));  // the rollback removed it
     EXPECT_TRUE(lockSeen(*other, "before"));

@@ -86,6 +86,26 @@ TEST(AccessTicketText, RoundTripsAndRefusesWhatIsNotATicket) {
     }
 }
 
+// A stored ticket whose lifetime no WSAA ticket has is not used: a new login replaces it.
+TEST(AccessTicketText, AnImpossibleLifetimeIsNotATicket) {
+    struct Case {
+        const char *generation, *expiration;
+        bool ticket;
+    } cases[] = {
+        {"2026-12-21T10:00:00Z", "2026-12-21T22:00:00Z", true},
+        {"2026-12-21T10:00:00Z", "2026-12-22T10:00:00Z", true},
+        {"2026-12-21T10:00:00Z", "2026-12-22T10:00:01Z", false},
+        {"2026-12-21T10:00:00Z", "2026-12-21T10:00:00Z", false},
+        {"2026-12-21T10:00:00Z", "2026-12-21T09:00:00Z", false},
+        {"2026-12-21T10:00:00Z", "9999-12-31T23:59:59Z", false},
+    };
+    for (const auto& c : cases) {
+        AccessTicket t{"wsfe", "tok", "sig", at(c.generation), at(c.expiration)};
+        EXPECT_EQ(t.plausibleLifetime(), c.ticket) << c.expiration;
+        EXPECT_EQ(AccessTicket::parse(t.serialize()).has_value(), c.ticket) << c.expiration;
+    }
+}
+
 TEST(AccessTicketValidity, ExpiryInstantItselfIsStillValid) {
     AccessTicket t{"wsfe", "tok", "sig", at("2026-12-21T10:00:00Z"), at("2026-12-21T22:00:00Z")};
     EXPECT_TRUE(t.validAt(at("2026-12-21T21:59:59Z")));

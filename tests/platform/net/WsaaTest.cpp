@@ -2,6 +2,7 @@
 #include "platform/net/Credentials.h"
 #include "platform/net/Wsaa.h"
 #include "support/FakeWsaa.h"
+#include "support/HostileXml.h"
 #include "support/TestPki.h"
 #include "tests/support/Scratch.h"
 
@@ -146,6 +147,52 @@ TEST_F(WsaaTest, MalformedOrFailedAnswersAreReportedAsSuch) {
         clock.advance(13h);  // past any ticket issued by the case before
         std::string message;
         EXPECT_EQ(failureOf(credentials, &message), c.failure) << int(c.mode);
+        EXPECT_NE(message.find(c.text), std::string::npos) << message;
+    }
+}
+
+// WSAA's answer and the ticket inside it, made hostile on WSAA's own shapes: refused, naming loginCms
+// and what is wrong, a deep one without a crash; a fault without text names its code.
+TEST_F(WsaaTest, HostileAnswersAndImpossibleTicketsAreRefused) {
+    auto credentials = net::Credentials::fromPem(dir / "company.crt", dir / "company.key");
+    const auto vence = [](const char* iso) {
+        return [iso](std::string t) { return testnet::withText(std::move(t), "expirationTime", iso); };
+    };
+    const std::function<std::string(std::string)> same = [](std::string t) { return t; };
+    struct Case {
+        const char* name;
+        std::function<std::string(std::string)> ticket, answer;
+        WsaaFailure failure;
+        const char* text;
+    } cases[] = {
+        {"respuesta anidada", same,
+         [](std::string a) { return testnet::nestedInside(std::move(a), "Body", testnet::kDeepLevels); },
+         WsaaFailure::MalformedAnswer, "no tiene la forma esperada (loginCms)"},
+        {"ticket anidado",
+         [](std::string t) {
+             return testnet::nestedInside(std::move(t), "loginTicketResponse", testnet::kDeepLevels);
+         },
+         same, WsaaFailure::MalformedAnswer, "el ticket de acceso anida"},
+        {"vence antes de generarse", vence("2000-01-01T00:00:00-03:00"), same, WsaaFailure::MalformedAnswer,
+         "(expirationTime)"},
+        {"vence en el año 9999", vence("9999-12-31T23:59:59-03:00"), same, WsaaFailure::MalformedAnswer,
+         "vence el 9999-12-31"},
+        {"falla sin texto", same,
+         [](std::string) {
+             return std::string(
+                 "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                 "<soapenv:Body><soapenv:Fault><faultcode>ns1:cms.bad</faultcode><faultstring/>"
+                 "</soapenv:Fault></soapenv:Body></soapenv:Envelope>");
+         },
+         WsaaFailure::Fault, "AFIP respondió con la falla cms.bad sin texto"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        wsaa.alterTicket = c.ticket;
+        wsaa.alterAnswer = c.answer;
+        clock.advance(13h);  // past any ticket issued by the case before
+        std::string message;
+        EXPECT_EQ(failureOf(credentials, &message), c.failure);
         EXPECT_NE(message.find(c.text), std::string::npos) << message;
     }
 }

@@ -2,13 +2,17 @@
 // answers read, one connection per client, copies without credentials, lost answers raised.
 #include "platform/net/Base64.h"
 #include "platform/net/Wsfe.h"
+#include "platform/os/Text.h"
 #include "support/FakeWsfe.h"
+#include "support/HostileXml.h"
 #include "support/TestPki.h"
 #include "tests/support/Scratch.h"
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <regex>
 
 using namespace std::chrono_literals;
@@ -224,6 +228,145 @@ TEST_F(WsfeTest, AnswersThatDoNotArriveOrCannotBeReadAreRaised) {
         } catch (const net::WsfeError& e) {
             EXPECT_EQ(e.failure(), c.failure) << c.body;
         }
+    }
+}
+
+// The answer each case makes of the fake's, changed under a lock: the fake's thread reads it.
+class Alteration {
+  public:
+    using Fn = std::function<std::string(const std::string& operation, std::string answer)>;
+    void set(Fn fn) {
+        std::lock_guard lock(mutex_);
+        fn_ = std::move(fn);
+    }
+    std::string operator()(const std::string& operation, std::string answer) {
+        std::lock_guard lock(mutex_);
+        return fn_ ? fn_(operation, std::move(answer)) : answer;
+    }
+
+  private:
+    std::mutex mutex_;
+    Fn fn_;
+};
+
+// Every answer reader fed hostile answers built on AFIP's own shapes, as the client reads them: each
+// refused with the element and the operation named, a deep one without a crash.
+TEST_F(WsfeTest, HostileAnswersAreRefusedNamingTheElementAndTheOperation) {
+    Alteration alteration;
+    wsfe.alterAnswer = [&](const std::string& op, std::string a) { return alteration(op, std::move(a)); };
+    wsfe.setLast(3, 1, 41);
+    wsfe.setObservations({{10063, "Observación de prueba"}});
+    net::WsfeClient client(options());
+    long long next = 42;
+    client.requestCae(kAuth, request(next++));  // voucher 42 authorised: the query finds it
+    enum Op { Last, Cae, Query, Missing };
+    struct Caso {
+        const char* caso;
+        Op op;
+        const char* element;  // changed in the answer; "" nests the body deep instead
+        std::string value;
+        const char* texto;  // in the error, with the operation's name
+    } casos[] = {
+        {"último número anidado", Last, "", "", "no tiene la forma esperada"},
+        {"CAE anidado", Cae, "", "", "no tiene la forma esperada"},
+        {"consulta anidada", Query, "", "", "no tiene la forma esperada"},
+        {"número que no cabe en 32 bits", Last, "CbteNro", "4294967297", "CbteNro = 4294967297"},
+        {"el mayor de 32 bits", Last, "CbteNro", "2147483647", "CbteNro = 2147483647"},
+        {"número negativo", Last, "CbteNro", "-1", "CbteNro = -1"},
+        {"número de nueve cifras", Last, "CbteNro", "100000000", "CbteNro = 100000000"},
+        {"número de veinte cifras", Last, "CbteNro", "99999999999999999999", "CbteNro"},
+        {"punto de venta", Last, "PtoVta", "4294967299", "PtoVta = 4294967299"},
+        {"código de error", Missing, "Code", "99999999999", "Code = 99999999999"},
+        {"código de observación", Cae, "Code", "-99999999999", "Code = -99999999999"},
+        {"documento de doce cifras", Cae, "DocNro", "999999999999", "DocNro = 999999999999"},
+        {"CAE de letras", Cae, "CAE", "abc", "CAE = \"abc\""},
+        {"CAE de trece cifras", Cae, "CAE", "7000300000004", "CAE = \"7000300000004\""},
+        {"CAE de quince cifras", Cae, "CAE", "700030000000421", "CAE"},
+        {"código de autorización", Query, "CodAutorizacion", "7000 30000000", "CodAutorizacion"},
+        {"total NaN", Query, "ImpTotal", "NaN", "ImpTotal = \"NaN\""},
+        {"total infinito", Query, "ImpTotal", "inf", "ImpTotal = \"inf\""},
+        {"neto infinito negativo", Query, "ImpNeto", "-INF", "ImpNeto"},
+        {"cotización fuera de double", Query, "MonCotiz", "1e400", "MonCotiz"},
+        {"total de catorce cifras", Query, "ImpTotal", "12345678901234.00", "ImpTotal"},
+    };
+    const char* operacion[] = {"FECompUltimoAutorizado", "FECAESolicitar", "FECompConsultar",
+                               "FECompConsultar"};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::string op = operacion[c.op];
+        alteration.set([&](const std::string& operation, std::string a) {
+            if (operation != op) return a;
+            return *c.element ? testnet::withText(std::move(a), c.element, c.value)
+                              : testnet::nestedInside(std::move(a), "Body", testnet::kDeepLevels);
+        });
+        const long long lastBefore = wsfe.last(3, 1);
+        try {
+            switch (c.op) {
+                case Last:
+                    client.lastAuthorised(kAuth, 3, 1);
+                    break;
+                case Cae:
+                    client.requestCae(kAuth, request(next++));
+                    break;
+                case Query:
+                    client.queryVoucher(kAuth, 1, 42, 3);
+                    break;
+                case Missing:
+                    client.queryVoucher(kAuth, 1, 999, 3);
+                    break;
+            }
+            ADD_FAILURE() << "the answer was taken";
+        } catch (const net::WsfeError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(e.failure(), net::WsfeFailure::MalformedAnswer);
+            EXPECT_NE(message.find(c.texto), std::string::npos) << message;
+            EXPECT_NE(message.find(op), std::string::npos) << message;
+            EXPECT_LT(message.size(), 400u);
+        }
+        // A refused CAE answer: AFIP authorised the voucher all the same (its caller settles it).
+        EXPECT_EQ(wsfe.last(3, 1), lastBefore + (c.op == Cae ? 1 : 0));
+    }
+    // The highest number AFIP's schema has is read as it is: the caller finds no next one.
+    alteration.set(nullptr);
+    wsfe.setLast(3, 1, net::wsfe::kMaxVoucherNumber);
+    EXPECT_EQ(client.lastAuthorised(kAuth, 3, 1).cbteNro, 99999999);
+}
+
+// A fault always names something to report, cut to what a box shows; the copy keeps all of it.
+TEST_F(WsfeTest, FaultTextsNameTheirCodeAndFitABox) {
+    Alteration alteration;
+    wsfe.alterAnswer = [&](const std::string& op, std::string a) { return alteration(op, std::move(a)); };
+    const auto received = dir / "recibido.xml";
+    net::WsfeClient client(options());
+    client.setCopyFiles("", received.string());
+    std::string enorme;
+    for (int i = 0; i < 1'000'000; ++i) enorme += "Señal falla ";  // 13 MB, two-byte characters
+    const auto fault = [](const std::string& code, const std::string& text) {
+        return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+               "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><soap:Fault><faultcode>" +
+               code + "</faultcode><faultstring>" + text +
+               "</faultstring><detail /></soap:Fault></soap:Body></soap:Envelope>";
+    };
+    struct Caso {
+        const char* caso;
+        std::string answer;
+        std::string shown;  // what describe() begins with
+    } casos[] = {
+        {"sin texto", fault("soap:Server", ""), "AFIP respondió con la falla Server sin texto"},
+        {"sin texto ni código", fault("", "  "), "AFIP respondió con una falla sin código ni texto"},
+        {"texto enorme", fault("soap:Server", enorme), "Señal falla Señal falla"},
+        {"texto y código", fault("soap:Client", "Pedido inválido"), "Pedido inválido (Client)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        alteration.set([&](const std::string&, std::string) { return c.answer; });
+        const auto a = client.lastAuthorised(kAuth, 3, 1);
+        ASSERT_TRUE(a.fault);
+        const std::string shown = a.fault->describe();
+        EXPECT_EQ(shown.rfind(c.shown, 0), 0u) << shown.substr(0, 200);
+        EXPECT_LE(os::utf8Length(shown), net::kMaxAnswerText + 20);
+        EXPECT_TRUE(os::isValidUtf8(shown));
+        EXPECT_EQ(prueba::readFile(received).size(), c.answer.size());  // the whole answer kept
     }
 }
 

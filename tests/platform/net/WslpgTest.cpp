@@ -1,11 +1,14 @@
 // The WSLPG client against the loopback fake service over HTTPS: the four PDF queries in the schema's
 // order, AFIP's errors and faults read, a lost answer raised, copies without credentials.
+#include "platform/net/Base64.h"
 #include "platform/net/Wslpg.h"
 #include "support/FakeWslpg.h"
+#include "support/HostileXml.h"
 #include "support/TestPki.h"
 #include "tests/support/Scratch.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -245,6 +248,102 @@ TEST_F(WslpgTest, EachOperationReachesTheServiceUnderItsRequestElementAndSoapAct
         EXPECT_EQ(r.soapAction, std::string("\"") + net::kWslpgNamespace + row.name + "\"");
     }
     EXPECT_EQ(wslpg.book("3").at(42).nroOrden, 42);
+}
+
+// Every operation's answer nested 200,000 levels deep: refused naming the operation, without a crash;
+// the flattened fields of a certification come from a walk without recursion.
+TEST_F(WslpgTest, ADeepAnswerOfEveryOperationIsRefusedNamingIt) {
+    using O = net::wslpg::Operation;
+    using Q = net::wslpg::PdfQuery;
+    wslpg.setLastOrderNumber("3", 41);
+    wslpg.alterAnswer = [](const std::string&, std::string a) {
+        return testnet::nestedInside(std::move(a), "Body", testnet::kDeepLevels);
+    };
+    net::WslpgClient client(options());
+    std::string problema;
+    const auto calidad = net::wslpg::certificationElements({{"calidad/analisisMuestra", 0, "4"},
+                                                            {"calidad/nroBoletin", 0, "7"},
+                                                            {"calidad/valorContProteico", 0, "0"}},
+                                                           problema);
+    const std::map<O, std::function<void()>> envio{
+        {O::PdfSettlement, [&] { client.pdfByCoe(kAuth, Q::Settlement, "330100012345"); }},
+        {O::PdfSecondarySettlement, [&] { client.pdfByCoe(kAuth, Q::SecondarySettlement, "330100012345"); }},
+        {O::PdfAdjustment, [&] { client.pdfByCoe(kAuth, Q::Adjustment, "330100012345"); }},
+        {O::PdfCertification, [&] { client.pdfByCoe(kAuth, Q::Certification, "330100012345"); }},
+        {O::LastOrderNumber, [&] { client.lastOrderNumber(kAuth, "3"); }},
+        {O::Authorise, [&] { client.authorise(kAuth, preexistente("42")); }},
+        {O::QueryByOrderNumber, [&] { client.queryByOrderNumber(kAuth, "3", "42"); }},
+        {O::RequestCancellation, [&] { client.requestCancellation(kAuth, "330100012345"); }},
+        {O::ReportQuality, [&] { client.reportQuality(kAuth, "330100012345", calidad); }},
+    };
+    ASSERT_EQ(net::wslpg::operations().size(), envio.size());
+    for (const net::wslpg::OperationRow& row : net::wslpg::operations()) {
+        SCOPED_TRACE(row.name);
+        try {
+            envio.at(row.operation)();
+            ADD_FAILURE() << "the answer was taken";
+        } catch (const net::WsfeError& e) {
+            EXPECT_EQ(e.failure(), net::WsfeFailure::MalformedAnswer);
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("La respuesta de AFIP no tiene la forma esperada (") + row.name +
+                          "): anida más de " + std::to_string(net::kMaxAnswerDepth) + " elementos");
+        }
+        EXPECT_FALSE(wslpg.requests().back().refused);
+    }
+}
+
+// What a certification's answer holds is flattened by path, the first of a repeated element, at the
+// deepest nesting the answer may have.
+TEST(WslpgCertificacion, TheAnswerIsFlattenedByPathAtAnyAllowedDepth) {
+    std::string inner = "v";
+    for (int i = 0; i < net::kMaxAnswerDepth - 8; ++i) inner = "<n>" + inner + "</n>";
+    const std::string body =
+        "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+        "<ns2:cgConsultarXNroOrdenResponse xmlns:ns2=\"http://serviciosjava.afip.gob.ar/wslpg/\"><oReturn>"
+        "<cabecera><ptoEmision>3</ptoEmision><ns2:nroOrden>42</ns2:nroOrden></cabecera>"
+        "<ctg><nroCTG>1</nroCTG></ctg><ctg><nroCTG>2</nroCTG></ctg><vacio/><texto> a<b>x</b></texto>"
+        "<hondo>" +
+        inner + "</hondo></oReturn></ns2:cgConsultarXNroOrdenResponse></soap:Body></soap:Envelope>";
+    const auto a = net::wslpg::parseCertificationAnswer({200, "text/xml", body},
+                                                        net::wslpg::Operation::QueryByOrderNumber);
+    std::string hondo = "hondo";
+    for (int i = 0; i < net::kMaxAnswerDepth - 8; ++i) hondo += "/n";
+    EXPECT_EQ(a.fields, (std::map<std::string, std::string>{{"cabecera/ptoEmision", "3"},
+                                                            {"cabecera/nroOrden", "42"},
+                                                            {"ctg/nroCTG", "1"},
+                                                            {"vacio", ""},
+                                                            {"texto", "a"},
+                                                            {hondo, "v"}}));
+}
+
+// A PDF answer whose pdf does not decode, or decodes to something that is no PDF, gives none.
+TEST_F(WslpgTest, APdfThatIsNotOneIsRefused) {
+    std::atomic<bool> noBase64{false};
+    wslpg.alterAnswer = [&](const std::string&, std::string a) {
+        return noBase64 ? testnet::withText(std::move(a), "pdf", "JVBERi0*") : a;
+    };
+    net::WslpgClient client(options());
+    struct Caso {
+        const char* caso;
+        std::string pdf;  // "" = the answer's pdf element text changed instead
+        std::string texto;
+    } casos[] = {
+        {"página de error", "<html>Servicio no disponible</html>", "el elemento pdf no contiene un PDF"},
+        {"bytes cualquiera", std::string("\x00\x01PDF-1.4", 9), "el elemento pdf no contiene un PDF"},
+        {"no es base64", "", "el elemento pdf no es base64"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        wslpg.setPdf(c.pdf);
+        noBase64 = c.pdf.empty();
+        try {
+            client.pdfByCoe(kAuth, net::wslpg::PdfQuery::Adjustment, "330100012345");
+            ADD_FAILURE() << "the PDF was taken";
+        } catch (const net::WsfeError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "La respuesta de AFIP a ajusteXCoeConsultar no se puede leer: " + c.texto);
+        }
+    }
 }
 
 // A request out of AFIP's order or without an element AFIP requires comes back as AFIP's fault, its

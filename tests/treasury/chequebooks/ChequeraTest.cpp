@@ -3,6 +3,7 @@
 // bank's chequebooks.
 #include "data/Bloqueos.h"
 #include "tests/support/CatalogoConFalla.h"
+#include "tests/support/EsperasEstacion.h"
 #include "tests/treasury/chequebooks/Chequeras.h"
 #include "treasury/library/chequebooks/GrabarChequera.h"
 #include "treasury/library/chequebooks/IEMFRMChequeras.h"
@@ -279,7 +280,7 @@ TEST_P(Chequera, ASaveWaitsForTheOtherStationsChequebookOfTheSameBank) {
         "INSERT INTO IEBANCOSCHEQUERAS (BCQ_CODIGOBANCO, BCQ_CODIGOCTACTE, BCQ_DESDECHEQUE, BCQ_HASTACHEQUE) "
         "VALUES (7, '555/0', '1090', '1120')");
     std::atomic<int> fin{0};  // 1 saved, 2 refused, 3 another error
-    std::thread ana([&] {
+    prueba::EstacionEnHilo ana([&] {
         try {
             const treasury::DatosChequera d{{7, "1050", "1099"}, {}, "123/4", "01/12/2024", 2, 0, 0};
             fin = treasury::GrabarChequera(s(), treasury::OperacionChequera::Alta, d, "\r\n") ? 1 : 3;
@@ -292,7 +293,7 @@ TEST_P(Chequera, ASaveWaitsForTheOtherStationsChequebookOfTheSameBank) {
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
     EXPECT_EQ(fin.load(), 0) << "the save did not wait for the bank's row";
     otra.commit();
-    ana.join();
+    ana.terminar();
     EXPECT_EQ(fin.load(), 2);
     EXPECT_EQ(chequeras(), "1090-1120");
 }

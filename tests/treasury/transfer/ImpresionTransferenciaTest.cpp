@@ -5,6 +5,7 @@
 #include "platform/db/Catalogue.h"
 #include "reports/Reportes.h"
 #include "tests/support/CatalogoConFalla.h"
+#include "tests/support/EsperasEstacion.h"
 #include "tests/support/ImpresoraPrueba.h"
 #include "tests/support/Scratch.h"
 #include "tests/treasury/transfer/Transferencias.h"
@@ -383,8 +384,7 @@ TEST_P(ImpresionTransferencia, TwoStationsPrintingOneTransferEachPrintAWholeCopy
     admin->execute("INSERT INTO IECLASESVALORES (CVA_CODIGO, CVA_DENOMINACION) VALUES (1, 'Efectivo')");
     for (std::int16_t n : {1, 2}) valor(1, n, "5"), valor(2, n, "5");
     constexpr int kVeces = 3;
-    int tubo[2];
-    ASSERT_EQ(pipe(tubo), 0);
+    prueba::Pipe tubo;
     pid_t hijos[2];
     for (int i = 0; i < 2; ++i) {
         hijos[i] = fork();
@@ -403,8 +403,7 @@ TEST_P(ImpresionTransferencia, TwoStationsPrintingOneTransferEachPrintAWholeCopy
             r.CarpetaSalida = impresora_->carpeta / ("salida" + std::to_string(i));
             r.ProgramaImpresion = impresora_->reportes.ProgramaImpresion;
             forms::Libreria libreria(e->host);
-            char c = 0;
-            if (read(tubo[0], &c, 1) != 1) _exit(3);
+            if (tubo.receive() != 'G') _exit(3);
             e->host.onModal("IEMFRMTransfValores", [&](ui::Form& f) {
                 auto& t = dynamic_cast<IEMFRMTransfValores&>(f);
                 t.Reportes = &r;
@@ -428,11 +427,9 @@ TEST_P(ImpresionTransferencia, TwoStationsPrintingOneTransferEachPrintAWholeCopy
         }
         _exit(rc);
     }
-    char go[2] = {'G', 'G'};
-    ASSERT_EQ(write(tubo[1], go, 2), 2);
+    for (int i = 0; i < 2; ++i) tubo.send('G');
     for (pid_t h : hijos) {
-        int status = 0;
-        waitpid(h, &status, 0);
+        const int status = prueba::terminarEstacion(h);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
     }
     ASSERT_EQ(impresos().size(), 2u * kVeces);

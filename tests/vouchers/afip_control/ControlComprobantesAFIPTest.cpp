@@ -113,8 +113,8 @@ class ControlAFIPTest : public prueba::EmpresaTest {
         v.impIva = 210;
         wsfe.authorise(v);
     }
-    // Two digits short of a real CAE, so that a stored one fits with a blank on each side.
-    static std::string caeDe(long long nro) { return "74100000" + std::to_string(1000 + nro); }
+    // A CAE as AFIP gives it: 14 digits (the reader refuses any other).
+    static std::string caeDe(long long nro) { return "7410000000" + std::to_string(1000 + nro); }
 
     MFRMGrillaControl_FE_AFIP& control(int libro = 0) {
         f_ = std::make_unique<MFRMGrillaControl_FE_AFIP>(s);
@@ -145,7 +145,8 @@ TEST_P(ControlAFIPTest, GapsAndNumbersAroundTheStoredRunAreAskedAndMarked) {
     enAFIP(9, "20240131");  // before the period: ends the search downwards
     for (long long n = 10; n <= 16; ++n) enAFIP(n);
     guardado(10, caeDe(10));
-    guardado(11, " " + caeDe(11) + " ");  // blanks around the same CAE: not a difference
+    // Blanks after the same CAE (the column's padding, cut to its width by PostgreSQL): not a difference.
+    guardado(11, caeDe(11) + "  ");
     guardado(14, "99999999999999");
     MFRMGrillaControl_FE_AFIP& f = control();
 

@@ -3,6 +3,7 @@
 // saves at once, the views of a difference and of a voucher, the deletion, and leaving the form.
 #include "data/Grabacion.h"
 #include "tests/support/CatalogoConFalla.h"
+#include "tests/support/EsperasEstacion.h"
 #include "tests/vouchers/withholding/Retenciones.h"
 #include "vouchers/exchange_difference/MFRMAplicacionDifCambio.h"
 
@@ -234,7 +235,7 @@ TEST_P(AplicacionDifCambio, TwoSavesAtOnceNeverStoreOneNumberTwice) {
     EXPECT_EQ(r1.outputs[0].toInt32(), 1);
     std::int32_t numero = 0;
     std::string rechazo;
-    std::thread otra([&] {
+    prueba::EstacionEnHilo otra([&] {
         try {
             segunda->begin();
             numero = cat.call(*segunda, "ALTA_FACTURAVENTACABEZA", cabecera(200)).outputs.at(0).toInt32();
@@ -246,7 +247,7 @@ TEST_P(AplicacionDifCambio, TwoSavesAtOnceNeverStoreOneNumberTwice) {
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     primera->commit();
-    otra.join();
+    otra.terminar();
     if (rechazo.empty())
         EXPECT_EQ(numero, 2);
     else

@@ -7,6 +7,7 @@
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/vouchers/livestock/Hacienda.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -109,15 +110,17 @@ class GrabacionHacienda : public Hacienda {
         }
         f().CalcularTotales();
         if (f().MDBCCategoriaGanancias.visible()) f().MDBCCategoriaGanancias.setListIndex(1);
-        // The instalment editor's plan: 30 a month for the total without sign.
+        // The instalment editor's plan: 30 a month for the total without sign, the last one taking what
+        // is left of it.
         documents::MFRMNovedadesVencimientos& e = documents::EditorVencimientos(s());
         const double total = std::abs(std::atof(f().FPDSTotal.value().c_str()));
-        const int cuotas = total > 0 ? static_cast<int>(total / 30 + 0.5) : 1;
+        const int cuotas = total > 0 ? std::max(1, static_cast<int>(total / 30 + 0.5)) : 1;
         e.FSPRVencimientos.setMaxRows(cuotas);
         for (int c = 1; c <= cuotas; ++c) {
+            const std::string importe = c < cuotas ? "30" : std::to_string(total - 30.0 * (cuotas - 1));
             e.FSPRVencimientos.setText(c, e.ColVencimiento, "0" + std::to_string(4 + c) + "/04/2024");
-            e.FSPRVencimientos.setText(c, e.ColImporteMoneda, "30");
-            e.FSPRVencimientos.setText(c, e.ColImporte, "30");
+            e.FSPRVencimientos.setText(c, e.ColImporteMoneda, importe);
+            e.FSPRVencimientos.setText(c, e.ColImporte, importe);
         }
         e.FTXTDescripcion.setText("Hacienda");
         e.FPDSImporteAcumulado.setText(std::to_string(total));

@@ -584,6 +584,51 @@ TEST_P(GrabacionFacturaVarios, TheDueDateEditorBuildsKeepsAndWritesBackTheInstal
     EXPECT_FALSE(s().GLO_EditorVencimientos);
 }
 
+// A voucher of 363 in two instalments whose second due date the user cleared in the editor: "Grabar"
+// names the row and keeps the editor open; the editor closed without confirming, the save itself
+// refuses the plan it holds, though its rows add up: nothing written, no number drawn, the voucher on
+// screen as typed.
+TEST_P(GrabacionFacturaVarios, AnInstalmentWithoutADueDateIsNeverSaved) {
+    forms::Aperturas cuentas;
+    accounts::RegistrarFormularios(cuentas);
+    prueba::AperturaSustituta abridor("MFRMNovedadesVencimientos",
+                                      [&](forms::Apertura& a) { cuentas.Abrir(a); });
+    const char* const kAviso = "Fecha Vencimiento Inválida en Cuota 2";
+    host().onModal("MFRMNovedadesVencimientos", [&](ui::Form& e) {
+        auto& editor = static_cast<documents::MFRMNovedadesVencimientos&>(e);
+        editor.FSPRVencimientos.setFocus();
+        ASSERT_EQ(editor.FSPRVencimientos.maxRows(), 2);
+        editor.FSPRVencimientos.setText(2, editor.ColVencimiento, "");
+        host().expectMessage(kAviso, ui::MsgResult::OK, "Atención");
+        editor.clickControl(editor.SCMDGrabar);
+        EXPECT_TRUE(editor.isVisible()) << "not confirmed";
+        editor.hide();
+    });
+    const auto filas = [&] {
+        std::int32_t n = 0;
+        for (const char* t :
+             {"IETERCEROSCOM", "IETERCEROSCOMIMP", "IECTASCTES", "IECTASCTESIM", "IECTBASIENTO", "AUDITORIA"})
+            n += contar(std::string("SELECT COUNT(*) FROM ") + t);
+        return n;
+    };
+    const std::int32_t antes = filas();
+    auto f = tipeada(1);
+    f->FintCuotas.setValue("2");
+    f->ScmdVencimientos_Click();
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    host().expectMessage(ui::MsgIcon::Exclamation, kAviso, ui::MsgResult::OK, "Atención");
+    aceptar(*f);
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    EXPECT_FALSE(mostro("Tome nota del Número de Orden"));
+    EXPECT_EQ(filas(), antes);
+    EXPECT_EQ(libroCT(1), 100);
+    EXPECT_EQ(asientos(), 50);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->FintComprobante.value(), "1500");
+    EXPECT_EQ(f->FintCuotas.value(), "2");
+    f->ScmdSalir_Click();
+}
+
 TEST_P(GrabacionGuardado, AStoredSundryVouchersInstalmentsAreReadUnderItsInternalKey) {
     admin->execute("UPDATE IETERCEROSCOM SET TCE_TIPOENTIDAD = 2 WHERE TCE_IDCOMPROBANTE = 40");
     admin->execute(

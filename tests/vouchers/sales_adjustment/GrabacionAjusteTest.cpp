@@ -10,6 +10,7 @@
 #include "documents/wsfe/CAEPendiente.h"
 #include "tests/business/journal/Contabilidad.h"
 #include "tests/support/CatalogoConFalla.h"
+#include "tests/support/EsperasEstacion.h"
 #include "tests/support/Scratch.h"
 #include "tests/vouchers/withholding/Retenciones.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
@@ -373,13 +374,13 @@ TEST_P(GrabacionAjuste, TwoStationsTakeTheBooksNextNumber) {
         data::TransaccionGrabacion grabacion(s());
         ASSERT_TRUE(data::ObtenerNumeroComprobante(s(), "TA", "A", 1, kFecha, numero));
         EXPECT_EQ(numero, 42);
-        std::thread t([&] {
+        prueba::EstacionEnHilo t([&] {
             data::TransaccionGrabacion g2(s2);
             ok2 = data::ObtenerNumeroComprobante(s2, "TA", "A", 1, kFecha, segundo) && g2.CommitTrans();
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         EXPECT_TRUE(grabacion.CommitTrans());
-        t.join();
+        t.terminar();
     }
     EXPECT_TRUE(ok2);
     EXPECT_EQ(segundo, 43);
@@ -1067,6 +1068,32 @@ TEST_P(GrabarAjuste, DeletingANoteWithItsEntryOrFailingHalfWay) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B' AND AUD_ASIENTO = 501"), 1);
 }
 
+// Releasing the vouchers a deleted note stood for does not decide the deletion: refused, the save box
+// names the refused call and the note is deleted all the same, with its movements, under its audit row.
+TEST_P(GrabarAjuste, ADeletionGoesOnWhenReleasingItsPendingVouchersIsRefused) {
+    grabar();
+    ASSERT_EQ(filas("FACTURAVENTACABEZA"), 1);
+    ASSERT_EQ(filas("IECTASCTES"), 1);
+    admin->execute("DELETE FROM AUDITORIA");
+    f().ModoOperacion = "B";
+    f().Desenganchar = false;
+    f().SucursalAsiento = 0;
+    f().NumeroAsiento = 0;
+    prueba::CatalogoConFalla catalogo("MODI_NODEBCREPENDIENTES", 547);
+    const db::Catalogue* propio = s().Catalogo;
+    s().Catalogo = catalogo.get();
+    host_.expectMessage(kGrabar, ui::MsgResult::OK);
+    grabar();
+    s().Catalogo = propio;
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    ASSERT_NE(host_.lastMessage(), nullptr);
+    EXPECT_NE(host_.lastMessage()->text.find("MODI_NODEBCREPENDIENTES"), std::string::npos)
+        << host_.lastMessage()->text;
+    EXPECT_TRUE(s().GLO_Respuesta.toBoolOr(false));
+    EXPECT_EQ(filas("FACTURAVENTACABEZA") + filas("IECTASCTES"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B'"), 1);
+}
+
 // Two stations saving notes at once, each on its own connection, take different entry numbers: the
 // second waits for the first one's save.
 TEST_P(GrabarAjuste, TwoStationsTakeDifferentEntryNumbers) {
@@ -1105,13 +1132,13 @@ TEST_P(GrabarAjuste, TwoStationsTakeDifferentEntryNumbers) {
     {
         data::TransaccionGrabacion grabacion(s());
         ASSERT_TRUE(f().GrabarAltaCabeza());
-        std::thread t([&] {
+        prueba::EstacionEnHilo t([&] {
             data::TransaccionGrabacion g2(s2);
             ok2 = segunda.GrabarAltaCabeza() && g2.CommitTrans();
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         EXPECT_TRUE(grabacion.CommitTrans());
-        t.join();
+        t.terminar();
     }
     EXPECT_TRUE(ok2);
     EXPECT_EQ(f().NumeroAsiento, 501);

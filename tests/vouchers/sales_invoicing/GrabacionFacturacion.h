@@ -51,7 +51,7 @@ class GrabacionFacturacion : public retenciones::Retenciones {
         s().GLO_SubdiarioIva = "V";
         s().GLO_FechaResto = kFecha;
         f_ = formulario(s(), "7");
-        cuotas({{"05/04/2024", "1210"}});
+        cuotas({{"05/04/2024", "1222.5"}});
         renglones(2);
     }
     void TearDown() override {

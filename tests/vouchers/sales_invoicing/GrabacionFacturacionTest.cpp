@@ -2,6 +2,7 @@
 // remito's number and lines, an invoice's number, entry, authorisation and lines, the purchase tables
 // of AFIP's "CA"/"TL", the instalments, perceptions, register rows and barter row, a failed step
 // rolling back with every number drawn, and two stations numbering one book.
+#include "tests/support/EsperasEstacion.h"
 #include "tests/vouchers/sales_invoicing/GrabacionFacturacion.h"
 
 namespace {
@@ -400,13 +401,13 @@ TEST_P(GrabacionFacturacion, TwoStationsAndTheSameVoucherTwice) {
     {
         data::TransaccionGrabacion grabacion(s());
         ASSERT_TRUE(f().GrabarAltaCabeza());
-        std::thread t([&] {
+        prueba::EstacionEnHilo t([&] {
             data::TransaccionGrabacion g2(s2);
             ok2 = segunda->GrabarAltaCabeza() && g2.CommitTrans();
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         EXPECT_TRUE(grabacion.CommitTrans());
-        t.join();
+        t.terminar();
     }
     EXPECT_TRUE(ok2);
     EXPECT_EQ(s().GLO_NumeroComprobante, 42);

@@ -9,6 +9,7 @@
 #include "reports/Reportes.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/support/Empresa.h"
+#include "tests/support/EsperasEstacion.h"
 #include "tests/support/Estacion.h"
 #include "tests/support/Filas.h"
 #include "tests/support/Scratch.h"
@@ -331,11 +332,11 @@ TEST_P(Remitos, TwoStationsCreatingTheFirstVoucherNeverShareANumber) {
     luis.s->GLO_Pesada = 800;
     luis.s->GLO_EntradaSalidaRemito = "E";
     luis.s->GLO_NumeroComprobante = 56;
-    std::thread estacion;
+    std::optional<prueba::EstacionEnHilo> estacion;
     std::optional<int> error;
     bool grabada = false;
     prueba::CatalogoConPaso catalogo("ALTA_VALEFLETEINSUMOS", [&](db::ProcedureCall&) {
-        estacion = std::thread([&] {
+        estacion.emplace([&] {
             try {
                 grabada = enGrabacion(*luis.s, [&] { return vouchers::GrabarModiPesada(*luis.s, "A"); });
             } catch (const config::ErrorEjecucion& e) {
@@ -350,7 +351,7 @@ TEST_P(Remitos, TwoStationsCreatingTheFirstVoucherNeverShareANumber) {
     s().Catalogo = catalogo.get();
     EXPECT_TRUE(enGrabacion(s(), [&] { return vouchers::GrabarModiPesada(s(), "A"); }));
     s().Catalogo = &db::Catalogue::global();
-    estacion.join();
+    if (estacion) estacion->terminar();
     EXPECT_EQ(contar("SELECT COUNT(DISTINCT VAF_NUMEROVALE) FROM VALEFLETE"), vales());
     EXPECT_EQ(error, std::nullopt);
     EXPECT_TRUE(grabada);

@@ -17,7 +17,7 @@ using vouchers::ErrorActualizacion;
 using T = vouchers::TipoActualizacion;
 
 constexpr const char* kA = "20123456786";
-constexpr const char* kB = "27000000001";
+constexpr const char* kB = "27000000006";
 constexpr const char* kC = "30712345671";
 constexpr const char* kD = "20111111112";
 constexpr const char* kE = "20222222223";
@@ -173,6 +173,21 @@ TEST_P(Actualizacion, AMalformedFileChangesNothing) {
         {"group not numeric", arba("P", kD, "X1"), "no es un grupo numérico"},
         {"date not ddmmyyyy", "P;26022024;32032024;31032024;" + std::string(kD) + ";D;N;N;0,00;01;", "fecha"},
         {"rate with a point", arba("P", kD, "01", "1.50"), "coma decimal"},
+        // What no agency sends: the check digit, a period that ends before it starts, year 0000, a group
+        // of more than two digits.
+        {"wrong check digit", arba("P", "20123456780", "01"),
+         "el CUIT \"20123456780\" no tiene un dígito verificador válido"},
+        {"CUIT of zeros", arba("P", "20000000000", "01"), "dígito verificador"},
+        {"inverted period", "P;26022024;31032024;01032024;" + std::string(kD) + ";D;N;N;0,00;01;",
+         "la vigencia termina (FECHAVIGHASTA \"01032024\") antes de empezar (FECHAVIGDESDE \"31032024\")"},
+        {"year 0000", "P;26022024;01030000;31032024;" + std::string(kD) + ";D;N;N;0,00;01;",
+         "FECHAVIGDESDE \"01030000\" no es una fecha"},
+        {"group 9999", arba("P", kD, "9999"), "GRUPO \"9999\" no es un grupo del padrón"},
+        {"group 0000", arba("P", kD, "0000"), "GRUPO \"0000\" no es un grupo del padrón"},
+        {"a line with CR alone", arba("P", kD, "01") + "\r" + arba("P", kE, "01"),
+         "la línea termina con CR sin LF"},
+        {"a line longer than the roll's", arba("P", kD, "01") + std::string(100, ' '),
+         "la línea tiene más de 69 caracteres"},
     };
     for (const auto& m : malas) {
         for (int posicion : {1, 2, 3}) {
@@ -196,6 +211,74 @@ TEST_P(Actualizacion, AMalformedFileChangesNothing) {
             EXPECT_EQ(log(), logAntes);
             EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), auditorias);
         }
+    }
+}
+
+// The file's own form: the agencies publish their rolls in Windows-1252 with CR LF; a file saved as
+// UTF-8 (with or without its mark) is read as UTF-8, one in UTF-16, with CR-only line ends, or a line
+// with no end at all is refused at once naming it; a CUIT given twice with different groups is refused
+// with both lines, whichever row the engine would have returned. Nothing applied to the accounts.
+TEST_P(Actualizacion, TheFileItselfIsReadAsItIsOrRefusedNamingItsFault) {
+    actualizar(T::PercepcionARBA, archivo("previo.txt", {arba("P", kA, "07"), arba("P", kB, "05")}));
+    const std::string antes = cuentas(), logAntes = log();
+    auto escribir = [&](const std::string& nombre, const std::string& bytes) {
+        const std::filesystem::path p = carpeta_ / "Importaciones" / nombre;
+        std::ofstream(p, std::ios::binary) << bytes;
+        return p;
+    };
+    const std::string a = arba("P", kA, "03"), c = arba("P", kC, "04");
+    const struct {
+        const char* nombre;
+        std::string bytes;
+        std::int64_t linea;
+        const char* motivo;
+    } malos[] = {
+        {"CR-only line ends", a + "\r" + c + "\r", 1, "la línea termina con CR sin LF"},
+        {"UTF-16",
+         std::string("\xFF\xFE"
+                     "P\0;\0",
+                     6),
+         1, "el archivo está en UTF-16"},
+        {"no line end in 3 MB", a + std::string(3 << 20, '7'), 1, "la línea tiene más de 69 caracteres"},
+        {"the mark of UTF-8 on a Windows file",
+         "\xEF\xBB\xBF" + a + "\r\n" + arba("P", kC, "04") + "\r\n" + caba(kD, "D", "1", "0", "1", "1") +
+             "\r\n",
+         3, "el archivo empieza con la marca de UTF-8 pero la línea no está en UTF-8"},
+        {"the same CUIT twice with different groups", a + "\r\n" + c + "\r\n" + arba("P", kA, "05") + "\r\n",
+         3, "el CUIT \"20123456786\" ya figura en la línea 1 con otro GRUPO (\"03\" y aquí \"05\")"},
+    };
+    for (const auto& m : malos) {
+        SCOPED_TRACE(m.nombre);
+        try {
+            actualizar(T::PercepcionARBA, escribir("malo.txt", m.bytes));
+            ADD_FAILURE() << "loaded";
+        } catch (const ErrorActualizacion& e) {
+            EXPECT_EQ(e.etapa, ErrorActualizacion::Etapa::Lectura);
+            EXPECT_EQ(e.linea, m.linea);
+            EXPECT_NE(e.descripcion.find("Línea " + std::to_string(m.linea) + ": " + m.motivo),
+                      std::string::npos)
+                << e.descripcion;
+        }
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM PADRON_DN7007PER WHERE CUIT = ? AND GRUPO = 7", {Value(kA)}),
+                  1);
+        EXPECT_EQ(cuentas(), antes);
+        EXPECT_EQ(log(), logAntes);
+    }
+
+    // The mark of UTF-8 is no part of the regime; a CUIT twice with the same group is the same row.
+    actualizar(T::PercepcionARBA, escribir("marca.txt", "\xEF\xBB\xBF" + a + "\r\n" + c + "\n" + a + "\n"));
+    EXPECT_EQ(columna(1, "MAE_CODIGOPERCIIBB3895").toInt32(), 3);
+    EXPECT_EQ(columna(3, "MAE_CODIGOPERCIIBB3895").toInt32(), 4);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PADRON_DN7007PER WHERE REGIMEN = 'P'"), 3);
+
+    // The City's roll saved as UTF-8 keeps its names as they are, with its mark or without it.
+    for (const std::string marca : {"", "\xEF\xBB\xBF"}) {
+        std::string linea = caba(kA, "D", "1", "0", "1", "1");
+        linea.replace(linea.find("Pe\xF1"
+                                 "a"),
+                      4, "P\xC3\x89REZ");
+        actualizar(T::PercepcionCABA, escribir("caba.txt", marca + linea + "\r\n"));
+        EXPECT_EQ(admin->scalar("SELECT RAZONSOCIAL FROM PADRON_DN93913").toText(), "PÉREZ Hnos S.A.");
     }
 }
 

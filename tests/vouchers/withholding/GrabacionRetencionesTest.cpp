@@ -14,6 +14,7 @@
 #include "support/FakeWsfe.h"
 #include "support/TestPki.h"
 #include "tests/support/CatalogoConFalla.h"
+#include "tests/support/EsperasEstacion.h"
 #include "tests/support/Scratch.h"
 #include "tests/vouchers/AfipDePrueba.h"
 #include "tests/vouchers/withholding/RetencionesCampos.h"
@@ -930,9 +931,9 @@ TEST_P(GrabacionRetenciones, TwoStationsDrawDistinctNumbers) {
     s2.GLO_DenominacionComprobante = "Ret. IIBB";
     std::unique_ptr<MFRMVentasComprasRetenciones> segundo = armarFormulario(s2);
     segundo->FPLINumeroComprobante.setText("43");
-    std::thread t([&] { segundo->SCMDGrabar_Click(); });
+    prueba::EstacionEnHilo t([&] { segundo->SCMDGrabar_Click(); });
     grabar();
-    t.join();
+    t.terminar();
     EXPECT_TRUE(s2.GLO_Respuesta.toBoolOr(false));
     EXPECT_TRUE(s().GLO_Respuesta.toBoolOr(false));
     db::RecordSet r =

@@ -4,6 +4,7 @@
 #include "business/ValidacionesComprobante.h"
 #include "data/Numeradores.h"
 #include "documents/GrabacionComprobante.h"
+#include "documents/posting/CuotasComprobante.h"
 #include "documents/posting/ImpuestoCtaCte.h"
 #include "documents/posting/ImputacionAgrupacion.h"
 #include "documents/posting/MovimientoCtaCte.h"
@@ -334,6 +335,9 @@ bool GrabarLiquidacionHacienda(data::Session& s, const LiquidacionHaciendaAGraba
     n.asientoSucursal = l.asientoSucursal;
     n.asientoNumero = l.asientoNumero;
     return documents::GrabarEnTransaccion(s, [&] {
+        if (l.modo == "A" && !l.instalacionK &&
+            !documents::PlanVencimientosGrabable(s, l.plan, l.total, documents::SignoTotal::SinSigno))
+            return false;
         business::ClaveASesion(s, l.clave);
         Grabacion g(s, l, n);
         const bool ok = documents::PasosComprobante(s, [&] {

@@ -4,6 +4,7 @@
 #include "business/CuentaContable.h"
 #include "business/ValidacionesComprobante.h"
 #include "documents/GrabacionComprobante.h"
+#include "documents/posting/CuotasComprobante.h"
 #include "documents/posting/ImpuestoCtaCte.h"
 #include "documents/posting/ImputacionAgrupacion.h"
 #include "documents/posting/MovimientoCtaCte.h"
@@ -281,6 +282,9 @@ bool GrabarAjusteCompra(data::Session& s, const AjusteCompraAGrabar& a, NumerosA
     n.asientoSucursal = a.asientoSucursal;
     n.asientoNumero = a.asientoNumero;
     return documents::GrabarEnTransaccion(s, [&] {
+        if (a.modo == "A" &&
+            !documents::PlanVencimientosGrabable(s, a.plan, a.total, documents::SignoTotal::SinSigno))
+            return false;
         business::ClaveASesion(s, a.clave);
         Grabacion g(s, a, n);
         const bool ok = documents::PasosComprobante(s, [&] { return a.modo == "A" ? g.Alta() : g.Baja(); });

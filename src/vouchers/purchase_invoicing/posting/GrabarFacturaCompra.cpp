@@ -5,6 +5,7 @@
 #include "data/Recordset.h"
 #include "documents/GrabacionComprobante.h"
 #include "documents/posting/CuentaComprobante.h"
+#include "documents/posting/CuotasComprobante.h"
 #include "documents/posting/ImpuestoCtaCte.h"
 #include "documents/posting/MovimientoCtaCte.h"
 #include "documents/posting/PasoProcedimiento.h"
@@ -351,6 +352,9 @@ bool GrabarFacturaCompra(data::Session& s, const FacturaCompraAGrabar& f, Numero
     n.asientoNumero = f.asientoNumero;
     s.ProcesoGrabacion.clear();
     return documents::GrabarEnTransaccion(s, [&] {
+        if (f.modo == "A" && f.conCuentaCorriente &&
+            !documents::PlanVencimientosGrabable(s, f.plan, f.total, documents::SignoTotal::ConSigno))
+            return false;
         GrabacionFacturaCompra g(s, f, n);
         const bool ok = documents::PasosComprobante(s, [&] { return f.modo == "A" ? g.Alta() : g.Baja(); });
         return ok && g.Auditoria();

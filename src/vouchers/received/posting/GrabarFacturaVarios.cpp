@@ -9,6 +9,7 @@
 #include "documents/GrabacionComprobante.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "documents/distribution/GrabacionDistribucionEP.h"
+#include "documents/posting/CuotasComprobante.h"
 #include "documents/posting/RenglonesAsiento.h"
 #include "documents/posting/TablasTerceros.h"
 #include "forms/Libreria.h"
@@ -151,7 +152,6 @@ void EscribirCtasCtes(data::Session& s, const FacturaVariosAGrabar& r, const Est
     std::vector<documents::MovimientoCtaCte> movimientos;
     if (r.cuotas > 1) {
         for (const documents::CuotaVencimiento& cuota : r.plan.Cuotas) {
-            if (cuota.Vencimiento.empty()) continue;
             movimientos.push_back(movimientoCtaCte(static_cast<std::int16_t>(movimientos.size() + 1),
                                                    Value(cuota.Vencimiento), cuota.ImporteMoneda,
                                                    Value(cuota.Importe)));
@@ -804,9 +804,26 @@ void EscribirFacturaVarios(data::Session& s, const FacturaVariosAGrabar& r, Esta
     GrabarDistribucion(s, r, e);
 }
 
+// An entry and a modification of an open VAT month write the voucher's movements.
+bool EscribeCuotas(const FacturaVariosAGrabar& r) {
+    return r.accion == 1 || (r.accion == 2 && !r.periodoIvaCerrado);
+}
+
+// The instalments the movements are written from: the editor's plan, or the header's due date for
+// the whole total.
+documents::PlanVencimientos CuotasAEscribir(const FacturaVariosAGrabar& r) {
+    if (r.cuotas > 1) return r.plan;
+    documents::PlanVencimientos una;
+    una.Cuotas.push_back({r.fechaVencimiento, db::Currency{}, importe(r.total)});
+    return una;
+}
+
 }  // namespace
 
 bool PasosFacturaVarios(data::Session& s, const FacturaVariosAGrabar& r, EstadoFacturaVarios& e) {
+    if (EscribeCuotas(r) &&
+        !documents::PlanVencimientosGrabable(s, CuotasAEscribir(r), r.total, documents::SignoTotal::SinSigno))
+        return false;
     if (r.accion == 1) {
         e.numeros.id = 0;
         documents::NumerosTerceros numeros;

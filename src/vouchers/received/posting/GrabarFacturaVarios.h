@@ -5,7 +5,9 @@
 // the header and lines (IETERCEROSCOM, IETERCEROSCOMIMP), the current-account movements and tax rows,
 // the journal entry, the perception records, the audit row, the own-farm distribution and the quality
 // orders' applications, in that order. Each step shows its own box ("<step>_Numero: ") and raises the
-// error again; the save then shows its box and rolls everything back.
+// error again; the save then shows its box and rolls everything back. Before any of it, a save that
+// writes the movements refuses instalments without a due date or off the voucher's total
+// (documents/posting/CuotasComprobante.h), with nothing written and no number drawn.
 //
 //   vouchers::received::FacturaVariosAGrabar r = form.ArmarFacturaVariosAGrabar();
 //   vouchers::received::EstadoFacturaVarios e;  // the stored voucher's keys in a modification

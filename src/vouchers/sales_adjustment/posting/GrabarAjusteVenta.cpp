@@ -2,9 +2,11 @@
 
 #include "business/BajasComprobantes.h"
 #include "business/CuentaContable.h"
+#include "data/Grabacion.h"
 #include "data/Numeradores.h"
 #include "documents/GrabacionComprobante.h"
 #include "documents/posting/CuentaComprobante.h"
+#include "documents/posting/CuotasComprobante.h"
 #include "documents/posting/ImputacionAgrupacion.h"
 #include "documents/posting/MovimientoCtaCte.h"
 #include "documents/posting/PasoProcedimiento.h"
@@ -207,6 +209,9 @@ bool PasosAjusteVenta::Alta() {
     return true;
 }
 
+// Releasing the vouchers the note stood for does not decide the deletion: a refusal (or no answer)
+// shows the save error box and the deletion goes on. A failed run, after which the transaction cannot
+// go on, stops it as any writer's does.
 void PasosAjusteVenta::ModiNoDebCrePendientes() {
     documents::PasoEscrituraComprobante(s_, "ModiNoDebCrePendientes", [&] {
         const AsociadoAjusteVentaAGrabar& c = a_.asociado;
@@ -218,7 +223,21 @@ void PasosAjusteVenta::ModiNoDebCrePendientes() {
         AgregarClaveNota(p, k);
         p.insert(p.end(),
                  {Value(k.Fecha.ddmmyyyy()), Value(a_.modo), ValorCorto(0), Value(s_.GLO_CodigoUEN)});
-        documents::EscribirProcedimientoComprobante(s_, "MODI_NODEBCREPENDIENTES", p);
+        documents::LlamadaPaso q(s_, "MODI_NODEBCREPENDIENTES", documents::ValoresLlamada::ComoSon);
+        q.preparar(p.size());
+        try {
+            q.ejecutar(p);
+        } catch (const documents::ErrorProcedimiento& e) {
+            // The box names the refused call; the later steps name their own.
+            const std::string nombrado = s_.ProcesoGrabacion;
+            s_.Err.Clear();
+            s_.ProcesoGrabacion =
+                e.sinRetorno() ? std::string("Funcion Grabar: ElQuery = Null") : e.llamada();
+            data::MostrarErrorGrabacion(s_, e.numero());
+            s_.ProcesoGrabacion = nombrado;
+        } catch (...) {
+            throw documents::FallaEscrituraComprobante(std::current_exception());
+        }
     });
 }
 
@@ -293,6 +312,8 @@ bool GrabarAjusteVenta(data::Session& s, const AjusteVentaAGrabar& a, NumerosAju
     n.asientoNumero = a.asientoNumero;
     const bool alta = a.modo == "A";
     return documents::GrabarEnTransaccion(s, [&] {
+        if (alta && !documents::PlanVencimientosGrabable(s, a.plan, a.total, documents::SignoTotal::ConSigno))
+            return false;
         business::ClaveASesion(s, a.clave);
         PasosAjusteVenta g(s, a, n);
         bool ok = documents::PasosComprobante(s, [&] { return alta ? g.Alta() : g.Baja(); });

@@ -10,7 +10,10 @@
 // behind and marks its entry deleted, or only unhooks the differences it settled. Then the audit row.
 // Every writer raises; the first refusal shows the save error box once and rolls everything back, as
 // does any other error (shown under the step that met it). The exchange-difference steps, shared with
-// the purchase note's save, keep their own box and stop the save.
+// the purchase note's save, keep their own box and stop the save. A deletion's release of the vouchers
+// the note stood for (MODI_NODEBCREPENDIENTES) shows its refusal and lets the deletion go on. A new
+// note's instalments without a due date or off its total are refused before anything is written
+// (documents/posting/CuotasComprobante.h).
 //
 //   vouchers::sales_adjustment::AjusteVentaAGrabar a = form.ArmarAjusteVentaAGrabar();
 //   vouchers::sales_adjustment::NumerosAjusteVenta n;

@@ -6,6 +6,7 @@
 #include "data/config/ErrorEjecucion.h"
 #include "documents/GrabacionComprobante.h"
 #include "documents/posting/AplicacionComprobantes.h"
+#include "documents/posting/CuotasComprobante.h"
 #include "documents/posting/MovimientoCtaCte.h"
 #include "documents/posting/PasoProcedimiento.h"
 #include "documents/wsfe/CAEPendiente.h"
@@ -576,6 +577,9 @@ bool GrabarFacturaVenta(data::Session& s, const FacturaVentaAGrabar& f, NumerosF
     return documents::GrabarEnTransaccion(s, [&] {
         business::ClaveASesion(s, f.clave);
         if (f.modo == "A") {
+            if (!f.remito && f.conCuentaCorriente &&
+                !documents::PlanVencimientosGrabable(s, f.plan, f.total, documents::SignoTotal::ConSigno))
+                return false;
             AltaFacturaVenta g(s, f, n);
             return documents::PasosComprobante(s, [&] { return g.Documento(f.conQR); }) &&
                    documents::PasosComprobante(s,

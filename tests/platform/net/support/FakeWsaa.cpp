@@ -103,6 +103,7 @@ void FakeWsaa::handle(Connection& c) {
             break;
     }
     std::string reply = answer(*body);
+    if (alterAnswer) reply = alterAnswer(std::move(reply));
     bool isFault = reply.find(":Fault>") != std::string::npos;
     c.write(isFault ? httpAnswer(500, "Internal Server Error", reply) : httpAnswer(200, "OK", reply));
 }
@@ -174,6 +175,7 @@ std::string FakeWsaa::answer(const std::string& body) {
         uniqueId + "</uniqueId><generationTime>" + net::formatIsoTime(now, -180) +
         "</generationTime><expirationTime>" + net::formatIsoTime(now + std::chrono::hours(12), -180) +
         "</expirationTime></header>" + credentials + "</loginTicketResponse>";
+    if (alterTicket) ticket = alterTicket(std::move(ticket));
     return envelope(
         "<loginCmsResponse xmlns=\"http://wsaa.view.sua.dvadac.desein.afip.gov\"><loginCmsReturn>" +
         os::xmlEscape(ticket) + "</loginCmsReturn></loginCmsResponse>");

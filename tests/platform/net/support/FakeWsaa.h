@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <openssl/x509.h>
@@ -35,6 +36,10 @@ class FakeWsaa {
 
     std::string url() const { return server_.url(tls_ ? "https" : "http", "/ws/services/LoginCms"); }
     void setMode(Mode mode) { mode_ = mode; }
+    // Hostile answers built on WSAA's own, set before the first request: the ticket's XML as WSAA
+    // writes it (before it goes escaped into loginCmsReturn), and the whole answer, changed.
+    std::function<std::string(std::string ticket)> alterTicket;
+    std::function<std::string(std::string answer)> alterAnswer;
 
     int requests() const { return requests_; }
     int issued() const { return issued_; }

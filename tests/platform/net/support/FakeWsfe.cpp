@@ -388,6 +388,7 @@ void FakeWsfe::handle(Connection& c) {
             requests_.push_back(request);
         }
         if (!reply) return;  // the answer is lost
+        if (alterAnswer) *reply = alterAnswer(request.operation, std::move(*reply));
         if (delay.count() > 0) {
             c.pause(delay);
             c.write(soapHttpAnswer(200, "OK", *reply, false));

@@ -95,6 +95,9 @@ class FakeWsfe {
     // A token the service accepts; others get error 600. Unset: any token.
     void setTokenCheck(std::function<bool(const std::string& token)> check);
     std::function<void()> beforeCae;  // set before the first request
+    // A hostile answer built on AFIP's own: each answer as the service writes it, changed before it
+    // leaves (by operation: "FECAESolicitar", ...); set before the first request.
+    std::function<std::string(const std::string& operation, std::string answer)> alterAnswer;
 
     // AFIP's book.
     void setLast(int ptoVta, int cbteTipo, long long number);

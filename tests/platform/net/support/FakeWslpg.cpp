@@ -506,6 +506,7 @@ void FakeWslpg::handle(Connection& c) {
             requests_.push_back(request);
         }
         if (!reply) return;  // the answer is lost
+        if (alterAnswer) *reply = alterAnswer(request.operation, std::move(*reply));
         // A certification closes its connection after the answer: this server serves one connection at a
         // time, and the authorisation works on two clients.
         const bool keepAlive =

@@ -28,6 +28,7 @@
 #include "support/LoopbackServer.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -75,6 +76,10 @@ class FakeWslpg {
     explicit FakeWslpg(SSL_CTX* tls = nullptr);
 
     std::string url() const { return server_.url(tls_ ? "https" : "http", "/wslpg/LpgService"); }
+
+    // A hostile answer built on AFIP's own: each answer as the service writes it, changed before it
+    // leaves (by operation: "cgAutorizar", "liquidacionXCoeConsultar", ...); set before the first request.
+    std::function<std::string(const std::string& operation, std::string answer)> alterAnswer;
 
     void setPdf(std::string bytes);
     void queue(Answer answer);

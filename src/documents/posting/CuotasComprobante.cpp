@@ -1,0 +1,17 @@
+#include "documents/posting/CuotasComprobante.h"
+
+#include "platform/ui/Host.h"
+
+#include <optional>
+
+namespace documents {
+
+bool PlanVencimientosGrabable(data::Session& s, const PlanVencimientos& plan, const std::string& total,
+                              SignoTotal signo) {
+    const std::optional<std::string> error = ErrorPlanVencimientos(plan, total, signo);
+    if (!error) return true;
+    s.host.msgBox(*error, ui::msg::Exclamation, "Atención");
+    return false;
+}
+
+}  // namespace documents

@@ -1,0 +1,59 @@
+#pragma once
+// Hostile answers made from the fakes' own (AFIP's shapes): one element's text changed, or a subtree
+// nested far deeper than any of AFIP's schemas, to feed every answer reader the way the program
+// calls it.
+//
+//   wsfe.alterAnswer = [](const std::string& op, std::string a) {
+//       return op == "FECompUltimoAutorizado" ? testnet::withText(std::move(a), "CbteNro", "-1") : a;
+//   };
+
+#include <cstddef>
+#include <string>
+
+namespace testnet {
+
+// Where the first opening tag of the element with that local name ends (after its '>'), whatever its
+// prefix; npos when there is none.
+inline std::size_t afterOpening(const std::string& xml, const std::string& name) {
+    for (std::size_t at = xml.find(name); at != std::string::npos; at = xml.find(name, at + 1)) {
+        const std::size_t end = at + name.size();
+        if (at == 0 || end >= xml.size() || (xml[end] != '>' && xml[end] != ' ')) continue;
+        std::size_t start = at - 1;
+        if (xml[start] == ':')
+            while (start > 0 && xml[start] != '<' && xml[start] != '>' && xml[start] != ' ') --start;
+        if (xml[start] != '<') continue;
+        const std::size_t close = xml.find('>', end);
+        if (close != std::string::npos && xml[close - 1] != '/') return close + 1;
+    }
+    return std::string::npos;
+}
+
+// The answer with the text of the first element `name` replaced by `text` (as written: escape it).
+inline std::string withText(std::string xml, const std::string& name, const std::string& text) {
+    const std::size_t from = afterOpening(xml, name);
+    if (from == std::string::npos) return xml;
+    const std::size_t to = xml.find('<', from);
+    return xml.replace(from, to - from, text);
+}
+
+// `levels` elements nested one in the other, as one subtree.
+inline std::string nestedElements(std::size_t levels) {
+    std::string out;
+    out.reserve(levels * 7);
+    for (std::size_t i = 0; i < levels; ++i) out += "<a>";
+    for (std::size_t i = 0; i < levels; ++i) out += "</a>";
+    return out;
+}
+
+// The answer with that subtree put first inside the first element `name` ("Body": the answer's body
+// holds it beside the operation's result).
+inline std::string nestedInside(std::string xml, const std::string& name, std::size_t levels) {
+    const std::size_t at = afterOpening(xml, name);
+    if (at == std::string::npos) return xml;
+    return xml.insert(at, nestedElements(levels));
+}
+
+// A body of 200,000 levels (1.4 MB): far past the stack any walk by recursion has.
+inline constexpr std::size_t kDeepLevels = 200000;
+
+}  // namespace testnet
