@@ -62,8 +62,20 @@ documents::ClaveCtaCte claveDiferencia(const data::DiferenciaCambioSeleccionada&
 }  // namespace
 
 bool AltaIeCtasCtesDCApl(data::Session& s, const business::ClaveDocumento& k, int indice) {
+    return AltaIeCtasCtesDCApl(s, k, s.GLO_DifCambioSeleccionadas.at(indice));
+}
+
+bool ModiIeCtasCtesDC(data::Session& s, const business::ClaveDocumento& k, const std::string& modo,
+                      int indice, const std::string& fechaVacia) {
+    return ModiIeCtasCtesDC(
+        s, k, modo,
+        modo == "B" ? data::DiferenciaCambioSeleccionada{} : s.GLO_DifCambioSeleccionadas.at(indice),
+        fechaVacia);
+}
+
+bool AltaIeCtasCtesDCApl(data::Session& s, const business::ClaveDocumento& k,
+                         const data::DiferenciaCambioSeleccionada& d) {
     return documents::PasoGrabacion(s, "AltaIeCtasCtesDCApl", [&] {
-        const data::DiferenciaCambioSeleccionada& d = s.GLO_DifCambioSeleccionadas.at(indice);
         documents::AplicacionDiferenciaCambio a;
         a.Clave = claveDiferencia(d, k);
         a.CUOTA = Value(d.Cuota);
@@ -76,7 +88,7 @@ bool AltaIeCtasCtesDCApl(data::Session& s, const business::ClaveDocumento& k, in
 }
 
 bool ModiIeCtasCtesDC(data::Session& s, const business::ClaveDocumento& k, const std::string& modo,
-                      int indice, const std::string& fechaVacia) {
+                      const data::DiferenciaCambioSeleccionada& d, const std::string& fechaVacia) {
     return documents::PasoGrabacion(s, "ModiIeCtasCtesDC", [&] {
         documents::MarcaDiferenciaCambio m;
         if (modo == "B") {
@@ -87,7 +99,6 @@ bool ModiIeCtasCtesDC(data::Session& s, const business::ClaveDocumento& k, const
             m.SUCURSALCARATULA = cero;
             m.NUMEROCARATULA = Value(0);
         } else {
-            const data::DiferenciaCambioSeleccionada& d = s.GLO_DifCambioSeleccionadas.at(indice);
             m.Clave = claveDiferencia(d, k);
             m.SUCURSALCARATULA = Value(d.SucursalCaratula);
             m.NUMEROCARATULA = Value(d.NumeroCaratula);

@@ -51,6 +51,9 @@ struct NotaAjusteAGrabar {
     std::string observaciones;        // FPMEObservaciones
     bool automatica = false;          // LOC_DiferenciaCambio and DifCambio_Automatica: it settles differences
     bool multipleAplicacion = false;  // LOC_ComprasConMultipleAplicacion: one application row per difference
+    // The differences an automatic note settles, as the pending grid chose them
+    // (GLO_DifCambioSeleccionadas).
+    std::vector<data::DiferenciaCambioSeleccionada> diferencias;
     std::vector<ImputacionAjusteAGrabar> imputaciones;  // every row of FSPRImputaciones
     documents::PlanVencimientos plan;                   // the instalment editor's plan
     // Mode "B": the stored note's journal entry (SucursalAsiento, NumeroAsiento).
@@ -80,9 +83,14 @@ std::int32_t CodigoPostalClaveCompra(const std::string& clave);
 void AgregarClaveNota(std::vector<db::Value>& p, const business::ClaveDocumento& k);
 
 // The settled exchange differences of `nota` (its date as the key holds it) on its account: one
-// application row of element `indice` of GLO_DifCambioSeleccionadas, the single difference marked
-// (mode "A", element `indice`) or released (mode "B", with `fechaVacia` as the cleared date), and the
-// deletion of its application rows.
+// application row of the difference `d`, the single difference marked (mode "A", `d`) or released
+// (mode "B", with `fechaVacia` as the cleared date; `d` is not read), and the deletion of its
+// application rows.
+bool AltaIeCtasCtesDCApl(data::Session& s, const business::ClaveDocumento& nota,
+                         const data::DiferenciaCambioSeleccionada& d);
+bool ModiIeCtasCtesDC(data::Session& s, const business::ClaveDocumento& nota, const std::string& modo,
+                      const data::DiferenciaCambioSeleccionada& d, const std::string& fechaVacia);
+// The same with element `indice` of the differences the form chose (GLO_DifCambioSeleccionadas).
 bool AltaIeCtasCtesDCApl(data::Session& s, const business::ClaveDocumento& nota, int indice);
 bool ModiIeCtasCtesDC(data::Session& s, const business::ClaveDocumento& nota, const std::string& modo,
                       int indice, const std::string& fechaVacia);

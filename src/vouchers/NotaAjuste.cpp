@@ -229,6 +229,7 @@ void NotaAjuste<Nota>::llenarNotaAGrabar(NotaAjusteAGrabar& a) const {
     a.observaciones = n.FPMEObservaciones.text();
     a.automatica = n.automatica();
     a.multipleAplicacion = n.LOC_ComprasConMultipleAplicacion;
+    a.diferencias = n.s_.GLO_DifCambioSeleccionadas;
     using C = ColumnasImputacion;
     const ui::Grid& g = n.FSPRImputaciones;
     for (int fila = 1; fila <= g.maxRows(); ++fila)

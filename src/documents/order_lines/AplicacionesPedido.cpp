@@ -44,8 +44,8 @@ bool AltaApliFacVtaRemito(data::Session& s, const FilaAplicacion& f, std::int32_
                           const DocumentoVinculos& d) {
     return AltaApliFacVtaRemito(
         s, f, renglon, cantidad,
-        LadoDocumento{d.Remito, d.Remito ? s.GLO_EntradaSalidaRemito : os::Trim(f.EntradaSalida),
-                      d.Remito ? std::string() : s.GLO_AfectacionComprobante, d.Modo});
+        LadoDocumento{d.Remito, d.Remito ? d.EntradaSalidaRemito : os::Trim(f.EntradaSalida),
+                      d.Remito ? std::string() : d.Afectacion, d.Modo});
 }
 
 bool AltaApliFacVtaRemito(data::Session& s, const FilaAplicacion& f, std::int32_t renglon, double cantidad,
@@ -88,9 +88,8 @@ std::string ParteAplicacion(const std::string& tipoVinculado, const std::string&
 bool ModiApliFacVtaRemito(data::Session& s, std::int32_t renglon, double cantidad, double pendiente,
                           std::int32_t identificacion, const std::string& tipoVinculado,
                           const std::string& tipoCanje, const DocumentoVinculos& d) {
-    return ModiApliFacVtaRemito(s, d.Remito ? s.GLO_EntradaSalidaRemito : s.GLO_AfectacionComprobante,
-                                renglon, cantidad, pendiente, ParteAplicacion(tipoVinculado, tipoCanje, d),
-                                identificacion);
+    return ModiApliFacVtaRemito(s, d.Remito ? d.EntradaSalidaRemito : d.Afectacion, renglon, cantidad,
+                                pendiente, ParteAplicacion(tipoVinculado, tipoCanje, d), identificacion);
 }
 
 bool ModiApliFacVtaRemito(data::Session& s, const std::string& letra, std::int32_t renglon, double cantidad,

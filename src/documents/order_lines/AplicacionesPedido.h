@@ -4,7 +4,7 @@
 // session's document key (GLO_TipoComprobante ... GLO_CodigoCuentaComprobante, GLO_CodigoUEN). Each is
 // one stored procedure run by the save protocol: True when it returned 0, False after the save error
 // box; an unexpected error names the writer in ProcesoGrabacion (when still empty) and goes on to the
-// save, which rolls back.
+// save, which rolls back. The side letters come from the caller (DocumentoVinculos, LadoDocumento).
 #include "data/Session.h"
 
 #include <cstdint>
@@ -21,6 +21,10 @@ struct DocumentoVinculos {
     // The purchase voucher completes a row whose linked document is a barter note ("NK") as a remito
     // row ("R"); the sales voucher as an invoice row ("F").
     bool CanjeComoRemito = false;
+    // The side letters as the document's record holds them: a remito's entry or exit ("E"/"S"), an
+    // invoice's voucher-code afectación ("D"/"H").
+    std::string EntradaSalidaRemito;
+    std::string Afectacion;
 };
 
 // A new application row's other parts: the order line and the linked document (type, code, letter,

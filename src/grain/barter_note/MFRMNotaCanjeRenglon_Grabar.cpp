@@ -152,10 +152,11 @@ NotaCanjeAGrabar MFRMNotaCanjeRenglon::ArmarNotaCanjeAGrabar() const {
 }
 
 bool MFRMNotaCanjeRenglon::Grabar() {
-    NotaCanjeAGrabar nota = ArmarNotaCanjeAGrabar();
-    // The number a pre-numbered book gave shows at once (a failed save puts the typed one back).
-    nota.numerada = [this](std::int32_t numero) { FPLINumeroComprobante.setText(std::to_string(numero)); };
-    return GrabarNotaCanje(s_, nota);
+    NumerosNotaCanje n;
+    if (!GrabarNotaCanje(s_, ArmarNotaCanjeAGrabar(), n)) return false;
+    // The number a pre-numbered book gave shows once the save has committed.
+    if (n.numero != 0) FPLINumeroComprobante.setText(std::to_string(n.numero));
+    return true;
 }
 
 // After the commit, on the carry-over's own connection: the grain and campaign shown; a modified note

@@ -141,18 +141,19 @@ AplicacionInsumosAGrabar MFRMAplicacionInsumos::ArmarAplicacionInsumosAGrabar() 
     return a;
 }
 
-// The record written; each voucher's key and account shown as it is written (the last one is printed).
+// The record written; once committed, the last voucher's key and account shown (the one printed).
 bool MFRMAplicacionInsumos::GrabarComprobante() {
-    AplicacionInsumosAGrabar a = ArmarAplicacionInsumosAGrabar();
-    clave_ = a.clave;
-    a.escrito = [this](const business::ClaveDocumento& k, const std::string& nombre) {
-        clave_ = k;
-        FPLICodigoUENCta.setText(std::to_string(k.UenCuenta));
-        FPLICodigoCuenta.setText(std::to_string(k.CodigoCuenta));
-        FTXTNombre.setText(nombre);
-        FPLINumeroComprobante.setText(std::to_string(k.Numero));
-    };
-    return GrabarAplicacionInsumos(s_, a);
+    const AplicacionInsumosAGrabar a = ArmarAplicacionInsumosAGrabar();
+    NumerosAplicacionInsumos n;
+    if (!GrabarAplicacionInsumos(s_, a, n)) return false;
+    clave_ = n.escrito ? n.clave : a.clave;
+    if (n.escrito) {
+        FPLICodigoUENCta.setText(std::to_string(n.clave.UenCuenta));
+        FPLICodigoCuenta.setText(std::to_string(n.clave.CodigoCuenta));
+        FTXTNombre.setText(n.nombre);
+        FPLINumeroComprobante.setText(std::to_string(n.clave.Numero));
+    }
+    return true;
 }
 
 void MFRMAplicacionInsumos::SCMDGrabar_Click() {

@@ -40,6 +40,11 @@ livestock::LiquidacionHaciendaAGrabar MFRMVentasComprasHacienda::ArmarLiquidacio
     l.moneda = datoCombo(MCBXMoneda);
     l.instalacionK = esInstalacionK();
     l.monedaCabeza = l.instalacionK ? treasury::ParametrosContablesSesion(s_).PAR_GEN_MONEDAPESOS : l.moneda;
+    l.prenumerado = s_.GLO_Prenumerado;
+    l.tipoLiquidacion = s_.GLO_TipoLiquidacion;
+    l.compraVenta = s_.GLO_CompraVenta;
+    l.subdiarioIva = s_.GLO_SubdiarioIva;
+    l.docContable = s_.GLO_DocContable;
     l.cai = FTXTCAI.text();
     l.vencimientoCai = FPDTVtoCAI.isEmpty() ? std::string(kFechaVacia) : FPDTVtoCAI.text();
     l.comprobanteFiscal = FTXTCompFiscal.text();
@@ -64,7 +69,6 @@ livestock::LiquidacionHaciendaAGrabar MFRMVentasComprasHacienda::ArmarLiquidacio
     l.plan = documents::LeerPlanVencimientos(s_);
     l.asientoSucursal = LOC_AsientoSucursal;
     l.asientoNumero = LOC_AsientoNumero;
-    l.numerado = [this](std::int32_t n) { FPLINumeroComprobante.setText(std::to_string(n)); };
     return l;
 }
 

@@ -106,6 +106,7 @@ bool MFRMVentasComprasHacienda::grabarLiquidacion() {
         business::ClaveASesion(s_, anterior);
         return false;
     }
+    if (n.numero != 0) FPLINumeroComprobante.setText(std::to_string(n.numero));
     LOC_AsientoSucursal = n.asientoSucursal;
     LOC_AsientoNumero = n.asientoNumero;
     return true;

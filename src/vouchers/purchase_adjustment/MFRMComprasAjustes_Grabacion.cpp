@@ -11,6 +11,8 @@ purchase_adjustment::AjusteCompraAGrabar MFRMComprasAjustes::ArmarAjusteCompraAG
     purchase_adjustment::AjusteCompraAGrabar a;
     llenarNotaAGrabar(a);
     a.documentoMostrado = FMSKDnicuit.text();
+    a.afectacion = s_.GLO_AfectacionComprobante;
+    a.subdiarioIva = s_.GLO_SubdiarioIva;
     a.tasaPercepcionIibb = TasaPercepcionIIBB;
     a.cai = FTXTCAI.text();
     const std::string vto = os::Trim(FPDTVtoCAI.text());

@@ -10,6 +10,7 @@
 #include "vouchers/GrabacionVenta.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
+#include "vouchers/sales_invoicing/RutinasGranos.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +40,10 @@ sales_invoicing::FacturaVentaAGrabar MFRMVentasFacturacionRenglonPedido::registr
     f.entradaSalidaRemito = s_.GLO_EntradaSalidaRemito;
     f.soloDesenganchar = LOC_SoloDesenganchar;
     f.remitirDesdePesadas = RemitirDesdePesadas;
+    if (RemitirDesdePesadas) {
+        f.pesada = PesadaRemitoDeSesion(s_);
+        f.pesada.entradaSalida = f.entradaSalidaRemito;
+    }
     f.nombre = FTXTNombre.text();
     f.denominacion = FTXTComprobante.text();
     f.asientoSucursal = LOC_SucursalAsiento;

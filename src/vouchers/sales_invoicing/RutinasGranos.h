@@ -95,18 +95,33 @@ double KilosArticulo(data::Session& s, const std::string& rubro, std::int32_t ar
 double CantidadRemitidaPedido(data::Session& s, std::int32_t sucursal, std::int32_t numero,
                               std::int32_t renglon);
 
-// The remito's link to its inputs weighing, a step of the remito's save: inside the caller's
-// transaction on Graba_conexion, with the remito's key (GLO_TipoComprobante ... GLO_FechaComprobante,
-// GLO_EntradaSalidaRemito), the weighing (GLO_TipoPesada, GLO_OperacionPesada, GLO_UenPesada,
-// GLO_Pesada) and the article (GLO_RubroElegido, GLO_ArticuloElegido) set. "A" links them and, when the
-// weighing carries freight, writes its freight voucher (GLO_UenValeFlete, GLO_NumeroValeFlete then
-// name it); "B" unlinks them and removes the weighing's voucher. False after the save error box (the
-// caller rolls back); a voucher that cannot be written or removed raises error 19, and any error is
-// raised with the routine's name in ProcesoGrabacion.
+// The inputs weighing a remito issued from it is linked to, and what its freight voucher names besides
+// the remito's key: taken by the form once at "Grabar" (PesadaRemitoDeSesion reads what the weighing's
+// load left in the session: GLO_TipoPesada, GLO_OperacionPesada, GLO_UenPesada, GLO_Pesada, the article
+// GLO_RubroElegido and GLO_ArticuloElegido, the remito's direction GLO_EntradaSalidaRemito).
+struct PesadaRemito {
+    std::string tipo;       // the weighing's type ("I" an inputs weighing)
+    std::string operacion;  // its operation, entry or exit
+    std::int16_t uen = 0;
+    std::int32_t pesada = 0;
+    std::string rubro;  // the article the freight voucher carries
+    std::int32_t articulo = 0;
+    std::string entradaSalida;  // the remito's direction: the freight voucher's
+};
+PesadaRemito PesadaRemitoDeSesion(const data::Session& s);
+
+// The remito's link to its inputs weighing `p`, a step of the remito's save: inside the caller's
+// transaction on Graba_conexion, with the remito's key (GLO_TipoComprobante ... GLO_FechaComprobante)
+// set. "A" links them and, when the weighing carries freight, writes its freight voucher
+// (GLO_UenValeFlete, GLO_NumeroValeFlete then name it, for its print after the commit); "B" unlinks
+// them and removes the weighing's voucher. False after the save error box (the caller rolls back); a
+// voucher that cannot be written or removed raises error 19, and any error is raised with the
+// routine's name in ProcesoGrabacion. The form's own steps call it with the session's weighing.
+bool GrabarModiPesada(data::Session& s, const PesadaRemito& p, const std::string& operacion);
 bool GrabarModiPesada(data::Session& s, const std::string& operacion);
 // The freight voucher of the weighing row `pesada` (read by GrabarModiPesada) with its amounts.
-bool GrabarAltaValeFlete(data::Session& s, db::RecordSet& pesada, double importeFlete, double importeTierra,
-                         double importeCereal);
+bool GrabarAltaValeFlete(data::Session& s, const PesadaRemito& remito, db::RecordSet& pesada,
+                         double importeFlete, double importeTierra, double importeCereal);
 bool GrabarBajaValeFlete(data::Session& s, const std::string& entradaSalida, std::int16_t uenVale,
                          std::int32_t numeroVale, std::int16_t uenTransportista, std::int32_t transportista,
                          std::int32_t conductor);

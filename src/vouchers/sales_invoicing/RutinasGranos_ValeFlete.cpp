@@ -55,7 +55,7 @@ std::int16_t corto(const db::Value& v) {
 }
 
 // The weighing with its tariff agreement and the freight voucher it already has, inside the save.
-db::RecordSet leerPesada(data::Session& s) {
+db::RecordSet leerPesada(data::Session& s, const PesadaRemito& r) {
     return grabacion(s).query(
         "SELECT * FROM PESADAS LEFT OUTER JOIN CONVENIOTARIFA ON CTA_CODIGOCON = PES_CODIGOCONVENIOFLETE "
         "LEFT "
@@ -63,7 +63,7 @@ db::RecordSet leerPesada(data::Session& s) {
         "= "
         "PES_UENPESADA AND VAF_ROMANEO = PES_PESADA WHERE PES_TIPOPESADA = 'I' AND PES_UENPESADA = ? AND "
         "PES_PESADA = ? AND PES_OPERACION = ?",
-        {db::Value(s.GLO_UenPesada), db::Value(s.GLO_Pesada), db::Value(s.GLO_OperacionPesada)});
+        {db::Value(r.uen), db::Value(r.pesada), db::Value(r.operacion)});
 }
 
 // The weighing's freight at the rates it stored (the tariff table only bounds the route). A computation
@@ -122,22 +122,30 @@ bool numeroVale(data::Session& s, std::int32_t& numero) {
 
 }  // namespace
 
+PesadaRemito PesadaRemitoDeSesion(const data::Session& s) {
+    return {s.GLO_TipoPesada,   s.GLO_OperacionPesada, s.GLO_UenPesada,          s.GLO_Pesada,
+            s.GLO_RubroElegido, s.GLO_ArticuloElegido, s.GLO_EntradaSalidaRemito};
+}
+
 bool GrabarModiPesada(data::Session& s, const std::string& operacion) {
+    return GrabarModiPesada(s, PesadaRemitoDeSesion(s), operacion);
+}
+
+bool GrabarModiPesada(data::Session& s, const PesadaRemito& r, const std::string& operacion) {
     try {
         if (!data::GrabarLlamada(
                 s, "GrabarModiPesada", data::LlamadaProcedimiento("MODI_REMITOPESADA", 11),
-                {db::Value(s.GLO_TipoPesada), db::Value(s.GLO_OperacionPesada), db::Value(s.GLO_UenPesada),
-                 db::Value(s.GLO_Pesada), db::Value(s.GLO_TipoComprobante),
-                 db::Value(s.GLO_CodigoComprobante), db::Value(s.GLO_LetraComprobante),
-                 db::Value(s.GLO_SucursalComprobante), db::Value(s.GLO_NumeroComprobante),
-                 db::Value(operacion), db::Value(s.GLO_CodigoUEN)}))
+                {db::Value(r.tipo), db::Value(r.operacion), db::Value(r.uen), db::Value(r.pesada),
+                 db::Value(s.GLO_TipoComprobante), db::Value(s.GLO_CodigoComprobante),
+                 db::Value(s.GLO_LetraComprobante), db::Value(s.GLO_SucursalComprobante),
+                 db::Value(s.GLO_NumeroComprobante), db::Value(operacion), db::Value(s.GLO_CodigoUEN)}))
             return false;
-        db::RecordSet pesada = leerPesada(s);
+        db::RecordSet pesada = leerPesada(s, r);
         if (pesada.eof()) return false;
         const bool flete = verdadero(pesada["PES_FLETE"]);
         if (operacion == "A" && flete) {
-            const business::ResultadosFlete r = importesFlete(s, pesada);
-            if (!GrabarAltaValeFlete(s, pesada, r.importeFlete, r.importeTierra, r.importeAdicionalCereal))
+            const business::ResultadosFlete f = importesFlete(s, pesada);
+            if (!GrabarAltaValeFlete(s, r, pesada, f.importeFlete, f.importeTierra, f.importeAdicionalCereal))
                 fallaVale(s, "GrabarAltaValeFlete", "No se pudo grabar el Vale de Flete de la Pesada");
         } else if (operacion == "B" && flete && !pesada["VAF_NUMEROVALE"].isNull()) {
             if (!GrabarBajaValeFlete(
@@ -153,8 +161,8 @@ bool GrabarModiPesada(data::Session& s, const std::string& operacion) {
     }
 }
 
-bool GrabarAltaValeFlete(data::Session& s, db::RecordSet& p, double importeFlete, double importeTierra,
-                         double importeCereal) {
+bool GrabarAltaValeFlete(data::Session& s, const PesadaRemito& r, db::RecordSet& p, double importeFlete,
+                         double importeTierra, double importeCereal) {
     try {
         std::int32_t numero = 0;
         if (!numeroVale(s, numero)) return false;
@@ -163,7 +171,7 @@ bool GrabarAltaValeFlete(data::Session& s, db::RecordSet& p, double importeFlete
         const db::Value cero(std::int32_t{0}), vacio(std::string{});
         const db::Value kmsAsfalto = p["PES_KMSASFALTOFLETE"], kmsTierra = p["PES_KMSTIERRAFLETE"];
         const db::Value kms(static_cast<std::int16_t>(kmsAsfalto.toInt32Or(0) + kmsTierra.toInt32Or(0)));
-        std::vector<db::Value> v = {db::Value(s.GLO_EntradaSalidaRemito),
+        std::vector<db::Value> v = {db::Value(r.entradaSalida),
                                     db::Value(s.GLO_UenValeFlete),
                                     db::Value(s.GLO_NumeroValeFlete),
                                     p["PES_CODIGOCONVENIOFLETE"],
@@ -171,10 +179,10 @@ bool GrabarAltaValeFlete(data::Session& s, db::RecordSet& p, double importeFlete
                                     p["PES_CODIGOTRANSPORTISTA"],
                                     p["PES_CODIGOCONDUCTOR"],
                                     vacio,
-                                    db::Value(s.GLO_RubroElegido),
+                                    db::Value(r.rubro),
                                     vacio,
                                     cero,
-                                    db::Value(s.GLO_ArticuloElegido),
+                                    db::Value(r.articulo),
                                     db::Value(s.GLO_TipoComprobante),
                                     db::Value(s.GLO_CodigoComprobante),
                                     db::Value(s.GLO_LetraComprobante),

@@ -76,6 +76,14 @@ withholding::RetencionAGrabar MFRMVentasComprasRetenciones::ArmarRetencionAGraba
     r.codigo = FTXTCodigoComprobante.text();
     r.numero = FPLINumeroComprobante.value();
     r.numeraSistema = LOC_NumeraSistema;
+    r.electronico = s_.GLO_TipoTalonario == 3;
+    r.cae = s_.GLO_CAEComprobante;
+    r.vencimientoCae = s_.GLO_VencimientoCAE;
+    r.compraVentaCodigo = s_.GLO_CompraVenta;
+    r.subdiarioIva = s_.GLO_SubdiarioIva;
+    r.docContable = s_.GLO_DocContable;
+    r.claseMovimiento = s_.GLO_ClaseMovimiento;
+    r.denominacionCodigo = s_.GLO_DenominacionComprobante;
     r.opffa = LOC_ComprobanteOPFFA;
     r.debeHaber = LOC_DebeHaber;
     r.comprobanteEnCanje = LOC_ComprobanteenCanje;
@@ -113,7 +121,6 @@ withholding::RetencionAGrabar MFRMVentasComprasRetenciones::ArmarRetencionAGraba
     r.asientoSucursal = LOC_AsientoSucursal;
     r.asientoNumero = LOC_AsientoNumero;
     r.desengancha = LOC_Desengancha;
-    r.numerado = [this](std::int32_t n) { FPLINumeroComprobante.setText(std::to_string(n)); };
     return r;
 }
 

@@ -179,6 +179,7 @@ bool MFRMVentasComprasRetenciones::GrabarRetencion() {
         LOC_NumeroCertificado = 0;
         return false;
     }
+    if (n.numero != 0) FPLINumeroComprobante.setText(std::to_string(n.numero));
     LOC_AsientoSucursal = n.asientoSucursal;
     LOC_AsientoNumero = n.asientoNumero;
     if (n.certificado) LOC_NumeroCertificado = *n.certificado;

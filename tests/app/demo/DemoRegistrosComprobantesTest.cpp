@@ -123,6 +123,14 @@ vouchers::withholding::RetencionAGrabar retencionDeRegistros(data::Session& s) {
     r.codigo = "G2784";
     r.numero = "1";
     r.numeraSistema = true;
+    r.electronico = s.GLO_TipoTalonario == 3;
+    r.cae = s.GLO_CAEComprobante;
+    r.vencimientoCae = s.GLO_VencimientoCAE;
+    r.compraVentaCodigo = s.GLO_CompraVenta;
+    r.subdiarioIva = s.GLO_SubdiarioIva;
+    r.docContable = s.GLO_DocContable;
+    r.claseMovimiento = s.GLO_ClaseMovimiento;
+    r.denominacionCodigo = s.GLO_DenominacionComprobante;
     r.debeHaber = "H";
     r.conCategoria = true;
     r.categoria = 2;
@@ -231,6 +239,11 @@ vouchers::livestock::LiquidacionHaciendaAGrabar haciendaDeRegistros(data::Sessio
     l.conVencimientos = true;
     l.cotizacion = "1";
     l.moneda = l.monedaCabeza = 1;
+    l.prenumerado = s.GLO_Prenumerado;
+    l.tipoLiquidacion = s.GLO_TipoLiquidacion;
+    l.compraVenta = s.GLO_CompraVenta;
+    l.subdiarioIva = s.GLO_SubdiarioIva;
+    l.docContable = s.GLO_DocContable;
     l.cai = "12345678901234";
     l.vencimientoCai = "31/12/2030";
     l.comprobanteFiscal = "N";
@@ -327,6 +340,8 @@ vouchers::purchase_adjustment::AjusteCompraAGrabar ajusteCompraDeRegistros(data:
     a.cai = "12345678901234";
     a.vencimientoCai = "31/12/2030";
     a.comprobanteFiscal = "N";
+    a.afectacion = s.GLO_AfectacionComprobante;
+    a.subdiarioIva = s.GLO_SubdiarioIva;
     a.imputaciones = {{"5.1.01.02.001", "D", "1000"}};
     const db::Currency total = *db::Currency::parse("1210");
     a.plan.Cargado = true;

@@ -502,3 +502,38 @@ TEST_P(NotaCanje, ALineTakenMeanwhileNamesTheLineAndTheVoucherThatHoldsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The save from its record, with no form, held to the values its rules fix: on a pre-numbered book
+// the book's next number, not the one typed, given back for the form to show once committed; each
+// line numbered from 1 completing its application row on the invoice side with the afectación "D";
+// the audit row of the add. (The number typed of a book that does not number is the form's test.)
+TEST_P(NotaCanje, TheRecordsSaveOnAPreNumberedBook) {
+    MFRMNotaCanjeRenglon& f = alta();
+    ASSERT_TRUE(f.ValidarNotaCanje());
+    // The book numbers its notes (marked once the form has loaded it, as its expiry is not the matter).
+    admin->execute("UPDATE IETCOMPROBSUC SET TCO_PRENUMERADO = 1 WHERE TCO_TIPO = 'NK'");
+    cn::NotaCanjeAGrabar nota = f.ArmarNotaCanjeAGrabar();
+    ASSERT_EQ(nota.clave.Numero, 7);
+    nota.prenumerado = true;
+    cn::NumerosNotaCanje n;
+    ASSERT_TRUE(cn::GrabarNotaCanje(s(), nota, n));
+    EXPECT_EQ(n.numero, 8);
+    EXPECT_EQ(f.FPLINumeroComprobante.value(), "7");  // the save from the record leaves the form alone
+    EXPECT_EQ(contar("SELECT CNC_NUMEROCOMPROBANTE FROM NOTACANJECABEZA"), 8);
+    EXPECT_EQ(contar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'NK'"), 8);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM NOTACANJERENGLON WHERE RNC_NUMEROCOMPROBANTE = 8"), 3);
+    db::RecordSet a = admin->query(
+        "SELECT ARF_FACTURARENGLON, ARF_AFECTACION, ARF_FACTURACODIGO FROM APLIFACVTAREMITO WHERE "
+        "ARF_FACTURANUMERO = 8 ORDER BY ARF_FACTURARENGLON");
+    for (int i = 1; i <= 3; ++i, a.moveNext()) {
+        ASSERT_FALSE(a.eof());
+        EXPECT_EQ(a[0].toInt32(), i);
+        EXPECT_EQ(a[1].toText(), "D");
+        EXPECT_EQ(a[2].toText(), "NK");
+    }
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'A'"), 1);
+}
+
+}  // namespace

@@ -390,3 +390,44 @@ TEST_P(AplicacionInsumos, TheVoucherWrittenIsPrintedWhenItsCodePrints) {
 }
 
 }  // namespace
+
+namespace {
+
+// The add from its record, with no form: one voucher per order line numbered by the book from 1,
+// each with its header of condition "AI" and total 0 and its audit row, a line whose quantities are
+// all positive a header and no application; the applications numbered from line 1 per voucher; the
+// last voucher written given back for the form to show once committed.
+TEST_P(AplicacionInsumos, AnAddFromItsRecord) {
+    namespace ia = grain::input_application;
+    pendiente({1, 30, "S", "RG", 501, 11});
+    pendiente({1, -10, "D", "FA", 601, 12});
+    pendiente({2, 30, "S", "RG", 502, 21});
+    ia::AplicacionInsumosAGrabar a;
+    abrir("A", [&](MFRMAplicacionInsumos& f) { a = f.ArmarAplicacionInsumosAGrabar(); });
+    ASSERT_EQ(a.comprobantes.size(), 2u);
+    ia::NumerosAplicacionInsumos n;
+    ASSERT_TRUE(ia::GrabarAplicacionInsumos(s(), a, n));
+    EXPECT_TRUE(n.escrito);
+    EXPECT_EQ(n.clave.Numero, 2);
+    EXPECT_EQ(n.nombre, "O'Neil, Hnos.");
+    EXPECT_EQ(s().GLO_NumeroComprobante, 2);
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_TIPOCOMPROBANTE = 'AI' AND "
+               "FVE_CONDICIONVENTA = 'AI' AND FVE_IMPORTETOTAL = 0 AND FVE_NUMEROCOMPROBANTE IN (1, 2)"),
+        2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'A'"), 2);
+    // The first voucher: the invoice's remito part on line 1, the 10 taken of the remito on line 2.
+    EXPECT_EQ(contar("SELECT ARF_REMITORENGLON FROM APLIFACVTAREMITO WHERE TRA_IDENTIFICACION = 12 AND "
+                     "ARF_REMITOTIPO = 'AI' AND ARF_REMITONUMERO = 1"),
+              1);
+    EXPECT_EQ(contar("SELECT ARF_FACTURARENGLON FROM APLIFACVTAREMITO WHERE ARF_FACTURATIPO = 'AI' AND "
+                     "ARF_FACTURANUMERO = 1"),
+              2);
+    // The second: nothing applied.
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE (ARF_FACTURATIPO = 'AI' AND ARF_FACTURANUMERO "
+               "= 2) OR (ARF_REMITOTIPO = 'AI' AND ARF_REMITONUMERO = 2)"),
+        0);
+}
+
+}  // namespace

@@ -14,8 +14,7 @@ class AplicacionInsumosValoresGrabados : public AplicacionInsumos {
     // The plan of the marked rows as the form fills its record, saved from that record with no form.
     void grabarDeRegistro() {
         abrir("A", [&](MFRMAplicacionInsumos& f) {
-            AplicacionInsumosAGrabar a = f.ArmarAplicacionInsumosAGrabar();
-            a.escrito = nullptr;
+            const AplicacionInsumosAGrabar a = f.ArmarAplicacionInsumosAGrabar();
             ASSERT_TRUE(GrabarAplicacionInsumos(s(), a));
         });
     }

@@ -624,3 +624,51 @@ TEST_P(GrabacionHacienda, ABlockedSettlementAndTheOrderOfItsLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// The save from its record, with no form, held to what the record's voucher code and book say,
+// whatever the session was left holding: a partial settlement into the partial tables, a final one
+// into the final tables; the number typed, or the book's (given back for the form to show once
+// committed); a sale's "BE" row registered as a sale's, a purchase's as a purchase's.
+TEST_P(GrabacionHacienda, TheRecordsSaveByItsCodeAndBook) {
+    struct Caso {
+        const char* nombre;
+        const char* tipo;
+        bool prenumerado;
+        std::int32_t numero, devuelto;
+        const char* cabeza;
+    };
+    for (const Caso& c : {Caso{"partial, number typed", "P", false, 42, 0, "PARCIALCABEZA"},
+                          Caso{"final, number typed", "F", false, 42, 0, "FINALCABEZA"},
+                          Caso{"partial on a pre-numbered book", "P", true, 42, 42, "PARCIALCABEZA"}}) {
+        SCOPED_TRACE(c.nombre);
+        vaciar();
+        admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 41 WHERE TCO_TIPO = 'LP'");
+        nuevoFormulario({{5, "3", "100", "10", "30", "D", "N"}, {9, "0", "1000", "3", "30", "D", "BE"}});
+        vouchers::livestock::LiquidacionHaciendaAGrabar l =
+            f().ArmarLiquidacionHaciendaAGrabar(business::ClaveDeSesion(s()));
+        l.tipoLiquidacion = c.tipo;
+        l.prenumerado = c.prenumerado;
+        if (c.prenumerado) l.clave.Numero = 7;
+        // What another voucher left in the session: the record's are the ones written.
+        s().GLO_TipoLiquidacion = std::string(c.tipo) == "P" ? "F" : "P";
+        s().GLO_Prenumerado = !c.prenumerado;
+        s().GLO_CompraVenta = "V";
+        vouchers::livestock::NumerosLiquidacionHacienda n;
+        ASSERT_TRUE(vouchers::livestock::GrabarLiquidacionHacienda(s(), l, n));
+        EXPECT_EQ(n.numero, c.devuelto);
+        EXPECT_EQ(filas(c.cabeza), 1);
+        EXPECT_EQ(filas("PARCIALCABEZA") + filas("FINALCABEZA"), 1);
+        const char* prefijo = std::string(c.cabeza) == "PARCIALCABEZA" ? "PAV" : "FIV";
+        EXPECT_EQ(contar(std::string("SELECT ") + prefijo + "_NUMEROCOMPROBANTE FROM " + c.cabeza), c.numero);
+        // The record's purchase: its "BE" row registers as a purchase's gross income.
+        EXPECT_EQ(columna("SELECT PRR_CODCOMRETENCION FROM IETIPOSENTRETEN"),
+                  std::vector<std::string>{"B3895"});
+        s().GLO_TipoLiquidacion = "P";
+        s().GLO_Prenumerado = false;
+        s().GLO_CompraVenta = "C";
+    }
+}
+
+}  // namespace

@@ -79,7 +79,13 @@ class HaciendaValoresGrabados : public Hacienda {
         return l;
     }
 
-    void grabar(const liquidacion::LiquidacionHaciendaAGrabar& l) {
+    // The save of `l` with the voucher code and book the session holds, as the form fills them once.
+    void grabar(liquidacion::LiquidacionHaciendaAGrabar l) {
+        l.prenumerado = s().GLO_Prenumerado;
+        l.tipoLiquidacion = s().GLO_TipoLiquidacion;
+        l.compraVenta = s().GLO_CompraVenta;
+        l.subdiarioIva = s().GLO_SubdiarioIva;
+        l.docContable = s().GLO_DocContable;
         liquidacion::NumerosLiquidacionHacienda n;
         ASSERT_TRUE(liquidacion::GrabarLiquidacionHacienda(s(), l, n));
     }

@@ -503,3 +503,25 @@ TEST_P(Remitos, TheStockOfAnArticle) {
 ORV_ON_BOTH_ENGINES(Remitos);
 
 }  // namespace
+
+namespace {
+
+// The remito's save links the weighing its record names and writes the freight voucher with the
+// record's direction and article, whatever the session was left holding.
+TEST_P(Remitos, TheLinkFollowsTheWeighingOfTheRecord) {
+    pesada();
+    const vouchers::PesadaRemito p = vouchers::PesadaRemitoDeSesion(s());
+    s().GLO_TipoPesada = s().GLO_OperacionPesada = s().GLO_EntradaSalidaRemito = s().GLO_RubroElegido = "";
+    s().GLO_UenPesada = 0;
+    s().GLO_Pesada = 0;
+    s().GLO_ArticuloElegido = 0;
+    ASSERT_TRUE(enGrabacion(s(), [&] { return vouchers::GrabarModiPesada(s(), p, "A"); }));
+    EXPECT_EQ(contar("SELECT PES_NUMEROREMITO FROM PESADAS"), 55);
+    db::RecordSet v = admin->query("SELECT * FROM VALEFLETE WHERE VAF_CODIGOUENVALE = 1");
+    ASSERT_FALSE(v.eof());
+    EXPECT_EQ(v["VAF_ENTRADASALIDA"].toText(), "S");
+    EXPECT_EQ(v["VAF_RUBRO"].toText(), "AG");
+    EXPECT_EQ(v["VAF_ARTICULO"].toInt32(), 5);
+}
+
+}  // namespace

@@ -1008,3 +1008,63 @@ TEST_P(CAERetenciones, ARefusedOrUnstoredCAE) {
 }
 
 }  // namespace
+
+namespace {
+
+// The save from its record, with no form, held to what each kind of voucher stores: the number typed
+// or the book's (given back for the form to show once committed), AFIP's number and the record's CAE
+// on an electronic book, the empty CAE and its 1900 due date off one, the entry number drawn but by "OPFFA",
+// and the current account and register line only for an ordinary voucher.
+TEST_P(GrabacionRetenciones, TheRecordsSaveByKind) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(vouchers::withholding::RetencionAGrabar&)> preparar;
+        std::int32_t numero, devuelto, asiento, movimientos, registro;
+    };
+    using R = vouchers::withholding::RetencionAGrabar;
+    const std::vector<Caso> casos = {
+        {"the number typed", {}, 42, 0, 501, 1, 1},
+        {"a book the system numbers",
+         [](R& r) {
+             r.numeraSistema = true;
+             r.clave.Numero = 7;
+             r.numero = "7";
+         },
+         42, 42, 501, 1, 1},
+        {"an electronic book: AFIP's number and CAE",
+         [](R& r) {
+             r.numeraSistema = r.electronico = true;
+             r.clave.Numero = 7;
+             r.numero = "7";
+             r.cae = "74123456789012";
+             r.vencimientoCae = db::DateTime::date(2024, 3, 15);
+         },
+         7, 0, 501, 1, 1},
+        {"installation K", [](R& r) { r.instalacionK = true; }, 42, 0, 501, 0, 0},
+        {"OPFFA", [](R& r) { r.opffa = true; }, 42, 0, 0, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        vaciar();
+        admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 41 WHERE TCO_TIPO = 'RI'");
+        nuevoFormulario();
+        R r = f().ArmarRetencionAGrabar();
+        if (c.preparar) c.preparar(r);
+        vouchers::withholding::NumerosRetencion n;
+        ASSERT_TRUE(vouchers::withholding::GrabarRetencion(s(), r, n));
+        EXPECT_EQ(n.numero, c.devuelto);
+        EXPECT_EQ(n.asientoNumero, c.asiento);
+        db::RecordSet h = admin->query("SELECT * FROM RETENCIONESCABEZA");
+        ASSERT_FALSE(h.eof());
+        EXPECT_EQ(h["REC_NUMEROCOMPROBANTE"].toInt32(), c.numero);
+        EXPECT_EQ(h["REC_ASIENTO"].toInt32Or(0), c.asiento);
+        EXPECT_EQ(h["REC_CAI"].toText(), r.electronico ? "74123456789012" : "");
+        EXPECT_EQ(h["REC_VENCIMIENTOCAI"].toDate(),
+                  r.electronico ? db::DateTime::date(2024, 3, 15) : db::DateTime::date(1900, 1, 1));
+        EXPECT_EQ(filas("IECTASCTES"), c.movimientos);
+        EXPECT_EQ(filas("IETIPOSENTRETEN"), c.registro);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'A'"), 1);
+    }
+}
+
+}  // namespace

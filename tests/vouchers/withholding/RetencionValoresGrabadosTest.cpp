@@ -67,7 +67,16 @@ class RetencionValoresGrabados : public RetencionesCampos {
         return r;
     }
 
-    void grabar(const retencion::RetencionAGrabar& r) {
+    // The save of `r` with the voucher code, book and CAE the session holds, as the form fills them once.
+    void grabar(retencion::RetencionAGrabar r) {
+        r.electronico = s().GLO_TipoTalonario == 3;
+        r.cae = s().GLO_CAEComprobante;
+        r.vencimientoCae = s().GLO_VencimientoCAE;
+        r.compraVentaCodigo = s().GLO_CompraVenta;
+        r.subdiarioIva = s().GLO_SubdiarioIva;
+        r.docContable = s().GLO_DocContable;
+        r.claseMovimiento = s().GLO_ClaseMovimiento;
+        r.denominacionCodigo = s().GLO_DenominacionComprobante;
         retencion::NumerosRetencion n;
         ASSERT_TRUE(retencion::GrabarRetencion(s(), r, n));
     }

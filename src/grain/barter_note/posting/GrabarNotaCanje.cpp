@@ -40,7 +40,8 @@ bool paso(data::Session& s, const char* nombre, documents::LlamadaPaso& q, const
 
 class Escritor {
   public:
-    Escritor(data::Session& s, const NotaCanjeAGrabar& n) : s_(s), n_(n) {}
+    Escritor(data::Session& s, const NotaCanjeAGrabar& n, NumerosNotaCanje& numeros)
+        : s_(s), n_(n), numeros_(numeros) {}
 
     bool pasos() {
         if (n_.modo == "A") {
@@ -85,8 +86,7 @@ class Escritor {
                                                     numero))
                     return false;
                 if (numero <= 0) documents::SinNumeroGrabacion(s_, "GrabarAltaCabeza", "la Nota de Canje");
-                s_.GLO_NumeroComprobante = numero;
-                if (n_.numerada) n_.numerada(numero);
+                s_.GLO_NumeroComprobante = numeros_.numero = numero;
             }
             const business::ClaveDocumento k = business::ClaveDeSesion(s_);
             const Value vacio{std::string()};
@@ -219,20 +219,27 @@ class Escritor {
 
     data::Session& s_;
     const NotaCanjeAGrabar& n_;
+    NumerosNotaCanje& numeros_;
     documents::LlamadaPaso altaRenglon_{s_, "Alta_Notacanjerenglon", documents::ValoresLlamada::ComoSon};
     documents::LlamadaPaso modiRenglon_{s_, "Modi_NotaCanjeRenglon", documents::ValoresLlamada::ComoSon};
 };
 
 }  // namespace
 
-bool GrabarNotaCanje(data::Session& s, const NotaCanjeAGrabar& nota) {
+bool GrabarNotaCanje(data::Session& s, const NotaCanjeAGrabar& nota, NumerosNotaCanje& n) {
+    n = NumerosNotaCanje{};
     if (!ControlarNotaCanjeAGrabar(s, nota)) return false;
     const business::ClaveDocumento antes = business::ClaveDeSesion(s);
     business::ClaveASesion(s, nota.clave);
-    Escritor e(s, nota);
+    Escritor e(s, nota, n);
     const bool bien = documents::GrabarEnTransaccion(s, [&] { return e.pasos() && e.auditoria(); });
     if (!bien && nota.modo == "A") business::ClaveASesion(s, antes);
     return bien;
+}
+
+bool GrabarNotaCanje(data::Session& s, const NotaCanjeAGrabar& nota) {
+    NumerosNotaCanje n;
+    return GrabarNotaCanje(s, nota, n);
 }
 
 }  // namespace grain::barter_note

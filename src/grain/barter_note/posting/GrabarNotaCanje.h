@@ -8,12 +8,12 @@
 // commit (the grain balances, the print) is the caller's.
 //
 //   grain::barter_note::NotaCanjeAGrabar nota = form.ArmarNotaCanjeAGrabar();
-//   bool grabada = grain::barter_note::GrabarNotaCanje(s, nota);
+//   grain::barter_note::NumerosNotaCanje n;
+//   bool grabada = grain::barter_note::GrabarNotaCanje(s, nota, n);
 #include "business/journal/Comprobantes.h"
 #include "data/Session.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,13 +71,19 @@ struct NotaCanjeAGrabar {
     std::vector<RenglonNotaCanjeAGrabar> renglones;
     // Deletion: the application row of each line (column 29 as the deleted note loaded it).
     std::vector<std::int32_t> aplicacionesBaja;
-    // Called with the number a pre-numbered book gave, before the header is written.
-    std::function<void(std::int32_t)> numerada;
+};
+
+// The number a pre-numbered book gave a new note (0: it kept the one typed), shown in the number field
+// once the save has committed.
+struct NumerosNotaCanje {
+    std::int32_t numero = 0;
 };
 
 // The save: true once committed. First the note's checks (ControlesNotaCanje.h): a refusal is their box,
 // nothing written. The session's document key is the note's after it; a new note that failed leaves
-// the key as it was before.
+// the key as it was before. `n` holds the number it drew.
+bool GrabarNotaCanje(data::Session& s, const NotaCanjeAGrabar& nota, NumerosNotaCanje& n);
+// The same for a caller that does not show the number.
 bool GrabarNotaCanje(data::Session& s, const NotaCanjeAGrabar& nota);
 
 }  // namespace grain::barter_note

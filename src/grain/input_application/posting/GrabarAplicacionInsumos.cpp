@@ -19,7 +19,8 @@ constexpr std::int32_t kErrorSinDato = 3;
 
 class Escritor {
   public:
-    Escritor(data::Session& s, const AplicacionInsumosAGrabar& a) : s_(s), a_(a), k_(a.clave) {}
+    Escritor(data::Session& s, const AplicacionInsumosAGrabar& a, NumerosAplicacionInsumos& n)
+        : s_(s), a_(a), n_(n), k_(a.clave) {}
 
     bool alta() {
         business::ClaveASesion(s_, k_);
@@ -71,7 +72,7 @@ class Escritor {
         h.Observaciones = a_.observaciones;
         if (!documents::GrabarCabezaAplicacion(s_, "GrabarAltaCabeza", k_, h)) return false;
         business::ClaveASesion(s_, k_);
-        if (a_.escrito) a_.escrito(k_, nombre_);
+        n_ = {true, k_, nombre_};
         return true;
     }
 
@@ -104,6 +105,7 @@ class Escritor {
 
     data::Session& s_;
     const AplicacionInsumosAGrabar& a_;
+    NumerosAplicacionInsumos& n_;
     business::ClaveDocumento k_;
     db::RecordSet cuenta_;
     std::string nombre_;
@@ -111,9 +113,16 @@ class Escritor {
 
 }  // namespace
 
-bool GrabarAplicacionInsumos(data::Session& s, const AplicacionInsumosAGrabar& a) {
-    Escritor e(s, a);
+bool GrabarAplicacionInsumos(data::Session& s, const AplicacionInsumosAGrabar& a,
+                             NumerosAplicacionInsumos& n) {
+    n = NumerosAplicacionInsumos{};
+    Escritor e(s, a, n);
     return documents::GrabarEnTransaccion(s, [&] { return a.modo == "B" ? e.baja() : e.alta(); });
+}
+
+bool GrabarAplicacionInsumos(data::Session& s, const AplicacionInsumosAGrabar& a) {
+    NumerosAplicacionInsumos n;
+    return GrabarAplicacionInsumos(s, a, n);
 }
 
 }  // namespace grain::input_application

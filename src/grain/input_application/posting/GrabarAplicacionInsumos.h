@@ -13,7 +13,6 @@
 #include "documents/order_lines/AplicacionesPedido.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,12 +64,21 @@ struct AplicacionInsumosAGrabar {
     std::vector<ComprobanteAplicacionAGrabar> comprobantes;  // a new one: one voucher per order line
     std::string nombre;                                      // a deletion: FTXTNombre, for its audit row
     std::vector<BajaAplicacionAGrabar> bajas;                // a deletion: the listed applications
-    // Called once a voucher's header is written: its key (number included) and its account's name.
-    std::function<void(const business::ClaveDocumento&, const std::string& nombre)> escrito;
+};
+
+// The last voucher a new application wrote, shown in the form once the save has committed (the one
+// printed): its key (number included) and its account's name; `escrito` false when none was.
+struct NumerosAplicacionInsumos {
+    bool escrito = false;
+    business::ClaveDocumento clave;
+    std::string nombre;
 };
 
 // The save: true once committed (an empty plan writes nothing and is not saved). The session's document
-// key is the last voucher's after it.
+// key is the last voucher's after it; `n` holds that voucher.
+bool GrabarAplicacionInsumos(data::Session& s, const AplicacionInsumosAGrabar& a,
+                             NumerosAplicacionInsumos& n);
+// The same for a caller that does not show the voucher.
 bool GrabarAplicacionInsumos(data::Session& s, const AplicacionInsumosAGrabar& a);
 
 }  // namespace grain::input_application

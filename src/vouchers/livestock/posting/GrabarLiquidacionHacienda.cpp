@@ -107,7 +107,7 @@ class Grabacion {
         if (l_.instalacionK) return;
         for (std::size_t cuota = 1; cuota <= l_.plan.Cuotas.size(); ++cuota)
             AltaCtaCte(static_cast<int>(cuota));
-        if (os::Trim(s_.GLO_SubdiarioIva) == "C")
+        if (os::Trim(l_.subdiarioIva) == "C")
             for (const char* codigo : {"G2784", "B4396"}) AltaCtaCteIm(nullptr, codigo);
         Asiento();
     }
@@ -115,8 +115,8 @@ class Grabacion {
     bool Baja() {
         const business::ClaveDocumento k = business::ClaveDeSesion(s_);
         const std::int16_t uen = s_.GLO_CodigoUEN;
-        const bool borrada = s_.GLO_TipoLiquidacion == "P" ? business::BajaParcial(s_, k, uen)
-                                                           : business::BajaFinal(s_, k, uen);
+        const bool borrada =
+            l_.tipoLiquidacion == "P" ? business::BajaParcial(s_, k, uen) : business::BajaFinal(s_, k, uen);
         if (!borrada || !business::BajaCtaCte(s_, 1, k, uen) || !business::BajaCtaCteIm(s_, k, uen) ||
             !business::BajaRetencionesMensuales(s_, k, uen))
             return false;
@@ -131,13 +131,12 @@ class Grabacion {
         const char* nombre = "GrabarAltaCabeza";
         documents::PasoEscrituraComprobante(s_, nombre, [&] {
             business::ClaveDocumento k = business::ClaveDeSesion(s_);
-            if (s_.GLO_Prenumerado) {
+            if (l_.prenumerado) {
                 std::int32_t n = 0;
                 if (!data::ObtenerNumeroComprobante(s_, k.Tipo, k.Letra, k.Sucursal, k.Fecha, n) || n < 1)
                     documents::SinNumeroGrabacion(s_, nombre, "el número del comprobante");
-                k.Numero = n;
+                k.Numero = n_.numero = n;
                 business::ClaveASesion(s_, k);
-                if (l_.numerado) l_.numerado(n);
             }
             NumerarAsientoComprobante(s_, nombre, n_.asientoSucursal, n_.asientoNumero);
             Valores p = comprobante(k);
@@ -177,7 +176,7 @@ class Grabacion {
                                Value(l_.modo),
                                Value(s_.GLO_CodigoUEN)});
             documents::EscribirProcedimientoComprobante(
-                s_, s_.GLO_TipoLiquidacion == "P" ? "ALTA_PARCIALCABEZA" : "ALTA_FINALCABEZA", p);
+                s_, l_.tipoLiquidacion == "P" ? "ALTA_PARCIALCABEZA" : "ALTA_FINALCABEZA", p);
         });
     }
 
@@ -190,7 +189,7 @@ class Grabacion {
                       i16(r.item), Value(r.cantidad), Value(r.precio), Value(r.porcentaje), Value(""), i32(0),
                       i32(0), Value(l_.modo), Value(s_.GLO_CodigoUEN)});
             documents::EscribirProcedimientoComprobante(
-                s_, s_.GLO_TipoLiquidacion == "P" ? "ALTA_PARCIALRENGLON" : "ALTA_FINALRENGLON", p);
+                s_, l_.tipoLiquidacion == "P" ? "ALTA_PARCIALRENGLON" : "ALTA_FINALRENGLON", p);
         });
     }
 
@@ -198,12 +197,12 @@ class Grabacion {
     void RetencionMensual(const RenglonHaciendaAGrabar& fila) {
         const char* nombre = "GrabarRetencionesMensuales";
         const business::ClaveDocumento k = business::ClaveDeSesion(s_);
-        const CodigosLinea c = codigosAcumulador(fila.acumulador, s_.GLO_CompraVenta == "V", k.Fecha);
+        const CodigosLinea c = codigosAcumulador(fila.acumulador, l_.compraVenta == "V", k.Fecha);
         if (c.registro.empty()) return;
         documents::PasoEscrituraComprobante(s_, nombre, [&] {
             std::string fechaPeriodo, periodo;
             business::AjustarPeriodoIva(business::PeriodosIvaSesion(s_), k.Fecha.ddmmyyyy(),
-                                        k.Fecha.yyyymmdd().substr(0, 6), s_.GLO_SubdiarioIva, fechaPeriodo,
+                                        k.Fecha.yyyymmdd().substr(0, 6), l_.subdiarioIva, fechaPeriodo,
                                         periodo);
             const db::DateTime enPeriodo = db::DateTime::parse(fechaPeriodo).value_or(k.Fecha).dateOnly();
             const std::string& codigo = c.registro;
@@ -294,6 +293,9 @@ class Grabacion {
         d.Numero = n_.asientoNumero;
         d.Moneda = l_.moneda;
         d.Cotizacion = numero(l_.cotizacion);
+        // A blank document keeps no entry (the shared writer would take the session's instead).
+        if (os::Trim(l_.docContable).empty()) return;
+        d.DocContable = l_.docContable;
         GrabarAsientoAjuste(s_, business::ClaveDeSesion(s_), d,
                             [&] { return LineasAsientoHacienda(s_, l_); });
     }
@@ -310,7 +312,7 @@ std::vector<business::RenglonAsiento> LineasAsientoHacienda(data::Session& s,
     return documents::PasoEscrituraComprobante(s, "Llenar_Linea_Asiento", [&] {
         std::vector<business::RenglonAsiento> renglones;
         const business::ParametrosContables par = treasury::ParametrosContablesSesion(s);
-        const bool compra = s.GLO_CompraVenta == "C";
+        const bool compra = l.compraVenta == "C";
         const std::string cuentaAgrupacion = documents::ImputacionAgrupacion(s, l.agrupacion);
         renglones.push_back(RenglonAsientoAjuste(par, s.GLO_UenProceso, l.debeHaber,
                                                  compra ? "ACREEDORES_CEREAL" : "DEUDORES_CEREAL",
@@ -329,6 +331,7 @@ std::vector<business::RenglonAsiento> LineasAsientoHacienda(data::Session& s,
 
 bool GrabarLiquidacionHacienda(data::Session& s, const LiquidacionHaciendaAGrabar& l,
                                NumerosLiquidacionHacienda& n) {
+    n.numero = 0;
     n.asientoSucursal = l.asientoSucursal;
     n.asientoNumero = l.asientoNumero;
     return documents::GrabarEnTransaccion(s, [&] {

@@ -18,7 +18,6 @@
 #include "vouchers/RegistrosRetencion.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +58,12 @@ struct LiquidacionHaciendaAGrabar {
     std::int32_t moneda = 0;        // MCBXMoneda
     std::int32_t monedaCabeza = 0;  // MCBXMoneda (the pesos of the parameters at an installation "K")
     bool instalacionK = false;      // PAL_TIPOEMPRESA "K": no current account nor entry
+    // The voucher code and its book as the form loaded them.
+    bool prenumerado = false;       // GLO_Prenumerado: the book numbers the settlement
+    std::string tipoLiquidacion;    // GLO_TipoLiquidacion: "P" a partial settlement, else a final one
+    std::string compraVenta;        // GLO_CompraVenta: "C" a purchase, "V" a sale
+    std::string subdiarioIva;       // GLO_SubdiarioIva: the VAT sub-journal ("C" purchases)
+    std::string docContable;        // GLO_DocContable: the entry's accounting document
     std::string cai;                // FTXTCAI
     std::string vencimientoCai;     // FPDTVtoCAI ("01/01/1900" when empty)
     std::string comprobanteFiscal;  // FTXTCompFiscal
@@ -70,12 +75,13 @@ struct LiquidacionHaciendaAGrabar {
     // Mode "B": the stored settlement's journal entry.
     std::int16_t asientoSucursal = 0;
     std::int32_t asientoNumero = 0;
-    // Called with the number the book gave, before anything is written (the form shows it).
-    std::function<void(std::int32_t)> numerado;
 };
 
-// The journal entry's branch and number the save drew (mode "A") or the stored one's (mode "B").
+// The settlement's number the book gave (0: it kept the one typed), shown in the number field once the
+// save has committed, and the journal entry's branch and number the save drew (mode "A") or the stored
+// one's (mode "B").
 struct NumerosLiquidacionHacienda {
+    std::int32_t numero = 0;
     std::int16_t asientoSucursal = 0;
     std::int32_t asientoNumero = 0;
 };

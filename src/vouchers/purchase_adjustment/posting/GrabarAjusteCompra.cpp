@@ -26,6 +26,12 @@ namespace {
 using db::Value;
 using Valores = std::vector<Value>;
 
+// The one difference a note without multiple application marks (an empty one when none was chosen,
+// as the pending grid leaves it).
+data::DiferenciaCambioSeleccionada PrimeraDiferencia(const AjusteCompraAGrabar& a) {
+    return a.diferencias.empty() ? data::DiferenciaCambioSeleccionada{} : a.diferencias.front();
+}
+
 class Grabacion {
   public:
     Grabacion(data::Session& s, const AjusteCompraAGrabar& a, NumerosAjusteCompra& n) : s_(s), a_(a), n_(n) {}
@@ -37,15 +43,15 @@ class Grabacion {
         const business::ClaveDocumento k = business::ClaveDeSesion(s_);
         if (a_.automatica) {
             if (a_.multipleAplicacion) {
-                for (int i = 0; i < static_cast<int>(s_.GLO_DifCambioSeleccionadas.size()); ++i)
-                    if (!AltaIeCtasCtesDCApl(s_, k, i)) return false;
-            } else if (!ModiIeCtasCtesDC(s_, k, "A", 0, kFechaVaciaAjuste)) {
+                for (const data::DiferenciaCambioSeleccionada& d : a_.diferencias)
+                    if (!AltaIeCtasCtesDCApl(s_, k, d)) return false;
+            } else if (!ModiIeCtasCtesDC(s_, k, "A", PrimeraDiferencia(a_), kFechaVaciaAjuste)) {
                 return false;
             }
         }
         for (const char* clave : {"I18", "B4396", "G2784"}) AltaCtaCteIm(clave);
         const bool generaAsientos = treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso);
-        const std::string inicial = s_.GLO_AfectacionComprobante == "H" ? "C" : "E";
+        const std::string inicial = a_.afectacion == "H" ? "C" : "E";
         if (generaAsientos && NumeroTexto(a_.percIva) > 0) RetencionMensual(inicial + "3337", 0);
         if (generaAsientos && NumeroTexto(a_.percIibb) != 0) {
             const std::string clave = inicial + "3895";
@@ -66,7 +72,7 @@ class Grabacion {
         if (!business::BajaFacturaCompra(s_, k, uen)) return false;
         if (!business::BajaCtaCte(s_, 1, k, uen)) return false;
         if (!(a_.multipleAplicacion ? BajaIeCtasCtesDCApl(s_, k)
-                                    : ModiIeCtasCtesDC(s_, k, "B", 0, kFechaVaciaAjuste)))
+                                    : ModiIeCtasCtesDC(s_, k, "B", {}, kFechaVaciaAjuste)))
             return false;
         if (!business::BajaCtaCteIm(s_, k, uen)) return false;
         if (!business::BajaRetencionesMensuales(s_, k, uen)) return false;
@@ -109,7 +115,7 @@ class Grabacion {
             const documents::CuotaVencimiento& cuota = a_.plan.Cuotas.at(static_cast<std::size_t>(fila - 1));
             const double enMoneda = cuota.ImporteMoneda.toDouble();
             // A negative instalment is written on the other side, with its amounts positive.
-            std::string lado = s_.GLO_AfectacionComprobante;
+            std::string lado = a_.afectacion;
             if (enMoneda < 0) lado = lado == "D" ? "H" : "D";
             // The first instalment of an automatic exchange-difference note is born settled, the second
             // stays open; later ones carry nothing.
@@ -186,7 +192,7 @@ class Grabacion {
             const std::string fecha = k.Fecha.ddmmyyyy();
             std::string fechaPeriodo, periodo;
             business::AjustarPeriodoIva(business::PeriodosIvaSesion(s_), fecha,
-                                        k.Fecha.yyyymmdd().substr(0, 6), s_.GLO_SubdiarioIva, fechaPeriodo,
+                                        k.Fecha.yyyymmdd().substr(0, 6), a_.subdiarioIva, fechaPeriodo,
                                         periodo);
             const db::DateTime enPeriodo = db::DateTime::parse(fechaPeriodo).value_or(k.Fecha);
             const bool iva = clave.size() > 1 && clave.substr(1) == "3337";
@@ -249,7 +255,7 @@ std::vector<business::RenglonAsiento> LineasAsientoAjusteCompra(data::Session& s
         } else {
             acreedor = documents::ImputacionAgrupacion(s, a.agrupacion);
         }
-        linea(s.GLO_AfectacionComprobante, "ACREEDORES_POR_COMPRAS", acreedor, NumeroTexto(a.total));
+        linea(a.afectacion, "ACREEDORES_POR_COMPRAS", acreedor, NumeroTexto(a.total));
 
         const std::string clave = NumeroTexto(a.iva) == 0 ? "COMPRAS_NOGRAVADOS" : "COMPRAS";
         const business::FormatoCuenta formato = business::FormatoCuenta::desdeParametros(s.GLO_ParametrosIE);

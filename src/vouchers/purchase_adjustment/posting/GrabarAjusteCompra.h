@@ -2,7 +2,7 @@
 // The save of a purchase adjustment note (a supplier's debit or credit note, an exchange-difference
 // note) from its record, with no form: one transaction of Graba_conexion. Mode "A" draws the journal
 // entry's number (a branch that keeps entries) and writes the header, one current-account movement per
-// instalment, the exchange differences an automatic note settles (GLO_DifCambioSeleccionadas), the
+// instalment, the exchange differences an automatic note settles (the record's), the
 // three tax items, the monthly register rows of the perceptions (each with its certificate number) and
 // the journal entry; mode "B" deletes the stored note with all it left behind and marks its entry
 // deleted. Then the audit row. Every writer raises; the first refusal shows the save error box once and
@@ -33,6 +33,9 @@ struct PercepcionAjusteCompraAGrabar {
 // Everything the save writes, taken from the form once at "Grabar": what both notes take
 // (NotaAjusteAGrabar, the document as FMSKDnicuit's text) and the purchase note's own.
 struct AjusteCompraAGrabar : NotaAjusteAGrabar {
+    // The voucher code as the note loaded it.
+    std::string afectacion;         // GLO_AfectacionComprobante: "D" or "H", the creditor's side
+    std::string subdiarioIva;       // GLO_SubdiarioIva: the VAT sub-journal the register's period follows
     double tasaPercepcionIibb = 0;  // TasaPercepcionIIBB, the account's gross-income perception rate
     std::string cai;                // FTXTCAI
     std::string vencimientoCai;     // FPDTVtoCAI ("01/01/1900" when empty or not a date)

@@ -99,6 +99,7 @@ bool GrabacionFacturaCompra::Alta() {
     documents::DocumentoVinculos vinculos;
     vinculos.Modo = f_.modo;
     vinculos.CanjeComoRemito = true;
+    vinculos.Afectacion = f_.afectacion;
     std::vector<RenglonFacturacionAGrabar> renglones;
     for (std::size_t i = 0; i < f_.renglones.size(); ++i) {
         const auto fila = static_cast<std::int16_t>(i + 1);

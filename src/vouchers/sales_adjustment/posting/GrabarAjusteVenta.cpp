@@ -143,10 +143,9 @@ void PasosAjusteVenta::AltaCtaCte(std::int16_t cuota) {
 bool PasosAjusteVenta::DiferenciasCambio() {
     if (!a_.automatica) return true;
     const business::ClaveDocumento k = clave();
-    const int n = static_cast<int>(s_.GLO_DifCambioSeleccionadas.size());
-    for (int i = 0; i < n; ++i)
-        if (!(a_.multipleAplicacion ? AltaIeCtasCtesDCApl(s_, k, i)
-                                    : ModiIeCtasCtesDC(s_, k, a_.modo, i, hoy())))
+    for (const data::DiferenciaCambioSeleccionada& d : a_.diferencias)
+        if (!(a_.multipleAplicacion ? AltaIeCtasCtesDCApl(s_, k, d)
+                                    : ModiIeCtasCtesDC(s_, k, a_.modo, d, hoy())))
             return false;
     return true;
 }

@@ -5,8 +5,8 @@
 // for a note without one) and draws the journal entry's (a branch that keeps entries), then writes the
 // header (or, for a note on behalf of others, the settlement header with the UEN's next settlement),
 // the QR row, one current-account movement per instalment, the exchange differences an automatic note
-// settles (GLO_DifCambioSeleccionadas), each perception's tax detail with its register row, the
-// journal entry, and releases the CAE kept for it; mode "B" deletes the stored note with all it left
+// settles (the record's, as the pending grid chose them), each perception's tax detail with its register row,
+// the journal entry, and releases the CAE kept for it; mode "B" deletes the stored note with all it left
 // behind and marks its entry deleted, or only unhooks the differences it settled. Then the audit row.
 // Every writer raises; the first refusal shows the save error box once and rolls everything back, as
 // does any other error (shown under the step that met it). The exchange-difference steps, shared with

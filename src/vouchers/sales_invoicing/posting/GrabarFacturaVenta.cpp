@@ -48,6 +48,8 @@ class Grabacion {
         documents::DocumentoVinculos vinculos;
         vinculos.Modo = f_.modo;
         vinculos.Remito = f_.remito;
+        vinculos.EntradaSalidaRemito = f_.entradaSalidaRemito;
+        vinculos.Afectacion = f_.afectacion;
         for (std::size_t i = 0; i < f_.renglones.size(); ++i) {
             const auto fila = static_cast<std::int16_t>(i + 1);
             if (f_.remito && !business::BajaRemitoRenglon(s_, es, k, fila, uen)) return false;
@@ -58,7 +60,7 @@ class Grabacion {
                 f_.remito || !(a.tipoVinculado.empty() || a.tipoVinculado == "RG") ? "R" : "F";
             if (!business::BajaApliFacVtaRemito(s_, lado, a.identificacion, uen)) return false;
         }
-        if (f_.remito) return !f_.remitirDesdePesadas || GrabarModiPesada(s_, "B");
+        if (f_.remito) return !f_.remitirDesdePesadas || GrabarModiPesada(s_, f_.pesada, "B");
         const std::string codigo = os::Trim(k.Codigo);
         if ((codigo == "FK" || codigo == "NCFK") && !business::BajaNoDebCrePendientes(s_, k, uen))
             return false;
@@ -160,7 +162,7 @@ ImportesCabezaVenta AltaFacturaVenta::importesCabeza() const {
 }
 
 bool AltaFacturaVenta::Cierre() {
-    if (f_.remito) return !f_.remitirDesdePesadas || GrabarModiPesada(s_, "A");
+    if (f_.remito) return !f_.remitirDesdePesadas || GrabarModiPesada(s_, f_.pesada, "A");
     Asiento();
     AsientoCosto();
     return true;
@@ -180,6 +182,8 @@ bool AltaFacturaVenta::Documento(bool conQR) {
     documents::DocumentoVinculos vinculos;
     vinculos.Modo = f_.modo;
     vinculos.Remito = f_.remito;
+    vinculos.EntradaSalidaRemito = f_.entradaSalidaRemito;
+    vinculos.Afectacion = f_.afectacion;
     std::vector<RenglonFacturacionAGrabar> renglones;
     for (std::size_t i = 0; i < f_.renglones.size(); ++i) {
         const auto fila = static_cast<std::int16_t>(i + 1);
@@ -207,7 +211,7 @@ void AltaFacturaVenta::CabezaRemito() {
             numeroGrabado(NumeroLibroVenta(s_, paso));
         }
         const business::ClaveDocumento k = business::ClaveDeSesion(s_);
-        Valores p{Value(s_.GLO_EntradaSalidaRemito)};
+        Valores p{Value(f_.entradaSalidaRemito)};
         AgregarClaveNota(p, k);
         p.insert(p.end(), {Value(std::to_string(k.UenCuenta)),
                            Value(std::to_string(k.CodigoCuenta)),
@@ -261,7 +265,7 @@ void AltaFacturaVenta::RenglonRemito(std::int16_t fila) {
                                      std::to_string(fila) +
                                      " con depósito CERO!!!!!.\rVerifique esta situación y vuelva "
                                      "a generar el remito.");
-        Valores p{Value(s_.GLO_EntradaSalidaRemito)};
+        Valores p{Value(f_.entradaSalidaRemito)};
         AgregarClaveNota(p, k);
         p.insert(p.end(),
                  {Value(fila), Value(k.UenCuenta), Value(k.CodigoCuenta), Value(k.Fecha.ddmmyyyy()),
@@ -409,8 +413,10 @@ void AltaFacturaVenta::CuentaCorriente() {
 
 void AltaFacturaVenta::AltaCtaCte(std::int16_t cuota) {
     documents::PasoEscrituraComprobante(s_, "GrabarAltaCtaCte", [&] {
-        const documents::MovimientoCtaCte m = MovimientoCuotaVenta(
-            s_, business::ClaveDeSesion(s_), f_.plan, cuota, f_.agrupacion, f_.moneda, f_.cotizacion);
+        documents::MovimientoCtaCte m = MovimientoCuotaVenta(s_, business::ClaveDeSesion(s_), f_.plan, cuota,
+                                                             f_.agrupacion, f_.moneda, f_.cotizacion);
+        // The voucher's side as its record holds it, as the other vouchers' instalments take it.
+        m.AFECTACION = Value(f_.afectacion);
         documents::EscritorMovimientoCtaCte escritor(s_, documents::ValoresLlamada::ComoSon);
         escritor.preparar();
         documents::EscrituraComprobante([&] { escritor.escribir(m); });
@@ -570,7 +576,6 @@ bool GrabarFacturaVenta(data::Session& s, const FacturaVentaAGrabar& f, NumerosF
     n = NumerosFacturaVenta{};
     return documents::GrabarEnTransaccion(s, [&] {
         business::ClaveASesion(s, f.clave);
-        s.GLO_EntradaSalidaRemito = f.entradaSalidaRemito;
         if (f.modo == "A") {
             if (!f.remito && f.conCuentaCorriente &&
                 !documents::PlanVencimientosGrabable(s, f.plan, f.total, documents::SignoTotal::ConSigno))

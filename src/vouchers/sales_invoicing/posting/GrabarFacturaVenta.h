@@ -35,6 +35,7 @@
 #include "vouchers/GrabacionVenta.h"
 #include "vouchers/LineasAsientoFacturacion.h"
 #include "vouchers/RenglonesFacturacionAGrabar.h"
+#include "vouchers/sales_invoicing/RutinasGranos.h"
 
 #include <cstdint>
 #include <string>
@@ -84,6 +85,7 @@ struct FacturaVentaAGrabar {
                                             // GLO_EntradaSalidaRemito as the list left it
     bool soloDesenganchar = false;          // LOC_SoloDesenganchar: only unhook the associated vouchers
     bool remitirDesdePesadas = false;       // RemitirDesdePesadas: a remito issued from a weighing
+    PesadaRemito pesada;                    // that weighing, its article and the remito's direction
     std::string nombre;                     // FTXTNombre, the audit row's name
     std::string denominacion;               // FTXTComprobante, the audit row's table
     std::int16_t asientoSucursal = 0;       // LOC_SucursalAsiento: the stored voucher's entry

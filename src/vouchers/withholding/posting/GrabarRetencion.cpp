@@ -184,9 +184,8 @@ class Grabacion {
                     n < 1)
                     documents::SinNumeroGrabacion(s_, nombre, "el número del comprobante");
                 // An electronic voucher keeps the number AFIP authorised.
-                if (s_.GLO_TipoTalonario != 3) {
-                    s_.GLO_NumeroComprobante = n;
-                    if (r_.numerado) r_.numerado(n);
+                if (!r_.electronico) {
+                    s_.GLO_NumeroComprobante = n_.numero = n;
                 }
             }
             n_.asientoSucursal = 0;
@@ -204,8 +203,8 @@ class Grabacion {
             agregar(p, referencia(r_));
             agregar(p, {Value(r_.baseImponible), Value(r_.tasa), Value(r_.monedaCabeza),
                         Value(n_.asientoSucursal), Value(n_.asientoNumero)});
-            if (s_.GLO_TipoTalonario == 3)
-                agregar(p, {Value(s_.GLO_CAEComprobante), Value(s_.GLO_VencimientoCAE.ddmmyyyy())});
+            if (r_.electronico)
+                agregar(p, {Value(r_.cae), Value(r_.vencimientoCae.ddmmyyyy())});
             else
                 agregar(p, {Value(""), Value(kFechaVacia)});
             agregar(p, {Value(""), Value(r_.modo), Value(s_.GLO_CodigoUEN)});
@@ -331,7 +330,7 @@ class Grabacion {
             const std::string& codigo = k.Codigo;
             std::string fechaPeriodo, periodo;
             business::AjustarPeriodoIva(business::PeriodosIvaSesion(s_), k.Fecha.ddmmyyyy(),
-                                        k.Fecha.yyyymmdd().substr(0, 6), s_.GLO_SubdiarioIva, fechaPeriodo,
+                                        k.Fecha.yyyymmdd().substr(0, 6), r_.subdiarioIva, fechaPeriodo,
                                         periodo);
             const db::DateTime enPeriodo = db::DateTime::parse(fechaPeriodo).value_or(k.Fecha).dateOnly();
             const db::DateTime vencimiento = db::DateTime::parse(r_.vencimiento).value_or(k.Fecha).dateOnly();
@@ -362,7 +361,7 @@ class Grabacion {
                       tipo == s_.Ini.GLO_ComprobanteDebitoVentaA) &&
                      codigo == "I2459")
                 regimen = porRegistro("I129");
-            const bool compraRHPN = s_.GLO_CompraVenta == "C" && (tipo == "RH" || tipo == "PN");
+            const bool compraRHPN = r_.compraVentaCodigo == "C" && (tipo == "RH" || tipo == "PN");
             std::int32_t categoria = 0;
             std::string textoCategoria;
             if (r_.conCategoria) {
@@ -403,7 +402,7 @@ class Grabacion {
 
     // The journal entry, the last write of an add.
     void Asiento() {
-        if (r_.instalacionK || r_.opffa || os::Trim(s_.GLO_DocContable).empty() ||
+        if (r_.instalacionK || r_.opffa || os::Trim(r_.docContable).empty() ||
             !treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso))
             return;
         business::CabeceraAsiento c;
@@ -415,9 +414,9 @@ class Grabacion {
             const business::ClaveDocumento k = business::ClaveDeSesion(s_);
             std::string fecha, periodo;
             business::AjustarPeriodoIva(business::PeriodosIvaSesion(s_), k.Fecha.ddmmyyyy(),
-                                        k.Fecha.yyyymmdd().substr(0, 6), s_.GLO_SubdiarioIva, fecha, periodo);
+                                        k.Fecha.yyyymmdd().substr(0, 6), r_.subdiarioIva, fecha, periodo);
             fechaAsiento = db::DateTime::parse(fecha).value_or(k.Fecha).dateOnly();
-            const bool subdiario = !os::Trim(s_.GLO_SubdiarioIva).empty();
+            const bool subdiario = !os::Trim(r_.subdiarioIva).empty();
             c.ASE_NUMEROASIENTOINT = n_.asientoNumero;
             c.ASE_FECHA = fechaAsiento;
             c.ASE_NUMEROASIENTOEXT = n_.asientoNumero;
@@ -427,12 +426,12 @@ class Grabacion {
             c.ASE_TIPOCONCTACTE = k.Tipo;
             c.ASE_CONCEPTOCTACTE = k.Codigo;
             c.ASE_CLAVEMOVIMIENTO = business::ClaveMovimiento(k);
-            c.ASE_DOCCONTABLE = s_.GLO_DocContable;
+            c.ASE_DOCCONTABLE = r_.docContable;
             c.ASE_REFERENCIA = ReferenciaAsientoRetencion(s_, r_);
             c.ASE_IMPORTE = db::Currency::fromDouble(std::abs(numero(r_.total)));
             c.ASE_TIPOASIENTO = 1;
             c.ASE_FECHACARGA = s_.GLO_FechaResto;
-            c.ASE_CLASEMOV = s_.GLO_ClaseMovimiento;
+            c.ASE_CLASEMOV = r_.claseMovimiento;
             if (subdiario) {
                 c.ASE_ANIOMESIVA = periodo;
                 c.ASE_IVACOMPROBANTE = r_.letra + "-" + r_.sucursal + "-" + std::to_string(k.Numero);
@@ -476,13 +475,13 @@ std::vector<business::RenglonAsiento> LineasAsientoRetencion(data::Session& s, c
             l.ASD_BAN_FECHAMOVIMIENTO = l.ASD_BAN_FECHAVENCIMIENTO = par.fechaVacia();
             renglones.push_back(std::move(l));
         };
-        const bool subdiario = !os::Trim(s.GLO_SubdiarioIva).empty();
-        const bool impuestosInternos = s.GLO_DocContable == "FCINS" || s.GLO_DocContable == "NCAJC";
+        const bool subdiario = !os::Trim(r.subdiarioIva).empty();
+        const bool impuestosInternos = r.docContable == "FCINS" || r.docContable == "NCAJC";
         std::string claveCuenta = "PASE";
         if (subdiario)
-            claveCuenta = s.GLO_CompraVenta != "C" ? "DEUDORES_CEREAL"
-                          : impuestosInternos      ? "ACREEDORES_POR_COMPRAS"
-                                                   : "ACREEDORES_CEREAL";
+            claveCuenta = r.compraVentaCodigo != "C" ? "DEUDORES_CEREAL"
+                          : impuestosInternos        ? "ACREEDORES_POR_COMPRAS"
+                                                     : "ACREEDORES_CEREAL";
         const std::string cuentaTotal = documents::ImputacionAgrupacion(s, r.agrupacion);
         linea(r.debeHaber, claveCuenta, cuentaTotal, numero(r.total));
 
@@ -502,8 +501,8 @@ std::string ReferenciaAsientoRetencion(const data::Session& s, const RetencionAG
     char codigo[8];
     std::snprintf(codigo, sizeof codigo, "%5.5s", k.Codigo.c_str());
     const std::string letra = k.Letra.empty() ? std::string(" ") : k.Letra;
-    return s.GLO_DenominacionComprobante + "-" + codigo + "-" + letra + "-" +
-           documents::ConCeros(k.Sucursal, 4) + "-" + documents::ConCeros(k.Numero, 8) + " (" +
+    return r.denominacionCodigo + "-" + codigo + "-" + letra + "-" + documents::ConCeros(k.Sucursal, 4) +
+           "-" + documents::ConCeros(k.Numero, 8) + " (" +
            documents::ConCeros(std::atol(r.contribuyente.uen.c_str()), 2) + "-" +
            documents::ConCeros(std::atol(r.contribuyente.cuenta.c_str()), 5) + ") " +
            r.contribuyente.razonSocial;
@@ -511,6 +510,7 @@ std::string ReferenciaAsientoRetencion(const data::Session& s, const RetencionAG
 
 bool GrabarRetencion(data::Session& s, const RetencionAGrabar& r, NumerosRetencion& n) {
     const bool alta = r.modo == "A";
+    n.numero = 0;
     n.asientoSucursal = r.asientoSucursal;
     n.asientoNumero = r.asientoNumero;
     n.certificado.reset();

@@ -20,7 +20,6 @@
 #include "vouchers/RegistrosRetencion.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -93,12 +92,21 @@ struct RetencionAGrabar {
     std::string codigo;                  // FTXTCodigoComprobante as typed
     std::string numero;                  // FPLINumeroComprobante's value as typed
     // What the voucher is.
-    bool numeraSistema = false;                  // LOC_NumeraSistema: the book is numbered by the system
-    bool opffa = false;                          // LOC_ComprobanteOPFFA
-    bool instalacionK = false;                   // PAL_TIPOEMPRESA "K"
-    std::string debeHaber;                       // LOC_DebeHaber, the voucher's side
-    std::string comprobanteEnCanje;              // LOC_ComprobanteenCanje
-    bool operacionPrimaria = false;              // SCHKOperacionPrimaria
+    bool numeraSistema = false;  // LOC_NumeraSistema: the book is numbered by the system
+    // The voucher code and its book as the form loaded them, and AFIP's authorisation.
+    bool electronico = false;          // GLO_TipoTalonario 3: AFIP numbers and authorises the voucher
+    std::string cae;                   // GLO_CAEComprobante
+    db::DateTime vencimientoCae;       // GLO_VencimientoCAE
+    std::string compraVentaCodigo;     // GLO_CompraVenta: "C" a purchase code, "V" a sale one
+    std::string subdiarioIva;          // GLO_SubdiarioIva: the VAT sub-journal ("" none)
+    std::string docContable;           // GLO_DocContable: the entry's accounting document ("" none)
+    std::int32_t claseMovimiento = 0;  // GLO_ClaseMovimiento
+    std::string denominacionCodigo;  // GLO_DenominacionComprobante, the code's name in the entry's reference
+    bool opffa = false;              // LOC_ComprobanteOPFFA
+    bool instalacionK = false;       // PAL_TIPOEMPRESA "K"
+    std::string debeHaber;           // LOC_DebeHaber, the voucher's side
+    std::string comprobanteEnCanje;  // LOC_ComprobanteenCanje
+    bool operacionPrimaria = false;  // SCHKOperacionPrimaria
     std::int32_t registroProductoresEstado = 0;  // LOC_RegistroProductores
     bool conCategoria = false;                   // MDBCCategoriaGanancias is visible
     std::int32_t categoria = 0;                  // MDBCCategoriaGanancias
@@ -114,13 +122,13 @@ struct RetencionAGrabar {
     std::int16_t asientoSucursal = 0;
     std::int32_t asientoNumero = 0;
     bool desengancha = false;
-    // Called with the number the book gave, before anything is written (the form shows it).
-    std::function<void(std::int32_t)> numerado;
 };
 
-// What the save drew, for the form: the journal entry's branch and number and the register line's
-// certificate.
+// What the save drew, for the form: the voucher's number (0 when it kept the one typed or AFIP's),
+// shown in the number field once the save has committed, the journal entry's branch and number and the
+// register line's certificate.
 struct NumerosRetencion {
+    std::int32_t numero = 0;
     std::int16_t asientoSucursal = 0;
     std::int32_t asientoNumero = 0;
     std::optional<std::int32_t> certificado;  // none: the save wrote no register line

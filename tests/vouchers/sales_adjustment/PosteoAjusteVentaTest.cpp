@@ -1,0 +1,281 @@
+// The sales adjustment note's save from its record, with no form, held to the values its rules fix:
+// the number by the kind of book, the empty authorisation of a book that is not electronic, the entry
+// of a branch that keeps none, each perception's code by its kind and the note's side, the header's
+// gross-income rate by the rows, and an automatic exchange-difference note's instalments and the
+// differences its record carries.
+#include "documents/posting/CuentaComprobante.h"
+#include "tests/vouchers/withholding/Retenciones.h"
+#include "vouchers/sales_adjustment/posting/GrabarAjusteVenta.h"
+
+#include <functional>
+
+namespace {
+
+using namespace retenciones;
+namespace sa = vouchers::sales_adjustment;
+
+const db::DateTime kFecha = db::DateTime::date(2024, 3, 5);
+const db::DateTime kFechaFactura = db::DateTime::date(2024, 2, 10);
+
+class PosteoAjusteVenta : public Retenciones {
+  protected:
+    void SetUp() override {
+        Retenciones::SetUp();
+        if (IsSkipped()) return;
+        prueba::fila(*admin, "IETCOMPROBSUC",
+                     {{"TCO_TIPO", Value("TA")},
+                      {"TCO_SUCURSAL", Value(i16(1))},
+                      {"TCO_LETRA", Value("A")},
+                      {"TCO_NUMEROINICIO", Value(41)},
+                      {"TCO_ULTIMAGENERACION", Value(db::DateTime::date(2024, 2, 20))}});
+        prueba::fila(*admin, "IESUCURSALES", {{"SUC_CODIGO", Value(i16(1))}});
+        for (const char* n : {"NUMERADOR_ASIENTOS", "NUMERADOR_CERTIFICADOS"})
+            prueba::fila(
+                *admin, "IESUCURSALESNUM",
+                {{"SUN_CODIGO", Value(i16(1))}, {"SUN_NUMERADOR", Value(n)}, {"SUN_VALOR", Value(500)}});
+        s().GLO_CodigoUEN = 1;
+    }
+    // A credit note "NCRE" of 1000 + 21 % VAT to account 1-100, number 7 typed on a pre-numbered book,
+    // one instalment, no accounting document (the entry's values are the entry tests').
+    sa::AjusteVentaAGrabar registro() {
+        sa::AjusteVentaAGrabar a;
+        a.modo = "A";
+        a.clave = {"TA", "NCRE", "A", 1, 7, 1, 100, kFecha};
+        a.denominacion = "Nota de Crédito";
+        a.nombre = "Cuenta 100";
+        a.puntoVenta = "1";
+        a.cuenta = documents::LeerCuentaComprobante(
+            admin->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 100"),
+            db::RecordSet());
+        a.subtotal = "1000";
+        a.iva = "210";
+        a.acrecIva = a.percIva = a.percIibb = "0";
+        a.total = "1210";
+        a.cotizacion = "1";
+        a.afectacion = "H";
+        a.prenumerado = true;
+        a.plan.Cargado = true;
+        a.plan.Descripcion = "Ajuste";
+        a.plan.Cuotas = {cuota("05/04/2024", 1210)};
+        return a;
+    }
+    static documents::CuotaVencimiento cuota(const char* vence, double importe) {
+        return {vence, db::Currency::fromDouble(importe), db::Currency::fromDouble(importe)};
+    }
+    // Gross-income rows: logical key, amount, rate; the header's total their sum.
+    static void percepciones(sa::AjusteVentaAGrabar& a,
+                             std::vector<std::tuple<const char*, const char*, const char*>> filas) {
+        double total = 0;
+        for (auto [clave, importe, tasa] : filas) {
+            a.percepciones.push_back({clave, importe, tasa, "1000", "0"});
+            total += vouchers::NumeroTexto(importe);
+        }
+        a.percIibb = std::to_string(total);
+    }
+    bool grabar(const sa::AjusteVentaAGrabar& a, sa::NumerosAjusteVenta& n) {
+        return sa::GrabarAjusteVenta(s(), a, n);
+    }
+    std::vector<std::string> codigos(const char* sql) {
+        std::vector<std::string> v;
+        for (db::RecordSet r = admin->query(sql); !r.eof(); r.moveNext()) v.push_back(r[0].toText());
+        return v;
+    }
+    std::int32_t contar(const std::string& sql) { return admin->scalar(sql).toInt32Or(0); }
+    void vaciar() {
+        for (const char* t :
+             {"FACTURAVENTACABEZA", "IECTASCTES", "IECTASCTESIM", "IETIPOSENTRETEN", "AUDITORIA"})
+            admin->execute(std::string("DELETE FROM ") + t);
+        admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 41");
+        admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = 500");
+        admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 0");
+    }
+    // The difference of invoice TA FV A 3-`numero` on account 1-100, as the pending grid selects it,
+    // stored pending.
+    data::DiferenciaCambioSeleccionada diferencia(std::int32_t numero) {
+        prueba::fila(*admin, "IECTASCTESDC",
+                     {{"DDC_TIPOENTIDAD", Value(i16(1))},
+                      {"DDC_CODIGOUEN", Value(i16(1))},
+                      {"DDC_CODIGOMAE", Value(100)},
+                      {"DDC_CODIGOCTACTE", Value(1)},
+                      {"DDC_TIPOCONCTACTE", Value("TA")},
+                      {"DDC_CONCEPTOCTACTE", Value("FV")},
+                      {"DDC_LETRACBANTE", Value("A")},
+                      {"DDC_PUNTOVENTACBANTE", Value(i16(3))},
+                      {"DDC_NUMEROCBANTE", Value(numero)},
+                      {"DDC_FECHACBANTE", Value(kFechaFactura)},
+                      {"DDC_CUOTA", Value(i16(1))},
+                      {"DDC_NUMERODC", Value(i16(1))},
+                      {"DDC_SUCURSAL", Value(i16(1))},
+                      {"DDC_CARATULA", Value(50)},
+                      {"DDC_AFECTACION", Value("D")},
+                      {"DDC_IMPORTEFINAL", Value(db::Currency::fromDouble(100))}});
+        data::DiferenciaCambioSeleccionada d;
+        d.TipoEntidad = 1;
+        d.CodigoCtaCte = 1;
+        d.TipoComprobante = "TA";
+        d.CodigoComprobante = "FV";
+        d.LetraComprobante = "A";
+        d.PuntoVenta = 3;
+        d.Numero = numero;
+        d.Fecha = kFechaFactura;
+        d.Cuota = 1;
+        d.NumeroDC = 1;
+        d.SucursalCaratula = 1;
+        d.NumeroCaratula = 50;
+        d.ImporteAplicar = 100;
+        return d;
+    }
+};
+
+ORV_ON_BOTH_ENGINES(PosteoAjusteVenta);
+
+// The header by the book and the branch, and the codes each perception takes by its kind and the
+// note's side: the book's next number on a pre-numbered book, AFIP's on an electronic one (with its
+// CAE), no CAE and the empty due date otherwise; a branch without entries stores entry 0 and no
+// register row; the VAT perception "I3337" in the detail and "D3337" (a credit side) or "I3337" in
+// the register; a single gross-income row "B3895" / "D3895" whatever its jurisdiction, with its rate
+// in the header; of several, only those with an amount, the header's rate 0.
+TEST_P(PosteoAjusteVenta, TheHeaderAndTheTaxCodesByKind) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(sa::AjusteVentaAGrabar&)> preparar;
+        std::int32_t numero, asiento;
+        const char* cae;
+        double tasaIibb;
+        std::vector<std::string> detalle, registro;
+    };
+    const auto percepcionIva = [](sa::AjusteVentaAGrabar& a) {
+        a.percIva = "30";
+        a.tasaPercepcionIva = 3;
+    };
+    const std::vector<Caso> casos = {
+        {"pre-numbered, VAT perception on a credit side",
+         percepcionIva,
+         42,
+         501,
+         "",
+         0,
+         {"I3337"},
+         {"D3337"}},
+        {"a debit note's VAT perception",
+         [&](sa::AjusteVentaAGrabar& a) {
+             percepcionIva(a);
+             a.afectacion = "D";
+         },
+         42,
+         501,
+         "",
+         0,
+         {"I3337"},
+         {"I3337"}},
+        {"electronic",
+         [](sa::AjusteVentaAGrabar& a) {
+             a.electronico = true;
+             a.cae = "74123456789012";
+             a.vencimientoCae = db::DateTime::date(2024, 3, 15);
+         },
+         7,
+         501,
+         "74123456789012",
+         0,
+         {},
+         {}},
+        {"a branch without entries",
+         [&](sa::AjusteVentaAGrabar& a) {
+             admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 2");
+             percepcionIva(a);
+         },
+         42,
+         0,
+         "",
+         0,
+         {"I3337"},
+         {}},
+        {"one gross-income row of another jurisdiction",
+         [](sa::AjusteVentaAGrabar& a) {
+             percepciones(a, {{"IB_PERCEPCION_005_0000_X5000", "25", "2.5"}});
+         },
+         42,
+         501,
+         "",
+         2.5,
+         {"B3895"},
+         {"D3895"}},
+        {"three rows, one without an amount",
+         [](sa::AjusteVentaAGrabar& a) {
+             percepciones(a, {{"IB_PERCEPCION_002_0000_B1900", "30", "3"},
+                              {"IB_PERCEPCION_013_0000_C1000", "0", "2.5"},
+                              {"IB_PERCEPCION_013_0000_C1000", "25", "2.5"}});
+         },
+         42,
+         501,
+         "",
+         0,
+         {"B3895", "B939"},
+         {"D3895", "D939"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        sa::AjusteVentaAGrabar a = registro();
+        c.preparar(a);
+        sa::NumerosAjusteVenta n;
+        ASSERT_TRUE(grabar(a, n));
+        EXPECT_EQ(n.numero, c.numero);
+        db::RecordSet h = admin->query("SELECT * FROM FACTURAVENTACABEZA");
+        ASSERT_FALSE(h.eof());
+        EXPECT_EQ(h["FVE_NUMEROCOMPROBANTE"].toInt32(), c.numero);
+        EXPECT_EQ(h["FVE_ASIENTO"].toInt32Or(0), c.asiento);
+        EXPECT_EQ(h["FVE_SUCURSAL"].toInt32Or(0), c.asiento != 0 ? 1 : 0);
+        EXPECT_EQ(h["FVE_CAI"].isNull() ? std::string() : os::Trim(h["FVE_CAI"].toText()), c.cae);
+        if (!*c.cae) {
+            EXPECT_EQ(h["FVE_VENCIMIENTOCAI"].toDate().dateOnly(), db::DateTime::date(1900, 1, 1));
+        }
+        EXPECT_EQ(os::Trim(h["FVE_CONDICIONVENTA"].toText()), "CC");
+        EXPECT_DOUBLE_EQ(h["FVE_TASAIIBB"].toDouble(), c.tasaIibb);
+        EXPECT_EQ(codigos("SELECT DIM_CODCOMCONIMPOSITIV FROM IECTASCTESIM ORDER BY DIM_CODCOMCONIMPOSITIV"),
+                  c.detalle);
+        EXPECT_EQ(codigos("SELECT PRR_CODCOMRETENCION FROM IETIPOSENTRETEN ORDER BY PRR_CODCOMRETENCION"),
+                  c.registro);
+        EXPECT_EQ(codigos("SELECT DEU_AFECTACION FROM IECTASCTES"), std::vector<std::string>{a.afectacion});
+        vaciar();
+    }
+}
+
+// An automatic exchange-difference note: only its first instalment carries the difference (its
+// amount in the note's currency and the mark 1), the second none; the difference its record carries
+// is the one marked settled by the note, whatever the session was left holding; with multiple
+// application one application row per difference of the record.
+TEST_P(PosteoAjusteVenta, AnAutomaticNoteSettlesTheDifferencesItsRecordCarries) {
+    sa::AjusteVentaAGrabar a = registro();
+    a.clave.Codigo = "NDDC";
+    a.afectacion = "D";
+    a.automatica = true;
+    a.plan.Cuotas = {cuota("05/04/2024", 1000), cuota("05/05/2024", 210)};
+    a.diferencias = {diferencia(100)};
+    s().GLO_DifCambioSeleccionadas = {data::DiferenciaCambioSeleccionada{}};
+    sa::NumerosAjusteVenta n;
+    ASSERT_TRUE(grabar(a, n));
+    db::RecordSet c = admin->query("SELECT * FROM IECTASCTES ORDER BY DEU_CUOTA");
+    for (auto [cuota, marca, diferencia] : {std::tuple{1, 1, 1000.0}, std::tuple{2, 0, 0.0}}) {
+        SCOPED_TRACE(cuota);
+        ASSERT_FALSE(c.eof());
+        EXPECT_EQ(c["DEU_CUOTA"].toInt32(), cuota);
+        EXPECT_EQ(c["DEU_DIFCAMBIO"].toInt32Or(-1), marca);
+        EXPECT_DOUBLE_EQ(c["DEU_IMPORTEDIFCAMBIO"].toDoubleOr(-1), diferencia);
+        c.moveNext();
+    }
+    EXPECT_TRUE(c.eof());
+    EXPECT_EQ(contar("SELECT DDC_APL_NUMEROCBANTE FROM IECTASCTESDC WHERE DDC_NUMEROCBANTE = 100"), 42);
+    EXPECT_EQ(codigos("SELECT DDC_APL_CONCEPTOCTACTE FROM IECTASCTESDC"), std::vector<std::string>{"NDDC"});
+
+    vaciar();
+    a.clave.Numero = 8;
+    a.multipleAplicacion = true;
+    a.diferencias = {diferencia(101), diferencia(102)};
+    ASSERT_TRUE(grabar(a, n));
+    EXPECT_EQ(codigos("SELECT DCA_NUMEROCBANTE FROM IECTASCTESDCAPL ORDER BY DCA_NUMEROCBANTE"),
+              (std::vector<std::string>{"101", "102"}));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESDCAPL WHERE DCA_APL_NUMEROCBANTE = 42"), 2);
+}
+
+}  // namespace
