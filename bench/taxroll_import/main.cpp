@@ -20,6 +20,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <spawn.h>
+#include <stdexcept>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,11 +33,29 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr unsigned long long kPrimerCuit = 20000000000ULL;
+// The CUIT of a person's document number: prefix 20, or 23 where 20 would ask for the check digit 10,
+// as AFIP assigns them, so that every line passes the import's check of the check digit.
+unsigned long long cuitDeDocumento(unsigned long long documento) {
+    static constexpr int kPesos[10] = {5, 4, 3, 2, 7, 6, 5, 4, 3, 2};
+    for (unsigned long long prefijo : {20ULL, 23ULL}) {
+        const unsigned long long cuerpo = prefijo * 100000000ULL + documento;
+        int suma = 0;
+        unsigned long long resto = cuerpo;
+        for (int k = 9; k >= 0; --k, resto /= 10) suma += static_cast<int>(resto % 10) * kPesos[k];
+        const int digito = suma % 11 == 0 ? 0 : 11 - suma % 11;
+        if (digito < 10) return cuerpo * 10 + static_cast<unsigned long long>(digito);
+    }
+    throw std::logic_error("no CUIT for document " + std::to_string(documento));
+}
 
-// The CUIT of line i: every third one, so that a third of the accounts finds its row.
+// The CUIT of line i: every third document, so that a third of the accounts finds its row.
 unsigned long long cuit(long i) {
-    return kPrimerCuit + static_cast<unsigned long long>(i) * 3;
+    return cuitDeDocumento(static_cast<unsigned long long>(i) * 3 + 1);
+}
+
+// The CUIT of account i (from 0).
+unsigned long long cuitCuenta(long i) {
+    return cuitDeDocumento(static_cast<unsigned long long>(i) + 1);
 }
 
 void generar(const fs::path& archivo, long lineas) {
@@ -175,7 +194,7 @@ int main(int argc, char** argv) {
                     "MAE_SITUACIONIVA, MAE_CODIGORETIIBB4396, MAE_CODIGOPERCIIBB3895) VALUES (1, ?, ?, ?, 1, "
                     "5, 5)",
                     {db::Value(static_cast<std::int32_t>(i + 1)), db::Value("Cuenta " + std::to_string(i)),
-                     db::Value(std::to_string(kPrimerCuit + static_cast<unsigned long long>(i)))});
+                     db::Value(std::to_string(cuitCuenta(i)))});
             t.commit();
         }
         c.reset();
