@@ -396,10 +396,13 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 FormWindow::OpenList FormWindow::keyForOpenList(QObject* watched, QEvent* event) {
+    // The list's own widgets (its view, its frame): Qt gives the list its keys, also the ones that
+    // reach them once the list closed on the same key (a combo closes its list on the Escape's
+    // shortcut check, before the key itself arrives).
+    const auto* w = qobject_cast<const QWidget*>(watched);
+    if (w && w->window() != this && w->window()->windowType() == Qt::Popup) return OpenList::Its;
     QWidget* lista = QApplication::activePopupWidget();
     if (!lista) return OpenList::None;
-    const auto* w = qobject_cast<const QWidget*>(watched);
-    if (w && w->window() == lista) return OpenList::Its;  // Qt gives the list its keys
     // A key that reached the window while a list is open over it (a window system that keeps the
     // keyboard on the window): the list's, Escape closing it and nothing more.
     auto* tecla = static_cast<QKeyEvent*>(event);

@@ -1532,6 +1532,55 @@ TEST_F(QtHostTest, AWindowTakingTheRoomHasItsFrameOnTheScreenAndStaysWhereItOpen
     }
 }
 
+// An Escape meant for an open drop-down list closes the list and nothing more: the window, whose Escape
+// closes it (a query's, a view's), stays open with its filters; the next Escape closes the window. The
+// Escape reaching the list's own view or, as some window systems deliver it, the window.
+TEST_F(QtHostTest, AnEscapeClosesAnOpenDropDownListAndNotItsWindow) {
+    for (const bool alaVentana : {false, true}) {
+        SCOPED_TRACE(alaVentana ? "delivered to the window" : "delivered to the list");
+        ui::Form consulta(host, "MFRMConsulta");
+        auto& tipo = consulta.add<ui::ComboBox>("MCBXTipo");
+        tipo.setStyle(ui::ComboBox::Style::DropDownList);
+        tipo.addItem("Factura", 1);
+        tipo.addItem("Recibo", 5);
+        tipo.setListIndex(0);
+        auto& salir = consulta.add<ui::Button>("SCMDSalir");
+        salir.setCaption("&Salir");
+        salir.setCancel(true);
+        int cierres = 0;
+        salir.onClick = [&] {
+            ++cierres;
+            consulta.hide();
+        };
+        consulta.show();
+        tipo.setFocus();
+        host.sync();
+        QApplication::processEvents();
+        auto* combo = qobject_cast<QComboBox*>(host.widget(tipo));
+        ASSERT_NE(combo, nullptr);
+        combo->showPopup();
+        ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+        QWidget* destino =
+            alaVentana ? static_cast<QWidget*>(combo) : QApplication::activePopupWidget()->focusWidget();
+        if (!destino) destino = QApplication::activePopupWidget();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(destino, &esc);
+        host.sync();
+        QApplication::processEvents();
+        EXPECT_TRUE(waitFor([] { return QApplication::activePopupWidget() == nullptr; }))
+            << "the list stays open";
+        EXPECT_TRUE(consulta.isVisible()) << "the Escape closed the window with the list";
+        EXPECT_EQ(cierres, 0);
+        EXPECT_EQ(tipo.listIndex(), 0) << "the list's choice changed";
+        QKeyEvent otra(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(combo, &otra);
+        host.sync();
+        EXPECT_EQ(cierres, 1) << "an Escape with the list closed closes the window";
+        consulta.unload();
+        host.sync();
+    }
+}
+
 }  // namespace
 
 // Escape typed on a modal window that gives it no use of its own closes the window as its close box
