@@ -61,6 +61,11 @@ IEMFRMGrillaAjustesIva::IEMFRMGrillaAjustesIva(data::Session& s)
          std::initializer_list<ui::Control*>{&MLBLUenCompras, &FintUenCompras, &ScmdAyuSucursal,
                                              &FtxtUenNombre, &MLBLComprasa, &McboComprasa})
         c->setLayoutRow(-1);
+    // And before the account in the tab order, as they read: Tab and Enter go from "Ajustes de Iva a"
+    // to the account.
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&FintUenCompras, &ScmdAyuSucursal, &McboComprasa})
+        c->setTabIndex(FintUenCuenta.tabIndex() - 1);
     putInRow({&MLBLAgrupacion, &McboAgrupacion, &MLBLFechaDesde, &FmskFechaDesde, &MLBLFechaHasta,
               &FmskFechaHasta});
     for (ui::Control* c :

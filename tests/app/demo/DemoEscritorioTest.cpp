@@ -225,6 +225,8 @@ TEST_F(Demo, EscapeClosesTheQueryAndTheVatListFromAnyBoxAfterTheirLoad) {
             l.typeText("1001");  // a pick-only list: digits choose nothing and write nothing
             EXPECT_EQ(l.McboComprasa.text(), "Cuentas");
             l.pressKey(ui::keys::Return);
+            EXPECT_EQ(l.activeControl(), &l.FintUenCuenta)
+                << "Enter from \"Ajustes de Iva a\" goes to the account";
             cargar(l, l.FintUenCuenta, l.Ssprtabla);
             l.requestFocus(l.FmskFechaDesde);
             l.pressKey(ui::keys::Escape);
