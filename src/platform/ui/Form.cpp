@@ -20,6 +20,10 @@ thread_local const Form* formaActivandose = nullptr;
 // reached by the keyboard (see Form::routeKey).
 thread_local const Form* formaMoviendoConTecla = nullptr;
 
+// The form whose handlers run for an Enter: a Tab they post (a form turning Enter into Tab itself) is
+// the Enter's, and goes on as Enter does (nextForEnter).
+thread_local const Form* formaConEnter = nullptr;
+
 // Marks a form as the one whose focus moves count as the keyboard's while it lives.
 class PorTeclado {
   public:
@@ -530,6 +534,7 @@ void Form::routeKey(int keyCode, int shift, bool noWrap) {
         }
         return usada;
     };
+    const PorTeclado conEnter(formaConEnter, keyCode == keys::Return && plain ? this : formaConEnter);
     const bool tomada = rutear();
     if (!cierra || tomada || active_ != antes || posted_.size() != pendientes || !loaded_ || !visible_)
         return;
@@ -681,7 +686,7 @@ bool Form::runAccelerator(char letter) {
 }
 
 void Form::postKey(int keyCode, int shift, bool noWrap) {
-    posted_.push_back({keyCode, shift, noWrap});
+    posted_.push_back({keyCode, shift, noWrap, keyCode == keys::Tab && shift == 0 && formaConEnter == this});
     if (dispatchDepth_ == 0) flushPostedKeys();
 }
 
