@@ -41,6 +41,24 @@ bool esLlamadaListado(std::string_view texto) {
     std::string t = os::asciiUpper(os::trimSpaces(texto));
     return t.rfind("EXEC ", 0) == 0 || t.rfind("EXECUTE ", 0) == 0 || t == "EXEC" || t == "EXECUTE";
 }
+
+// The name an exported document proposes: its title, with the characters no file name takes (a
+// date's "/") as blanks, else the template's name.
+std::string nombreExportado(const std::string& titulo, const std::string& plantilla) {
+    std::string nombre;
+    for (char c : titulo) {
+        const bool prohibido = static_cast<unsigned char>(c) < 32 ||
+                               std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+        nombre += prohibido ? ' ' : c;
+    }
+    nombre = std::string(os::trimSpaces(nombre));
+    if (nombre.size() > 120) {
+        std::size_t corte = 120;  // never inside a character of several bytes
+        while (corte > 0 && (static_cast<unsigned char>(nombre[corte]) & 0xC0) == 0x80) --corte;
+        nombre.resize(corte);
+    }
+    return nombre.empty() || nombre == "." || nombre == ".." ? fs::path(plantilla).stem().string() : nombre;
+}
 }  // namespace
 
 MFRMCrystalReportViewer::MFRMCrystalReportViewer(Reportes& r)
@@ -324,7 +342,11 @@ void MFRMCrystalReportViewer::exportarDesdeVisor() {
     ui::FileDialog dialogo;
     dialogo.title = "Exportar";
     dialogo.filter = "PDF (*.pdf)|*.pdf";
-    dialogo.fileName = fs::path(relativo_).stem().string() + ".pdf";
+    // The exports' folder and the document's own name, not the program's folder and the template's.
+    std::error_code sinCarpeta;
+    fs::create_directories(r_.CarpetaSalida, sinCarpeta);
+    dialogo.initialDir = r_.CarpetaSalida.string();
+    dialogo.fileName = nombreExportado(Report ? Report->title : TituloReporte, relativo_) + ".pdf";
     std::optional<std::string> archivo = host().saveFileDialog(dialogo);
     if (!archivo) return;
     try {

@@ -103,6 +103,35 @@ TEST_P(CodComprobante, TheOpenersFiltersNarrowTheCodes) {
     }
 }
 
+// The row the user picks is the one chosen by every way of choosing it: "Se&leccionar" clicked or by its
+// letter, a double click, Enter on the grid.
+TEST_P(CodComprobante, EveryWayOfChoosingTakesThePickedRow) {
+    enum class Via { Clic, Letra, DobleClic, Enter };
+    for (const Via via : {Via::Clic, Via::Letra, Via::DobleClic, Via::Enter}) {
+        SCOPED_TRACE(static_cast<int>(via));
+        lookups::MFRMAyuCodComprobante d(s());
+        listar(d);
+        ASSERT_GE(d.grilla.maxRows(), 3);
+        d.grilla.userClickCell(3, 1);
+        switch (via) {
+            case Via::Clic:
+                d.clickControl(d.SCMDSeleccionar);
+                break;
+            case Via::Letra:
+                d.pressKey('L', ui::shiftmask::Alt);
+                break;
+            case Via::DobleClic:
+                d.grilla.userDblClickCell(3, 1);
+                break;
+            case Via::Enter:
+                d.pressKey(ui::keys::Return);
+                break;
+        }
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.selfila, 3);
+    }
+}
+
 TEST_P(CodComprobante, NoMatchLeavesOnlySalirAndTheEmptyListForTheOpener) {
     lookups::MFRMAyuCodComprobante d(s());
     d.ClaseMov = 9;

@@ -110,9 +110,16 @@ TEST_P(ImprimirReporteTest, PreviewPrintsAndExportsFromItsButtons) {
         f.clickControl(visor.cmdExportar);
         f.clickControl(visor.SCMDSalir);
     });
-    ImprimirReporte(r(), listado("P"));
+    auto pedido = listado("P");
+    pedido.Titulo = "Puestos al 02/01/2027";
+    ImprimirReporte(r(), pedido);
     EXPECT_EQ(readFile(registro).rfind("-d|Planta|-n|2|", 0), 0u) << readFile(registro);
     EXPECT_NE(pdfText(elegido).find("Total: 3 reportes"), std::string::npos);
+    // "Exportar" proposes the exports' folder and the document's name (its date's "/" no folder).
+    ASSERT_EQ(host_.fileDialogs().size(), 1u);
+    EXPECT_EQ(host_.fileDialogs()[0].initialDir, r().CarpetaSalida.string());
+    EXPECT_TRUE(fs::is_directory(r().CarpetaSalida));
+    EXPECT_EQ(host_.fileDialogs()[0].fileName, "Puestos al 02 01 2027.pdf");
 }
 
 TEST_P(ImprimirReporteTest, BarePreviewWhenTheSwitchesAreOff) {

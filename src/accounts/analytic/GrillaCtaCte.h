@@ -115,6 +115,8 @@ class GrillaCtaCte : public forms::Formulario {
     std::string FechaDesde();
 
   protected:
+    // Whether the account in the boxes is the one their check read (the one the grid lists).
+    bool CuentaVerificada() const;
     // Ssprtabla_AbrirConsulta with every header filter.
     virtual db::RecordSet AbrirConsulta() = 0;
     // The grid's rows: by default the whole of AbrirConsulta in memory; a form with many rows may
@@ -171,7 +173,6 @@ class GrillaCtaCte : public forms::Formulario {
     void Form_Activate();
     void Form_KeyDown(int& keyCode, int shift);
     void CuentaPerdioFoco(ui::IntegerBox& campo, int numero, const char* etiqueta);
-    bool CuentaVerificada() const;
     void CampoPerdioFoco(ui::Control& campo, int numero, const char* etiqueta);
     void ScmdAyuCuenta_Click();
     void ScmdAyuCuenta_LostFocus();

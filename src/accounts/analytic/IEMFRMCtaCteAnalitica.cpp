@@ -1,5 +1,6 @@
 #include "accounts/analytic/IEMFRMCtaCteAnalitica.h"
 
+#include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "treasury/library/CuotasCtaCte.h"
@@ -62,6 +63,9 @@ reports::Reportes& IEMFRMCtaCteAnalitica::reportes() {
 // ---- presets
 
 void IEMFRMCtaCteAnalitica::AlActivar() {
+    // A query: Escape from any of its boxes closes it, after a load and after a document opened from
+    // it as well, instead of stepping back through its filters.
+    forms::CerrarConEscape(ScmdSalir);
     if (Action != 4) return;
     FijarCuentaRecibida();
     McboAgrupacion.setEnabled(true);

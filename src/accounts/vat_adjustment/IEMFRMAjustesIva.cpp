@@ -195,6 +195,7 @@ void IEMFRMAjustesIva::Form_Activate() {
             case 1:
                 setCaption("Ingreso de Ajuste de Iva");
                 ValoresIniciales();
+                ProponerCuenta();
                 break;
             case 3:
                 setCaption("Eliminación de Ajuste de Iva");
@@ -410,6 +411,8 @@ void IEMFRMAjustesIva::Reinicializar() {
         TablaMaestro.clear();
         ClaveBloqueo.clear();
         CAEAjuste = CAEAutorizado{};
+        // Saved or given up: nothing typed is left for an Escape to lose.
+        inputSettled();
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e);
     }
@@ -435,8 +438,14 @@ void IEMFRMAjustesIva::Form_KeyDown(int& tecla, int) {
         if (tecla == ui::keys::Return) {
             forms::EnfocarControlSiguiente(tecla, *this);
         } else if (tecla == ui::keys::Escape) {
+            // A step back takes the Escape; from the first field (a cleared form after its save
+            // among them) there is none, and the Escape closes the window.
+            ui::Control* antes = activeControl();
             forms::EnfocarControlAnterior(*this, nullptr, forms::SolapasVacias);
-            tecla = 0;
+            if (activeControl() != antes)
+                tecla = 0;
+            else if (forms::EsEstadoEsc(*this))
+                forms::DesactivarEstadoEsc(*this);
         }
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e);

@@ -59,6 +59,10 @@ class IEMFRMAjustesIva : public forms::Formulario,
     ui::Form* TABLA = nullptr;
     std::int16_t GI_Cla_CAR_SUCURSAL = 0;
     std::int32_t GL_Cla_CAR_COMPROBA = 0;
+    // A new adjustment's account proposed by the caller (the account a list is filtered on), checked
+    // as if typed when the form opens; taken once (0: none).
+    std::int16_t UenCuentaPropuesta = 0;
+    std::int32_t CodigoCuentaPropuesta = 0;
     // A caller's property by its name; false for a name the form does not take.
     bool AsignarPropiedad(const std::string& nombre, const db::Value& valor);
 
@@ -195,6 +199,7 @@ class IEMFRMAjustesIva : public forms::Formulario,
     void McboAjustede_LostFocus();
     void FintUenCuenta_LostFocus();
     void FintCodigoCuenta_LostFocus();
+    void ProponerCuenta();
     void McboTipoMovimiento_LostFocus();
     void FmskConcepto_LostFocus();
     void FintMoneda_LostFocus();

@@ -19,6 +19,7 @@
 
 #include <cstdlib>
 #include <initializer_list>
+#include <utility>
 
 namespace accounts {
 
@@ -181,6 +182,26 @@ void IEMFRMAjustesIva::FintCodigoCuenta_LostFocus() {
     if (uen == UenCuentaAnterior && cuenta == CodigoCuentaAnterior) return;
     UenCuentaAnterior = uen;
     CodigoCuentaAnterior = cuenta;
+    MostrarCuenta();
+    DerivarNumeracionVenta();
+}
+
+// The caller's account written and checked as the user's would be; one the form's rule refuses (its
+// message shown) leaves the boxes at 0, to be typed.
+void IEMFRMAjustesIva::ProponerCuenta() {
+    const std::int16_t uen = std::exchange(UenCuentaPropuesta, std::int16_t{0});
+    const std::int32_t codigo = std::exchange(CodigoCuentaPropuesta, 0);
+    if (uen <= 0 || codigo <= 0) return;
+    FintUenCuenta.setValue(std::to_string(uen));
+    FintCodigoCuenta.setValue(std::to_string(codigo));
+    if (!ValidarCampo(5, FintUenCuenta, "Uen de Cuenta") ||
+        !ValidarCampo(6, FintCodigoCuenta, "Codigo de Cuenta")) {
+        FintUenCuenta.setValue("0");
+        FintCodigoCuenta.setValue("0");
+        return;
+    }
+    UenCuentaAnterior = uen;
+    CodigoCuentaAnterior = codigo;
     MostrarCuenta();
     DerivarNumeracionVenta();
 }

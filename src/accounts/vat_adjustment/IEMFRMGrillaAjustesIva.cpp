@@ -11,6 +11,7 @@
 #include "treasury/library/Parametros.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace accounts {
 
@@ -46,6 +47,8 @@ IEMFRMGrillaAjustesIva::IEMFRMGrillaAjustesIva(data::Session& s)
     FtxtUenNombre.setTabStop(false);
     FtxtUenNombre.setWidthChars(20);
     MLBLComprasa.setCaption("Ajustes de Iva a :");
+    // It only picks: what is typed there chooses an item, never a text of its own.
+    McboComprasa.setStyle(ui::ComboBox::Style::DropDownList);
     McboComprasa.addItem("Cuentas", 1);
     McboComprasa.setWidthChars(12);
     MLBLFechaDesde.setCaption("Desde : ");
@@ -58,6 +61,11 @@ IEMFRMGrillaAjustesIva::IEMFRMGrillaAjustesIva(data::Session& s)
          std::initializer_list<ui::Control*>{&MLBLUenCompras, &FintUenCompras, &ScmdAyuSucursal,
                                              &FtxtUenNombre, &MLBLComprasa, &McboComprasa})
         c->setLayoutRow(-1);
+    // And before the account in the tab order, as they read: Tab and Enter go from "Ajustes de Iva a"
+    // to the account.
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&FintUenCompras, &ScmdAyuSucursal, &McboComprasa})
+        c->setTabIndex(FintUenCuenta.tabIndex() - 1);
     putInRow({&MLBLAgrupacion, &McboAgrupacion, &MLBLFechaDesde, &FmskFechaDesde, &MLBLFechaHasta,
               &FmskFechaHasta});
     for (ui::Control* c :
@@ -89,10 +97,21 @@ IEMFRMGrillaAjustesIva::IEMFRMGrillaAjustesIva(data::Session& s)
     SCMDConsultar.onClick = [this] { SCMDConsultar_Click(); };
     SCMDEliminar.onClick = [this] { SCMDEliminar_Click(); };
     ScmdDetallePagos.onClick = [this] { ScmdDetallePagos_Click(); };
-    ScmdAyuSucursal.onClick = [this] { ScmdAyuSucursal_Click(); };
-    // The list's own field numbers replace the template's handlers.
+    ScmdAyuSucursal.onClick = [this] {
+        uenPendiente_ = false;  // the lookup checks what it brings
+        ScmdAyuSucursal_Click();
+    };
+    // The list's own field numbers replace the template's handlers. Enter from the UEN checks it and
+    // goes on to "Ajustes de Iva a", past its lookup button; a UEN left for the button by Tab or a
+    // click is checked when the focus leaves the button for another field (the lookup checks its own
+    // choice).
     FintUenCompras.onLostFocus = [this] {
+        uenPendiente_ = activeControl() == &ScmdAyuSucursal;
         FiltroPerdioFoco(FintUenCompras, 1, "Codigo de Sucursal", {&ScmdAyuSucursal, &ScmdSalir});
+    };
+    ScmdAyuSucursal.onLostFocus = [this] {
+        if (!std::exchange(uenPendiente_, false) || activeControl() == &FintUenCompras) return;
+        FiltroPerdioFoco(FintUenCompras, 1, "Codigo de Sucursal", {&ScmdSalir});
     };
     McboComprasa.onLostFocus = [this] { FiltroPerdioFoco(McboComprasa, 4, "Compras A", {&ScmdSalir}); };
     FintUenCuenta.onLostFocus = [this] { CuentaPerdioFoco(true); };
@@ -139,6 +158,9 @@ std::string IEMFRMGrillaAjustesIva::LetraRestriccion() const {
 
 void IEMFRMGrillaAjustesIva::AlActivar() {
     SetActiva(true);
+    // A list in both modes: Escape from any of its boxes closes it (its adjustments are typed in
+    // their own form), instead of stepping back through its filters.
+    forms::CerrarConEscape(ScmdSalir);
     if (Action == 6) {
         setCaption("Actualización de Ajustes de Iva");
         SCMDAgregar.setVisible(true);
@@ -150,7 +172,6 @@ void IEMFRMGrillaAjustesIva::AlActivar() {
         ScmdListar.setEnabled(false);
     } else if (Action == 4) {
         setCaption("Consulta de Ajustes de Iva");
-        forms::CerrarConEscape(ScmdSalir);
         SCMDAgregar.setVisible(false);
         SCMDEliminar.setVisible(false);
         SCMDConsultar.setVisible(true);

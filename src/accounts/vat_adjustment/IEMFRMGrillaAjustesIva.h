@@ -112,6 +112,7 @@ class IEMFRMGrillaAjustesIva : public GrillaCtaCte {
     std::string NombreSucursal();
 
     std::unique_ptr<IEMFRMAjustesIva> ajuste_;
+    bool uenPendiente_ = false;  // the UEN was left for its lookup button, unchecked
 };
 
 }  // namespace accounts

@@ -8,6 +8,8 @@
 #include "treasury/library/LecturaCtaCte.h"
 #include "treasury/library/Parametros.h"
 
+#include <cstdlib>
+
 namespace accounts {
 
 namespace {
@@ -53,6 +55,11 @@ void IEMFRMGrillaAjustesIva::MostrarAjuste(std::uint8_t accion, ui::Form* tabla,
     f.TABLA = tabla;
     f.GI_Cla_CAR_SUCURSAL = sucursal;
     f.GL_Cla_CAR_COMPROBA = id;
+    // A new adjustment starts on the account the list shows, once its check passed.
+    const bool cuenta = accion == 1 && CuentaVerificada();
+    f.UenCuentaPropuesta = cuenta ? static_cast<std::int16_t>(std::atoi(FintUenCuenta.value().c_str())) : 0;
+    f.CodigoCuentaPropuesta =
+        cuenta ? static_cast<std::int32_t>(std::atol(FintCodigoCuenta.value().c_str())) : 0;
     f.showModal();
 }
 

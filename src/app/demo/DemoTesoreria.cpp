@@ -162,10 +162,10 @@ void poblarChequesCartera(db::Connection& c) {
     insertar(
         c,
         "INSERT INTO IEDOCUMENTOS (DOC_CLASEVALOR, DOC_EMISOR, DOC_NUMERODOC, DOC_ORIGENDOC, DOC_ESTADODOC, "
-        "DOC_CLASEDOC, DOC_FECHAEMISION, DOC_FECHAVENC, DOC_CODIGOMONEDA, DOC_TOTALMONEDA, "
+        "DOC_CLASEDOC, DOC_CODIGOCTACTE, DOC_FECHAEMISION, DOC_FECHAVENC, DOC_CODIGOMONEDA, DOC_TOTALMONEDA, "
         "DOC_CAMBIOMONEDA, DOC_TOTAL, DOC_CUIT, DOC_ING_SUCURSAL, DOC_ING_CARATULA, DOC_ING_FECHA, "
-        "DOC_ING_ENTREGADOPOR, DOC_ING_OBSERVACION) VALUES (2, '7', '00031416', 0, 1, 1, ?, ?, 2, 500, "
-        "1100, 550000, '20123456786', ?, 1, ?, 'Martínez, Juan Carlos', 'Cobranza en dólares')",
+        "DOC_ING_ENTREGADOPOR, DOC_ING_OBSERVACION) VALUES (2, '7', '00031416', 0, 1, 1, '0347/09', ?, ?, 2, "
+        "500, 1100, 550000, '20123456786', ?, 1, ?, 'Martínez, Juan Carlos', 'Cobranza en dólares')",
         {dia(5), db::Value(db::DateTime::fromSerial(hoy.toSerial() + 25).dateOnly()), uen, dia(3)});
     insertar(c,
              "INSERT INTO IEDOCUMENTOSTRA (DOT_CLASEVALOR, DOT_EMISOR, DOT_NUMERODOC, DOT_NROTRANSITO, "
@@ -186,25 +186,27 @@ void poblarChequesCartera(db::Connection& c) {
         std::int16_t clase;
         int dias;
         std::int32_t ingreso;  // the carátula it came in by
-    } cartera[] = {{"7", "00012345", "250000.00", "Agropecuaria Los Aromos S.R.L.", 0, 26, 1},
-                   {"7", "00012398", "300000.00", "Establecimiento La Esperanza S.A.", 1, 27, 1},
-                   {"11", "40021877", "98750.00", "Cooperativa Agrícola del Sur Ltda.", 0, 5, 3},
-                   {"11", "40021902", "3420000.00", "Hacienda San Martín S.A.", 1, 3, 3}};
+        const char* cuenta;    // the drawer's bank account, as the cheque reads it
+    } cartera[] = {{"7", "00012345", "250000.00", "Agropecuaria Los Aromos S.R.L.", 0, 26, 1, "1120/33"},
+                   {"7", "00012398", "300000.00", "Establecimiento La Esperanza S.A.", 1, 27, 1, "0893/14"},
+                   {"11", "40021877", "98750.00", "Cooperativa Agrícola del Sur Ltda.", 0, 5, 3, "2210/05"},
+                   {"11", "40021902", "3420000.00", "Hacienda San Martín S.A.", 1, 3, 3, "5016/72"}};
     for (const auto& ch : cartera) {
         const db::Value emision(db::DateTime::fromSerial(hoy.toSerial() - ch.dias).dateOnly());
         const db::Value vence(
             db::DateTime::fromSerial(hoy.toSerial() - ch.dias + (ch.clase ? 30 : 0)).dateOnly());
         const db::Value importe(*db::Currency::parse(ch.importe));
-        insertar(
-            c,
-            "INSERT INTO IEDOCUMENTOS (DOC_CLASEVALOR, DOC_EMISOR, DOC_NUMERODOC, DOC_ORIGENDOC, "
-            "DOC_ESTADODOC, DOC_CLASEDOC, DOC_FECHAEMISION, DOC_FECHAVENC, DOC_CODIGOMONEDA, "
-            "DOC_TOTALMONEDA, DOC_CAMBIOMONEDA, DOC_TOTAL, DOC_ING_SUCURSAL, DOC_ING_CARATULA, "
-            "DOC_ING_FECHA, DOC_ING_ENTREGADOPOR) SELECT 2, ?, ?, 0, 1, ?, ?, ?, 1, ?, 1, ?, CAR_SUCURSAL, "
-            "CAR_CARATULA, CAR_FECHAMOVIMIENTO, ? FROM IECARATULAS WHERE CAR_SUCURSAL = ? AND "
-            "CAR_CARATULA = ?",
-            {db::Value(ch.banco), db::Value(ch.numero), db::Value(ch.clase), emision, vence, importe, importe,
-             db::Value(ch.entregado), uen, db::Value(ch.ingreso)});
+        insertar(c,
+                 "INSERT INTO IEDOCUMENTOS (DOC_CLASEVALOR, DOC_EMISOR, DOC_NUMERODOC, DOC_ORIGENDOC, "
+                 "DOC_ESTADODOC, DOC_CLASEDOC, DOC_CODIGOCTACTE, DOC_FECHAEMISION, DOC_FECHAVENC, "
+                 "DOC_CODIGOMONEDA, "
+                 "DOC_TOTALMONEDA, DOC_CAMBIOMONEDA, DOC_TOTAL, DOC_ING_SUCURSAL, DOC_ING_CARATULA, "
+                 "DOC_ING_FECHA, DOC_ING_ENTREGADOPOR) SELECT 2, ?, ?, 0, 1, ?, ?, ?, ?, 1, ?, 1, ?, "
+                 "CAR_SUCURSAL, "
+                 "CAR_CARATULA, CAR_FECHAMOVIMIENTO, ? FROM IECARATULAS WHERE CAR_SUCURSAL = ? AND "
+                 "CAR_CARATULA = ?",
+                 {db::Value(ch.banco), db::Value(ch.numero), db::Value(ch.clase), db::Value(ch.cuenta),
+                  emision, vence, importe, importe, db::Value(ch.entregado), uen, db::Value(ch.ingreso)});
         // A cheque the collections desk received is in the reception's transits.
         if (ch.ingreso == 3)
             insertar(

@@ -3,7 +3,8 @@
 namespace menu {
 namespace {
 
-// The captions are the users' own, blanks included.
+// The captions are the users' own, blanks included; the items of one menu (and the bar) each have an
+// accelerator letter of their own, so that Alt+letter or the letter in an open menu reaches one item.
 constexpr ItemMenu kArbol[] = {
     {0, "MMNUCuentascorrientes", "&Orvanel", true},
     {1, "MMNUNovedadesdecuentas", "&Novedades de Cuentas", true},
@@ -32,7 +33,7 @@ constexpr ItemMenu kArbol[] = {
     {2, "Sep41", "-", true},
     {2, "MNUListadoContactos", "Contactos", true},
     {2, "MNUExportarInfoContacto", "Exportar Info de Contacto", true},
-    {0, "MMNUOperaciones", "&Operaciones", true},
+    {0, "MMNUOperaciones", "O&peraciones", true},
     {1, "MNUVisualizacionResumenFlete", "Resúmen Cuenta &Flete", false},
     {1, "SepResumencuentaflete", "-", false},
     {1, "MNUResumendecuenta", "&Resúmen de Cuenta", true},
@@ -106,19 +107,19 @@ constexpr ItemMenu kArbol[] = {
     {1, "MNULocalidades", "&Códigos Postales", true},
     {1, "MNUProvincias", "&Provincias", true},
     {1, "MNULocalidadessegunoncca", "&Localidades según Oncca", true},
-    {1, "MNUPartidossegunoncca", "&Partidos según Oncca", true},
+    {1, "MNUPartidossegunoncca", "P&artidos según Oncca", true},
     {1, "MNUPaisessegunoncca", "Paí&ses según Oncca", true},
     {0, "MNUUtilidades", "&Utilidades", true},
     {1, "MNUCierrectacte", "&Cierres Cta.Cte.", true},
     {1, "Separador4", "-", true},
     {1, "mnuReimpresiondecomprobantes", "&Impresión de Comprobantes", true},
-    {1, "MNUCopiaFiel", "Impresión de &Copias", true},
+    {1, "MNUCopiaFiel", "Impresión de C&opias", true},
     {1, "MNUConfigurarpuertosdeimpresion", "Configuración Puer&tos de Impresión", true},
     {1, "mnuNumeradores", "&Numeradores y Datos Tipos Comprobantes", true},
     {1, "NovedadesTalonariosComprobantes", "Talonarios de Comprobantes", true},
     {1, "MNUCambioUENProceso", "Cambio UEN Proceso", true},
     {1, "MNUConceptosdeFacturacion", "Conceptos de Facturación", true},
-    {1, "MNUImpuestosInternos", "Impuestos &Internos", true},
+    {1, "MNUImpuestosInternos", "Impuestos Int&ernos", true},
     {1, "MnuItemComprobantes", "Items de Comprobantes", true},
     {2, "MNUItemRetencionesPercepciones", "Retenciones / Percepciones / Sellados", true},
     {2, "MNUItemLiquidacionesNOPropias", "Liquidaciones NO Propias", true},

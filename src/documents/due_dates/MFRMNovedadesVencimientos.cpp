@@ -107,6 +107,10 @@ MFRMNovedadesVencimientos::MFRMNovedadesVencimientos(data::Session& s)
     }
     putInRow({&MLBLTeclas, &MLBLTotales, &FPDSImporteAcumuladoMoneda, &FPDSImporteAcumulado,
               &FPDSPorcentajeAcumulado});
+    // Each total stands under the column it adds up.
+    FPDSImporteAcumuladoMoneda.setUnderColumn(g, ColImporteMoneda);
+    FPDSImporteAcumulado.setUnderColumn(g, ColImporte);
+    FPDSPorcentajeAcumulado.setUnderColumn(g, ColPorcentaje);
     SCMDGrabar.setCaption("&Grabar");
     SCMDSalir.setCaption("&Salir");
     SCMDSalir.setCausesValidation(false);

@@ -60,7 +60,7 @@ class MFRMNovedadesVencimientos : public forms::Formulario {
     std::int16_t LOC_CantidadCuotas = 0;
     double LOC_ImporteUnaCuota = 0;
     bool PermiteImportesNegativos = false;
-    const int ColVencimiento = 1, ColImporteMoneda = 2, ColImporte = 3, ColCuota = 7;
+    const int ColVencimiento = 1, ColImporteMoneda = 2, ColImporte = 3, ColPorcentaje = 4, ColCuota = 7;
 
     bool AsignarPropiedad(std::string_view nombre, const db::Value& valor);
     // True when the plan is wrong (its message shown); an empty last row is dropped first.

@@ -395,6 +395,29 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     return consumed;
 }
 
+FormWindow::OpenList FormWindow::keyForOpenList(QObject* watched, QEvent* event) {
+    // The list's own widgets (its view, its frame): Qt gives the list its keys, also the ones that
+    // reach them once the list closed on the same key (a combo closes its list on the Escape's
+    // shortcut check, before the key itself arrives).
+    const auto* w = qobject_cast<const QWidget*>(watched);
+    if (w && w->window() != this && w->window()->windowType() == Qt::Popup) return OpenList::Its;
+    QWidget* lista = QApplication::activePopupWidget();
+    if (!lista) return OpenList::None;
+    // A key that reached the window while a list is open over it (a window system that keeps the
+    // keyboard on the window): the list's, Escape closing it and nothing more.
+    auto* tecla = static_cast<QKeyEvent*>(event);
+    event->accept();
+    if (event->type() == QEvent::ShortcutOverride) return OpenList::Taken;
+    if (tecla->key() == Qt::Key_Escape) {
+        if (event->type() == QEvent::KeyPress) lista->close();
+        return OpenList::Taken;
+    }
+    QKeyEvent copia(tecla->type(), tecla->key(), tecla->modifiers(), tecla->text(), tecla->isAutoRepeat(),
+                    static_cast<ushort>(tecla->count()));
+    QCoreApplication::sendEvent(lista->focusWidget() ? lista->focusWidget() : lista, &copia);
+    return OpenList::Taken;
+}
+
 bool FormWindow::filterEvent(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::Resize:
@@ -411,14 +434,20 @@ bool FormWindow::filterEvent(QObject* watched, QEvent* event) {
             if (!totals_.empty()) placeTotals();
             return false;
         case QEvent::ShortcutOverride:
-            // Keys are the model's: no Qt shortcut or mnemonic takes them.
-            event->accept();
-            return true;
         case QEvent::KeyPress:
-            return handleKey(static_cast<QKeyEvent*>(event), true);
-        case QEvent::KeyRelease:
-            if (static_cast<QKeyEvent*>(event)->isAutoRepeat()) return true;
+        case QEvent::KeyRelease: {
+            // An open drop-down list (a combo's) takes its keys: Escape closes the list, Enter picks
+            // its item, and the window and its form see neither.
+            const OpenList lista = keyForOpenList(watched, event);
+            if (lista != OpenList::None) return lista == OpenList::Taken;
+            // Keys are the model's: no Qt shortcut or mnemonic takes them.
+            if (event->type() == QEvent::ShortcutOverride) {
+                event->accept();
+                return true;
+            }
+            if (event->type() == QEvent::KeyPress) return handleKey(static_cast<QKeyEvent*>(event), true);
             return handleKey(static_cast<QKeyEvent*>(event), false);
+        }
         case QEvent::MouseButtonPress:
             // A click into a window behind the active one brings its form forward first.
             if (form_.isVisible() && host_.activeForm() != &form_) host_.activateForm(form_);
@@ -439,11 +468,12 @@ bool FormWindow::filterEvent(QObject* watched, QEvent* event) {
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
+    if (keyForOpenList(this, event) != OpenList::None) return;
     host_.guarded([&] { handleKey(event, true); });
 }
 
 void FormWindow::keyReleaseEvent(QKeyEvent* event) {
-    if (event->isAutoRepeat()) return;
+    if (keyForOpenList(this, event) != OpenList::None || event->isAutoRepeat()) return;
     host_.guarded([&] { handleKey(event, false); });
 }
 
@@ -457,19 +487,18 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 }
 
 void FormWindow::frameArrived() {
-    // The window manager framed the window with another frame than the one it was placed with:
-    // placed again so that its title bar and bottom are on the screen (and sized again when it no
-    // longer fits).
+    // The window manager framed the window with another frame than the one it was placed with: it
+    // stays where it is unless its title bar or bottom would be off the screen (then it moves only
+    // as far as it must), and is sized again when it no longer fits.
     if (!fitted_ || !isVisible() || isEmbedded() || maximised_ || placing_) return;
-    const QSize seen = frameGeometry().size() - geometry().size();
-    if (seen.height() <= 0 || seen == frameUsed_) return;
-    host_.frameSeen(seen);
+    if (frameGeometry() == geometry()) return;
+    const QMargins seen = frameMargins();
+    if (seen == frameUsed_) return;
     frameUsed_ = seen;
     keepOnScreen();
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (screen && !screen->availableGeometry().size().expandedTo(frameGeometry().size()).isEmpty() &&
-        (frameGeometry().height() > screen->availableGeometry().height() ||
-         frameGeometry().width() > screen->availableGeometry().width()))
+    if (screen && (frameGeometry().height() > screen->availableGeometry().height() ||
+                   frameGeometry().width() > screen->availableGeometry().width()))
         scheduleFit();
 }
 

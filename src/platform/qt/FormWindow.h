@@ -142,8 +142,15 @@ class FormWindow : public QWidget, public ui::Form::Observer {
     // A box's width in a window narrowed to fit: `width` as it would be, `least` the narrowest it
     // gets, `whole` showing its text.
     int narrowedBoxWidth(int width, int least, int whole) const;
-    // The frame the window manager adds, seen or expected.
-    QSize frameExtra();
+    // The frame the window manager adds, side by side: this window's own once the window manager
+    // framed it, else the one seen on another window or the allowance for it.
+    QMargins frameMargins();
+    // The client area's top left that puts the whole window, frame included, inside the available
+    // screen (`area`), nearest to `wanted`.
+    QPoint insideScreen(QPoint wanted, const QRect& area, const QMargins& frame) const;
+    // Placed at that client area's top left (a window is always placed by its client area, so that
+    // no window system's guess of a frame it has not drawn yet moves it).
+    void placeAt(QPoint client);
     // The whole window, frame included, inside the available screen.
     void keepOnScreen();
     // A move from the window manager: its frame is known now.
@@ -170,6 +177,10 @@ class FormWindow : public QWidget, public ui::Form::Observer {
     void syncMenus();
     ui::Control* controlAt(QObject* watched) const;
     bool filterEvent(QObject* watched, QEvent* event);
+    // A key while a drop-down list (a popup window: a combo's list, a menu) is open: none open, one
+    // for the list's own widgets (Qt delivers it), or one this window passed to the list.
+    enum class OpenList { None, Its, Taken };
+    OpenList keyForOpenList(QObject* watched, QEvent* event);
     bool handleKey(QKeyEvent* event, bool press);
     // Alt+letter of a menu bar item that no control of the form takes: opens its menu (or runs
     // an item without one). False when no item has the letter.
@@ -204,7 +215,7 @@ class FormWindow : public QWidget, public ui::Form::Observer {
     std::map<const ui::Control*, int> gridCaps_;        // widths grids were narrowed to, to fit
     bool narrowLookups_ = false;                        // lookup buttons ("...") as wide as their caption
     int boxCap_ = 0;                                    // room for a box's text, narrowed to fit (0: none)
-    QSize frameUsed_;                                   // the frame the window was last placed with
+    QMargins frameUsed_;                                // the frame the window was last placed with
     std::map<const QWidget*, Absolute> absolutes_;
     std::vector<Totals> totals_;
     std::vector<Stretcher> stretchers_;

@@ -504,8 +504,10 @@ QSize FormWindow::roomForGrids(const QSize& least, const QSize& roomy) {
         // A grid the form placed by its twips keeps its size; one out of view asks for nothing.
         if (!view || g.geometry().set || !view->isVisibleTo(this)) continue;
         if (g.maxRows() == 0) {
-            // Its rows come later (a query loads them on its focus): it takes the room.
-            wanted = wanted.expandedTo(roomy);
+            // Its rows come later: a query loads them on its focus, and takes the room; an entry grid's
+            // come one by one as the user types them (the instalments of a voucher), and it keeps its
+            // least height, its few rows in view.
+            if (g.operationMode() != ui::Grid::OperationMode::Normal) wanted = wanted.expandedTo(roomy);
             continue;
         }
         deficit += std::max(0, gridHeightFor(g, *view, g.maxRows()) - view->minimumHeight());
@@ -514,23 +516,37 @@ QSize FormWindow::roomForGrids(const QSize& least, const QSize& roomy) {
     return wanted;
 }
 
-QSize FormWindow::frameExtra() {
-    if (isVisible()) host_.frameSeen(frameGeometry().size() - geometry().size());
-    return host_.windowFrame();
+QMargins FormWindow::frameMargins() {
+    if (isVisible()) {
+        const QRect marco = frameGeometry(), cliente = geometry();
+        if (marco != cliente)
+            host_.frameSeen(QMargins(cliente.left() - marco.left(), cliente.top() - marco.top(),
+                                     marco.right() - cliente.right(), marco.bottom() - cliente.bottom()));
+    }
+    return host_.windowMargins();
+}
+
+QPoint FormWindow::insideScreen(QPoint wanted, const QRect& area, const QMargins& frame) const {
+    const int izquierda = area.left() + frame.left(), arriba = area.top() + frame.top();
+    const int derecha = area.right() + 1 - frame.right() - width();
+    const int abajo = area.bottom() + 1 - frame.bottom() - height();
+    // A window larger than the screen keeps its title bar and left border on it.
+    return QPoint(std::clamp(wanted.x(), izquierda, std::max(izquierda, derecha)),
+                  std::clamp(wanted.y(), arriba, std::max(arriba, abajo)));
+}
+
+void FormWindow::placeAt(QPoint client) {
+    if (client != geometry().topLeft()) setGeometry(QRect(client, size()));
+    placedAt_ = pos();
 }
 
 void FormWindow::keepOnScreen() {
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    const QSize outerSize = frameGeometry().size();
-    QPoint at = pos();
-    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outerSize.width())));
-    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outerSize.height())));
-    if (at == pos()) return;
+    const QPoint at = insideScreen(geometry().topLeft(), screen->availableGeometry(), frameMargins());
+    if (at == geometry().topLeft()) return;
     placing_ = true;
-    move(at);
-    placedAt_ = pos();
+    placeAt(at);
     placing_ = false;
 }
 
@@ -578,14 +594,14 @@ void FormWindow::fit(bool gridsFilled) {
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     // Room for the window manager's frame, known or expected: the title bar stays on the screen.
-    const QSize frame = frameExtra();
-    frameUsed_ = frame;
+    const QMargins margins = frameMargins();
+    frameUsed_ = margins;
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
     QSize room = area.size() - frame;
     if (maximised_) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        setGeometry(
-            QRect(area.topLeft() + QPoint(frame.width() / 2, frame.height() - frame.width() / 2), room));
+        setGeometry(QRect(area.topLeft() + QPoint(margins.left(), margins.top()), room));
         if (!(windowState() & Qt::WindowMaximized)) setWindowState(windowState() | Qt::WindowMaximized);
         for (auto& [a, info] : absolutes_) placeAbsolute(const_cast<QWidget*>(a));
         placeEmbedded();
@@ -708,26 +724,24 @@ void FormWindow::fit(bool gridsFilled) {
     }
     for (auto& [a, info] : absolutes_) placeAbsolute(const_cast<QWidget*>(a));
 
-    // The place: centred on the owner or the screen unless placed by code, moved by the user or
-    // settled (a window on screen does not move by itself).
-    QSize outerSize = size() + frame;
-    QPoint at = pos();
+    // The place, by the client area with the frame around it: centred on the owner or the screen
+    // unless placed by code, moved by the user or settled (a window on screen does not move by
+    // itself, only as far as it must to stay on the screen).
+    const QPoint borde(margins.left(), margins.top());
+    QPoint at = geometry().topLeft();
     using SP = ui::Form::StartPosition;
     if (form_.startPosition() == SP::Manual) {
-        at = QPoint(px(form_.left()), px(form_.top()));
+        at = QPoint(px(form_.left()), px(form_.top())) + borde;
     } else if (!movedByUser_ && !settled_) {
         QRect around = area;
         // A tiny owner (the start-up window) is no place to centre on.
         if (form_.startPosition() == SP::CenterOwner && ownerWindow_ && ownerWindow_->isVisible() &&
             ownerWindow_->width() > 100 && ownerWindow_->height() > 100)
             around = ownerWindow_->frameGeometry();
-        at = around.center() - QPoint(outerSize.width() / 2, outerSize.height() / 2) + QPoint(1, 1);
+        const QSize outerSize = size() + frame;
+        at = around.center() - QPoint(outerSize.width() / 2, outerSize.height() / 2) + QPoint(1, 1) + borde;
     }
-    // Inside the available screen.
-    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outerSize.width())));
-    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outerSize.height())));
-    if (at != pos()) move(at);
-    placedAt_ = pos();
+    placeAt(insideScreen(at, area, margins));
     placeEmbedded();
     fitted_ = true;
     placing_ = false;

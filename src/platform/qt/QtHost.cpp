@@ -199,19 +199,27 @@ QWidget* QtHost::dialogParent() const {
 
 // ---- Windows -------------------------------------------------------------------------------
 
-QSize QtHost::windowFrame() const {
-    if (!seenFrame_.isEmpty()) return seenFrame_;
-    if (assumedFrame_.isValid()) return assumedFrame_;
-    // A title bar and thin borders, as desktop window managers draw them; platforms that draw no
-    // frame have none.
+QMargins QtHost::windowMargins() const {
+    if (seenFrame_) return *seenFrame_;
+    if (assumedFrame_) return *assumedFrame_;
+    // A title bar and thin borders, as desktop window managers draw them (a generous allowance: a
+    // window placed with it has its title bar on the screen under any of them); platforms that draw
+    // no frame have none.
     const QString platform = QGuiApplication::platformName();
     const bool framed =
         platform == "xcb" || platform == "wayland" || platform == "windows" || platform == "cocoa";
-    return framed ? QSize(10, 38) : QSize(0, 0);
+    return framed ? QMargins(5, 33, 5, 5) : QMargins();
 }
 
-void QtHost::frameSeen(QSize frame) {
-    if (frame.width() >= 0 && frame.height() > 0 && frame.height() < 200) seenFrame_ = frame;
+QSize QtHost::windowFrame() const {
+    const QMargins m = windowMargins();
+    return QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+void QtHost::frameSeen(QMargins frame) {
+    const bool creible = frame.left() >= 0 && frame.right() >= 0 && frame.bottom() >= 0 && frame.top() > 0 &&
+                         frame.top() + frame.bottom() < 200 && frame.left() + frame.right() < 200;
+    if (creible) seenFrame_ = frame;
 }
 
 void QtHost::presentForm(ui::Form& form) {

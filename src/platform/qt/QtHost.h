@@ -10,10 +10,12 @@
 // only for the rows in view.
 #include "platform/ui/Host.h"
 
+#include <QMargins>
 #include <QSize>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -89,15 +91,18 @@ class QtHost : public ui::Host {
     void timerChanged(ui::Timer& timer) override;
     void formDestroyed(ui::Form& form) override;
 
-    // What a window manager's frame (title bar and borders) adds to a window: the frame last seen
-    // on a shown window, else the one a window manager usually draws (none on platforms without
-    // one: offscreen, VNC). Windows are sized and placed with it before they are first shown, so
-    // that their title bar and bottom are on the screen and they keep their size once shown.
+    // What a window manager's frame (title bar and borders) adds to a window, side by side: the
+    // frame last seen on a shown window, else an allowance for the one a window manager usually
+    // draws (a title bar of up to 33 pixels, borders of 5; none on platforms without one: offscreen,
+    // VNC). Windows are sized and placed with it before they are first shown, so that their title bar
+    // and bottom are on the screen and they keep their size once shown.
+    QMargins windowMargins() const;
+    // The same as the width and height it adds.
     QSize windowFrame() const;
     // Internal: a shown window's frame, as the window system reports it.
-    void frameSeen(QSize frame);
+    void frameSeen(QMargins frame);
     // The frame assumed until one is seen (tests on a platform without a window manager).
-    void setAssumedFrame(QSize frame) { assumedFrame_ = frame; }
+    void setAssumedFrame(QMargins frame) { assumedFrame_ = frame; }
 
     // Internal: a window asks for a sync on the next pass of the event loop.
     void scheduleSync();
@@ -127,7 +132,7 @@ class QtHost : public ui::Host {
     std::map<const ui::Form*, QEventLoop*> loops_;
     std::map<ui::Timer*, QTimer*> timers_;
     double scale_ = 1.0;
-    QSize seenFrame_, assumedFrame_{-1, -1};
+    std::optional<QMargins> seenFrame_, assumedFrame_;
     bool syncScheduled_ = false;
     bool overrideCursor_ = false;
     long long startMs_ = 0;

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <tuple>
 #include <unordered_set>
+#include <utility>
 
 namespace ui {
 
@@ -15,6 +16,26 @@ namespace {
 
 // The form whose activation is running (see Form::activated).
 thread_local const Form* formaActivandose = nullptr;
+// The form whose key handlers run for an Enter or an Escape: the field they move the focus to is
+// reached by the keyboard (see Form::routeKey).
+thread_local const Form* formaMoviendoConTecla = nullptr;
+
+// The form whose handlers run for an Enter: a Tab they post (a form turning Enter into Tab itself) is
+// the Enter's, and goes on as Enter does (nextForEnter).
+thread_local const Form* formaConEnter = nullptr;
+
+// Marks a form as the one whose focus moves count as the keyboard's while it lives.
+class PorTeclado {
+  public:
+    PorTeclado(const Form*& marca, const Form* forma) : marca_(marca), anterior_(marca) { marca_ = forma; }
+    ~PorTeclado() { marca_ = anterior_; }
+    PorTeclado(const PorTeclado&) = delete;
+    PorTeclado& operator=(const PorTeclado&) = delete;
+
+  private:
+    const Form*& marca_;
+    const Form* anterior_;
+};
 
 // The windows the user typed into since they were loaded: an Escape that would close one of them with
 // no close handler of its own asks first when the window saves what was typed (guardaLoTecleado), so
@@ -283,12 +304,7 @@ void Form::refresh() {
 void Form::activated() {
     Dispatch::run(*this, [&] {
         if (onActivate) {
-            const Form* const anterior = formaActivandose;
-            formaActivandose = this;
-            struct Restaurar {
-                const Form* f;
-                ~Restaurar() { formaActivandose = f; }
-            } restaurar{anterior};
+            const PorTeclado activandose(formaActivandose, this);
             onActivate();
         }
         if (!active_ && visible_) {
@@ -381,7 +397,7 @@ bool Form::moveFocus(Control* target, bool byKeyboard) {
 bool Form::moveFocusOnward(Control* target, bool byKeyboard,
                            const std::function<Control*(const Control*)>& onward) {
     if (!target || &target->form() != this || !target->canTakeFocus()) return false;
-    if (formaActivandose == this) byKeyboard = true;
+    if (formaActivandose == this || formaMoviendoConTecla == this) byKeyboard = true;
     if (target == active_ && holder_ == target) return true;
     Control* previous = active_;
     if (previous && previous == holder_ && previous != target) previous->inputEnds();
@@ -440,6 +456,10 @@ bool Form::moveFocusOnward(Control* target, bool byKeyboard,
 
 // ---- Keys ----------------------------------------------------------------------------------
 
+void Form::inputSettled() {
+    formasTecleadas.erase(this);
+}
+
 void Form::pressKey(int keyCode, int shift) {
     Dispatch::run(*this, [&] { routeKey(keyCode, shift, false); });
 }
@@ -467,14 +487,9 @@ void Form::routeKey(int keyCode, int shift, bool noWrap) {
     const auto rutear = [&]() -> bool {
         Control* c = active_;
         if (keyCode == keys::Return && plain && c && c->kind() == Kind::Button && c->isEffectivelyEnabled()) {
-            // A form that turns Enter into Tab in its key preview moves on from a button as from a
-            // field; elsewhere Enter presses the focused button.
-            if (keyPreview_ && onKeyPress) {
-                int ascii = keys::Return;
-                onKeyPress(ascii);
-                if (ascii == 0) return true;
-            }
-            if (active_ == c) static_cast<Button*>(c)->doClick();
+            // Enter on a focused button presses it, as a click and its accelerator do, also where the
+            // form turns Enter into Tab between its fields.
+            static_cast<Button*>(c)->doClick();
             return true;
         }
         if (keyCode == keys::Escape && plain) {
@@ -487,15 +502,24 @@ void Form::routeKey(int keyCode, int shift, bool noWrap) {
             tabMove((shift & shiftmask::Shift) != 0, noWrap);
             return true;
         }
-        if (keyPreview_ && onKeyDown) {
-            onKeyDown(keyCode, shift);
-            if (keyCode == 0) return true;
+        {
+            // A field an Enter or an Escape handler moves to is reached as a Tab reaches it: its text
+            // selected, so that typing replaces the value it holds ("0" in an account box).
+            const bool mueve = plain && (keyCode == keys::Return || keyCode == keys::Escape);
+            const PorTeclado conTecla(formaMoviendoConTecla, mueve ? this : formaMoviendoConTecla);
+            if (keyPreview_ && onKeyDown) {
+                onKeyDown(keyCode, shift);
+                if (keyCode == 0) return true;
+            }
+            c = active_;
+            if (c && c->onKeyDown) {
+                c->onKeyDown(keyCode, shift);
+                if (keyCode == 0) return true;
+            }
         }
-        c = active_;
-        if (c && c->onKeyDown) {
-            c->onKeyDown(keyCode, shift);
-            if (keyCode == 0) return true;
-        }
+        // A key handler that moved the focus on Enter took it: its line break goes into no box the
+        // user did not type in (a memo after the field Enter left).
+        if (keyCode == keys::Return && active_ != antes) return true;
         bool letterOrDigit =
             (keyCode >= keys::A && keyCode <= keys::Z) || (keyCode >= keys::D0 && keyCode <= keys::D9);
         if ((shift & shiftmask::Alt) && letterOrDigit && runAccelerator(static_cast<char>(keyCode)))
@@ -510,6 +534,7 @@ void Form::routeKey(int keyCode, int shift, bool noWrap) {
         }
         return usada;
     };
+    const PorTeclado conEnter(formaConEnter, keyCode == keys::Return && plain ? this : formaConEnter);
     const bool tomada = rutear();
     if (!cierra || tomada || active_ != antes || posted_.size() != pendientes || !loaded_ || !visible_)
         return;
@@ -567,9 +592,42 @@ void Form::typeText(const std::string& text) {
 }
 
 void Form::tabMove(bool backwards, bool noWrap) {
-    Control* next = nextInTabOrder(active_, backwards, !noWrap);
-    if (next && next != active_)
-        moveFocusOnward(next, true, [&](const Control* c) { return nextInTabOrder(c, backwards, !noWrap); });
+    const bool enter = std::exchange(enterMove_, false) && !backwards;
+    const auto siguiente = [&](const Control* c) {
+        return enter ? nextForEnter(c, !noWrap) : nextInTabOrder(c, backwards, !noWrap);
+    };
+    Control* next = siguiente(active_);
+    if (next && next != active_) moveFocusOnward(next, true, siguiente);
+}
+
+// A button beside a field (a lookup's "...", "Cot."), not one of a bar of buttons: it shares its row
+// with a field, or, placed by twips, stands level with one in its container.
+bool Form::besideAField(const Control& button) const {
+    const auto esCampo = [&](const Control* c) {
+        return c != &button && c->kind() != Kind::Button && c->kind() != Kind::Label && c->visible() &&
+               isFocusKind(c->kind());
+    };
+    const Geometry& g = button.geometry();
+    for (const Control* c : order_) {
+        if (!esCampo(c) || c->parent() != button.parent()) continue;
+        if (!g.set && !c->geometry().set && c->layoutRow() == button.layoutRow()) return true;
+        const int medio = g.top + g.height / 2;
+        if (g.set && c->geometry().set && medio >= c->geometry().top &&
+            medio < c->geometry().top + c->geometry().height)
+            return true;
+    }
+    return false;
+}
+
+Control* Form::nextForEnter(const Control* from, bool wrap) const {
+    Control* c = nextInTabOrder(from, false, wrap);
+    for (std::size_t guard = order_.size(); c && c->kind() == Kind::Button && besideAField(*c) && guard > 0;
+         --guard) {
+        Control* after = nextInTabOrder(c, false, wrap);
+        if (!after || after == c || after == from) break;
+        c = after;
+    }
+    return c;
 }
 
 std::vector<Control*> Form::acceleratorMatches(char letter) const {
@@ -628,7 +686,7 @@ bool Form::runAccelerator(char letter) {
 }
 
 void Form::postKey(int keyCode, int shift, bool noWrap) {
-    posted_.push_back({keyCode, shift, noWrap});
+    posted_.push_back({keyCode, shift, noWrap, keyCode == keys::Tab && shift == 0 && formaConEnter == this});
     if (dispatchDepth_ == 0) flushPostedKeys();
 }
 
@@ -637,12 +695,15 @@ void Form::flushPostedKeys() {
         PostedKey k = posted_.front();
         posted_.pop_front();
         ++dispatchDepth_;
+        enterMove_ = k.enter;
         try {
             routeKey(k.keyCode, k.shift, k.noWrap);
         } catch (...) {
+            enterMove_ = false;
             --dispatchDepth_;
             throw;
         }
+        enterMove_ = false;
         --dispatchDepth_;
     }
 }
@@ -650,7 +711,8 @@ void Form::flushPostedKeys() {
 void Form::enterAsTab(int& keyAscii) {
     if (keyAscii != keys::Return || keepsEnter(*this, active_)) return;
     keyAscii = 0;
-    postKey(keys::Tab, 0, true);
+    posted_.push_back({keys::Tab, 0, true, true});
+    if (dispatchDepth_ == 0) flushPostedKeys();
 }
 
 void Form::escapeAsBackTab(int& keyCode) {

@@ -205,6 +205,10 @@ class Form {
     // a host gives the menu bar only the letters no control takes.
     bool takesAccelerator(char letter) const;
 
+    // What the user typed was saved or given up and the form cleared (a "Rehacer", a save that
+    // starts a new entry): an Escape from it loses nothing and closes it without asking.
+    void inputSettled();
+
     // Raw input, as a host or a test feeds it.
     void pressKey(int keyCode, int shift = 0);
     void releaseKey(int keyCode, int shift = 0);  // KeyUp
@@ -226,9 +230,10 @@ class Form {
     // Enter-as-Tab: when keyAscii is Enter, posts one Tab keystroke and sets it to 0. In a grid the
     // Tab goes to the next cell when the grid processes Tab (its LeaveCell checks the cell, as for
     // a Tab), else it leaves the grid; a grid keeps its Enter only for the form's default button
-    // (a browse grid's row action), a memo for a new line (the key passes unchanged); a focused
-    // button moves on like a field (Space and a click press it); the injected Tab on the last
-    // control of the tab order leaves the focus where it is.
+    // (a browse grid's row action), a memo for a new line (the key passes unchanged). The Tab goes
+    // on to the next field, passing over the buttons beside the fields (a lookup's "..."), and from
+    // the last field to the buttons after it; a focused button takes its Enter as a click, before any
+    // key preview. The injected Tab on the last control of the tab order leaves the focus where it is.
     void enterAsTab(int& keyAscii);
     // Shift+Tab keystroke on Escape (key set to 0).
     void escapeAsBackTab(int& keyCode);
@@ -290,7 +295,13 @@ class Form {
     struct PostedKey {
         int keyCode, shift;
         bool noWrap;
+        bool enter = false;  // an Enter turned into Tab: it moves on to a field (nextForEnter)
     };
+    // The control an Enter turned into Tab goes on to: the next in the tab order, passing over the
+    // buttons beside the fields (a lookup's "...", "Cot."); a bar of buttons is reached.
+    Control* nextForEnter(const Control* from, bool wrap) const;
+    bool besideAField(const Control& button) const;
+    bool enterMove_ = false;  // the Tab being routed is an Enter's
     std::deque<PostedKey> posted_;
 
     std::string caption_;

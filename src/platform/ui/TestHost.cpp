@@ -77,9 +77,11 @@ std::optional<std::string> TestHost::fileAnswer(const std::string& kind, const s
 }
 
 std::optional<std::string> TestHost::openFileDialog(const FileDialog& d) {
+    fileDialogs_.push_back(d);
     return fileAnswer("open", d.title);
 }
 std::optional<std::string> TestHost::saveFileDialog(const FileDialog& d) {
+    fileDialogs_.push_back(d);
     return fileAnswer("save", d.title);
 }
 std::optional<std::string> TestHost::chooseFolder(const std::string& title, const std::string&) {

@@ -58,6 +58,8 @@ class TestHost : public Host {
     // Pop-up menus: the name of the item to choose, or "" to dismiss.
     void answerPopup(std::string itemName) { popups_.push_back(std::move(itemName)); }
     const std::vector<PromptRecord>& prompts() const { return prompts_; }
+    // The open and save dialogs shown, in order, as the form proposed them (folder, file name).
+    const std::vector<FileDialog>& fileDialogs() const { return fileDialogs_; }
 
     // Modal forms: the script runs when the form with this name is shown modally and must hide
     // or unload it. A script stays registered for later showings.
@@ -119,6 +121,7 @@ class TestHost : public Host {
     std::deque<std::optional<PrintSetup>> prints_;
     std::vector<Shown> messages_;
     std::vector<PromptRecord> prompts_;
+    std::vector<FileDialog> fileDialogs_;
     std::map<std::string, std::function<void(Form&)>> modalScripts_;
     std::vector<std::string> modalLog_;
     std::map<Timer*, long long> due_;  // next tick of each running timer

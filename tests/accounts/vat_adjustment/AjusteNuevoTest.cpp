@@ -237,6 +237,29 @@ TEST_P(AjusteNuevo, APurchaseTypedFieldByFieldIsSavedAndTheFormResets) {
     EXPECT_EQ(f->activeControl(), &f->McboAjustede);
 }
 
+// Enter moves from field to field writing into none: from "Referencia" to "Detalle", whose text stays as
+// typed and is stored so; from "Ajuste de" to the account's UEN, holding 0, where the digit typed
+// replaces the 0 ("1", not "01").
+TEST_P(AjusteNuevo, EnterWritesIntoNoBoxAndTypingReplacesTheZeroItReaches) {
+    auto f = compra();
+    f->requestFocus(f->FtxtReferencia);
+    f->pressKey(ui::keys::Return);
+    EXPECT_EQ(f->activeControl(), &f->FmemDetalle);
+    EXPECT_EQ(f->FmemDetalle.text(), "Diferencia de alícuota") << "a line break the user did not type";
+    aceptar(*f);
+    db::RecordSet r = admin->query("SELECT TCE_DETALLE FROM IETERCEROSCOM WHERE TCE_IDCOMPROBANTE = 101");
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r["TCE_DETALLE"].toText(), "Diferencia de alícuota");
+
+    auto g = documento(1, 0, 0);
+    g->requestFocus(g->McboAjustede);
+    g->pressKey(ui::keys::Return);
+    ASSERT_EQ(g->activeControl(), &g->FintUenCuenta);
+    g->typeText("1");
+    EXPECT_EQ(g->FintUenCuenta.text(), "1");
+    g->ScmdSalir_Click();
+}
+
 TEST_P(AjusteNuevo, ASaleTakesTheBooksNumberAndLeavesItOnTheNext) {
     auto f = venta();
     aceptar(*f);

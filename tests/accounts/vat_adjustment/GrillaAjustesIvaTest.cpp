@@ -165,6 +165,35 @@ TEST_P(GrillaAjustesIva, AnEmptyListShowsZeroTotalsDisablesItsButtonsAndMovesThe
     EXPECT_TRUE(host().messages().empty());
 }
 
+// "Agregar" on a list filtered on an account starts the new adjustment on that account, checked and
+// named as if typed (written "1" and "10", as every window shows them); on a list of every account
+// (0) the new one starts on none.
+TEST_P(GrillaAjustesIva, ANewAdjustmentStartsOnTheAccountTheListShows) {
+    guardar(Ajuste{});  // account 10
+    struct Caso {
+        const char *uen, *cuenta;
+        const char *propuestaUen, *propuesta, *nombre;
+    };
+    for (const Caso& c : {Caso{"1", "10", "1", "10", "Cuenta 10"}, Caso{"0", "0", "", "", ""}}) {
+        SCOPED_TRACE(c.cuenta);
+        G& g = abrir();
+        cargar(g, c.uen, c.cuenta);
+        std::string uen, cuenta, nombre;
+        host().onModal("IEMFRMAjustesIva", [&](ui::Form& form) {
+            auto& f = dynamic_cast<accounts::IEMFRMAjustesIva&>(form);
+            uen = f.FintUenCuenta.text();
+            cuenta = f.FintCodigoCuenta.text();
+            nombre = f.FtxtNombreCuenta.text();
+            f.clickControl(f.ScmdSalir);
+        });
+        g.clickControl(g.SCMDAgregar);
+        EXPECT_EQ(uen, c.propuestaUen);
+        EXPECT_EQ(cuenta, c.propuesta);
+        EXPECT_EQ(nombre, c.nombre);
+    }
+    EXPECT_TRUE(host().messages().empty());
+}
+
 TEST_P(GrillaAjustesIva, AnEmptyAccountLoadsNothingAndZeroMeansEveryAccount) {
     variasMonedas();
     G& g = abrir();

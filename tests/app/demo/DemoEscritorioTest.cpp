@@ -4,6 +4,7 @@
 // sees it, and the README's road to the grain windows.
 #include "accounts/analytic/IEMFRMCtaCteAnalitica.h"
 #include "accounts/statement/MFRMVercuentacorriente.h"
+#include "accounts/vat_adjustment/IEMFRMGrillaAjustesIva.h"
 #include "app/areas/RegistroAreas.h"
 #include "app/menu/AccionesMenu.h"
 #include "app/menu/MFRMMenuPrincipal.h"
@@ -157,6 +158,88 @@ TEST_F(Demo, EscapeClosesTheViewAndQueryWindowsOfTheMenu) {
             EXPECT_TRUE(cerrada) << "Escape left " << c.ventana << " open";
             EXPECT_EQ(host.messages().size(), cajas);
         }
+    });
+}
+
+// Escape closes a query or list from any of its boxes, after its load too: the analytic query of 1-1002
+// from a filter and from the grid once loaded, and after a receipt opened from it and closed; the VAT
+// adjustments' list once loaded (its UEN's Enter going on to "Ajustes de Iva a" with the UEN's name
+// shown, past the lookup button). One Escape each, no box.
+TEST_F(Demo, EscapeClosesTheQueryAndTheVatListFromAnyBoxAfterTheirLoad) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        treasury::IECargarParametros(s);
+        menu::MFRMMenuPrincipal m(s);
+        // The account typed as a user types it, Enter after each box: the grid loads on the last.
+        const auto cargar = [](ui::Form& f, ui::Control& uen, ui::Control& grilla) {
+            f.requestFocus(uen);
+            f.typeText("1");
+            f.pressKey(ui::keys::Return);
+            f.typeText("1002");
+            f.pressKey(ui::keys::Return);
+            if (f.activeControl() != &grilla) f.requestFocus(grilla);
+        };
+        enum class Desde { Filtro, Grilla, TrasDocumento };
+        int recibos = 0;
+        host.onModal("IEMFRMRecibos", [&](ui::Form& r) {
+            ++recibos;
+            r.pressKey(ui::keys::Escape);  // the receipt in view mode closes on Escape as well
+            if (r.isVisible()) r.hide();
+        });
+        for (const Desde desde : {Desde::Filtro, Desde::Grilla, Desde::TrasDocumento}) {
+            SCOPED_TRACE(static_cast<int>(desde));
+            bool cerrada = false;
+            host.onModal("IEMFRMCtaCteAnalitica", [&](ui::Form& f) {
+                auto& q = dynamic_cast<accounts::IEMFRMCtaCteAnalitica&>(f);
+                cargar(q, q.FintUenCuenta, q.Ssprtabla);
+                ASSERT_GT(q.Ssprtabla.maxRows(), 0) << "the account's instalments are listed";
+                if (desde == Desde::Filtro) q.requestFocus(q.FmskFechaDesde);
+                if (desde == Desde::TrasDocumento) {
+                    int fila = 0;
+                    for (int r = 1; r <= q.Ssprtabla.maxRows() && fila == 0; ++r)
+                        if (q.Ssprtabla.text(r, accounts::IEMFRMCtaCteAnalitica::ColTipo).find("REC") !=
+                            std::string::npos)
+                            fila = r;
+                    ASSERT_GT(fila, 0) << "the receipt's row";
+                    q.Ssprtabla.onCellClick(1, fila);
+                    q.clickControl(q.SCMDConsultar);
+                    ASSERT_EQ(recibos, 1) << "the receipt opened from the query";
+                }
+                q.pressKey(ui::keys::Escape);
+                cerrada = !q.isVisible();
+                if (q.isVisible()) q.hide();
+            });
+            const std::size_t cajas = host.messages().size();
+            m.EjecutarAccion(*menu::BuscarAccion("MNUCuentacorrienteanalitica"));
+            EXPECT_TRUE(cerrada) << "one Escape left the query open";
+            EXPECT_EQ(host.messages().size(), cajas);
+        }
+        bool cerrada = false;
+        host.onModal("IEMFRMGrillaAjustesIva", [&](ui::Form& f) {
+            auto& l = dynamic_cast<accounts::IEMFRMGrillaAjustesIva&>(f);
+            l.requestFocus(l.FintUenCompras);
+            l.typeText("1");
+            l.pressKey(ui::keys::Return);
+            EXPECT_EQ(l.activeControl(), &l.McboComprasa)
+                << "Enter from the UEN stopped short of \"Ajustes de Iva a\"";
+            EXPECT_FALSE(l.FtxtUenNombre.text().empty()) << "the UEN's name";
+            l.typeText("1001");  // a pick-only list: digits choose nothing and write nothing
+            EXPECT_EQ(l.McboComprasa.text(), "Cuentas");
+            l.pressKey(ui::keys::Return);
+            EXPECT_EQ(l.activeControl(), &l.FintUenCuenta)
+                << "Enter from \"Ajustes de Iva a\" goes to the account";
+            cargar(l, l.FintUenCuenta, l.Ssprtabla);
+            l.requestFocus(l.FmskFechaDesde);
+            l.pressKey(ui::keys::Escape);
+            cerrada = !l.isVisible();
+            if (l.isVisible()) l.hide();
+        });
+        const std::size_t cajas = host.messages().size();
+        m.EjecutarAccion(*menu::BuscarAccion("MNUAjustedeiva"));
+        EXPECT_TRUE(cerrada) << "one Escape left the VAT list open";
+        EXPECT_EQ(host.messages().size(), cajas);
     });
 }
 

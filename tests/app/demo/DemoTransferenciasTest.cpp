@@ -311,7 +311,7 @@ TEST_F(Demo, ANewTransfersAccountingLinesAreTypedSavedAndReopenedOnTheDemo) {
 }
 
 // The demo's stored transfer 1-2 printed from its view: one job of "Caratula.rpt" with the title, the
-// ledger line and the cheque sent.
+// ledger line and the cheque sent with its drawer's account after "Cta:".
 TEST_F(Demo, TheStoredTransferPrintsOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         const std::filesystem::path trabajos = carpeta_ / "trabajos";
@@ -341,7 +341,7 @@ TEST_F(Demo, TheStoredTransferPrintsOnTheDemo) {
         EXPECT_FALSE(std::filesystem::exists(trabajos / "1.pdf"));
         const std::string pdf = prueba::pdfText(trabajos / "0.pdf");
         for (const char* t : {"TRANSFERENCIA DE VALORES", "Carátula: 1-2", "Valores en Tránsito",
-                              "Egreso de valores", "Cheque", "550,000.00"})
+                              "Egreso de valores", "Cheque", "550,000.00", "Cta: 0347/09"})
             EXPECT_NE(pdf.find(t), std::string::npos) << t << "\n" << pdf;
         EXPECT_TRUE(host.messages().empty());
     });

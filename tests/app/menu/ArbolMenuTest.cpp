@@ -42,7 +42,7 @@ const std::vector<std::string> kArbolEsperado = {
     ". . Sep41|-|visible",
     ". . MNUListadoContactos|Contactos|visible",
     ". . MNUExportarInfoContacto|Exportar Info de Contacto|visible",
-    "MMNUOperaciones|&Operaciones|visible",
+    "MMNUOperaciones|O&peraciones|visible",
     ". MNUVisualizacionResumenFlete|Resúmen Cuenta &Flete|hidden",
     ". SepResumencuentaflete|-|hidden",
     ". MNUResumendecuenta|&Resúmen de Cuenta|visible",
@@ -116,19 +116,19 @@ const std::vector<std::string> kArbolEsperado = {
     ". MNULocalidades|&Códigos Postales|visible",
     ". MNUProvincias|&Provincias|visible",
     ". MNULocalidadessegunoncca|&Localidades según Oncca|visible",
-    ". MNUPartidossegunoncca|&Partidos según Oncca|visible",
+    ". MNUPartidossegunoncca|P&artidos según Oncca|visible",
     ". MNUPaisessegunoncca|Paí&ses según Oncca|visible",
     "MNUUtilidades|&Utilidades|visible",
     ". MNUCierrectacte|&Cierres Cta.Cte.|visible",
     ". Separador4|-|visible",
     ". mnuReimpresiondecomprobantes|&Impresión de Comprobantes|visible",
-    ". MNUCopiaFiel|Impresión de &Copias|visible",
+    ". MNUCopiaFiel|Impresión de C&opias|visible",
     ". MNUConfigurarpuertosdeimpresion|Configuración Puer&tos de Impresión|visible",
     ". mnuNumeradores|&Numeradores y Datos Tipos Comprobantes|visible",
     ". NovedadesTalonariosComprobantes|Talonarios de Comprobantes|visible",
     ". MNUCambioUENProceso|Cambio UEN Proceso|visible",
     ". MNUConceptosdeFacturacion|Conceptos de Facturación|visible",
-    ". MNUImpuestosInternos|Impuestos &Internos|visible",
+    ". MNUImpuestosInternos|Impuestos Int&ernos|visible",
     ". MnuItemComprobantes|Items de Comprobantes|visible",
     ". . MNUItemRetencionesPercepciones|Retenciones / Percepciones / Sellados|visible",
     ". . MNUItemLiquidacionesNOPropias|Liquidaciones NO Propias|visible",
@@ -170,8 +170,26 @@ TEST_F(ArbolMenu, EveryItemHasItsNameCaptionNestingAndVisibilityAtCreation) {
 TEST_F(ArbolMenu, TheMenuBarHoldsTheSixTopItems) {
     std::vector<std::string> barra;
     for (ui::MenuItem* m : menu_.menuBar()) barra.push_back(m->caption());
-    EXPECT_EQ(barra, (std::vector<std::string>{"&Orvanel", "&Operaciones", "&Agrupaciones ",
+    EXPECT_EQ(barra, (std::vector<std::string>{"&Orvanel", "O&peraciones", "&Agrupaciones ",
                                                "Códigos &Geográficos", "&Utilidades", "&Salir"}));
+}
+
+// Alt+letter on the bar, or the letter in an open menu, reaches one item: no two shown items of a menu
+// share their accelerator ("&Orvanel" and "O&peraciones", "&Impresión de Comprobantes" and "Impuestos
+// Int&ernos").
+TEST_F(ArbolMenu, TheShownItemsOfEachMenuHaveLettersOfTheirOwn) {
+    auto revisar = [](const std::string& menu, const std::vector<ui::MenuItem*>& hermanos) {
+        std::set<char> letras;
+        for (const ui::MenuItem* m : hermanos) {
+            if (!m->visible() || m->isSeparator()) continue;
+            const char letra = ui::accelerator(m->caption());
+            if (letra == 0) continue;
+            EXPECT_TRUE(letras.insert(letra).second) << menu << ": " << m->caption() << " repeats " << letra;
+        }
+    };
+    revisar("the bar", menu_.menuBar());
+    for (ui::MenuItem* m : items(menu_))
+        if (!m->items().empty()) revisar(m->caption(), m->items());
 }
 
 TEST_F(ArbolMenu, SubmenusOfHiddenItemsAreOutOfReach) {

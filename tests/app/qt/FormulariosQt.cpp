@@ -356,9 +356,38 @@ bool esCampo(const ui::Control& c) {
     }
 }
 
-// On every field, and on every button of a form that turns Enter into Tab: Enter leaves the focus
-// where Tab does (the last one keeps it), and no button is pressed. A button presses with Space;
-// on a form that leaves Enter alone, with Enter too.
+// On every field Enter goes on as Tab does (the last control keeps it), but past the buttons beside
+// the fields (a lookup's "..."), whose field's check then runs (a lookup it opens closes without a
+// choice; a check that refuses keeps the focus); no button is pressed. On every button Enter presses
+// it, as Space and a click do.
+// Where Enter goes from a field, as the program's rule has it: the next control of the tab order, past
+// the buttons beside a field (sharing its row, or level with it when placed by twips).
+bool juntoACampo(const ui::Form& form, const ui::Control& boton) {
+    const ui::Geometry& g = boton.geometry();
+    for (const ui::Control* c : form.controls()) {
+        if (c == &boton || c->kind() == ui::Kind::Button || c->kind() == ui::Kind::Label || !c->visible() ||
+            !ui::isFocusKind(c->kind()) || c->parent() != boton.parent())
+            continue;
+        if (!g.set && !c->geometry().set && c->layoutRow() == boton.layoutRow()) return true;
+        const int medio = g.top + g.height / 2;
+        if (g.set && c->geometry().set && medio >= c->geometry().top &&
+            medio < c->geometry().top + c->geometry().height)
+            return true;
+    }
+    return false;
+}
+
+const ui::Control* destinoDeEnter(const ui::Form& form, const ui::Control* desde) {
+    const ui::Control* c = form.nextInTabOrder(desde, false, false);
+    for (int vueltas = 0; c && c->kind() == ui::Kind::Button && juntoACampo(form, *c) && vueltas < 500;
+         ++vueltas) {
+        const ui::Control* despues = form.nextInTabOrder(c, false, false);
+        if (!despues || despues == c || despues == desde) break;
+        c = despues;
+    }
+    return c;
+}
+
 void verificarEnter(Entorno& e, ui::Form& form) {
     std::vector<std::string> pulsados;
     std::map<ui::Button*, std::function<void()>> originales;
@@ -368,7 +397,18 @@ void verificarEnter(Entorno& e, ui::Form& form) {
             originales[b] = b->onClick;
             b->onClick = [&pulsados, b] { pulsados.push_back(b->name()); };
         }
-    // Every window of the program turns Enter into Tab from its key preview.
+    // A lookup a field's check opens goes without a choice.
+    bool ayudaAbierta = false;
+    QTimer cierre;
+    QObject::connect(&cierre, &QTimer::timeout, [&] {
+        ui::Form* arriba = e.host.activeForm();
+        if (arriba && arriba != &form && arriba->isVisible() &&
+            !qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ayudaAbierta = true;
+            arriba->hide();
+        }
+    });
+    // Every window of the program turns Enter into Tab from its key preview, or moves by its own list.
     const bool convierteEnter = form.keyPreview() && form.onKeyPress;
     std::vector<ui::Control*> campos;
     for (ui::Control* c : form.tabOrder())
@@ -385,15 +425,33 @@ void verificarEnter(Entorno& e, ui::Form& form) {
         campo->setFocus();
         e.host.sync();
         if (form.activeControl() != campo) continue;
+        // Past a button beside the field the field's check runs where Tab's does not: only the
+        // button passed over is checked there.
+        const ui::Control* destino = destinoDeEnter(form, campo);
+        const bool pasaBoton = destino != form.nextInTabOrder(campo, false, false);
+        const std::size_t cajas = e.contestador.textos.size();
+        ayudaAbierta = false;
+        cierre.start(20);
         tecla(e, Qt::Key_Return, Qt::NoModifier, "\r");
-        if (boton && !convierteEnter) {
+        cierre.stop();
+        if (boton) {
             EXPECT_EQ(pulsados, std::vector<std::string>{campo->name()}) << "Enter does not press the button";
         } else {
-            bool ultimo = form.nextInTabOrder(campo, false, false) == nullptr;
-            EXPECT_EQ(form.activeControl(), ultimo ? campo : conTab)
-                << "Enter does not move as Tab: "
-                << (form.activeControl() ? form.activeControl()->name() : "-") << " vs "
-                << (conTab ? conTab->name() : "-");
+            const ui::Control* ahora = form.activeControl();
+            const bool retenido = ahora == campo && (ayudaAbierta || e.contestador.textos.size() > cajas);
+            if (pasaBoton) {
+                // A form that moves on Enter by its own field list (a lookup's) keeps that order.
+                if (convierteEnter) {
+                    EXPECT_FALSE(ahora && ahora->kind() == ui::Kind::Button && juntoACampo(form, *ahora) &&
+                                 form.nextInTabOrder(campo, false, false) == ahora)
+                        << "Enter stopped on the button beside the field: " << ahora->name();
+                }
+            } else if (!retenido) {
+                const bool ultimo = form.nextInTabOrder(campo, false, false) == nullptr;
+                EXPECT_EQ(ahora, ultimo ? campo : conTab)
+                    << "Enter does not move as Tab: " << (ahora ? ahora->name() : "-") << " vs "
+                    << (conTab ? conTab->name() : "-");
+            }
             EXPECT_EQ(pulsados, std::vector<std::string>{}) << "Enter pressed a button";
         }
         pulsados.clear();
@@ -508,7 +566,7 @@ void FormulariosQt::TearDownTestSuite() {
     fs::remove_all(carpeta, ec);
 }
 
-TEST_P(FormulariosQt, ShownPastItsFirstActivationItLooksDesignedAndEnterMovesAsTab) {
+TEST_P(FormulariosQt, ShownPastItsFirstActivationItLooksDesignedAndEnterMovesOnToTheNextField) {
     Entorno& e = *g_entorno;
     const Caso& caso = GetParam();
     std::unique_ptr<ui::Form> form = caso.crear(e);

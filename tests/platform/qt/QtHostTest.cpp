@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -1287,6 +1288,7 @@ TEST_F(QtHostTest, AWindowOpensWithTheRoomItsGridsRowsNeed) {
             FSPRLista.setMaxCols(2);
             FSPRLista.setColumnHeader(1, "Código");
             FSPRLista.setColumnHeader(2, "Descripción");
+            FSPRLista.setOperationMode(ui::Grid::OperationMode::ReadOnly);  // a lookup's list
             SCMDSalir.setCaption("&Salir");
             // As a lookup's activation loads its rows.
             onActivate = [this] {
@@ -1380,6 +1382,203 @@ TEST_F(QtHostTest, AFramePlacedByTwipsInARowLayoutKeepsItsDeclaredHeight) {
     EXPECT_LE(w(f.Total)->geometry().bottom(), w(f.Tabla)->height()) << "the last row inside the frame";
     f.hide();
     host.sync();
+}
+
+// A window that takes the room its grids need, shown on the screen the run has: its whole frame (title
+// bar and borders, as the window manager drew them or, before that, the allowance for them) inside the
+// available area, and where it opened after its first load filled it. A query whose rows come with its
+// load, a list of many rows, an entry grid of one row with totals under its columns (the instalments):
+// the entry grid opens for its few rows, not the whole screen, its totals under their columns.
+// Runs the event loop until the window has kept its place and size for a moment (a window manager
+// answers in its own time), at most two seconds.
+void asentada(QWidget* ventana) {
+    QRect antes = ventana->frameGeometry();
+    int quieta = 0;
+    waitFor([&] {
+        QApplication::processEvents();
+        if (ventana->frameGeometry() != antes) {
+            antes = ventana->frameGeometry();
+            quieta = 0;
+        }
+        return ++quieta > 40;
+    });
+}
+
+void comprobarVentanasConLaSala(qthost::QtHost& host) {
+    class ConSala : public ui::Form {
+      public:
+        ConSala(ui::Host& h, int filas, bool entrada) : ui::Form(h, "MFRMConSala"), filas_(filas) {
+            setCaption("Con sala");
+            MLBLCodigo.setCaption("Cuenta :");
+            putInRow({&MLBLCodigo, &FTXTCodigo});
+            FSPRLista.setMaxCols(3);
+            FSPRLista.setColumnHeader(1, "Vencimiento");
+            FSPRLista.setColumnHeader(2, "Importe");
+            FSPRLista.setColumnHeader(3, "%");
+            ui::CellFormat importe;
+            importe.type = ui::CellType::Float;
+            importe.decimals = 2;
+            FSPRLista.setColumnFormat(2, importe);
+            FSPRLista.setColumnFormat(3, importe);
+            FSPRLista.setOperationMode(entrada ? ui::Grid::OperationMode::Normal
+                                               : ui::Grid::OperationMode::ReadOnly);
+            MLBLTotales.setCaption("TOTALES");
+            putInRow({&MLBLTotales, &FPDSImporte, &FPDSPorcentaje});
+            FPDSImporte.setReadOnly(true);
+            FPDSPorcentaje.setReadOnly(true);
+            FPDSImporte.setUnderColumn(FSPRLista, 2);
+            FPDSPorcentaje.setUnderColumn(FSPRLista, 3);
+            SCMDSalir.setCaption("&Salir");
+            onActivate = [this] { cargar(filas_); };
+        }
+        void cargar(int filas) {
+            FSPRLista.setMaxRows(filas);
+            for (int f = 1; f <= filas; ++f) FSPRLista.setText(f, 1, "02/01/2027");
+        }
+        ui::Label& MLBLCodigo = add<ui::Label>("MLBLCodigo");
+        ui::TextBox& FTXTCodigo = add<ui::TextBox>("FTXTCodigo");
+        ui::Grid& FSPRLista = add<ui::Grid>("FSPRLista");
+        ui::Label& MLBLTotales = add<ui::Label>("MLBLTotales");
+        ui::DecimalBox& FPDSImporte = add<ui::DecimalBox>("FPDSImporte", 2);
+        ui::DecimalBox& FPDSPorcentaje = add<ui::DecimalBox>("FPDSPorcentaje", 2);
+        ui::Button& SCMDSalir = add<ui::Button>("SCMDSalir");
+
+      private:
+        int filas_;
+    };
+    struct Caso {
+        const char* nombre;
+        int alAbrir;   // rows its activation loads
+        int alCargar;  // rows its first load brings
+        bool entrada;  // an entry grid (the user types its rows)
+    };
+    const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+    std::printf("pantalla %dx%d\n", pantalla.width(), pantalla.height());
+    for (const Caso& c :
+         {Caso{"a query, rows to come", 0, 40, false}, Caso{"a list of many rows", 200, 200, false},
+          Caso{"an entry of one row", 0, 1, true}}) {
+        SCOPED_TRACE(std::string(c.nombre) + " at " + std::to_string(pantalla.width()) + "x" +
+                     std::to_string(pantalla.height()));
+        ConSala f(host, c.alAbrir, c.entrada);
+        f.show();
+        host.sync();
+        QApplication::processEvents();
+        QWidget* ventana = host.widget(f.SCMDSalir)->window();
+        // The window manager frames and places the window when it likes: the window is waited for
+        // until it stays put.
+        asentada(ventana);
+        const QRect abierta = ventana->frameGeometry();
+        // Its frame as drawn, else (no window manager) the allowance the host gave it.
+        const QMargins marco = abierta != ventana->geometry() ? QMargins() : host.windowMargins();
+        const QRect entera = abierta.marginsAdded(marco);
+        EXPECT_TRUE(pantalla.contains(entera))
+            << entera.x() << "," << entera.y() << " " << entera.width() << "x" << entera.height();
+        if (c.entrada) {
+            EXPECT_LT(abierta.height(), pantalla.height() / 2) << "an empty entry grid took the screen";
+        }
+        // Its first load: the rows come, the user goes into the grid; the window stays as it opened.
+        f.cargar(c.alCargar);
+        f.FSPRLista.setFocus();
+        host.sync();
+        asentada(ventana);
+        EXPECT_EQ(ventana->frameGeometry(), abierta) << "moved or resized by its first load";
+        auto* vista = qobject_cast<QTableView*>(host.widget(f.FSPRLista));
+        auto* importe = host.widget(f.FPDSImporte);
+        ASSERT_NE(vista, nullptr);
+        ASSERT_NE(importe, nullptr);
+        const int columna =
+            vista->viewport()->mapTo(ventana, QPoint(vista->columnViewportPosition(1), 0)).x();
+        EXPECT_NEAR(importe->mapTo(ventana, QPoint(0, 0)).x(), columna, 2) << "TOTALES not under its column";
+        f.unload();
+        host.sync();
+        QApplication::processEvents();
+    }
+}
+
+// The offscreen platform takes its screen from a configuration: each size the program accepts is a run
+// of this test binary of its own (ORV_PANTALLA_PRUEBA names it); a window system's run uses its screen.
+TEST_F(QtHostTest, AWindowTakingTheRoomHasItsFrameOnTheScreenAndStaysWhereItOpened) {
+    if (qEnvironmentVariableIsSet("ORV_PANTALLA_PRUEBA") || QGuiApplication::platformName() != "offscreen") {
+        comprobarVentanasConLaSala(host);
+        return;
+    }
+    for (const QSize tam : {QSize(1024, 768), QSize(1366, 768)}) {
+        const QString nombre = QString("%1x%2").arg(tam.width()).arg(tam.height());
+        SCOPED_TRACE(nombre.toStdString());
+        const QString config = screenshotDir() + "/pantalla-" + nombre + ".json";
+        QFile archivo(config);
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        archivo.write(
+            QString(R"({"screens": [{"name": "Pantalla", "x": 0, "y": 0, "width": %1, "height": %2,)"
+                    R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                .arg(tam.width())
+                .arg(tam.height())
+                .toUtf8());
+        archivo.close();
+        QProcess hijo;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
+        entorno.insert("ORV_PANTALLA_PRUEBA", nombre);
+        hijo.setProcessEnvironment(entorno);
+        hijo.setProcessChannelMode(QProcess::MergedChannels);
+        hijo.start(
+            QCoreApplication::applicationFilePath(),
+            {"--gtest_filter=QtHostTest.AWindowTakingTheRoomHasItsFrameOnTheScreenAndStaysWhereItOpened"});
+        ASSERT_TRUE(hijo.waitForFinished(120000));
+        const QString salida = QString::fromUtf8(hijo.readAll());
+        EXPECT_EQ(hijo.exitCode(), 0) << salida.toStdString();
+        EXPECT_TRUE(salida.contains("[  PASSED  ] 1 test")) << salida.toStdString();
+        EXPECT_TRUE(salida.contains("pantalla " + nombre)) << "the child ran on another screen";
+    }
+}
+
+// An Escape meant for an open drop-down list closes the list and nothing more: the window, whose Escape
+// closes it (a query's, a view's), stays open with its filters; the next Escape closes the window. The
+// Escape reaching the list's own view or, as some window systems deliver it, the window.
+TEST_F(QtHostTest, AnEscapeClosesAnOpenDropDownListAndNotItsWindow) {
+    for (const bool alaVentana : {false, true}) {
+        SCOPED_TRACE(alaVentana ? "delivered to the window" : "delivered to the list");
+        ui::Form consulta(host, "MFRMConsulta");
+        auto& tipo = consulta.add<ui::ComboBox>("MCBXTipo");
+        tipo.setStyle(ui::ComboBox::Style::DropDownList);
+        tipo.addItem("Factura", 1);
+        tipo.addItem("Recibo", 5);
+        tipo.setListIndex(0);
+        auto& salir = consulta.add<ui::Button>("SCMDSalir");
+        salir.setCaption("&Salir");
+        salir.setCancel(true);
+        int cierres = 0;
+        salir.onClick = [&] {
+            ++cierres;
+            consulta.hide();
+        };
+        consulta.show();
+        tipo.setFocus();
+        host.sync();
+        QApplication::processEvents();
+        auto* combo = qobject_cast<QComboBox*>(host.widget(tipo));
+        ASSERT_NE(combo, nullptr);
+        combo->showPopup();
+        ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+        QWidget* destino =
+            alaVentana ? static_cast<QWidget*>(combo) : QApplication::activePopupWidget()->focusWidget();
+        if (!destino) destino = QApplication::activePopupWidget();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(destino, &esc);
+        host.sync();
+        QApplication::processEvents();
+        EXPECT_TRUE(waitFor([] { return QApplication::activePopupWidget() == nullptr; }))
+            << "the list stays open";
+        EXPECT_TRUE(consulta.isVisible()) << "the Escape closed the window with the list";
+        EXPECT_EQ(cierres, 0);
+        EXPECT_EQ(tipo.listIndex(), 0) << "the list's choice changed";
+        QKeyEvent otra(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(combo, &otra);
+        host.sync();
+        EXPECT_EQ(cierres, 1) << "an Escape with the list closed closes the window";
+        consulta.unload();
+        host.sync();
+    }
 }
 
 }  // namespace

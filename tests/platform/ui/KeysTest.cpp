@@ -32,7 +32,7 @@ TEST_F(UiKeysTest, EnterMovesToTheNextFieldAfterTheHandlerReturns) {
     EXPECT_EQ(form.activeControl(), &form.FPLICantidad);
 }
 
-TEST_F(UiKeysTest, AMemoKeepsItsEnterAGridMovesAsTabAButtonMovesOnAndPressesWithSpace) {
+TEST_F(UiKeysTest, AMemoKeepsItsEnterAGridMovesAsTabAndAButtonPressesAsItsClick) {
     form.FPMEObservaciones.setFocus();
     form.typeText("uno");
     form.pressKey(ui::keys::Return);
@@ -47,13 +47,14 @@ TEST_F(UiKeysTest, AMemoKeepsItsEnterAGridMovesAsTabAButtonMovesOnAndPressesWith
     EXPECT_EQ(form.activeControl(), &form.SCMDAceptar);
     EXPECT_EQ(gridEnters, 1);
 
-    // A focused button: Enter moves on as from a field (the form turns it into Tab), nothing is
-    // pressed; Space and a click press it.
+    // A focused button: Enter presses it as a click does, also in a form that turns Enter into Tab
+    // between its fields; Space and a click press it too.
     form.SCMDAceptar.setFocus();
     size_t mark = form.events.size();
     form.pressKey(ui::keys::Return);
-    EXPECT_EQ(form.since(mark), (Events{"SCMDAceptar.LostFocus", "SCMDSalir.GotFocus"}));
-    EXPECT_EQ(form.activeControl(), &form.SCMDSalir);
+    EXPECT_EQ(form.since(mark), (Events{"SCMDAceptar.Click"}));
+    EXPECT_EQ(form.activeControl(), &form.SCMDAceptar);
+    form.SCMDSalir.setFocus();
     mark = form.events.size();
     form.pressKey(ui::keys::Space);
     form.clickControl(form.SCMDSalir);
@@ -369,13 +370,15 @@ TEST(UiEscapeTest, AnEscapeAsksBeforeDiscardingWhatWasTyped) {
         const char* tecleado;
         std::optional<ui::MsgResult> respuesta;
         bool cierra;
-        bool guarda = true;  // a button saves what is typed ("&Grabar"); none in a query window
+        bool guarda = true;     // a button saves what is typed ("&Grabar"); none in a query window
+        bool guardado = false;  // what was typed was saved and the form cleared (inputSettled)
     };
     const Caso casos[] = {
         {"nothing typed", "", std::nullopt, true},
         {"typed, the user keeps it", "12", ui::MsgResult::No, false},
         {"typed, the user discards it", "12", ui::MsgResult::Yes, true},
         {"a query's filter typed: nothing to save", "12", std::nullopt, true, false},
+        {"typed, then saved and the form cleared", "12", std::nullopt, true, true, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -390,6 +393,7 @@ TEST(UiEscapeTest, AnEscapeAsksBeforeDiscardingWhatWasTyped) {
         host.onModal("MFRMDialogo", [&](ui::Form&) {
             uno.setFocus();
             f.typeText(c.tecleado);
+            if (c.guardado) f.inputSettled();
             f.pressKey(ui::keys::Escape);
             abierta = f.isVisible();
             texto = uno.text();
@@ -449,6 +453,34 @@ TEST(UiFocusOnOpening, TypingOverTheValueAWindowProposesAsItOpensReplacesIt) {
     f.FTXTCodigo.setFocus();
     f.typeText("C");
     EXPECT_EQ(f.FTXTCodigo.text(), "ABC");
+}
+
+// An Enter whose key handler moves the focus itself (to the next field, not through Enter-as-Tab) is
+// taken there: its line break goes into no memo, and the field reached takes the typing as a Tab's
+// does, over the value it held.
+TEST(UiEnterTest, AnEnterAHandlerMovesOnWritesIntoNoBoxAndTypingReplacesTheValueReached) {
+    ui::TestHost host;
+    uitest::SampleForm f{host};
+    f.show();
+    f.FPMEObservaciones.setText("Detalle del ajuste");
+    f.FPLICantidad.setText("0");
+    f.setKeyPreview(true);
+    f.onKeyDown = [&](int& k, int) {
+        if (k != ui::keys::Return) return;
+        if (f.activeControl() == &f.FTXTCodigo)
+            f.FPMEObservaciones.setFocus();
+        else if (f.activeControl() == &f.FPMEObservaciones)
+            f.FPLICantidad.setFocus();
+    };
+    f.FTXTCodigo.setFocus();
+    f.typeText("Ref 7");
+    f.pressKey(ui::keys::Return);
+    EXPECT_EQ(f.activeControl(), &f.FPMEObservaciones);
+    EXPECT_EQ(f.FPMEObservaciones.text(), "Detalle del ajuste") << "a line break the user did not type";
+    f.pressKey(ui::keys::Return);
+    EXPECT_EQ(f.activeControl(), &f.FPLICantidad);
+    f.typeText("1");
+    EXPECT_EQ(f.FPLICantidad.text(), "1") << "typed after the 0 it held";
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST(MFRMMenuPrincipalQt, ShowsTheMenuBarOffscreen) {
     QStringList arriba;
     for (QAction* a : barra->actions())
         if (a->isVisible()) arriba << a->text();
-    EXPECT_EQ(arriba, (QStringList{"&Orvanel", "&Operaciones", "&Agrupaciones ", "Códigos &Geográficos",
+    EXPECT_EQ(arriba, (QStringList{"&Orvanel", "O&peraciones", "&Agrupaciones ", "Códigos &Geográficos",
                                    "&Utilidades", "&Salir"}));
     // A submenu keeps its items, hidden ones included, in order.
     QMenu* utilidades = barra->actions().at(4)->menu();
