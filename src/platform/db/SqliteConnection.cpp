@@ -460,6 +460,10 @@ Value readValue(sqlite3_stmt* st, int col, Type& type) {
                 case Type::Double:
                     return Value(static_cast<double>(i));
                 case Type::Currency:
+                    // A whole number beyond what an amount holds is given as the number it is, never
+                    // as an amount wrapped around.
+                    if (i > INT64_MAX / Currency::kScale || i < INT64_MIN / Currency::kScale)
+                        return Value(static_cast<double>(i));
                     return Value(Currency{static_cast<std::int64_t>(i) * Currency::kScale});
                 case Type::Text:
                     return Value(std::to_string(i));

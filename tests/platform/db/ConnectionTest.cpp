@@ -60,6 +60,22 @@ TEST_P(Connection, ValuesOfEveryKindRoundTripWithTheirTypes) {
         conn->scalar("SELECT COUNT(*) FROM MAESTROCUENTAS WHERE MAE_ALTA >= ?", {Value(alta)}).toInt32(), 1);
 }
 
+// A money column holding a whole number beyond what an amount holds (SQLite keeps what it is given; the
+// server refuses it at the write): read as that number, never as an amount wrapped around.
+TEST_P(Connection, AWholeNumberBeyondAnAmountReadsAsTheNumberItIs) {
+    createAccounts();
+    const std::string alta =
+        "INSERT INTO MAESTROCUENTAS (MAE_CUENTA, MAE_SALDO) VALUES (1, 10000000000000000)";
+    if (!isSqlite()) {
+        EXPECT_ANY_THROW(conn->execute(alta));
+        return;
+    }
+    conn->execute(alta);
+    db::RecordSet rs = conn->query("SELECT MAE_SALDO FROM MAESTROCUENTAS");
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs["MAE_SALDO"].toDouble(), 1e16);
+}
+
 TEST_P(Connection, ATransactionIsInvisibleToOtherConnectionsUntilCommit) {
     createAccounts();
     auto other = fresh->open();
