@@ -182,34 +182,6 @@ void graduarRubro(data::Session& s, std::int16_t Cereal, std::int16_t Rubro, dou
                   ui::Grid& Grilla, std::int16_t ColPorcentaje, std::int16_t ColBonificacion,
                   std::int16_t ColRebaja, std::int16_t ColRubro, std::int16_t& RubroComplementario,
                   std::int16_t Fila, std::int16_t ColValor, std::int16_t ColGrado,
-                  std::int16_t ColObservacion);
-
-}  // namespace
-
-void CalcularRubroCalidad(data::Session& s, std::int16_t Cereal, std::int16_t Rubro, double Valor,
-                          double& Porcentaje, double& Bonificacion, double& Rebaja, std::int16_t& Grado,
-                          std::string& Observacion, ui::Grid& Grilla, std::int16_t ColPorcentaje,
-                          std::int16_t ColBonificacion, std::int16_t ColRebaja, std::int16_t ColRubro,
-                          std::int16_t& RubroComplementario, std::int16_t Fila, std::int16_t ColValor,
-                          std::int16_t ColGrado, std::int16_t ColObservacion) {
-    try {
-        graduarRubro(s, Cereal, Rubro, Valor, Porcentaje, Bonificacion, Rebaja, Grado, Observacion, Grilla,
-                     ColPorcentaje, ColBonificacion, ColRebaja, ColRubro, RubroComplementario, Fila, ColValor,
-                     ColGrado, ColObservacion);
-    } catch (const FormulaCalidadInvalida& e) {
-        // A standard's formula is the company's data: the grading stops with its box, the cells already
-        // written as they are, instead of an unforeseen error.
-        s.host.msgBox(e.what(), ui::msg::Critical, "Advertencia");
-    }
-}
-
-namespace {
-
-void graduarRubro(data::Session& s, std::int16_t Cereal, std::int16_t Rubro, double Valor, double& Porcentaje,
-                  double& Bonificacion, double& Rebaja, std::int16_t& Grado, std::string& Observacion,
-                  ui::Grid& Grilla, std::int16_t ColPorcentaje, std::int16_t ColBonificacion,
-                  std::int16_t ColRebaja, std::int16_t ColRubro, std::int16_t& RubroComplementario,
-                  std::int16_t Fila, std::int16_t ColValor, std::int16_t ColGrado,
                   std::int16_t ColObservacion) {
     Porcentaje = Bonificacion = Rebaja = 0;
     RubroComplementario = 0;
@@ -303,6 +275,23 @@ void graduarRubro(data::Session& s, std::int16_t Cereal, std::int16_t Rubro, dou
 }
 
 }  // namespace
+
+void CalcularRubroCalidad(data::Session& s, std::int16_t Cereal, std::int16_t Rubro, double Valor,
+                          double& Porcentaje, double& Bonificacion, double& Rebaja, std::int16_t& Grado,
+                          std::string& Observacion, ui::Grid& Grilla, std::int16_t ColPorcentaje,
+                          std::int16_t ColBonificacion, std::int16_t ColRebaja, std::int16_t ColRubro,
+                          std::int16_t& RubroComplementario, std::int16_t Fila, std::int16_t ColValor,
+                          std::int16_t ColGrado, std::int16_t ColObservacion) {
+    try {
+        graduarRubro(s, Cereal, Rubro, Valor, Porcentaje, Bonificacion, Rebaja, Grado, Observacion, Grilla,
+                     ColPorcentaje, ColBonificacion, ColRebaja, ColRubro, RubroComplementario, Fila, ColValor,
+                     ColGrado, ColObservacion);
+    } catch (const FormulaCalidadInvalida& e) {
+        // A standard's formula is the company's data: the grading stops with its box, the cells already
+        // written as they are, instead of an unforeseen error.
+        s.host.msgBox(e.what(), ui::msg::Critical, "Advertencia");
+    }
+}
 
 void CalcularBonificacionGrado(data::Session& s, std::int16_t Cereal, std::int16_t RubroGrado,
                                std::int16_t Grado, ui::Grid& Grilla, std::int16_t Fila,
