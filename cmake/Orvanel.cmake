@@ -1,7 +1,7 @@
 # Helpers shared by every area's CMakeLists.txt.
 #
 #   orv_library(NAME [DEPS targets...])
-#     A static library of every .cpp in the calling folder and its subfolders (except subfolders
+#     A static library (shared in the sanitizer build) of every .cpp in the calling folder and its subfolders (except subfolders
 #     with a CMakeLists.txt of their own, which are separate targets), linked to orv_options; a
 #     program area above the forms library is compiled with the areas' precompiled header.
 #   orv_add_areas(AREAS...)
@@ -97,7 +97,13 @@ function(orv_library name)
   else()
     orv_folder_sources(sources)
   endif()
-  add_library(${name} STATIC ${sources})
+  # Shared in the sanitizer build (ORV_SHARED_LIBRARIES), but the tests' own libraries: they carry
+  # GoogleTest, whose registry a test program must hold once.
+  set(type STATIC)
+  if(ORV_SHARED_LIBRARIES AND NOT CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/tests(/|$)")
+    set(type SHARED)
+  endif()
+  add_library(${name} ${type} ${sources})
   target_link_libraries(${name} PUBLIC orv_options ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   if(ORV_AREA_PCH)
     target_precompile_headers(${name} REUSE_FROM ${ORV_AREA_PCH})
