@@ -264,7 +264,8 @@ TEST_P(GrabacionAsientos, TheDrawnNumberReachesTheFormOnlyOnceCommitted) {
         const std::string mostrado = f->FintNroAsientoInt.value(), clave = f->GS_Cla_ASE_NUMEROASIENTOINT;
         const std::int16_t sucursal = f->GS_Cla_ASE_SUCURSAL;
         ASSERT_NE(mostrado, "41");
-        if (falla) ana_->host.expectMessage("MFRMNovedadesasientosGrabarForm - Numero: 547", ui::MsgResult::OK);
+        if (falla)
+            ana_->host.expectMessage("MFRMNovedadesasientosGrabarForm - Numero: 547", ui::MsgResult::OK);
         EXPECT_EQ(f->GrabarForm(), falla ? Resultado::Fallida : Resultado::Grabada);
         ana_->s->Catalogo = &db::Catalogue::global();
         EXPECT_EQ(enLaGrabacion, mostrado);

@@ -296,7 +296,8 @@ TEST_P(AjusteNuevo, ASaleTakesTheBooksNumberAndLeavesItOnTheNext) {
 TEST_P(AjusteNuevo, TheSalesNumberReachesTheBoxOnlyOnceCommitted) {
     for (const bool falla : {true, false}) {
         SCOPED_TRACE(falla ? "rolled back" : "committed");
-        const char* libro = "UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = ? WHERE TCO_TIPO = 'NA' AND TCO_SUCURSAL = 3";
+        const char* libro =
+            "UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = ? WHERE TCO_TIPO = 'NA' AND TCO_SUCURSAL = 3";
         admin->execute(libro, {Value(15)});
         auto f = venta();
         ASSERT_EQ(f->FintComprobante.value(), "15");
@@ -312,9 +313,10 @@ TEST_P(AjusteNuevo, TheSalesNumberReachesTheBoxOnlyOnceCommitted) {
         s().Catalogo = &db::Catalogue::global();
         EXPECT_EQ(enLaGrabacion, "15");
         EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOM"), falla ? 0 : 1);
-        EXPECT_EQ(valor("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'NA' AND TCO_SUCURSAL = 3")
-                      .toInt32(),
-                  falla ? 17 : 18);
+        EXPECT_EQ(
+            valor("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'NA' AND TCO_SUCURSAL = 3")
+                .toInt32(),
+            falla ? 17 : 18);
         if (falla) {
             EXPECT_EQ(f->FintComprobante.value(), "15");
             EXPECT_EQ(f->GL_Cla_CAR_COMPROBA, 0);
