@@ -53,13 +53,13 @@ void AgregarImportesCabezaVenta(const data::Session& s, std::vector<Value>& p, c
 
 documents::MovimientoCtaCte MovimientoCuotaVenta(const data::Session& s, const business::ClaveDocumento& k,
                                                  const documents::PlanVencimientos& plan, std::int16_t fila,
-                                                 std::int32_t agrupacion, std::int32_t moneda,
-                                                 const std::string& cambio) {
+                                                 const std::string& afectacion, std::int32_t agrupacion,
+                                                 std::int32_t moneda, const std::string& cambio) {
     const documents::CuotaVencimiento& cuota = plan.Cuotas.at(fila - 1);
     documents::MovimientoCtaCte m = documents::MovimientoCtaCteComprobante(s, k);
     m.CUOTA = Value(fila);
     m.FECHADEUDA = Value(cuota.Vencimiento);
-    m.AFECTACION = Value(s.GLO_AfectacionComprobante);
+    m.AFECTACION = Value(afectacion);
     m.AGRUPACION = Value(agrupacion);
     m.MONEDA = Value(moneda);
     m.CAMBIO = Value(cambio);

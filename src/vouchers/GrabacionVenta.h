@@ -62,11 +62,12 @@ void AgregarImportesCabezaVenta(std::vector<db::Value>& p, const ImportesCabezaV
 void EscribirAltaQRVenta(data::Session& s, const business::ClaveDocumento& k, const std::string& modo);
 
 // The movement of instalment `fila` (from 1) of the plan: due date and both amounts from the plan,
-// the voucher code's afectación, grouping, currency and rate from the header, the plan's description.
+// the voucher's side `afectacion` ("D" or "H", as its record holds it), grouping, currency and rate
+// from the header, the plan's description.
 documents::MovimientoCtaCte MovimientoCuotaVenta(const data::Session& s, const business::ClaveDocumento& k,
                                                  const documents::PlanVencimientos& plan, std::int16_t fila,
-                                                 std::int32_t agrupacion, std::int32_t moneda,
-                                                 const std::string& cambio);
+                                                 const std::string& afectacion, std::int32_t agrupacion,
+                                                 std::int32_t moneda, const std::string& cambio);
 
 // One perception as the tax writers send it: row 0 is the VAT perception (the subtotal as base, the
 // customer's rate and minimum), any other the row of the perception grid.

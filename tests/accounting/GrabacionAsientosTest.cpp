@@ -244,6 +244,41 @@ TEST_P(GrabacionAsientos, AnAddThatDoesNotCommitWritesNothingAndGivesItsNumberBa
     EXPECT_EQ(lineas(0), std::vector<std::string>{});
 }
 
+// While the save runs (its audit row, the last step) the form still shows what it showed: the number
+// drawn reaches the number box and the entry's key only once committed, and a save that rolls back
+// leaves them as they were.
+TEST_P(GrabacionAsientos, TheDrawnNumberReachesTheFormOnlyOnceCommitted) {
+    for (const bool falla : {true, false}) {
+        SCOPED_TRACE(falla ? "rolled back" : "committed");
+        MFRMNovedadesasientos* form = nullptr;
+        std::string enLaGrabacion, claveEnLaGrabacion;
+        prueba::CatalogoConPaso catalogo("Nove_Auditoria", [&](db::ProcedureCall& c) {
+            enLaGrabacion = form->FintNroAsientoInt.value();
+            claveEnLaGrabacion = form->GS_Cla_ASE_NUMEROASIENTOINT;
+            if (falla) c.setReturn(Value(547));
+        });
+        ana_->s->Catalogo = catalogo.get();
+        auto f = abrir(1);
+        form = f.get();
+        tipearNuevo(*f);
+        const std::string mostrado = f->FintNroAsientoInt.value(), clave = f->GS_Cla_ASE_NUMEROASIENTOINT;
+        const std::int16_t sucursal = f->GS_Cla_ASE_SUCURSAL;
+        ASSERT_NE(mostrado, "41");
+        if (falla)
+            ana_->host.expectMessage("MFRMNovedadesasientosGrabarForm - Numero: 547", ui::MsgResult::OK);
+        EXPECT_EQ(f->GrabarForm(), falla ? Resultado::Fallida : Resultado::Grabada);
+        ana_->s->Catalogo = &db::Catalogue::global();
+        EXPECT_EQ(enLaGrabacion, mostrado);
+        EXPECT_EQ(claveEnLaGrabacion, clave);
+        EXPECT_EQ(f->FintNroAsientoInt.value(), falla ? mostrado : "41");
+        EXPECT_EQ(f->GS_Cla_ASE_NUMEROASIENTOINT, falla ? clave : "41");
+        EXPECT_EQ(f->GS_Cla_ASE_SUCURSAL, falla ? sucursal : 1);
+        EXPECT_EQ(numerador(), falla ? 40 : 41);
+        const std::vector<std::string> grabadas = {"D:10", "H:10"};
+        EXPECT_EQ(lineas(41), falla ? std::vector<std::string>() : grabadas);
+    }
+}
+
 TEST_P(GrabacionAsientos, ABranchWithoutEntriesNumbersZeroAndStillAudits) {
     admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 2 WHERE SUC_CODIGO = 1");
     const std::int64_t antes = asientos();

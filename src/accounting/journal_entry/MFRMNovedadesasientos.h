@@ -141,6 +141,8 @@ class MFRMNovedadesasientos : public forms::Formulario, public forms::ProtocoloA
     // save leaves the form open.
     enum class ResultadoGrabacion { Grabada, Cancelada, Fallida };
     ResultadoGrabacion GrabarForm();
+    // A new entry's number and key from what its committed save drew.
+    void MostrarNumeroGrabado(const AsientoManualGrabado& g);
     // Everything the save writes, read from the form once.
     AsientoManualAGrabar ArmarAsientoManualAGrabar();
     // The input lines of the grid's rows, into Renglones().

@@ -57,10 +57,6 @@ MFRMNovedadesasientos::ResultadoGrabacion MFRMNovedadesasientos::GrabarForm() {
         RechazarCampo(FmskFechaAsi, "Fecha Invalida");
         return ResultadoGrabacion::Fallida;
     }
-    // What add mode shows before the save, given back when it does not commit.
-    const std::string nroInt = FintNroAsientoInt.value(), nroExt = FintNroAsientoExt.value();
-    const std::int16_t claSucursal = GS_Cla_ASE_SUCURSAL;
-    const std::string claNumero = GS_Cla_ASE_NUMEROASIENTOINT;
     try {
         // A mode that writes nothing answers so without a transaction.
         if (Action != 1 && Action != 2 && Action != 3 && Action != 7) return ResultadoGrabacion::Cancelada;
@@ -69,18 +65,23 @@ MFRMNovedadesasientos::ResultadoGrabacion MFRMNovedadesasientos::GrabarForm() {
         const bool grabado = GrabarAsientoManual(s_, a, g);
         cabecera_ = g.cabecera;
         renglones_ = g.renglones;
-        return grabado ? ResultadoGrabacion::Grabada : ResultadoGrabacion::Fallida;
+        if (!grabado) return ResultadoGrabacion::Fallida;
+        if (Action == 1) MostrarNumeroGrabado(g);
+        return ResultadoGrabacion::Grabada;
     } catch (const std::exception& e) {
-        // The save has rolled back; the form shows what it showed before.
-        if (Action == 1) {
-            FintNroAsientoInt.setValue(nroInt);
-            FintNroAsientoExt.setValue(nroExt);
-            GS_Cla_ASE_SUCURSAL = claSucursal;
-            GS_Cla_ASE_NUMEROASIENTOINT = claNumero;
-        }
+        // The save has rolled back and the form shows what it showed before: the number is only shown
+        // once committed.
         forms::MostrarError(host(), e, "MFRMNovedadesasientosGrabarForm - ");
         return ResultadoGrabacion::Fallida;
     }
+}
+
+// The number a new entry drew, and the entry's key, once its save has committed.
+void MFRMNovedadesasientos::MostrarNumeroGrabado(const AsientoManualGrabado& g) {
+    FintNroAsientoInt.setValue(g.numero);
+    FintNroAsientoExt.setValue("0");
+    GS_Cla_ASE_SUCURSAL = g.sucursal;
+    GS_Cla_ASE_NUMEROASIENTOINT = g.numero;
 }
 
 AsientoManualAGrabar MFRMNovedadesasientos::ArmarAsientoManualAGrabar() {
@@ -103,12 +104,6 @@ AsientoManualAGrabar MFRMNovedadesasientos::ArmarAsientoManualAGrabar() {
                                ImporteCelda(fila, col::MontoUss)});
     a.distribucion = RenglonDistribucionEP;
     a.distribucionIncompleta = distribucionIncompleta_;
-    a.numerado = [this](std::int32_t numero) {
-        FintNroAsientoInt.setValue(std::to_string(numero));
-        FintNroAsientoExt.setValue("0");
-        GS_Cla_ASE_SUCURSAL = Uen();
-        GS_Cla_ASE_NUMEROASIENTOINT = std::to_string(numero);
-    };
     return a;
 }
 

@@ -96,7 +96,6 @@ bool IEMFRMAjustesIva::GrabarForm() {
     const bool electronico = ventas && s_.GLO_TipoTalonario == 3;
     // The CAE comes before anything is written: without it nothing is begun.
     if (electronico && !ObtenerCAE()) return false;
-    const std::string numeroTipeado = FintComprobante.value();
     try {
         const AjusteIvaAGrabar a = ArmarAjusteIvaAGrabar();
         AjusteIvaGrabado g;
@@ -109,6 +108,9 @@ bool IEMFRMAjustesIva::GrabarForm() {
                 GI_Cla_CAR_SUCURSAL = UenComprobante;
                 GL_Cla_CAR_COMPROBA = g.numeroInterno;
             }
+            // The sales book's number the save drew, for the printout and the title (an electronic
+            // adjustment keeps AFIP's, already in the box).
+            if (ventas && !electronico) FintComprobante.setValue(std::to_string(g.numero));
             TipoEntidad = g.tipoEntidad;
             DocContable = g.docContable;
             CodigoCtaCte = g.codigoCtaCte;
@@ -132,9 +134,9 @@ bool IEMFRMAjustesIva::GrabarForm() {
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e);
     }
+    // Nothing the save drew reaches the form: the number box shows what it showed before.
     GI_Cla_CAR_SUCURSAL = 0;
     GL_Cla_CAR_COMPROBA = 0;
-    if (!electronico) FintComprobante.setValue(numeroTipeado);
     // AFIP's number, date and CAE stay on the form: saving again uses that same authorisation.
     if (electronico && CAEAjuste.CbteNro != 0)
         documents::AvisarCAESinGrabar(host(), CAEAjuste.PtoVta, CAEAjuste.CbteNro, s_.GLO_CAEComprobante);
@@ -187,7 +189,6 @@ AjusteIvaAGrabar IEMFRMAjustesIva::ArmarAjusteIvaAGrabar() {
     a.caeTipo = CAEAjuste.CbteTipo;
     a.caePuntoVenta = CAEAjuste.PtoVta;
     a.caeNumero = CAEAjuste.CbteNro;
-    a.numerado = [this](std::int32_t n) { FintComprobante.setValue(std::to_string(n)); };
     return a;
 }
 

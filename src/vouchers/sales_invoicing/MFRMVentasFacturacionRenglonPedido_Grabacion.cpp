@@ -184,6 +184,7 @@ bool MFRMVentasFacturacionRenglonPedido::pasoAlta(Paso&& paso) {
             v.LOC_SucursalAsiento = n.asientoSucursal;
             v.LOC_NumeroAsiento = n.asientoNumero;
             if (n.numero != 0) v.NumerosGrabados.numero = n.numero;
+            if (n.vale.numero != 0) v.NumerosGrabados.vale = n.vale;
             v.RenglonesAsiento = g.lineas;
         }
     } devolver{*this, n, g};

@@ -59,6 +59,11 @@ bool MFRMVentasFacturacionRenglonPedido::GrabarComprobante() {
     // The numbers drawn reach the form only once committed: a failed save leaves it as typed.
     if (ok && LOC_Modo == "A") {
         NumerosGrabados = numeros;
+        // The session keeps the last freight voucher written, as it always has: only a committed one.
+        if (numeros.vale.numero != 0) {
+            s_.GLO_UenValeFlete = numeros.vale.uen;
+            s_.GLO_NumeroValeFlete = numeros.vale.numero;
+        }
         LOC_SucursalAsiento = numeros.asientoSucursal;
         LOC_NumeroAsiento = numeros.asientoNumero;
         MostrarNumerosGrabados();
@@ -79,7 +84,7 @@ void MFRMVentasFacturacionRenglonPedido::ImprimirValeFleteFactura() {
         host().msgBox("¿ Desea Imprimir el Vale de Flete ?", ui::msg::YesNo + ui::msg::Exclamation,
                       "Advertencia") != ui::MsgResult::Yes)
         return;
-    if (opcion == "P" || opcion == "S") ImprimirValeFlete(s_, reportes());
+    if (opcion == "P" || opcion == "S") ImprimirValeFlete(s_, reportes(), NumerosGrabados.vale);
 }
 
 bool MFRMVentasFacturacionRenglonPedido::AutorizarComprobante() {

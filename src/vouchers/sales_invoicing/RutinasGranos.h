@@ -110,26 +110,36 @@ struct PesadaRemito {
 };
 PesadaRemito PesadaRemitoDeSesion(const data::Session& s);
 
+// The key of the freight voucher a save wrote (0 and 0: none), returned by the save for its print after
+// the commit.
+struct ValeFleteGrabado {
+    std::int16_t uen = 0;
+    std::int32_t numero = 0;
+};
+
 // The remito's link to its inputs weighing `p`, a step of the remito's save: inside the caller's
 // transaction on Graba_conexion, with the remito's key (GLO_TipoComprobante ... GLO_FechaComprobante)
-// set. "A" links them and, when the weighing carries freight, writes its freight voucher
-// (GLO_UenValeFlete, GLO_NumeroValeFlete then name it, for its print after the commit); "B" unlinks
-// them and removes the weighing's voucher. False after the save error box (the caller rolls back); a
+// set. "A" links them and, when the weighing carries freight, writes its freight voucher (its key into
+// `vale`, for its print once the save has committed; the session is left as it was); "B" unlinks them
+// and removes the weighing's voucher. False after the save error box (the caller rolls back); a
 // voucher that cannot be written or removed raises error 19, and any error is raised with the
-// routine's name in ProcesoGrabacion. The form's own steps call it with the session's weighing.
-bool GrabarModiPesada(data::Session& s, const PesadaRemito& p, const std::string& operacion);
-bool GrabarModiPesada(data::Session& s, const std::string& operacion);
-// The freight voucher of the weighing row `pesada` (read by GrabarModiPesada) with its amounts.
+// routine's name in ProcesoGrabacion. The session's overload links the session's weighing.
+bool GrabarModiPesada(data::Session& s, const PesadaRemito& p, const std::string& operacion,
+                      ValeFleteGrabado& vale);
+bool GrabarModiPesada(data::Session& s, const std::string& operacion, ValeFleteGrabado& vale);
+// The freight voucher of the weighing row `pesada` (read by GrabarModiPesada) with its amounts, under
+// the number it draws at the process UEN (its key into `vale`).
 bool GrabarAltaValeFlete(data::Session& s, const PesadaRemito& remito, db::RecordSet& pesada,
-                         double importeFlete, double importeTierra, double importeCereal);
+                         double importeFlete, double importeTierra, double importeCereal,
+                         ValeFleteGrabado& vale);
 bool GrabarBajaValeFlete(data::Session& s, const std::string& entradaSalida, std::int16_t uenVale,
                          std::int32_t numeroVale, std::int16_t uenTransportista, std::int32_t transportista,
                          std::int32_t conductor);
-// Prints the freight voucher GLO_UenValeFlete / GLO_NumeroValeFlete on the printer
-// ("ComprobanteValeFlete.rpt", the Sistema.ini copies) until the user says it printed, cancels, or the print
-// fails (its message shown). The form calls it after its save when the weighing carries freight and
+// Prints the freight voucher `vale` on the printer ("ComprobanteValeFlete.rpt", the Sistema.ini copies)
+// until the user says it printed, cancels, or the print fails (its message shown). The form calls it
+// after its save, with the key the save returned, when the weighing carries freight and
 // GLO_ImprimeValeFlete is "S", or "P" and the user agrees.
-void ImprimirValeFlete(data::Session& s, reports::Reportes& r);
+void ImprimirValeFlete(data::Session& s, reports::Reportes& r, const ValeFleteGrabado& vale);
 // The freight voucher's listing, `List_ComprobanteValeFlete`, with its UEN and number: the voucher's own
 // rows, never the orders' listing (`List_ComprobantePedido` takes an order's key, not a voucher's).
 db::RecordSet LeerComprobanteValeFlete(data::Session& s, std::int16_t uen, std::int32_t numero);

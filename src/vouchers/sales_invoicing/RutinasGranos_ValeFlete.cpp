@@ -127,11 +127,12 @@ PesadaRemito PesadaRemitoDeSesion(const data::Session& s) {
             s.GLO_RubroElegido, s.GLO_ArticuloElegido, s.GLO_EntradaSalidaRemito};
 }
 
-bool GrabarModiPesada(data::Session& s, const std::string& operacion) {
-    return GrabarModiPesada(s, PesadaRemitoDeSesion(s), operacion);
+bool GrabarModiPesada(data::Session& s, const std::string& operacion, ValeFleteGrabado& vale) {
+    return GrabarModiPesada(s, PesadaRemitoDeSesion(s), operacion, vale);
 }
 
-bool GrabarModiPesada(data::Session& s, const PesadaRemito& r, const std::string& operacion) {
+bool GrabarModiPesada(data::Session& s, const PesadaRemito& r, const std::string& operacion,
+                      ValeFleteGrabado& vale) {
     try {
         if (!data::GrabarLlamada(
                 s, "GrabarModiPesada", data::LlamadaProcedimiento("MODI_REMITOPESADA", 11),
@@ -145,7 +146,8 @@ bool GrabarModiPesada(data::Session& s, const PesadaRemito& r, const std::string
         const bool flete = verdadero(pesada["PES_FLETE"]);
         if (operacion == "A" && flete) {
             const business::ResultadosFlete f = importesFlete(s, pesada);
-            if (!GrabarAltaValeFlete(s, r, pesada, f.importeFlete, f.importeTierra, f.importeAdicionalCereal))
+            if (!GrabarAltaValeFlete(s, r, pesada, f.importeFlete, f.importeTierra, f.importeAdicionalCereal,
+                                     vale))
                 fallaVale(s, "GrabarAltaValeFlete", "No se pudo grabar el Vale de Flete de la Pesada");
         } else if (operacion == "B" && flete && !pesada["VAF_NUMEROVALE"].isNull()) {
             if (!GrabarBajaValeFlete(
@@ -162,18 +164,17 @@ bool GrabarModiPesada(data::Session& s, const PesadaRemito& r, const std::string
 }
 
 bool GrabarAltaValeFlete(data::Session& s, const PesadaRemito& r, db::RecordSet& p, double importeFlete,
-                         double importeTierra, double importeCereal) {
+                         double importeTierra, double importeCereal, ValeFleteGrabado& vale) {
     try {
         std::int32_t numero = 0;
         if (!numeroVale(s, numero)) return false;
-        s.GLO_UenValeFlete = s.GLO_UenProceso;
-        s.GLO_NumeroValeFlete = numero;
+        vale = {s.GLO_UenProceso, numero};
         const db::Value cero(std::int32_t{0}), vacio(std::string{});
         const db::Value kmsAsfalto = p["PES_KMSASFALTOFLETE"], kmsTierra = p["PES_KMSTIERRAFLETE"];
         const db::Value kms(static_cast<std::int16_t>(kmsAsfalto.toInt32Or(0) + kmsTierra.toInt32Or(0)));
         std::vector<db::Value> v = {db::Value(r.entradaSalida),
-                                    db::Value(s.GLO_UenValeFlete),
-                                    db::Value(s.GLO_NumeroValeFlete),
+                                    db::Value(vale.uen),
+                                    db::Value(vale.numero),
                                     p["PES_CODIGOCONVENIOFLETE"],
                                     p["PES_UENTRANSPORTISTA"],
                                     p["PES_CODIGOTRANSPORTISTA"],
@@ -248,13 +249,12 @@ db::RecordSet LeerComprobanteValeFlete(data::Session& s, std::int16_t uen, std::
     return rs;
 }
 
-void ImprimirValeFlete(data::Session& s, reports::Reportes& r) {
-    const std::string titulo = "Impresión de VF -" + std::to_string(s.GLO_UenValeFlete) + "-" +
-                               std::to_string(s.GLO_NumeroValeFlete);
+void ImprimirValeFlete(data::Session& s, reports::Reportes& r, const ValeFleteGrabado& v) {
+    const std::string titulo = "Impresión de VF -" + std::to_string(v.uen) + "-" + std::to_string(v.numero);
     for (;;) {
         db::RecordSet vale;
         try {
-            vale = LeerComprobanteValeFlete(s, s.GLO_UenValeFlete, s.GLO_NumeroValeFlete);
+            vale = LeerComprobanteValeFlete(s, v.uen, v.numero);
         } catch (const config::ErrorEjecucion&) {
             return;  // the gateway said why
         }

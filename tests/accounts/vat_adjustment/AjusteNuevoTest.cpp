@@ -1,6 +1,8 @@
 // A new VAT adjustment headless on both engines: what each header field fills once accepted, the
 // field rules and their messages, and the save with its numbers, rows, journal entry and rollback.
+#include "platform/db/Catalogue.h"
 #include "tests/accounts/vat_adjustment/AjusteNuevo.h"
+#include "tests/support/CatalogoConFalla.h"
 
 namespace ajustesivatest {
 namespace {
@@ -286,6 +288,45 @@ TEST_P(AjusteNuevo, ASaleTakesTheBooksNumberAndLeavesItOnTheNext) {
                     {Value(kCuentaIva)})
                   .toText(),
               "D");
+}
+
+// Another station took the numbers the form showed: the save draws the book's next. While the save runs
+// (its audit row, after every number is drawn) the box still shows what it showed; the drawn number is
+// the committed save's (stored, in the title), and a save that rolls back leaves the box as it was.
+TEST_P(AjusteNuevo, TheSalesNumberReachesTheBoxOnlyOnceCommitted) {
+    for (const bool falla : {true, false}) {
+        SCOPED_TRACE(falla ? "rolled back" : "committed");
+        const char* libro =
+            "UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = ? WHERE TCO_TIPO = 'NA' AND TCO_SUCURSAL = 3";
+        admin->execute(libro, {Value(15)});
+        auto f = venta();
+        ASSERT_EQ(f->FintComprobante.value(), "15");
+        admin->execute(libro, {Value(17)});
+        std::string enLaGrabacion;
+        prueba::CatalogoConPaso catalogo("Nove_Auditoria", [&](db::ProcedureCall& c) {
+            enLaGrabacion = f->FintComprobante.value();
+            if (falla) c.setReturn(Value(547));
+        });
+        s().Catalogo = catalogo.get();
+        if (falla) host().expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+        aceptar(*f);
+        s().Catalogo = &db::Catalogue::global();
+        EXPECT_EQ(enLaGrabacion, "15");
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOM"), falla ? 0 : 1);
+        EXPECT_EQ(
+            valor("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'NA' AND TCO_SUCURSAL = 3")
+                .toInt32(),
+            falla ? 17 : 18);
+        if (falla) {
+            EXPECT_EQ(f->FintComprobante.value(), "15");
+            EXPECT_EQ(f->GL_Cla_CAR_COMPROBA, 0);
+            f->ScmdSalir_Click();
+            continue;
+        }
+        EXPECT_EQ(valor("SELECT TCE_COMPROBANTE FROM IETERCEROSCOM WHERE TCE_IDCOMPROBANTE = 101").toInt32(),
+                  17);
+        EXPECT_EQ(f->caption(), "Ingreso de Ajuste de Iva - Grabado el ajuste Nº 1-101 (comprobante Nº 17)");
+    }
 }
 
 TEST_P(AjusteNuevo, ANumeratorThatGivesNoNumberSavesNothingAndKeepsTheForm) {

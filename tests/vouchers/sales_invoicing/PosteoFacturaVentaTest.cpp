@@ -256,3 +256,24 @@ TEST_P(PosteoFacturaVenta, AnApplicationRowTakesTheRecordsSide) {
 }
 
 }  // namespace
+
+namespace {
+
+// An instalment's movement takes the side its caller gives (the voucher's record), never the session's:
+// the sales and purchase invoices and the sales note all build theirs here.
+TEST_P(PosteoFacturaVenta, AnInstalmentTakesTheSideItIsGiven) {
+    documents::PlanVencimientos plan;
+    plan.Descripcion = "Factura";
+    plan.Cuotas = {{"05/04/2024", db::Currency::fromDouble(100), db::Currency::fromDouble(100)}};
+    for (const char* lado : {"D", "H"}) {
+        SCOPED_TRACE(lado);
+        s().GLO_AfectacionComprobante = std::string(lado) == "D" ? "H" : "D";
+        const documents::MovimientoCtaCte m =
+            vouchers::MovimientoCuotaVenta(s(), registro().clave, plan, 1, lado, 7, 1, "1");
+        EXPECT_EQ(m.AFECTACION.toText(), lado);
+        EXPECT_EQ(m.CUOTA.toInt32(), 1);
+        EXPECT_EQ(m.FECHADEUDA.toText(), "05/04/2024");
+    }
+}
+
+}  // namespace

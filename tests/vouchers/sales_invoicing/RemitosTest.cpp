@@ -126,8 +126,9 @@ class Remitos : public prueba::EmpresaTest {
         host_.expectMessage(caja, MsgResult::OK);
         s().ProcesoGrabacion.clear();
         int numero = 0;
+        vouchers::ValeFleteGrabado v;
         try {
-            enGrabacion(s(), [&] { return vouchers::GrabarModiPesada(s(), "A"); });
+            enGrabacion(s(), [&] { return vouchers::GrabarModiPesada(s(), "A", v); });
         } catch (const config::ErrorEjecucion& e) {
             numero = e.numero();
         }
@@ -239,21 +240,27 @@ TEST_P(Remitos, TheLinkAndTheFreightVoucher) {
                 "UPDATE PESADAS SET PES_TIPOREMITO = 'RA', PES_CODIGOREMITO = 'RP', PES_LETRAREMITO = 'R', "
                 "PES_SUCURSALREMITO = 1, PES_NUMEROREMITO = 55");
         if (c.aviso) host_.expectMessage(c.aviso, MsgResult::OK, "Advertencia");
-        s().GLO_NumeroValeFlete = 0;
-        EXPECT_TRUE(enGrabacion(s(), [&] { return vouchers::GrabarModiPesada(s(), c.operacion); }));
+        // The voucher's key comes back from the save; the session keeps the voucher it named before.
+        s().GLO_UenValeFlete = 9;
+        s().GLO_NumeroValeFlete = 999;
+        vouchers::ValeFleteGrabado g;
+        EXPECT_TRUE(enGrabacion(s(), [&] { return vouchers::GrabarModiPesada(s(), c.operacion, g); }));
+        EXPECT_EQ(s().GLO_UenValeFlete, 9);
+        EXPECT_EQ(s().GLO_NumeroValeFlete, 999);
         db::RecordSet p = admin->query("SELECT * FROM PESADAS");
         EXPECT_EQ(p["PES_NUMEROREMITO"].toInt32Or(0), std::string(c.operacion) == "A" ? 55 : 0);
         EXPECT_EQ(p["PES_TIPOREMITO"].isNull(), std::string(c.operacion) == "B");
         EXPECT_EQ(contar("SELECT COUNT(*) FROM VALEFLETE WHERE VAF_CODIGOUENVALE = 2"), 1);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM VALEFLETE WHERE VAF_CODIGOUENVALE = 1"), c.vales);
         if (c.vales == 0) {
-            EXPECT_EQ(s().GLO_NumeroValeFlete, 0);
+            EXPECT_EQ(g.numero, 0);
             continue;
         }
-        EXPECT_EQ(s().GLO_UenValeFlete, 1);
-        EXPECT_EQ(s().GLO_NumeroValeFlete, 1);
+        EXPECT_EQ(g.uen, 1);
+        EXPECT_EQ(g.numero, 1);
         db::RecordSet v = admin->query("SELECT * FROM VALEFLETE WHERE VAF_CODIGOUENVALE = 1");
         ASSERT_FALSE(v.eof());
+        EXPECT_EQ(v["VAF_NUMEROVALE"].toInt32Or(0), 1);
         EXPECT_DOUBLE_EQ(v["VAF_IMPORTEFLETE"].toDoubleOr(-1), c.flete);
         EXPECT_DOUBLE_EQ(v["VAF_IMPORTETIERRA"].toDoubleOr(-1), c.tierra);
         EXPECT_DOUBLE_EQ(v["VAF_IMPORTEADICIONALCEREAL"].toDoubleOr(-1), 0);
@@ -284,8 +291,10 @@ TEST_P(Remitos, TheFreightVoucherNumber) {
                   {"VAF_CODIGOUENVALE", Value(i16(1))},
                   {"VAF_NUMEROVALE", Value(41)}});
     pesada();
-    ASSERT_TRUE(enGrabacion(s(), [&] { return vouchers::GrabarModiPesada(s(), "A"); }));
-    EXPECT_EQ(s().GLO_NumeroValeFlete, 42);
+    vouchers::ValeFleteGrabado g;
+    ASSERT_TRUE(enGrabacion(s(), [&] { return vouchers::GrabarModiPesada(s(), "A", g); }));
+    EXPECT_EQ(g.numero, 42);
+    EXPECT_EQ(contar("SELECT VAF_NUMEROVALE FROM VALEFLETE WHERE VAF_ROMANEO = 700"), 42);
 
     admin->execute("DELETE FROM VALEFLETE WHERE VAF_NUMEROVALE = 42");
     prueba::fila(*admin, "IETCOMPROBSUC",
@@ -293,8 +302,8 @@ TEST_P(Remitos, TheFreightVoucherNumber) {
                   {"TCO_SUCURSAL", Value(i16(1))},
                   {"TCO_LETRA", Value("X")},
                   {"TCO_NUMEROINICIO", Value(500)}});
-    ASSERT_TRUE(enGrabacion(s(), [&] { return vouchers::GrabarModiPesada(s(), "A"); }));
-    EXPECT_EQ(s().GLO_NumeroValeFlete, 501);
+    ASSERT_TRUE(enGrabacion(s(), [&] { return vouchers::GrabarModiPesada(s(), "A", g); }));
+    EXPECT_EQ(g.numero, 501);
     EXPECT_EQ(contar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'VT'"), 501);
 
     // A full book: the box naming the book, then error 19; the save names the step that failed first,
@@ -311,14 +320,18 @@ TEST_P(Remitos, TheFreightVoucherNumber) {
 }
 
 // A voucher insert that fails: error 19, the save naming the insert that failed first (no later routine
-// puts its own name over it), and the whole save (the link too) rolls back.
+// puts its own name over it), and the whole save (the link too) rolls back; the session still names the
+// voucher it named before, not the number drawn and rolled back.
 TEST_P(Remitos, AFailingVoucherInsertRollsTheSaveBack) {
     pesada();
+    s().GLO_UenValeFlete = 1;
+    s().GLO_NumeroValeFlete = 0;
     prueba::CatalogoConFalla catalogo("ALTA_VALEFLETEINSUMOS", 7);
     s().Catalogo = catalogo.get();
     EXPECT_EQ(enlaceFallido("ALTA_VALEFLETEINSUMOS"), 19);
     EXPECT_NE(s().ProcesoGrabacion.find("ALTA_VALEFLETEINSUMOS"), std::string::npos) << s().ProcesoGrabacion;
     EXPECT_EQ(vales(), 0);
+    EXPECT_EQ(s().GLO_NumeroValeFlete, 0);
     s().Catalogo = &db::Catalogue::global();
 }
 
@@ -337,10 +350,12 @@ TEST_P(Remitos, TwoStationsCreatingTheFirstVoucherNeverShareANumber) {
     std::optional<prueba::EstacionEnHilo> estacion;
     std::optional<int> error;
     bool grabada = false;
+    vouchers::ValeFleteGrabado suyo, mio;
     prueba::CatalogoConPaso catalogo("ALTA_VALEFLETEINSUMOS", [&](db::ProcedureCall&) {
         estacion.emplace([&] {
             try {
-                grabada = enGrabacion(*luis.s, [&] { return vouchers::GrabarModiPesada(*luis.s, "A"); });
+                grabada =
+                    enGrabacion(*luis.s, [&] { return vouchers::GrabarModiPesada(*luis.s, "A", suyo); });
             } catch (const config::ErrorEjecucion& e) {
                 error = e.numero();
             }
@@ -351,22 +366,26 @@ TEST_P(Remitos, TwoStationsCreatingTheFirstVoucherNeverShareANumber) {
             esperarEstacionBloqueada();
     });
     s().Catalogo = catalogo.get();
-    EXPECT_TRUE(enGrabacion(s(), [&] { return vouchers::GrabarModiPesada(s(), "A"); }));
+    EXPECT_TRUE(enGrabacion(s(), [&] { return vouchers::GrabarModiPesada(s(), "A", mio); }));
     s().Catalogo = &db::Catalogue::global();
     if (estacion) estacion->terminar();
     EXPECT_EQ(contar("SELECT COUNT(DISTINCT VAF_NUMEROVALE) FROM VALEFLETE"), vales());
     EXPECT_EQ(error, std::nullopt);
     EXPECT_TRUE(grabada);
-    EXPECT_EQ(luis.s->GLO_NumeroValeFlete, 2);
+    EXPECT_EQ(mio.numero, 1);
+    EXPECT_EQ(suyo.numero, 2);
     EXPECT_EQ(vales(), 2);
     EXPECT_TRUE(luis.host.messages().empty());
 }
 
 // The print loop: again on No, done on Yes or Cancel, done on a printer that fails (its message shown);
-// the voucher's page read back.
+// the voucher's page read back: the voucher the save returned, whatever the session names.
 TEST_P(Remitos, TheFreightVoucherPrintLoop) {
     pesada();
-    ASSERT_TRUE(enGrabacion(s(), [&] { return vouchers::GrabarModiPesada(s(), "A"); }));
+    vouchers::ValeFleteGrabado g;
+    ASSERT_TRUE(enGrabacion(s(), [&] { return vouchers::GrabarModiPesada(s(), "A", g); }));
+    s().GLO_UenValeFlete = 2;
+    s().GLO_NumeroValeFlete = 77;
     const fs::path dir = prueba::scratchFolder("vale-flete");
     reports::Reportes r(s());
     r.GLO_PathReportes = reports::carpetaReportesPorDefecto().string() + "/";
@@ -393,7 +412,7 @@ TEST_P(Remitos, TheFreightVoucherPrintLoop) {
         for (MsgResult m : c.respuestas) host_.expectMessage(pregunta, m, "Advertencia");
         // The failed print offers the preview, which the user declines.
         if (c.falla) host_.expectMessage("No se puede imprimir el reporte", MsgResult::No);
-        vouchers::ImprimirValeFlete(s(), r);
+        vouchers::ImprimirValeFlete(s(), r, g);
         EXPECT_EQ(host_.pendingAnswers(), 0u);
         total += c.impresos;
         EXPECT_EQ(std::distance(fs::directory_iterator(dir / "trabajos"), fs::directory_iterator{}), total);
@@ -515,7 +534,8 @@ TEST_P(Remitos, TheLinkFollowsTheWeighingOfTheRecord) {
     s().GLO_UenPesada = 0;
     s().GLO_Pesada = 0;
     s().GLO_ArticuloElegido = 0;
-    ASSERT_TRUE(enGrabacion(s(), [&] { return vouchers::GrabarModiPesada(s(), p, "A"); }));
+    vouchers::ValeFleteGrabado g;
+    ASSERT_TRUE(enGrabacion(s(), [&] { return vouchers::GrabarModiPesada(s(), p, "A", g); }));
     EXPECT_EQ(contar("SELECT PES_NUMEROREMITO FROM PESADAS"), 55);
     db::RecordSet v = admin->query("SELECT * FROM VALEFLETE WHERE VAF_CODIGOUENVALE = 1");
     ASSERT_FALSE(v.eof());

@@ -63,7 +63,6 @@ class Grabacion {
         g_.sucursal = sucursal;
         g_.numero = std::to_string(numero);
         numeroTexto_ = std::to_string(numero);
-        if (a_.numerado) a_.numerado(numero);
         Maestro();
         g_.renglones = RenglonesAsientoManual(s_, a_);
         motor_.GenerarAsiento(g_.cabecera, g_.renglones);

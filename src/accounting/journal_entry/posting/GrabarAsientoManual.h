@@ -16,7 +16,6 @@
 #include "platform/db/Value.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,11 +47,10 @@ struct AsientoManualAGrabar {
     std::vector<RenglonAsientoManualAGrabar> renglones;  // the grid's rows (none when it is disabled)
     std::vector<data::DistribucionEP> distribucion;      // RenglonDistribucionEP, the own-farm lines
     bool distribucionIncompleta = false;  // the stored distribution could not be read (modify refused)
-    // Called with the entry's number once it is drawn, before anything is written (the form shows it).
-    std::function<void(std::int32_t)> numerado;
 };
 
-// What the save wrote: the header and lines handed to the engine and the entry's key.
+// What the save wrote: the header and lines handed to the engine and the entry's key (an add's the
+// number it drew, 0 for a branch that keeps no entries; the form shows it once committed).
 struct AsientoManualGrabado {
     business::CabeceraAsiento cabecera;
     std::vector<business::RenglonAsiento> renglones;

@@ -184,7 +184,6 @@ class Grabacion {
         if (n <= 0) return 0;
         if (a_.electronico) return static_cast<std::int32_t>(std::atol(numero_.c_str()));
         numero_ = std::to_string(n - 1);
-        if (a_.numerado) a_.numerado(n - 1);
         return n - 1;
     }
 

@@ -17,7 +17,6 @@
 #include "platform/db/Value.h"
 
 #include <cstdint>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -74,15 +73,15 @@ struct AjusteIvaAGrabar {
     // The CAE AFIP gave an electronic adjustment, released with its rows (0: none).
     std::int16_t caeTipo = 0, caePuntoVenta = 0;
     std::int32_t caeNumero = 0;
-    // Called with the sales book's number before anything is written (the form shows it).
-    std::function<void(std::int32_t)> numerado;
 };
 
 // What the save drew and wrote, for the form and its printout.
 struct AjusteIvaGrabado {
     std::int32_t numeroInterno = 0;  // the "CT" book's number, the voucher's internal key
     std::int32_t numeroAsiento = 0;  // the entry's (0: a branch without entries; -1: none taken)
-    std::int32_t numero = 0;         // the voucher's number (the sales book's for a sale)
+    // The voucher's number: the sales book's for a sale (the form shows it once committed), AFIP's for
+    // an electronic one, the internal number for a purchase.
+    std::int32_t numero = 0;
     std::int16_t tipoEntidad = 0;
     std::string docContable;
     std::int32_t codigoCtaCte = 0;

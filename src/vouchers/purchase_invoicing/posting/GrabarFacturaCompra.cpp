@@ -238,9 +238,9 @@ void GrabacionFacturaCompra::AltaRenglon(std::int16_t fila, bool ventas) {
 
 void GrabacionFacturaCompra::AltaCtaCte(std::int16_t fila) {
     documents::PasoEscrituraComprobante(s_, "GrabarAltaCtaCte", [&] {
-        documents::MovimientoCtaCte m = MovimientoCuotaVenta(s_, business::ClaveDeSesion(s_), f_.plan, fila,
-                                                             f_.agrupacion, f_.moneda, f_.cotizacion);
-        m.AFECTACION = Value(f_.afectacion);
+        documents::MovimientoCtaCte m =
+            MovimientoCuotaVenta(s_, business::ClaveDeSesion(s_), f_.plan, fila, f_.afectacion, f_.agrupacion,
+                                 f_.moneda, f_.cotizacion);
         // A supplier's voucher records no processing branch on its movement.
         m.UENPROCESO = ValorCorto(0);
         documents::EscritorMovimientoCtaCte escritor(s_, documents::ValoresLlamada::ComoSon);

@@ -127,9 +127,8 @@ void PasosAjusteVenta::AltaQR() {
 
 void PasosAjusteVenta::AltaCtaCte(std::int16_t cuota) {
     documents::PasoEscrituraComprobante(s_, "GrabarAltaCtaCte", [&] {
-        documents::MovimientoCtaCte m =
-            MovimientoCuotaVenta(s_, clave(), a_.plan, cuota, a_.agrupacion, a_.moneda, a_.cotizacion);
-        m.AFECTACION = Value(a_.afectacion);
+        documents::MovimientoCtaCte m = MovimientoCuotaVenta(s_, clave(), a_.plan, cuota, a_.afectacion,
+                                                             a_.agrupacion, a_.moneda, a_.cotizacion);
         // Only the first instalment of an automatic exchange-difference note carries the difference.
         const bool diferencia = a_.automatica && cuota == 1;
         m.IMPORTEDIFCAMBIO = Value(diferencia ? m.IMPORTEMONEDA.toDouble() : 0.0);

@@ -60,7 +60,11 @@ class Grabacion {
                 f_.remito || !(a.tipoVinculado.empty() || a.tipoVinculado == "RG") ? "R" : "F";
             if (!business::BajaApliFacVtaRemito(s_, lado, a.identificacion, uen)) return false;
         }
-        if (f_.remito) return !f_.remitirDesdePesadas || GrabarModiPesada(s_, f_.pesada, "B");
+        if (f_.remito) {
+            // A deletion removes the weighing's voucher: no voucher to print.
+            ValeFleteGrabado ninguno;
+            return !f_.remitirDesdePesadas || GrabarModiPesada(s_, f_.pesada, "B", ninguno);
+        }
         const std::string codigo = os::Trim(k.Codigo);
         if ((codigo == "FK" || codigo == "NCFK") && !business::BajaNoDebCrePendientes(s_, k, uen))
             return false;
@@ -162,7 +166,7 @@ ImportesCabezaVenta AltaFacturaVenta::importesCabeza() const {
 }
 
 bool AltaFacturaVenta::Cierre() {
-    if (f_.remito) return !f_.remitirDesdePesadas || GrabarModiPesada(s_, f_.pesada, "A");
+    if (f_.remito) return !f_.remitirDesdePesadas || GrabarModiPesada(s_, f_.pesada, "A", n_.vale);
     Asiento();
     AsientoCosto();
     return true;
@@ -413,10 +417,9 @@ void AltaFacturaVenta::CuentaCorriente() {
 
 void AltaFacturaVenta::AltaCtaCte(std::int16_t cuota) {
     documents::PasoEscrituraComprobante(s_, "GrabarAltaCtaCte", [&] {
-        documents::MovimientoCtaCte m = MovimientoCuotaVenta(s_, business::ClaveDeSesion(s_), f_.plan, cuota,
-                                                             f_.agrupacion, f_.moneda, f_.cotizacion);
-        // The voucher's side as its record holds it, as the other vouchers' instalments take it.
-        m.AFECTACION = Value(f_.afectacion);
+        const documents::MovimientoCtaCte m =
+            MovimientoCuotaVenta(s_, business::ClaveDeSesion(s_), f_.plan, cuota, f_.afectacion,
+                                 f_.agrupacion, f_.moneda, f_.cotizacion);
         documents::EscritorMovimientoCtaCte escritor(s_, documents::ValoresLlamada::ComoSon);
         escritor.preparar();
         documents::EscrituraComprobante([&] { escritor.escribir(m); });

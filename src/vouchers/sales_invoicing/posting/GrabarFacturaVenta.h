@@ -177,6 +177,8 @@ struct NumerosFacturaVenta {
     std::int32_t numero = 0;
     std::int16_t asientoSucursal = 0;
     std::int32_t asientoNumero = 0;
+    // A remito's freight voucher, written with the weighing's link, for its print after the commit.
+    ValeFleteGrabado vale;
 };
 
 // An article's purchase price, its currency's rate at `fecha` (1 for pesos) and description; 0 and 0
