@@ -97,6 +97,9 @@ bool ValidarCuentaImputacion(data::Session& s, ui::Form& form, ui::Grid& g, int 
         }
         if (!buscar(otro, rs)) return true;
     }
+    // The account as every grid shows one, dotted by the chart's layout, however it was typed.
+    g.setText(fila, colCuenta,
+              business::FormatearCuentaContable(formato, rs["CTA_CODIGOCUENTA"].toText(), true));
     if (colDescripcion > 0 && !rs["CTA_DENOMINACION"].isNull())
         g.setText(fila, colDescripcion, rs["CTA_DENOMINACION"].toText());
     // A classification that cannot be read refuses the account.

@@ -25,7 +25,8 @@ const char* MensajeClaseCuenta(const std::string& clase);
 
 // The account typed in a row: found in the chart (its name shown), else chosen in the chart lookup;
 // then refused when it belongs to another module. True = the cell keeps the focus. The account
-// chosen is written into `colCuenta`, the name into `colDescripcion` (0: not shown).
+// found or chosen is written into `colCuenta` in its dotted display form, the name into
+// `colDescripcion` (0: not shown).
 bool ValidarCuentaImputacion(data::Session& s, ui::Form& form, ui::Grid& g, int fila,
                              const std::string& codigo, const std::string& codigoComprobante,
                              int colCuenta = ColumnasImputacion::Cuenta,

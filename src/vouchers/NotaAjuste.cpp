@@ -382,11 +382,32 @@ void NotaAjuste<Nota>::teclaNota(int& tecla) {
 }
 
 template <class Nota>
+void NotaAjuste<Nota>::empezarNota() {
+    tecleado_ = false;
+    nota().inputSettled();
+}
+
+template <class Nota>
+void NotaAjuste<Nota>::escapeGrilla() {
+    Nota& n = nota();
+    if (n.ModoOperacion == "A" && !tecleado_)
+        cerrarNota();
+    else
+        SCMDSalir_Click();
+}
+
+template <class Nota>
 void NotaAjuste<Nota>::SCMDSalir_Click() {
     Nota& n = nota();
     if (n.ModoOperacion == "A" && (n.SCMDGrabar.enabled() || tecleado_) &&
         !forms::ConfirmarDescartarModificaciones(n.host()))
         return;
+    cerrarNota();
+}
+
+template <class Nota>
+void NotaAjuste<Nota>::cerrarNota() {
+    Nota& n = nota();
     n.s_.GLO_EditorVencimientos.reset();
     n.totalVencimientos_.clear();
     business::MostrarCotizacion(contextoMonedas(), false, 0, n.s_.GLO_FechaResto);

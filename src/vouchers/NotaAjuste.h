@@ -89,12 +89,21 @@ class NotaAjuste {
     void teclaNota(int& tecla);
     // The user typed into the note since it started (cleared when a new note starts).
     bool tecleado_ = false;
+    // A new note starts (the first, or the next one after a save cleared the form): nothing is typed
+    // into it yet, so neither an Escape nor the imputation grid's Escape asks before closing it.
+    void empezarNota();
+    // Escape in the imputation grid: "Cancelar" once the user typed into the note (or it is no new
+    // one); a new note nothing was typed into closes without asking, as an Escape from its fields does.
+    void escapeGrilla();
     // What a closed note leaves behind of its callers' properties and of the session.
     void olvidarNota();
     // F12 in the perception grid moves on to the observations, Grabar or Salir.
     void FSPRPercepciones_KeyDown(int& tecla);
 
   private:
+    // The note closes with nothing of it left: its instalment editor, the status-bar rate, its
+    // stored row; GLO_Respuesta False.
+    void cerrarNota();
     Nota& nota() { return static_cast<Nota&>(*this); }
     const Nota& nota() const { return static_cast<const Nota&>(*this); }
 };

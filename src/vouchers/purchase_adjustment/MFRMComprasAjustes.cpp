@@ -174,7 +174,7 @@ void MFRMComprasAjustes::limpiarCuenta() {
 
 void MFRMComprasAjustes::Auxiliar_GotFocus() {
     if (ModoOperacion != "A") return;
-    tecleado_ = false;
+    empezarNota();
     ValidacionCeldaActiva = true;
     FSPRImputaciones.setMaxRows(1);
     InicializarRenglon(1);

@@ -151,7 +151,7 @@ void MFRMComprasAjustes::FSPRImputaciones_KeyDown(int& tecla) {
         if (!ValidarGrillaImputaciones()) salirDeGrilla();
     } else if (tecla == ui::keys::Escape) {
         tecla = 0;
-        SCMDSalir_Click();
+        escapeGrilla();
     }
 }
 

@@ -186,7 +186,7 @@ void MFRMVentasAjustes::limpiarCuenta() {
 
 void MFRMVentasAjustes::Auxiliar_GotFocus() {
     if (ModoOperacion != "A") return;
-    tecleado_ = false;
+    empezarNota();
     // The note saved before this one leaves nothing behind: its net and totals would be shown again
     // (and given to the instalments) as soon as the next account is taken, over an empty grid.
     NetoImputaciones = 0;

@@ -161,7 +161,7 @@ void MFRMVentasAjustes::FSPRImputaciones_KeyDown(int& tecla) {
         if (!ValidarGrillaImputaciones()) FPLICodigoTasaIVA.setFocus();
     } else if (tecla == ui::keys::Escape) {
         tecla = 0;
-        SCMDSalir_Click();
+        escapeGrilla();
     }
 }
 

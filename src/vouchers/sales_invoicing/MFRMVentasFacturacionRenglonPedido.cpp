@@ -268,9 +268,11 @@ void MFRMVentasFacturacionRenglonPedido::Form_Load() {
     }
     VencimientoEstimado = db::DateTime();
     if (FacturaDirecto) {
-        // The user types the account, starting from the key's UEN.
+        // The user types the account, starting from the key's UEN; the date is proposed as for any
+        // new voucher (its book, not known before the branch, may raise it then).
         FPLICodigoUENCta.setText(std::to_string(s_.GLO_UenCuentaComprobante));
         FPLICodigoCuenta.setText("0");
+        proponerFecha(false);
         Stabsolapas.setTabVisible(kTabAplicacion, false);
         RecalculoHabilitado = true;
         return;
@@ -411,9 +413,7 @@ bool MFRMVentasFacturacionRenglonPedido::cuentaDelEncabezado() {
 
 bool MFRMVentasFacturacionRenglonPedido::InicializarControles() {
     return forms::ConManejoError(host(), false, [&] {
-        db::DateTime fecha = s_.GLO_FechaResto.dateOnly();
-        if (s_.GLO_UltimaGeneracion.dateOnly() > fecha) fecha = s_.GLO_UltimaGeneracion.dateOnly();
-        FPDTFecha.setText(fecha.ddmmyyyy());
+        proponerFecha(true);
         business::ActualizarCotizacionMoneda(contextoMonedas(), "M", s_.GLO_MonedaComprobante, false,
                                              fechaNota(), FPDSCotizacionDolar, MCBXMoneda);
         SCHKAnulacion.setValue(false);

@@ -521,6 +521,10 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     void percepcionAFIP(const ui::Grid& tributos, int fila);
     bool cargarTalonario(std::int16_t sucursal);
     void mostrarTalonario();
+    // A new voucher's date: the general date, or its book's last issue date when later (`conLibro`:
+    // the book of this voucher is loaded). A date the user typed over the proposal stays.
+    void proponerFecha(bool conLibro);
+    std::string LOC_FechaPropuesta;
     std::int32_t numeroPropuesto() const;
     void mostrarLibroMiPyme();
     bool prepararInternoDirecto();

@@ -165,6 +165,7 @@ bool MFRMVentasFacturacionRenglonPedido::prepararInternoDirecto() {
     FPLISucursal.setText(std::to_string(s_.GLO_UenProceso));
     if (!cargarTalonario(s_.GLO_UenProceso)) return false;
     mostrarTalonario();
+    proponerFecha(true);
     s_.GLO_SucursalComprobante = s_.GLO_UenProceso;
     setCaption("Alta de Comprobante: " + s_.GLO_DenominacionComprobante);
     mostrarLibroMiPyme();
@@ -250,6 +251,15 @@ void MFRMVentasFacturacionRenglonPedido::mostrarTalonario() {
     FPMEObservaciones.setText(LeyendaComprobante());
 }
 
+void MFRMVentasFacturacionRenglonPedido::proponerFecha(bool conLibro) {
+    const std::string actual = FPDTFecha.text();
+    if (!actual.empty() && actual != LOC_FechaPropuesta) return;
+    db::DateTime fecha = s_.GLO_FechaResto.dateOnly();
+    if (conLibro && s_.GLO_UltimaGeneracion.dateOnly() > fecha) fecha = s_.GLO_UltimaGeneracion.dateOnly();
+    LOC_FechaPropuesta = fecha.ddmmyyyy();
+    FPDTFecha.setText(LOC_FechaPropuesta);
+}
+
 // What a MiPyme credit-invoice book shows, and what any other book hides.
 void MFRMVentasFacturacionRenglonPedido::mostrarLibroMiPyme() {
     const int afip = s_.GLO_DocContableAFIP;
@@ -281,6 +291,7 @@ void MFRMVentasFacturacionRenglonPedido::FPLISucursal_Validate(bool& cancel) {
             PedidoCodigo != "NP" || ParametroZeriziriScada ? sucursal() : std::int16_t{0};
         if (!cargarTalonario(libro)) return false;
         mostrarTalonario();
+        proponerFecha(true);
         mostrarLibroMiPyme();
         // A MiPyme credit-invoice book is only for a customer in the register (AFIP's own voucher
         // is recorded as it was authorised).

@@ -1,8 +1,10 @@
 // The sales documents and the canje on the demo as a user meets them. The adjustment notes from
 // "Novedades de Ajustes": the sale side, the note's code, "Agregar", "Manual", the account typed, one
 // imputation, the instalments, "Grabar", the stored rows read back; the branch and book the note takes
-// or asks for, and "Cancelar" on a note typed into; the list's quiet reload. A concept invoice typed,
-// saved and viewed again as entered. The canje's current-account totals on screen and on paper.
+// or asks for, and "Cancelar" on a note typed into; the note a save cleared, closed by Escape without a
+// question, and its imputation shown dotted; the list's quiet reload. A concept invoice typed, saved and
+// viewed again as entered, and the date it opens with. The canje's current-account totals on screen and on
+// paper.
 #include "app/areas/RegistroAreas.h"
 #include "app/menu/AccionesMenu.h"
 #include "app/menu/MFRMMenuPrincipal.h"
@@ -513,5 +515,103 @@ TEST_F(Demo, ANoteClosedByEscapeTakesItsInstalmentsWithIt) {
             v.clickControl(v.SCMDSalir);
         });
         EXPECT_EQ(Contar(s, "SELECT COUNT(*) FROM FACTURAVENTACABEZA"), notas);
+    });
+}
+
+// A note saved leaves its form cleared for the next one: an Escape from it, nothing typed yet, closes
+// it without a question, from its first field as from the imputation grid; once the next account is
+// typed the Escape asks. The imputation typed without dots shows dotted once accepted.
+TEST_F(Demo, TheNoteClearedAfterASaveClosesOnEscapeWithoutAsking) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        Escritorio e(host, s);
+        struct Caso {
+            const char* nombre;
+            bool desdeGrilla, teclear;
+        };
+        for (const Caso& c : {Caso{"first field", false, false}, Caso{"imputation grid", true, false},
+                              Caso{"account typed", false, true}}) {
+            SCOPED_TRACE(c.nombre);
+            AgregarNotaManual(host, e, "NCRE", [&](MFRMVentasAjustes& v) {
+                ASSERT_NO_FATAL_FAILURE(TeclearCuenta(v));
+                ui::Grid& g = v.FSPRImputaciones;
+                v.requestFocus(g);
+                g.setActiveCell(1, MFRMVentasAjustes::ColCuenta);
+                v.typeText("410104001");
+                v.pressKey(ui::keys::Tab);
+                EXPECT_EQ(g.text(1, MFRMVentasAjustes::ColCuenta), "4.1.01.04.001");
+                EXPECT_EQ(g.text(1, MFRMVentasAjustes::ColDescripcion), "Ventas de Servicios");
+                ImputarYVencimientos(host, v, "D");
+                v.clickControl(v.SCMDGrabar);
+                ASSERT_EQ(v.FPLICodigoCuenta.text(), "0") << "cleared for the next note";
+                if (c.teclear) {
+                    ASSERT_NO_FATAL_FAILURE(TeclearCuenta(v));
+                    v.requestFocus(v.FPDTFecha);
+                    host.expectMessage("descartar", ui::MsgResult::Yes);
+                }
+                if (c.desdeGrilla) v.requestFocus(g);
+                const std::size_t cajas = host.messages().size();
+                v.pressKey(ui::keys::Escape);
+                EXPECT_FALSE(v.isVisible());
+                EXPECT_EQ(host.messages().size(), cajas + (c.teclear ? 1 : 0));
+            });
+            EXPECT_EQ(host.pendingAnswers(), 0u);
+        }
+    });
+}
+
+// A sales invoice by concepts ("Agregar" with "FV") opens with a new voucher's date, the general date,
+// kept when the branch loads its book (the demo's issued last before it): Enter takes it; a date typed
+// over it is taken and stays when the branch is checked again.
+TEST_F(Demo, ASalesInvoiceByConceptsOpensWithItsDateAndTakesTheOneTyped) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        Escritorio e(host, s);
+        const db::DateTime hoy = s.GLO_FechaResto.dateOnly();
+        s.GLO_FechaResto = db::DateTime::date(hoy.year, hoy.month, 15);
+        const std::string general = s.GLO_FechaResto.ddmmyyyy();
+        const std::string tecleada = db::DateTime::date(hoy.year, hoy.month, 10).ddmmyyyy();
+        host.onModal("MFRMGrillaComprobanteCtasCtes", [&](ui::Form& f) {
+            auto& g = static_cast<vouchers::MFRMGrillaComprobanteCtasCtes&>(f);
+            for (int i = 0; i < g.MDBCComprobantes.listCount(); ++i)
+                if (vouchers::LeerItemComprobante(g.MDBCComprobantes.list(i)).Codigo == "FV")
+                    g.MDBCComprobantes.setListIndex(i);
+            g.clickControl(g.MDBCComprobantes);
+            g.clickControl(g.SCMDAgregar);
+            if (g.isVisible()) g.clickControl(g.SCMDSalir);
+        });
+        for (const std::string& tipear : {std::string(), tecleada}) {
+            SCOPED_TRACE(tipear.empty() ? "proposed" : "typed");
+            bool vista = false;
+            host.onModal("MFRMVentasFacturacionRenglonPedido", [&](ui::Form& f) {
+                auto& v = dynamic_cast<vouchers::MFRMVentasFacturacionRenglonPedido&>(f);
+                vista = true;
+                EXPECT_EQ(v.FPDTFecha.text(), general);
+                v.pressKey(ui::keys::Return);
+                v.typeText("1001");
+                v.pressKey(ui::keys::Return);
+                v.pressKey(ui::keys::Return);
+                ASSERT_EQ(v.activeControl(), &v.FPLISucursal);
+                v.typeText("1");
+                v.pressKey(ui::keys::Return);
+                ASSERT_EQ(v.activeControl(), &v.FPDTFecha);
+                EXPECT_EQ(v.FPDTFecha.text(), general);
+                const std::size_t cajas = host.messages().size();
+                if (!tipear.empty()) v.typeText(tipear);
+                v.pressKey(ui::keys::Return);
+                EXPECT_EQ(host.messages().size(), cajas) << host.lastMessage()->text;
+                EXPECT_NE(v.activeControl(), &v.FPDTFecha) << "the date is taken";
+                const std::string esperada = tipear.empty() ? general : tipear;
+                EXPECT_EQ(v.FPDTFecha.text(), esperada);
+                v.requestFocus(v.FPLISucursal);
+                v.pressKey(ui::keys::Return);
+                EXPECT_EQ(v.FTXTCodigoComprobante.text(), "FV");
+                EXPECT_EQ(v.FPDTFecha.text(), esperada);
+                f.hide();
+            });
+            e.menu.EjecutarAccion(*menu::BuscarAccion("MMNUAjustes"));
+            EXPECT_TRUE(vista);
+            EXPECT_EQ(host.pendingAnswers(), 0u);
+        }
     });
 }

@@ -312,6 +312,35 @@ TEST_P(ComprasAjustes, TheImputationGridsChecks) {
     }
 }
 
+// A new note the opener set up for its account: an Escape in the imputation grid closes it without a
+// question while nothing is typed into it, and asks once the user typed (No keeps it, Yes drops it);
+// an account typed without dots shows dotted once accepted.
+TEST_P(ComprasAjustes, EscapeInTheImputationGridAsksOnlyOnceTypedInto) {
+    for (const bool teclear : {false, true}) {
+        SCOPED_TRACE(teclear ? "typed into" : "untouched");
+        abrir("NDEB", [&](MFRMComprasAjustes& f) {
+            ui::Grid& g = f.FSPRImputaciones;
+            f.requestFocus(g);
+            g.setActiveCell(1, 1);
+            const std::size_t cajas = host_.messages().size();
+            if (teclear) {
+                f.typeText("501010101");
+                f.pressKey(ui::keys::Tab);
+                EXPECT_EQ(g.text(1, 1), "5.01.01.01.01");
+                EXPECT_EQ(g.text(1, 2), "COMPRAS");
+                host_.expectMessage("descartar", ui::MsgResult::No);
+                f.pressKey(ui::keys::Escape);
+                EXPECT_TRUE(f.isVisible());
+                host_.expectMessage("descartar", ui::MsgResult::Yes);
+            }
+            f.pressKey(ui::keys::Escape);
+            EXPECT_FALSE(f.isVisible());
+            EXPECT_EQ(host_.messages().size(), cajas + (teclear ? 2 : 0));
+        });
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+    }
+}
+
 // A supplier not categorised (situation 0) at 21 % with a VAT perception of 3 % over a minimum of
 // 100: the perception appears only once it reaches the minimum.
 TEST_P(ComprasAjustes, TheVatPerceptionAndItsMinimum) {
