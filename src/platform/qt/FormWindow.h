@@ -121,12 +121,16 @@ class FormWindow : public QWidget, public ui::Form::Observer {
     QWidget* outerOf(const ui::Control& control) const;
     void placeAbsolute(QWidget* area);
     // A row of totals under a grid's columns: each box is placed under its column and follows the
-    // column's place and width; the row's labels end before its first box.
+    // column's place and width; the row's labels end before its first box, or those without room
+    // there go on a line under the boxes.
     struct Totals {
         QWidget* strip;
         std::vector<ui::Control*> controls;
+        int line;       // the boxes' height
+        int under = 0;  // the first labels, on a line under the boxes
     };
     void placeTotals();
+    void placeTotalsLabels(Totals& t, int first);
     // The controls of a window that would not fit the screen scroll inside it.
     void scrollBody();
     // The body back in the window, out of its scroll area (its buttons stay where they went).

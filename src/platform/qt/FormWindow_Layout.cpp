@@ -9,6 +9,8 @@ namespace {
 
 // The least screen the program accepts: a window opened at its grids' room is never larger.
 constexpr int kRoomyWidth = 1024, kRoomyHeight = 768;
+// Between the labels and boxes of a row of totals, and between its lines.
+constexpr int kTotalsSpacing = 6;
 
 }  // namespace
 
@@ -103,7 +105,7 @@ void FormWindow::buildRows(const std::vector<ui::Control*>& children, QWidget* i
             strip->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             strip->installEventFilter(this);  // its boxes follow its size
             grid->addWidget(strip, r, 0, 1, columns);
-            totals_.push_back({strip, row});
+            totals_.push_back({strip, row, height});
         } else if (shape == Shape::Text || shape == Shape::Blocks) {
             if (row.size() == 1) {
                 grid->addWidget(createWidget(*row.front(), into), r, 0, 1, columns);
@@ -413,7 +415,7 @@ void FormWindow::keepButtonsInView(int at) {
 }
 
 void FormWindow::placeTotals() {
-    for (const Totals& t : totals_) {
+    for (Totals& t : totals_) {
         int first = t.strip->width();
         for (ui::Control* c : t.controls) {
             QWidget* w = widgetOf(*c);
@@ -423,20 +425,58 @@ void FormWindow::placeTotals() {
             QPoint at = t.strip->mapFrom(
                 this, view->viewport()->mapTo(this, QPoint(view->columnViewportPosition(col), 0)));
             const int width = std::max(20, view->columnWidth(col));
-            w->setGeometry(at.x(), 0, width, t.strip->height());
+            w->setGeometry(at.x(), 0, width, t.line);
             first = std::min(first, at.x());
         }
-        // The labels end where the first total begins.
-        int right = first - 6;
-        for (auto it = t.controls.rbegin(); it != t.controls.rend(); ++it) {
-            if ((*it)->underGrid()) continue;
-            QWidget* w = widgetOf(**it);
-            if (!w) continue;
-            const int width = w->sizeHint().width();
-            w->setGeometry(std::max(0, right - width), 0, width, t.strip->height());
-            right -= width + 6;
-        }
+        placeTotalsLabels(t, first);
     }
+}
+
+void FormWindow::placeTotalsLabels(Totals& t, int first) {
+    // The labels end where the first total begins, the one nearest the totals (their name) beside
+    // them. Those that find no room there (a grid's keys, told before the totals) take a line of their
+    // own under the totals, from the left, whole: a label cut or drawn over another tells nothing.
+    std::vector<QWidget*> labels;
+    for (ui::Control* c : t.controls)
+        if (QWidget* w = c->underGrid() ? nullptr : widgetOf(*c); w && !w->isHidden()) labels.push_back(w);
+    // How many, from the first, find no room beside the totals.
+    auto under = [&](int room) {
+        auto beside = labels.end();
+        for (int right = first - kTotalsSpacing - room; beside != labels.begin(); --beside) {
+            right -= (*std::prev(beside))->sizeHint().width();
+            if (right < 0) break;
+            right -= kTotalsSpacing;
+        }
+        return static_cast<int>(beside - labels.begin());
+    };
+    // A window on screen takes its labels back beside the totals only with room to spare (a scroll
+    // bar's width): the strip's height does not go back and forth with its columns' widths.
+    int now = under(0);
+    if (now < t.under && isVisible())
+        now = std::min(t.under, under(style()->pixelMetric(QStyle::PM_ScrollBarExtent) + kTotalsSpacing));
+    if (now != t.under) {
+        t.under = now;
+        if (fitted_) scheduleFit();
+    }
+    const auto beside = labels.begin() + std::min(t.under, static_cast<int>(labels.size()));
+    int below = 0, left = 0;
+    for (auto it = labels.begin(); it != beside; ++it) {
+        const QSize hint = (*it)->sizeHint();
+        (*it)->setGeometry(left, t.line + kTotalsSpacing, hint.width(), hint.height());
+        left += hint.width() + 2 * kTotalsSpacing;
+        below = std::max(below, hint.height());
+    }
+    int right = first - kTotalsSpacing;
+    for (auto it = labels.end(); it != beside;) {
+        --it;
+        const int width = (*it)->sizeHint().width();
+        (*it)->setGeometry(right - width, 0, width, t.line);
+        right -= width + kTotalsSpacing;
+    }
+    // The line under the totals is as wide as its labels: the window holds them.
+    const QSize least(t.under > 0 ? left - 2 * kTotalsSpacing : 0,
+                      t.under > 0 ? t.line + kTotalsSpacing + below : t.line);
+    if (least != t.strip->minimumSize()) t.strip->setMinimumSize(least);
 }
 
 QSize FormWindow::narrowTo(int width, const std::function<QSize()>& leastNow) {

@@ -1496,18 +1496,17 @@ void comprobarVentanasConLaSala(qthost::QtHost& host) {
 }
 
 // The offscreen platform takes its screen from a configuration: each size the program accepts is a run
-// of this test binary of its own (ORV_PANTALLA_PRUEBA names it); a window system's run uses its screen.
-TEST_F(QtHostTest, AWindowTakingTheRoomHasItsFrameOnTheScreenAndStaysWhereItOpened) {
-    if (qEnvironmentVariableIsSet("ORV_PANTALLA_PRUEBA") || QGuiApplication::platformName() != "offscreen") {
-        comprobarVentanasConLaSala(host);
-        return;
-    }
+// of the test `prueba` of its own (ORV_PANTALLA_PRUEBA names it); a window system's run uses its screen.
+// True where this run is one of those (or a window system's), which does the checks.
+bool enCadaPantalla(const char* prueba) {
+    if (qEnvironmentVariableIsSet("ORV_PANTALLA_PRUEBA") || QGuiApplication::platformName() != "offscreen")
+        return true;
     for (const QSize tam : {QSize(1024, 768), QSize(1366, 768)}) {
         const QString nombre = QString("%1x%2").arg(tam.width()).arg(tam.height());
         SCOPED_TRACE(nombre.toStdString());
         const QString config = screenshotDir() + "/pantalla-" + nombre + ".json";
         QFile archivo(config);
-        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        EXPECT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
         archivo.write(
             QString(R"({"screens": [{"name": "Pantalla", "x": 0, "y": 0, "width": %1, "height": %2,)"
                     R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
@@ -1521,15 +1520,88 @@ TEST_F(QtHostTest, AWindowTakingTheRoomHasItsFrameOnTheScreenAndStaysWhereItOpen
         entorno.insert("ORV_PANTALLA_PRUEBA", nombre);
         hijo.setProcessEnvironment(entorno);
         hijo.setProcessChannelMode(QProcess::MergedChannels);
-        hijo.start(
-            QCoreApplication::applicationFilePath(),
-            {"--gtest_filter=QtHostTest.AWindowTakingTheRoomHasItsFrameOnTheScreenAndStaysWhereItOpened"});
-        ASSERT_TRUE(hijo.waitForFinished(120000));
+        hijo.start(QCoreApplication::applicationFilePath(), {QString("--gtest_filter=QtHostTest.") + prueba});
+        EXPECT_TRUE(hijo.waitForFinished(120000));
         const QString salida = QString::fromUtf8(hijo.readAll());
         EXPECT_EQ(hijo.exitCode(), 0) << salida.toStdString();
         EXPECT_TRUE(salida.contains("[  PASSED  ] 1 test")) << salida.toStdString();
         EXPECT_TRUE(salida.contains("pantalla " + nombre)) << "the child ran on another screen";
     }
+    return false;
+}
+
+TEST_F(QtHostTest, AWindowTakingTheRoomHasItsFrameOnTheScreenAndStaysWhereItOpened) {
+    if (enCadaPantalla("AWindowTakingTheRoomHasItsFrameOnTheScreenAndStaysWhereItOpened"))
+        comprobarVentanasConLaSala(host);
+}
+
+// A row of totals under a narrow first column with a grid's keys told before its name (the instalments'
+// "<Ins> Nuevo ..." and "TOTALES"): each label is shown whole, over no other label nor total, and the
+// name ends before the first total, when the window opens and after its rows come.
+TEST_F(QtHostTest, TheLabelsOfARowOfTotalsOverlapNeitherEachOtherNorTheTotals) {
+    if (!enCadaPantalla("TheLabelsOfARowOfTotalsOverlapNeitherEachOtherNorTheTotals")) return;
+    std::printf("pantalla %dx%d\n", QGuiApplication::primaryScreen()->size().width(),
+                QGuiApplication::primaryScreen()->size().height());
+    class Cuotas : public ui::Form {
+      public:
+        explicit Cuotas(ui::Host& h) : ui::Form(h, "MFRMCuotas") {
+            setCaption("Cuotas");
+            MLBLCuotas.setCaption("Cuotas");
+            putInRow({&MLBLCuotas, &FPLICuotas});
+            FSPRLista.setMaxCols(3);
+            FSPRLista.setColumnHeader(1, "Vencimiento");
+            FSPRLista.setColumnHeader(2, "Importe");
+            FSPRLista.setColumnHeader(3, "%");
+            MLBLTeclas.setCaption("<Ins> Nuevo <Supr> Borrar <F12> Fin Ingresar");
+            MLBLTotales.setCaption("TOTALES");
+            putInRow({&MLBLTeclas, &MLBLTotales, &FPDSImporte, &FPDSPorcentaje});
+            FPDSImporte.setUnderColumn(FSPRLista, 2);
+            FPDSPorcentaje.setUnderColumn(FSPRLista, 3);
+            SCMDSalir.setCaption("&Salir");
+            putInRow({&SCMDSalir});
+        }
+        ui::Label& MLBLCuotas = add<ui::Label>("MLBLCuotas");
+        ui::IntegerBox& FPLICuotas = add<ui::IntegerBox>("FPLICuotas");
+        ui::Grid& FSPRLista = add<ui::Grid>("FSPRLista");
+        ui::Label& MLBLTeclas = add<ui::Label>("MLBLTeclas");
+        ui::Label& MLBLTotales = add<ui::Label>("MLBLTotales");
+        ui::DecimalBox& FPDSImporte = add<ui::DecimalBox>("FPDSImporte", 2);
+        ui::DecimalBox& FPDSPorcentaje = add<ui::DecimalBox>("FPDSPorcentaje", 2);
+        ui::Button& SCMDSalir = add<ui::Button>("SCMDSalir");
+    };
+    Cuotas f(host);
+    f.show();
+    host.sync();
+    QApplication::processEvents();
+    QWidget* ventana = host.widget(f.SCMDSalir)->window();
+    auto lugar = [&](ui::Control& c) {
+        QWidget* w = host.widget(c);
+        return QRect(w->mapTo(ventana, QPoint(0, 0)), w->size());
+    };
+    for (const char* momento : {"opened", "after its rows came"}) {
+        SCOPED_TRACE(momento);
+        asentada(ventana);
+        const QRect teclas = lugar(f.MLBLTeclas), totales = lugar(f.MLBLTotales);
+        const QRect importe = lugar(f.FPDSImporte), porcentaje = lugar(f.FPDSPorcentaje);
+        EXPECT_FALSE(teclas.intersects(totales)) << "the keys run into TOTALES";
+        for (const QRect& caja : {importe, porcentaje}) {
+            EXPECT_FALSE(teclas.intersects(caja)) << "the keys run under a total";
+            EXPECT_FALSE(totales.intersects(caja)) << "TOTALES runs under a total";
+        }
+        EXPECT_LT(totales.right(), importe.left()) << "TOTALES not before its totals";
+        EXPECT_NEAR(totales.center().y(), importe.center().y(), 2) << "TOTALES not beside its totals";
+        for (ui::Label* l : {&f.MLBLTeclas, &f.MLBLTotales}) {
+            QWidget* w = host.widget(*l);
+            EXPECT_GE(w->width(), w->sizeHint().width()) << l->caption() << " cut";
+            EXPECT_TRUE(ventana->rect().contains(lugar(*l))) << l->caption() << " past the window's edge";
+        }
+        f.FSPRLista.setMaxRows(1);
+        f.FSPRLista.setText(1, 1, "02/01/2027");
+        f.FSPRLista.setFocus();
+        host.sync();
+    }
+    f.unload();
+    host.sync();
 }
 
 // An Escape meant for an open drop-down list closes the list and nothing more: the window, whose Escape
