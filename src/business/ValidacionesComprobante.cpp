@@ -97,6 +97,11 @@ std::string PrimerPeriodoAbierto(std::string_view ultimoCerrado) {
     return buf;
 }
 
+std::optional<std::string> PrimerPeriodoAbiertoSiHay(std::string_view ultimoCerrado) {
+    if (!anioMes(ultimoCerrado)) return std::nullopt;
+    return PrimerPeriodoAbierto(ultimoCerrado);
+}
+
 std::string FaltaPeriodoIva(const PeriodosIva& par, std::string_view libroIva) {
     if (os::Trim(libroIva).empty()) return {};
     const bool compras = libroIva == "C";

@@ -29,6 +29,10 @@ PeriodosIva PeriodosIvaSesion(const data::Session& s);
 // throws db::ConversionError: its callers check the setting first (FaltaPeriodoIva).
 std::string PrimerPeriodoAbierto(std::string_view ultimoCerrado);
 
+// The first open period after a setting that may be left empty, where empty means that no period is
+// closed: none when it is empty, or when it is not a month (FaltaPeriodoIva names that one).
+std::optional<std::string> PrimerPeriodoAbiertoSiHay(std::string_view ultimoCerrado);
+
 // What stops a voucher of the VAT book `libroIva` ("C" purchases, any other text sales; empty after
 // trimming: no book) from being placed in a VAT period: "" when the book's last closed period is set
 // as a month "yyyymm" (or there is no book), otherwise the message naming the setting of IEPARAMETROS
