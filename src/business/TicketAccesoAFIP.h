@@ -213,7 +213,8 @@ class ComponenteWSAFIP {
     // AFIP may have authorised it).
     bool AutorizarCG();
     bool RespuestaPerdidaCG() const { return perdidaCG_; }
-    // The COE of the last authorisation or query ("" when it brought none).
+    // The COE of the last authorisation or query: 12 digits, or "" when it brought none (an answer
+    // whose COE is not one is refused whole: an unreadable answer, as RespuestaPerdidaCG says).
     std::string CoeCG() const;
     // The certificate AFIP holds under that order number; its fields through CampoRespuestaCG.
     void ConsultarXNroOrdenCG(const std::string& ptoEmision, const std::string& nroOrden);

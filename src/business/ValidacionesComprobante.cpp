@@ -7,6 +7,8 @@
 #include "security/Permisos.h"
 
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace business {
 
@@ -69,16 +71,54 @@ PeriodosIva PeriodosIvaSesion(const data::Session& s) {
     return p;
 }
 
+namespace {
+
+// The year and month of a period "yyyymm" (what follows the six digits is not read); none when the
+// text does not start with a month.
+std::optional<std::pair<int, int>> anioMes(std::string_view periodo) {
+    const std::string t = os::Trim(periodo);
+    if (t.size() < 6 || t.find_first_not_of("0123456789") < 6) return std::nullopt;
+    const int anio = std::stoi(t.substr(0, 4)), mes = std::stoi(t.substr(4, 2));
+    if (mes < 1 || mes > 12) return std::nullopt;
+    return std::pair{anio, mes};
+}
+
+}  // namespace
+
 std::string PrimerPeriodoAbierto(std::string_view ultimoCerrado) {
-    std::string t(ultimoCerrado);
-    if (t.size() < 6) throw db::ConversionError("período inválido: " + t);
-    int anio = std::stoi(t.substr(0, 4)), mes = std::stoi(t.substr(4, 2));
+    const auto periodo = anioMes(ultimoCerrado);
+    if (!periodo) throw db::ConversionError("período inválido: " + std::string(ultimoCerrado));
+    const auto [anio, mes] = *periodo;
     char buf[32];
     if (mes < 12)
         std::snprintf(buf, sizeof buf, "%04d%02d", anio, mes + 1);
     else
         std::snprintf(buf, sizeof buf, "%04d01", anio + 1);
     return buf;
+}
+
+std::optional<std::string> PrimerPeriodoAbiertoSiHay(std::string_view ultimoCerrado) {
+    if (!anioMes(ultimoCerrado)) return std::nullopt;
+    return PrimerPeriodoAbierto(ultimoCerrado);
+}
+
+std::string FaltaPeriodoIva(const PeriodosIva& par, std::string_view libroIva) {
+    if (os::Trim(libroIva).empty()) return {};
+    const bool compras = libroIva == "C";
+    const std::string cerrado = os::Trim(ultimoCerradoDe(par, libroIva));
+    if (anioMes(cerrado)) return {};
+    const std::string libro = std::string("el último período cerrado del Subdiario de IVA ") +
+                              (compras ? "Compras" : "Ventas") + " (" +
+                              (compras ? "PAR_GEN_ANIOMESIVACOMPRAS" : "PAR_GEN_ANIOMESIVAVENTAS") + ")";
+    if (cerrado.empty()) return "Falta definir en Parámetros " + libro;
+    return "En Parámetros, " + libro + " no es un período aaaamm: \"" + cerrado + "\"";
+}
+
+bool VerificarPeriodoIva(data::Session& s, const PeriodosIva& par, std::string_view libroIva) {
+    const std::string falta = FaltaPeriodoIva(par, libroIva);
+    if (falta.empty()) return true;
+    advertir(s, falta);
+    return false;
 }
 
 FechaPeriodoAsiento FechaAsientoPorPeriodoIva(const db::DateTime& emision, std::string_view anioMesIva) {
@@ -141,6 +181,7 @@ bool ValidarFechaComprobante(data::Session& s, const PeriodosIva& par, db::DateT
         }
     }
     if (!correlativa || (libroIva != "C" && libroIva != "V")) return true;
+    if (!VerificarPeriodoIva(s, par, libroIva)) return false;
     std::string abierto = PrimerPeriodoAbierto(ultimoCerradoDe(par, libroIva));
     if (periodoDe(fecha) >= abierto) return true;
     advertir(s, "Fecha no respeta Subdiario de IVA corriente");
@@ -155,8 +196,10 @@ void AjustarPeriodoIva(const PeriodosIva& par, const std::string& fechaComproban
         fechaAsiento = fechaComprobante;
         return;
     }
-    std::string abierto =
-        PrimerPeriodoAbierto(libroIva == "C" ? par.PAR_GEN_ANIOMESIVACOMPRAS : par.PAR_GEN_ANIOMESIVAVENTAS);
+    // The saves check first (documents::PeriodoIvaGrabable); a path that did not still names the setting.
+    if (const std::string falta = FaltaPeriodoIva(par, libroIva); !falta.empty())
+        throw config::ErrorEjecucion(config::kErrorTiposNoCoinciden, falta);
+    const std::string abierto = PrimerPeriodoAbierto(ultimoCerradoDe(par, libroIva));
     if (periodoIva < abierto) {
         periodoAsiento = abierto;
         fechaAsiento = "01/" + abierto.substr(4, 2) + "/" + abierto.substr(0, 4);

@@ -25,8 +25,21 @@ struct PeriodosIva {
 // The periods of the session's parameter row (GLO_ParametrosIE); empty when it is not loaded.
 PeriodosIva PeriodosIvaSesion(const data::Session& s);
 
-// The month after a closed period "yyyymm": "202401" after "202312".
+// The month after a closed period "yyyymm": "202401" after "202312". A text that is not such a month
+// throws db::ConversionError: its callers check the setting first (FaltaPeriodoIva).
 std::string PrimerPeriodoAbierto(std::string_view ultimoCerrado);
+
+// The first open period after a setting that may be left empty, where empty means that no period is
+// closed: none when it is empty, or when it is not a month (FaltaPeriodoIva names that one).
+std::optional<std::string> PrimerPeriodoAbiertoSiHay(std::string_view ultimoCerrado);
+
+// What stops a voucher of the VAT book `libroIva` ("C" purchases, any other text sales; empty after
+// trimming: no book) from being placed in a VAT period: "" when the book's last closed period is set
+// as a month "yyyymm" (or there is no book), otherwise the message naming the setting of IEPARAMETROS
+// that is missing or is not a month.
+std::string FaltaPeriodoIva(const PeriodosIva& par, std::string_view libroIva);
+// FaltaPeriodoIva shown (warning, "Atención") and false; true when nothing is missing.
+bool VerificarPeriodoIva(data::Session& s, const PeriodosIva& par, std::string_view libroIva);
 
 // The VAT period of a new voucher ("mmyyyy", the mask's unformatted text): the month after the last
 // closed purchases-VAT month ("yyyymm..."); without one (null or not a month), the month of the
@@ -44,14 +57,17 @@ FechaPeriodoAsiento FechaAsientoPorPeriodoIva(const db::DateTime& emision, std::
 
 // Mode "A" only. False after a message, with `fecha` moved to the date the form shows next.
 // `verificaCierre` "S" also refuses dates in the closed current-account period; `libroIva` is the
-// model's VAT sub-journal ("C" purchases, "V" sales, other: none).
+// model's VAT sub-journal ("C" purchases, "V" sales, other: none). A book whose last closed period is
+// not set refuses the date with VerificarPeriodoIva's message, `fecha` as typed.
 bool ValidarFechaComprobante(data::Session& s, const PeriodosIva& par, db::DateTime& fecha,
                              const db::DateTime& fechaMinima, const db::DateTime& fechaReferencia,
                              std::string_view verificaCierre, std::string_view libroIva,
                              std::string_view modo);
 
 // The journal entry's date ("dd/mm/yyyy") and VAT period for a voucher: moved to the first open
-// period of the book when the given one is closed.
+// period of the book when the given one is closed. The saves check the book's period before they
+// write (documents::PeriodoIvaGrabable); one not set throws config::ErrorEjecucion (13) with
+// FaltaPeriodoIva's text, which the save's error box shows.
 void AjustarPeriodoIva(const PeriodosIva& par, const std::string& fechaComprobante,
                        const std::string& periodoIva, const std::string& libroIva, std::string& fechaAsiento,
                        std::string& periodoAsiento);

@@ -2,6 +2,7 @@
 #include "documents/GrabacionComprobante.h"
 
 #include "business/Archivos.h"
+#include "business/ValidacionesComprobante.h"
 #include "data/Auditoria.h"
 #include "data/Bloqueos.h"
 #include "data/Errores.h"
@@ -16,6 +17,7 @@
 #include "reports/ComprobantePDF.h"
 #include "reports/ConfiguracionReporte.h"
 #include "reports/Reportes.h"
+#include "treasury/library/Asientos.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -78,6 +80,14 @@ bool GrabarEnTransaccion(data::Session& s, const std::function<bool()>& cuerpo) 
         data::MostrarErrorGrabacion(s, s.Err.Number);
         return false;
     }
+}
+
+bool PeriodoIvaGrabable(data::Session& s, const std::string& libroIva) {
+    const business::PeriodosIva par = business::PeriodosIvaSesion(s);
+    if (business::FaltaPeriodoIva(par, libroIva).empty()) return true;
+    // Without entries the save writes no register rows and no entry: it places nothing in a period.
+    if (!treasury::GeneraAsientosSucursal(s, s.GLO_UenProceso)) return true;
+    return business::VerificarPeriodoIva(s, par, libroIva);
 }
 
 EstadoAntesDeGrabar::EstadoAntesDeGrabar(ui::Edit& numero, std::int16_t& sucursalAsiento,

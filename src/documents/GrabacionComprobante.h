@@ -29,6 +29,13 @@ std::string ConCeros(long valor, int ancho);
 // named itself). True only once committed.
 bool GrabarEnTransaccion(data::Session& s, const std::function<bool()>& cuerpo);
 
+// The first check of a save that places a voucher of the VAT book `libroIva` in a VAT period (its
+// monthly register rows and its journal entry, which a branch keeps only when it keeps entries): the
+// book's last closed period must be set in IEPARAMETROS. Otherwise business::VerificarPeriodoIva's
+// message is shown and false, before anything is written; true with no book or at a branch that
+// keeps no entries.
+bool PeriodoIvaGrabable(data::Session& s, const std::string& libroIva);
+
 // The numbers a third party's voucher (a received voucher, a bank voucher) holds while it is saved:
 // its key in IETERCEROSCOM (branch and order number), the order number drawn and its journal entry.
 struct NumerosGrabacionTerceros {

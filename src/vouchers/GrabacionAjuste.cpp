@@ -3,6 +3,7 @@
 #include "business/ValidacionesComprobante.h"
 #include "data/Bloqueos.h"
 #include "data/Grabacion.h"
+#include "documents/GrabacionComprobante.h"
 #include "documents/posting/CuentaComprobante.h"
 #include "documents/posting/DiferenciasCambio.h"
 #include "platform/os/Text.h"
@@ -132,10 +133,21 @@ business::RenglonAsiento RenglonAsientoAjuste(const business::ParametrosContable
     return r;
 }
 
+std::string DocumentoAsientoAjuste(const data::Session& s, const DatosAsientoAjuste& d) {
+    return d.DocContable.empty() ? s.GLO_DocContable : d.DocContable;
+}
+
+bool PeriodoIvaAsientoGrabable(data::Session& s, const std::string& docContable) {
+    DatosAsientoAjuste d;
+    d.DocContable = docContable;
+    return os::Trim(DocumentoAsientoAjuste(s, d)).empty() ||
+           documents::PeriodoIvaGrabable(s, s.GLO_SubdiarioIva);
+}
+
 void GrabarAsientoAjuste(data::Session& s, const business::ClaveDocumento& k, const DatosAsientoAjuste& d,
                          std::vector<business::RenglonAsiento>& renglones,
                          const std::function<void(std::int32_t&)>& lineas) {
-    const std::string documento = d.DocContable.empty() ? s.GLO_DocContable : d.DocContable;
+    const std::string documento = DocumentoAsientoAjuste(s, d);
     if (os::Trim(documento).empty() || !treasury::GeneraAsientosSucursal(s, s.GLO_UenProceso)) return;
     struct Vaciar {
         std::vector<business::RenglonAsiento>& r;

@@ -129,6 +129,14 @@ DatosAsientoAjuste DatosAsientoDe(const Registro& r, std::int16_t sucursal, std:
     return d;
 }
 
+// The accounting document of such an entry: its own, else the voucher code's (GLO_DocContable); ""
+// writes no entry.
+std::string DocumentoAsientoAjuste(const data::Session& s, const DatosAsientoAjuste& d);
+// The save's check, before anything is written, for the entry an accounting document `docContable`
+// (as DatosAsientoAjuste::DocContable) will write: its date follows the session's VAT book
+// (GLO_SubdiarioIva), whose last closed period must be set (documents::PeriodoIvaGrabable).
+bool PeriodoIvaAsientoGrabable(data::Session& s, const std::string& docContable);
+
 // The note's journal entry: the header (dated in the first open VAT period when the note's is
 // closed), the lines `lineas` builds, their currency (the branch's entry currency; the
 // exchange-difference notes "NDDC"/"NCDC" stay in pesos at rate 1; lines that bring their own keep

@@ -66,6 +66,37 @@ TEST_P(CierreIva, AMonthTheCentralUnitClosedIsRefused) {
     EXPECT_TRUE(host().messages().empty());
 }
 
+// A new purchase voucher's emission month against the last closed purchases month: none set closes
+// no month; one that is no month refuses every date naming the setting, instead of an error.
+TEST_P(CierreIva, TheEmissionDateAgainstTheClosedPurchasesMonth) {
+    s().GLO_CodigoUEN = s().GLO_UenProceso = 1;  // the central unit's closing does not apply
+    s().GLO_FechaResto = db::DateTime::date(2021, 4, 20);
+    const std::string falta =
+        "En Parámetros, el último período cerrado del Subdiario de IVA Compras (PAR_GEN_ANIOMESIVACOMPRAS) "
+        "no "
+        "es un período aaaamm: \"";
+    struct Caso {
+        db::Value cerrado;
+        db::DateTime emision;
+        std::string falla;
+    } casos[] = {
+        {db::Value(), db::DateTime::date(2020, 1, 10), ""},
+        {db::Value("202103"), db::DateTime::date(2021, 3, 10), "Fecha no respeta Subdiario de Iva corriente"},
+        {db::Value("202103"), db::DateTime::date(2021, 4, 1), ""},
+        {db::Value("2021AB"), db::DateTime::date(2021, 4, 1), falta + "2021AB\""},
+        {db::Value("202113"), db::DateTime::date(2021, 4, 1), falta + "202113\""},
+    };
+    if (admin->scalar("SELECT COUNT(*) FROM IEPARAMETROS").toInt32Or(0) == 0)
+        prueba::fila(*admin, "IEPARAMETROS", {{"PAR_REGISTRO", db::Value(1)}});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.cerrado.isNull() ? "NULL" : c.cerrado.toText());
+        admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = ?", {c.cerrado});
+        s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+        EXPECT_EQ(treasury::FallaFechaEmisionCompras(s(), c.emision), c.falla);
+    }
+    EXPECT_TRUE(host().messages().empty());
+}
+
 // The original let the month through when it could not read the closings; here the month is
 // refused after the library's error box.
 TEST_P(CierreIva, AClosingThatCannotBeReadRefusesTheMonth) {

@@ -478,10 +478,10 @@ void IEMFRMAjustesIva::FmskFechaEmision_LostFocus() {
     // The later of the issue month and the first open month; the purchases month serves both kinds.
     std::string mes = emision->yyyymmdd().substr(0, 6);
     const db::Value cerrado = treasury::ParametroIE(s_, "PAR_GEN_ANIOMESIVACOMPRAS");
-    if (!cerrado.isNull() && os::Trim(cerrado.toText()).size() >= 6) {
-        const std::string abierto = business::PrimerPeriodoAbierto(os::Trim(cerrado.toText()));
-        if (abierto > mes) mes = abierto;
-    }
+    // A setting that is no month proposes the issue month (the date's rule names the setting).
+    if (const auto abierto = business::PrimerPeriodoAbiertoSiHay(cerrado.isNull() ? "" : cerrado.toText());
+        abierto && *abierto > mes)
+        mes = *abierto;
     Fmskfechaiva.setUnFmtText(mes.substr(4, 2) + mes.substr(0, 4));
     ReglaCambio();
     if (forms::EsControlActivo(*this, FmskFechaVencimiento) && isVisible()) {

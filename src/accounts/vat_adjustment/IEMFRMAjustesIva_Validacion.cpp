@@ -310,11 +310,17 @@ bool IEMFRMAjustesIva::ReglaFechaEmision(ui::Control& c, const std::function<boo
             return Rechazar(c, "Fecha no respeta la del último Comprobante Generado");
     }
     const std::string mes = emision->yyyymmdd().substr(0, 6);
-    const db::Value cerrado =
+    const db::Value valor =
         treasury::ParametroIE(s_, ventas ? "PAR_GEN_ANIOMESIVAVENTAS" : "PAR_GEN_ANIOMESIVACOMPRAS");
-    if (!cerrado.isNull() && os::Trim(cerrado.toText()).size() >= 6 &&
-        mes < business::PrimerPeriodoAbierto(os::Trim(cerrado.toText())))
-        return Rechazar(c, "Fecha no respeta Subdiario de Iva corriente");
+    // An empty setting closes no month; one that is no month cannot place the date.
+    if (const std::string cerrado = valor.isNull() ? std::string() : os::Trim(valor.toText());
+        !cerrado.empty()) {
+        const business::PeriodosIva par{ventas ? "" : cerrado, ventas ? cerrado : ""};
+        if (std::string falta = business::FaltaPeriodoIva(par, ventas ? "V" : "C"); !falta.empty())
+            return Rechazar(c, falta);
+        if (mes < business::PrimerPeriodoAbierto(cerrado))
+            return Rechazar(c, "Fecha no respeta Subdiario de Iva corriente");
+    }
     if (!ventas && !treasury::VerificarCierreIvaCentral(s_, mes))
         return Rechazar(c, "Fecha no respeta último cierre de Iva en Central Administrativa");
     return true;

@@ -309,13 +309,15 @@ bool AutorizarCertificadoAFIP(data::Session& s, const CabeceraWSCG& cabecera, co
         numeroCoe = 0;
         const bool respondio = a.AutorizarCG();
         bloqueo.Liberar();  // AFIP holds the number now, or nobody does
-        if (!respondio && !a.RespuestaPerdidaCG()) {
-            // AFIP's refusal (its fault's text) says what to mend before trying again.
+        // AFIP's refusal (its fault's text), or why its answer was not taken, says what to report or
+        // mend before trying again.
+        const auto sinExito = [&] {
             const std::string motivo(os::Trim(a.MensajeErrorCG()));
             informar(motivo.empty() ? std::string(kSinExito) : std::string(kSinExito) + "\r" + motivo,
                      ui::msg::Exclamation, kAtencion);
             return false;
-        }
+        };
+        if (!respondio && !a.RespuestaPerdidaCG()) return sinExito();
         if (respondio) {
             coe = a.CoeCG();
             PartirCOE(coe, sucursalCoe, numeroCoe);
@@ -327,12 +329,11 @@ bool AutorizarCertificadoAFIP(data::Session& s, const CabeceraWSCG& cabecera, co
                          ui::msg::Information, kErroresAfip);
         }
         const bool conCoe = sucursalCoe != 0 || numeroCoe != 0;
-        // An answer that did not arrive ends as not run unless AFIP is found holding the certificate.
+        // An answer that did not arrive or was refused ends as not run unless AFIP is found holding the
+        // certificate.
         const auto fallar = [&](const std::string& texto, int estilo, const char* titulo) {
-            if (respondio)
-                informar(texto, estilo, titulo);
-            else
-                informar(kSinExito, ui::msg::Exclamation, kAtencion);
+            if (!respondio) return sinExito();
+            informar(texto, estilo, titulo);
             return false;
         };
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <pugixml.hpp>
 #include <sstream>
+#include <string_view>
 
 namespace net {
 
@@ -360,9 +361,22 @@ std::string serialised(const std::vector<Element>& elements) {
     return out;
 }
 
+// The elements of the certification answers that hold a COE: the certificate's own, and the deposit
+// certificates a withdrawal or transfer names.
+bool isCoeElement(std::string_view localName) {
+    return localName == "coe" || localName == "coeCertificadoDeposito";
+}
+
+// A COE is 12 digits (its first four the branch, the other eight the number); an empty one is none.
+constexpr std::size_t kCoeDigits = 12;
+bool isCoe(const std::string& v) {
+    return v.empty() || (v.size() == kCoeDigits && allDigits(v));
+}
+
 // Every element below `top` by its path ("autorizacion/coe"), the first of a repeated one; an element
-// whose first child is an element is a group, any other a value. Walked without recursion.
-void flatten(const pugi::xml_node& top, std::map<std::string, std::string>& out) {
+// whose first child is an element is a group, any other a value. Walked without recursion. The first
+// COE element (of every one, repeated ones included) that does not hold a COE is named in `badCoe`.
+void flatten(const pugi::xml_node& top, std::map<std::string, std::string>& out, std::string& badCoe) {
     std::string path;
     std::vector<std::size_t> prefixes{0};  // where the path of each open group's children starts
     int depth = 0;
@@ -370,14 +384,19 @@ void flatten(const pugi::xml_node& top, std::map<std::string, std::string>& out)
         bool group = false;
         if (n.type() == pugi::node_element) {
             const char* colon = std::strchr(n.name(), ':');
+            const char* local = colon ? colon + 1 : n.name();
             path.resize(prefixes.back());
-            path += colon ? colon + 1 : n.name();
+            path += local;
             group = n.first_child() && n.first_child().type() == pugi::node_element;
+            const std::string value(os::trimAsciiWhitespace(n.text().as_string()));
+            if (badCoe.empty() && isCoeElement(local) && (group || !isCoe(value)))
+                badCoe = path + (group ? "" : " = \"" + boxText(value) + "\"") + " no es un COE de " +
+                         std::to_string(kCoeDigits) + " dígitos" + (group ? " sino elementos" : "");
             if (group) {
                 path += '/';
                 prefixes.push_back(path.size());
             } else {
-                out.emplace(path, std::string(os::trimAsciiWhitespace(n.text().as_string())));
+                out.emplace(path, value);
             }
         }
         const int before = depth;
@@ -465,7 +484,13 @@ CgAnswer parseCertificationAnswer(const HttpResponse& response, Operation operat
     if (!result) return a;
     for (pugi::xml_node c = result.first_child(); c; c = c.next_sibling())
         if (c.type() == pugi::node_element) {
-            flatten(c, a.fields);
+            std::string badCoe;
+            flatten(c, a.fields, badCoe);
+            // A COE that is not one would be split, shown and stored as the certificate's: the answer
+            // is refused whole.
+            if (!badCoe.empty())
+                throw WsfeError(WsfeFailure::MalformedAnswer,
+                                unexpectedShape(operationRow(operation).name, badCoe));
             break;
         }
     return a;

@@ -3,6 +3,7 @@
 #include "business/Calendario.h"
 #include "business/ValidacionesComprobante.h"
 #include "data/Errores.h"
+#include "platform/os/Text.h"
 #include "security/Permisos.h"
 #include "treasury/library/Lectura.h"
 #include "treasury/library/Parametros.h"
@@ -60,11 +61,15 @@ bool VerificarCierreIvaCentral(data::Session& s, const std::string& anioMes) {
 }
 
 namespace {
-// The first open purchases-VAT month; the emission month when no month is closed.
-std::string primerMesAbierto(data::Session& s, const std::string& mes) {
+// The last closed purchases-VAT month as set ("" when none is closed).
+std::string cerradoCompras(data::Session& s) {
     const db::Value cerrado = ParametroIE(s, "PAR_GEN_ANIOMESIVACOMPRAS");
-    return cerrado.isNull() || cerrado.toText().size() < 6 ? mes
-                                                           : business::PrimerPeriodoAbierto(cerrado.toText());
+    return cerrado.isNull() ? std::string() : os::Trim(cerrado.toText());
+}
+// The first open purchases-VAT month; `mes` when no month is closed (or the setting is no month, which
+// the date's check names).
+std::string primerMesAbierto(data::Session& s, const std::string& mes) {
+    return business::PrimerPeriodoAbiertoSiHay(cerradoCompras(s)).value_or(mes);
 }
 }  // namespace
 
@@ -75,6 +80,9 @@ std::string FallaFechaEmisionCompras(data::Session& s, const db::DateTime& emisi
     std::snprintf(tope, sizeof tope, "%04d%02d", anio, mes);
     if (emision.yyyymmdd() > std::string(tope) + business::UltimoDiaMes(tope)) return "Fecha Invalida";
     const std::string periodo = emision.yyyymmdd().substr(0, 6);
+    // An empty setting closes no month; one that is no month cannot place the date.
+    if (const std::string cerrado = cerradoCompras(s); !cerrado.empty())
+        if (std::string falta = business::FaltaPeriodoIva({cerrado, ""}, "C"); !falta.empty()) return falta;
     if (periodo < primerMesAbierto(s, periodo)) return "Fecha no respeta Subdiario de Iva corriente";
     if (!VerificarCierreIvaCentral(s, periodo))
         return "Fecha no respeta último cierre de Iva en Central Administrativa";

@@ -26,7 +26,8 @@ bool VerificarCierreIvaCentral(data::Session& s, const std::string& anioMes);
 // The emission date of a new purchase voucher (the received voucher, the bank voucher): "Fecha Invalida"
 // after the last day of the month after the work date (GLO_FechaResto); "Fecha no respeta Subdiario de
 // Iva corriente" in a month before the first open purchases-VAT month (the one after
-// PAR_GEN_ANIOMESIVACOMPRAS, none when it is not set); "Fecha no respeta último cierre de Iva en Central
+// PAR_GEN_ANIOMESIVACOMPRAS, none when it is not set; a setting that is no month refuses every date with
+// business::FaltaPeriodoIva's text); "Fecha no respeta último cierre de Iva en Central
 // Administrativa" in a month the central unit closed; "" when the date may be used.
 std::string FallaFechaEmisionCompras(data::Session& s, const db::DateTime& emision);
 // The purchases-VAT month "yyyymm" of an emission date: its month, or the first open month when later.

@@ -86,9 +86,9 @@ TEST_P(AjusteNuevo, EachRuleRefusesWithItsMessage) {
     const auto fecha = [](const char* ddmmaaaa) {
         return [=](IEMFRMAjustesIva& f) { f.FmskFechaEmision.setUnFmtText(ddmmaaaa); };
     };
-    const auto cerrarCompras = [this](const char* ddmmaaaa) {
-        return [this, ddmmaaaa](IEMFRMAjustesIva& f) {
-            admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = '202312'");
+    const auto cerrarCompras = [this](const char* ddmmaaaa, const char* cerrado = "202312") {
+        return [this, ddmmaaaa, cerrado](IEMFRMAjustesIva& f) {
+            admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = ?", {db::Value(cerrado)});
             treasury::IECargarParametros(s());
             f.FmskFechaEmision.setUnFmtText(ddmmaaaa);
         };
@@ -117,6 +117,10 @@ TEST_P(AjusteNuevo, EachRuleRefusesWithItsMessage) {
         {"closed December: its last day", cerrarCompras("31122023"), 28, "Fecha de Emision",
          "Fecha no respeta Subdiario de Iva corriente"},
         {"closed December: January passes", cerrarCompras("01012024"), 28, "Fecha de Emision", ""},
+        {"a closed month that is no month", cerrarCompras("01012024", "2023AB"), 28, "Fecha de Emision",
+         "En Parámetros, el último período cerrado del Subdiario de IVA Compras (PAR_GEN_ANIOMESIVACOMPRAS) "
+         "no es un período aaaamm: \"2023AB\""},
+        {"closed December again", cerrarCompras("01012024"), 28, "Fecha de Emision", ""},
         {"no such day", fecha("30022024"), 28, "Fecha de Emision", "Fecha Invalida"},
         {"due 7 days before the issue", vencimiento("08032024"), 29, "Fecha de Vencimiento", ""},
         {"due 8 days before the issue", vencimiento("07032024"), 29, "Fecha de Vencimiento",

@@ -1,4 +1,5 @@
 #include "business/ValidacionesComprobante.h"
+#include "data/config/ErrorEjecucion.h"
 #include "tests/business/checks/Fixture.h"
 
 namespace {
@@ -157,6 +158,58 @@ TEST_P(FechaComprobante, ADecemberVoucherAfterADecemberCloseMovesToJanuary) {
     EXPECT_FALSE(business::ValidarFechaComprobante(*s, par, fecha, DateTime::date(2023, 1, 1),
                                                    DateTime::date(2024, 2, 1), "N", "V", "A"));
     EXPECT_EQ(fecha, DateTime::date(2024, 1, 1));
+}
+
+// A book whose last closed VAT period is not set (or is not a month) cannot place a voucher: the
+// date is refused with the setting named, as typed; a voucher in no book needs none.
+TEST(FaltaPeriodoIva, NamesTheSettingThatIsMissingOrNotAMonth) {
+    const std::string compras =
+        "el último período cerrado del Subdiario de IVA Compras (PAR_GEN_ANIOMESIVACOMPRAS)";
+    const std::string ventas =
+        "el último período cerrado del Subdiario de IVA Ventas (PAR_GEN_ANIOMESIVAVENTAS)";
+    struct Caso {
+        business::PeriodosIva par;
+        const char* libro;
+        std::string falta;
+    } casos[] = {
+        {{"", "202312"}, "C", "Falta definir en Parámetros " + compras},
+        {{"  ", "202312"}, "C", "Falta definir en Parámetros " + compras},
+        {{"2023AB", "202312"}, "C", "En Parámetros, " + compras + " no es un período aaaamm: \"2023AB\""},
+        {{"202313", "202312"}, "C", "En Parámetros, " + compras + " no es un período aaaamm: \"202313\""},
+        {{"202312", ""}, "V", "Falta definir en Parámetros " + ventas},
+        {{"202312", ""}, "C", ""},
+        {{"", ""}, " ", ""},
+        {{"202400", "202312"}, "C", "En Parámetros, " + compras + " no es un período aaaamm: \"202400\""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.par.PAR_GEN_ANIOMESIVACOMPRAS + "/" + c.par.PAR_GEN_ANIOMESIVAVENTAS + " " + c.libro);
+        EXPECT_EQ(business::FaltaPeriodoIva(c.par, c.libro), c.falta);
+    }
+    EXPECT_THROW(business::PrimerPeriodoAbierto("2023AB"), db::ConversionError);
+    // A save that reached the entry's date without checking first still names the setting.
+    std::string fecha, periodo;
+    try {
+        business::AjustarPeriodoIva({"", "202312"}, "20/11/2023", "202311", "C", fecha, periodo);
+        ADD_FAILURE() << "a period was made up";
+    } catch (const config::ErrorEjecucion& e) {
+        EXPECT_EQ(e.descripcion(), "Falta definir en Parámetros " + compras);
+    }
+}
+
+TEST_P(FechaComprobante, ABookWithoutItsClosedPeriodRefusesTheDateAsTyped) {
+    s->GLO_Fechas = {data::FechaSesion{db::Value(), db::Value(true)}};
+    s->GLO_CodigoFechaTalonario = 0;
+    for (const char* cerrado : {"", "2023AB"}) {
+        SCOPED_TRACE(cerrado);
+        const business::PeriodosIva par{cerrado, "202312"};
+        DateTime fecha = DateTime::date(2024, 3, 10);
+        host.expectMessage(business::FaltaPeriodoIva(par, "C"), ui::MsgResult::OK, "Atención");
+        EXPECT_FALSE(business::ValidarFechaComprobante(*s, par, fecha, DateTime::date(2024, 1, 1),
+                                                       DateTime::date(2024, 3, 15), "N", "C", "A"));
+        EXPECT_EQ(fecha, DateTime::date(2024, 3, 10));
+        EXPECT_NE(host.lastMessage()->text.find("PAR_GEN_ANIOMESIVACOMPRAS"), std::string::npos);
+    }
+    EXPECT_EQ(host.pendingAnswers(), 0u);
 }
 
 class BloqueoComprobante : public checkstest::Chequeos {};

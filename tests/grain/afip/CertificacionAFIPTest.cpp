@@ -164,6 +164,7 @@ TEST_P(CertificacionAFIP, TheRecoveryTakesOnlyTheCertificateSent) {
         bool resultado;
         std::string coe;
         Names operaciones;
+        std::map<std::string, std::string> coeDeRespuesta = {};  // by operation: its answer's COE text
     } casos[] = {
         {"sin COE ni errores",
          {FakeWslpg::Kind::NoCoe},
@@ -208,6 +209,24 @@ TEST_P(CertificacionAFIP, TheRecoveryTakesOnlyTheCertificateSent) {
          false,
          "",
          {"cgConsultarUltimoNroOrden", "cgAutorizar"}},
+        // A COE that is not one refuses its answer: the one AFIP holds is recovered, or none is kept.
+        {"COE de la autorización que no es uno",
+         {FakeWslpg::Kind::Ok},
+         {{"Nro.Orden = 42\rCOE = 3301 4567", "Atención"}},
+         true,
+         "330100004567",
+         {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"},
+         {{"cgAutorizar", "3301ABCDEFGH"}}},
+        {"COE que no es uno también en la consulta",
+         {FakeWslpg::Kind::Ok},
+         {{"Ejecución Web Service cgAutorizar sin éxito\rIntente nuevamente\rLa respuesta de AFIP no tiene "
+           "la "
+           "forma esperada (cgAutorizar): autorizacion/coe = \"33010000456\" no es un COE de 12 dígitos",
+           "Atención"}},
+         false,
+         "",
+         {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"},
+         {{"cgAutorizar", "33010000456"}, {"cgConsultarXNroOrden", "33010000456"}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -216,11 +235,16 @@ TEST_P(CertificacionAFIP, TheRecoveryTakesOnlyTheCertificateSent) {
         afip->wslpg.setLastOrderNumber("3", 41);
         afip->wslpg.setNextCoe("330100004567");
         afip->wslpg.queueFor("cgAutorizar", c.respuesta);
+        afip->wslpg.alterAnswer = [&c](const std::string& op, std::string a) {
+            auto it = c.coeDeRespuesta.find(op);
+            return it == c.coeDeRespuesta.end() ? a : testnet::withText(std::move(a), "coe", it->second);
+        };
         for (const auto& [texto, titulo] : c.cajas) ana->host.expectMessage(texto, MsgResult::OK, titulo);
         coe.clear();
         EXPECT_EQ(autorizar(), c.resultado);
-        if (c.resultado) {
-            EXPECT_EQ(coe, c.coe);
+        EXPECT_EQ(coe, c.coe);
+        if (!c.resultado) {
+            EXPECT_EQ(grain::ArmarCOE(sucursal, numero), "000000000000");
         }
         Names hechas;
         for (const auto& p : afip->wslpg.requests())

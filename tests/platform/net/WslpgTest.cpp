@@ -250,45 +250,115 @@ TEST_F(WslpgTest, EachOperationReachesTheServiceUnderItsRequestElementAndSoapAct
     EXPECT_EQ(wslpg.book("3").at(42).nroOrden, 42);
 }
 
-// Every operation's answer nested 200,000 levels deep: refused naming the operation, without a crash;
-// the flattened fields of a certification come from a walk without recursion.
-TEST_F(WslpgTest, ADeepAnswerOfEveryOperationIsRefusedNamingIt) {
+// Hostile answers made from the service's own, for every operation: one nested 200,000 levels deep,
+// refused naming the operation without a crash (the flattened fields of a certification come from a
+// walk without recursion); a COE that is not 12 digits, wherever a certification's answer carries
+// one (a repeated deposit certificate's included), refuses the answer naming the element. Answers
+// whose readers take no COE (the PDF queries') are taken.
+TEST_F(WslpgTest, AHostileAnswerOfEveryOperationIsRefusedNamingIt) {
     using O = net::wslpg::Operation;
     using Q = net::wslpg::PdfQuery;
-    wslpg.setLastOrderNumber("3", 41);
-    wslpg.alterAnswer = [](const std::string&, std::string a) {
-        return testnet::nestedInside(std::move(a), "Body", testnet::kDeepLevels);
+    const std::string deep = "anida más de " + std::to_string(net::kMaxAnswerDepth) + " elementos";
+    const auto coe = [](const std::string& texto) {
+        return [texto](std::string a) { return testnet::withText(std::move(a), "coe", texto); };
     };
+    const auto depositos = [](std::string a) {  // two deposit certificates, the second's COE short
+        const std::string d = "<certificadoDeposito><coeCertificadoDeposito>";
+        const std::size_t at = a.find("</autorizacion>");
+        if (at == std::string::npos) return a;
+        return a.insert(at + 15, "<retiroTransferencia>" + d + "330100012345</coeCertificadoDeposito>" +
+                                     "</certificadoDeposito>" + d + "33010001234</coeCertificadoDeposito>" +
+                                     "</certificadoDeposito></retiroTransferencia>");
+    };
+    // The detail of each refusal by operation; an operation left out takes the answer.
+    const auto enCoe = [](const std::string& detalle) {
+        return std::map<O, std::string>{{O::Authorise, "autorizacion/coe" + detalle},
+                                        {O::QueryByOrderNumber, "autorizacion/coe" + detalle},
+                                        {O::ReportQuality, "coe" + detalle}};
+    };
+    struct Caso {
+        const char* caso;
+        std::function<std::string(std::string)> altera;
+        std::map<O, std::string> refusals;  // empty with `todas`: every operation refuses it so
+        std::string todas = {};
+    } casos[] = {
+        {"anidada",
+         [](std::string a) { return testnet::nestedInside(std::move(a), "Body", testnet::kDeepLevels); },
+         {},
+         deep},
+        {"COE con letras", coe("3301ABCDEFGH"), enCoe(" = \"3301ABCDEFGH\" no es un COE de 12 dígitos")},
+        {"COE de 11 dígitos", coe("33010001234"), enCoe(" = \"33010001234\" no es un COE de 12 dígitos")},
+        {"COE de 13 dígitos", coe("3301000123456"), enCoe(" = \"3301000123456\" no es un COE de 12 dígitos")},
+        {"COE con signo", coe("-33010001234"), enCoe(" = \"-33010001234\" no es un COE de 12 dígitos")},
+        {"COE con elementos", coe("<n>330100012345</n>"),
+         enCoe(" no es un COE de 12 dígitos sino elementos")},
+        {"sin COE", coe(""), {}},
+        {"certificado de depósito repetido",
+         depositos,
+         {{O::Authorise,
+           "retiroTransferencia/certificadoDeposito/coeCertificadoDeposito = \"33010001234\" no "
+           "es un COE de 12 dígitos"},
+          {O::QueryByOrderNumber,
+           "retiroTransferencia/certificadoDeposito/coeCertificadoDeposito = "
+           "\"33010001234\" no es un COE de 12 dígitos"}}},
+    };
+    std::function<std::string(std::string)> altera;
+    std::string nroOrden;  // each case authorises the next number, then queries it
+    wslpg.setLastOrderNumber("3", 41);
+    wslpg.alterAnswer = [&](const std::string&, std::string a) { return altera(std::move(a)); };
     net::WslpgClient client(options());
     std::string problema;
     const auto calidad = net::wslpg::certificationElements({{"calidad/analisisMuestra", 0, "4"},
                                                             {"calidad/nroBoletin", 0, "7"},
                                                             {"calidad/valorContProteico", 0, "0"}},
                                                            problema);
+    std::map<O, std::string> campos;  // what an answer taken holds ("" for the PDF queries)
+    const auto cg = [&](O o, const net::wslpg::CgAnswer& a) {
+        for (const auto& [path, value] : a.fields) campos[o] += path + "=" + value + ";";
+    };
     const std::map<O, std::function<void()>> envio{
         {O::PdfSettlement, [&] { client.pdfByCoe(kAuth, Q::Settlement, "330100012345"); }},
         {O::PdfSecondarySettlement, [&] { client.pdfByCoe(kAuth, Q::SecondarySettlement, "330100012345"); }},
         {O::PdfAdjustment, [&] { client.pdfByCoe(kAuth, Q::Adjustment, "330100012345"); }},
         {O::PdfCertification, [&] { client.pdfByCoe(kAuth, Q::Certification, "330100012345"); }},
-        {O::LastOrderNumber, [&] { client.lastOrderNumber(kAuth, "3"); }},
-        {O::Authorise, [&] { client.authorise(kAuth, preexistente("42")); }},
-        {O::QueryByOrderNumber, [&] { client.queryByOrderNumber(kAuth, "3", "42"); }},
-        {O::RequestCancellation, [&] { client.requestCancellation(kAuth, "330100012345"); }},
-        {O::ReportQuality, [&] { client.reportQuality(kAuth, "330100012345", calidad); }},
+        {O::LastOrderNumber, [&] { cg(O::LastOrderNumber, client.lastOrderNumber(kAuth, "3")); }},
+        {O::Authorise, [&] { cg(O::Authorise, client.authorise(kAuth, preexistente(nroOrden))); }},
+        {O::QueryByOrderNumber,
+         [&] { cg(O::QueryByOrderNumber, client.queryByOrderNumber(kAuth, "3", nroOrden)); }},
+        {O::RequestCancellation,
+         [&] { cg(O::RequestCancellation, client.requestCancellation(kAuth, "330100012345")); }},
+        {O::ReportQuality,
+         [&] { cg(O::ReportQuality, client.reportQuality(kAuth, "330100012345", calidad)); }},
     };
     ASSERT_EQ(net::wslpg::operations().size(), envio.size());
-    for (const net::wslpg::OperationRow& row : net::wslpg::operations()) {
-        SCOPED_TRACE(row.name);
-        try {
-            envio.at(row.operation)();
-            ADD_FAILURE() << "the answer was taken";
-        } catch (const net::WsfeError& e) {
-            EXPECT_EQ(e.failure(), net::WsfeFailure::MalformedAnswer);
-            EXPECT_EQ(std::string(e.what()),
-                      std::string("La respuesta de AFIP no tiene la forma esperada (") + row.name +
-                          "): anida más de " + std::to_string(net::kMaxAnswerDepth) + " elementos");
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        const Caso& c = casos[i];
+        SCOPED_TRACE(c.caso);
+        nroOrden = std::to_string(42 + i);
+        altera = c.altera;
+        campos.clear();
+        for (const net::wslpg::OperationRow& row : net::wslpg::operations()) {
+            SCOPED_TRACE(row.name);
+            const auto refusal = c.refusals.find(row.operation);
+            const std::string detalle = refusal != c.refusals.end() ? refusal->second : c.todas;
+            try {
+                envio.at(row.operation)();
+                EXPECT_EQ(detalle, "") << "the answer was taken";
+            } catch (const net::WsfeError& e) {
+                EXPECT_EQ(e.failure(), net::WsfeFailure::MalformedAnswer);
+                EXPECT_EQ(std::string(e.what()),
+                          std::string("La respuesta de AFIP no tiene la forma esperada (") + row.name +
+                              "): " + detalle);
+            }
+            EXPECT_FALSE(wslpg.requests().back().refused);
         }
-        EXPECT_FALSE(wslpg.requests().back().refused);
+        // Nothing of a refused answer is handed back; an answer without a COE is taken as one without.
+        for (const auto& [o, detalle] : c.refusals) EXPECT_EQ(campos.count(o), 0u) << detalle;
+        if (std::string(c.caso) == "sin COE") {
+            EXPECT_NE(campos[O::Authorise].find("autorizacion/coe=;"), std::string::npos)
+                << campos[O::Authorise];
+            EXPECT_NE(campos[O::ReportQuality].find("coe=;"), std::string::npos) << campos[O::ReportQuality];
+        }
     }
 }
 

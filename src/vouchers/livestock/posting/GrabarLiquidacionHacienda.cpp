@@ -19,6 +19,7 @@
 #include "vouchers/GrabacionVenta.h"
 #include "vouchers/RegistrosRetencion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -329,6 +330,24 @@ std::vector<business::RenglonAsiento> LineasAsientoHacienda(data::Session& s,
     });
 }
 
+namespace {
+
+// Before anything is written: the register rows of the rows whose accumulator registers follow the
+// record's VAT book, the journal entry (with an accounting document) the session's; each needs its
+// book's last closed period. An installation "K" writes neither.
+bool PeriodoIvaUbicable(data::Session& s, const LiquidacionHaciendaAGrabar& l) {
+    if (l.instalacionK) return true;
+    const bool registro =
+        std::any_of(l.renglones.begin(), l.renglones.end(), [&](const RenglonHaciendaAGrabar& r) {
+            return r.item != 0 &&
+                   !codigosAcumulador(r.acumulador, l.compraVenta == "V", l.clave.Fecha).registro.empty();
+        });
+    if (registro && !documents::PeriodoIvaGrabable(s, l.subdiarioIva)) return false;
+    return os::Trim(l.docContable).empty() || PeriodoIvaAsientoGrabable(s, l.docContable);
+}
+
+}  // namespace
+
 bool GrabarLiquidacionHacienda(data::Session& s, const LiquidacionHaciendaAGrabar& l,
                                NumerosLiquidacionHacienda& n) {
     n.numero = 0;
@@ -338,6 +357,7 @@ bool GrabarLiquidacionHacienda(data::Session& s, const LiquidacionHaciendaAGraba
         if (l.modo == "A" && !l.instalacionK &&
             !documents::PlanVencimientosGrabable(s, l.plan, l.total, documents::SignoTotal::SinSigno))
             return false;
+        if (l.modo == "A" && !PeriodoIvaUbicable(s, l)) return false;
         business::ClaveASesion(s, l.clave);
         Grabacion g(s, l, n);
         const bool ok = documents::PasosComprobante(s, [&] {

@@ -237,6 +237,14 @@ class Grabacion {
     NumerosAjusteCompra& n_;
 };
 
+// Before anything is written: the perceptions' register rows follow the record's VAT book, the
+// journal entry (with an accounting document) the session's; each needs its book's last closed period.
+bool PeriodoIvaUbicable(data::Session& s, const AjusteCompraAGrabar& a) {
+    const bool percepciones = NumeroTexto(a.percIva) > 0 || NumeroTexto(a.percIibb) != 0;
+    if (percepciones && !documents::PeriodoIvaGrabable(s, a.subdiarioIva)) return false;
+    return PeriodoIvaAsientoGrabable(s, "");
+}
+
 }  // namespace
 
 std::vector<business::RenglonAsiento> LineasAsientoAjusteCompra(data::Session& s,
@@ -285,6 +293,7 @@ bool GrabarAjusteCompra(data::Session& s, const AjusteCompraAGrabar& a, NumerosA
         if (a.modo == "A" &&
             !documents::PlanVencimientosGrabable(s, a.plan, a.total, documents::SignoTotal::SinSigno))
             return false;
+        if (a.modo == "A" && !PeriodoIvaUbicable(s, a)) return false;
         business::ClaveASesion(s, a.clave);
         Grabacion g(s, a, n);
         const bool ok = documents::PasosComprobante(s, [&] { return a.modo == "A" ? g.Alta() : g.Baja(); });

@@ -345,6 +345,21 @@ bool GrabacionFacturaCompra::Auditoria() {
         n_.asientoSucursal, n_.asientoNumero);
 }
 
+namespace {
+
+// Before anything is written: the perceptions' register rows follow the record's VAT book, the
+// journal entry (with an accounting document) the session's; each needs its book's last closed period.
+bool PeriodoIvaUbicable(data::Session& s, const FacturaCompraAGrabar& f) {
+    const double percIva = NumeroTexto(f.percIva), percIibb = NumeroTexto(f.percIibb);
+    const bool registro =
+        f.conCuentaCorriente && ((f.subdiarioIva == "C" && (percIva > 0 || percIibb != 0)) ||
+                                 (f.subdiarioIva == "V" && (percIva > 0 || percIibb > 0)));
+    if (registro && !documents::PeriodoIvaGrabable(s, f.subdiarioIva)) return false;
+    return !(f.conCuentaCorriente || f.facturaInterna) || PeriodoIvaAsientoGrabable(s, f.docContable);
+}
+
+}  // namespace
+
 bool GrabarFacturaCompra(data::Session& s, const FacturaCompraAGrabar& f, NumerosFacturaCompra& n) {
     n = NumerosFacturaCompra{};
     n.numeroComprobante = f.clave.Numero;
@@ -355,6 +370,7 @@ bool GrabarFacturaCompra(data::Session& s, const FacturaCompraAGrabar& f, Numero
         if (f.modo == "A" && f.conCuentaCorriente &&
             !documents::PlanVencimientosGrabable(s, f.plan, f.total, documents::SignoTotal::ConSigno))
             return false;
+        if (f.modo == "A" && !PeriodoIvaUbicable(s, f)) return false;
         GrabacionFacturaCompra g(s, f, n);
         const bool ok = documents::PasosComprobante(s, [&] { return f.modo == "A" ? g.Alta() : g.Baja(); });
         return ok && g.Auditoria();

@@ -305,6 +305,18 @@ std::vector<business::RenglonAsiento> LineasAsientoAjusteVenta(data::Session& s,
     });
 }
 
+namespace {
+
+// Before anything is written: the perceptions' register rows and the journal entry (with an
+// accounting document) follow the session's VAT book, whose last closed period they need.
+bool PeriodoIvaUbicable(data::Session& s, const AjusteVentaAGrabar& a) {
+    const bool percepciones = NumeroTexto(a.percIva) > 0 || NumeroTexto(a.percIibb) > 0;
+    if (percepciones && !documents::PeriodoIvaGrabable(s, s.GLO_SubdiarioIva)) return false;
+    return PeriodoIvaAsientoGrabable(s, a.docContable);
+}
+
+}  // namespace
+
 bool GrabarAjusteVenta(data::Session& s, const AjusteVentaAGrabar& a, NumerosAjusteVenta& n) {
     n.numero = a.clave.Numero;
     n.asientoSucursal = a.asientoSucursal;
@@ -313,6 +325,7 @@ bool GrabarAjusteVenta(data::Session& s, const AjusteVentaAGrabar& a, NumerosAju
     return documents::GrabarEnTransaccion(s, [&] {
         if (alta && !documents::PlanVencimientosGrabable(s, a.plan, a.total, documents::SignoTotal::ConSigno))
             return false;
+        if (alta && !PeriodoIvaUbicable(s, a)) return false;
         business::ClaveASesion(s, a.clave);
         PasosAjusteVenta g(s, a, n);
         bool ok = documents::PasosComprobante(s, [&] { return alta ? g.Alta() : g.Baja(); });

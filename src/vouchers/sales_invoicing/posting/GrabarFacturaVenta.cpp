@@ -575,6 +575,23 @@ bool AltaFacturaVenta::Auditoria() {
                                              f_.denominacion, f_.modo, n_.asientoSucursal, n_.asientoNumero);
 }
 
+namespace {
+
+// Before anything is written: the perceptions' register rows and the journal entries (the voucher's
+// with its accounting document, the cost entry with its own) follow the session's VAT book, whose
+// last closed period they need. A remito places nothing in a period.
+bool PeriodoIvaUbicable(data::Session& s, const FacturaVentaAGrabar& f) {
+    if (f.remito) return true;
+    const bool percepciones =
+        !f.facturaInterno && (NumeroTexto(f.percIva) > 0 || NumeroTexto(f.percIibb) > 0);
+    if (percepciones && !documents::PeriodoIvaGrabable(s, s.GLO_SubdiarioIva)) return false;
+    if (f.conDocContable && !PeriodoIvaAsientoGrabable(s, "")) return false;
+    return f.altaxAfip || os::Trim(f.cuentaContableCosto).empty() ||
+           PeriodoIvaAsientoGrabable(s, f.cuentaContableCosto);
+}
+
+}  // namespace
+
 bool GrabarFacturaVenta(data::Session& s, const FacturaVentaAGrabar& f, NumerosFacturaVenta& n) {
     n = NumerosFacturaVenta{};
     return documents::GrabarEnTransaccion(s, [&] {
@@ -583,6 +600,7 @@ bool GrabarFacturaVenta(data::Session& s, const FacturaVentaAGrabar& f, NumerosF
             if (!f.remito && f.conCuentaCorriente &&
                 !documents::PlanVencimientosGrabable(s, f.plan, f.total, documents::SignoTotal::ConSigno))
                 return false;
+            if (!PeriodoIvaUbicable(s, f)) return false;
             AltaFacturaVenta g(s, f, n);
             return documents::PasosComprobante(s, [&] { return g.Documento(f.conQR); }) &&
                    documents::PasosComprobante(s,

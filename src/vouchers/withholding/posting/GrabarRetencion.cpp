@@ -515,6 +515,8 @@ bool GrabarRetencion(data::Session& s, const RetencionAGrabar& r, NumerosRetenci
     n.asientoNumero = r.asientoNumero;
     n.certificado.reset();
     return documents::GrabarEnTransaccion(s, [&] {
+        if (alta && !r.instalacionK && !r.opffa && !documents::PeriodoIvaGrabable(s, r.subdiarioIva))
+            return false;
         business::ClaveASesion(s, r.clave);
         Grabacion g(s, r, n);
         bool ok = documents::PasosComprobante(s, [&] {
