@@ -307,25 +307,40 @@ std::int32_t ObtenerProximoNumeroSucursal(Session& s, std::int16_t sucursal, std
 
 namespace {
 
-// A voucher book of IETCOMPROBSUC, named in its boxes as "talonario de comprobantes FC de la sucursal
-// 3, letra A".
-struct Libro {
-    std::string_view tipo, letra;
-    std::int16_t sucursal;
+// A numbering that can run out, as its boxes name it ("talonario de comprobantes FC de la sucursal 3,
+// letra A", "numerador de liquidaciones de la UEN 1") and as it is read again to tell why it gave no
+// number: `consulta` gives its last number and its final one (0 or Null: none) by `clave`.
+struct Numeracion {
+    std::string nombre;
+    std::string_view consulta;
+    db::Params clave;
+    // A voucher book is given by the Administrator; a settlement counter is created by its first number.
+    bool inexistenteEsFalta;
 };
 
-std::string nombreLibro(const Libro& l) {
-    return "talonario de comprobantes " + std::string(l.tipo) + " de la sucursal " +
-           std::to_string(l.sucursal) + (l.letra.empty() ? ", sin letra" : ", letra " + std::string(l.letra));
+Numeracion libroComprobantes(std::string_view tipo, std::string_view letra, std::int16_t sucursal) {
+    return {"talonario de comprobantes " + std::string(tipo) + " de la sucursal " + std::to_string(sucursal) +
+                (letra.empty() ? ", sin letra" : ", letra " + std::string(letra)),
+            "SELECT TCO_NUMEROINICIO, TCO_NUMEROFINAL FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND "
+            "TCO_SUCURSAL = ? AND TCO_LETRA = ?",
+            {db::Value(tipo), db::Value(sucursal), db::Value(letra)},
+            true};
 }
 
-// Why a book gave no number, in the program's words naming the book: another station holds it, it
+Numeracion numeradorLiquidaciones(std::int16_t uen) {
+    return {"numerador de liquidaciones de la UEN " + std::to_string(uen),
+            "SELECT LNU_VALOR, LNU_TOPE FROM LIQUIDACIONESNUM WHERE LNU_CODIGOUEN = ?",
+            {db::Value(uen)},
+            false};
+}
+
+// Why a numbering gave no number, in the program's words naming it: another station holds it, it
 // does not exist, it has no number left, or anything else (then the engine's words are the detail).
-// The book is read on the lock connection of `conexion` (nullptr: none to read on): after a failed
+// It is read on the lock connection of `conexion` (nullptr: none to read on): after a failed
 // statement a PostgreSQL save answers nothing more. Nothing is written.
-void avisarSinNumeroLibro(Session& s, db::Connection* conexion, const Libro& libro,
-                          std::exception_ptr error) {
-    const std::string nombre = nombreLibro(libro);
+void avisarSinNumero(Session& s, db::Connection* conexion, const Numeracion& numeracion,
+                     std::exception_ptr error) {
+    const std::string& nombre = numeracion.nombre;
     std::string detalle;
     if (error) try {
             std::rethrow_exception(error);
@@ -339,18 +354,16 @@ void avisarSinNumeroLibro(Session& s, db::Connection* conexion, const Libro& lib
     const std::string noSeGrabo = std::string(kCrLf) + "No se grabó nada.";
     try {
         if (conexion) {
-            db::RecordSet rs = conexion->lockConnection().query(
-                "SELECT TCO_NUMEROINICIO, TCO_NUMEROFINAL FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND "
-                "TCO_SUCURSAL = ? AND TCO_LETRA = ?",
-                {db::Value(libro.tipo), db::Value(libro.sucursal), db::Value(libro.letra)});
-            if (rs.eof()) {
+            db::RecordSet rs =
+                conexion->lockConnection().query(std::string(numeracion.consulta), numeracion.clave);
+            if (rs.eof() && numeracion.inexistenteEsFalta) {
                 s.host.msgBox("No existe el " + nombre + "." + kCrLf +
                                   "Avise por favor a su Administrador para que lo dé de alta." + noSeGrabo,
                               ui::msg::Exclamation, "Talonario Inexistente");
                 return;
             }
-            const std::int64_t ultimo = numeroONulo(rs.field(0));
-            const std::int64_t final = numeroONulo(rs.field(1));
+            const std::int64_t ultimo = rs.eof() ? 0 : numeroONulo(rs.field(0));
+            const std::int64_t final = rs.eof() ? 0 : numeroONulo(rs.field(1));
             const bool alFinal = final != 0 && ultimo >= final;
             if (alFinal || ultimo >= std::numeric_limits<std::int32_t>::max()) {
                 s.host.msgBox("El " + nombre + " no tiene más números: ya dio el " + std::to_string(ultimo) +
@@ -370,11 +383,11 @@ void avisarSinNumeroLibro(Session& s, db::Connection* conexion, const Libro& lib
 
 // A next-number procedure through the save protocol: prepared in ElQuery, run by Grabar, its one
 // output in ParametrosSalida. An error while preparing is raised with the procedure's name. The
-// number of a voucher book (`libro`) that cannot be drawn is told naming the book; the others with
-// the save error box.
+// number of a numbering that can run out (`numeracion`) that cannot be drawn is told naming it; the
+// others with the save error box.
 bool proximoNumeroRdo(Session& s, const char* proceso, std::string_view sql,
                       const std::vector<db::Value>& entradas, std::int32_t& numero,
-                      const Libro* libro = nullptr) {
+                      const Numeracion* numeracion = nullptr) {
     try {
         if (!s.Graba_conexion)
             throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Graba_conexion no está abierta");
@@ -387,9 +400,9 @@ bool proximoNumeroRdo(Session& s, const char* proceso, std::string_view sql,
     }
     s.ParametrosSalida.assign(1, db::Value{});
     InformeGrabacion informar;
-    if (libro)
-        informar = [&s, libro](const db::Value&, std::exception_ptr error) {
-            avisarSinNumeroLibro(s, s.Graba_conexion.get(), *libro, error);
+    if (numeracion)
+        informar = [&s, numeracion](const db::Value&, std::exception_ptr error) {
+            avisarSinNumero(s, s.Graba_conexion.get(), *numeracion, error);
         };
     if (!Grabar(s, s.ParametrosSalida, informar)) return false;
     if (s.ParametrosSalida[0].isNull()) {
@@ -399,9 +412,9 @@ bool proximoNumeroRdo(Session& s, const char* proceso, std::string_view sql,
         s.Err.Number = config::kErrorUsoNoValidoDeNull;
         s.Err.Description = kSinNumero;
         ++s.PasosFallidos;
-        if (libro)
-            avisarSinNumeroLibro(
-                s, s.Graba_conexion.get(), *libro,
+        if (numeracion)
+            avisarSinNumero(
+                s, s.Graba_conexion.get(), *numeracion,
                 std::make_exception_ptr(config::ErrorEjecucion(config::kErrorUsoNoValidoDeNull, kSinNumero)));
         else
             MostrarErrorGrabacion(s, 0);
@@ -421,16 +434,16 @@ bool numeroComprobanteAdo(Session& s, ConexionADO& conexion, const char* proceso
         AgregarArgumentoSP(s, db::adSmallInt, 1, db::Value(sucursal));
         AgregarArgumentoSP(s, db::adVarChar, 1, db::Value(fecha.yyyymmdd()));
         AgregarArgumentoSP(s, db::adInteger, 2, db::Value(numero));
-        const Libro libro{tipo, letra, sucursal};
+        const Numeracion libro = libroComprobantes(tipo, letra, sucursal);
         std::exception_ptr error;
         if (!s.GLO_SQLADO.ExecSP(conexion, false, 0, error)) {
-            avisarSinNumeroLibro(s, conexion.get(), libro, error);
+            avisarSinNumero(s, conexion.get(), libro, error);
             return false;
         }
         if (s.GLO_RetornosSP.size() < 2 || s.GLO_RetornosSP[1].isNull()) {
             const config::ErrorEjecucion sinNumero(config::kErrorUsoNoValidoDeNull, kSinNumero);
             s.GLO_SQLADO.FallaSP(conexion, sinNumero, false);
-            avisarSinNumeroLibro(s, conexion.get(), libro, std::make_exception_ptr(sinNumero));
+            avisarSinNumero(s, conexion.get(), libro, std::make_exception_ptr(sinNumero));
             return false;
         }
         numero = s.GLO_RetornosSP[1].toInt32();
@@ -496,7 +509,7 @@ bool ObtenerIdentificacion_SQLADO(Session& s, std::int32_t& identificacion) {
 
 bool ObtenerNumeroComprobante(Session& s, std::string_view tipo, std::string_view letra,
                               std::int16_t sucursal, const db::DateTime& fecha, std::int32_t& numero) {
-    const Libro libro{tipo, letra, sucursal};
+    const Numeracion libro = libroComprobantes(tipo, letra, sucursal);
     return proximoNumeroRdo(
         s, "ObtenerNumeroComprobante", "{?=CALL GETS_PROX_NRO_TIPOCOMPR(?,?,?,?,?)}",
         {db::Value(tipo), db::Value(letra), db::Value(sucursal), db::Value(fecha), db::Value(numero)}, numero,
@@ -516,8 +529,9 @@ bool ObtenerNumeroComprobante_SQLADO(Session& s, std::string_view tipo, std::str
 }
 
 bool ObtenerNumeroLiquidacion(Session& s, std::int16_t uen, std::int32_t& numero) {
+    const Numeracion contador = numeradorLiquidaciones(uen);
     return proximoNumeroRdo(s, "ObtenerNumeroLiquidacion", "{?=CALL GETS_PROX_NRO_LIQUIDACION(?,?)}",
-                            {db::Value(uen), db::Value(numero)}, numero);
+                            {db::Value(uen), db::Value(numero)}, numero, &contador);
 }
 
 db::DateTime ObtenerFechaVigenciaImplementacion(Session& s, std::int16_t codigo) {

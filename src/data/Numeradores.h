@@ -66,14 +66,17 @@ bool ObtenerIdentificacion_SQLADO(Session& s, std::int32_t& identificacion);
 
 // The next number of a voucher type, letter and branch (GETS_PROX_NRO_TIPOCOMPR) inside the caller's
 // save: on Graba_conexion, on GLO_ConexionNegocio (_ADO) or on GLO_ConexionTransaccion (_SQLADO).
-// False after the save error box, or the gateway's, also when the procedure hands back no number.
+// False after a box naming the book (no number left, missing, another station holding it, or any
+// other failure), also when the procedure hands back no number.
 bool ObtenerNumeroComprobante(Session& s, std::string_view tipo, std::string_view letra,
                               std::int16_t sucursal, const db::DateTime& fecha, std::int32_t& numero);
 bool ObtenerNumeroComprobante_ADO(Session& s, std::string_view tipo, std::string_view letra,
                                   std::int16_t sucursal, const db::DateTime& fecha, std::int32_t& numero);
 bool ObtenerNumeroComprobante_SQLADO(Session& s, std::string_view tipo, std::string_view letra,
                                      std::int16_t sucursal, const db::DateTime& fecha, std::int32_t& numero);
-// The next settlement number of a UEN (GETS_PROX_NRO_LIQUIDACION) inside the caller's save.
+// The next settlement number of a UEN (GETS_PROX_NRO_LIQUIDACION) inside the caller's save. False
+// after a box naming the UEN's counter ("Numerador Agotado" at its limit or highest number, another
+// station holding it), or the save error box.
 bool ObtenerNumeroLiquidacion(Session& s, std::int16_t uen, std::int32_t& numero);
 
 // The date from which an implementation applies; 01/01/1900 after a message when there is none.

@@ -383,8 +383,13 @@ void NotaAjuste<Nota>::teclaNota(int& tecla) {
 
 template <class Nota>
 void NotaAjuste<Nota>::empezarNota() {
+    Nota& n = nota();
     tecleado_ = false;
-    nota().inputSettled();
+    // The note saved before this one leaves nothing behind: its net and totals would be shown again
+    // (and given to the instalments) as soon as the next account is taken, over an empty grid.
+    n.NetoImputaciones = 0;
+    n.Totales = {};
+    n.inputSettled();
 }
 
 template <class Nota>

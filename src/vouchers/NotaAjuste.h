@@ -90,7 +90,8 @@ class NotaAjuste {
     // The user typed into the note since it started (cleared when a new note starts).
     bool tecleado_ = false;
     // A new note starts (the first, or the next one after a save cleared the form): nothing is typed
-    // into it yet, so neither an Escape nor the imputation grid's Escape asks before closing it.
+    // into it yet, so neither an Escape nor the imputation grid's Escape asks before closing it, and
+    // nothing of the note before it stays in its net and totals.
     void empezarNota();
     // Escape in the imputation grid: "Cancelar" once the user typed into the note (or it is no new
     // one); a new note nothing was typed into closes without asking, as an Escape from its fields does.

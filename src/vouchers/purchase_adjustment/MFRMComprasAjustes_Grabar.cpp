@@ -155,6 +155,9 @@ void MFRMComprasAjustes::SCMDGrabar_Click() {
         hide();
         return;
     }
+    // The next note starts with empty observations: the saved note's would be stored again with it
+    // (only the first note keeps what its opener wrote there).
+    FPMEObservaciones.setText("");
     FPLICodigoCuenta.setText("0");
     Auxiliar.setFocus();
 }

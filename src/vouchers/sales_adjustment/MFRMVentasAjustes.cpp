@@ -187,10 +187,6 @@ void MFRMVentasAjustes::limpiarCuenta() {
 void MFRMVentasAjustes::Auxiliar_GotFocus() {
     if (ModoOperacion != "A") return;
     empezarNota();
-    // The note saved before this one leaves nothing behind: its net and totals would be shown again
-    // (and given to the instalments) as soon as the next account is taken, over an empty grid.
-    NetoImputaciones = 0;
-    Totales = TotalesAjuste{};
     FSPRImputaciones.setMaxRows(generaAsientos_ ? 1 : 0);
     if (generaAsientos_) InicializarRenglon(1);
     if (!LOC_DiferenciaCambio) {

@@ -4,7 +4,7 @@
 // or asks for, and "Cancelar" on a note typed into; the note a save cleared, closed by Escape without a
 // question, and its imputation shown dotted; the list's quiet reload. A concept invoice typed, saved and
 // viewed again as entered, and the date it opens with. The canje's current-account totals on screen and on
-// paper.
+// paper. The purchase note's next note after a save, from the same list's purchase side.
 #include "app/areas/RegistroAreas.h"
 #include "app/menu/AccionesMenu.h"
 #include "app/menu/MFRMMenuPrincipal.h"
@@ -22,6 +22,7 @@
 #include "treasury/canje/IEMFRMCanjes.h"
 #include "treasury/library/Parametros.h"
 #include "vouchers/exchange_difference/MFRMGrillaComprobanteCtasCtes.h"
+#include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
@@ -557,6 +558,102 @@ TEST_F(Demo, TheNoteClearedAfterASaveClosesOnEscapeWithoutAsking) {
             });
             EXPECT_EQ(host.pendingAnswers(), 0u);
         }
+    });
+}
+
+// "Novedades de Ajustes", the purchase side, the note's code chosen and "Agregar" (a purchase note asks
+// no kind of invoicing); `nota` drives the note's form, which it leaves hidden.
+void AgregarNotaCompra(ui::TestHost& host, Escritorio& e, const std::string& codigo,
+                       const std::function<void(vouchers::MFRMComprasAjustes&)>& nota) {
+    host.onModal("MFRMGrillaComprobanteCtasCtes", [&](ui::Form& f) {
+        auto& g = static_cast<vouchers::MFRMGrillaComprobanteCtasCtes&>(f);
+        g.clickControl(g.SOPTCompra);
+        for (int i = 0; i < g.MDBCComprobantes.listCount(); ++i)
+            if (vouchers::LeerItemComprobante(g.MDBCComprobantes.list(i)).Codigo == codigo)
+                g.MDBCComprobantes.setListIndex(i);
+        g.clickControl(g.MDBCComprobantes);
+        g.clickControl(g.SCMDAgregar);
+        if (g.isVisible()) g.clickControl(g.SCMDSalir);
+    });
+    bool vista = false;
+    host.onModal("MFRMComprasAjustes", [&](ui::Form& f) {
+        vista = true;
+        nota(static_cast<vouchers::MFRMComprasAjustes&>(f));
+        if (f.isVisible()) f.hide();
+    });
+    e.menu.EjecutarAccion(*menu::BuscarAccion("MMNUAjustes"));
+    EXPECT_TRUE(vista);
+}
+
+// A purchase note saved from the list leaves its form cleared for the next one: once the next account is
+// typed, its subtotal, VAT and total are the new note's (nothing), and its observations are empty; the
+// saved note's rows hold what was typed.
+TEST_F(Demo, APurchaseNoteStartedAfterASaveShowsNothingOfTheSavedOne) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        Escritorio e(host, s);
+        using vouchers::MFRMComprasAjustes;
+        auto teclearCuenta = [](MFRMComprasAjustes& c) {
+            ASSERT_EQ(c.activeControl(), &c.FPLICodigoUENCta);
+            c.pressKey(ui::keys::Return);
+            ASSERT_EQ(c.activeControl(), &c.FPLICodigoCuenta);
+            c.typeText("1004");
+            c.pressKey(ui::keys::Return);
+            EXPECT_EQ(c.FTXTNombre.text(), "Transportes del Litoral S.A.");
+        };
+        host.onModal("MFRMNovedadesVencimientos", [](ui::Form& f) {
+            auto& v = static_cast<documents::MFRMNovedadesVencimientos&>(f);
+            v.FTXTDescripcion.setText("Flete de marzo");
+            v.requestFocus(v.FSPRVencimientos);
+            v.clickControl(v.SCMDGrabar);
+        });
+        AgregarNotaCompra(host, e, "NDEB", [&](MFRMComprasAjustes& c) {
+            ASSERT_NO_FATAL_FAILURE(teclearCuenta(c));
+            auto tipear = [&c](ui::Control& campo, const char* texto, ui::Control& siguiente) {
+                c.requestFocus(campo);
+                static_cast<ui::Edit&>(campo).setText(texto);
+                c.requestFocus(siguiente);
+            };
+            tipear(c.FPLISucursal, "3", c.FPLINumeroComprobante);
+            tipear(c.FPLINumeroComprobante, "88", c.FTXTCAI);
+            tipear(c.FTXTCAI, "12345678901234", c.FPDTVtoCAI);
+            tipear(c.FPDTVtoCAI, "31/12/2030", c.FTXTCompFiscal);
+            tipear(c.FTXTCompFiscal, "N", c.FPMEObservaciones);
+            tipear(c.FPMEObservaciones, "FLETE DE MARZO", c.FSPRImputaciones);
+            c.FSPRImputaciones.setText(1, 1, "5.1.01.02.001");
+            c.FSPRImputaciones.setText(1, 3, "D");
+            c.FSPRImputaciones.setText(1, 4, "1000");
+            EXPECT_FALSE(c.ValidarGrillaImputaciones());
+            EXPECT_EQ(c.FPDSSubtotal.text(), "1000.00");
+            EXPECT_EQ(c.FPDSIVA.text(), "210.00");
+            EXPECT_EQ(c.FPDSTotal.text(), "1210.00");
+            c.requestFocus(c.FPDSIVA);
+            c.clickControl(c.SCMDVencimientos);
+            const std::size_t cajas = host.messages().size();
+            c.clickControl(c.SCMDGrabar);
+            ASSERT_EQ(host.messages().size(), cajas) << host.lastMessage()->text;
+            ASSERT_EQ(c.FPLICodigoCuenta.text(), "0") << "cleared for the next note";
+            ASSERT_NO_FATAL_FAILURE(teclearCuenta(c));
+            c.requestFocus(c.FSPRImputaciones);
+            for (const ui::DecimalBox* campo : {&c.FPDSSubtotal, &c.FPDSIVA, &c.FPDSAcrecIVA, &c.FPDSPercIVa,
+                                                &c.FPDSPercIIBB, &c.FPDSTotal})
+                EXPECT_EQ(campo->text(), "0.00") << campo->name();
+            EXPECT_EQ(c.FPMEObservaciones.text(), "");
+            host.expectMessage("descartar", ui::MsgResult::Yes);
+            c.clickControl(c.SCMDSalir);
+            EXPECT_FALSE(c.isVisible());
+        });
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        db::RecordSet cab = s.conexion->query(
+            "SELECT FCO_IMPORTETOTAL, FCO_IMPORTEIVA, FCO_OBSERVACIONES FROM FACTURACOMPRACABEZA WHERE "
+            "FCO_TIPOCOMPROBANTE = 'CA' AND FCO_CODIGOCOMPROBANTE = 'NDEB' AND FCO_LETRACOMPROBANTE = 'A' "
+            "AND "
+            "FCO_SUCURSALCOMPROBANTE = 3 AND FCO_NUMEROCOMPROBANTE = 88 AND FCO_CODIGOUENCTA = 1 AND "
+            "FCO_CODIGOMAE = 1004");
+        ASSERT_EQ(cab.recordCount(), 1);
+        EXPECT_EQ(cab["FCO_IMPORTETOTAL"].toCurrency(), *db::Currency::parse("1210"));
+        EXPECT_EQ(cab["FCO_IMPORTEIVA"].toCurrency(), *db::Currency::parse("210"));
+        EXPECT_EQ(cab["FCO_OBSERVACIONES"].toText(), "FLETE DE MARZO");
     });
 }
 

@@ -382,8 +382,9 @@ TEST_P(ProximosNumeros, ARecordHeldByAnotherSaveShowsTheLockBoxAndRetriesTheStat
     EXPECT_EQ(numero, 2);
 }
 
-// Any step of a save given up on in the lock box gets the save's box in the program's words: the table
-// another station holds, who holds it, and that nothing was saved; the engine's text is its detail.
+// Any step of a save given up on in the lock box gets the save's box in the program's words: what another
+// station holds (the table, or the counter a number is drawn from), who holds it, and that nothing was
+// saved; the engine's text is its detail.
 TEST_P(ProximosNumeros, CancelInTheLockBoxFailsTheSaveInTheProgramsWords) {
     if (isSqlite()) GTEST_SKIP() << "a SQLite save holds the whole file: no second save runs meanwhile";
     admin->execute("INSERT INTO LIQUIDACIONESNUM (LNU_CODIGOUEN, LNU_VALOR) VALUES (1, 5)");
@@ -391,26 +392,46 @@ TEST_P(ProximosNumeros, CancelInTheLockBoxFailsTheSaveInTheProgramsWords) {
     corta.set("lock_timeout", "1");
     prueba::Estacion luis(corta, "LUIS", "PC-LUIS");
     luis.s->Catalogo = &catalogo;
-    data::TransaccionGrabacion deAna(**ana);
-    ana->s->Graba_conexion->execute("UPDATE LIQUIDACIONESNUM SET LNU_VALOR = 6");
-    luis.host.expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red", MsgResult::Cancel,
-                            prueba::kCajaBloqueo);
-    luis.host.expectMessage(
-        ui::MsgIcon::Exclamation,
-        "Otra estación tiene tomado un registro que esta grabación necesita (tabla "
-        "LIQUIDACIONESNUM)\r\nUSUARIO=ANA\r\nMAQUINA=PC-ANA\r\nNo se grabó nada. Reintente "
-        "cuando la otra estación termine.",
-        MsgResult::OK, prueba::kCajaBloqueo);
-    {
-        data::TransaccionGrabacion grabacion(*luis.s);
-        std::int32_t numero = 0;
-        EXPECT_FALSE(data::ObtenerNumeroLiquidacion(*luis.s, 1, numero));
-        EXPECT_FALSE(grabacion.CommitTrans());
+    struct Caso {
+        const char* nombre;
+        const char* tomar;  // what the other station's save writes
+        std::string tomado;
+        std::function<bool(std::int32_t&)> pedir;
+        const char* valor;
+        int antes;
+    };
+    const Caso casos[] = {
+        {"identification", "UPDATE PARAMETROSGRALES SET PAR_IDENTIFICACION = 101",
+         "un registro que esta grabación necesita (tabla PARAMETROSGRALES)",
+         [&](std::int32_t& n) { return data::ObtenerIdentificacion(*luis.s, n); },
+         "SELECT PAR_IDENTIFICACION FROM PARAMETROSGRALES", 100},
+        {"settlement number", "UPDATE LIQUIDACIONESNUM SET LNU_VALOR = 6",
+         "el numerador de liquidaciones de la UEN 1",
+         [&](std::int32_t& n) { return data::ObtenerNumeroLiquidacion(*luis.s, 1, n); },
+         "SELECT LNU_VALOR FROM LIQUIDACIONESNUM", 5},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        data::TransaccionGrabacion deAna(**ana);
+        ana->s->Graba_conexion->execute(c.tomar);
+        luis.host.expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red",
+                                MsgResult::Cancel, prueba::kCajaBloqueo);
+        luis.host.expectMessage(ui::MsgIcon::Exclamation,
+                                "Otra estación tiene tomado " + c.tomado +
+                                    "\r\nUSUARIO=ANA\r\nMAQUINA=PC-ANA\r\nNo se grabó nada. Reintente "
+                                    "cuando la otra estación termine.",
+                                MsgResult::OK, prueba::kCajaBloqueo);
+        {
+            data::TransaccionGrabacion grabacion(*luis.s);
+            std::int32_t numero = 0;
+            EXPECT_FALSE(c.pedir(numero));
+            EXPECT_FALSE(grabacion.CommitTrans());
+        }
+        EXPECT_EQ(luis.host.pendingAnswers(), 0u);
+        EXPECT_NE(luis.host.messages().back().box.detail.find("lock timeout"), std::string::npos);
+        deAna.RollbackTrans();
+        EXPECT_EQ(contar(c.valor), c.antes);
     }
-    EXPECT_EQ(luis.host.pendingAnswers(), 0u);
-    EXPECT_NE(luis.host.messages().back().box.detail.find("lock timeout"), std::string::npos);
-    deAna.RollbackTrans();
-    EXPECT_EQ(contar("SELECT LNU_VALOR FROM LIQUIDACIONESNUM"), 5);
 }
 
 TEST_P(ProximosNumeros, TheGatewayTwinsOnTheirConnections) {
@@ -445,8 +466,9 @@ TEST_P(ProximosNumeros, NoIdentificationNoSave) {
 }
 
 // A procedure that runs well but hands back no number (Null): every form of the call shows its save
-// error box (a voucher book's, one naming the book), leaves the caller's number as it was and fails the save,
-// which can then not be committed; what the save wrote before is rolled back. No number 0 ever reaches a row.
+// error box (a voucher book's or the settlement counter's, one naming it), leaves the caller's number as it
+// was and fails the save, which can then not be committed; what the save wrote before is rolled back. No
+// number 0 ever reaches a row.
 TEST_P(ProximosNumeros, NoNumberFromTheProcedureFailsTheSave) {
     db::Catalogue sinNumero;
     auto nulo = [](int salida) {
@@ -490,8 +512,9 @@ TEST_P(ProximosNumeros, NoNumberFromTheProcedureFailsTheSave) {
          [&](std::int32_t& n) { return data::ObtenerIdentificacion(s, n); }},
         {"voucher number", Grabacion::Rdo, kNoSeObtuvo, "Mensaje de Error",
          [&](std::int32_t& n) { return data::ObtenerNumeroComprobante(s, "FC", "A", 3, fecha, n); }},
-        {"settlement number", Grabacion::Rdo, grabar + "ObtenerNumeroLiquidacion", "Error grave..!!!",
-         [&](std::int32_t& n) { return data::ObtenerNumeroLiquidacion(s, 1, n); }},
+        {"settlement number", Grabacion::Rdo,
+         "No se pudo obtener el próximo número del numerador de liquidaciones de la UEN 1.",
+         "Mensaje de Error", [&](std::int32_t& n) { return data::ObtenerNumeroLiquidacion(s, 1, n); }},
         {"identification through the gateway", Grabacion::Ninguna, "Función ObtenerIdentificacion_ADO",
          "Atención", [&](std::int32_t& n) { return data::ObtenerIdentificacion_ADO(s, n); }},
         {"identification in a gateway save", Grabacion::Ado, "Función ObtenerIdentificacion_SQLADO",
@@ -602,6 +625,44 @@ TEST_P(ProximosNumeros, ABookWithoutANumberLeftSaysWhichBookAndWritesNothing) {
                 c.inicio);
             EXPECT_EQ(contar("SELECT COUNT(*) FROM IETCOMPROBSUC"), 3);
         }
+    }
+}
+
+// A settlement counter with no number left says so naming the UEN, as a voucher book does: at its limit
+// or at the highest number its column holds. The counter stays as it was and the save cannot commit.
+TEST_P(ProximosNumeros, ASettlementCounterWithoutANumberLeftSaysWhichAndWritesNothing) {
+    data::Session& s = **ana;
+    const std::string kAgotado = "El numerador de liquidaciones de la UEN 1 no tiene más números: ya dio el ";
+    const std::string kPedir =
+        "\r\nSolicite mas números a su Administrador y luego reintente.\r\nNo se grabó nada.";
+    struct Caso {
+        const char* nombre;
+        std::int32_t valor;
+        std::optional<std::int32_t> tope;
+        std::string texto;
+    } casos[] = {
+        {"at its limit", 9, 9, kAgotado + "9, su número final." + kPedir},
+        {"at the highest number", 2147483647, std::nullopt,
+         kAgotado + "2147483647, el más alto que admite." + kPedir},
+        {"at the highest number, its limit above", 2147483647, 0,
+         kAgotado + "2147483647, el más alto que admite." + kPedir},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute("DELETE FROM LIQUIDACIONESNUM");
+        admin->execute("INSERT INTO LIQUIDACIONESNUM (LNU_CODIGOUEN, LNU_VALOR, LNU_TOPE) VALUES (1, ?, ?)",
+                       {Value(c.valor), c.tope ? Value(*c.tope) : Value()});
+        ana->host.expectMessage(ui::MsgIcon::Exclamation, c.texto, MsgResult::OK, "Numerador Agotado");
+        std::int32_t numero = 77;
+        {
+            data::TransaccionGrabacion grabacion(s);
+            EXPECT_FALSE(data::ObtenerNumeroLiquidacion(s, 1, numero));
+            EXPECT_FALSE(grabacion.CommitTrans());
+        }
+        EXPECT_EQ(numero, 77);
+        EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+        EXPECT_EQ(contar("SELECT LNU_VALOR FROM LIQUIDACIONESNUM WHERE LNU_CODIGOUEN = 1"), c.valor);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM LIQUIDACIONESNUM"), 1);
     }
 }
 

@@ -296,7 +296,8 @@ TEST_P(GrabacionAjuste, PerceptionsByRowCount) {
 }
 
 // A book or settlement counter that gives no number stops the save with error 3 under the step's
-// name (the book's box naming it first); nothing is written, and the counter stays where it was.
+// name (the box naming the book or the UEN's counter first); nothing is written, and the counter stays where
+// it was.
 TEST_P(GrabacionAjuste, AnExhaustedBookOrCounter) {
     admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 41");
     s().GLO_Prenumerado = true;
@@ -323,8 +324,11 @@ TEST_P(GrabacionAjuste, AnExhaustedBookOrCounter) {
     prueba::fila(*admin, "LIQUIDACIONESNUM",
                  {{"LNU_CODIGOUEN", Value(i16(1))}, {"LNU_VALOR", Value(9)}, {"LNU_TOPE", Value(9)}});
     data::TransaccionGrabacion grabacion(s());
-    host_.expectMessage(std::string(kGrabar) + "{?=CALL GETS_PROX_NRO_LIQUIDACION", ui::MsgResult::OK,
-                        "Error grave..!!!");
+    host_.expectMessage(
+        ui::MsgIcon::Exclamation,
+        "El numerador de liquidaciones de la UEN 1 no tiene más números: ya dio el 9, su número "
+        "final.\r\nSolicite mas números a su Administrador y luego reintente.\r\nNo se grabó nada.",
+        ui::MsgResult::OK, "Numerador Agotado");
     try {
         f().GrabarAltaLiquidacionCtaOrdenCabeza();
         ADD_FAILURE() << "no error raised";
