@@ -1152,6 +1152,34 @@ TEST_P(GrabarAjuste, TwoStationsTakeDifferentEntryNumbers) {
               502);
 }
 
+// A note made on behalf of others whose UEN's settlement counter has no number left: "Grabar" tells it
+// naming the counter, then the step that failed; nothing is written, the counter stays, and the form
+// keeps the note for another try, which saves it once the Administrator raised the limit.
+TEST_P(GrabarAjuste, ASettlementCounterWithNoNumberLeftStopsTheSave) {
+    s().GLO_TipoComprobante = "CA";
+    s().GLO_CuentaYOrden = "S";
+    cuotas({{"05/04/2024", "1210"}});
+    prueba::fila(*admin, "LIQUIDACIONESNUM",
+                 {{"LNU_CODIGOUEN", Value(i16(1))}, {"LNU_VALOR", Value(9)}, {"LNU_TOPE", Value(9)}});
+    host_.expectMessage(
+        ui::MsgIcon::Exclamation,
+        "El numerador de liquidaciones de la UEN 1 no tiene más números: ya dio el 9, su número "
+        "final.\r\nSolicite mas números a su Administrador y luego reintente.\r\nNo se grabó nada.",
+        ui::MsgResult::OK, "Numerador Agotado");
+    host_.expectMessage(std::string(kGrabar) + "GrabarAltaLiquidacionCtaOrdenCabeza", ui::MsgResult::OK);
+    grabar();
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    for (const char* t : {"LIQUIDACIONCTAORDENCABEZA", "IECTASCTES", "IECTBASIENTO", "AUDITORIA"})
+        EXPECT_EQ(filas(t), 0) << t;
+    EXPECT_EQ(contar("SELECT LNU_VALOR FROM LIQUIDACIONESNUM"), 9);
+    EXPECT_TRUE(f().SCMDGrabar.enabled());
+
+    admin->execute("UPDATE LIQUIDACIONESNUM SET LNU_TOPE = 10");
+    grabar();
+    EXPECT_EQ(contar("SELECT LCA_NUMEROLIQUIDACION FROM LIQUIDACIONCTAORDENCABEZA"), 10);
+    EXPECT_EQ(contar("SELECT LNU_VALOR FROM LIQUIDACIONESNUM"), 10);
+}
+
 // A save refused after the header drew its numbers (the book's next one, the entry's) rolls back and
 // leaves the form as typed: neither number shows, and the next try draws both again.
 TEST_P(GrabarAjuste, AFailedSaveShowsNoNumberItDrew) {
