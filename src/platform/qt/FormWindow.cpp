@@ -467,6 +467,28 @@ bool FormWindow::filterEvent(QObject* watched, QEvent* event) {
     }
 }
 
+bool FormWindow::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // The window itself holds Qt's focus where the model's focus is on a control drawn by
+            // nothing (a form's focus helper), and a child widget of no control (the body's scroll
+            // area) passes its keys up to here: they are the model's too, or a button's mnemonic
+            // would take Alt+letter from the form and the key would be lost.
+            event->accept();
+            return true;
+        case QEvent::KeyPress: {
+            // Tab and Shift+Tab are the model's moves, not Qt's change of focus.
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key != Qt::Key_Tab && key != Qt::Key_Backtab) break;
+            keyPressEvent(static_cast<QKeyEvent*>(event));
+            return true;
+        }
+        default:
+            break;
+    }
+    return QWidget::event(event);
+}
+
 void FormWindow::keyPressEvent(QKeyEvent* event) {
     if (keyForOpenList(this, event) != OpenList::None) return;
     host_.guarded([&] { handleKey(event, true); });

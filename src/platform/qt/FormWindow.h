@@ -91,6 +91,7 @@ class FormWindow : public QWidget, public ui::Form::Observer {
     void focusChanged(ui::Form& form) override;
 
   protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

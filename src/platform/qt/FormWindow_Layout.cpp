@@ -322,6 +322,7 @@ void FormWindow::scrollBody() {
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName("desplazamiento");
     scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);  // the keyboard stays with the model's control
     scroll_->setWidgetResizable(true);
     const int at = outer_->indexOf(body_);
     outer_->removeWidget(body_);

@@ -49,6 +49,11 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+// Qt's own step for a key typed on the keyboard (QtGui; its test library calls it the same way):
+// the window's shortcuts, the buttons' mnemonics among them, see the key before any widget does.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
 namespace {
 
 using Events = std::vector<std::string>;
@@ -1691,4 +1696,88 @@ TEST_F(QtHostTest, EscapeNobodyTakesClosesAModalWindowThroughItsQueryUnload) {
     EXPECT_TRUE(sigueAbierta);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(pedidos, (Events{"close box", "close box"}));
+}
+
+// Alt+letter and Tab are the form's also where the window itself holds Qt's keyboard: the model's
+// focus on a control drawn by nothing (a deletion form, all its fields locked, parks it on a focus
+// helper). Typed as on the keyboard, Qt's shortcuts first: a button's Qt mnemonic took Alt+B before,
+// the form never saw it and the deletion did not run; Qt moved its own focus on Tab.
+TEST_F(QtHostTest, AltLetterAndTabReachTheFormWhenTheWindowHoldsTheKeyboard) {
+    class Baja : public ui::Form {
+      public:
+        explicit Baja(ui::Host& h) : ui::Form(h, "MFRMBaja") {
+            setCaption("Baja de Comprobante");
+            Auxiliar.setFocusStop(true);
+            SCMDBorrar.setCaption("&Borrar");
+            SCMDCancelar.setCaption("&Cancelar");
+            SCMDBorrar.onClick = [this] { hechos.push_back("Borrar"); };
+            SCMDCancelar.onClick = [this] { hechos.push_back("Cancelar"); };
+            for (ui::Control* c :
+                 std::initializer_list<ui::Control*>{&FTXTNumero, &SCMDBorrar, &SCMDCancelar})
+                c->setLayoutRow(1);
+        }
+        ui::TextBox& Auxiliar = add<ui::TextBox>("Auxiliar");
+        ui::TextBox& FTXTNumero = add<ui::TextBox>("FTXTNumero");
+        ui::Button& SCMDBorrar = add<ui::Button>("SCMDBorrar");
+        ui::Button& SCMDCancelar = add<ui::Button>("SCMDCancelar");
+        Events hechos;
+    };
+    Baja f(host);
+    f.show();
+    host.sync();
+    QApplication::processEvents();
+    QWidget* ventana = w(f.FTXTNumero)->window();
+    ventana->activateWindow();
+    ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == ventana; }));
+    const auto teclear = [&](int qtKey, Qt::KeyboardModifiers mods, const QString& text) {
+        QWidget* destino = QApplication::focusWidget() ? QApplication::focusWidget() : ventana;
+        if (!qt_sendShortcutOverrideEvent(destino, 0, qtKey, mods, text, false, 1)) {
+            QKeyEvent press(QEvent::KeyPress, qtKey, mods, text);
+            QApplication::sendEvent(destino, &press);
+        }
+        QKeyEvent release(QEvent::KeyRelease, qtKey, mods, text);
+        QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : ventana,
+                                &release);
+        host.sync();
+        QApplication::processEvents();
+    };
+    const struct {
+        const char* nombre;
+        ui::Control* foco;
+        int qtKey;
+        Qt::KeyboardModifiers mods;
+        const char* texto;
+        Events hechos;
+        ui::Control* despues;
+    } casos[] = {
+        {"Alt+B from the focus helper",
+         &f.Auxiliar,
+         Qt::Key_B,
+         Qt::AltModifier,
+         "b",
+         {"Borrar"},
+         &f.SCMDBorrar},
+        {"Alt+C from the focus helper",
+         &f.Auxiliar,
+         Qt::Key_C,
+         Qt::AltModifier,
+         "c",
+         {"Cancelar"},
+         &f.SCMDCancelar},
+        {"Tab from the focus helper", &f.Auxiliar, Qt::Key_Tab, Qt::NoModifier, "\t", {}, &f.FTXTNumero},
+        {"Alt+B from a field", &f.FTXTNumero, Qt::Key_B, Qt::AltModifier, "b", {"Borrar"}, &f.SCMDBorrar},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        f.hechos.clear();
+        c.foco->setFocus();
+        host.sync();
+        QApplication::processEvents();
+        ASSERT_EQ(f.activeControl(), c.foco);
+        teclear(c.qtKey, c.mods, QString::fromLatin1(c.texto));
+        EXPECT_EQ(f.hechos, c.hechos);
+        EXPECT_EQ(f.activeControl(), c.despues);
+    }
+    f.hide();
+    host.sync();
 }
