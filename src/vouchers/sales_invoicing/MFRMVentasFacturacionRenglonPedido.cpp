@@ -345,7 +345,9 @@ void MFRMVentasFacturacionRenglonPedido::Form_Activate() {
 
 void MFRMVentasFacturacionRenglonPedido::ConfigurarControlesModo() {
     const bool alta = LOC_Modo == "A";
-    const bool cuentaEditable = FacturaDirecto || AltaxAFIP;
+    // A stored voucher's account is shown, not typed again: its check would re-rate the perceptions
+    // and recompute the totals over what the voucher stored.
+    const bool cuentaEditable = alta && (FacturaDirecto || AltaxAFIP);
     bloquear(FPLICodigoUENCta, !cuentaEditable);
     bloquear(FPLICodigoCuenta, !cuentaEditable);
     for (ui::Edit* e : std::initializer_list<ui::Edit*>{
@@ -364,7 +366,11 @@ void MFRMVentasFacturacionRenglonPedido::ConfigurarControlesModo() {
     for (ui::Edit* e : std::initializer_list<ui::Edit*>{&FPDTFecha, &FPDSCotizacionDolar, &FPLIBruto,
                                                         &FPLITara, &FPLINeto, &FPDSImporteRemito})
         bloquear(*e, !alta);
-    if (!alta) bloquear(FPLISucursal, true);
+    if (!alta) {
+        bloquear(FPLISucursal, true);
+        SCHKAnulacion.setEnabled(false);
+        SCMDCambiarFecha.setEnabled(false);
+    }
     for (ui::Control* c : std::initializer_list<ui::Control*>{&MCBXMoneda, &MDBCAgrupacion, &MDBCFormaPago,
                                                               &SFRMDomicilioEntrega, &SFRMTransporte})
         c->setEnabled(alta);

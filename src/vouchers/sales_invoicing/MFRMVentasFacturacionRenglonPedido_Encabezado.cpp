@@ -122,7 +122,8 @@ void MFRMVentasFacturacionRenglonPedido::FPLICodigoUENCta_Validate(bool& cancel)
 }
 
 void MFRMVentasFacturacionRenglonPedido::FPLICodigoCuenta_Validate(bool& cancel) {
-    if (saliendo()) return;
+    // A stored voucher keeps the rates and totals it was saved with.
+    if (saliendo() || LOC_Modo != "A") return;
     const bool aceptada = forms::ConManejoError(host(), false, [&] {
         db::RecordSet elegida;
         const std::string modo = s_.GLO_Modo;

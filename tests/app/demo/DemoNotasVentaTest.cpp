@@ -300,7 +300,7 @@ TEST_F(Demo, ClosingANoteOpenedFromAnEmptyListShowsNoWarning) {
 
 // A sales invoice of billing concepts typed on the demo for Los Aromos as a user types it (the concept
 // "VS" 1 by F9, two of them at 1,500.55, Buenos Aires' perception of 6.5 %), saved, and opened again to
-// view it: its line with its account and no order key, the perception as it was entered.
+// view it and to delete it: its line with its account and no order key, the perception as it was entered.
 TEST_F(Demo, AReopenedSalesInvoiceShowsItsLinesAccountsAndPerceptionsAsEntered) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         app::RegistrarAreas();
@@ -327,7 +327,7 @@ TEST_F(Demo, AReopenedSalesInvoiceShowsItsLinesAccountsAndPerceptionsAsEntered) 
                              p.text(r, vouchers::PercColTasa), p.text(r, vouchers::PercColBase)});
             return v;
         };
-        std::string imputacion;
+        std::string imputacion, total;
         std::vector<Percepcion> tipeadas;
         host.onModal("MFRMVentasFacturacionRenglonPedido", [&](ui::Form& f) {
             auto& v = dynamic_cast<MFRMVentasFacturacionRenglonPedido&>(f);
@@ -354,6 +354,7 @@ TEST_F(Demo, AReopenedSalesInvoiceShowsItsLinesAccountsAndPerceptionsAsEntered) 
             imputacion = g.text(1, vouchers::RenColImputacion);
             tipeadas = percepciones(v.FSPRPercepciones);
             EXPECT_EQ(v.FPDSPercIIBB.text(), "195.07");
+            total = v.FPDSTotal.text();
             v.clickControl(v.SCMDVencimientos);
             host.expectMessage("Se va a imprimir: Factura de Venta", ui::MsgResult::No, "Atención");
             const std::size_t cajas = host.messages().size();
@@ -385,30 +386,73 @@ TEST_F(Demo, AReopenedSalesInvoiceShowsItsLinesAccountsAndPerceptionsAsEntered) 
                 .toText(),
             "XX");
 
-        // The stored invoice opened to view it, as the list's "Consulta" opens it.
-        s.GLO_Modo = "C";
-        business::ClaveASesion(s,
-                               {"FC", "FV", "A", 1, numero.toInt32(), 1, 1001, s.GLO_FechaResto.dateOnly()});
-        bool vista = false;
-        host.onModal("MFRMVentasFacturacionRenglonPedido", [&](ui::Form& f) {
-            auto& v = dynamic_cast<MFRMVentasFacturacionRenglonPedido&>(f);
-            vista = true;
+        // The stored invoice opened from its row of the list, to view it ("Consulta") and to delete it
+        // ("Borrar", the deletion declined): both show it as it was typed, before and after the question.
+        const auto comoSeTipeo = [&](MFRMVentasFacturacionRenglonPedido& v, const std::string& cuando) {
+            SCOPED_TRACE(cuando);
             const ui::Grid& g = v.FSPRFacturaRenglon;
             ASSERT_EQ(g.maxRows(), 1);
             EXPECT_EQ(g.text(1, vouchers::RenColPedido), "") << "a concept's line has no order";
             EXPECT_EQ(g.text(1, vouchers::RenColImputacion), imputacion);
             EXPECT_EQ(v.FPDSPercIIBB.text(), "195.07");
+            EXPECT_EQ(v.FPDSTotal.text(), total);
             EXPECT_EQ(percepciones(v.FSPRPercepciones), tipeadas);
             EXPECT_TRUE(v.SCMDPercIIBB.enabled()) << "the perceptions can be looked at";
+        };
+        std::vector<std::string> abiertas;
+        host.onModal("MFRMVentasFacturacionRenglonPedido", [&](ui::Form& f) {
+            auto& v = dynamic_cast<MFRMVentasFacturacionRenglonPedido&>(f);
+            abiertas.push_back(v.caption());
+            comoSeTipeo(v, v.caption());
+            if (v.caption() == "Baja de Comprobante") {
+                // The user goes through the header's account and looks at the perceptions (a check of
+                // the account re-rated them and zeroed the total), then declines the deletion.
+                EXPECT_TRUE(v.FPLICodigoCuenta.readOnly()) << "a stored invoice's account is not typed again";
+                EXPECT_FALSE(v.SCHKAnulacion.enabled());
+                v.requestFocus(v.FPLICodigoUENCta);
+                v.requestFocus(v.FPLICodigoCuenta);
+                v.clickControl(v.SCMDPercIIBB);
+                comoSeTipeo(v, "perceptions shown");
+                host.expectMessage("Está seguro que desea borrar el comprobante..?", ui::MsgResult::No,
+                                   "Atención");
+                v.clickControl(v.SCMDGrabar);
+                comoSeTipeo(v, "deletion declined");
+            }
             v.clickControl(v.SCMDSalir);
             if (v.isVisible()) f.hide();
         });
-        forms::Apertura a{s, "MFRMVentasFacturacionRenglonPedido"};
-        a.propiedades = {{"PrimeraActivacion", Value(true)},
-                         {"FacturaInterno", Value(false)},
-                         {"FacturaDirecto", Value(true)}};
-        ASSERT_TRUE(forms::AbrirFormulario(a));
-        EXPECT_TRUE(vista);
+        host.onModal("MFRMGrillaComprobanteCtasCtes", [&](ui::Form& f) {
+            auto& g = static_cast<vouchers::MFRMGrillaComprobanteCtasCtes&>(f);
+            g.FPDTFechadesde.setText("01/01/1900");
+            g.FPDTFechahasta.setText("31/12/2099");
+            for (int i = 0; i < g.MDBCComprobantes.listCount(); ++i)
+                if (vouchers::LeerItemComprobante(g.MDBCComprobantes.list(i)).Codigo == "FV")
+                    g.MDBCComprobantes.setListIndex(i);
+            g.clickControl(g.MDBCComprobantes);
+            ui::Grid& lista = g.FSPRComprobantes;
+            g.requestFocus(lista);
+            int fila = 0;
+            for (int r = 1; r <= lista.maxRows(); ++r)
+                for (int c = 1; c <= lista.maxCols(); ++c)
+                    if (lista.text(r, c) == std::to_string(numero.toInt32())) fila = r;
+            ASSERT_GT(fila, 0) << "the invoice is listed";
+            for (ui::Button* boton : {&g.SCMDConsultar, &g.SCMDBorrar}) {
+                lista.setActiveCell(fila, 1);
+                g.clickControl(*boton);
+            }
+            g.clickControl(g.SCMDSalir);
+        });
+        e.menu.EjecutarAccion(*menu::BuscarAccion("MMNUAjustes"));
+        EXPECT_EQ(abiertas, (std::vector<std::string>{"Consulta de Comprobante", "Baja de Comprobante"}));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        EXPECT_EQ(s.conexion
+                      ->scalar("SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_TIPOCOMPROBANTE = 'FC' AND "
+                               "FVE_CODIGOCOMPROBANTE = 'FV' AND FVE_SUCURSALCOMPROBANTE = 1 AND "
+                               "FVE_NUMEROCOMPROBANTE = ?",
+                               {numero})
+                      .toInt32(),
+                  1)
+            << "the declined deletion left the invoice";
     });
 }
 
