@@ -244,7 +244,10 @@ void MFRMVentasFacturacionRenglonPedido::AgregaConcepto() {
     if (!abierta || !InicializoConceptoFacturacion(s_.GLO_RubroElegido, s_.GLO_ArticuloElegido, fila)) {
         g.deleteRow(fila);
         g.setMaxRows(g.maxRows() - 1);
+        return;
     }
+    // The concept's price is in its own currency: the line's rates make the price shown, and the totals.
+    ActualizarCambiosRenglones(fila);
 }
 
 void MFRMVentasFacturacionRenglonPedido::FacturarEnLote() {

@@ -14,6 +14,7 @@
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "forms/Libreria.h"
 #include "platform/db/Connection.h"
+#include "platform/os/Regional.h"
 #include "platform/print/PageModel.h"
 #include "platform/ui/TestHost.h"
 #include "reports/MFRMCrystalReportViewer.h"
@@ -329,6 +330,13 @@ TEST_F(Demo, AReopenedSalesInvoiceShowsItsLinesAccountsAndPerceptionsAsEntered) 
         };
         std::string imputacion, total;
         std::vector<Percepcion> tipeadas;
+        const std::string listado = os::formatearNumero(
+            s.conexion
+                ->scalar("SELECT ART_PRECIOVENTA FROM ARTICULOS WHERE ART_RUBRO = 'VS' AND ART_SUBRUBRO = 'VS' "
+                         "AND ART_ARTICULO = 1")
+                .toDoubleOr(0),
+            2, true);
+        ASSERT_NE(listado, "0.00");
         host.onModal("MFRMVentasFacturacionRenglonPedido", [&](ui::Form& f) {
             auto& v = dynamic_cast<MFRMVentasFacturacionRenglonPedido&>(f);
             v.pressKey(ui::keys::Return);
@@ -346,6 +354,8 @@ TEST_F(Demo, AReopenedSalesInvoiceShowsItsLinesAccountsAndPerceptionsAsEntered) 
             ASSERT_EQ(v.activeControl(), &g);
             v.pressKey(ui::keys::F9);
             ASSERT_EQ(g.maxRows(), 1);
+            // The concept comes in at the price the lookup lists (its sale price, in pesos), to be typed over.
+            EXPECT_EQ(g.text(1, vouchers::RenColPrecio), listado);
             v.typeText("2");
             v.pressKey(ui::keys::Return);
             v.typeText("1500.55");
