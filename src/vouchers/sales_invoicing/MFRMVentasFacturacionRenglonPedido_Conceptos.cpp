@@ -277,7 +277,10 @@ void MFRMVentasFacturacionRenglonPedido::FacturarEnLote() {
             g.setMaxRows(g.maxRows() - 1);
             return;
         }
+        // The fee's price is in the concept's currency: its rates make the line's price.
+        ActualizarCambiosRenglones(fila);
     }
+    CalcularTotales();
     Grabar();
 }
 

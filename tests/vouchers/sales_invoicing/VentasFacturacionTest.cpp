@@ -635,8 +635,9 @@ TEST_P(VentasFacturacion, TheBatchMembershipFee) {
         SCOPED_TRACE(imputada);
         admin->execute("UPDATE ARTICULOS SET ART_IMPUTACIONVENTA = ?",
                        {imputada ? Value("00004000010000100001000010000000000") : Value::null()});
-        // The save is reached only with the line in place (its line check then answers first).
-        host_.expectMessage(imputada ? "Falta Ingresar Precio Unitario"
+        // The save is reached only with the line in place, priced (its line check then answers first:
+        // this fixture gives no account format, so the line's account reads empty).
+        host_.expectMessage(imputada ? "Falta Ingresar Imputación Contable"
                                      : "Imputación Pendiente de Cargar: (DA CS - VS000012)",
                             ui::MsgResult::OK);
         clave("A", "", "CS", 0, 100);
@@ -648,6 +649,8 @@ TEST_P(VentasFacturacion, TheBatchMembershipFee) {
                   ASSERT_EQ(f.FSPRFacturaRenglon.maxRows(), imputada ? 1 : 0);
                   if (imputada) {
                       EXPECT_EQ(f.FSPRFacturaRenglon.text(1, 4), "CUOTA SOCIAL");
+                      EXPECT_EQ(f.FSPRFacturaRenglon.text(1, vouchers::RenColPrecio), "50.00")
+                          << "the fee at its sale price, in pesos";
                   }
               });
         EXPECT_EQ(host_.pendingAnswers(), 0u);
