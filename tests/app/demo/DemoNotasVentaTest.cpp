@@ -332,8 +332,9 @@ TEST_F(Demo, AReopenedSalesInvoiceShowsItsLinesAccountsAndPerceptionsAsEntered) 
         std::vector<Percepcion> tipeadas;
         const std::string listado = os::formatearNumero(
             s.conexion
-                ->scalar("SELECT ART_PRECIOVENTA FROM ARTICULOS WHERE ART_RUBRO = 'VS' AND ART_SUBRUBRO = 'VS' "
-                         "AND ART_ARTICULO = 1")
+                ->scalar(
+                    "SELECT ART_PRECIOVENTA FROM ARTICULOS WHERE ART_RUBRO = 'VS' AND ART_SUBRUBRO = 'VS' "
+                    "AND ART_ARTICULO = 1")
                 .toDoubleOr(0),
             2, true);
         ASSERT_NE(listado, "0.00");
@@ -354,7 +355,8 @@ TEST_F(Demo, AReopenedSalesInvoiceShowsItsLinesAccountsAndPerceptionsAsEntered) 
             ASSERT_EQ(v.activeControl(), &g);
             v.pressKey(ui::keys::F9);
             ASSERT_EQ(g.maxRows(), 1);
-            // The concept comes in at the price the lookup lists (its sale price, in pesos), to be typed over.
+            // The concept comes in at the price the lookup lists (its sale price, in pesos), to be typed
+            // over.
             EXPECT_EQ(g.text(1, vouchers::RenColPrecio), listado);
             v.typeText("2");
             v.pressKey(ui::keys::Return);
