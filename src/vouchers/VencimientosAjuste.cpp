@@ -1,5 +1,6 @@
 #include "vouchers/VencimientosAjuste.h"
 
+#include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "documents/due_dates/PlanVencimientos.h"
 #include "forms/Aperturas.h"
 #include "platform/db/Rounding.h"
@@ -55,7 +56,9 @@ bool AbrirVencimientosNota(const EntregaVencimientos& e, std::string& totalEntre
             db::Value(std::int32_t(e.moneda.listIndex() >= 0 ? e.moneda.itemData(e.moneda.listIndex()) : 0)));
     }
     poner("LOC_TipoVencimientos", db::Value("C"));
+    if (!e.mostrar) poner("MostrarEditor", db::Value(false));
     if (!forms::AbrirFormularioOAvisar(a)) return false;
+    if (!e.mostrar) documents::EditorVencimientos(s).PrepararPlan();
     totalEntregado = e.totalTexto;
     return true;
 }

@@ -26,11 +26,13 @@ struct EntregaVencimientos {
     bool permiteNegativos = false;
     // True: another total replaces only the editor's total; false: it sets the plan up again.
     bool otroTotalSoloReemplaza = false;
+    // False: the plan is set up without showing the editor (a voucher nobody types, batch invoicing).
+    bool mostrar = true;
 };
 
 // The editor opened on the note's total; `totalEntregado` is the total it last took (as the field
 // shows it), kept by the note and updated here. Nothing opens for a total not above 0 (a loaded
-// editor is emptied). True when the editor was shown.
+// editor is emptied). True when the editor was shown (or, not to be shown, its plan set up).
 bool AbrirVencimientosNota(const EntregaVencimientos& e, std::string& totalEntregado);
 
 }  // namespace vouchers

@@ -184,6 +184,17 @@ db::DateTime MFRMNovedadesVencimientos::Vencimiento(int r) const {
 }
 
 void MFRMNovedadesVencimientos::Form_Activate() {
+    PrepararApertura();
+    DirigirFoco();
+}
+
+void MFRMNovedadesVencimientos::PrepararPlan() {
+    PrepararApertura();
+    InicializoSpread();
+    LOC_ActualizoSpread = false;
+}
+
+void MFRMNovedadesVencimientos::PrepararApertura() {
     if (PrimeraActivacion) {
         PrimeraActivacion = false;
         modo_ = s_.GLO_Modo;
@@ -205,7 +216,6 @@ void MFRMNovedadesVencimientos::Form_Activate() {
         FSPRVencimientos.setOperationMode(modo_ == "A" ? ui::Grid::OperationMode::Normal
                                                        : ui::Grid::OperationMode::SingleSelect);
     }
-    DirigirFoco();
 }
 
 // The first header field still to fill in a new plan; the grid otherwise.

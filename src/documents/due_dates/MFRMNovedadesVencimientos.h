@@ -71,9 +71,14 @@ class MFRMNovedadesVencimientos : public forms::Formulario {
     bool ControloTotales();
     void InicializoSpread();
     void CargoControles();
+    // The plan set up from the properties as the first showing would, without showing the editor:
+    // a voucher saved with nobody to type its instalments (batch invoicing) gets the default plan.
+    void PrepararPlan();
 
   private:
     void Form_Activate();
+    // The first activation's set-up: the mode (GLO_Modo), the voucher's date, captions and grid.
+    void PrepararApertura();
     void DirigirFoco();
     void FSPRVencimientos_GotFocus();
     void FSPRVencimientos_Change(int col, int fila);

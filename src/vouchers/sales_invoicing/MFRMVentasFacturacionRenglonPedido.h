@@ -48,6 +48,8 @@
 
 namespace vouchers {
 
+struct EntregaVencimientos;
+
 // The calling form's values this form reads, through the caller's named controls (empty when the
 // caller has no such control).
 class LlamadorFacturacion {
@@ -352,6 +354,7 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     void CargarPercepciones();
     void CalcularAlicuotasPercepciones();
     void SCMDVencimientos_Click();
+    EntregaVencimientos entregaVencimientos();
 
     // The order-line applications and the applied vouchers
     // (MFRMVentasFacturacionRenglonPedido_Aplicaciones.cpp).

@@ -6,6 +6,7 @@
 #include "documents/GrabacionComprobante.h"
 #include "platform/os/Text.h"
 #include "vouchers/NotaAjuste.h"
+#include "vouchers/VencimientosAjuste.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
 
@@ -281,6 +282,11 @@ void MFRMVentasFacturacionRenglonPedido::FacturarEnLote() {
         ActualizarCambiosRenglones(fila);
     }
     CalcularTotales();
+    // Nobody types a batch voucher's instalments: the editor sets up its default plan for the total,
+    // which the save's check then finds adding up to the voucher.
+    EntregaVencimientos e = entregaVencimientos();
+    e.mostrar = false;
+    AbrirVencimientosNota(e, totalVencimientos_);
     Grabar();
 }
 

@@ -125,15 +125,9 @@ void MFRMVentasFacturacionRenglonPedido::CalcularAlicuotasPercepciones() {
     CalcularTotales();
 }
 
-void MFRMVentasFacturacionRenglonPedido::SCMDVencimientos_Click() {
-    if (LOC_Modo == "A" && cuenta() > 0) {
-        const bool asientos = forms::ConManejoError(
-            host(), true, [&] { return treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso); });
-        if (asientos)
-            CalcularTotales();
-        else
-            CalcularTotalComprobante();
-    }
+// The voucher's total, rate and currency as the instalment editor takes them; the first due date is
+// the estimated one, else the voucher's date.
+EntregaVencimientos MFRMVentasFacturacionRenglonPedido::entregaVencimientos() {
     const std::string fecha = VencimientoEstimado.valid() ? VencimientoEstimado.ddmmyyyy() : FPDTFecha.text();
     EntregaVencimientos e{s_,
                           *this,
@@ -145,6 +139,19 @@ void MFRMVentasFacturacionRenglonPedido::SCMDVencimientos_Click() {
     e.total = importeCampo(FPDSTotal);
     e.totalTexto = FPDSTotal.text();
     e.otroTotalSoloReemplaza = true;
+    return e;
+}
+
+void MFRMVentasFacturacionRenglonPedido::SCMDVencimientos_Click() {
+    if (LOC_Modo == "A" && cuenta() > 0) {
+        const bool asientos = forms::ConManejoError(
+            host(), true, [&] { return treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso); });
+        if (asientos)
+            CalcularTotales();
+        else
+            CalcularTotalComprobante();
+    }
+    const EntregaVencimientos e = entregaVencimientos();
     const std::string modo = s_.GLO_Modo;
     if (!AbrirVencimientosNota(e, totalVencimientos_)) {
         if (e.total > 0) s_.GLO_Modo = modo;

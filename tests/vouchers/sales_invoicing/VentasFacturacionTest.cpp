@@ -2,6 +2,7 @@
 // date checks, the voucher type, the legend, the deletion gates of a stored voucher, the batch
 // membership fee, the grain routines it calls, the lines' formulas, the billing-concept lines and a
 // stored voucher shown.
+#include "accounts/Registro.h"
 #include "tests/vouchers/sales_invoicing/MovimientosRemito.h"
 #include "tests/vouchers/withholding/Retenciones.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
@@ -142,6 +143,13 @@ class VentasFacturacion : public Retenciones {
         a.propiedades = std::move(propiedades);
         a.llamador = const_cast<ui::Form*>(llamador);
         ASSERT_TRUE(forms::AbrirFormulario(a));
+    }
+    // The accounts' instalment editor, as the program registers it, for the life of the result.
+    static std::unique_ptr<prueba::AperturaSustituta> editorVencimientos() {
+        static forms::Aperturas cuentas;
+        if (!cuentas.EstaRegistrado("MFRMNovedadesVencimientos")) accounts::RegistrarFormularios(cuentas);
+        return std::make_unique<prueba::AperturaSustituta>("MFRMNovedadesVencimientos",
+                                                           [](forms::Apertura& a) { cuentas.Abrir(a); });
     }
     static std::vector<forms::PropiedadApertura> directo() {
         return {{"PrimeraActivacion", Value(true)},
@@ -642,6 +650,7 @@ TEST_P(VentasFacturacion, TheBatchMembershipFee) {
                             ui::MsgResult::OK);
         clave("A", "", "CS", 0, 100);
         s().GLO_SucursalComprobante = 1;
+        const auto editor = editorVencimientos();
         abrir({{"PrimeraActivacion", Value(true)},
                {"FacturaDirecto", Value(true)},
                {"FacturaBatch", Value(true)}},
@@ -655,6 +664,114 @@ TEST_P(VentasFacturacion, TheBatchMembershipFee) {
               });
         EXPECT_EQ(host_.pendingAnswers(), 0u);
     }
+}
+
+// Batch invoicing of the membership fee on a configured company (account format, the fee with its
+// account and VAT, the book, the journal numerator and model) goes all the way to the save: the
+// header, its line, its VAT, its instalment adding up to the voucher, a balanced journal entry, and
+// the book's next number.
+TEST_P(VentasFacturacion, TheBatchMembershipFeeIsSaved) {
+    admin->execute(
+        "UPDATE IEPARAMETROS SET PAR_CTB_NIVELCODCTA = 5, PAR_CTB_DIGITOSNIVEL1 = 1, PAR_CTB_DIGITOSNIVEL2 = "
+        "2, "
+        "PAR_CTB_DIGITOSNIVEL3 = 2, PAR_CTB_DIGITOSNIVEL4 = 2, PAR_CTB_DIGITOSNIVEL5 = 2");
+    s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+    // A numbered book: the save draws its next number.
+    libro("DA", 1);
+    admin->execute(
+        "UPDATE IETCOMPROBSUC SET TCO_PRENUMERADO = 1, TCO_NUMEROFINAL = 99999999, "
+        "TCO_VENCIMIENTO = ?",
+        {Value(db::DateTime::date(2030, 12, 31))});
+    codigoVenta("DA", "CS", 1, "D");
+    admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_MONEDA = 1 WHERE TCC_CODIGO = 'CS'");
+    admin->execute("UPDATE IECTBDOCCONTABLES SET CTD_SUBDIARIO = 0, CTD_RESUMECUENTAS = 0");
+    prueba::fila(*admin, "IESUCURSALES", {{"SUC_CODIGO", Value(i16(1))}});
+    prueba::fila(*admin, "IESUCURSALESNUM",
+                 {{"SUN_CODIGO", Value(i16(1))},
+                  {"SUN_NUMERADOR", Value("NUMERADOR_ASIENTOS")},
+                  {"SUN_VALOR", Value(500)}});
+    constexpr const char* kVentas = "00004000010000100001000010000000000";
+    constexpr const char* kDeudores = "00001000010000100001000010000000000";
+    constexpr const char* kIva = "00002000010000100001000010000000000";
+    admin->execute("UPDATE AGRUPACIONES SET AGP_IMPUTACION = ?", {Value(kDeudores)});
+    for (const auto& [columna, clave, cuenta] :
+         {std::tuple{"H", "VENTAS", kVentas}, {"H", "IVA", kIva}, {"D", "DEUDORES_POR_VENTAS", kDeudores}})
+        prueba::fila(*admin, "IECTBDOCCONTABLESMOD",
+                     {{"CTM_SUCURSAL", Value(i16(1))},
+                      {"CTM_CODIGO", Value("FAV")},
+                      {"CTM_COLUMNA", Value(columna)},
+                      {"CTM_NROSECUENCIA", Value(i16(std::string(clave) == "IVA" ? 2 : 3))},
+                      {"CTM_CLAVELOGICA", Value(clave)},
+                      {"CTM_CUENTAFISICA", Value(cuenta)}});
+    for (const char* cuenta : {kVentas, kDeudores, kIva})
+        prueba::fila(*admin, "IECTBPLANCUENTAS",
+                     {{"CTA_CODIGOCUENTA", Value(cuenta)}, {"CTA_DENOMINACION", Value("Cuenta")}});
+    prueba::fila(*admin, "PARAMETROSCENTROACOPIADORES",
+                 {{"PAR_CODIGO", Value(i16(1))}, {"PAR_CONCFACTCUOTASOCIAL", Value(12)}});
+    prueba::fila(*admin, "ARTICULOS",
+                 {{"ART_RUBRO", Value("VS")},
+                  {"ART_SUBRUBRO", Value("VS")},
+                  {"ART_ARTICULO", Value(12)},
+                  {"ART_DESCRIPCION", Value("CUOTA SOCIAL")},
+                  {"ART_TASAIVA", Value(i16(5))},
+                  {"ART_PRECIOVENTA", Value(50.0)},
+                  {"ART_MONEDA", Value(i16(1))},
+                  {"ART_IMPUTACIONVENTA", Value(kVentas)}});
+    prueba::fila(*admin, "IMPUESTOS",
+                 {{"ITO_CODIGOIMPUESTO", Value(i16(1))},
+                  {"ITO_CODIGO", Value(i16(5))},
+                  {"ITO_PORCENTAJE", Value(db::Currency::fromDouble(21))}});
+    clave("A", "", "CS", 0, 100);
+    s().GLO_SucursalComprobante = 1;
+    s().GLO_Respuesta = Value(false);
+    const auto editor = editorVencimientos();
+    abrir(
+        {{"PrimeraActivacion", Value(true)}, {"FacturaDirecto", Value(true)}, {"FacturaBatch", Value(true)}},
+        [&](F& f) { EXPECT_FALSE(f.isVisible()) << "the save ends the form"; });
+    EXPECT_TRUE(s().GLO_Respuesta.toBoolOr(false));
+    const auto numero = [&](const std::string& sql) { return admin->scalar(sql).toDoubleOr(-1); };
+    struct Esperado {
+        const char* que;
+        std::string sql;
+        double valor;
+    };
+    const Esperado esperados[] = {
+        {"one header", "SELECT COUNT(*) FROM FACTURAVENTACABEZA", 1},
+        {"the book's next number",
+         "SELECT FVE_NUMEROCOMPROBANTE FROM FACTURAVENTACABEZA WHERE FVE_TIPOCOMPROBANTE = 'DA' AND "
+         "FVE_CODIGOCOMPROBANTE = 'CS' AND FVE_LETRACOMPROBANTE = 'A' AND FVE_SUCURSALCOMPROBANTE = 1 AND "
+         "FVE_CODIGOUENCTA = 1 AND FVE_CODIGOMAE = 100",
+         42},
+        {"the book moved on", "SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'DA'", 42},
+        {"the header's VAT", "SELECT FVE_IMPORTEIVA FROM FACTURAVENTACABEZA", 10.5},
+        {"the header's total", "SELECT FVE_IMPORTETOTAL FROM FACTURAVENTACABEZA", 60.5},
+        {"the header's entry", "SELECT FVE_ASIENTO FROM FACTURAVENTACABEZA", 501},
+        {"one line", "SELECT COUNT(*) FROM FACTURAVENTARENGLON", 1},
+        {"the fee",
+         "SELECT RVE_ARTICULO FROM FACTURAVENTARENGLON WHERE RVE_RUBRO = 'VS' AND RVE_NUMEROCOMPROBANTE = 42",
+         12},
+        {"once", "SELECT RVE_CANTIDAD FROM FACTURAVENTARENGLON", 1},
+        {"at its price", "SELECT RVE_PRECIOVENTA FROM FACTURAVENTARENGLON", 50},
+        {"the line's rate", "SELECT RVE_PORCENTAJEIVA FROM FACTURAVENTARENGLON", 21},
+        {"in pesos", "SELECT FVE_MONEDA FROM FACTURAVENTACABEZA", 1},
+        {"one instalment, due on the voucher's date",
+         "SELECT COUNT(*) FROM IECTASCTES WHERE DEU_FECHADEUDA = DEU_FECHACBANTE AND DEU_MONEDA = 1", 1},
+        {"the instalments make the voucher",
+         "SELECT SUM(DEU_IMPORTELOCAL) FROM IECTASCTES WHERE DEU_CODIGOUEN = 1 AND DEU_CODIGOMAE = 100 AND "
+         "DEU_CONCEPTOCTACTE = 'CS' AND DEU_NUMEROCBANTE = 42",
+         60.5},
+        {"the entry drawn under the numerator", "SELECT SUN_VALOR FROM IESUCURSALESNUM", 501},
+        {"one entry",
+         "SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_SUCURSAL = 1 AND ASE_NUMEROASIENTOINT = 501", 1},
+        {"the debit", "SELECT SUM(ASD_TOTAL) FROM IECTBASIENTODET WHERE ASD_COLUMNA = 'D'", 60.5},
+        {"the credit", "SELECT SUM(ASD_TOTAL) FROM IECTBASIENTODET WHERE ASD_COLUMNA = 'H'", 60.5},
+        {"the customer",
+         std::string("SELECT ASD_TOTAL FROM IECTBASIENTODET WHERE ASD_COLUMNA = 'D' AND "
+                     "ASD_CUENTAFISICA = '") +
+             kDeudores + "'",
+         60.5},
+    };
+    for (const Esperado& e : esperados) EXPECT_DOUBLE_EQ(numero(e.sql), e.valor) << e.que;
 }
 
 // The grain routines on a small fixture: an article's stock per warehouse, a dictionary rubro, a
