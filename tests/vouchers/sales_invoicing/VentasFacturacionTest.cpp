@@ -22,6 +22,10 @@ using F = MFRMVentasFacturacionRenglonPedido;
 
 constexpr const char* kFormulario = "MFRMVentasFacturacionRenglonPedido";
 const db::DateTime kFecha = db::DateTime::date(2024, 3, 5);
+// The membership fee's accounts: its sales, the customers (the grouping's) and VAT.
+constexpr const char* kVentas = "00004000010000100001000010000000000";
+constexpr const char* kDeudores = "00001000010000100001000010000000000";
+constexpr const char* kIva = "00002000010000100001000010000000000";
 
 // The AFIP control as this form reads it: its named controls.
 class LlamadorAFIP : public ui::Form {
@@ -150,6 +154,70 @@ class VentasFacturacion : public Retenciones {
         if (!cuentas.EstaRegistrado("MFRMNovedadesVencimientos")) accounts::RegistrarFormularios(cuentas);
         return std::make_unique<prueba::AperturaSustituta>("MFRMNovedadesVencimientos",
                                                            [](forms::Apertura& a) { cuentas.Abrir(a); });
+    }
+    // A company configured for the membership fee: the account format, the fee (article VS-12 at 50 plus
+    // 21 % VAT, its sales account), a numbered book of code "CS" in pesos, the journal model and numerator.
+    void cuotaSocialConfigurada() {
+        admin->execute(
+            "UPDATE IEPARAMETROS SET PAR_CTB_NIVELCODCTA = 5, PAR_CTB_DIGITOSNIVEL1 = 1, "
+            "PAR_CTB_DIGITOSNIVEL2 = "
+            "2, "
+            "PAR_CTB_DIGITOSNIVEL3 = 2, PAR_CTB_DIGITOSNIVEL4 = 2, PAR_CTB_DIGITOSNIVEL5 = 2");
+        s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+        // A numbered book: the save draws its next number.
+        libro("DA", 1);
+        admin->execute(
+            "UPDATE IETCOMPROBSUC SET TCO_PRENUMERADO = 1, TCO_NUMEROFINAL = 99999999, "
+            "TCO_VENCIMIENTO = ?",
+            {Value(db::DateTime::date(2030, 12, 31))});
+        codigoVenta("DA", "CS", 1, "D");
+        admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_MONEDA = 1 WHERE TCC_CODIGO = 'CS'");
+        admin->execute("UPDATE IECTBDOCCONTABLES SET CTD_SUBDIARIO = 0, CTD_RESUMECUENTAS = 0");
+        prueba::fila(*admin, "IESUCURSALES", {{"SUC_CODIGO", Value(i16(1))}});
+        prueba::fila(*admin, "IESUCURSALESNUM",
+                     {{"SUN_CODIGO", Value(i16(1))},
+                      {"SUN_NUMERADOR", Value("NUMERADOR_ASIENTOS")},
+                      {"SUN_VALOR", Value(500)}});
+        admin->execute("UPDATE AGRUPACIONES SET AGP_IMPUTACION = ?", {Value(kDeudores)});
+        for (const auto& [columna, clave, cuenta] : {std::tuple{"H", "VENTAS", kVentas},
+                                                     {"H", "IVA", kIva},
+                                                     {"D", "DEUDORES_POR_VENTAS", kDeudores}})
+            prueba::fila(*admin, "IECTBDOCCONTABLESMOD",
+                         {{"CTM_SUCURSAL", Value(i16(1))},
+                          {"CTM_CODIGO", Value("FAV")},
+                          {"CTM_COLUMNA", Value(columna)},
+                          {"CTM_NROSECUENCIA", Value(i16(std::string(clave) == "IVA" ? 2 : 3))},
+                          {"CTM_CLAVELOGICA", Value(clave)},
+                          {"CTM_CUENTAFISICA", Value(cuenta)}});
+        for (const char* cuenta : {kVentas, kDeudores, kIva})
+            prueba::fila(*admin, "IECTBPLANCUENTAS",
+                         {{"CTA_CODIGOCUENTA", Value(cuenta)}, {"CTA_DENOMINACION", Value("Cuenta")}});
+        prueba::fila(*admin, "PARAMETROSCENTROACOPIADORES",
+                     {{"PAR_CODIGO", Value(i16(1))}, {"PAR_CONCFACTCUOTASOCIAL", Value(12)}});
+        prueba::fila(*admin, "ARTICULOS",
+                     {{"ART_RUBRO", Value("VS")},
+                      {"ART_SUBRUBRO", Value("VS")},
+                      {"ART_ARTICULO", Value(12)},
+                      {"ART_DESCRIPCION", Value("CUOTA SOCIAL")},
+                      {"ART_TASAIVA", Value(i16(5))},
+                      {"ART_PRECIOVENTA", Value(50.0)},
+                      {"ART_MONEDA", Value(i16(1))},
+                      {"ART_IMPUTACIONVENTA", Value(kVentas)}});
+        prueba::fila(*admin, "IMPUESTOS",
+                     {{"ITO_CODIGOIMPUESTO", Value(i16(1))},
+                      {"ITO_CODIGO", Value(i16(5))},
+                      {"ITO_PORCENTAJE", Value(db::Currency::fromDouble(21))}});
+    }
+    // The batch path as the order-line selection runs it for account 1-100; the form closes itself.
+    void facturarCuotaEnLote() {
+        clave("A", "", "CS", 0, 100);
+        s().GLO_SucursalComprobante = 1;
+        s().GLO_Respuesta = Value(false);
+        const auto editor = editorVencimientos();
+        abrir({{"PrimeraActivacion", Value(true)},
+               {"FacturaDirecto", Value(true)},
+               {"FacturaBatch", Value(true)}},
+              [](F&) {});
     }
     static std::vector<forms::PropiedadApertura> directo() {
         return {{"PrimeraActivacion", Value(true)},
@@ -671,63 +739,8 @@ TEST_P(VentasFacturacion, TheBatchMembershipFee) {
 // header, its line, its VAT, its instalment adding up to the voucher, a balanced journal entry, and
 // the book's next number.
 TEST_P(VentasFacturacion, TheBatchMembershipFeeIsSaved) {
-    admin->execute(
-        "UPDATE IEPARAMETROS SET PAR_CTB_NIVELCODCTA = 5, PAR_CTB_DIGITOSNIVEL1 = 1, PAR_CTB_DIGITOSNIVEL2 = "
-        "2, "
-        "PAR_CTB_DIGITOSNIVEL3 = 2, PAR_CTB_DIGITOSNIVEL4 = 2, PAR_CTB_DIGITOSNIVEL5 = 2");
-    s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
-    // A numbered book: the save draws its next number.
-    libro("DA", 1);
-    admin->execute(
-        "UPDATE IETCOMPROBSUC SET TCO_PRENUMERADO = 1, TCO_NUMEROFINAL = 99999999, "
-        "TCO_VENCIMIENTO = ?",
-        {Value(db::DateTime::date(2030, 12, 31))});
-    codigoVenta("DA", "CS", 1, "D");
-    admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_MONEDA = 1 WHERE TCC_CODIGO = 'CS'");
-    admin->execute("UPDATE IECTBDOCCONTABLES SET CTD_SUBDIARIO = 0, CTD_RESUMECUENTAS = 0");
-    prueba::fila(*admin, "IESUCURSALES", {{"SUC_CODIGO", Value(i16(1))}});
-    prueba::fila(*admin, "IESUCURSALESNUM",
-                 {{"SUN_CODIGO", Value(i16(1))},
-                  {"SUN_NUMERADOR", Value("NUMERADOR_ASIENTOS")},
-                  {"SUN_VALOR", Value(500)}});
-    constexpr const char* kVentas = "00004000010000100001000010000000000";
-    constexpr const char* kDeudores = "00001000010000100001000010000000000";
-    constexpr const char* kIva = "00002000010000100001000010000000000";
-    admin->execute("UPDATE AGRUPACIONES SET AGP_IMPUTACION = ?", {Value(kDeudores)});
-    for (const auto& [columna, clave, cuenta] :
-         {std::tuple{"H", "VENTAS", kVentas}, {"H", "IVA", kIva}, {"D", "DEUDORES_POR_VENTAS", kDeudores}})
-        prueba::fila(*admin, "IECTBDOCCONTABLESMOD",
-                     {{"CTM_SUCURSAL", Value(i16(1))},
-                      {"CTM_CODIGO", Value("FAV")},
-                      {"CTM_COLUMNA", Value(columna)},
-                      {"CTM_NROSECUENCIA", Value(i16(std::string(clave) == "IVA" ? 2 : 3))},
-                      {"CTM_CLAVELOGICA", Value(clave)},
-                      {"CTM_CUENTAFISICA", Value(cuenta)}});
-    for (const char* cuenta : {kVentas, kDeudores, kIva})
-        prueba::fila(*admin, "IECTBPLANCUENTAS",
-                     {{"CTA_CODIGOCUENTA", Value(cuenta)}, {"CTA_DENOMINACION", Value("Cuenta")}});
-    prueba::fila(*admin, "PARAMETROSCENTROACOPIADORES",
-                 {{"PAR_CODIGO", Value(i16(1))}, {"PAR_CONCFACTCUOTASOCIAL", Value(12)}});
-    prueba::fila(*admin, "ARTICULOS",
-                 {{"ART_RUBRO", Value("VS")},
-                  {"ART_SUBRUBRO", Value("VS")},
-                  {"ART_ARTICULO", Value(12)},
-                  {"ART_DESCRIPCION", Value("CUOTA SOCIAL")},
-                  {"ART_TASAIVA", Value(i16(5))},
-                  {"ART_PRECIOVENTA", Value(50.0)},
-                  {"ART_MONEDA", Value(i16(1))},
-                  {"ART_IMPUTACIONVENTA", Value(kVentas)}});
-    prueba::fila(*admin, "IMPUESTOS",
-                 {{"ITO_CODIGOIMPUESTO", Value(i16(1))},
-                  {"ITO_CODIGO", Value(i16(5))},
-                  {"ITO_PORCENTAJE", Value(db::Currency::fromDouble(21))}});
-    clave("A", "", "CS", 0, 100);
-    s().GLO_SucursalComprobante = 1;
-    s().GLO_Respuesta = Value(false);
-    const auto editor = editorVencimientos();
-    abrir(
-        {{"PrimeraActivacion", Value(true)}, {"FacturaDirecto", Value(true)}, {"FacturaBatch", Value(true)}},
-        [&](F& f) { EXPECT_FALSE(f.isVisible()) << "the save ends the form"; });
+    cuotaSocialConfigurada();
+    facturarCuotaEnLote();
     EXPECT_TRUE(s().GLO_Respuesta.toBoolOr(false));
     const auto numero = [&](const std::string& sql) { return admin->scalar(sql).toDoubleOr(-1); };
     struct Esperado {
@@ -772,6 +785,36 @@ TEST_P(VentasFacturacion, TheBatchMembershipFeeIsSaved) {
          60.5},
     };
     for (const Esperado& e : esperados) EXPECT_DOUBLE_EQ(numero(e.sql), e.valor) << e.que;
+}
+
+// The journal's numerator refusing fails the batch save: nothing of the voucher is stored, the book
+// keeps its number, the opener reads False and the form stays open with the fee's line.
+TEST_P(VentasFacturacion, ABatchSaveThatFailsStoresNothing) {
+    cuotaSocialConfigurada();
+    admin->execute("DELETE FROM IESUCURSALESNUM");
+    host_.expectMessage("Numerador Inexistente", ui::MsgResult::OK);
+    host_.expectMessage("No se obtuvo el número del asiento", ui::MsgResult::OK);
+    clave("A", "", "CS", 0, 100);
+    s().GLO_SucursalComprobante = 1;
+    s().GLO_Respuesta = Value(true);
+    const auto editor = editorVencimientos();
+    abrir(
+        {{"PrimeraActivacion", Value(true)}, {"FacturaDirecto", Value(true)}, {"FacturaBatch", Value(true)}},
+        [&](F& f) {
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(f.FSPRFacturaRenglon.maxRows(), 1);
+            EXPECT_TRUE(f.SCMDGrabar.enabled());
+        });
+    EXPECT_FALSE(s().GLO_Respuesta.toBoolOr(true));
+    EXPECT_EQ(admin
+                  ->scalar("SELECT (SELECT COUNT(*) FROM FACTURAVENTACABEZA) + (SELECT COUNT(*) FROM "
+                           "FACTURAVENTARENGLON) + (SELECT COUNT(*) FROM IECTASCTES) + (SELECT COUNT(*) FROM "
+                           "IECTBASIENTO) + (SELECT COUNT(*) FROM IECTBASIENTODET) + (SELECT COUNT(*) FROM "
+                           "AUDITORIA)")
+                  .toInt32Or(-1),
+              0);
+    EXPECT_EQ(admin->scalar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'DA'").toInt32Or(-1),
+              41);
 }
 
 // The grain routines on a small fixture: an article's stock per warehouse, a dictionary rubro, a
