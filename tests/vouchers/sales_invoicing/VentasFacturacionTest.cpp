@@ -778,6 +778,11 @@ TEST_P(VentasFacturacion, TheBatchMembershipFeeIsSaved) {
          "SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_SUCURSAL = 1 AND ASE_NUMEROASIENTOINT = 501", 1},
         {"the debit", "SELECT SUM(ASD_TOTAL) FROM IECTBASIENTODET WHERE ASD_COLUMNA = 'D'", 60.5},
         {"the credit", "SELECT SUM(ASD_TOTAL) FROM IECTBASIENTODET WHERE ASD_COLUMNA = 'H'", 60.5},
+        {"the VAT",
+         std::string(
+             "SELECT ASD_TOTAL FROM IECTBASIENTODET WHERE ASD_COLUMNA = 'H' AND ASD_CUENTAFISICA = '") +
+             kIva + "'",
+         10.5},
         {"the customer",
          std::string("SELECT ASD_TOTAL FROM IECTBASIENTODET WHERE ASD_COLUMNA = 'D' AND "
                      "ASD_CUENTAFISICA = '") +
@@ -785,6 +790,14 @@ TEST_P(VentasFacturacion, TheBatchMembershipFeeIsSaved) {
          60.5},
     };
     for (const Esperado& e : esperados) EXPECT_DOUBLE_EQ(numero(e.sql), e.valor) << e.que;
+
+    // The next fee of the run gets the book's next number and a plan of its own.
+    facturarCuotaEnLote();
+    EXPECT_TRUE(s().GLO_Respuesta.toBoolOr(false));
+    EXPECT_DOUBLE_EQ(numero("SELECT MAX(FVE_NUMEROCOMPROBANTE) FROM FACTURAVENTACABEZA"), 43);
+    EXPECT_DOUBLE_EQ(numero("SELECT SUM(DEU_IMPORTELOCAL) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 43"),
+                     60.5);
+    EXPECT_DOUBLE_EQ(numero("SELECT COUNT(*) FROM IECTASCTES"), 2);
 }
 
 // The journal's numerator refusing fails the batch save: nothing of the voucher is stored, the book
