@@ -287,6 +287,14 @@ void MFRMVentasFacturacionRenglonPedido::FacturarEnLote() {
     EntregaVencimientos e = entregaVencimientos();
     e.mostrar = false;
     AbrirVencimientosNota(e, totalVencimientos_);
+    // A book whose numbers the user types gives a voucher nobody types the book's first number, and
+    // every voucher of the run would be stored under that one number. The run waits on this voucher
+    // for its number, typed and saved by the user; leaving it ends the run.
+    if (!s_.GLO_Prenumerado) {
+        mensaje("El talonario no numera sus comprobantes: ingrese el Número de este comprobante y grábelo");
+        FPLINumeroComprobante.setFocus();
+        return;
+    }
     Grabar();
 }
 

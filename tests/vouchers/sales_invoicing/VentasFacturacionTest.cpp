@@ -696,6 +696,10 @@ TEST_P(VentasFacturacion, TheRemitoDeletionChecks) {
 // cannot be used leaves no line and saves nothing.
 TEST_P(VentasFacturacion, TheBatchMembershipFee) {
     libro("DA", 1);
+    // A numbered book: a batch voucher on a book the user numbers waits for its number before the save.
+    admin->execute(
+        "UPDATE IETCOMPROBSUC SET TCO_PRENUMERADO = 1, TCO_NUMEROFINAL = 99999999, TCO_VENCIMIENTO = ?",
+        {Value(db::DateTime::date(2030, 12, 31))});
     codigoVenta("DA", "CS", 1, "D");
     prueba::fila(*admin, "PARAMETROSCENTROACOPIADORES",
                  {{"PAR_CODIGO", Value(i16(1))}, {"PAR_CONCFACTCUOTASOCIAL", Value(12)}});
@@ -828,6 +832,34 @@ TEST_P(VentasFacturacion, ABatchSaveThatFailsStoresNothing) {
               0);
     EXPECT_EQ(admin->scalar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'DA'").toInt32Or(-1),
               41);
+}
+
+// A book whose numbers the user types: the batch stores nothing under a number nobody typed. It stops
+// on the voucher with its line and plan, the number box waiting, and the opener reads no saved voucher.
+TEST_P(VentasFacturacion, ABatchOnABookTheUserNumbersWaitsForTheNumber) {
+    cuotaSocialConfigurada();
+    admin->execute("UPDATE IETCOMPROBSUC SET TCO_PRENUMERADO = 0");
+    host_.expectMessage("El talonario no numera sus comprobantes", ui::MsgResult::OK);
+    clave("A", "", "CS", 0, 100);
+    s().GLO_SucursalComprobante = 1;
+    s().GLO_Respuesta = Value(false);
+    const auto editor = editorVencimientos();
+    abrir(
+        {{"PrimeraActivacion", Value(true)}, {"FacturaDirecto", Value(true)}, {"FacturaBatch", Value(true)}},
+        [&](F& f) {
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(f.FSPRFacturaRenglon.maxRows(), 1);
+            EXPECT_TRUE(f.FPLINumeroComprobante.hasFocus());
+            EXPECT_FALSE(f.FPLINumeroComprobante.readOnly());
+            EXPECT_TRUE(f.SCMDGrabar.enabled());
+        });
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_FALSE(s().GLO_Respuesta.toBoolOr(true));
+    EXPECT_EQ(admin
+                  ->scalar("SELECT (SELECT COUNT(*) FROM FACTURAVENTACABEZA) + (SELECT COUNT(*) FROM "
+                           "IECTASCTES) + (SELECT COUNT(*) FROM IECTBASIENTO)")
+                  .toInt32Or(-1),
+              0);
 }
 
 // The grain routines on a small fixture: an article's stock per warehouse, a dictionary rubro, a
