@@ -209,15 +209,18 @@ class VentasFacturacion : public Retenciones {
                       {"ITO_PORCENTAJE", Value(db::Currency::fromDouble(21))}});
     }
     // The batch path as the order-line selection runs it for account 1-100; the form closes itself.
-    void facturarCuotaEnLote() {
+    // One fee of a batch run for account 1-100; the script sees the form as the run leaves it, and the
+    // opener's answer starts as `respuesta`, so that a test sees what the run sets.
+    void facturarCuotaEnLote(
+        const std::function<void(F&)>& script = [](F&) {}, bool respuesta = false) {
         clave("A", "", "CS", 0, 100);
         s().GLO_SucursalComprobante = 1;
-        s().GLO_Respuesta = Value(false);
+        s().GLO_Respuesta = Value(respuesta);
         const auto editor = editorVencimientos();
         abrir({{"PrimeraActivacion", Value(true)},
                {"FacturaDirecto", Value(true)},
                {"FacturaBatch", Value(true)}},
-              [](F&) {});
+              script);
     }
     static std::vector<forms::PropiedadApertura> directo() {
         return {{"PrimeraActivacion", Value(true)},
@@ -811,17 +814,13 @@ TEST_P(VentasFacturacion, ABatchSaveThatFailsStoresNothing) {
     admin->execute("DELETE FROM IESUCURSALESNUM");
     host_.expectMessage("Numerador Inexistente", ui::MsgResult::OK);
     host_.expectMessage("No se obtuvo el número del asiento", ui::MsgResult::OK);
-    clave("A", "", "CS", 0, 100);
-    s().GLO_SucursalComprobante = 1;
-    s().GLO_Respuesta = Value(true);
-    const auto editor = editorVencimientos();
-    abrir(
-        {{"PrimeraActivacion", Value(true)}, {"FacturaDirecto", Value(true)}, {"FacturaBatch", Value(true)}},
+    facturarCuotaEnLote(
         [&](F& f) {
             EXPECT_TRUE(f.isVisible());
             EXPECT_EQ(f.FSPRFacturaRenglon.maxRows(), 1);
             EXPECT_TRUE(f.SCMDGrabar.enabled());
-        });
+        },
+        true);
     EXPECT_FALSE(s().GLO_Respuesta.toBoolOr(true));
     EXPECT_EQ(admin
                   ->scalar("SELECT (SELECT COUNT(*) FROM FACTURAVENTACABEZA) + (SELECT COUNT(*) FROM "
@@ -840,19 +839,13 @@ TEST_P(VentasFacturacion, ABatchOnABookTheUserNumbersWaitsForTheNumber) {
     cuotaSocialConfigurada();
     admin->execute("UPDATE IETCOMPROBSUC SET TCO_PRENUMERADO = 0");
     host_.expectMessage("El talonario no numera sus comprobantes", ui::MsgResult::OK);
-    clave("A", "", "CS", 0, 100);
-    s().GLO_SucursalComprobante = 1;
-    s().GLO_Respuesta = Value(false);
-    const auto editor = editorVencimientos();
-    abrir(
-        {{"PrimeraActivacion", Value(true)}, {"FacturaDirecto", Value(true)}, {"FacturaBatch", Value(true)}},
-        [&](F& f) {
-            EXPECT_TRUE(f.isVisible());
-            EXPECT_EQ(f.FSPRFacturaRenglon.maxRows(), 1);
-            EXPECT_TRUE(f.FPLINumeroComprobante.hasFocus());
-            EXPECT_FALSE(f.FPLINumeroComprobante.readOnly());
-            EXPECT_TRUE(f.SCMDGrabar.enabled());
-        });
+    facturarCuotaEnLote([&](F& f) {
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.FSPRFacturaRenglon.maxRows(), 1);
+        EXPECT_TRUE(f.FPLINumeroComprobante.hasFocus());
+        EXPECT_FALSE(f.FPLINumeroComprobante.readOnly());
+        EXPECT_TRUE(f.SCMDGrabar.enabled());
+    });
     EXPECT_EQ(host_.pendingAnswers(), 0u);
     EXPECT_FALSE(s().GLO_Respuesta.toBoolOr(true));
     EXPECT_EQ(admin
