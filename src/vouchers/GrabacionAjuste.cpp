@@ -133,21 +133,19 @@ business::RenglonAsiento RenglonAsientoAjuste(const business::ParametrosContable
     return r;
 }
 
-std::string DocumentoAsientoAjuste(const data::Session& s, const DatosAsientoAjuste& d) {
-    return d.DocContable.empty() ? s.GLO_DocContable : d.DocContable;
+std::string DocumentoAsientoAjuste(const data::Session& s, const std::string& docContable) {
+    return docContable.empty() ? s.GLO_DocContable : docContable;
 }
 
 bool PeriodoIvaAsientoGrabable(data::Session& s, const std::string& docContable) {
-    DatosAsientoAjuste d;
-    d.DocContable = docContable;
-    return os::Trim(DocumentoAsientoAjuste(s, d)).empty() ||
+    return os::Trim(DocumentoAsientoAjuste(s, docContable)).empty() ||
            documents::PeriodoIvaGrabable(s, s.GLO_SubdiarioIva);
 }
 
 void GrabarAsientoAjuste(data::Session& s, const business::ClaveDocumento& k, const DatosAsientoAjuste& d,
                          std::vector<business::RenglonAsiento>& renglones,
                          const std::function<void(std::int32_t&)>& lineas) {
-    const std::string documento = DocumentoAsientoAjuste(s, d);
+    const std::string documento = DocumentoAsientoAjuste(s, d.DocContable);
     if (os::Trim(documento).empty() || !treasury::GeneraAsientosSucursal(s, s.GLO_UenProceso)) return;
     struct Vaciar {
         std::vector<business::RenglonAsiento>& r;

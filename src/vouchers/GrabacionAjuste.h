@@ -129,9 +129,9 @@ DatosAsientoAjuste DatosAsientoDe(const Registro& r, std::int16_t sucursal, std:
     return d;
 }
 
-// The accounting document of such an entry: its own, else the voucher code's (GLO_DocContable); ""
-// writes no entry.
-std::string DocumentoAsientoAjuste(const data::Session& s, const DatosAsientoAjuste& d);
+// The accounting document of such an entry: its own `docContable` (DatosAsientoAjuste::DocContable),
+// else the voucher code's (GLO_DocContable); "" writes no entry.
+std::string DocumentoAsientoAjuste(const data::Session& s, const std::string& docContable);
 // The save's check, before anything is written, for the entry an accounting document `docContable`
 // (as DatosAsientoAjuste::DocContable) will write: its date follows the session's VAT book
 // (GLO_SubdiarioIva), whose last closed period must be set (documents::PeriodoIvaGrabable).

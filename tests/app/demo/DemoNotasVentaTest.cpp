@@ -87,6 +87,19 @@ void TeclearCuenta(MFRMVentasAjustes& v) {
     EXPECT_EQ(v.FTXTNombre.text(), kCliente);
 }
 
+// A direct invoice's header typed as a user types it, up to its date: the UEN kept with Enter, the
+// account, Enter past the grouping, branch 1.
+void TeclearEncabezadoFactura(vouchers::MFRMVentasFacturacionRenglonPedido& v) {
+    v.pressKey(ui::keys::Return);
+    v.typeText("1001");
+    v.pressKey(ui::keys::Return);
+    v.pressKey(ui::keys::Return);
+    ASSERT_EQ(v.activeControl(), &v.FPLISucursal);
+    v.typeText("1");
+    v.pressKey(ui::keys::Return);
+    ASSERT_EQ(v.activeControl(), &v.FPDTFecha);
+}
+
 // One imputation to 4.1.01.04.001 on `lado` for 1,000.50, F12; the instalment editor with its one
 // instalment for the total (its description first left empty when `sinDescripcion`: refused, the
 // message naming the field).
@@ -340,14 +353,7 @@ TEST_F(Demo, AReopenedSalesInvoiceShowsItsLinesAccountsAndPerceptionsAsEntered) 
         ASSERT_NE(listado, "0.00");
         host.onModal("MFRMVentasFacturacionRenglonPedido", [&](ui::Form& f) {
             auto& v = dynamic_cast<MFRMVentasFacturacionRenglonPedido&>(f);
-            v.pressKey(ui::keys::Return);
-            v.typeText("1001");
-            v.pressKey(ui::keys::Return);
-            v.pressKey(ui::keys::Return);
-            ASSERT_EQ(v.activeControl(), &v.FPLISucursal);
-            v.typeText("1");
-            v.pressKey(ui::keys::Return);
-            ASSERT_EQ(v.activeControl(), &v.FPDTFecha);
+            ASSERT_NO_FATAL_FAILURE(TeclearEncabezadoFactura(v));
             v.typeText(s.GLO_FechaResto.dateOnly().ddmmyyyy());
             for (int i = 0; i < 8 && v.activeControl() != &v.FSPRFacturaRenglon; ++i)
                 v.pressKey(ui::keys::Return);
@@ -740,14 +746,7 @@ TEST_F(Demo, ASalesInvoiceByConceptsOpensWithItsDateAndTakesTheOneTyped) {
                 auto& v = dynamic_cast<vouchers::MFRMVentasFacturacionRenglonPedido&>(f);
                 vista = true;
                 EXPECT_EQ(v.FPDTFecha.text(), general);
-                v.pressKey(ui::keys::Return);
-                v.typeText("1001");
-                v.pressKey(ui::keys::Return);
-                v.pressKey(ui::keys::Return);
-                ASSERT_EQ(v.activeControl(), &v.FPLISucursal);
-                v.typeText("1");
-                v.pressKey(ui::keys::Return);
-                ASSERT_EQ(v.activeControl(), &v.FPDTFecha);
+                ASSERT_NO_FATAL_FAILURE(TeclearEncabezadoFactura(v));
                 EXPECT_EQ(v.FPDTFecha.text(), general);
                 const std::size_t cajas = host.messages().size();
                 if (!tipear.empty()) v.typeText(tipear);

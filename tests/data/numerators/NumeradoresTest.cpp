@@ -24,6 +24,10 @@ using ui::MsgResult;
 
 namespace {
 
+// How the box of a numbering with no number left ends, whatever it names.
+const std::string kPedirNumeros =
+    "\r\nSolicite mas números a su Administrador y luego reintente.\r\nNo se grabó nada.";
+
 const data::CondicionNumerador kAsientos{{"SUN_CODIGO", Value(std::int16_t{1})},
                                          {"SUN_NUMERADOR", Value("NUMERADOR_ASIENTOS")}};
 
@@ -571,8 +575,6 @@ TEST_P(ProximosNumeros, ABookWithoutANumberLeftSaysWhichBookAndWritesNothing) {
     const db::DateTime fecha = db::DateTime::date(2026, 12, 21);
     const std::string kAgotado =
         "El talonario de comprobantes FC de la sucursal 3, letra A no tiene más números: ";
-    const std::string kPedir =
-        "\r\nSolicite mas números a su Administrador y luego reintente.\r\nNo se grabó nada.";
     struct Caso {
         const char* nombre;
         std::int32_t inicio;
@@ -581,10 +583,10 @@ TEST_P(ProximosNumeros, ABookWithoutANumberLeftSaysWhichBookAndWritesNothing) {
         std::string texto, titulo;
     };
     const Caso casos[] = {
-        {"at its final number", 41, 41, "A", kAgotado + "ya dio el 41, su número final." + kPedir,
+        {"at its final number", 41, 41, "A", kAgotado + "ya dio el 41, su número final." + kPedirNumeros,
          "Numerador Agotado"},
         {"at the highest number", 2147483647, std::nullopt, "A",
-         kAgotado + "ya dio el 2147483647, el más alto que admite." + kPedir, "Numerador Agotado"},
+         kAgotado + "ya dio el 2147483647, el más alto que admite." + kPedirNumeros, "Numerador Agotado"},
         {"missing", 0, std::nullopt, "C",
          "No existe el talonario de comprobantes FC de la sucursal 3, letra C.\r\nAvise por favor a su "
          "Administrador para que lo dé de alta.\r\nNo se grabó nada.",
@@ -633,19 +635,17 @@ TEST_P(ProximosNumeros, ABookWithoutANumberLeftSaysWhichBookAndWritesNothing) {
 TEST_P(ProximosNumeros, ASettlementCounterWithoutANumberLeftSaysWhichAndWritesNothing) {
     data::Session& s = **ana;
     const std::string kAgotado = "El numerador de liquidaciones de la UEN 1 no tiene más números: ya dio el ";
-    const std::string kPedir =
-        "\r\nSolicite mas números a su Administrador y luego reintente.\r\nNo se grabó nada.";
     struct Caso {
         const char* nombre;
         std::int32_t valor;
         std::optional<std::int32_t> tope;
         std::string texto;
     } casos[] = {
-        {"at its limit", 9, 9, kAgotado + "9, su número final." + kPedir},
+        {"at its limit", 9, 9, kAgotado + "9, su número final." + kPedirNumeros},
         {"at the highest number", 2147483647, std::nullopt,
-         kAgotado + "2147483647, el más alto que admite." + kPedir},
+         kAgotado + "2147483647, el más alto que admite." + kPedirNumeros},
         {"at the highest number, its limit above", 2147483647, 0,
-         kAgotado + "2147483647, el más alto que admite." + kPedir},
+         kAgotado + "2147483647, el más alto que admite." + kPedirNumeros},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -155,6 +155,21 @@ class VentasFacturacion : public Retenciones {
         return std::make_unique<prueba::AperturaSustituta>("MFRMNovedadesVencimientos",
                                                            [](forms::Apertura& a) { cuentas.Abrir(a); });
     }
+    // The membership fee the centre's parameters name: concept VS-12 "CUOTA SOCIAL" at 50 pesos, of VAT
+    // rate code `tasaIva`, its sales account `imputacion`.
+    void cuotaSocial(std::int16_t tasaIva, const Value& imputacion) {
+        prueba::fila(*admin, "PARAMETROSCENTROACOPIADORES",
+                     {{"PAR_CODIGO", Value(i16(1))}, {"PAR_CONCFACTCUOTASOCIAL", Value(12)}});
+        prueba::fila(*admin, "ARTICULOS",
+                     {{"ART_RUBRO", Value("VS")},
+                      {"ART_SUBRUBRO", Value("VS")},
+                      {"ART_ARTICULO", Value(12)},
+                      {"ART_DESCRIPCION", Value("CUOTA SOCIAL")},
+                      {"ART_TASAIVA", Value(tasaIva)},
+                      {"ART_PRECIOVENTA", Value(50.0)},
+                      {"ART_MONEDA", Value(i16(1))},
+                      {"ART_IMPUTACIONVENTA", imputacion}});
+    }
     // A company configured for the membership fee: the account format, the fee (article VS-12 at 50 plus
     // 21 % VAT, its sales account), a numbered book of code "CS" in pesos, the journal model and numerator.
     void cuotaSocialConfigurada() {
@@ -192,23 +207,12 @@ class VentasFacturacion : public Retenciones {
         for (const char* cuenta : {kVentas, kDeudores, kIva})
             prueba::fila(*admin, "IECTBPLANCUENTAS",
                          {{"CTA_CODIGOCUENTA", Value(cuenta)}, {"CTA_DENOMINACION", Value("Cuenta")}});
-        prueba::fila(*admin, "PARAMETROSCENTROACOPIADORES",
-                     {{"PAR_CODIGO", Value(i16(1))}, {"PAR_CONCFACTCUOTASOCIAL", Value(12)}});
-        prueba::fila(*admin, "ARTICULOS",
-                     {{"ART_RUBRO", Value("VS")},
-                      {"ART_SUBRUBRO", Value("VS")},
-                      {"ART_ARTICULO", Value(12)},
-                      {"ART_DESCRIPCION", Value("CUOTA SOCIAL")},
-                      {"ART_TASAIVA", Value(i16(5))},
-                      {"ART_PRECIOVENTA", Value(50.0)},
-                      {"ART_MONEDA", Value(i16(1))},
-                      {"ART_IMPUTACIONVENTA", Value(kVentas)}});
+        cuotaSocial(5, Value(kVentas));
         prueba::fila(*admin, "IMPUESTOS",
                      {{"ITO_CODIGOIMPUESTO", Value(i16(1))},
                       {"ITO_CODIGO", Value(i16(5))},
                       {"ITO_PORCENTAJE", Value(db::Currency::fromDouble(21))}});
     }
-    // The batch path as the order-line selection runs it for account 1-100; the form closes itself.
     // One fee of a batch run for account 1-100; the script sees the form as the run leaves it, and the
     // opener's answer starts as `respuesta`, so that a test sees what the run sets.
     void facturarCuotaEnLote(
@@ -704,16 +708,7 @@ TEST_P(VentasFacturacion, TheBatchMembershipFee) {
         "UPDATE IETCOMPROBSUC SET TCO_PRENUMERADO = 1, TCO_NUMEROFINAL = 99999999, TCO_VENCIMIENTO = ?",
         {Value(db::DateTime::date(2030, 12, 31))});
     codigoVenta("DA", "CS", 1, "D");
-    prueba::fila(*admin, "PARAMETROSCENTROACOPIADORES",
-                 {{"PAR_CODIGO", Value(i16(1))}, {"PAR_CONCFACTCUOTASOCIAL", Value(12)}});
-    prueba::fila(*admin, "ARTICULOS",
-                 {{"ART_RUBRO", Value("VS")},
-                  {"ART_SUBRUBRO", Value("VS")},
-                  {"ART_ARTICULO", Value(12)},
-                  {"ART_DESCRIPCION", Value("CUOTA SOCIAL")},
-                  {"ART_TASAIVA", Value(i16(0))},
-                  {"ART_PRECIOVENTA", Value(50.0)},
-                  {"ART_MONEDA", Value(i16(1))}});
+    cuotaSocial(0, Value::null());
     for (const bool imputada : {true, false}) {
         SCOPED_TRACE(imputada);
         admin->execute("UPDATE ARTICULOS SET ART_IMPUTACIONVENTA = ?",
