@@ -393,7 +393,7 @@ void MFRMVentasFacturacionRenglonPedido::ConfigurarControlesModo() {
         FSPRFacturaRenglon.setColumnHeader(9, "");
         FSPRFacturaRenglon.setColumnHeader(10, "");
         FSPRFacturaRenglon.setLock(ui::Block::cols(9, 10), true);
-        const std::string& codigo = s_.GLO_CodigoComprobanteAlta;
+        const std::string& codigo = s_.GLO_CodigoComprobanteEmitir;
         if (codigo == "RP") FSPRFacturaAplicacion.setColumnHeader(2, "Factura/NK");
         if (codigo == "RN") FSPRFacturaAplicacion.setColumnHeader(2, "-");
         if (codigo == "PP") {

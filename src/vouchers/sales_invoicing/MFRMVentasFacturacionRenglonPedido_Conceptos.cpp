@@ -264,7 +264,7 @@ void MFRMVentasFacturacionRenglonPedido::FacturarEnLote() {
     FPDTFecha_Validate(cancel);
     if (cancel) return;
     actualizarCotizacion();
-    if (s_.GLO_CodigoComprobanteAlta == "CS") {
+    if (s_.GLO_CodigoComprobanteEmitir == "CS") {
         ui::Grid& g = FSPRFacturaRenglon;
         g.setMaxRows(g.maxRows() + 1);
         int fila = g.maxRows();

@@ -179,7 +179,7 @@ bool MFRMVentasFacturacionRenglonPedido::VerificoAltaFactura() {
     return forms::ConManejoError(host(), false, [&] {
         if (LOC_Modo == "A" && !verificoAltaNueva()) return false;
         if (!esRemito() && !verificoTotales()) return false;
-        if (esRemito() && s_.GLO_CodigoComprobanteAlta == "RP" && !verificoEntregaRemito()) return false;
+        if (esRemito() && s_.GLO_CodigoComprobanteEmitir == "RP" && !verificoEntregaRemito()) return false;
         if (Stabsolapas.tabVisible(kTabEntrega)) ValidarComprobantesAplicados();
         if (MCBXFEMipymeComercializa.visible() && MCBXFEMipymeComercializa.listIndex() <= 0) {
             host().msgBox(

@@ -215,10 +215,17 @@ class VentasFacturacion : public Retenciones {
     }
     // One fee of a batch run for account 1-100; the script sees the form as the run leaves it, and the
     // opener's answer starts as `respuesta`, so that a test sees what the run sets.
+    // The key of a batch fee for account 1-100 at point 1. The run's code is the one its caller, the
+    // order-line selection, hands over; the code of the last voucher added from the menu is another.
+    void claveLote() {
+        clave("A", "", "CS", 0, 100);
+        s().GLO_CodigoComprobanteEmitir = "CS";
+        s().GLO_CodigoComprobanteAlta = "FV";
+        s().GLO_SucursalComprobante = 1;
+    }
     void facturarCuotaEnLote(
         const std::function<void(F&)>& script = [](F&) {}, bool respuesta = false) {
-        clave("A", "", "CS", 0, 100);
-        s().GLO_SucursalComprobante = 1;
+        claveLote();
         s().GLO_Respuesta = Value(respuesta);
         const auto editor = editorVencimientos();
         abrir({{"PrimeraActivacion", Value(true)},
@@ -718,8 +725,7 @@ TEST_P(VentasFacturacion, TheBatchMembershipFee) {
         host_.expectMessage(imputada ? "Falta Ingresar Imputación Contable"
                                      : "Imputación Pendiente de Cargar: (DA CS - VS000012)",
                             ui::MsgResult::OK);
-        clave("A", "", "CS", 0, 100);
-        s().GLO_SucursalComprobante = 1;
+        claveLote();
         const auto editor = editorVencimientos();
         abrir({{"PrimeraActivacion", Value(true)},
                {"FacturaDirecto", Value(true)},

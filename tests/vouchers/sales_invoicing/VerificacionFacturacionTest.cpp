@@ -33,7 +33,7 @@ class VerificacionFacturacion : public Retenciones {
     // "VS" 7 (quantity 2, price or warehouse 3), a total of 1210 with its instalment plan.
     void nuevo(const char* tipo, const char* codigo, int clase) {
         s().GLO_TipoComprobante = tipo;
-        s().GLO_CodigoComprobante = s().GLO_CodigoComprobanteAlta = codigo;
+        s().GLO_CodigoComprobante = s().GLO_CodigoComprobanteEmitir = codigo;
         s().GLO_ClaseMovimiento = static_cast<std::uint8_t>(clase);
         f_ = std::make_unique<F>(s());
         F& f = *f_;
