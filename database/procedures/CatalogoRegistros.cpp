@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <optional>
@@ -511,8 +512,33 @@ bool fechaDeTrabajo(const db::DateTime& d) {
     return d.dateOnly() == kFechaCero || (d >= kFechaMinima && d <= kFechaMaxima);
 }
 
-bool noNegativo(const Columna& col) {
-    return (col.marcas & kNoNegativo) != 0;
+bool conRango(const Columna& col) {
+    return (col.marcas & kRango) != 0;
+}
+
+// The words of a maximum, made once from its limit.
+std::string maximo(const char* formato, double limite) {
+    char texto[64];
+    std::snprintf(texto, sizeof texto, formato, limite);
+    return texto;
+}
+
+// Why the number `d` lies outside the range the marks of `col` give; empty when it lies inside.
+std::string causaFueraDeRango(const Columna& col, double d) {
+    static const std::string kSobrePorcentaje = maximo("supera el máximo de %.0f %%", kPorcentajeMaximo);
+    static const std::string kSobreBalanza =
+        maximo("supera el máximo de una balanza (%.0f kg)", kPesoMaximoBalanza);
+    static const std::string kSobreImporte = maximo("supera el máximo de %.2f", kImporteMaximoRegistro);
+    static const std::string kBajoImporte = maximo("es menor que el mínimo de -%.2f", kImporteMaximoRegistro);
+    const std::uint16_t m = col.marcas;
+    if (d < 0 && (m & (kNoNegativo | kPorcentaje | kPesoBalanza))) return "no puede ser negativo";
+    if ((m & kPorcentaje) && d > kPorcentajeMaximo) return kSobrePorcentaje;
+    if ((m & kPesoBalanza) && d > kPesoMaximoBalanza) return kSobreBalanza;
+    if (m & kImporte) {
+        if (d > kImporteMaximoRegistro) return kSobreImporte;
+        if (d < -kImporteMaximoRegistro) return kBajoImporte;
+    }
+    return {};
 }
 
 }  // namespace
@@ -524,7 +550,7 @@ bool SeRevisa(const Columna& col) {
             return true;
         case Tipo::Corto:
         case Tipo::Entero:
-            return noNegativo(col);
+            return conRango(col);
         case Tipo::Variante:
             return (col.marcas & kVarianteFecha) != 0;
         default:
@@ -558,14 +584,13 @@ std::string CausaValorRechazado(const Columna& col, const db::Value& valor) {
             if (valor.type() != db::Type::Double) return {};
             const double d = valor.toDouble();
             if (!std::isfinite(d)) return "no es un número";
-            if (d < 0 && noNegativo(col)) return "no puede ser negativo";
-            return {};
+            return conRango(col) ? causaFueraDeRango(col, d) : std::string();
         }
         case Tipo::Corto:
         case Tipo::Entero: {
             const db::Type t = valor.type();
-            if ((t == db::Type::Int16 || t == db::Type::Int32) && valor.toInt32() < 0 && noNegativo(col))
-                return "no puede ser negativo";
+            if ((t == db::Type::Int16 || t == db::Type::Int32) && conRango(col))
+                return causaFueraDeRango(col, valor.toInt32());
             return {};
         }
         case Tipo::Variante: {

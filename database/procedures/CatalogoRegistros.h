@@ -48,9 +48,19 @@ enum Marca : std::uint16_t {
     // A member with no column of its own: the new value the update gives the key column `columna` (an
     // update that moves the row), sent by the update only; the loader leaves it, the table lacks it.
     kValorClaveNuevo = 1 << 9,
-    // A weight, a quantity or a tariff: never negative, so the record refuses a negative value. Balances
-    // and adjustments are signed and never carry it.
+    // A weight, a quantity, a distance, an amount or a tariff: never negative, so the record refuses a
+    // negative value. Balances, differences and adjustments are signed and never carry it.
     kNoNegativo = 1 << 10,
+    // A percentage (a moisture, a screening, volatile matter, a VAT rate): 0 to 100.
+    kPorcentaje = 1 << 11,
+    // A reading of one vehicle on the scale (its gross, tare or net kilos): 0 to kPesoMaximoBalanza.
+    kPesoBalanza = 1 << 12,
+    // An amount or a tariff: no further from zero than kImporteMaximoRegistro (with kNoNegativo, 0 to it).
+    kImporte = 1 << 13,
+    // A tariff, a fee or an amount that is never negative.
+    kTarifa = kNoNegativo | kImporte,
+    // The marks of a column's range, which the record looks at on every assignment.
+    kRango = kNoNegativo | kPorcentaje | kPesoBalanza | kImporte,
     kClaveNueva = kValorClaveNuevo | kSinAlta,
     kSoloAlta = kSinModi,
     kNoEnviada = kSinAlta | kSinModi,
@@ -258,16 +268,24 @@ inline bool DeSuTipo(Tipo tipo, const db::Value& valor) {
 // upper limit), and the empty date 30/12/1899 that a never-set member holds.
 inline constexpr db::DateTime kFechaMinima{1900, 1, 1, 0, 0, 0};
 inline constexpr db::DateTime kFechaMaxima{2100, 12, 31, 23, 59, 59};
+// The limits of the range marks, kept here alone. A scale's reading: one vehicle at a time (a truck with
+// its trailer, a rail wagon) on the plant's truck or rail scale, whose largest models weigh up to 200 t;
+// a reading above that comes from no scale. An amount or a tariff: what the company's amount columns
+// keep exactly (13 whole digits and the cents, 15 significant digits, as a binary double still carries
+// them), the largest amount a document takes.
+inline constexpr double kPorcentajeMaximo = 100;
+inline constexpr std::int32_t kPesoMaximoBalanza = 200000;
+inline constexpr double kImporteMaximoRegistro = 9999999999999.99;
 // Whether the member of `col` must be looked at beyond its kind before it takes a value: a date (its
-// range), a double (a finite number; not negative when kNoNegativo), a whole number marked kNoNegativo
-// and a variant written as a date.
+// range), a double (a finite number, within its range marks), a whole number with a range mark
+// (kRango) and a variant written as a date.
 bool SeRevisa(const Columna& col);
 // SeRevisa of each member of `cat`, worked out once for the catalogue (a record asks on every
 // assignment).
 const std::vector<char>& ColumnasRevisadas(const Catalogo& cat);
 // Why `valor`, of the member's kind, cannot be the member of `col` ("fecha fuera del rango ...", "no
-// puede ser negativo", ...); empty when it can. Which columns take no negative value is the
-// catalogue's mark kNoNegativo, never the column's name.
+// puede ser negativo", "supera el máximo de 100", ...); empty when it can. Which columns take no
+// negative value or have a maximum is the catalogue's range marks (kRango), never the column's name.
 std::string CausaValorRechazado(const Columna& col, const db::Value& valor);
 // `valor` converted to the member of `col` and looked at as CausaValorRechazado does; a refusal of
 // either is db::ValueRefused, "Valor inválido en <propiedad>: <causa>.", and `miembro` stays as it was.

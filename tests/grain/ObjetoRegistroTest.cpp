@@ -96,9 +96,9 @@ TEST(ObjetoRegistro, AssignsConvertingAndSendsAsTheTable) {
     EXPECT_FALSE(nuevo.RS().has_value());
 }
 
-// The weights, quantities and tariffs of the grain records are never negative, whole or not: the
-// record refuses the value naming the property and keeps what it held. Balances and adjustments take
-// either sign, and so does any column that is none of those (an amount, a code).
+// The weights, quantities, amounts and tariffs of the grain records are never negative, whole or not:
+// the record refuses the value naming the property and keeps what it held. Balances and adjustments take
+// either sign, and so does any column that is none of those (a code). Their maxima: PesadasRomaneosTest.
 TEST(ObjetoRegistro, NegativeWeightsQuantitiesAndTariffsAreRefusedByTheirColumn) {
     ui::TestHost host;
     data::Session s(host);
@@ -128,6 +128,7 @@ TEST(ObjetoRegistro, NegativeWeightsQuantitiesAndTariffsAreRefusedByTheirColumn)
         {registros::CatalogoCertificadosFinal(), "KILOSOPERACION", db::Value(std::int32_t{-1}), true},
         {registros::CatalogoOrdenCompraCalidadRenglon(), "Cantidad", db::Value(-2.0), true},
         {registros::CatalogoSNSAArticulos(), "CantidadEnvase", db::Value(-2.0), true},
+        {registros::CatalogoPesadas(), "IMPORTEPESADA", db::Value(-10.0), true},
         // Zero is a weight like any other.
         {registros::CatalogoPesadas(), "NETO", db::Value(std::int32_t{0}), false},
         {registros::CatalogoC1116RT(), "ARANCEL", db::Value(0.0), false},
@@ -135,8 +136,7 @@ TEST(ObjetoRegistro, NegativeWeightsQuantitiesAndTariffsAreRefusedByTheirColumn)
         {registros::CatalogoSaldosCereal(), "KilosSaldo", db::Value(menos30000), false},
         {registros::CatalogoSaldosCereal(), "CANCELAKILOS", db::Value(menos30000), false},
         {registros::CatalogoOOPPAjusteAFIP(), "Kilos", db::Value(menos30000), false},
-        // An amount and a code are neither.
-        {registros::CatalogoPesadas(), "IMPORTEPESADA", db::Value(-10.0), false},
+        // A code is none of them.
         {registros::CatalogoPesadas(), "TipoOperacion", db::Value(std::int16_t{-1}), false},
     };
     for (const auto& c : casos) {
@@ -547,7 +547,8 @@ TEST_P(MotorRegistros, ATicketWithItsOwnValueInEveryColumnComesBackAsGiven) {
             case Tipo::Entero:
                 return db::Value(std::int32_t{100000 + i});
             case Tipo::Doble:
-                return db::Value(1000.25 + i);
+                // A percentage (a moisture, a screening) stays within its 100.
+                return db::Value((c.marcas & registros::kPorcentaje) ? 0.25 + i / 2.0 : 1000.25 + i);
             case Tipo::Marca:
                 return db::Value(i % 2 == 0);
             case Tipo::Fecha:

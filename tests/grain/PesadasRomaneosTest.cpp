@@ -3,6 +3,7 @@
 #include "grain/records/CLS_Pesadas.h"
 #include "grain/records/CLS_RomaneosEntrada.h"
 #include "grain/records/CLS_RomaneosSalida.h"
+#include "grain/records/CLS_SaldosCereal.h"
 #include "tests/grain/ProcedimientosEscuchados.h"
 #include "tests/support/Empresa.h"
 #include "tests/support/Estacion.h"
@@ -16,6 +17,7 @@ namespace {
 using grain::CLS_Pesadas;
 using grain::CLS_RomaneosEntrada;
 using grain::CLS_RomaneosSalida;
+using grain::CLS_SaldosCereal;
 
 class Granos : public prueba::EmpresaTest {
   protected:
@@ -402,6 +404,108 @@ TEST_P(Granos, TheOutgoingTicketSendsItsSurchargesAsWholeNumbers) {
     EXPECT_EQ(admin->scalar("SELECT SAL_ADICIONALCEREAL FROM ROMANEOSSALIDA WHERE SAL_NUMEROROMANEO = 22")
                   .toDouble(),
               14.0);
+}
+
+// A measure outside what its column holds is refused where it is given, naming the property: a
+// percentage (moisture, screening, volatile matter, a VAT rate) from 0 to 100, a distance, a factor, an
+// amount or a tariff never negative, an amount or a tariff within what the company's amount columns keep,
+// a scale's reading within what a truck or rail scale weighs. The limit itself is taken, and the weighing
+// stores its limits as given, none of the refused values; a balance and a signed amount keep their sign.
+TEST_P(Granos, AMeasureOutsideItsRangeIsRefusedNamingItsColumnAndItsLimitIsStored) {
+    const std::string negativo = "no puede ser negativo";
+    const std::string cien = "supera el máximo de 100 %";
+    const std::string balanza = "supera el máximo de una balanza (200000 kg)";
+    const std::string importe = "supera el máximo de 9999999999999.99";
+    const double maximo = 9999999999999.99;
+    const auto i16 = [](int v) { return db::Value(static_cast<std::int16_t>(v)); };
+    const auto i32 = [](std::int32_t v) { return db::Value(v); };
+    const struct {
+        const registros::Catalogo& cat;
+        const char* propiedad;
+        db::Value limite;  // taken
+        db::Value pasado;  // refused, for the cause
+        std::string causa;
+    } casos[] = {
+        {registros::CatalogoPesadas(), "HUMEDAD", db::Value(100.0), db::Value(100.01), cien},
+        {registros::CatalogoPesadas(), "ZARANDEOPORC", db::Value(0.0), db::Value(-3.0), negativo},
+        {registros::CatalogoPesadas(), "VOLATIL", db::Value(99.5), db::Value("500"),
+         cien},  // converted first
+        {registros::CatalogoPesadas(), "KMSTIERRA", i16(0), i16(-100), negativo},
+        {registros::CatalogoPesadas(), "KMSASFALTO", i16(32767), i16(-1), negativo},
+        {registros::CatalogoPesadas(), "IMPORTEPESADA", db::Value(maximo), db::Value(1e13), importe},
+        {registros::CatalogoPesadas(), "TARIFATOTAL", db::Value(0.0), db::Value(-0.01), negativo},
+        {registros::CatalogoPesadas(), "TARIFATIERRA", db::Value(maximo), db::Value(1e15), importe},
+        {registros::CatalogoPesadas(), "BRUTO", i32(200000), i32(200001), balanza},
+        {registros::CatalogoPesadas(), "TARA", i32(0), i32(-1), negativo},
+        {registros::CatalogoPesadas(), "NETO", i32(200000), i32(2000000000), balanza},
+        {registros::CatalogoRomaneosEntrada(), "HUMEDAD", db::Value(100.0), db::Value(500.0), cien},
+        {registros::CatalogoRomaneosEntrada(), "BRUTO", i32(200000), i32(200001), balanza},
+        {registros::CatalogoRomaneosEntrada(), "TARIFASECADO", db::Value(maximo), db::Value(1e15), importe},
+        {registros::CatalogoRomaneosSalida(), "ZARANDEOPORCDESCARGA", db::Value(0.0), db::Value(-0.5),
+         negativo},
+        {registros::CatalogoRomaneosSalida(), "TARA", i32(200000), i32(200001), balanza},
+        {registros::CatalogoCartaPorte(), "HUMEDADSALIDA", db::Value(100.0), db::Value(100.5), cien},
+        {registros::CatalogoCartaPorte(), "KMSARECORRER", i16(0), i16(-100), negativo},
+        {registros::CatalogoRemitosCargaCereal(), "BRUTO", i32(200000), i32(2000000000), balanza},
+        {registros::CatalogoC1116RT(), "Factor", db::Value(0.0), db::Value(-1.0), negativo},
+        {registros::CatalogoC1116RT(), "ARANCEL", db::Value(maximo), db::Value(1e15), importe},
+        {registros::CatalogoConjuntoBoletinCabeza(), "Factor", db::Value(0.0), db::Value(-1.0), negativo},
+        {registros::CatalogoOrdenCompraCalidadCabeza(), "ALICUOTAIVA1", db::Value(100.0), db::Value(121.0),
+         cien},
+        {registros::CatalogoOrdenCompraCalidadCabeza(), "TOTALCOMPRA", db::Value(-maximo), db::Value(-1e13),
+         "es menor que el mínimo de -9999999999999.99"},
+        {registros::CatalogoOrdenCompraCalidadCabeza(), "COTIZACION", db::Value(0.0), db::Value(-1.0),
+         negativo},
+        {registros::CatalogoAnalisisCamaraBahia(), "IMPORTEHONORARIOS", i32(0), i32(-1), negativo},
+        {registros::CatalogoMQLContrato(), "KILOSDECARGAPORKILODEARTICULO", db::Value(0.0), db::Value(-0.5),
+         negativo},
+    };
+    CLS_Pesadas p(s());
+    p["TipoPesada"] = db::Value("P");
+    p["Operacion"] = db::Value("E");
+    p["UENPESADA"] = db::Value(std::int16_t{1});
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.cat.tabla) + "." + c.propiedad + " <- " + c.pasado.toText());
+        grain::ObjetoRegistro otro(s(), c.cat);
+        grain::ObjetoRegistro& o = &c.cat == &registros::CatalogoPesadas() ? p : otro;
+        o[c.propiedad] = c.limite;
+        EXPECT_EQ(o[c.propiedad], c.limite);
+        try {
+            o[c.propiedad] = c.pasado;
+            ADD_FAILURE() << "taken";
+        } catch (const db::ValueRefused& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Valor inválido en " + std::string(c.propiedad) + ": " + c.causa + ".");
+        }
+        EXPECT_EQ(o[c.propiedad], c.limite);
+    }
+    empezar(s());
+    ASSERT_TRUE(p.Alta_Pesada(p));
+    // A balance of kilos below zero.
+    CLS_SaldosCereal saldo(s());
+    saldo["UenCuenta"] = i16(1);
+    saldo["NumeroCuenta"] = i32(1001);
+    saldo["CEREAL"] = i16(1);
+    saldo["Campania"] = i16(2024);
+    saldo["TipoSaldo"] = db::Value("A");
+    saldo["KilosSaldo"] = i32(-30000);
+    saldo["CANCELAKILOS"] = i32(-500);
+    ASSERT_TRUE(saldo.Alta_SaldosCereal(saldo));
+    terminar(s());
+    EXPECT_TRUE(ana->host.messages().empty());
+
+    db::RecordSet fila = admin->query("SELECT * FROM PESADAS WHERE PES_PESADA = ?", {p["Pesada"].valor()});
+    ASSERT_FALSE(fila.eof());
+    for (const auto& c : casos) {
+        if (&c.cat != &registros::CatalogoPesadas()) continue;
+        SCOPED_TRACE(c.propiedad);
+        EXPECT_EQ(fila[c.cat.columnas[registros::IndicePropiedad(c.cat, c.propiedad)].columna].toDouble(),
+                  c.limite.toDouble());
+    }
+    db::RecordSet saldos = admin->query("SELECT SCA_KILOSSALDO, SCA_CANCELAKILOS FROM SALDOSCEREAL");
+    ASSERT_FALSE(saldos.eof());
+    EXPECT_EQ(saldos.field(0).toInt32(), -30000);
+    EXPECT_EQ(saldos.field(1).toInt32(), -500);
 }
 
 // The tables hold every column of their catalogue, texts at the catalogue's width.

@@ -17,7 +17,7 @@ std::vector<Columna> columnasAnalisisCamaraBahia() {
             {"Kilos", "IMP_KILOS", Tipo::Entero, 0, kNoNegativo},
             {"CEREAL", "IMP_CEREAL", Tipo::Corto},
             {"NUMEROVAGON", "IMP_NUMEROVAGON", Tipo::Entero},
-            {"IMPORTEHONORARIOS", "IMP_IMPORTEHONORARIOS", Tipo::Entero},
+            {"IMPORTEHONORARIOS", "IMP_IMPORTEHONORARIOS", Tipo::Entero, 0, kNoNegativo},
             {"BONIFICAREBAJA", "IMP_BONIFICAREBAJA", Tipo::Texto, 1},
             {"TOTALBONIFICAREBAJA", "IMP_TOTALBONIFICAREBAJA", Tipo::Entero},
             {"FUERASTANDARD", "IMP_FUERASTANDARD", Tipo::Texto, 1},

@@ -37,7 +37,7 @@ std::vector<Columna> columnasLSTCalidadesVenta() {
                            {"LST_KILOSNETOSALIDA", "LST_KILOSNETOSALIDA", Tipo::Entero, 0, kNoNegativo},
                            {"LST_KILOSNETODESCARGA", "LST_KILOSNETODESCARGA", Tipo::Entero, 0, kNoNegativo},
                            {"LST_GRADO", "LST_GRADO", Tipo::Corto},
-                           {"LST_FACTOR", "LST_FACTOR", Tipo::Doble}};
+                           {"LST_FACTOR", "LST_FACTOR", Tipo::Doble, 0, kNoNegativo}};
     const std::vector<std::string>& n = nombresGrupos();
     static constexpr std::array<Tipo, 4> kTipos{Tipo::Corto, Tipo::Texto, Tipo::Texto, Tipo::Doble};
     static constexpr std::array<int, 4> kAnchos{0, 50, 10, 0};

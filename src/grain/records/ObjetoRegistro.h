@@ -66,7 +66,7 @@ class ObjetoRegistro {
 
     // The member of the catalogue's column `i`. A value that does not convert, does not fit the member
     // (a number beyond its column) or that the column cannot take (a date outside the company's range,
-    // a negative weight, quantity or tariff: registros::CausaValorRechazado) raises db::ValueRefused naming
+    // a measure outside its column's range: registros::CausaValorRechazado) raises db::ValueRefused naming
     // the property, and leaves the member as it was.
     const db::Value& Valor(std::size_t i) const { return valores_[i]; }
     void Asignar(std::size_t i, const db::Value& v);
