@@ -845,20 +845,27 @@ void AgregarNotaCompra(ui::TestHost& host, Escritorio& e, const std::string& cod
 
 // A purchase note saved from the list leaves its form cleared for the next one: once the next account is
 // typed, its subtotal, VAT and total are the new note's (nothing), and its observations are empty; the
-// saved note's rows hold what was typed.
+// saved note's rows hold what was typed. The CAI, its due date and the fiscal-printer flag belong to the
+// supplier's book: the next note starts without them, a CAI typed for one supplier stays while the same
+// account is taken again and goes when another supplier's account is, and the second supplier's note is
+// stored with none (no book of his gives one).
 TEST_F(Demo, APurchaseNoteStartedAfterASaveShowsNothingOfTheSavedOne) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         app::RegistrarAreas();
         Escritorio e(host, s);
         using vouchers::MFRMComprasAjustes;
-        auto teclearCuenta = [](MFRMComprasAjustes& c) {
+        auto teclearCuenta = [](MFRMComprasAjustes& c, const char* codigo, const char* nombre) {
             ASSERT_EQ(c.activeControl(), &c.FPLICodigoUENCta);
             c.pressKey(ui::keys::Return);
             ASSERT_EQ(c.activeControl(), &c.FPLICodigoCuenta);
-            c.typeText("1004");
+            c.typeText(codigo);
             c.pressKey(ui::keys::Return);
-            EXPECT_EQ(c.FTXTNombre.text(), "Transportes del Litoral S.A.");
+            EXPECT_EQ(c.FTXTNombre.text(), nombre);
         };
+        const auto cai = [](MFRMComprasAjustes& c) {
+            return std::vector<std::string>{c.FTXTCAI.text(), c.FPDTVtoCAI.text(), c.FTXTCompFiscal.text()};
+        };
+        const std::vector<std::string> sinCAI{"", "", ""};
         host.onModal("MFRMNovedadesVencimientos", [](ui::Form& f) {
             auto& v = static_cast<documents::MFRMNovedadesVencimientos&>(f);
             v.FTXTDescripcion.setText("Flete de marzo");
@@ -866,11 +873,17 @@ TEST_F(Demo, APurchaseNoteStartedAfterASaveShowsNothingOfTheSavedOne) {
             v.clickControl(v.SCMDGrabar);
         });
         AgregarNotaCompra(host, e, "NDEB", [&](MFRMComprasAjustes& c) {
-            ASSERT_NO_FATAL_FAILURE(teclearCuenta(c));
+            ASSERT_NO_FATAL_FAILURE(teclearCuenta(c, "1004", "Transportes del Litoral S.A."));
             auto tipear = [&c](ui::Control& campo, const char* texto, ui::Control& siguiente) {
                 c.requestFocus(campo);
                 static_cast<ui::Edit&>(campo).setText(texto);
                 c.requestFocus(siguiente);
+            };
+            auto imputar = [&c](const char* importe) {
+                c.FSPRImputaciones.setText(1, 1, "5.1.01.02.001");
+                c.FSPRImputaciones.setText(1, 3, "D");
+                c.FSPRImputaciones.setText(1, 4, importe);
+                EXPECT_FALSE(c.ValidarGrillaImputaciones());
             };
             tipear(c.FPLISucursal, "3", c.FPLINumeroComprobante);
             tipear(c.FPLINumeroComprobante, "88", c.FTXTCAI);
@@ -878,40 +891,76 @@ TEST_F(Demo, APurchaseNoteStartedAfterASaveShowsNothingOfTheSavedOne) {
             tipear(c.FPDTVtoCAI, "31/12/2030", c.FTXTCompFiscal);
             tipear(c.FTXTCompFiscal, "N", c.FPMEObservaciones);
             tipear(c.FPMEObservaciones, "FLETE DE MARZO", c.FSPRImputaciones);
-            c.FSPRImputaciones.setText(1, 1, "5.1.01.02.001");
-            c.FSPRImputaciones.setText(1, 3, "D");
-            c.FSPRImputaciones.setText(1, 4, "1000");
-            EXPECT_FALSE(c.ValidarGrillaImputaciones());
+            imputar("1000");
             EXPECT_EQ(c.FPDSSubtotal.text(), "1000.00");
             EXPECT_EQ(c.FPDSIVA.text(), "210.00");
             EXPECT_EQ(c.FPDSTotal.text(), "1210.00");
             c.requestFocus(c.FPDSIVA);
             c.clickControl(c.SCMDVencimientos);
-            const std::size_t cajas = host.messages().size();
+            std::size_t cajas = host.messages().size();
             c.clickControl(c.SCMDGrabar);
             ASSERT_EQ(host.messages().size(), cajas) << host.lastMessage()->text;
             ASSERT_EQ(c.FPLICodigoCuenta.text(), "0") << "cleared for the next note";
-            ASSERT_NO_FATAL_FAILURE(teclearCuenta(c));
-            c.requestFocus(c.FSPRImputaciones);
+            EXPECT_EQ(cai(c), sinCAI) << "the next note starts without the saved one's CAI";
+            ASSERT_NO_FATAL_FAILURE(teclearCuenta(c, "1004", "Transportes del Litoral S.A."));
+            EXPECT_EQ(cai(c), sinCAI);
+            // A CAI typed for this supplier stays while his account is taken again, and goes with
+            // another supplier's account.
+            tipear(c.FTXTCAI, "12345678901234", c.FPDTVtoCAI);
+            tipear(c.FPDTVtoCAI, "31/12/2030", c.FTXTCompFiscal);
+            tipear(c.FTXTCompFiscal, "N", c.FPMEObservaciones);
+            const auto otraCuenta = [&](const char* codigo) {
+                c.requestFocus(c.FPLICodigoCuenta);
+                c.FPLICodigoCuenta.setText(codigo);
+                c.requestFocus(c.FPLISucursal);
+            };
+            otraCuenta("1004");
+            EXPECT_EQ(cai(c), (std::vector<std::string>{"12345678901234", "31/12/2030", "N"}));
+            otraCuenta("1003");
+            EXPECT_EQ(c.FTXTNombre.text(), "Cooperativa Agrícola La Unión");
+            EXPECT_EQ(cai(c), sinCAI) << "another supplier's account takes none of the first one's CAI";
+            tipear(c.FPLISucursal, "5", c.FPLINumeroComprobante);
+            tipear(c.FPLINumeroComprobante, "12", c.FSPRImputaciones);
+            EXPECT_EQ(cai(c), sinCAI) << "no book of the supplier gives one";
             for (const ui::DecimalBox* campo : {&c.FPDSSubtotal, &c.FPDSIVA, &c.FPDSAcrecIVA, &c.FPDSPercIVa,
                                                 &c.FPDSPercIIBB, &c.FPDSTotal})
                 EXPECT_EQ(campo->text(), "0.00") << campo->name();
             EXPECT_EQ(c.FPMEObservaciones.text(), "");
+            imputar("500");
+            c.requestFocus(c.FPDSIVA);
+            c.clickControl(c.SCMDVencimientos);
+            cajas = host.messages().size();
+            c.clickControl(c.SCMDGrabar);
+            ASSERT_EQ(host.messages().size(), cajas) << host.lastMessage()->text;
+            ASSERT_EQ(c.FPLICodigoCuenta.text(), "0");
             host.expectMessage("descartar", ui::MsgResult::Yes);
             c.clickControl(c.SCMDSalir);
             EXPECT_FALSE(c.isVisible());
         });
         EXPECT_EQ(host.pendingAnswers(), 0u);
         db::RecordSet cab = s.conexion->query(
-            "SELECT FCO_IMPORTETOTAL, FCO_IMPORTEIVA, FCO_OBSERVACIONES FROM FACTURACOMPRACABEZA WHERE "
-            "FCO_TIPOCOMPROBANTE = 'CA' AND FCO_CODIGOCOMPROBANTE = 'NDEB' AND FCO_LETRACOMPROBANTE = 'A' "
-            "AND "
-            "FCO_SUCURSALCOMPROBANTE = 3 AND FCO_NUMEROCOMPROBANTE = 88 AND FCO_CODIGOUENCTA = 1 AND "
-            "FCO_CODIGOMAE = 1004");
+            "SELECT FCO_IMPORTETOTAL, FCO_IMPORTEIVA, FCO_OBSERVACIONES, FCO_CAI, FCO_VTOCAI, FCO_CONFIS "
+            "FROM "
+            "FACTURACOMPRACABEZA WHERE FCO_CODIGOCOMPROBANTE = 'NDEB' AND FCO_SUCURSALCOMPROBANTE = 3 AND "
+            "FCO_NUMEROCOMPROBANTE = 88 AND FCO_CODIGOUENCTA = 1 AND FCO_CODIGOMAE = 1004");
         ASSERT_EQ(cab.recordCount(), 1);
         EXPECT_EQ(cab["FCO_IMPORTETOTAL"].toCurrency(), *db::Currency::parse("1210"));
         EXPECT_EQ(cab["FCO_IMPORTEIVA"].toCurrency(), *db::Currency::parse("210"));
         EXPECT_EQ(cab["FCO_OBSERVACIONES"].toText(), "FLETE DE MARZO");
+        EXPECT_EQ(cab["FCO_CAI"].toText(), "12345678901234");
+        EXPECT_EQ(cab["FCO_VTOCAI"].toDate().dateOnly().ddmmyyyy(), "31/12/2030");
+        EXPECT_EQ(cab["FCO_CONFIS"].toText(), "N");
+        db::RecordSet otra = s.conexion->query(
+            "SELECT FCO_CAI, FCO_VTOCAI, FCO_CONFIS FROM FACTURACOMPRACABEZA WHERE FCO_CODIGOCOMPROBANTE = "
+            "'NDEB' AND FCO_SUCURSALCOMPROBANTE = 5 AND FCO_NUMEROCOMPROBANTE = 12 AND FCO_CODIGOUENCTA = 1 "
+            "AND "
+            "FCO_CODIGOMAE = 1003");
+        ASSERT_EQ(otra.recordCount(), 1) << "the second supplier's note is stored";
+        EXPECT_EQ(os::Trim(otra["FCO_CAI"].toText()), "");
+        EXPECT_EQ(os::Trim(otra["FCO_CONFIS"].toText()), "");
+        EXPECT_NE(
+            otra["FCO_VTOCAI"].isNull() ? std::string() : otra["FCO_VTOCAI"].toDate().dateOnly().ddmmyyyy(),
+            "31/12/2030");
     });
 }
 
