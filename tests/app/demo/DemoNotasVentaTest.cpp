@@ -132,10 +132,11 @@ void ImputarYVencimientos(ui::TestHost& host, MFRMVentasAjustes& v, const std::s
 
 // "Novedades de Ajustes", the sale side, the note's code chosen, "Agregar" and "Por Conceptos": the
 // invoice form's header typed for 1-1001 at branch 1 (the number left as proposed), the concept "VS" 1
-// by F9, one at 420.00, F12 and its instalment (described "Flete corto"); `nota` saves it, and the form is
-// then left hidden.
+// by F9, one at 420.00, F12 and its instalment (described "Flete corto", or as `vencimientos` does); `nota`
+// saves it, and the form is then left hidden.
 void AgregarNotaPorConceptos(ui::TestHost& host, Escritorio& e, data::Session& s, const std::string& codigo,
-                             const std::function<void(vouchers::MFRMVentasFacturacionRenglonPedido&)>& nota) {
+                             const std::function<void(vouchers::MFRMVentasFacturacionRenglonPedido&)>& nota,
+                             std::function<void(ui::Form&)> vencimientos = {}) {
     host.onModal("MFRMGrillaConceptoFacturacion", [&](ui::Form& f) {
         s.GLO_RubroElegido = "VS";
         s.GLO_ArticuloElegido = 1;
@@ -151,12 +152,14 @@ void AgregarNotaPorConceptos(ui::TestHost& host, Escritorio& e, data::Session& s
         g.clickControl(g.SCMDAgregar);
         if (g.isVisible()) g.clickControl(g.SCMDSalir);
     });
-    host.onModal("MFRMNovedadesVencimientos", [](ui::Form& f) {
-        auto& v = static_cast<documents::MFRMNovedadesVencimientos&>(f);
-        v.FTXTDescripcion.setText("Flete corto");
-        v.requestFocus(v.FSPRVencimientos);
-        v.clickControl(v.SCMDGrabar);
-    });
+    if (!vencimientos)
+        vencimientos = [](ui::Form& f) {
+            auto& v = static_cast<documents::MFRMNovedadesVencimientos&>(f);
+            v.FTXTDescripcion.setText("Flete corto");
+            v.requestFocus(v.FSPRVencimientos);
+            v.clickControl(v.SCMDGrabar);
+        };
+    host.onModal("MFRMNovedadesVencimientos", vencimientos);
     bool vista = false;
     host.onModal("MFRMVentasFacturacionRenglonPedido", [&](ui::Form& f) {
         auto& v = dynamic_cast<vouchers::MFRMVentasFacturacionRenglonPedido&>(f);
@@ -961,6 +964,66 @@ TEST_F(Demo, APurchaseNoteStartedAfterASaveShowsNothingOfTheSavedOne) {
         EXPECT_NE(
             otra["FCO_VTOCAI"].isNull() ? std::string() : otra["FCO_VTOCAI"].toDate().dateOnly().ddmmyyyy(),
             "31/12/2030");
+    });
+}
+
+// The instalment editor opens on every road of the notes with its description proposed, the voucher's
+// name, to be typed over; emptied, it is refused naming the field however "Grabar" is reached (here with
+// the focus already in the grid), and the plan is confirmed once it has one again.
+TEST_F(Demo, TheInstalmentEditorProposesItsDescriptionAndRefusesAnEmptyOneOnEveryRoad) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        Escritorio e(host, s);
+        std::vector<std::string> vistos;
+        const auto editor = [&](ui::Form& f) {
+            auto& v = static_cast<documents::MFRMNovedadesVencimientos&>(f);
+            const std::string propuesta = v.FTXTDescripcion.text();
+            vistos.push_back(propuesta);
+            v.requestFocus(v.FSPRVencimientos);
+            v.FTXTDescripcion.setText("");
+            host.expectMessage("Se debe Ingresar un Valor Válido en \"Descripción Cta. Cte.\"",
+                               ui::MsgResult::OK);
+            v.clickControl(v.SCMDGrabar);
+            EXPECT_TRUE(v.isVisible()) << "not confirmed without a description";
+            EXPECT_EQ(v.activeControl(), &v.FTXTDescripcion);
+            v.FTXTDescripcion.setText(propuesta.empty() ? "Ajuste" : propuesta);
+            v.requestFocus(v.FSPRVencimientos);
+            v.clickControl(v.SCMDGrabar);
+            EXPECT_FALSE(v.isVisible()) << "confirmed";
+        };
+        AgregarNotaManual(host, e, "NCRE", [&](MFRMVentasAjustes& v) {
+            ASSERT_NO_FATAL_FAILURE(TeclearCuenta(v));
+            ui::Grid& g = v.FSPRImputaciones;
+            v.requestFocus(g);
+            g.setText(1, MFRMVentasAjustes::ColCuenta, "4.1.01.04.001");
+            g.setText(1, MFRMVentasAjustes::ColLado, "D");
+            g.setText(1, MFRMVentasAjustes::ColImporte, "1000.50");
+            v.pressKey(ui::keys::F12);
+            host.onModal("MFRMNovedadesVencimientos", editor);
+            v.clickControl(v.SCMDVencimientos);
+            host.expectMessage("descartar", ui::MsgResult::Yes);
+            v.clickControl(v.SCMDSalir);
+        });
+        AgregarNotaPorConceptos(
+            host, e, s, "NDEB", [](vouchers::MFRMVentasFacturacionRenglonPedido&) {}, editor);
+        host.onModal("MFRMNovedadesVencimientos", editor);
+        AgregarNotaCompra(host, e, "NDEB", [&](vouchers::MFRMComprasAjustes& c) {
+            c.pressKey(ui::keys::Return);
+            c.typeText("1004");
+            c.pressKey(ui::keys::Return);
+            c.requestFocus(c.FSPRImputaciones);
+            c.FSPRImputaciones.setText(1, 1, "5.1.01.02.001");
+            c.FSPRImputaciones.setText(1, 3, "D");
+            c.FSPRImputaciones.setText(1, 4, "1000");
+            EXPECT_FALSE(c.ValidarGrillaImputaciones());
+            c.requestFocus(c.FPDSIVA);
+            c.clickControl(c.SCMDVencimientos);
+            host.expectMessage("descartar", ui::MsgResult::Yes);
+            c.clickControl(c.SCMDSalir);
+        });
+        EXPECT_EQ(vistos, (std::vector<std::string>{"Nota de Crédito de Venta", "Nota de Débito de Venta",
+                                                    "Nota de Débito de Compra"}));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
     });
 }
 
