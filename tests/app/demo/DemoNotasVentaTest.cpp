@@ -422,6 +422,47 @@ TEST_F(Demo, ASalesNoteWhoseBookGivesNoNumberIsToldNamingTheBook) {
     });
 }
 
+// A credit note whose voucher code prints (the demo's notes do not) asks, once saved, to print it under the
+// number it took, on both roads; declined, nothing is printed and the note stays saved.
+TEST_F(Demo, ASavedSalesNoteWhoseCodePrintsAsksToPrintItsNumber) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        Escritorio e(host, s);
+        s.conexion->execute("UPDATE IETCOMPROBTCODIGO SET TCC_IMPRIME = 'S' WHERE TCC_TIPO = 'NC'");
+        const std::string ultimo =
+            "SELECT COALESCE(MAX(FVE_NUMEROCOMPROBANTE), 0) FROM FACTURAVENTACABEZA WHERE "
+            "FVE_TIPOCOMPROBANTE "
+            "= 'NC' AND FVE_SUCURSALCOMPROBANTE = 1";
+        for (const bool porConceptos : {false, true}) {
+            SCOPED_TRACE(porConceptos ? "by concepts" : "manual");
+            // The book's forms are printed up to the last stored note.
+            s.conexion->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROIMPRESO = (" + ultimo +
+                                ") WHERE TCO_TIPO = 'NC' AND TCO_SUCURSAL = 1");
+            const std::int32_t siguiente = Contar(s, ultimo) + 1;
+            const std::string pregunta =
+                "Se va a imprimir: Nota de Crédito de Venta Nº " + std::to_string(siguiente) + ".";
+            const auto grabar = [&](ui::Form& v, ui::Button& boton) {
+                host.expectMessage(pregunta, ui::MsgResult::No, "Atención");
+                v.clickControl(boton);
+                EXPECT_EQ(host.pendingAnswers(), 0u) << "the print question after the save";
+            };
+            if (porConceptos) {
+                AgregarNotaPorConceptos(
+                    host, e, s, "NCRE",
+                    [&](vouchers::MFRMVentasFacturacionRenglonPedido& v) { grabar(v, v.SCMDGrabar); });
+            } else {
+                AgregarNotaManual(host, e, "NCRE", [&](MFRMVentasAjustes& v) {
+                    ASSERT_NO_FATAL_FAILURE(TeclearCuenta(v));
+                    ImputarYVencimientos(host, v, "D");
+                    grabar(v, v.SCMDGrabar);
+                    v.pressKey(ui::keys::Escape);
+                });
+            }
+            EXPECT_EQ(Contar(s, ultimo), siguiente) << "the note is saved under the number asked";
+        }
+    });
+}
+
 // With two books for the credit notes' type the note proposes none: the account taken, the branch is
 // asked next and not left empty (the message names it); a branch with no book disables "Grabar", and
 // "Cancelar" still asks before dropping the typed note; the book's branch then saves it.
