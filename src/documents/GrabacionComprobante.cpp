@@ -29,6 +29,12 @@ constexpr std::int32_t kErrorSinNumero = 3;
 constexpr const char* kAtencion = "Atención";
 constexpr const char* kContacto = "FACTURACION_GENERAL";
 
+// A number that could not be drawn, told already by its book's box.
+class SinNumeroAvisado : public config::ErrorEjecucion {
+  public:
+    using config::ErrorEjecucion::ErrorEjecucion;
+};
+
 }  // namespace
 
 bool GrabarComprobanteTerceros(ui::Form& form, data::Session& s, bool alta,
@@ -74,6 +80,9 @@ bool GrabarEnTransaccion(data::Session& s, const std::function<bool()>& cuerpo) 
     s.ProcesoGrabacion.clear();
     try {
         return data::GrabarEnTransaccionPropia(s, cuerpo) == data::FinGrabacion::Confirmada;
+    } catch (const SinNumeroAvisado& e) {
+        data::TomarError(s, e, e.numero());
+        return false;
     } catch (const std::exception& e) {
         if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = "SCMDGrabar";
         data::TomarError(s, e, data::NumeroErrorRDO(e));
@@ -129,6 +138,11 @@ bool GrabarAuditoriaVoucher(data::Session& s, const std::string& informacion, co
 void SinNumeroGrabacion(data::Session& s, const char* paso, const std::string& que) {
     s.ProcesoGrabacion = paso;
     throw config::ErrorEjecucion(kErrorSinNumero, "No se obtuvo " + que);
+}
+
+void SinNumeroAvisadoGrabacion(data::Session& s, const char* paso, const std::string& que) {
+    s.ProcesoGrabacion = paso;
+    throw SinNumeroAvisado(kErrorSinNumero, "No se obtuvo " + que);
 }
 
 std::int32_t NumeradorSucursal(data::Session& s, const char* paso, std::int16_t sucursal,

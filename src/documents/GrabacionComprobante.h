@@ -26,7 +26,8 @@ std::string ConCeros(long valor, int ancho);
 
 // The save's transaction on Graba_conexion around `cuerpo`: its false rolls back; an unexpected
 // error rolls back too and is shown under the step named in ProcesoGrabacion ("SCMDGrabar" when none
-// named itself). True only once committed.
+// named itself), but for a number its book already told the user it could not give
+// (SinNumeroAvisadoGrabacion), which only rolls back. True only once committed.
 bool GrabarEnTransaccion(data::Session& s, const std::function<bool()>& cuerpo);
 
 // The first check of a save that places a voucher of the VAT book `libroIva` in a VAT period (its
@@ -111,6 +112,9 @@ auto PasoGrabacion(data::Session& s, const char* nombre, F&& cuerpo) -> decltype
 // No number: the save stops with error 3 under the step's name, so that nothing is written with a
 // number it did not get.
 [[noreturn]] void SinNumeroGrabacion(data::Session& s, const char* paso, const std::string& que);
+// The same for a number whose book or counter already told the user, in its box naming it, why it
+// gave none and that nothing was saved: the save rolls back with no second box.
+[[noreturn]] void SinNumeroAvisadoGrabacion(data::Session& s, const char* paso, const std::string& que);
 
 // The next value of a branch numerator of IESUCURSALESNUM ("NUMERADOR_ASIENTOS",
 // "NUMERADOR_CERTIFICADOS"), drawn on the save connection; none raises error 3.

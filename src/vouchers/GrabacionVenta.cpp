@@ -20,10 +20,12 @@ using db::Value;
 
 std::int32_t NumeroLibroVenta(data::Session& s, const char* paso) {
     std::int32_t numero = 0;
+    // The book's box has named it and said why it gave no number (none left, missing, held by another
+    // station, or the procedure's failure): the save stops with nothing written and no box of its own.
     if (!data::ObtenerNumeroComprobante(s, s.GLO_TipoComprobante, s.GLO_LetraComprobante,
-                                        s.GLO_SucursalComprobante, s.GLO_FechaComprobante, numero) ||
-        numero < 1)
-        documents::SinNumeroGrabacion(s, paso, "el número del comprobante");
+                                        s.GLO_SucursalComprobante, s.GLO_FechaComprobante, numero))
+        documents::SinNumeroAvisadoGrabacion(s, paso, "el número del comprobante");
+    if (numero < 1) documents::SinNumeroGrabacion(s, paso, "el número del comprobante");
     return numero;
 }
 

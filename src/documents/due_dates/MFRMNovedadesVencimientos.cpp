@@ -143,10 +143,7 @@ MFRMNovedadesVencimientos::MFRMNovedadesVencimientos(data::Session& s)
         }
     };
     FTXTDescripcion.onValidate = [this](bool& cancel) {
-        if (os::Trim(FTXTDescripcion.text()).empty()) {
-            Avisar("Se debe Ingresar un Valor Válido en \"Descripción Cta. Cte.\"");
-            cancel = true;
-        }
+        if (!DescripcionValida()) cancel = true;
     };
     MCBXMoneda.onClick = [this] { MCBXMoneda_Click(); };
     SCMDGrabar.onClick = [this] { SCMDGrabar_Click(); };
@@ -206,6 +203,10 @@ void MFRMNovedadesVencimientos::PrepararApertura() {
         const bool contrato = LOC_TipoVencimientos == "O";
         MLBLDescripcion.setVisible(!contrato);
         FTXTDescripcion.setVisible(!contrato);
+        // A new plan whose document gave no description proposes the voucher's name, as the invoices
+        // give theirs: every document opens its plan with one, to be typed over.
+        if (modo_ == "A" && !contrato && os::Trim(FTXTDescripcion.text()).empty())
+            FTXTDescripcion.setText(os::Trim(s_.GLO_DenominacionComprobante));
         const char* titulo = modo_ == "A"   ? "Alta de Vencimientos"
                              : modo_ == "M" ? "Modificación de Vencimientos"
                              : modo_ == "B" ? "Baja del Vencimientos"
@@ -611,7 +612,19 @@ void MFRMNovedadesVencimientos::MCBXMoneda_Click() {
     cambiosHabilitados_ = antes;
 }
 
+bool MFRMNovedadesVencimientos::DescripcionValida() {
+    if (!FTXTDescripcion.visible() || !os::Trim(FTXTDescripcion.text()).empty()) return true;
+    Avisar("Se debe Ingresar un Valor Válido en \"Descripción Cta. Cte.\"");
+    return false;
+}
+
 void MFRMNovedadesVencimientos::SCMDGrabar_Click() {
+    // The movements' detail is the description: a new plan is not confirmed without one, however the
+    // user reached "Grabar" (the box is checked on leaving it only when the focus went through it).
+    if (modo_ == "A" && !DescripcionValida()) {
+        FTXTDescripcion.setFocus();
+        return;
+    }
     if (modo_ == "A" && ErroresFSPRVencimientos()) return;
     s_.GLO_Modo = modo_;
     hide();

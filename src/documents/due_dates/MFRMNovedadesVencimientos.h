@@ -12,7 +12,9 @@
 // the exchange-difference note's one or two locked instalments, "TT" one instalment for the total,
 // any other equal instalments a month apart. ControloTotales is True only for acceptable rows that
 // add up to the total. A new plan's row that owes an amount keeps a valid due date: leaving its cell
-// without one and confirming the plan are refused naming the row (PlanVencimientos.h).
+// without one and confirming the plan are refused naming the row (PlanVencimientos.h). A new plan
+// opens with a description, the calling voucher's name when the document gives none, and is not
+// confirmed without one.
 #include "data/Session.h"
 #include "forms/Libreria.h"
 #include "platform/ui/Control.h"
@@ -95,6 +97,8 @@ class MFRMNovedadesVencimientos : public forms::Formulario {
     // The running totals; True when every row's amounts are acceptable.
     bool RenglonesAceptables();
     void Avisar(const std::string& texto);
+    // The description is given (or not shown, a contract's plan); an empty one is refused naming it.
+    bool DescripcionValida();
     db::DateTime Vencimiento(int fila) const;
 
     data::Session& s_;

@@ -172,6 +172,19 @@ void MFRMComprasAjustes::limpiarCuenta() {
     RsCuenta = db::RecordSet();
 }
 
+void MFRMComprasAjustes::vaciarCAI() {
+    for (ui::Edit* e : std::initializer_list<ui::Edit*>{&FTXTCAI, &FPDTVtoCAI, &FTXTCompFiscal})
+        e->setText("");
+}
+
+void MFRMComprasAjustes::cuentaDelCAI() {
+    if (ModoOperacion != "A") return;
+    const std::pair<std::int16_t, std::int32_t> cuentaLeida{uenCuenta(), cuenta()};
+    if (cuentaLeida == cuentaCAI_) return;
+    vaciarCAI();
+    cuentaCAI_ = cuentaLeida;
+}
+
 void MFRMComprasAjustes::Auxiliar_GotFocus() {
     if (ModoOperacion != "A") return;
     empezarNota();
@@ -203,6 +216,8 @@ void MFRMComprasAjustes::Auxiliar_GotFocus() {
         e->setText("");
     FPLISucursal.setText("0");
     FPLINumeroComprobante.setText("0");
+    vaciarCAI();
+    cuentaCAI_ = {};
     FPDTFecha.setText(s_.GLO_FechaResto.dateOnly().ddmmyyyy());
     MCBXMoneda.clear();
     FPDSCotizacionDolar.setText("0");

@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vouchers {
@@ -174,6 +175,12 @@ class MFRMComprasAjustes : public forms::Formulario,
     void SCMDVencimientos_Click();
     void limpiarCuenta();
     CamposCAI camposCAI();
+    // The CAI, its due date and the fiscal-printer flag belong to one supplier's printed book: a new
+    // note starts without them, and an account other than the one they were given for empties them
+    // (its own book fills them again when the voucher number is typed).
+    void vaciarCAI();
+    void cuentaDelCAI();
+    std::pair<std::int16_t, std::int32_t> cuentaCAI_{};
 
     // The header (MFRMComprasAjustes_Encabezado.cpp).
     void conectarEncabezado();

@@ -97,6 +97,7 @@ bool MFRMComprasAjustes::InicializarControlesCuenta() {
         if (!InicializarControles()) return false;
         FTXTCodigoComprobante.setText(s_.GLO_CodigoComprobante);
         FTXTLetracomprobante.setText(s_.GLO_LetraComprobante);
+        cuentaDelCAI();
         return true;
     });
 }

@@ -1,6 +1,7 @@
 // The sales documents and the canje on the demo as a user meets them. The adjustment notes from
 // "Novedades de Ajustes": the sale side, the note's code, "Agregar", "Manual", the account typed, one
-// imputation, the instalments, "Grabar", the stored rows read back; the branch and book the note takes
+// imputation, the instalments, "Grabar", the stored rows read back, and "Por Conceptos" through the invoice
+// form; a book with no number left or gone told naming it on both roads; the branch and book the note takes
 // or asks for, and "Cancelar" on a note typed into; the note a save cleared, closed by Escape without a
 // question, and its imputation shown dotted; the list's quiet reload. A concept invoice typed, saved and
 // viewed again as entered, and the date it opens with. The canje's current-account totals on screen and on
@@ -129,6 +130,66 @@ void ImputarYVencimientos(ui::TestHost& host, MFRMVentasAjustes& v, const std::s
     v.clickControl(v.SCMDVencimientos);
 }
 
+// "Novedades de Ajustes", the sale side, the note's code chosen, "Agregar" and "Por Conceptos": the
+// invoice form's header typed for 1-1001 at branch 1 (the number left as proposed), the concept "VS" 1
+// by F9, one at 420.00, F12 and its instalment (described "Flete corto", or as `vencimientos` does); `nota`
+// saves it, and the form is then left hidden.
+void AgregarNotaPorConceptos(ui::TestHost& host, Escritorio& e, data::Session& s, const std::string& codigo,
+                             const std::function<void(vouchers::MFRMVentasFacturacionRenglonPedido&)>& nota,
+                             std::function<void(ui::Form&)> vencimientos = {}) {
+    host.onModal("MFRMGrillaConceptoFacturacion", [&](ui::Form& f) {
+        s.GLO_RubroElegido = "VS";
+        s.GLO_ArticuloElegido = 1;
+        f.hide();
+    });
+    host.onModal("MFRMGrillaComprobanteCtasCtes", [&](ui::Form& f) {
+        auto& g = static_cast<vouchers::MFRMGrillaComprobanteCtasCtes&>(f);
+        for (int i = 0; i < g.MDBCComprobantes.listCount(); ++i)
+            if (vouchers::LeerItemComprobante(g.MDBCComprobantes.list(i)).Codigo == codigo)
+                g.MDBCComprobantes.setListIndex(i);
+        g.clickControl(g.MDBCComprobantes);
+        host.answerPopup("MNU_TipoFacuracionConceptos");
+        g.clickControl(g.SCMDAgregar);
+        if (g.isVisible()) g.clickControl(g.SCMDSalir);
+    });
+    if (!vencimientos)
+        vencimientos = [](ui::Form& f) {
+            auto& v = static_cast<documents::MFRMNovedadesVencimientos&>(f);
+            v.FTXTDescripcion.setText("Flete corto");
+            v.requestFocus(v.FSPRVencimientos);
+            v.clickControl(v.SCMDGrabar);
+        };
+    host.onModal("MFRMNovedadesVencimientos", vencimientos);
+    bool vista = false;
+    host.onModal("MFRMVentasFacturacionRenglonPedido", [&](ui::Form& f) {
+        auto& v = dynamic_cast<vouchers::MFRMVentasFacturacionRenglonPedido&>(f);
+        vista = true;
+        v.pressKey(ui::keys::Return);
+        v.typeText("1001");
+        v.pressKey(ui::keys::Return);
+        v.pressKey(ui::keys::Return);
+        ASSERT_EQ(v.activeControl(), &v.FPLISucursal);
+        v.typeText("1");
+        v.pressKey(ui::keys::Return);
+        EXPECT_EQ(v.FTXTCodigoComprobante.text(), codigo);
+        EXPECT_EQ(v.FTXTLetracomprobante.text(), "A");
+        for (int i = 0; i < 10 && v.activeControl() != &v.FSPRFacturaRenglon; ++i)
+            v.pressKey(ui::keys::Return);
+        ASSERT_EQ(v.activeControl(), &v.FSPRFacturaRenglon);
+        v.pressKey(ui::keys::F9);
+        v.typeText("1");
+        v.pressKey(ui::keys::Return);
+        v.typeText("420");
+        v.pressKey(ui::keys::Return);
+        v.pressKey(ui::keys::F12);
+        v.clickControl(v.SCMDVencimientos);
+        nota(v);
+        if (v.isVisible()) f.hide();
+    });
+    e.menu.EjecutarAccion(*menu::BuscarAccion("MMNUAjustes"));
+    EXPECT_TRUE(vista);
+}
+
 std::int32_t Contar(data::Session& s, const std::string& sql) {
     return s.conexion->scalar(sql).toInt32Or(-1);
 }
@@ -219,6 +280,185 @@ TEST_F(Demo, ASalesCreditAndDebitNoteAreSavedFromTheirFormsOnTheDemo) {
             EXPECT_TRUE(imputada) << "the entry holds the typed imputation";
             EXPECT_EQ(debe, haber);
             EXPECT_EQ(debe, *db::Currency::parse("1210.61"));
+        }
+    });
+}
+
+// A credit and a debit note by concepts added to 1-1001 from "Novedades de Ajustes" ("Agregar", "Por
+// Conceptos"): the invoice form takes the note's book at branch 1 (letter A, a book the system does not
+// number) and the note, saved without a number typed, takes the book's next one; its header, its concept
+// line, its instalment and its balanced entry are stored.
+TEST_F(Demo, ASalesNoteByConceptsIsSavedOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        Escritorio e(host, s);
+        struct Caso {
+            const char* codigo;
+            const char* tipo;
+            const char* cuentaCorriente;  // the instalment's side
+        };
+        for (const Caso& c : {Caso{"NCRE", "NC", "H"}, Caso{"NDEB", "ND", "D"}}) {
+            SCOPED_TRACE(c.codigo);
+            const std::string clave = std::string("FVE_TIPOCOMPROBANTE = '") + c.tipo +
+                                      "' AND FVE_CODIGOCOMPROBANTE = '" + c.codigo +
+                                      "' AND FVE_LETRACOMPROBANTE = 'A' AND FVE_SUCURSALCOMPROBANTE = 1 AND "
+                                      "FVE_CODIGOUENCTA = 1 AND FVE_CODIGOMAE = 1001";
+            const std::int32_t antes = Contar(s, "SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE " + clave);
+            AgregarNotaPorConceptos(host, e, s, c.codigo,
+                                    [&](vouchers::MFRMVentasFacturacionRenglonPedido& v) {
+                                        const std::size_t cajas = host.messages().size();
+                                        v.clickControl(v.SCMDGrabar);
+                                        EXPECT_EQ(host.messages().size(), cajas) << host.lastMessage()->text;
+                                    });
+            EXPECT_EQ(host.pendingAnswers(), 0u);
+            db::RecordSet cab = s.conexion->query(
+                "SELECT FVE_NUMEROCOMPROBANTE, FVE_IMPORTETOTAL, FVE_SUCURSAL, FVE_ASIENTO FROM "
+                "FACTURAVENTACABEZA WHERE " +
+                clave + " ORDER BY FVE_NUMEROCOMPROBANTE DESC");
+            ASSERT_EQ(cab.recordCount(), antes + 1) << "the note is stored";
+            const std::int32_t numero = cab["FVE_NUMEROCOMPROBANTE"].toInt32();
+            EXPECT_GE(numero, 1) << "the book's next number";
+            const db::Currency total = cab["FVE_IMPORTETOTAL"].toCurrency();
+            EXPECT_GT(total, *db::Currency::parse("420"));
+            EXPECT_EQ(
+                Contar(s, std::string("SELECT COUNT(*) FROM FACTURAVENTARENGLON WHERE "
+                                      "RVE_TIPOCOMPROBANTE = '") +
+                              c.tipo + "' AND RVE_SUCURSALCOMPROBANTE = 1 AND RVE_NUMEROCOMPROBANTE = " +
+                              std::to_string(numero)),
+                1);
+            db::RecordSet cuotas = s.conexion->query(
+                std::string("SELECT DEU_AFECTACION, DEU_IMPORTELOCAL, DEU_DETALLE FROM IECTASCTES WHERE "
+                            "DEU_TIPOCONCTACTE = '") +
+                c.tipo + "' AND DEU_CONCEPTOCTACTE = '" + c.codigo +
+                "' AND DEU_PUNTOVENTACBANTE = 1 AND DEU_NUMEROCBANTE = " + std::to_string(numero) +
+                " AND DEU_CODIGOUEN = 1 AND DEU_CODIGOMAE = 1001");
+            ASSERT_EQ(cuotas.recordCount(), 1);
+            EXPECT_EQ(cuotas["DEU_AFECTACION"].toText(), c.cuentaCorriente);
+            EXPECT_EQ(cuotas["DEU_IMPORTELOCAL"].toCurrency(), total);
+            EXPECT_EQ(cuotas["DEU_DETALLE"].toText(), "Flete corto");
+            db::RecordSet asiento = s.conexion->query(
+                "SELECT ASD_COLUMNA, ASD_TOTAL FROM IECTBASIENTODET WHERE ASD_SUCURSAL = ? AND "
+                "ASD_NUMEROASIENTOINT = ?",
+                {cab["FVE_SUCURSAL"], cab["FVE_ASIENTO"]});
+            db::Currency debe, haber;
+            for (; !asiento.eof(); asiento.moveNext())
+                (asiento["ASD_COLUMNA"].toText() == "D" ? debe : haber) =
+                    (asiento["ASD_COLUMNA"].toText() == "D" ? debe : haber) +
+                    asiento["ASD_TOTAL"].toCurrency();
+            EXPECT_EQ(debe, haber);
+            EXPECT_EQ(debe, total);
+        }
+    });
+}
+
+// A debit note on a book that numbers its notes and has none left, or whose book is gone when the note
+// is saved: "Grabar" tells it naming the book, and that nothing was saved, in one box (no save error box
+// after it); nothing is stored and the note stays as typed. Both roads, manual and by concepts.
+TEST_F(Demo, ASalesNoteWhoseBookGivesNoNumberIsToldNamingTheBook) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        Escritorio e(host, s);
+        const std::string libro = "talonario de comprobantes ND de la sucursal 1, letra A";
+        struct Caso {
+            const char* nombre;
+            bool porConceptos;
+            bool borrarLibro;  // the book gone once the note holds it; else at its final number
+            std::string texto;
+            const char* titulo;
+        };
+        const std::string agotado = "El " + libro +
+                                    " no tiene más números: ya dio el 7, su número final.\r\nSolicite mas "
+                                    "números a su Administrador y luego reintente.\r\nNo se grabó nada.";
+        const std::string inexistente = "No existe el " + libro +
+                                        ".\r\nAvise por favor a su Administrador para que lo dé de "
+                                        "alta.\r\nNo se grabó nada.";
+        const Caso casos[] = {
+            {"manual, exhausted", false, false, agotado, "Numerador Agotado"},
+            {"by concepts, exhausted", true, false, agotado, "Numerador Agotado"},
+            {"manual, missing", false, true, inexistente, "Talonario Inexistente"},
+            {"by concepts, missing", true, true, inexistente, "Talonario Inexistente"},
+        };
+        const std::string cuenta = "SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_TIPOCOMPROBANTE = 'ND'";
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nombre);
+            s.conexion->execute(
+                "UPDATE IETCOMPROBSUC SET TCO_PRENUMERADO = 1, TCO_NUMEROINICIO = 7, TCO_NUMEROFINAL = 7, "
+                "TCO_VENCIMIENTO = '2099-12-31' WHERE TCO_TIPO = 'ND'");
+            const std::int32_t notas = Contar(s, cuenta);
+            const auto grabar = [&](ui::Form& v, ui::Button& grabar) {
+                if (c.borrarLibro) s.conexion->execute("DELETE FROM IETCOMPROBSUC WHERE TCO_TIPO = 'ND'");
+                host.expectMessage(ui::MsgIcon::Exclamation, c.texto, ui::MsgResult::OK, c.titulo);
+                const std::size_t cajas = host.messages().size();
+                v.clickControl(grabar);
+                EXPECT_EQ(host.messages().size(), cajas + 1) << host.lastMessage()->text;
+                EXPECT_EQ(Contar(s, cuenta), notas);
+                EXPECT_TRUE(v.isVisible()) << "the note stays as typed";
+            };
+            if (c.porConceptos) {
+                AgregarNotaPorConceptos(host, e, s, "NDEB",
+                                        [&](vouchers::MFRMVentasFacturacionRenglonPedido& v) {
+                                            grabar(v, v.SCMDGrabar);
+                                            EXPECT_EQ(v.FSPRFacturaRenglon.maxRows(), 1);
+                                            EXPECT_EQ(v.FTXTCodigoComprobante.text(), "NDEB");
+                                        });
+            } else {
+                AgregarNotaManual(host, e, "NDEB", [&](MFRMVentasAjustes& v) {
+                    ASSERT_NO_FATAL_FAILURE(TeclearCuenta(v));
+                    ImputarYVencimientos(host, v, "H");
+                    grabar(v, v.SCMDGrabar);
+                    EXPECT_EQ(v.FSPRImputaciones.value(1, MFRMVentasAjustes::ColImporte), "1000.5");
+                    host.expectMessage("descartar", ui::MsgResult::Yes);
+                    v.clickControl(v.SCMDSalir);
+                });
+            }
+            EXPECT_EQ(host.pendingAnswers(), 0u);
+            if (c.borrarLibro)
+                s.conexion->execute(
+                    "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
+                    "TCO_NUMEROFINAL, TCO_ULTIMAGENERACION, TCO_PRENUMERADO, TCO_TIPOTALONARIO, "
+                    "TCO_DOCCONTABLE, "
+                    "TCO_CODIGOFECHA) VALUES ('ND', 1, 'A', 0, 99999999, '2000-01-01', 0, 0, 2, 0)");
+        }
+    });
+}
+
+// A credit note whose voucher code prints (the demo's notes do not) asks, once saved, to print it under the
+// number it took, on both roads; declined, nothing is printed and the note stays saved.
+TEST_F(Demo, ASavedSalesNoteWhoseCodePrintsAsksToPrintItsNumber) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        Escritorio e(host, s);
+        s.conexion->execute("UPDATE IETCOMPROBTCODIGO SET TCC_IMPRIME = 'S' WHERE TCC_TIPO = 'NC'");
+        const std::string ultimo =
+            "SELECT COALESCE(MAX(FVE_NUMEROCOMPROBANTE), 0) FROM FACTURAVENTACABEZA WHERE "
+            "FVE_TIPOCOMPROBANTE "
+            "= 'NC' AND FVE_SUCURSALCOMPROBANTE = 1";
+        for (const bool porConceptos : {false, true}) {
+            SCOPED_TRACE(porConceptos ? "by concepts" : "manual");
+            // The book's forms are printed up to the last stored note.
+            s.conexion->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROIMPRESO = (" + ultimo +
+                                ") WHERE TCO_TIPO = 'NC' AND TCO_SUCURSAL = 1");
+            const std::int32_t siguiente = Contar(s, ultimo) + 1;
+            const std::string pregunta =
+                "Se va a imprimir: Nota de Crédito de Venta Nº " + std::to_string(siguiente) + ".";
+            const auto grabar = [&](ui::Form& v, ui::Button& boton) {
+                host.expectMessage(pregunta, ui::MsgResult::No, "Atención");
+                v.clickControl(boton);
+                EXPECT_EQ(host.pendingAnswers(), 0u) << "the print question after the save";
+            };
+            if (porConceptos) {
+                AgregarNotaPorConceptos(
+                    host, e, s, "NCRE",
+                    [&](vouchers::MFRMVentasFacturacionRenglonPedido& v) { grabar(v, v.SCMDGrabar); });
+            } else {
+                AgregarNotaManual(host, e, "NCRE", [&](MFRMVentasAjustes& v) {
+                    ASSERT_NO_FATAL_FAILURE(TeclearCuenta(v));
+                    ImputarYVencimientos(host, v, "D");
+                    grabar(v, v.SCMDGrabar);
+                    v.pressKey(ui::keys::Escape);
+                });
+            }
+            EXPECT_EQ(Contar(s, ultimo), siguiente) << "the note is saved under the number asked";
         }
     });
 }
@@ -649,20 +889,27 @@ void AgregarNotaCompra(ui::TestHost& host, Escritorio& e, const std::string& cod
 
 // A purchase note saved from the list leaves its form cleared for the next one: once the next account is
 // typed, its subtotal, VAT and total are the new note's (nothing), and its observations are empty; the
-// saved note's rows hold what was typed.
+// saved note's rows hold what was typed. The CAI, its due date and the fiscal-printer flag belong to the
+// supplier's book: the next note starts without them, a CAI typed for one supplier stays while the same
+// account is taken again and goes when another supplier's account is, and the second supplier's note is
+// stored with none (no book of his gives one).
 TEST_F(Demo, APurchaseNoteStartedAfterASaveShowsNothingOfTheSavedOne) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         app::RegistrarAreas();
         Escritorio e(host, s);
         using vouchers::MFRMComprasAjustes;
-        auto teclearCuenta = [](MFRMComprasAjustes& c) {
+        auto teclearCuenta = [](MFRMComprasAjustes& c, const char* codigo, const char* nombre) {
             ASSERT_EQ(c.activeControl(), &c.FPLICodigoUENCta);
             c.pressKey(ui::keys::Return);
             ASSERT_EQ(c.activeControl(), &c.FPLICodigoCuenta);
-            c.typeText("1004");
+            c.typeText(codigo);
             c.pressKey(ui::keys::Return);
-            EXPECT_EQ(c.FTXTNombre.text(), "Transportes del Litoral S.A.");
+            EXPECT_EQ(c.FTXTNombre.text(), nombre);
         };
+        const auto cai = [](MFRMComprasAjustes& c) {
+            return std::vector<std::string>{c.FTXTCAI.text(), c.FPDTVtoCAI.text(), c.FTXTCompFiscal.text()};
+        };
+        const std::vector<std::string> sinCAI{"", "", ""};
         host.onModal("MFRMNovedadesVencimientos", [](ui::Form& f) {
             auto& v = static_cast<documents::MFRMNovedadesVencimientos&>(f);
             v.FTXTDescripcion.setText("Flete de marzo");
@@ -670,11 +917,17 @@ TEST_F(Demo, APurchaseNoteStartedAfterASaveShowsNothingOfTheSavedOne) {
             v.clickControl(v.SCMDGrabar);
         });
         AgregarNotaCompra(host, e, "NDEB", [&](MFRMComprasAjustes& c) {
-            ASSERT_NO_FATAL_FAILURE(teclearCuenta(c));
+            ASSERT_NO_FATAL_FAILURE(teclearCuenta(c, "1004", "Transportes del Litoral S.A."));
             auto tipear = [&c](ui::Control& campo, const char* texto, ui::Control& siguiente) {
                 c.requestFocus(campo);
                 static_cast<ui::Edit&>(campo).setText(texto);
                 c.requestFocus(siguiente);
+            };
+            auto imputar = [&c](const char* importe) {
+                c.FSPRImputaciones.setText(1, 1, "5.1.01.02.001");
+                c.FSPRImputaciones.setText(1, 3, "D");
+                c.FSPRImputaciones.setText(1, 4, importe);
+                EXPECT_FALSE(c.ValidarGrillaImputaciones());
             };
             tipear(c.FPLISucursal, "3", c.FPLINumeroComprobante);
             tipear(c.FPLINumeroComprobante, "88", c.FTXTCAI);
@@ -682,40 +935,136 @@ TEST_F(Demo, APurchaseNoteStartedAfterASaveShowsNothingOfTheSavedOne) {
             tipear(c.FPDTVtoCAI, "31/12/2030", c.FTXTCompFiscal);
             tipear(c.FTXTCompFiscal, "N", c.FPMEObservaciones);
             tipear(c.FPMEObservaciones, "FLETE DE MARZO", c.FSPRImputaciones);
-            c.FSPRImputaciones.setText(1, 1, "5.1.01.02.001");
-            c.FSPRImputaciones.setText(1, 3, "D");
-            c.FSPRImputaciones.setText(1, 4, "1000");
-            EXPECT_FALSE(c.ValidarGrillaImputaciones());
+            imputar("1000");
             EXPECT_EQ(c.FPDSSubtotal.text(), "1000.00");
             EXPECT_EQ(c.FPDSIVA.text(), "210.00");
             EXPECT_EQ(c.FPDSTotal.text(), "1210.00");
             c.requestFocus(c.FPDSIVA);
             c.clickControl(c.SCMDVencimientos);
-            const std::size_t cajas = host.messages().size();
+            std::size_t cajas = host.messages().size();
             c.clickControl(c.SCMDGrabar);
             ASSERT_EQ(host.messages().size(), cajas) << host.lastMessage()->text;
             ASSERT_EQ(c.FPLICodigoCuenta.text(), "0") << "cleared for the next note";
-            ASSERT_NO_FATAL_FAILURE(teclearCuenta(c));
-            c.requestFocus(c.FSPRImputaciones);
+            EXPECT_EQ(cai(c), sinCAI) << "the next note starts without the saved one's CAI";
+            ASSERT_NO_FATAL_FAILURE(teclearCuenta(c, "1004", "Transportes del Litoral S.A."));
+            EXPECT_EQ(cai(c), sinCAI);
+            // A CAI typed for this supplier stays while his account is taken again, and goes with
+            // another supplier's account.
+            tipear(c.FTXTCAI, "12345678901234", c.FPDTVtoCAI);
+            tipear(c.FPDTVtoCAI, "31/12/2030", c.FTXTCompFiscal);
+            tipear(c.FTXTCompFiscal, "N", c.FPMEObservaciones);
+            const auto otraCuenta = [&](const char* codigo) {
+                c.requestFocus(c.FPLICodigoCuenta);
+                c.FPLICodigoCuenta.setText(codigo);
+                c.requestFocus(c.FPLISucursal);
+            };
+            otraCuenta("1004");
+            EXPECT_EQ(cai(c), (std::vector<std::string>{"12345678901234", "31/12/2030", "N"}));
+            otraCuenta("1003");
+            EXPECT_EQ(c.FTXTNombre.text(), "Cooperativa Agrícola La Unión");
+            EXPECT_EQ(cai(c), sinCAI) << "another supplier's account takes none of the first one's CAI";
+            tipear(c.FPLISucursal, "5", c.FPLINumeroComprobante);
+            tipear(c.FPLINumeroComprobante, "12", c.FSPRImputaciones);
+            EXPECT_EQ(cai(c), sinCAI) << "no book of the supplier gives one";
             for (const ui::DecimalBox* campo : {&c.FPDSSubtotal, &c.FPDSIVA, &c.FPDSAcrecIVA, &c.FPDSPercIVa,
                                                 &c.FPDSPercIIBB, &c.FPDSTotal})
                 EXPECT_EQ(campo->text(), "0.00") << campo->name();
             EXPECT_EQ(c.FPMEObservaciones.text(), "");
+            imputar("500");
+            c.requestFocus(c.FPDSIVA);
+            c.clickControl(c.SCMDVencimientos);
+            cajas = host.messages().size();
+            c.clickControl(c.SCMDGrabar);
+            ASSERT_EQ(host.messages().size(), cajas) << host.lastMessage()->text;
+            ASSERT_EQ(c.FPLICodigoCuenta.text(), "0");
             host.expectMessage("descartar", ui::MsgResult::Yes);
             c.clickControl(c.SCMDSalir);
             EXPECT_FALSE(c.isVisible());
         });
         EXPECT_EQ(host.pendingAnswers(), 0u);
         db::RecordSet cab = s.conexion->query(
-            "SELECT FCO_IMPORTETOTAL, FCO_IMPORTEIVA, FCO_OBSERVACIONES FROM FACTURACOMPRACABEZA WHERE "
-            "FCO_TIPOCOMPROBANTE = 'CA' AND FCO_CODIGOCOMPROBANTE = 'NDEB' AND FCO_LETRACOMPROBANTE = 'A' "
-            "AND "
-            "FCO_SUCURSALCOMPROBANTE = 3 AND FCO_NUMEROCOMPROBANTE = 88 AND FCO_CODIGOUENCTA = 1 AND "
-            "FCO_CODIGOMAE = 1004");
+            "SELECT FCO_IMPORTETOTAL, FCO_IMPORTEIVA, FCO_OBSERVACIONES, FCO_CAI, FCO_VTOCAI, FCO_CONFIS "
+            "FROM "
+            "FACTURACOMPRACABEZA WHERE FCO_CODIGOCOMPROBANTE = 'NDEB' AND FCO_SUCURSALCOMPROBANTE = 3 AND "
+            "FCO_NUMEROCOMPROBANTE = 88 AND FCO_CODIGOUENCTA = 1 AND FCO_CODIGOMAE = 1004");
         ASSERT_EQ(cab.recordCount(), 1);
         EXPECT_EQ(cab["FCO_IMPORTETOTAL"].toCurrency(), *db::Currency::parse("1210"));
         EXPECT_EQ(cab["FCO_IMPORTEIVA"].toCurrency(), *db::Currency::parse("210"));
         EXPECT_EQ(cab["FCO_OBSERVACIONES"].toText(), "FLETE DE MARZO");
+        EXPECT_EQ(cab["FCO_CAI"].toText(), "12345678901234");
+        EXPECT_EQ(cab["FCO_VTOCAI"].toDate().dateOnly().ddmmyyyy(), "31/12/2030");
+        EXPECT_EQ(cab["FCO_CONFIS"].toText(), "N");
+        db::RecordSet otra = s.conexion->query(
+            "SELECT FCO_CAI, FCO_VTOCAI, FCO_CONFIS FROM FACTURACOMPRACABEZA WHERE FCO_CODIGOCOMPROBANTE = "
+            "'NDEB' AND FCO_SUCURSALCOMPROBANTE = 5 AND FCO_NUMEROCOMPROBANTE = 12 AND FCO_CODIGOUENCTA = 1 "
+            "AND "
+            "FCO_CODIGOMAE = 1003");
+        ASSERT_EQ(otra.recordCount(), 1) << "the second supplier's note is stored";
+        EXPECT_EQ(os::Trim(otra["FCO_CAI"].toText()), "");
+        EXPECT_EQ(os::Trim(otra["FCO_CONFIS"].toText()), "");
+        EXPECT_NE(
+            otra["FCO_VTOCAI"].isNull() ? std::string() : otra["FCO_VTOCAI"].toDate().dateOnly().ddmmyyyy(),
+            "31/12/2030");
+    });
+}
+
+// The instalment editor opens on every road of the notes with its description proposed, the voucher's
+// name, to be typed over; emptied, it is refused naming the field however "Grabar" is reached (here with
+// the focus already in the grid), and the plan is confirmed once it has one again.
+TEST_F(Demo, TheInstalmentEditorProposesItsDescriptionAndRefusesAnEmptyOneOnEveryRoad) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        Escritorio e(host, s);
+        std::vector<std::string> vistos;
+        const auto editor = [&](ui::Form& f) {
+            auto& v = static_cast<documents::MFRMNovedadesVencimientos&>(f);
+            const std::string propuesta = v.FTXTDescripcion.text();
+            vistos.push_back(propuesta);
+            v.requestFocus(v.FSPRVencimientos);
+            v.FTXTDescripcion.setText("");
+            host.expectMessage("Se debe Ingresar un Valor Válido en \"Descripción Cta. Cte.\"",
+                               ui::MsgResult::OK);
+            v.clickControl(v.SCMDGrabar);
+            EXPECT_TRUE(v.isVisible()) << "not confirmed without a description";
+            EXPECT_EQ(v.activeControl(), &v.FTXTDescripcion);
+            v.FTXTDescripcion.setText(propuesta.empty() ? "Ajuste" : propuesta);
+            v.requestFocus(v.FSPRVencimientos);
+            v.clickControl(v.SCMDGrabar);
+            EXPECT_FALSE(v.isVisible()) << "confirmed";
+        };
+        AgregarNotaManual(host, e, "NCRE", [&](MFRMVentasAjustes& v) {
+            ASSERT_NO_FATAL_FAILURE(TeclearCuenta(v));
+            ui::Grid& g = v.FSPRImputaciones;
+            v.requestFocus(g);
+            g.setText(1, MFRMVentasAjustes::ColCuenta, "4.1.01.04.001");
+            g.setText(1, MFRMVentasAjustes::ColLado, "D");
+            g.setText(1, MFRMVentasAjustes::ColImporte, "1000.50");
+            v.pressKey(ui::keys::F12);
+            host.onModal("MFRMNovedadesVencimientos", editor);
+            v.clickControl(v.SCMDVencimientos);
+            host.expectMessage("descartar", ui::MsgResult::Yes);
+            v.clickControl(v.SCMDSalir);
+        });
+        AgregarNotaPorConceptos(
+            host, e, s, "NDEB", [](vouchers::MFRMVentasFacturacionRenglonPedido&) {}, editor);
+        host.onModal("MFRMNovedadesVencimientos", editor);
+        AgregarNotaCompra(host, e, "NDEB", [&](vouchers::MFRMComprasAjustes& c) {
+            c.pressKey(ui::keys::Return);
+            c.typeText("1004");
+            c.pressKey(ui::keys::Return);
+            c.requestFocus(c.FSPRImputaciones);
+            c.FSPRImputaciones.setText(1, 1, "5.1.01.02.001");
+            c.FSPRImputaciones.setText(1, 3, "D");
+            c.FSPRImputaciones.setText(1, 4, "1000");
+            EXPECT_FALSE(c.ValidarGrillaImputaciones());
+            c.requestFocus(c.FPDSIVA);
+            c.clickControl(c.SCMDVencimientos);
+            host.expectMessage("descartar", ui::MsgResult::Yes);
+            c.clickControl(c.SCMDSalir);
+        });
+        EXPECT_EQ(vistos, (std::vector<std::string>{"Nota de Crédito de Venta", "Nota de Débito de Venta",
+                                                    "Nota de Débito de Compra"}));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
     });
 }
 

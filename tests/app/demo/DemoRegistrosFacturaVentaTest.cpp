@@ -363,8 +363,8 @@ TEST_F(DemoRegistros, FromARecordAnInvoiceFromTheOrderLinesPostsTheRowsItsFormPo
     EXPECT_EQ(bases, 2);
 }
 
-// The same record refused inside the save (a book that draws no number and none typed): the save box
-// once, nothing written, no number handed back.
+// The same record refused inside the save (an electronic voucher of a book that draws no number, passed
+// without the number AFIP gives): the save box once, nothing written, no number handed back.
 TEST_F(DemoRegistros, FromARecordARefusedNewInvoiceWritesNothing) {
     si::NumerosFacturaVenta n;
     const std::vector<std::string> filas = filasNuevas(
@@ -372,6 +372,7 @@ TEST_F(DemoRegistros, FromARecordARefusedNewInvoiceWritesNothing) {
         [&](ui::TestHost& host, data::Session& s) {
             si::FacturaVentaAGrabar f = altaDeRegistros(s);
             f.prenumerado = false;
+            f.electronico = true;
             host.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  GrabarAltaCabeza",
                                ui::MsgResult::OK);
             EXPECT_FALSE(si::GrabarFacturaVenta(s, f, n));

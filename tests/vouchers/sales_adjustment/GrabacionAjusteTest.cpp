@@ -1153,8 +1153,8 @@ TEST_P(GrabarAjuste, TwoStationsTakeDifferentEntryNumbers) {
 }
 
 // A note made on behalf of others whose UEN's settlement counter has no number left: "Grabar" tells it
-// naming the counter, then the step that failed; nothing is written, the counter stays, and the form
-// keeps the note for another try, which saves it once the Administrator raised the limit.
+// naming the counter, in that one box; nothing is written, the counter stays, and the form keeps the
+// note for another try, which saves it once the Administrator raised the limit.
 TEST_P(GrabarAjuste, ASettlementCounterWithNoNumberLeftStopsTheSave) {
     s().GLO_TipoComprobante = "CA";
     s().GLO_CuentaYOrden = "S";
@@ -1166,8 +1166,9 @@ TEST_P(GrabarAjuste, ASettlementCounterWithNoNumberLeftStopsTheSave) {
         "El numerador de liquidaciones de la UEN 1 no tiene más números: ya dio el 9, su número "
         "final.\r\nSolicite mas números a su Administrador y luego reintente.\r\nNo se grabó nada.",
         ui::MsgResult::OK, "Numerador Agotado");
-    host_.expectMessage(std::string(kGrabar) + "GrabarAltaLiquidacionCtaOrdenCabeza", ui::MsgResult::OK);
+    const std::size_t cajas = host_.messages().size();
     grabar();
+    EXPECT_EQ(host_.messages().size(), cajas + 1) << "no save error box after it";
     EXPECT_EQ(host_.pendingAnswers(), 0u);
     for (const char* t : {"LIQUIDACIONCTAORDENCABEZA", "IECTASCTES", "IECTBASIENTO", "AUDITORIA"})
         EXPECT_EQ(filas(t), 0) << t;

@@ -358,23 +358,28 @@ TEST_P(GrabacionFacturacion, AFailedStepRollsEverythingBack) {
     }
 }
 
-// A counter that gives no number stops the save with error 3 under the step's name: nothing is
-// written, no row numbered 0.
+// A counter that gives no number stops the save under the header's step: nothing is written, no row
+// numbered 0. The book's box names it and says nothing was saved, and is the only one; the entry
+// numerator's is followed by the save error box (error 3 under the step's name).
 TEST_P(GrabacionFacturacion, AnExhaustedCounterWritesNothing) {
     struct Caso {
         const char* nombre;
         const char* sql;
         std::string aviso;  // what the counter says first
+        bool cajaGrabacion;
     };
     for (const Caso& c : {Caso{"book", "UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 41",
-                               "no tiene más números: ya dio el 41, su número final."},
+                               "no tiene más números: ya dio el 41, su número final.", false},
                           Caso{"entry", "UPDATE IESUCURSALESNUM SET SUN_TOPE = 500",
-                               "El Numerador NUMERADOR_ASIENTOS supera el límite asignado."}}) {
+                               "El Numerador NUMERADOR_ASIENTOS supera el límite asignado.", true}}) {
         SCOPED_TRACE(c.nombre);
         admin->execute(c.sql);
         host_.expectMessage(c.aviso, ui::MsgResult::OK);
-        host_.expectMessage(std::string(kGrabar) + "GrabarAltaCabeza", ui::MsgResult::OK);
+        if (c.cajaGrabacion)
+            host_.expectMessage(std::string(kGrabar) + "GrabarAltaCabeza", ui::MsgResult::OK);
+        const std::size_t cajas = host_.messages().size();
         EXPECT_FALSE(grabar());
+        EXPECT_EQ(host_.messages().size(), cajas + (c.cajaGrabacion ? 2 : 1));
         EXPECT_EQ(s().ProcesoGrabacion, "GrabarAltaCabeza");
         EXPECT_EQ(filas("FACTURAVENTACABEZA") + filas("FACTURAVENTARENGLON") + filas("IECTASCTES"), 0);
         EXPECT_EQ(libro("DA"), 41);

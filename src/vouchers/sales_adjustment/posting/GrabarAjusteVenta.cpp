@@ -107,8 +107,10 @@ void PasosAjusteVenta::AltaLiquidacionCtaOrdenCabeza() {
     documents::PasoEscrituraComprobante(s_, nombre, [&] {
         numerarNota(nombre, false);
         std::int32_t liquidacion = 0;
-        if (!data::ObtenerNumeroLiquidacion(s_, s_.GLO_CodigoUEN, liquidacion) || liquidacion < 1)
-            documents::SinNumeroGrabacion(s_, nombre, "el número de liquidación");
+        // The counter's box has told why it gave none: the save stops with no box of its own.
+        if (!data::ObtenerNumeroLiquidacion(s_, s_.GLO_CodigoUEN, liquidacion))
+            documents::SinNumeroAvisadoGrabacion(s_, nombre, "el número de liquidación");
+        if (liquidacion < 1) documents::SinNumeroGrabacion(s_, nombre, "el número de liquidación");
         NumerarAsientoComprobante(s_, nombre, n_.asientoSucursal, n_.asientoNumero);
         const business::ClaveDocumento k = clave();
         Valores p{Value(s_.GLO_CodigoUEN), Value(liquidacion)};

@@ -291,7 +291,11 @@ void AltaFacturaVenta::Cabeza() {
             const std::int32_t numero = NumeroLibroVenta(s_, paso);
             numeroGrabado(f_.electronico && autorizado != numero && autorizado > 0 ? autorizado : numero);
         }
-        if (s_.GLO_NumeroComprobante < 1)
+        // A book the system does not number and a voucher left without one (a note by concepts typed
+        // as the manual notes are): the header's procedure gives it the next number of its book.
+        const bool numeraCabeza =
+            !f_.altaxAfip && !f_.prenumerado && !f_.electronico && s_.GLO_NumeroComprobante == 0;
+        if (s_.GLO_NumeroComprobante < 1 && !numeraCabeza)
             documents::SinNumeroGrabacion(s_, paso, "el número del comprobante");
         if (f_.conDocContable)
             NumerarAsientoComprobante(s_, paso, n_.asientoSucursal, n_.asientoNumero);
@@ -309,7 +313,14 @@ void AltaFacturaVenta::Cabeza() {
         AgregarImportesCabezaVenta(p, importesCabeza(), 4, f_.cae, f_.vencimientoCae, s_.GLO_CodigoUEN);
         // The internal taxes sit in the second of the four positions after "CC".
         p[p.size() - 12] = Value(f_.impuestosInternos);
-        documents::EscribirProcedimientoComprobante(s_, "ALTA_FACTURAVENTACABEZA", p);
+        documents::LlamadaPaso q(s_, "ALTA_FACTURAVENTACABEZA", documents::ValoresLlamada::ComoSon);
+        q.preparar(p.size());
+        documents::EscrituraComprobante([&] { q.ejecutar(p); });
+        // The lines, instalments, entry and printing go under the number the header received.
+        if (numeraCabeza) {
+            numeroGrabado(q.salida(5).toInt32Or(0));
+            if (n_.numero < 1) documents::SinNumeroGrabacion(s_, paso, "el número del comprobante");
+        }
     });
 }
 
