@@ -86,12 +86,13 @@ TEST_F(Demo, TheCanjePrintoutTotalsEachSectionByTheSidesItPrints) {
         std::map<std::string, Pantalla> enPantalla;
         const print::Document d = CanjeImpreso(host, s, [&](treasury::canje::IEMFRMCanjes& k) {
             enPantalla = {
-                {"Cuentas corrientes", {Centavos(k.FdblTotalesCtaCteDebe.text()),
-                                        Centavos(k.FdblTotalesCtaCteHaber.text())}},
+                {"Cuentas corrientes",
+                 {Centavos(k.FdblTotalesCtaCteDebe.text()), Centavos(k.FdblTotalesCtaCteHaber.text())}},
                 {"Débitos y créditos de cuentas corrientes",
                  {Centavos(k.FdblTotalesDCCtaCteDebe.text()), Centavos(k.FdblTotalesDCCtaCteHaber.text())}},
-                {"Contabilidad", {Centavos(k.FdblTotalesDCContabilidadDebe.text()),
-                                  Centavos(k.FdblTotalesDCContabilidadHaber.text())}},
+                {"Contabilidad",
+                 {Centavos(k.FdblTotalesDCContabilidadDebe.text()),
+                  Centavos(k.FdblTotalesDCContabilidadHaber.text())}},
                 {"Otras líneas",
                  {Centavos(k.FdblTotalesVariosDebe.text()), Centavos(k.FdblTotalesVariosHaber.text())}},
                 {"Retenciones", {0, Centavos(k.FdblTotalesRetencionesHaber.text())}}};
@@ -108,8 +109,8 @@ TEST_F(Demo, TheCanjePrintoutTotalsEachSectionByTheSidesItPrints) {
         std::ostringstream impreso;
         for (const auto& r : renglones) {
             impreso << Linea(r) << "\n";
-            if (r.size() == 1 && (enPantalla.count(r[0]) || r[0] == "Ingreso de valores" ||
-                                  r[0] == "Egreso de valores")) {
+            if (r.size() == 1 &&
+                (enPantalla.count(r[0]) || r[0] == "Ingreso de valores" || r[0] == "Egreso de valores")) {
                 debe = haber = valores = 0;
                 seccion = r[0];
                 continue;
