@@ -3,7 +3,10 @@
 #include "platform/os/Text.h"
 #include "vouchers/NotaAjuste.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <set>
 
 namespace vouchers {
 namespace {
@@ -24,6 +27,60 @@ db::RecordSet lineasPercepcion(data::Session& s, const std::string& docContable,
                            orden,
                        {db::Value(s.GLO_UenProceso), db::Value(docContable)});
     return rs;
+}
+
+// The columns of a customer's MAESTROCUENTAS row naming its rate code, alternative rate and its
+// validity for a jurisdiction (2 Buenos Aires, 13 the City).
+struct ColumnasTasa {
+    const char *codigo, *alternativa, *vence;
+};
+const ColumnasTasa& columnasTasa(int jurisdiccion) {
+    static const ColumnasTasa kProvincia{"MAE_CODIGOPERCIIBB3895", "MAE_PORCPERCIIBB3895ALT",
+                                         "MAE_VENCEPERCIIBB3895ALT"};
+    static const ColumnasTasa kCiudad{"MAE_CODIGOPERCIIBBCABA", "MAE_PORCPERCIIBBCABAALT",
+                                      "MAE_VENCEPERCIIBBCABAALT"};
+    return jurisdiccion == 2 ? kProvincia : kCiudad;
+}
+// The tax row of the customer's rate code for the jurisdiction.
+db::RecordSet impuestoCuenta(data::Session& s, int jurisdiccion, const db::RecordSet& cuenta) {
+    db::RecordSet impuesto;
+    s.GLO_SQLADO.GetRS(
+        impuesto, s.GLO_ConexionADO,
+        "SELECT ITO_PORCENTAJE, ITO_TASAADICIONAL, ITO_MONTO FROM IMPUESTOS WHERE "
+        "ITO_CODIGOIMPUESTO = ? AND ITO_CODIGO = ?",
+        {db::Value(static_cast<std::int16_t>(jurisdiccion)),
+         db::Value(static_cast<std::int16_t>(cuenta[columnasTasa(jurisdiccion).codigo].toInt32Or(0)))});
+    return impuesto;
+}
+
+// The non-taxable minimum of each perception voucher `k` stored, by tax number (those of
+// `jurisdicciones`): the one its register line kept (IETIPOSENTRETEN, written where the branch keeps
+// entries); without one, the customer's tax row's, as the voucher's entry showed it.
+std::map<int, double> minimosGuardados(data::Session& s, const business::ClaveDocumento& k,
+                                       const std::set<int>& jurisdicciones) {
+    std::map<int, double> minimos;
+    db::RecordSet rs;
+    s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO,
+                       "SELECT PRR_CODCOMRETENCION, PRR_MINIMONOIMPONIBLE FROM IETIPOSENTRETEN WHERE "
+                       "PRR_CLAVEMOVIMIENTO = ? AND PRR_TIPCOMRETENCION = 'CB' AND PRR_CODCOMRETENCION IN "
+                       "('B3895', 'D3895', 'B939', 'D939')",
+                       {db::Value(business::ClaveMovimiento(k))});
+    for (; !rs.eof(); rs.moveNext())
+        minimos[os::Trim(rs[0].toText()).ends_with("939") ? 13 : 2] = rs[1].toDoubleOr(0);
+    if (std::all_of(jurisdicciones.begin(), jurisdicciones.end(), [&](int j) { return minimos.count(j); }))
+        return minimos;
+    db::RecordSet cuenta;
+    s.GLO_SQLADO.GetRS(cuenta, s.GLO_ConexionADO,
+                       "SELECT MAE_CODIGOPERCIIBB3895, MAE_CODIGOPERCIIBBCABA FROM MAESTROCUENTAS WHERE "
+                       "MAE_CODIGOUEN = ? AND MAE_CODIGO = ?",
+                       {db::Value(k.UenCuenta), db::Value(k.CodigoCuenta)});
+    if (cuenta.eof()) return minimos;
+    for (int jurisdiccion : jurisdicciones) {
+        if (minimos.count(jurisdiccion)) continue;
+        db::RecordSet impuesto = impuestoCuenta(s, jurisdiccion, cuenta);
+        if (!impuesto.eof()) minimos[jurisdiccion] = impuesto["ITO_MONTO"].toDoubleOr(0);
+    }
+    return minimos;
 }
 
 }  // namespace
@@ -62,24 +119,16 @@ void AlicuotasPercepciones(data::Session& s, ui::Grid& p, const db::RecordSet& c
         p.setFormula(fila, kImporte, FormulaPercepcionIIBBGrilla);
         const int jurisdiccion = JurisdiccionPercepcion(p, fila);
         double tasa = 0, minimo = 0;
-        const char* columnas[2][3] = {
-            {"MAE_CODIGOPERCIIBB3895", "MAE_PORCPERCIIBB3895ALT", "MAE_VENCEPERCIIBB3895ALT"},
-            {"MAE_CODIGOPERCIIBBCABA", "MAE_PORCPERCIIBBCABAALT", "MAE_VENCEPERCIIBBCABAALT"}};
         if ((jurisdiccion == 2 || jurisdiccion == 13) && !cuenta.eof()) {
-            const char* const* c = columnas[jurisdiccion == 2 ? 0 : 1];
-            db::RecordSet impuesto;
-            s.GLO_SQLADO.GetRS(impuesto, s.GLO_ConexionADO,
-                               "SELECT ITO_PORCENTAJE, ITO_TASAADICIONAL, ITO_MONTO FROM IMPUESTOS WHERE "
-                               "ITO_CODIGOIMPUESTO = ? AND ITO_CODIGO = ?",
-                               {db::Value(static_cast<std::int16_t>(jurisdiccion)),
-                                db::Value(static_cast<std::int16_t>(cuenta[c[0]].toInt32Or(0)))});
+            const ColumnasTasa& c = columnasTasa(jurisdiccion);
+            db::RecordSet impuesto = impuestoCuenta(s, jurisdiccion, cuenta);
             if (!impuesto.eof()) {
-                const db::Value vence = cuenta[c[2]];
+                const db::Value vence = cuenta[c.vence];
                 const bool alternativa = !vence.isNull() && vence.toDate().dateOnly() > fecha.dateOnly();
                 const bool situacion4 = cuenta["MAE_SITUACIONIVA"].toInt32Or(0) == 4;
                 if (!sinTasa)
                     tasa = alternativa
-                               ? cuenta[c[1]].toDoubleOr(0)
+                               ? cuenta[c.alternativa].toDoubleOr(0)
                                : impuesto[situacion4 ? "ITO_TASAADICIONAL" : "ITO_PORCENTAJE"].toDoubleOr(0);
                 minimo = impuesto["ITO_MONTO"].toDoubleOr(0);
             }
@@ -107,10 +156,15 @@ int MostrarPercepcionesGuardadas(data::Session& s, const business::ClaveDocument
                        {db::Value(k.Tipo), db::Value(k.Codigo), db::Value(k.Letra), db::Value(k.Sucursal),
                         db::Value(k.Numero), db::Value(k.Fecha.dateOnly()), db::Value(k.UenCuenta),
                         db::Value(k.CodigoCuenta)});
+    const auto jurisdiccionDe = [](const std::string& codigo) { return codigo == "B939" ? 13 : 2; };
+    std::set<int> jurisdicciones;
+    for (; !rs.eof(); rs.moveNext()) jurisdicciones.insert(jurisdiccionDe(os::Trim(rs[0].toText())));
+    const std::map<int, double> minimos =
+        jurisdicciones.empty() ? std::map<int, double>{} : minimosGuardados(s, k, jurisdicciones);
     int mostradas = 0;
-    for (; !rs.eof(); rs.moveNext(), ++mostradas) {
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++mostradas) {
         const std::string codigo = os::Trim(rs[0].toText());
-        const int jurisdiccion = codigo == "B939" ? 13 : 2;
+        const int jurisdiccion = jurisdiccionDe(codigo);
         int fila = 0;
         for (int r = 1; r <= p.maxRows() && fila == 0; ++r)
             if (JurisdiccionPercepcion(p, r) == jurisdiccion) fila = r;
@@ -118,8 +172,9 @@ int MostrarPercepcionesGuardadas(data::Session& s, const business::ClaveDocument
             p.setMaxRows(fila = p.maxRows() + 1);
             p.setText(fila, kDescripcion, codigo);
             p.setText(fila, kClave, "");
-            p.setText(fila, kMinimo, "0");
         }
+        const auto minimo = minimos.find(jurisdiccion);
+        p.setText(fila, kMinimo, DosDecimales(minimo == minimos.end() ? 0 : minimo->second));
         const double base = rs[3].toDoubleOr(0) * (cotizacion != 0 ? cotizacion : 1);
         p.setText(fila, kImporte, DosDecimales(rs[1].toDoubleOr(0)));
         p.setText(fila, kTasa, DosDecimales(rs[2].toDoubleOr(0)));

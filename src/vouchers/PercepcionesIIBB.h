@@ -37,7 +37,8 @@ int JurisdiccionPercepcion(const ui::Grid& p, int fila);
 // The gross-income perceptions voucher `k` stored (its tax detail rows "B3895" and "B939", as the save
 // wrote them from `p`) shown on the rows CargarFilasPercepciones gave: each on the row of its tax
 // number, with its amount, rate and base (stored in the voucher's currency, shown in pesos at
-// `cotizacion`), no formula; a perception whose row the model no longer has gets a row of its own.
+// `cotizacion`) and its non-taxable minimum (its register line's, else the customer's tax row's), no
+// formula; a perception whose row the model no longer has gets a row of its own.
 // The number of perceptions shown.
 int MostrarPercepcionesGuardadas(data::Session& s, const business::ClaveDocumento& k, double cotizacion,
                                  ui::Grid& p);

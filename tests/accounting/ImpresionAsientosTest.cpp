@@ -147,6 +147,26 @@ TEST_P(ImpresionAsientos, ThePreviewExportsTheEntryJustWritten) {
         EXPECT_NE(texto.find(t), std::string::npos) << t << "\n" << texto;
 }
 
+// An entry of thousands prints its lines' amounts as it prints its totals, the money of every
+// printout: "1,912.50", never "1912.50"; the side a line is not on stays empty.
+TEST_P(ImpresionAsientos, TheLinesPrintTheirAmountsAsTheTotalsDo) {
+    asiento(1, 13, "ASMAN", 0, {{kCaja, "D", "1912.50"}, {kVentas, "H", "1500"}, {kVentas, "H", "412.50"}});
+    const std::filesystem::path pdf = prueba::scratchFolder("asiento") / "miles.pdf";
+    auto f = abrir(4, 1, "13");
+    ana_->host.answerFile(pdf.string());
+    listar(*f, *ana_, [&](reports::MFRMCrystalReportViewer& v) { v.clickControl(v.cmdExportar); });
+    const std::string texto = prueba::pdfText(pdf);
+    const auto veces = [&](const std::string& t) {
+        std::size_t n = 0;
+        for (std::size_t p = texto.find(t); p != std::string::npos; p = texto.find(t, p + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(veces("1,912.50"), 3u) << texto;  // the debit line and both totals
+    EXPECT_EQ(veces("1,500.00"), 1u) << texto;
+    EXPECT_EQ(veces("412.50"), 1u) << texto;
+    for (const char* t : {"1912.50", "1500.00", " 0.00"}) EXPECT_EQ(texto.find(t), std::string::npos) << t;
+}
+
 TEST_P(ImpresionAsientos, CurrencyMode2ChangesOnlyTheTemplateAndTheListing) {
     prueba::opcion(*admin, 1, 140, "2");
     auto f = abrir(4);

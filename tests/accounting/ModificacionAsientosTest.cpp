@@ -756,6 +756,63 @@ TEST_P(ModificacionAsientos, TheSaveRewritesTheEntryAuditsItAndCloses) {
     EXPECT_FALSE(f->isVisible());
 }
 
+// A balanced entry whose bank line (kept as stored, "A") lies on one side reads balanced in both rows of
+// totals, the lines the save keeps counted with the modifiable ones; saved, each line keeps its place
+// in the entry (a modifiable line at the place of the stored line it replaces), whichever place the kept
+// line holds.
+TEST_P(ModificacionAsientos, ABalancedEntryReadsBalancedAndKeepsItsLineOrderWhenSaved) {
+    grabable();
+    struct Caso {
+        const char* nombre;
+        std::vector<Linea> lineas;
+        const char* total;
+        std::vector<std::string> guardadas;  // in line order, after moving 10 from VENTAS to GASTOS H
+    };
+    const std::vector<Caso> casos = {
+        {"kept among the credits",
+         {{kFletes, "D", "250"}, {kVentas, "H", "100"}, {kCaja, "H", "100"}, {kGastos, "H", "50"}},
+         "250",
+         {"D FLETES 250", "H VENTAS 90", "H CAJA 100", "H GASTOS 60"}},
+        {"kept first",
+         {{kCaja, "D", "150"}, {kVentas, "H", "100"}, {kGastos, "H", "50"}},
+         "150",
+         {"D CAJA 150", "H VENTAS 90", "H GASTOS 60"}},
+        {"kept last",
+         {{kFletes, "D", "150"}, {kVentas, "H", "100"}, {kGastos, "H", "40"}, {kCaja, "H", "10"}},
+         "150",
+         {"D FLETES 150", "H VENTAS 90", "H GASTOS 50", "H CAJA 10"}},
+    };
+    std::int32_t numero = 60;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        automatico(++numero, "FACVE", c.lineas);
+        auto f = modificar(std::to_string(numero));
+        for (const ui::DecimalBox* b : {&f->FdblModDCContabilidadDebe, &f->FdblModDCContabilidadHaber,
+                                        &f->FdblNueDCContabilidadDebe, &f->FdblNueDCContabilidadHaber})
+            EXPECT_EQ(total(*b).toString(), pesos(c.total).toString()) << b->name();
+        ui::Grid& m = f->SsprModDCContabilidad;
+        for (int fila = 1; fila <= m.dataRowCnt(); ++fila) {
+            const std::string cuenta = m.value(fila, col::Referencia);
+            const db::Currency monto = pesos(m.value(fila, col::Monto).c_str());
+            if (cuenta == "VENTAS") m.setValue(fila, col::Monto, (monto - pesos("10")).toFixed());
+            if (cuenta == "GASTOS") m.setValue(fila, col::Monto, (monto + pesos("10")).toFixed());
+        }
+        f->MFRMModificacionAsientosLlenarCampo(18);
+        f->ScmdAceptar.setFocus();
+        f->clickControl(f->ScmdAceptar);
+        EXPECT_FALSE(f->isVisible()) << "saved";
+        std::vector<std::string> guardadas;
+        db::RecordSet rs = admin->query(
+            "SELECT ASD_COLUMNA, CTA_DENOMINACION, ASD_TOTAL FROM IECTBASIENTODET LEFT JOIN IECTBPLANCUENTAS "
+            "ON CTA_CODIGOCUENTA = ASD_CUENTAFISICA WHERE ASD_SUCURSAL = 1 AND ASD_NUMEROASIENTOINT = ? "
+            "ORDER BY ASD_NROSECUENCIA",
+            {Value(numero)});
+        for (; !rs.eof(); rs.moveNext())
+            guardadas.push_back(rs[0].toText() + " " + rs[1].toText() + " " + rs[2].toCurrency().toString());
+        EXPECT_EQ(guardadas, c.guardadas);
+    }
+}
+
 TEST_P(ModificacionAsientos, ALineWithoutKeyOffTheDifferenceAccountStopsTheSave) {
     grabable();
     automatico(44, "FACVE", {{kCaja, "D", "100"}, {kVentas, "H", "100"}});

@@ -411,19 +411,19 @@ void MFRMModificacionAsientos::MFRMModificacionAsientosLlenarCampo(int campo, ui
                 SsprDCContabilidad_LlenarSpread(true, false);
                 break;
             case 16:
-                Totales(original_, FdblDCContabilidadDebe, FdblDCContabilidadHaber, FdblDCContabilidadDebeUss,
-                        FdblDCContabilidadHaberUss);
+                Totales(Sumas(original_, false), FdblDCContabilidadDebe, FdblDCContabilidadHaber,
+                        FdblDCContabilidadDebeUss, FdblDCContabilidadHaberUss);
                 break;
             case 17:
                 SsprModDCContabilidad_LlenarSpread(true, !periodoIva_);
                 BloqueoModificables();
                 break;
             case 18:
-                Totales(modificable_, FdblModDCContabilidadDebe, FdblModDCContabilidadHaber,
+                Totales(SumasAsientoNuevo(), FdblModDCContabilidadDebe, FdblModDCContabilidadHaber,
                         FdblModDCContabilidadDebeUss, FdblModDCContabilidadHaberUss);
                 break;
             case 19:
-                Totales(modificable_, FdblNueDCContabilidadDebe, FdblNueDCContabilidadHaber,
+                Totales(SumasAsientoNuevo(), FdblNueDCContabilidadDebe, FdblNueDCContabilidadHaber,
                         FdblNueDCContabilidadDebeUss, FdblNueDCContabilidadHaberUss);
                 break;
             case 20:
@@ -437,9 +437,8 @@ void MFRMModificacionAsientos::MFRMModificacionAsientosLlenarCampo(int campo, ui
     }
 }
 
-void MFRMModificacionAsientos::Totales(Grilla& g, ui::DecimalBox& debe, ui::DecimalBox& haber,
-                                       ui::DecimalBox& debeUss, ui::DecimalBox& haberUss) {
-    db::Currency d, h, dUss, hUss;
+MFRMModificacionAsientos::SumasLineas MFRMModificacionAsientos::Sumas(Grilla& g, bool soloFijas) {
+    SumasLineas t;
     auto sumar = [&](int fila, int columna, db::Currency& aDebe, db::Currency& aHaber) {
         const auto v = db::Currency::parse(Celda(g, fila, columna));
         if (!v) return;
@@ -448,11 +447,31 @@ void MFRMModificacionAsientos::Totales(Grilla& g, ui::DecimalBox& debe, ui::Deci
         if (lado == "H") aHaber = aHaber + *v;
     };
     for (int fila = 1; fila <= g.grid.dataRowCnt(); ++fila) {
-        sumar(fila, col::Monto, d, h);
-        sumar(fila, col::MontoUss, dUss, hUss);
+        if (soloFijas && Celda(g, fila, col::FilaAutomatica) != "A") continue;
+        sumar(fila, col::Monto, t.debe, t.haber);
+        sumar(fila, col::MontoUss, t.debeUss, t.haberUss);
     }
-    for (auto [box, valor] :
-         {std::pair{&debe, d}, std::pair{&haber, h}, std::pair{&debeUss, dUss}, std::pair{&haberUss, hUss}}) {
+    return t;
+}
+
+// The totals of the entry the save writes: the modifiable lines and the stored ones it keeps ("A").
+// The modifiable lines alone would read unbalanced on a balanced entry whose fixed lines (its VAT, its
+// bank) lie on one side; the kept lines add the same to both readings, so the check that the modified
+// totals keep those loaded is the same.
+MFRMModificacionAsientos::SumasLineas MFRMModificacionAsientos::SumasAsientoNuevo() {
+    SumasLineas t = Sumas(modificable_, false);
+    const SumasLineas fijas = Sumas(original_, true);
+    t.debe = t.debe + fijas.debe;
+    t.haber = t.haber + fijas.haber;
+    t.debeUss = t.debeUss + fijas.debeUss;
+    t.haberUss = t.haberUss + fijas.haberUss;
+    return t;
+}
+
+void MFRMModificacionAsientos::Totales(const SumasLineas& t, ui::DecimalBox& debe, ui::DecimalBox& haber,
+                                       ui::DecimalBox& debeUss, ui::DecimalBox& haberUss) {
+    for (auto [box, valor] : {std::pair{&debe, t.debe}, std::pair{&haber, t.haber},
+                              std::pair{&debeUss, t.debeUss}, std::pair{&haberUss, t.haberUss}}) {
         std::string texto = valor.toFixed();
         forms::CMAsignaControl(*this, *box, false, "", texto);
     }
@@ -602,8 +621,10 @@ bool MFRMModificacionAsientos::ClavesLogicas(Grilla& g, bool asignarComun) {
 }
 
 bool MFRMModificacionAsientos::ValidarTotales(ui::Control& c) {
-    if (importe(FdblNueDCContabilidadDebe) == db::Currency{} &&
-        importe(FdblNueDCContabilidadHaber) == db::Currency{})
+    // The loaded totals beyond the kept lines' are the modifiable lines' own.
+    const SumasLineas fijas = Sumas(original_, true);
+    if (importe(FdblNueDCContabilidadDebe) == fijas.debe &&
+        importe(FdblNueDCContabilidadHaber) == fijas.haber)
         return RechazarCampo(c, "No se han encontrado Imputaciones Modificables");
     const bool dolares = ModoMoneda() == 2;
     const bool iguales =

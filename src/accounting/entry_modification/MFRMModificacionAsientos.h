@@ -237,7 +237,14 @@ class MFRMModificacionAsientos : public forms::Formulario, public forms::Protoco
     bool ValidarTotales(ui::Control& control);
     bool ClavesLogicas(Grilla& g, bool asignarComun);
     bool EsCuentaDiferencia(const std::string& interna) const;
-    void Totales(Grilla& g, ui::DecimalBox& debe, ui::DecimalBox& haber, ui::DecimalBox& debeUss,
+    // A grid's "Monto" and "Monto US$" summed by side ("D", "H"; any other adds nothing); `soloFijas`
+    // only its rows marked "A", the stored lines the save writes again unchanged.
+    struct SumasLineas {
+        db::Currency debe, haber, debeUss, haberUss;
+    };
+    SumasLineas Sumas(Grilla& g, bool soloFijas);
+    SumasLineas SumasAsientoNuevo();
+    void Totales(const SumasLineas& t, ui::DecimalBox& debe, ui::DecimalBox& haber, ui::DecimalBox& debeUss,
                  ui::DecimalBox& haberUss);
     void ConvertirMoneda();
     bool AbiertoConClave() const;
@@ -309,6 +316,8 @@ class MFRMModificacionAsientos : public forms::Formulario, public forms::Protoco
     LineaModificable buffer_;
     business::CabeceraAsiento cabeceraNueva_;
     std::vector<business::RenglonAsiento> renglonesNuevos_;
+    // The stored row each new line takes the place of (its order in the entry written).
+    std::vector<int> lugaresNuevos_;
     // Programmatic cursor moves raise the grid's LeaveCell too: those are not the user's.
     int moviendo_ = 0;
 };

@@ -11,6 +11,11 @@
 #include "treasury/library/Monedas.h"
 #include "treasury/library/Parametros.h"
 
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <numeric>
+
 namespace accounting {
 
 namespace {
@@ -85,13 +90,45 @@ void MFRMModificacionAsientos::CopiarCabeceraAsiento() {
 
 void MFRMModificacionAsientos::ArmarRenglonesOriginales() {
     renglonesNuevos_.clear();
+    lugaresNuevos_.clear();
     for (int fila = 1, ultima = UltimaFila(original_); fila <= ultima; ++fila)
-        if (Celda(original_, fila, col::FilaAutomatica) == "A") ArmarRenglon(original_, fila);
+        if (Celda(original_, fila, col::FilaAutomatica) == "A") {
+            ArmarRenglon(original_, fila);
+            lugaresNuevos_.push_back(fila);
+        }
 }
 
+// The modifiable lines, then every new line put in the stored entry's order, so that a corrected entry
+// reads as it was written: a kept line at its own row, a modifiable line at the row of the stored line
+// it replaces (the n-th modifiable line of a logical key at the n-th replaced stored line of that key),
+// a line that replaces none right after the modifiable line before it (the first ones at the first
+// replaced row; with none replaced, after the kept lines).
 void MFRMModificacionAsientos::ArmarRenglonesModificados() {
-    for (int fila = 1, ultima = UltimaFila(modificable_); fila <= ultima; ++fila)
+    std::map<std::string, std::deque<int>> reemplazadas;
+    const int ultimaOriginal = UltimaFila(original_);
+    int lugar = ultimaOriginal + 1;
+    for (int fila = ultimaOriginal; fila >= 1; --fila)
+        if (Celda(original_, fila, col::FilaAutomatica) != "A") {
+            reemplazadas[Celda(original_, fila, colmod::ClaveLogica)].push_front(fila);
+            lugar = fila;
+        }
+    for (int fila = 1, ultima = UltimaFila(modificable_); fila <= ultima; ++fila) {
         ArmarRenglon(modificable_, fila);
+        std::deque<int>& filas = reemplazadas[Celda(modificable_, fila, colmod::ClaveLogica)];
+        if (!filas.empty()) {
+            lugar = filas.front();
+            filas.pop_front();
+        }
+        lugaresNuevos_.push_back(lugar);
+    }
+    std::vector<std::size_t> orden(renglonesNuevos_.size());
+    std::iota(orden.begin(), orden.end(), std::size_t{0});
+    std::stable_sort(orden.begin(), orden.end(),
+                     [&](std::size_t a, std::size_t b) { return lugaresNuevos_[a] < lugaresNuevos_[b]; });
+    std::vector<business::RenglonAsiento> enOrden;
+    enOrden.reserve(orden.size());
+    for (std::size_t i : orden) enOrden.push_back(std::move(renglonesNuevos_[i]));
+    renglonesNuevos_ = std::move(enOrden);
 }
 
 // One new line from a grid row. The bank-voucher cells of the row are not carried.

@@ -27,7 +27,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,8 +42,9 @@ using pruebademo::Linea;
 using pruebademo::RenglonesImpresos;
 
 // The stored canje 1-60 printed on screen from its view, as a user reprints it: the pages the viewer
-// laid out.
-print::Document CanjeImpreso(ui::TestHost& host, data::Session& s) {
+// laid out, and `enVista` called on the form before it prints.
+print::Document CanjeImpreso(ui::TestHost& host, data::Session& s,
+                             const std::function<void(treasury::canje::IEMFRMCanjes&)>& enVista = {}) {
     forms::Libreria libreria(host);
     forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
     print::Document paginas;
@@ -51,6 +55,7 @@ print::Document CanjeImpreso(ui::TestHost& host, data::Session& s) {
     });
     host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
         auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
+        if (enVista) enVista(k);
         k.McboImprime.setListIndex(k.McboImprime.findItemData(treasury::canje::impresion::Pantalla));
         host.expectMessage("Existen cheques pendientes de imprimir de la chequera: CHEQUERA 11 4417/21",
                            ui::MsgResult::No);
@@ -66,43 +71,65 @@ print::Document CanjeImpreso(ui::TestHost& host, data::Session& s) {
 
 }  // namespace
 
-// The canje 1-60's printout, read line by line as a clerk checks it: every section that closes with
-// "Total ... Debe x ... Haber y" prints as x the sum of its own D lines and as y the sum of its own H
-// lines, but the current accounts, totalled as the canje's "Cta. Cte." tab totals them (a line on D, what
-// the account owes, under Haber); the values sections close with the total named by their own section.
+// The canje 1-60's printout, read line by line as a clerk checks it: a printed mark reads one way in
+// every section, so each section that closes with "Total ... Debe x ... Haber y" prints as x the sum of
+// its D lines and as y the sum of its H lines, and x and y are the figures the canje's "Totales" tab
+// shows for that section (the current accounts' D item of 200,000.00 and the withholding under Haber,
+// the D/C note's D line of 50,000.00 under Debe); the values sections close with the total named by
+// their own section.
 TEST_F(Demo, TheCanjePrintoutTotalsEachSectionByTheSidesItPrints) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         app::RegistrarAreas();
-        const print::Document d = CanjeImpreso(host, s);
+        struct Pantalla {
+            std::optional<long long> debe, haber;
+        };
+        std::map<std::string, Pantalla> enPantalla;
+        const print::Document d = CanjeImpreso(host, s, [&](treasury::canje::IEMFRMCanjes& k) {
+            enPantalla = {
+                {"Cuentas corrientes",
+                 {Centavos(k.FdblTotalesCtaCteDebe.text()), Centavos(k.FdblTotalesCtaCteHaber.text())}},
+                {"Débitos y créditos de cuentas corrientes",
+                 {Centavos(k.FdblTotalesDCCtaCteDebe.text()), Centavos(k.FdblTotalesDCCtaCteHaber.text())}},
+                {"Contabilidad",
+                 {Centavos(k.FdblTotalesDCContabilidadDebe.text()),
+                  Centavos(k.FdblTotalesDCContabilidadHaber.text())}},
+                {"Otras líneas",
+                 {Centavos(k.FdblTotalesVariosDebe.text()), Centavos(k.FdblTotalesVariosHaber.text())}},
+                {"Retenciones", {0, Centavos(k.FdblTotalesRetencionesHaber.text())}}};
+        });
+        ASSERT_EQ(enPantalla["Cuentas corrientes"].haber, 20000000);
+        ASSERT_EQ(enPantalla["Débitos y créditos de cuentas corrientes"].debe, 5000000);
         const auto renglones = RenglonesImpresos(d);
         ASSERT_FALSE(renglones.empty()) << "the canje printed nothing";
         long long debe = 0, haber = 0, valores = 0;
-        int secciones = 0, lineasD = 0, lineasH = 0;
-        bool cuentasCorrientes = false;
+        int lineasD = 0, lineasH = 0;
+        std::string seccion;
+        std::vector<std::string> totalizadas;
         bool ingresos = false, egresos = false;
         std::ostringstream impreso;
         for (const auto& r : renglones) {
             impreso << Linea(r) << "\n";
             if (r.size() == 1 &&
-                (r[0] == "Cuentas corrientes" || r[0] == "Ingreso de valores" ||
-                 r[0] == "Egreso de valores" || r[0] == "Contabilidad" || r[0] == "Retenciones" ||
-                 r[0] == "Otras líneas" || r[0] == "Débitos y créditos de cuentas corrientes")) {
+                (enPantalla.count(r[0]) || r[0] == "Ingreso de valores" || r[0] == "Egreso de valores")) {
                 debe = haber = valores = 0;
-                cuentasCorrientes = r[0] == "Cuentas corrientes";
+                seccion = r[0];
                 continue;
             }
             if (r.size() >= 2 && (r[r.size() - 2] == "D" || r[r.size() - 2] == "H") && Centavos(r.back())) {
-                ((r[r.size() - 2] == "D") != cuentasCorrientes ? debe : haber) += *Centavos(r.back());
+                (r[r.size() - 2] == "D" ? debe : haber) += *Centavos(r.back());
                 ++(r[r.size() - 2] == "D" ? lineasD : lineasH);
                 continue;
             }
             if (!r.empty() && r[0] == "Total" && r.size() == 5 && r[1] == "Debe" && r[3] == "Haber") {
-                SCOPED_TRACE(Linea(r));
+                SCOPED_TRACE(seccion + ": " + Linea(r));
                 ASSERT_TRUE(Centavos(r[2]) && Centavos(r[4]));
                 EXPECT_EQ(*Centavos(r[2]), debe) << "Debe of a section is the sum of its lines on that side";
                 EXPECT_EQ(*Centavos(r[4]), haber)
                     << "Haber of a section is the sum of its lines on that side";
-                ++secciones;
+                ASSERT_TRUE(enPantalla.count(seccion));
+                EXPECT_EQ(Centavos(r[2]), enPantalla[seccion].debe) << "the section's Debe on the screen";
+                EXPECT_EQ(Centavos(r[4]), enPantalla[seccion].haber) << "the section's Haber on the screen";
+                totalizadas.push_back(seccion);
                 debe = haber = valores = 0;
                 continue;
             }
@@ -115,7 +142,7 @@ TEST_F(Demo, TheCanjePrintoutTotalsEachSectionByTheSidesItPrints) {
             if (r.size() >= 2 && Centavos(r.back()) && r[0] != "Total del comprobante:")
                 valores += *Centavos(r.back());
         }
-        EXPECT_GE(secciones, 5) << impreso.str();
+        EXPECT_EQ(totalizadas.size(), enPantalla.size()) << impreso.str();
         EXPECT_GT(lineasD, 0);
         EXPECT_GT(lineasH, 0);
         EXPECT_TRUE(ingresos) << impreso.str();

@@ -251,7 +251,7 @@ TEST_F(Demo, TheCanjesWithholdingAndItsCertificateNameOneConcept) {
         EXPECT_EQ(retencion[0], "94 - GANANCIAS DN 830");
         EXPECT_EQ(retencion[2], "4,000.00");
         const std::string canje = vistos[0].texto(), certificado = vistos[1].texto();
-        EXPECT_NE(canje.find("94 - GANANCIAS DN 830 | D | 4,000.00\nServicios\n"), std::string::npos)
+        EXPECT_NE(canje.find("94 - GANANCIAS DN 830 | H | 4,000.00\nServicios\n"), std::string::npos)
             << canje;
         EXPECT_NE(certificado.find("Régimen: G2784"), std::string::npos) << certificado;
         EXPECT_NE(certificado.find("Concepto: 94 - Servicios"), std::string::npos) << certificado;

@@ -554,7 +554,8 @@ TEST_F(Demo, ClosingANoteOpenedFromAnEmptyListShowsNoWarning) {
 
 // A sales invoice of billing concepts typed on the demo for Los Aromos as a user types it (the concept
 // "VS" 1 by F9, two of them at 1,500.55, Buenos Aires' perception of 6.5 %), saved, and opened again to
-// view it and to delete it: its line with its account and no order key, the perception as it was entered.
+// view it and to delete it: its line with its account and no order key, the perception as it was entered
+// (its non-taxable minimum of 1,000.00 the one stored, whatever the tax table says now).
 TEST_F(Demo, AReopenedSalesInvoiceShowsItsLinesAccountsAndPerceptionsAsEntered) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         app::RegistrarAreas();
@@ -571,14 +572,15 @@ TEST_F(Demo, AReopenedSalesInvoiceShowsItsLinesAccountsAndPerceptionsAsEntered) 
         });
         using vouchers::MFRMVentasFacturacionRenglonPedido;
         struct Percepcion {
-            std::string descripcion, importe, tasa, base;
+            std::string descripcion, importe, tasa, base, minimo;
             bool operator==(const Percepcion&) const = default;
         };
         const auto percepciones = [](const ui::Grid& p) {
             std::vector<Percepcion> v;
             for (int r = 1; r <= p.maxRows(); ++r)
                 v.push_back({p.text(r, vouchers::PercColDescripcion), p.text(r, vouchers::PercColImporte),
-                             p.text(r, vouchers::PercColTasa), p.text(r, vouchers::PercColBase)});
+                             p.text(r, vouchers::PercColTasa), p.text(r, vouchers::PercColBase),
+                             p.text(r, vouchers::PercColMinimo)});
             return v;
         };
         std::string imputacion, total;
@@ -631,7 +633,8 @@ TEST_F(Demo, AReopenedSalesInvoiceShowsItsLinesAccountsAndPerceptionsAsEntered) 
         });
         e.menu.EjecutarAccion(*menu::BuscarAccion("MMNUAjustes"));
         ASSERT_EQ(imputacion, "4.1.01.04.001");
-        ASSERT_EQ(tipeadas, (std::vector<Percepcion>{{"Buenos Aires", "195.07", "6.50", "3,001.10"}}));
+        ASSERT_EQ(tipeadas,
+                  (std::vector<Percepcion>{{"Buenos Aires", "195.07", "6.50", "3,001.10", "1,000.00"}}));
         const Value numero = s.conexion->scalar(
             "SELECT MAX(FVE_NUMEROCOMPROBANTE) FROM FACTURAVENTACABEZA WHERE FVE_TIPOCOMPROBANTE = 'FC' AND "
             "FVE_CODIGOCOMPROBANTE = 'FV' AND FVE_SUCURSALCOMPROBANTE = 1");
@@ -643,6 +646,10 @@ TEST_F(Demo, AReopenedSalesInvoiceShowsItsLinesAccountsAndPerceptionsAsEntered) 
                          {numero})
                 .toText(),
             "XX");
+
+        // The province's non-taxable minimum changes after the save: the invoice shows the one it was
+        // saved with.
+        s.conexion->execute("UPDATE IMPUESTOS SET ITO_MONTO = 2500 WHERE ITO_CODIGOIMPUESTO = 2");
 
         // The stored invoice opened from its row of the list, to view it ("Consulta") and to delete it
         // ("Borrar", the deletion declined): both show it as it was typed, before and after the question.
@@ -711,12 +718,36 @@ TEST_F(Demo, AReopenedSalesInvoiceShowsItsLinesAccountsAndPerceptionsAsEntered) 
                       .toInt32(),
                   1)
             << "the declined deletion left the invoice";
+
+        // Without its register line (a branch that keeps no entries writes none) the minimum shown is
+        // the customer's tax row's.
+        const business::ClaveDocumento clave{
+            "FC", "FV", "A", 1, numero.toInt32(), 1, 1001, s.GLO_FechaResto.dateOnly()};
+        s.conexion->execute("DELETE FROM IETIPOSENTRETEN WHERE PRR_CLAVEMOVIMIENTO = ?",
+                            {Value(business::ClaveMovimiento(clave))});
+        s.GLO_Modo = "C";
+        business::ClaveASesion(s, clave);
+        std::string minimo;
+        host.onModal("MFRMVentasFacturacionRenglonPedido", [&](ui::Form& f) {
+            auto& v = dynamic_cast<MFRMVentasFacturacionRenglonPedido&>(f);
+            if (v.FSPRPercepciones.maxRows() >= 1)
+                minimo = v.FSPRPercepciones.text(1, vouchers::PercColMinimo);
+            v.clickControl(v.SCMDSalir);
+            if (v.isVisible()) f.hide();
+        });
+        forms::Apertura a{s, "MFRMVentasFacturacionRenglonPedido"};
+        a.propiedades = {{"PrimeraActivacion", Value(true)},
+                         {"FacturaInterno", Value(false)},
+                         {"FacturaDirecto", Value(true)}};
+        ASSERT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(minimo, "2,500.00");
     });
 }
 
 // The canje 1-60's "Cta. Cte." tab and its printout read the same figures: the tab totals its D line
 // under Haber (what the account owes is the canje's Haber), and so does the printout's current-account
-// section; the printed cash value's rate reads in the program's one number format.
+// section, where it prints on the canje's side, H; the printed cash value's rate reads in the program's
+// one number format.
 TEST_F(Demo, TheCanjesCurrentAccountTabAndPrintoutTotalAlike) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         app::RegistrarAreas();
