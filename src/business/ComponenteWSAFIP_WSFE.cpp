@@ -126,10 +126,9 @@ void ComponenteWSAFIP::leerGeneral(const net::wsfe::Answer& r) {
         textoError_ = r.fault->describe();
         return;
     }
-    for (const net::wsfe::Message& e : r.errors) {
-        if (!textoError_.empty()) textoError_ += "; ";
-        textoError_ += std::to_string(e.code) + " - " + e.msg;
-    }
+    std::vector<std::string> errores;
+    for (const net::wsfe::Message& e : r.errors) errores.push_back(std::to_string(e.code) + " - " + e.msg);
+    textoError_ = net::joinedMessages(errores, r.moreErrors, "; ");
 }
 
 std::int32_t ComponenteWSAFIP::UltimoComprobanteAutorizado(std::int16_t puntoVenta,
@@ -232,6 +231,10 @@ int ComponenteWSAFIP::CantidadErrores() const {
     const auto* r = respuesta();
     return r ? static_cast<int>(r->errors.size()) : 0;
 }
+int ComponenteWSAFIP::ErroresNoLeidos() const {
+    const auto* r = respuesta();
+    return r ? static_cast<int>(r->moreErrors) : 0;
+}
 int ComponenteWSAFIP::CodigoErrorItem() const {
     const auto* r = respuesta();
     const auto* e = r ? en(r->errors, IndiceItem) : nullptr;
@@ -285,6 +288,11 @@ std::string ComponenteWSAFIP::FechaVencimientoCAE() const {
 int ComponenteWSAFIP::CantidadObservaciones() const {
     const auto* o = observaciones();
     return o ? static_cast<int>(o->size()) : 0;
+}
+int ComponenteWSAFIP::ObservacionesNoLeidas() const {
+    if (const auto* d = detalleRespuesta()) return static_cast<int>(d->moreObservaciones);
+    if (const auto* v = ComprobanteConsultado()) return static_cast<int>(v->moreObservaciones);
+    return 0;
 }
 int ComponenteWSAFIP::CodigoObservacion() const {
     const auto* o = observaciones();

@@ -170,7 +170,7 @@ std::int32_t ComponenteWSAFIP::UltimoNroOrdenCG(const std::string& ptoEmision) {
         numero == std::numeric_limits<std::int32_t>::max()) {
         erroresCG_.push_back(
             {"", "La respuesta de AFIP a cgConsultarUltimoNroOrden no se puede leer: nroOrden = \"" +
-                     net::boxText(n) + "\" no es un número de orden"});
+                     net::quotedValue(n) + "\" no es un número de orden"});
         return 0;
     }
     return numero;

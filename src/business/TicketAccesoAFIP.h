@@ -152,8 +152,10 @@ class ComponenteWSAFIP {
     void EnviarSolicitudCAE();
     void ConsultarComprobante(std::int16_t puntoVenta, std::int16_t tipoComprobante, std::int32_t numero);
 
-    // The answer of the last operation. Errors and observations are those at IndiceItem.
+    // The answer of the last operation. Errors and observations are those at IndiceItem; each list
+    // holds AFIP's first net::kMaxAnswerMessages entries, the rest are only counted.
     int CantidadErrores() const;
+    int ErroresNoLeidos() const;
     int CodigoErrorItem() const;
     std::string MensajeErrorItem() const;
     int CantidadEventos() const;
@@ -161,7 +163,8 @@ class ComponenteWSAFIP {
     std::string MensajeEventoItem() const;
     // The general error (TextoError): a SOAP fault answered by the service (its HTTP status as the
     // code), no access ticket for the service, a failed start or login. After an operation
-    // without one, TextoError holds AFIP's errors ("code - message", "; " between them).
+    // without one, TextoError holds AFIP's errors ("code - message", "; " between them; the first
+    // net::kMaxJoinedMessages, then "y N errores más").
     int CodigoError() const { return codigoError_; }
     // Further errors: 1, the request was not sent (an item outside its list, a list longer than
     // the item room, vouchers that do not match their count); 2, the answer does not answer the
@@ -179,6 +182,7 @@ class ComponenteWSAFIP {
     std::string FechaComprobanteRespuesta() const;
     std::string FechaVencimientoCAE() const;
     int CantidadObservaciones() const;
+    int ObservacionesNoLeidas() const;
     int CodigoObservacion() const;
     std::string MensajeObservacion() const;
     // The voucher queried: document, amounts, currency, lists; null when the query found none.

@@ -5,6 +5,7 @@
 #include "platform/os/Text.h"
 #include "platform/ui/Host.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -502,12 +503,19 @@ class Solicitud {
 
     // ---- the answer (steps 14 and 15) ---------------------------------------------------------
 
+    // AFIP's observations, one a line: the first net::kMaxJoinedMessages, then how many more.
     std::string Observaciones() {
         std::string texto;
-        for (int i = 0; i < afip_.CantidadObservaciones(); ++i) {
+        const int mostradas =
+            std::min(afip_.CantidadObservaciones(), static_cast<int>(net::kMaxJoinedMessages));
+        for (int i = 0; i < mostradas; ++i) {
             afip_.IndiceItem = i;
             texto += std::to_string(afip_.CodigoObservacion()) + " " + afip_.MensajeObservacion() + " " + kCR;
         }
+        const int resto = afip_.CantidadObservaciones() - mostradas + afip_.ObservacionesNoLeidas();
+        if (resto > 0)
+            texto += net::moreMessages(static_cast<std::size_t>(resto), "observación", "observaciones") +
+                     " " + kCR;
         return texto;
     }
 
@@ -525,12 +533,17 @@ class Solicitud {
 
     Veredicto LeerVeredicto() {
         if (afip_.CantidadErrores() > 0) {
+            // The first net::kMaxJoinedMessages, one a line, then how many more.
             std::string texto;
-            for (int i = 0; i < afip_.CantidadErrores(); ++i) {
+            const int mostrados =
+                std::min(afip_.CantidadErrores(), static_cast<int>(net::kMaxJoinedMessages));
+            for (int i = 0; i < mostrados; ++i) {
                 afip_.IndiceItem = i;
                 texto +=
                     std::to_string(afip_.CodigoErrorItem()) + " - " + afip_.MensajeErrorItem() + " " + kCR;
             }
+            const int resto = afip_.CantidadErrores() - mostrados + afip_.ErroresNoLeidos();
+            if (resto > 0) texto += net::moreMessages(static_cast<std::size_t>(resto)) + " " + kCR;
             return Veredicto::Rechazo(texto, kTituloErrores);
         }
         if (afip_.CodigoErrorAdicional1() != 0)

@@ -14,7 +14,11 @@ bool hasLineBreak(const std::string& s) {
 }  // namespace
 
 bool AccessTicket::validAt(TimePoint now) const {
-    return !token.empty() && !sign.empty() && now <= expirationTime;
+    return !token.empty() && !sign.empty() && generatedBy(now) && now <= expirationTime;
+}
+
+bool AccessTicket::generatedBy(TimePoint now) const {
+    return generationTime <= now + kMaxClockSkew;
 }
 
 bool AccessTicket::plausibleLifetime() const {
@@ -44,7 +48,7 @@ std::optional<AccessTicket> AccessTicket::parse(const std::string& text) {
         if (line.empty()) continue;
         auto eq = line.find('=');
         if (eq == std::string::npos) return std::nullopt;
-        fields[line.substr(0, eq)] = line.substr(eq + 1);
+        if (!fields.emplace(line.substr(0, eq), line.substr(eq + 1)).second) return std::nullopt;
     }
     for (const char* key : {"service", "generation", "expiration", "token", "sign"})
         if (!fields.count(key)) return std::nullopt;

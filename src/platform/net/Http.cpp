@@ -36,14 +36,35 @@ bool endsWithDomain(const std::string& host, const std::string& domain) {
            host[host.size() - domain.size() - 1] == '.';
 }
 
+// The answer body as it arrives, up to its bound: past it the transfer stops (libcurl ends it when
+// fewer bytes are taken than given).
+struct Collector {
+    std::string* body;
+    std::size_t limit;
+    bool tooLarge = false;
+};
+
 size_t collect(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+    auto* c = static_cast<Collector*>(user);
+    const std::size_t n = size * count;
+    if (n > c->limit - c->body->size()) {
+        c->tooLarge = true;
+        return 0;
+    }
+    c->body->append(data, n);
+    return n;
 }
 
 struct SlistDeleter {
     void operator()(curl_slist* l) const { curl_slist_free_all(l); }
 };
+
+// "8 MB", or the bytes of a bound that is not whole megabytes.
+std::string sizeText(std::size_t bytes) {
+    constexpr std::size_t kMegabyte = 1024 * 1024;
+    return bytes % kMegabyte == 0 ? std::to_string(bytes / kMegabyte) + " MB"
+                                  : std::to_string(bytes) + " bytes";
+}
 
 TransportFailure classify(CURLcode code) {
     switch (code) {
@@ -115,8 +136,11 @@ HttpResponse HttpSession::postSoap(const std::string& url, const std::string& so
     curl_easy_setopt(c, CURLOPT_POSTFIELDS, envelope.data());
     curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(envelope.size()));
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+    Collector collector{&response.body, options.maxAnswerBytes};
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &collector);
+    // An announced length past the bound is refused before the body is read.
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxAnswerBytes));
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeout.count()));
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout.count()));
@@ -128,7 +152,8 @@ HttpResponse HttpSession::postSoap(const std::string& url, const std::string& so
     CURLcode rc = curl_easy_perform(c);
     if (rc != CURLE_OK) {
         std::string detail = errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc);
-        TransportFailure failure = classify(rc);
+        const TransportFailure failure =
+            collector.tooLarge || rc == CURLE_FILESIZE_EXCEEDED ? TransportFailure::TooLarge : classify(rc);
         std::string text;
         switch (failure) {
             case TransportFailure::Unreachable:
@@ -139,6 +164,10 @@ HttpResponse HttpSession::postSoap(const std::string& url, const std::string& so
                 break;
             case TransportFailure::Tls:
                 text = "Falló la conexión segura con " + hostOf(url) + " (" + detail + ")";
+                break;
+            case TransportFailure::TooLarge:
+                text = "La respuesta de " + hostOf(url) + " supera los " + sizeText(options.maxAnswerBytes) +
+                       " que admite una respuesta: se dejó de recibirla sin leerla";
                 break;
             case TransportFailure::Other:
                 text = "Falló la comunicación con " + hostOf(url) + " (" + detail + ")";

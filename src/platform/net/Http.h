@@ -2,11 +2,17 @@
 // One HTTPS/HTTP exchange (libcurl) with its TLS and time-out settings.
 
 #include <chrono>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace net {
+
+// The largest answer body an exchange takes: no answer of AFIP's services comes near it (a grain
+// settlement's PDF, their largest, is some hundred kilobytes). A larger one is refused while it
+// arrives, before it is held whole.
+inline constexpr std::size_t kMaxAnswerBytes = 8 * 1024 * 1024;
 
 // TLS and time-out settings of one HTTPS/HTTP exchange.
 struct HttpOptions {
@@ -16,6 +22,7 @@ struct HttpOptions {
     std::string caFile;      // extra trust anchors (PEM); empty = the system store
     // OpenSSL cipher list, for example "DEFAULT:!DH" or "DEFAULT@SECLEVEL=1"; empty = libcurl's default.
     std::string cipherList;
+    std::size_t maxAnswerBytes = kMaxAnswerBytes;  // the answer body's bound
 };
 
 // The cipher list AFIP's production hosts need: they offer Diffie-Hellman parameters that
@@ -29,7 +36,8 @@ bool isAfipHost(const std::string& url);
 HttpOptions withAfipTls(HttpOptions options, const std::string& url);
 
 // Why an exchange failed before a usable HTTP answer arrived.
-enum class TransportFailure { Unreachable, Timeout, Tls, Other };
+// TooLarge: an answer came whose body is larger than maxAnswerBytes; it was not read.
+enum class TransportFailure { Unreachable, Timeout, Tls, TooLarge, Other };
 
 class TransportError : public std::runtime_error {
   public:
@@ -59,7 +67,8 @@ class HttpSession {
 
     // POSTs a SOAP 1.1 envelope (text/xml, UTF-8) with the given SOAPAction and gives whatever
     // HTTP answer arrives, faults (HTTP 500) included. AFIP hosts get kAfipCipherList unless
-    // the options name a cipher list. Throws TransportError when no answer arrives.
+    // the options name a cipher list. Throws TransportError when no answer arrives, or one larger
+    // than maxAnswerBytes (the transfer is stopped there).
     HttpResponse postSoap(const std::string& url, const std::string& soapAction, const std::string& envelope);
 
   private:

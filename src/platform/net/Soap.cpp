@@ -2,6 +2,7 @@
 
 #include "platform/os/Text.h"
 
+#include <algorithm>
 #include <cstring>
 #include <pugixml.hpp>
 
@@ -28,9 +29,32 @@ std::string SoapFault::describe() const {
     return code.empty() || code == message ? message : message + " (" + code + ")";
 }
 
-std::string boxText(std::string_view text) {
-    if (text.size() <= kMaxAnswerText || os::utf8Length(text) <= kMaxAnswerText) return std::string(text);
-    return std::string(os::utf8Prefix(text, kMaxAnswerText)) + "...";
+std::string boxText(std::string_view text, std::size_t limit) {
+    bool cut = false;
+    std::string out = os::utf8RepairedPrefix(text, limit, &cut);
+    return cut ? out + "..." : out;
+}
+
+std::string quotedValue(std::string_view value) {
+    return boxText(value, kMaxQuotedValue);
+}
+
+std::string moreMessages(std::size_t count, const char* one, const char* many) {
+    if (count == 0) return {};
+    return "y " + std::to_string(count) + " " + (count == 1 ? one : many) + " más";
+}
+
+std::string joinedMessages(const std::vector<std::string>& entries, std::size_t uncounted,
+                           const std::string& separator, const char* one, const char* many) {
+    std::string out;
+    const std::size_t shown = std::min(entries.size(), kMaxJoinedMessages);
+    for (std::size_t i = 0; i < shown; ++i) {
+        if (!out.empty()) out += separator;
+        out += entries[i];
+    }
+    if (std::string more = moreMessages(entries.size() - shown + uncounted, one, many); !more.empty())
+        out += (out.empty() ? "" : separator) + more;
+    return out;
 }
 
 pugi::xml_node nextInside(const pugi::xml_node& node, const pugi::xml_node& root, int& depth,
@@ -55,7 +79,7 @@ AnswerXml loadAnswer(pugi::xml_document& doc, std::string_view body) {
     if (body.empty() || !doc.load_buffer(body.data(), body.size())) return AnswerXml::NotXml;
     int depth = 0;
     for (pugi::xml_node n = doc; n; n = nextInside(n, doc, depth))
-        if (depth > kMaxAnswerDepth) {
+        if (depth > kMaxAnswerDepth && n.type() == pugi::node_element) {
             doc.reset();
             return AnswerXml::TooDeep;
         }
@@ -68,6 +92,12 @@ std::string unexpectedShape(const std::string& operation, const std::string& det
 
 pugi::xml_node childLocal(const pugi::xml_node& node, const char* name) {
     for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element && std::strcmp(localName(c.name()), name) == 0) return c;
+    return {};
+}
+
+pugi::xml_node nextLocal(const pugi::xml_node& node, const char* name) {
+    for (pugi::xml_node c = node.next_sibling(); c; c = c.next_sibling())
         if (c.type() == pugi::node_element && std::strcmp(localName(c.name()), name) == 0) return c;
     return {};
 }
@@ -89,7 +119,9 @@ std::optional<SoapFault> soapFault(const pugi::xml_node& document) {
     if (!fault) return std::nullopt;
     SoapFault f;
     const std::string code(os::trimAsciiWhitespace(fault.child("faultcode").text().as_string()));
-    f.code = boxText(localName(code.c_str()));
+    // A code that ends in its colon has no local name to show: it is told as it came.
+    const char* local = localName(code.c_str());
+    f.code = boxText(*local ? local : code);
     f.message = boxText(os::trimAsciiWhitespace(fault.child("faultstring").text().as_string()));
     return f;
 }

@@ -71,7 +71,7 @@ constexpr const char* kLoginCms = "loginCms";
 
 }  // namespace
 
-AccessTicket parseLoginCmsAnswer(const HttpResponse& response, const std::string& service) {
+AccessTicket parseLoginCmsAnswer(const HttpResponse& response, const std::string& service, TimePoint now) {
     pugi::xml_document doc;
     const AnswerXml read = loadAnswer(doc, response.body);
     if (read == AnswerXml::TooDeep)
@@ -124,6 +124,11 @@ AccessTicket parseLoginCmsAnswer(const HttpResponse& response, const std::string
     if (!t.plausibleLifetime())
         unexpected("el ticket de acceso generado el " + formatIsoTime(t.generationTime, -180) + " vence el " +
                    formatIsoTime(t.expirationTime, -180) + " (expirationTime)");
+    // Dated in the future, it would pass every check of its lifetime until then, and be reused.
+    if (!t.generatedBy(now))
+        unexpected("el ticket de acceso se generó el " + formatIsoTime(t.generationTime, -180) +
+                   ", después de la hora de esta computadora (" + formatIsoTime(now, -180) +
+                   "); revise el reloj (generationTime)");
     return t;
 }
 
@@ -133,7 +138,8 @@ WsaaClient::WsaaClient(const Credentials& credentials, WsaaOptions options, Cloc
 }
 
 AccessTicket WsaaClient::login(const std::string& service) {
-    LoginTicketRequest tra = LoginTicketRequest::make(service, clock_(), options_.requestLeeway);
+    const TimePoint now = clock_();
+    LoginTicketRequest tra = LoginTicketRequest::make(service, now, options_.requestLeeway);
     std::string cms;
     try {
         cms = base64Encode(credentials_.signCms(tra.toXml()));
@@ -157,13 +163,16 @@ AccessTicket WsaaClient::login(const std::string& service) {
             case TransportFailure::Tls:
                 kind = WsaaFailure::Tls;
                 break;
+            case TransportFailure::TooLarge:
+                kind = WsaaFailure::MalformedAnswer;  // it came, and it is no answer of WSAA's
+                break;
             case TransportFailure::Other:
                 break;
         }
         throw WsaaError(kind, e.what());
     }
     lastAnswer_ = response.body;
-    return parseLoginCmsAnswer(response, service);
+    return parseLoginCmsAnswer(response, service, clock_());
 }
 
 }  // namespace net

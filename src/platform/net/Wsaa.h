@@ -72,8 +72,9 @@ class Authenticator {
 // The SOAP loginCms envelope carrying the base64 CMS.
 std::string loginCmsEnvelope(const std::string& cmsBase64);
 
-// Reads WSAA's answer to loginCms: the ticket, or a WsaaError for a fault or a malformed answer.
-AccessTicket parseLoginCmsAnswer(const HttpResponse& response, const std::string& service);
+// Reads WSAA's answer to loginCms: the ticket, or a WsaaError for a fault or a malformed answer (a
+// ticket whose lifetime is not plausible, or generated later than `now` allows, included).
+AccessTicket parseLoginCmsAnswer(const HttpResponse& response, const std::string& service, TimePoint now);
 
 class WsaaClient : public Authenticator {
   public:

@@ -5,6 +5,7 @@
 #include "platform/os/Text.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -140,15 +141,25 @@ class Reader {
         throw WsfeError(WsfeFailure::MalformedAnswer, unexpectedShape(operation_, detail));
     }
 
+    // The text of a value element (trimmed; "" when absent). One text is all it may hold: a number
+    // written with an element or a comment inside would otherwise be read as its first piece.
+    std::string value(const pugi::xml_node& node, const char* name) const {
+        const pugi::xml_node first = childLocal(node, name).first_child();
+        if (first &&
+            (first.next_sibling() || (first.type() != pugi::node_pcdata && first.type() != pugi::node_cdata)))
+            malformed(std::string(name) + " no contiene solo un valor");
+        return std::string(os::trimAsciiWhitespace(first.value()));
+    }
+
     long long integer(const pugi::xml_node& node, const char* name, Range range) const {
-        std::string t = childText(node, name);
+        std::string t = value(node, name);
         if (t.empty()) return 0;
         long long v = 0;
         auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
         if (ec != std::errc() || end != t.data() + t.size())
-            malformed(std::string(name) + " = \"" + cut(t) + "\"");
+            malformed(std::string(name) + " = \"" + quotedValue(t) + "\"");
         if (v < range.min || v > range.max)
-            malformed(std::string(name) + " = " + t + " está fuera de lo que AFIP envía (" +
+            malformed(std::string(name) + " = " + quotedValue(t) + " está fuera de lo que AFIP envía (" +
                       std::to_string(range.min) + " a " + std::to_string(range.max) + ")");
         return v;
     }
@@ -158,35 +169,40 @@ class Reader {
     }
 
     double decimal(const pugi::xml_node& node, const char* name) const {
-        std::string t = childText(node, name);
+        std::string t = value(node, name);
         if (t.empty()) return 0;
         double v = 0;
         auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
         // from_chars takes "nan" and "inf": no amount of AFIP's is either.
         if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v) ||
             std::fabs(v) >= kMaxImporte)
-            malformed(std::string(name) + " = \"" + cut(t) + "\" no es un importe");
+            malformed(std::string(name) + " = \"" + quotedValue(t) + "\" no es un importe");
         return v;
     }
 
     // A CAE or CAEA: 14 digits, or none.
     std::string authorisation(const pugi::xml_node& node, const char* name) const {
-        std::string t = childText(node, name);
+        std::string t = value(node, name);
         if (!t.empty() && (t.size() != kDigitosCae || t.find_first_not_of("0123456789") != std::string::npos))
-            malformed(std::string(name) + " = \"" + cut(t) +
+            malformed(std::string(name) + " = \"" + quotedValue(t) +
                       "\" no es un código de autorización de 14 dígitos");
         return t;
     }
 
-    std::vector<Message> messages(const pugi::xml_node& list, const char* item) const {
+    // The first kMaxAnswerMessages entries of the list; `more` counts the rest, which are not read.
+    std::vector<Message> messages(const pugi::xml_node& list, const char* item, std::size_t& more) const {
         std::vector<Message> out;
-        for (const pugi::xml_node& m : childrenLocal(list, item))
-            out.push_back({small(m, "Code", kCodigo), boxText(childText(m, "Msg"))});
+        more = 0;
+        for (pugi::xml_node m = childLocal(list, item); m; m = nextLocal(m, item)) {
+            if (out.size() < kMaxAnswerMessages)
+                out.push_back({small(m, "Code", kCodigo), boxText(childText(m, "Msg"))});
+            else
+                ++more;
+        }
         return out;
     }
 
   private:
-    static std::string cut(const std::string& t) { return boxText(t); }
     const char* operation_;
 };
 
@@ -212,9 +228,23 @@ pugi::xml_node readResult(const HttpResponse& response, pugi::xml_document& doc,
     if (!isXml) reader.malformed("no es XML");
     pugi::xml_node result = findLocal(doc, resultName);
     if (!result) reader.malformed("falta " + std::string(resultName));
-    answer.errors = reader.messages(childLocal(result, "Errors"), "Err");
-    answer.events = reader.messages(childLocal(result, "Events"), "Evt");
+    answer.errors = reader.messages(childLocal(result, "Errors"), "Err", answer.moreErrors);
+    answer.events = reader.messages(childLocal(result, "Events"), "Evt", answer.moreEvents);
     return result;
+}
+
+// The result of a request and of each of its vouchers: approved, refused, or partly approved.
+bool isResult(const std::string& r) {
+    return r == "A" || r == "R" || r == "P";
+}
+
+// A date as AFIP writes it, "yyyymmdd", that the calendar has.
+bool isDate(const std::string& t) {
+    if (t.size() != 8 || t.find_first_not_of("0123456789") != std::string::npos) return false;
+    const std::chrono::year_month_day d{std::chrono::year{std::stoi(t.substr(0, 4))},
+                                        std::chrono::month{static_cast<unsigned>(std::stoi(t.substr(4, 2)))},
+                                        std::chrono::day{static_cast<unsigned>(std::stoi(t.substr(6, 2)))}};
+    return d.ok();
 }
 
 std::vector<CbteAsoc> associated(const Reader& r, const pugi::xml_node& list) {
@@ -318,17 +348,33 @@ std::size_t credentialText(const std::string& xml, std::size_t lt) {
     return j < n && xml[j] == '>' ? j + 1 : std::string::npos;
 }
 
+// Where the text of an element starting at `from` ends: at the next tag, past any CDATA section or
+// comment inside it (a credential written as CDATA is text as well); npos when a section never ends.
+std::size_t textEnd(const std::string& xml, std::size_t from) {
+    for (std::size_t lt = xml.find('<', from); lt != std::string::npos; lt = xml.find('<', lt)) {
+        const char* close = xml.compare(lt, 9, "<![CDATA[") == 0 ? "]]>"
+                            : xml.compare(lt, 4, "<!--") == 0    ? "-->"
+                                                                 : nullptr;
+        if (!close) return lt;
+        const std::size_t end = xml.find(close, lt + 4);
+        if (end == std::string::npos) return std::string::npos;
+        lt = end + 3;
+    }
+    return std::string::npos;
+}
+
 }  // namespace
 
 // One pass over the text, as every answer's copy goes through here (a pattern engine cost more than
-// the exchange itself): the text of each Token and Sign element that a closing tag ends is masked.
+// the exchange itself): the text of each Token and Sign element that a closing tag ends is masked, CDATA
+// sections and comments inside it included.
 std::string maskCredentials(const std::string& xml) {
     std::string out;
     std::size_t copied = 0;
     for (std::size_t lt = xml.find('<'); lt != std::string::npos; lt = xml.find('<', lt + 1)) {
         const std::size_t text = credentialText(xml, lt);
         if (text == std::string::npos) continue;
-        const std::size_t end = xml.find('<', text);
+        const std::size_t end = textEnd(xml, text);
         if (end == std::string::npos || end + 1 >= xml.size() || xml[end + 1] != '/') continue;
         out.append(xml, copied, text - copied).append("***");
         copied = end;
@@ -361,6 +407,9 @@ WsfeError transportError(const TransportError& e) {
         case TransportFailure::Tls:
             kind = WsfeFailure::Tls;
             break;
+        case TransportFailure::TooLarge:
+            kind = WsfeFailure::MalformedAnswer;  // it came, and it is no answer of AFIP's
+            break;
         case TransportFailure::Other:
             break;
     }
@@ -379,20 +428,41 @@ LastAuthorisedAnswer parseLastAuthorised(const HttpResponse& response) {
     return a;
 }
 
-CaeAnswer parseCaeAnswer(const HttpResponse& response) {
+CaeAnswer parseCaeAnswer(const HttpResponse& response, const Auth& auth, const CaeRequest& request) {
     CaeAnswer a;
     pugi::xml_document doc;
     const Reader rd("FECAESolicitar");
     pugi::xml_node r = readResult(response, doc, rd, "FECAESolicitarResult", a);
     if (!r) return a;
     pugi::xml_node cab = childLocal(r, "FeCabResp");
-    a.cuit = childText(cab, "Cuit");
+    a.cuit = rd.value(cab, "Cuit");
     a.ptoVta = rd.small(cab, "PtoVta", kPuntoVenta);
     a.cbteTipo = rd.small(cab, "CbteTipo", kTipo);
     a.fchProceso = childText(cab, "FchProceso");
-    a.resultado = childText(cab, "Resultado");
+    a.resultado = rd.value(cab, "Resultado");
     a.reproceso = childText(cab, "Reproceso");
-    for (const pugi::xml_node& d : childrenLocal(childLocal(r, "FeDetResp"), "FECAEDetResponse")) {
+    const std::size_t asked = request.detalle.size();
+    const pugi::xml_node first = childLocal(childLocal(r, "FeDetResp"), "FECAEDetResponse");
+    // Errors without any voucher's detail: AFIP refused the request whole and processed nothing.
+    const bool refusedWhole = !first && !a.errors.empty();
+    if (!refusedWhole) {
+        // The answer is taken only for what was asked: the company's CUIT, the book, each voucher.
+        if (a.cuit != auth.cuit)
+            rd.unexpected("FeCabResp/Cuit = " + quotedValue(a.cuit) + " no es la CUIT de la empresa (" +
+                          auth.cuit + ")");
+        if (a.ptoVta != request.ptoVta || a.cbteTipo != request.cbteTipo)
+            rd.unexpected("FeCabResp es del punto de venta " + std::to_string(a.ptoVta) + " y tipo " +
+                          std::to_string(a.cbteTipo) + ", y se pidió el punto de venta " +
+                          std::to_string(request.ptoVta) + " y tipo " + std::to_string(request.cbteTipo));
+        if (!isResult(a.resultado))
+            rd.unexpected("FeCabResp/Resultado = \"" + quotedValue(a.resultado) + "\"");
+    }
+    std::size_t read = 0;
+    for (pugi::xml_node d = first; d; d = nextLocal(d, "FECAEDetResponse"), ++read) {
+        if (read == asked)
+            rd.unexpected("trae más detalles (FECAEDetResponse) que los " + std::to_string(asked) +
+                          " comprobantes pedidos");
+        const DetRequest& sent = request.detalle[read];
         DetResponse det;
         det.concepto = rd.small(d, "Concepto", kDosCifras);
         det.docTipo = rd.small(d, "DocTipo", kDosCifras);
@@ -400,12 +470,29 @@ CaeAnswer parseCaeAnswer(const HttpResponse& response) {
         det.cbteDesde = rd.integer(d, "CbteDesde", kNumero);
         det.cbteHasta = rd.integer(d, "CbteHasta", kNumero);
         det.cbteFch = childText(d, "CbteFch");
-        det.resultado = childText(d, "Resultado");
-        det.observaciones = rd.messages(childLocal(d, "Observaciones"), "Obs");
+        det.resultado = rd.value(d, "Resultado");
+        det.observaciones = rd.messages(childLocal(d, "Observaciones"), "Obs", det.moreObservaciones);
         det.cae = rd.authorisation(d, "CAE");
-        det.caeFchVto = childText(d, "CAEFchVto");
+        det.caeFchVto = rd.value(d, "CAEFchVto");
+        const std::string which = "el detalle " + std::to_string(read + 1);
+        if (det.cbteHasta < det.cbteDesde || det.cbteDesde != sent.cbteDesde ||
+            det.cbteHasta != sent.cbteHasta)
+            rd.unexpected(which + " es de los comprobantes " + std::to_string(det.cbteDesde) + " a " +
+                          std::to_string(det.cbteHasta) + ", y se pidieron los " +
+                          std::to_string(sent.cbteDesde) + " a " + std::to_string(sent.cbteHasta) +
+                          " (CbteDesde, CbteHasta)");
+        if (!isResult(det.resultado))
+            rd.unexpected(which + " tiene Resultado = \"" + quotedValue(det.resultado) + "\"");
+        if (!det.cae.empty() && det.cae.find_first_not_of('0') == std::string::npos)
+            rd.unexpected(which + " tiene un CAE de ceros");
+        if ((!det.cae.empty() || !det.caeFchVto.empty()) && !isDate(det.caeFchVto))
+            rd.unexpected(which + " tiene CAEFchVto = \"" + quotedValue(det.caeFchVto) +
+                          "\", que no es una fecha");
         a.detalle.push_back(std::move(det));
     }
+    if (!refusedWhole && read != asked)
+        rd.unexpected("trae " + std::to_string(read) + " detalles (FECAEDetResponse) para los " +
+                      std::to_string(asked) + " comprobantes pedidos");
     return a;
 }
 
@@ -444,7 +531,7 @@ QueryAnswer parseQueryAnswer(const HttpResponse& response) {
     v.emisionTipo = childText(g, "EmisionTipo");
     v.fchVto = childText(g, "FchVto");
     v.fchProceso = childText(g, "FchProceso");
-    v.observaciones = rd.messages(childLocal(g, "Observaciones"), "Obs");
+    v.observaciones = rd.messages(childLocal(g, "Observaciones"), "Obs", v.moreObservaciones);
     v.ptoVta = rd.small(g, "PtoVta", kPuntoVenta);
     v.cbteTipo = rd.small(g, "CbteTipo", kTipo);
     a.resultGet = std::move(v);
@@ -533,7 +620,8 @@ wsfe::LastAuthorisedAnswer WsfeClient::lastAuthorised(const wsfe::Auth& auth, in
 }
 
 wsfe::CaeAnswer WsfeClient::requestCae(const wsfe::Auth& auth, const wsfe::CaeRequest& request) {
-    return wsfe::parseCaeAnswer(exchange("FECAESolicitar", wsfe::caeRequestEnvelope(auth, request)));
+    return wsfe::parseCaeAnswer(exchange("FECAESolicitar", wsfe::caeRequestEnvelope(auth, request)), auth,
+                                request);
 }
 
 wsfe::QueryAnswer WsfeClient::queryVoucher(const wsfe::Auth& auth, int cbteTipo, long long cbteNro,

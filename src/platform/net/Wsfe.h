@@ -102,11 +102,14 @@ struct CaeRequest {
 
 // What every answer carries. fault: the service answered with a SOAP fault (it did not process
 // the request); httpStatus is then its status (500).
+// errors and events hold the first kMaxAnswerMessages of their lists, moreErrors and moreEvents
+// count the rest.
 struct Answer {
     long httpStatus = 0;
     std::optional<SoapFault> fault;
     std::vector<Message> errors;
     std::vector<Message> events;
+    std::size_t moreErrors = 0, moreEvents = 0;
 };
 
 struct LastAuthorisedAnswer : Answer {
@@ -119,6 +122,7 @@ struct DetResponse {
     long long docNro = 0, cbteDesde = 0, cbteHasta = 0;
     std::string cbteFch, resultado;
     std::vector<Message> observaciones;
+    std::size_t moreObservaciones = 0;  // beyond the kMaxAnswerMessages kept
     std::string cae, caeFchVto;
 };
 
@@ -148,6 +152,7 @@ struct QueriedVoucher {
     std::string emisionTipo;  // "CAE" or "CAEA"
     std::string fchVto, fchProceso;
     std::vector<Message> observaciones;
+    std::size_t moreObservaciones = 0;  // beyond the kMaxAnswerMessages kept
     int ptoVta = 0, cbteTipo = 0;
 };
 
@@ -169,10 +174,16 @@ std::string maskCredentials(const std::string& xml);
 void writeMaskedCopy(const std::string& file, const std::string& text);
 
 // The answers read; WsfeError when the text is not a readable answer of the operation: not XML,
-// nested deeper than kMaxAnswerDepth, or a value outside what AFIP's schema gives it (numbers in
-// their ranges, amounts finite, a CAE of 14 digits), the element and the operation named.
+// nested deeper than kMaxAnswerDepth, a value that is not one text or is outside what AFIP's schema
+// gives it (numbers in their ranges, amounts finite, a CAE of 14 digits), the element and the
+// operation named.
 LastAuthorisedAnswer parseLastAuthorised(const HttpResponse& response);
-CaeAnswer parseCaeAnswer(const HttpResponse& response);
+// The CAE answer is also refused when it is not the answer to `request` sent with `auth`: unless AFIP
+// refused the request whole (errors and no voucher's detail), the header carries the company's CUIT,
+// the request's point of sale and type and a Resultado A, R or P, and there is one detail per voucher
+// asked, in its order, with its CbteDesde and CbteHasta, a Resultado A, R or P, a CAE that is not all
+// zeros and, with a CAE, a CAEFchVto that is a date ("yyyymmdd").
+CaeAnswer parseCaeAnswer(const HttpResponse& response, const Auth& auth, const CaeRequest& request);
 QueryAnswer parseQueryAnswer(const HttpResponse& response);
 
 // The content of AFIP's voucher QR code (RG 4892): the address followed by the base64 of the JSON

@@ -30,19 +30,22 @@ std::string text(const char* name, const std::string& value) {
         "La respuesta de AFIP a " + std::string(operationRow(operation).name) + " no se puede leer: " + what);
 }
 
-std::vector<Message> messages(const pugi::xml_node& list, const char* item) {
+// The first kMaxAnswerMessages entries of the list; `more` counts the rest, which are not read.
+std::vector<Message> messages(const pugi::xml_node& list, const char* item, std::size_t& more) {
     std::vector<Message> out;
-    for (const pugi::xml_node& m : childrenLocal(list, item))
-        out.push_back({boxText(childText(m, "codigo")), boxText(childText(m, "descripcion"))});
+    more = 0;
+    for (pugi::xml_node m = childLocal(list, item); m; m = nextLocal(m, item)) {
+        if (out.size() < kMaxAnswerMessages)
+            out.push_back({quotedValue(childText(m, "codigo")), boxText(childText(m, "descripcion"))});
+        else
+            ++more;
+    }
     return out;
 }
 
-std::string joined(const std::vector<Message>& list) {
-    std::string out;
-    for (const Message& m : list) {
-        if (!out.empty()) out += "; ";
-        out += m.codigo + " - " + m.descripcion;
-    }
+std::vector<std::string> entries(const std::vector<Message>& list) {
+    std::vector<std::string> out;
+    for (const Message& m : list) out.push_back(m.codigo + " - " + m.descripcion);
     return out;
 }
 
@@ -100,8 +103,9 @@ std::string PdfAnswer::errorCode() const {
 }
 
 std::string PdfAnswer::errorText() const {
-    std::string a = joined(errors), b = joined(formatErrors);
-    return a.empty() ? b : b.empty() ? a : a + "; " + b;
+    std::vector<std::string> all = entries(errors);
+    for (std::string& e : entries(formatErrors)) all.push_back(std::move(e));
+    return joinedMessages(all, moreErrors + moreFormatErrors, "; ");
 }
 
 namespace {
@@ -154,9 +158,9 @@ pugi::xml_node readAnswer(pugi::xml_document& doc, const HttpResponse& response,
                                         "anida más de " + std::to_string(kMaxAnswerDepth) + " elementos"));
     const pugi::xml_node result = answerResult(doc, read == AnswerXml::Xml, response, operation, a.fault);
     if (!result) return result;
-    a.errors = messages(findLocal(result, "errores"), "error");
-    a.formatErrors = messages(findLocal(result, "erroresFormato"), "error");
-    a.events = messages(findLocal(result, "eventos"), "evento");
+    a.errors = messages(findLocal(result, "errores"), "error", a.moreErrors);
+    a.formatErrors = messages(findLocal(result, "erroresFormato"), "error", a.moreFormatErrors);
+    a.events = messages(findLocal(result, "eventos"), "evento", a.moreEvents);
     return result;
 }
 
@@ -373,9 +377,14 @@ bool isCoe(const std::string& v) {
     return v.empty() || (v.size() == kCoeDigits && allDigits(v));
 }
 
+// The most values (distinct paths) a certification answer may carry: AFIP's answers carry some
+// dozens, a repeated element's items sharing their paths.
+constexpr std::size_t kMaxCertificationFields = 1000;
+
 // Every element below `top` by its path ("autorizacion/coe"), the first of a repeated one; an element
 // whose first child is an element is a group, any other a value. Walked without recursion. The first
-// COE element (of every one, repeated ones included) that does not hold a COE is named in `badCoe`.
+// COE element (of every one, repeated ones included) that does not hold a COE is named in `badCoe`, as
+// are values past kMaxCertificationFields (the walk stops there).
 void flatten(const pugi::xml_node& top, std::map<std::string, std::string>& out, std::string& badCoe) {
     std::string path;
     std::vector<std::size_t> prefixes{0};  // where the path of each open group's children starts
@@ -390,13 +399,16 @@ void flatten(const pugi::xml_node& top, std::map<std::string, std::string>& out,
             group = n.first_child() && n.first_child().type() == pugi::node_element;
             const std::string value(os::trimAsciiWhitespace(n.text().as_string()));
             if (badCoe.empty() && isCoeElement(local) && (group || !isCoe(value)))
-                badCoe = path + (group ? "" : " = \"" + boxText(value) + "\"") + " no es un COE de " +
+                badCoe = path + (group ? "" : " = \"" + quotedValue(value) + "\"") + " no es un COE de " +
                          std::to_string(kCoeDigits) + " dígitos" + (group ? " sino elementos" : "");
             if (group) {
                 path += '/';
                 prefixes.push_back(path.size());
-            } else {
+            } else if (out.size() < kMaxCertificationFields || out.count(path)) {
                 out.emplace(path, value);
+            } else {
+                badCoe = "trae más de " + std::to_string(kMaxCertificationFields) + " valores";
+                return;
             }
         }
         const int before = depth;
@@ -433,7 +445,8 @@ std::vector<Element> certificationElements(const std::vector<Field>& fields, std
         }
         const auto value = converted(node->type, f.value);
         if (!value) {
-            problem = "El valor '" + f.value + "' de " + f.path + " no es del tipo que AFIP espera";
+            problem =
+                "El valor '" + quotedValue(f.value) + "' de " + f.path + " no es del tipo que AFIP espera";
             return {};
         }
         if (value->empty()) continue;

@@ -86,8 +86,11 @@ struct PdfAnswer {
     std::vector<Message> errors;        // errores/error
     std::vector<Message> formatErrors;  // erroresFormato/error
     std::vector<Message> events;        // eventos/evento
-    std::string pdf;                    // decoded; empty when none came
-    // The first error's code ("" = none), and every error as "code - text", "; " between them.
+    // The entries of each list past the kMaxAnswerMessages kept.
+    std::size_t moreErrors = 0, moreFormatErrors = 0, moreEvents = 0;
+    std::string pdf;  // decoded; empty when none came
+    // The first error's code ("" = none), and the errors as "code - text", "; " between them: the
+    // first kMaxJoinedMessages, then "y N errores más".
     std::string errorCode() const;
     std::string errorText() const;
 };
@@ -137,6 +140,9 @@ struct CgAnswer {
     std::vector<Message> errors;        // errores/error
     std::vector<Message> formatErrors;  // erroresFormato/error
     std::vector<Message> events;        // eventos/evento
+    // The entries of each list past the kMaxAnswerMessages kept.
+    std::size_t moreErrors = 0, moreFormatErrors = 0, moreEvents = 0;
+    // At most 1000 values: an answer with more is refused.
     std::map<std::string, std::string> fields;
     std::string field(const std::string& path) const;
     // errors then formatErrors.

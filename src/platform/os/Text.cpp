@@ -163,6 +163,23 @@ std::string_view utf8Prefix(std::string_view text, std::size_t count) {
     return text;
 }
 
+std::string utf8RepairedPrefix(std::string_view bytes, std::size_t count, bool* cut) {
+    std::string out;
+    std::size_t i = 0;
+    for (std::size_t kept = 0; i < bytes.size() && kept < count; ++kept) {
+        const std::size_t len = utf8SequenceLength(bytes.substr(i));
+        if (len == 0) {
+            out += "\xEF\xBF\xBD";  // U+FFFD REPLACEMENT CHARACTER
+            ++i;
+        } else {
+            out.append(bytes, i, len);
+            i += len;
+        }
+    }
+    if (cut) *cut = i < bytes.size();
+    return out;
+}
+
 std::string_view CortarEnNulo(std::string_view text) {
     return text.substr(0, text.find('\0'));
 }

@@ -21,6 +21,9 @@ bool isValidUtf8(std::string_view bytes);
 // Number of characters (code points) of a UTF-8 text, and its first `count` characters.
 std::size_t utf8Length(std::string_view text);
 std::string_view utf8Prefix(std::string_view text, std::size_t count);
+// The first `count` characters of bytes from outside as well-formed UTF-8: each byte that starts no
+// valid sequence becomes U+FFFD. Reads no further than it keeps; `cut` tells whether bytes were left.
+std::string utf8RepairedPrefix(std::string_view bytes, std::size_t count, bool* cut = nullptr);
 
 // `CortarEnNulo`: the text up to its first NUL character, or the whole text when it holds none.
 std::string_view CortarEnNulo(std::string_view text);

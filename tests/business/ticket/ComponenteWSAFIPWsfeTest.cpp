@@ -137,6 +137,36 @@ TEST_F(ComponenteWsfe, TheAnswerIsReadByIndex) {
     EXPECT_EQ(wsfe.connections(), 1);
 }
 
+// AFIP's errors are read by index up to the lists' bound, the rest counted; the general error joins a
+// few of them and tells how many more there are.
+TEST_F(ComponenteWsfe, ALongErrorListIsKeptToItsBoundAndToldShort) {
+    struct Caso {
+        std::size_t errores;
+        std::string final;  // how TextoError ends
+    } casos[] = {
+        {net::kMaxJoinedMessages, "1009 - Error 9"},
+        {net::kMaxJoinedMessages + 1, "1009 - Error 9; y 1 error más"},
+        {net::kMaxAnswerMessages, "1009 - Error 9; y 90 errores más"},
+        {net::kMaxAnswerMessages + 1, "1009 - Error 9; y 91 errores más"},
+        {20'000, "1009 - Error 9; y 19990 errores más"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.errores);
+        std::vector<net::wsfe::Message> errores;
+        for (std::size_t i = 0; i < c.errores; ++i)
+            errores.push_back({static_cast<int>(1000 + i), "Error " + std::to_string(i)});
+        wsfe.setLastAuthorisedErrors(errores);
+        afip->UltimoComprobanteAutorizado(3, 1);
+        EXPECT_EQ(afip->CantidadErrores(), static_cast<int>(std::min(c.errores, net::kMaxAnswerMessages)));
+        EXPECT_EQ(afip->ErroresNoLeidos(),
+                  static_cast<int>(c.errores - std::min(c.errores, net::kMaxAnswerMessages)));
+        const std::string texto = afip->TextoError();
+        EXPECT_EQ(texto.rfind("1000 - Error 0; 1001 - Error 1; ", 0), 0u) << texto;
+        EXPECT_TRUE(texto.ends_with(c.final)) << texto;
+        EXPECT_LT(texto.size(), 200u);
+    }
+}
+
 // A fault's general error is never blank and never the size of the answer: without text it names
 // the fault's code, a huge text is cut to what a box shows; the copy keeps the whole answer.
 TEST_F(ComponenteWsfe, AFaultsTextNamesItsCodeAndFitsABox) {
@@ -151,7 +181,7 @@ TEST_F(ComponenteWsfe, AFaultsTextNamesItsCodeAndFitsABox) {
     } casos[] = {
         {"", "AFIP respondió con la falla Server sin texto"},
         {" \r\n ", "AFIP respondió con la falla Server sin texto"},
-        {std::string(10'000'000, 'x'), std::string(net::kMaxAnswerText, 'x') + "... (Server)"},
+        {std::string(1'000'000, 'x'), std::string(net::kMaxAnswerText, 'x') + "... (Server)"},
     };
     for (const Caso& c : casos) {
         faultstring = c.faultstring;

@@ -173,14 +173,29 @@ TEST_P(TicketAccesoTest, UnknownServiceInitialisesButNeverLogsIn) {
 }
 
 TEST_P(TicketAccesoTest, UnusableStoredTextLeadsToALoginAndIsReplaced) {
-    for (const std::string& texto : {std::string("   "), std::string("basura")}) {
+    // Dated in the future, it would be reused for good; a key twice, which one was meant cannot be told.
+    const std::string futuro =
+        net::AccessTicket{"wsfe", "tok", "sig", *net::parseIsoTime("9999-12-31T00:00:00Z"),
+                          *net::parseIsoTime("9999-12-31T12:00:00Z")}
+            .serialize();
+    const auto dosVeces = [this] {
+        const net::TimePoint ahora = clock.now();
+        return net::AccessTicket{"wsfe", "tok", "sig", ahora - 11h, ahora - 1s}.serialize() +
+               "generation=" + net::formatIsoTime(ahora) + "\nexpiration=" + net::formatIsoTime(ahora + 12h) +
+               "\n";
+    };
+    for (const std::function<std::string()>& textoDe : std::vector<std::function<std::string()>>{
+             [] { return std::string("   "); }, [] { return std::string("basura"); }, [&] { return futuro; },
+             dosVeces}) {
+        const std::string texto = textoDe();
         s.GLO_ConexionADO->execute("UPDATE PARAMETROSGRALES SET PAR_TICKETACCESOWSFE = ?",
                                    {db::Value(texto)});
         ASSERT_TRUE(obtener("F1"));
         EXPECT_NE(guardadoFE(), texto);
+        EXPECT_EQ(net::AccessTicket::parse(guardadoFE())->token, wsaa.tokenFor("wsfe"));
         clock.advance(13h);
     }
-    EXPECT_EQ(wsaa.issued(), 2);
+    EXPECT_EQ(wsaa.issued(), 4);
 }
 
 TEST_P(TicketAccesoTest, LoginFaultIsShownAndNothingIsStored) {

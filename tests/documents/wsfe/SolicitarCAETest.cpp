@@ -353,6 +353,19 @@ TEST_P(SolicitarCAETest, RefusalsBeforeAnythingIsSent) {
 // ---- AFIP's answer ----------------------------------------------------------------------------------
 
 TEST_P(SolicitarCAETest, AnswerCasesInTheirOrder) {
+    // A list longer than a box shows: its first entries, one a line, and how many more.
+    const auto lista = [](std::size_t n) {
+        std::vector<net::wsfe::Message> m;
+        for (std::size_t i = 0; i < n; ++i)
+            m.push_back({static_cast<int>(700 + i), "Motivo " + std::to_string(i)});
+        return m;
+    };
+    const auto lineas = [](const char* separador) {
+        std::string t;
+        for (std::size_t i = 0; i < net::kMaxJoinedMessages; ++i)
+            t += std::to_string(700 + i) + separador + "Motivo " + std::to_string(i) + " \r";
+        return t;
+    };
     struct Caso {
         const char* caso;
         std::function<void()> guion;
@@ -390,6 +403,18 @@ TEST_P(SolicitarCAETest, AnswerCasesInTheirOrder) {
          },
          true, "Errores AFIP - CAE obtenido con observaciones ", "10217 Credito fiscal discriminado \r"},
         {"aprobado", [] {}, true, nullptr, ""},
+        {"errores sin fin",
+         [&] {
+             wsfe.setMode(FakeWsfe::Mode::Errors);
+             wsfe.setErrors(lista(net::kMaxAnswerMessages + 1));
+         },
+         false, "Errores AFIP ", lineas(" - ") + "y 91 errores más \r"},
+        {"rechazado con observaciones sin fin",
+         [&] {
+             wsfe.setMode(FakeWsfe::Mode::Reject);
+             wsfe.setObservations(lista(net::kMaxAnswerMessages + 2));
+         },
+         false, "Errores AFIP - Solicitud Rechazada ", lineas(" ") + "y 92 observaciones más \r"},
     };
     for (const Caso& k : casos) {
         wsfe.setMode(FakeWsfe::Mode::Approve);
@@ -513,6 +538,11 @@ TEST_P(SolicitarCAETest, AHostileCaeAnswerIsSettledByAfipsVoucher) {
         {"CAE de trece cifras", "CAE", "7000300000004", false},
         {"código de observación enorme", "Code", "99999999999", false},
         {"respuesta anidada", "", "", false},
+        // An answer that is not this request's: another company's, another voucher's, no CAE at all.
+        {"CUIT de otra empresa", "Cuit", "20222222223", false},
+        {"de otro comprobante", "CbteDesde", "99999999", false},
+        {"CAE de ceros", "CAE", "00000000000000", false},
+        {"vencimiento que no es fecha", "CAEFchVto", "20241345", false},
         {"CAE de letras y la consulta también", "CAE", "abc", true},
         {"respuesta y consulta anidadas", "", "", true},
     };
@@ -534,8 +564,10 @@ TEST_P(SolicitarCAETest, AHostileCaeAnswerIsSettledByAfipsVoucher) {
             host.expectMessage("No Se Pudo Obetener El CAE. Error La respuesta de AFIP", ui::MsgResult::OK,
                                "Errores AFIP");
         documents::ComprobanteWSFE c = comprobante();
+        const int consultas = wsfe.requestCount("FECompConsultar");
         const bool ok = pedir(c);
         EXPECT_EQ(ok, !k.consultaMala) << s.GLO_TextoAuxiliar;
+        EXPECT_EQ(wsfe.requestCount("FECompConsultar"), consultas + 1);  // settled by AFIP's voucher
         const auto afip = wsfe.voucher(3, 2, c.CbteNro);
         ASSERT_TRUE(afip);  // AFIP authorised it
         if (ok) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -59,6 +60,61 @@ TEST(HttpSession, KeepsOneConnectionForARunOfCalls) {
     }
     EXPECT_EQ(server.requests, 5);
     EXPECT_EQ(server.connections, 1);
+}
+
+// An answer past kMaxAnswerBytes is refused while it arrives: announced by its length, or sent in
+// chunks with no length at all (the transfer is stopped at the bound, not read to its end).
+TEST(HttpSession, AnAnswerPastTheSizeBoundIsRefused) {
+    std::atomic<std::size_t> size{0};
+    std::atomic<bool> chunked{false};
+    testnet::LoopbackServer server([&](testnet::Connection& c) {
+        while (auto line = c.readLine())
+            if (line->empty()) break;
+        c.readExact(4);  // "<x/>"
+        const std::string body(size, ' ');
+        if (!chunked) {
+            c.write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " +
+                    std::to_string(size.load()) + "\r\nConnection: close\r\n\r\n" + body);
+            return;
+        }
+        if (!c.write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nTransfer-Encoding: chunked\r\n\r\n"))
+            return;
+        constexpr std::size_t kChunk = 64 * 1024;
+        for (std::size_t sent = 0; sent < size; sent += kChunk) {
+            const std::size_t n = std::min(kChunk, size - sent);
+            char head[32];
+            std::snprintf(head, sizeof head, "%zx\r\n", n);
+            if (!c.write(head + body.substr(0, n) + "\r\n")) return;  // the client went: stopped
+        }
+        c.write("0\r\n\r\n");
+    });
+    struct Caso {
+        std::size_t size;
+        bool chunked, taken;
+    } casos[] = {
+        {net::kMaxAnswerBytes - 1, false, true},  {net::kMaxAnswerBytes, false, true},
+        {net::kMaxAnswerBytes + 1, false, false}, {net::kMaxAnswerBytes, true, true},
+        {net::kMaxAnswerBytes + 1, true, false},  {std::size_t{200} * 1024 * 1024, true, false},
+    };
+    net::HttpOptions options;
+    options.timeout = 20s;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::to_string(k.size) + (k.chunked ? " en partes" : ""));
+        size = k.size;
+        chunked = k.chunked;
+        try {
+            const auto response = net::postSoap(server.url("http", "/service.asmx"), "", "<x/>", options);
+            EXPECT_TRUE(k.taken);
+            EXPECT_EQ(response.body.size(), k.size);
+        } catch (const net::TransportError& e) {
+            EXPECT_FALSE(k.taken) << e.what();
+            EXPECT_EQ(e.failure(), net::TransportFailure::TooLarge);
+            EXPECT_EQ(
+                std::string(e.what()),
+                "La respuesta de 127.0.0.1 supera los 8 MB que admite una respuesta: se dejó de recibirla "
+                "sin leerla");
+        }
+    }
 }
 
 }  // namespace

@@ -81,9 +81,13 @@ TEST(AccessTicketText, RoundTripsAndRefusesWhatIsNotATicket) {
     };
     for (const std::string& bad :
          {std::string(), std::string("   "), std::string("<credentials/>"), good.substr(good.find('\n') + 1),
-          without("token"), without("sign"), without("expiration"), without("service")}) {
+          without("token"), without("sign"), without("expiration"), without("service"),
+          // A key given twice: which one was meant cannot be told.
+          good + "generation=2026-12-21T09:00:00-03:00\nexpiration=2026-12-21T21:00:00-03:00\n",
+          good + "token=otro\n", good + "service=wsfe\n", good + "clave=1\nclave=1\n"}) {
         EXPECT_FALSE(AccessTicket::parse(bad)) << bad;
     }
+    EXPECT_EQ(AccessTicket::parse(good + "clave=1\n"), t);  // a key of a later version is let be
 }
 
 // A stored ticket whose lifetime no WSAA ticket has is not used: a new login replaces it.
@@ -111,6 +115,9 @@ TEST(AccessTicketValidity, ExpiryInstantItselfIsStillValid) {
     EXPECT_TRUE(t.validAt(at("2026-12-21T21:59:59Z")));
     EXPECT_TRUE(t.validAt(at("2026-12-21T22:00:00Z")));
     EXPECT_FALSE(t.validAt(at("2026-12-21T22:00:01Z")));
+    // Generated after now by more than the clocks' skew: not a ticket to use yet.
+    EXPECT_TRUE(t.validAt(at("2026-12-21T09:50:00Z")));
+    EXPECT_FALSE(t.validAt(at("2026-12-21T09:49:59Z")));
     t.token.clear();
     EXPECT_FALSE(t.validAt(at("2026-12-21T12:00:00Z")));
 }
@@ -193,6 +200,31 @@ TEST_F(TicketProviderTest, StoredTextThatCannotBeUsedLeadsToALogin) {
         EXPECT_FALSE(obtain().reused) << stored;
     }
     EXPECT_EQ(wsaa.issued(), 3);
+}
+
+// A stored ticket generated later than the clock allows is not reused (it would be for good): a
+// login replaces it. One within the skew is reused.
+TEST_F(TicketProviderTest, AStoredTicketFromTheFutureIsReplaced) {
+    struct Case {
+        std::chrono::seconds ahead;
+        bool reused;
+    } cases[] = {
+        {net::kMaxClockSkew, true},
+        {net::kMaxClockSkew + 1s, false},
+        {std::chrono::duration_cast<std::chrono::seconds>(24h * 365 * 7000), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ahead.count());
+        clock.advance(13h);
+        AccessTicket future{"wsfe", "futuro", "sig", clock.now() + c.ahead, clock.now() + c.ahead + 12h};
+        store.texts["wsfe"] = future.serialize();
+        const int issued = wsaa.issued();
+        const auto result = obtain();
+        EXPECT_EQ(result.reused, c.reused);
+        EXPECT_EQ(wsaa.issued(), issued + (c.reused ? 0 : 1));
+        EXPECT_EQ(result.ticket.token == "futuro", c.reused);
+        EXPECT_EQ(AccessTicket::parse(store.texts["wsfe"]), result.ticket);
+    }
 }
 
 TEST_F(TicketProviderTest, AlreadyAuthenticatedTakesTheTicketAnotherStationStored) {

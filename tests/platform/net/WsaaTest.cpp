@@ -185,6 +185,17 @@ TEST_F(WsaaTest, HostileAnswersAndImpossibleTicketsAreRefused) {
                  "</soapenv:Fault></soapenv:Body></soapenv:Envelope>");
          },
          WsaaFailure::Fault, "AFIP respondió con la falla cms.bad sin texto"},
+        {"falla con un código que termina en dos puntos", same,
+         [](std::string) {
+             return std::string(
+                 "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                 "<soapenv:Body><soapenv:Fault><faultcode>a:b:c:</faultcode><faultstring/>"
+                 "</soapenv:Fault></soapenv:Body></soapenv:Envelope>");
+         },
+         WsaaFailure::Fault, "AFIP respondió con la falla a:b:c: sin texto"},
+        {"respuesta de más de 8 MB", same,
+         [](std::string a) { return a + std::string(net::kMaxAnswerBytes, ' '); },
+         WsaaFailure::MalformedAnswer, "supera los 8 MB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,6 +205,42 @@ TEST_F(WsaaTest, HostileAnswersAndImpossibleTicketsAreRefused) {
         std::string message;
         EXPECT_EQ(failureOf(credentials, &message), c.failure);
         EXPECT_NE(message.find(c.text), std::string::npos) << message;
+    }
+}
+
+// A ticket generated later than this machine's clock allows (kMaxClockSkew) would be kept and reused
+// for good: it is refused, naming the clock; one within the skew is taken.
+TEST_F(WsaaTest, ATicketFromTheFutureIsRefused) {
+    auto credentials = net::Credentials::fromPem(dir / "company.crt", dir / "company.key");
+    struct Case {
+        const char* name;
+        std::function<net::TimePoint()> generation;
+        bool taken;
+    } cases[] = {
+        {"generado ahora", [&] { return clock.now(); }, true},
+        {"dentro del desfase", [&] { return clock.now() + net::kMaxClockSkew - 1s; }, true},
+        {"en el límite del desfase", [&] { return clock.now() + net::kMaxClockSkew; }, true},
+        {"un segundo pasado el desfase", [&] { return clock.now() + net::kMaxClockSkew + 1s; }, false},
+        {"en el año 9999", [] { return at("9999-12-31T00:00:00-03:00"); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        wsaa.alterTicket = [&](std::string t) {
+            const net::TimePoint g = c.generation();
+            t = testnet::withText(std::move(t), "generationTime", net::formatIsoTime(g, -180));
+            return testnet::withText(std::move(t), "expirationTime", net::formatIsoTime(g + 12h, -180));
+        };
+        clock.advance(13h);  // past any ticket issued by the case before
+        try {
+            const auto ticket = login(credentials);
+            EXPECT_TRUE(c.taken);
+            EXPECT_EQ(ticket.generationTime, c.generation());
+        } catch (const net::WsaaError& e) {
+            EXPECT_FALSE(c.taken) << e.what();
+            EXPECT_EQ(e.failure(), WsaaFailure::MalformedAnswer);
+            EXPECT_NE(std::string(e.what()).find("revise el reloj (generationTime)"), std::string::npos)
+                << e.what();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The WSFEv1 client against the loopback fake service over HTTPS: envelopes in the schema's order,
 // answers read, one connection per client, copies without credentials, lost answers raised.
 #include "platform/net/Base64.h"
+#include "platform/net/Soap.h"
 #include "platform/net/Wsfe.h"
 #include "platform/os/Text.h"
 #include "support/FakeWsfe.h"
@@ -13,6 +14,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <pugixml.hpp>
 #include <regex>
 
 using namespace std::chrono_literals;
@@ -126,7 +128,7 @@ TEST_F(WsfeTest, AnEnvelopeOutOfTheSchemasOrderIsAFault) {
     net::HttpOptions http = options().http;
     net::HttpResponse r =
         net::postSoap(wsfe.url(), "http://ar.gov.afip.dif.FEV1/FECAESolicitar", envelope, http);
-    auto answer = net::wsfe::parseCaeAnswer(r);
+    auto answer = net::wsfe::parseCaeAnswer(r, kAuth, request(1));
     ASSERT_TRUE(answer.fault);
     EXPECT_EQ(answer.httpStatus, 500);
     EXPECT_NE(answer.fault->message.find("ImpTrib está fuera de orden"), std::string::npos)
@@ -288,6 +290,17 @@ TEST_F(WsfeTest, HostileAnswersAreRefusedNamingTheElementAndTheOperation) {
         {"neto infinito negativo", Query, "ImpNeto", "-INF", "ImpNeto"},
         {"cotización fuera de double", Query, "MonCotiz", "1e400", "MonCotiz"},
         {"total de catorce cifras", Query, "ImpTotal", "12345678901234.00", "ImpTotal"},
+        // A number is one text: its first piece is never taken for it.
+        {"número con un elemento dentro", Last, "CbteNro", "<b>41</b>", "CbteNro no contiene solo un valor"},
+        {"número partido por un comentario", Last, "CbteNro", "4<!---->1",
+         "CbteNro no contiene solo un valor"},
+        {"número seguido de un elemento", Last, "CbteNro", "41<b/>", "CbteNro no contiene solo un valor"},
+        {"CAE partido por un comentario", Cae, "CAE", "7000300000<!-- -->0042",
+         "CAE no contiene solo un valor"},
+        // A value of a megabyte is quoted cut, as every quoted value is.
+        {"número de un mega de cifras", Last, "CbteNro", "-" + std::string(1'000'000, '0') + "1",
+         "CbteNro = -0000000000"},
+        {"total de un mega de cifras", Query, "ImpTotal", std::string(1'000'000, '9'), "ImpTotal = \"9999"},
     };
     const char* operacion[] = {"FECompUltimoAutorizado", "FECAESolicitar", "FECompConsultar",
                                "FECompConsultar"};
@@ -340,7 +353,8 @@ TEST_F(WsfeTest, FaultTextsNameTheirCodeAndFitABox) {
     net::WsfeClient client(options());
     client.setCopyFiles("", received.string());
     std::string enorme;
-    for (int i = 0; i < 1'000'000; ++i) enorme += "Señal falla ";  // 13 MB, two-byte characters
+    // 3.9 MB of two-byte characters: within the answer's size bound, past any box.
+    for (int i = 0; i < 300'000; ++i) enorme += "Señal falla ";
     const auto fault = [](const std::string& code, const std::string& text) {
         return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
                "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><soap:Fault><faultcode>" +
@@ -356,6 +370,11 @@ TEST_F(WsfeTest, FaultTextsNameTheirCodeAndFitABox) {
         {"sin texto ni código", fault("", "  "), "AFIP respondió con una falla sin código ni texto"},
         {"texto enorme", fault("soap:Server", enorme), "Señal falla Señal falla"},
         {"texto y código", fault("soap:Client", "Pedido inválido"), "Pedido inválido (Client)"},
+        {"código que termina en dos puntos", fault("a:b:c:", ""),
+         "AFIP respondió con la falla a:b:c: sin texto"},
+        // Bytes that start no character: each one a replacement character, cut as any text.
+        {"bytes de continuación", fault("soap:Server", std::string(4'000'000, '\x80')),
+         "\xEF\xBF\xBD\xEF\xBF\xBD"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -368,6 +387,196 @@ TEST_F(WsfeTest, FaultTextsNameTheirCodeAndFitABox) {
         EXPECT_TRUE(os::isValidUtf8(shown));
         EXPECT_EQ(prueba::readFile(received).size(), c.answer.size());  // the whole answer kept
     }
+}
+
+// The CAE answer is taken only as the answer to the request sent: one detail per voucher asked, for
+// those vouchers, under the company's CUIT. Anything else is refused as an unreadable answer is (the
+// caller settles the request by AFIP's voucher); AFIP authorised the voucher all the same.
+TEST_F(WsfeTest, ACaeAnswerThatDoesNotAnswerTheRequestIsRefused) {
+    Alteration alteration;
+    wsfe.alterAnswer = [&](const std::string& op, std::string a) {
+        return op == "FECAESolicitar" ? alteration(op, std::move(a)) : a;
+    };
+    using Fn = std::function<std::string(std::string)>;
+    const auto text = [](const char* element, std::string value, std::size_t skip = 0) -> Fn {
+        return [=](std::string a) { return testnet::withText(std::move(a), element, value, skip); };
+    };
+    const auto details = [](int count) -> Fn {
+        return [count](std::string a) {
+            const std::size_t from = a.find("<FECAEDetResponse>");
+            const std::string close = "</FECAEDetResponse>";
+            const std::size_t to = a.find(close) + close.size();
+            std::string one = a.substr(from, to - from), all;
+            for (int i = 0; i < count; ++i) all += one;
+            return a.replace(from, to - from, all);
+        };
+    };
+    struct Caso {
+        const char* caso;
+        Fn alter;
+        const char* texto;  // "" = taken
+    } casos[] = {
+        {"la respuesta de AFIP", nullptr, ""},
+        {"un detalle por comprobante pedido", details(1), ""},
+        {"ningún detalle", details(0), "trae 0 detalles (FECAEDetResponse) para los 1 comprobantes pedidos"},
+        {"dos detalles", details(2), "trae más detalles (FECAEDetResponse) que los 1 comprobantes pedidos"},
+        {"veinte mil detalles", details(20'000), "trae más detalles"},
+        {"la CUIT de otra empresa", text("Cuit", "20222222223"),
+         "FeCabResp/Cuit = 20222222223 no es la CUIT de la empresa (20111111112)"},
+        {"sin CUIT", text("Cuit", ""), "FeCabResp/Cuit =  no es la CUIT"},
+        {"otro punto de venta", text("PtoVta", "4"), "FeCabResp es del punto de venta 4 y tipo 1"},
+        {"otro tipo", text("CbteTipo", "6"), "FeCabResp es del punto de venta 3 y tipo 6"},
+        {"resultado general desconocido", text("Resultado", "X"), "FeCabResp/Resultado = \"X\""},
+        {"otro comprobante", text("CbteDesde", "99"), "el detalle 1 es de los comprobantes 99 a"},
+        {"hasta otro comprobante", text("CbteHasta", "99"), "a 99, y se pidieron los"},
+        {"hasta antes de desde", text("CbteHasta", "1"), "(CbteDesde, CbteHasta)"},
+        {"resultado del comprobante desconocido", text("Resultado", "", 1),
+         "el detalle 1 tiene Resultado = \"\""},
+        {"CAE de ceros", text("CAE", "00000000000000"), "el detalle 1 tiene un CAE de ceros"},
+        {"vencimiento que no es fecha", text("CAEFchVto", "20241345"),
+         "CAEFchVto = \"20241345\", que no es una fecha"},
+        {"vencimiento vacío con CAE", text("CAEFchVto", ""), "CAEFchVto = \"\""},
+    };
+    net::WsfeClient client(options());
+    long long next = 1;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        alteration.set(c.alter ? [&](const std::string&, std::string a) { return c.alter(std::move(a)); }
+                               : Alteration::Fn());
+        const long long numero = next++;
+        try {
+            const auto answer = client.requestCae(kAuth, request(numero));
+            EXPECT_FALSE(*c.texto) << "taken";
+            ASSERT_EQ(answer.detalle.size(), 1u);
+            EXPECT_EQ(answer.detalle[0].cbteDesde, numero);
+        } catch (const net::WsfeError& e) {
+            const std::string message = e.what();
+            EXPECT_TRUE(*c.texto) << message;
+            EXPECT_EQ(e.failure(), net::WsfeFailure::MalformedAnswer);
+            EXPECT_NE(message.find("(FECAESolicitar)"), std::string::npos) << message;
+            EXPECT_NE(message.find(c.texto), std::string::npos) << message;
+        }
+        EXPECT_TRUE(wsfe.voucher(3, 1, numero));  // AFIP holds it: the caller settles the request
+    }
+    // A request AFIP refuses whole carries its errors and no voucher's detail: it is AFIP's answer.
+    alteration.set(nullptr);
+    wsfe.setMode(FakeWsfe::Mode::Errors);
+    wsfe.setErrors({{600, "ValidacionDeToken: token vencido"}});
+    const auto refused = client.requestCae(kAuth, request(next));
+    EXPECT_TRUE(refused.detalle.empty());
+    ASSERT_EQ(refused.errors.size(), 1u);
+}
+
+// AFIP's lists are kept to kMaxAnswerMessages entries, the rest only counted; an answer past the size
+// bound is refused while it arrives, and leaves an empty copy.
+TEST_F(WsfeTest, ListsAndAnswersAreKeptToTheirBounds) {
+    net::WsfeClient client(options());
+    const auto lista = [](std::size_t n) {
+        std::vector<net::wsfe::Message> m;
+        for (std::size_t i = 0; i < n; ++i)
+            m.push_back({static_cast<int>(1000 + i), "Error " + std::to_string(i)});
+        return m;
+    };
+    for (std::size_t n : {net::kMaxAnswerMessages - 1, net::kMaxAnswerMessages, net::kMaxAnswerMessages + 1,
+                          std::size_t{50'000}}) {
+        SCOPED_TRACE(n);
+        wsfe.setLastAuthorisedErrors(lista(n));
+        const auto a = client.lastAuthorised(kAuth, 3, 1);
+        EXPECT_EQ(a.errors.size(), std::min(n, net::kMaxAnswerMessages));
+        EXPECT_EQ(a.moreErrors, n - a.errors.size());
+        EXPECT_EQ(a.errors.back(), (net::wsfe::Message{static_cast<int>(1000 + a.errors.size() - 1),
+                                                       "Error " + std::to_string(a.errors.size() - 1)}));
+    }
+    wsfe.setLastAuthorisedErrors({});
+    wsfe.setObservations(lista(net::kMaxAnswerMessages + 2));
+    const auto cae = client.requestCae(kAuth, request(1));
+    ASSERT_EQ(cae.detalle.size(), 1u);
+    EXPECT_EQ(cae.detalle[0].observaciones.size(), net::kMaxAnswerMessages);
+    EXPECT_EQ(cae.detalle[0].moreObservaciones, 2u);
+
+    Alteration alteration;
+    wsfe.alterAnswer = [&](const std::string& op, std::string a) { return alteration(op, std::move(a)); };
+    const auto received = dir / "recibido.xml";
+    client.setCopyFiles("", received.string());
+    for (std::size_t size : {net::kMaxAnswerBytes - 1, net::kMaxAnswerBytes, net::kMaxAnswerBytes + 1,
+                             std::size_t{200} * 1024 * 1024}) {
+        SCOPED_TRACE(size);
+        // AFIP's answer followed by blanks up to `size` bytes: still a well-formed answer.
+        alteration.set(
+            [size](const std::string&, std::string a) { return a + std::string(size - a.size(), ' '); });
+        try {
+            EXPECT_EQ(client.lastAuthorised(kAuth, 3, 1).cbteNro, 1);
+            EXPECT_LE(size, net::kMaxAnswerBytes);
+            EXPECT_EQ(prueba::readFile(received).size(), size);
+        } catch (const net::WsfeError& e) {
+            EXPECT_GT(size, net::kMaxAnswerBytes);
+            EXPECT_EQ(e.failure(), net::WsfeFailure::MalformedAnswer);
+            EXPECT_NE(std::string(e.what()).find("supera los 8 MB"), std::string::npos) << e.what();
+            EXPECT_TRUE(prueba::readFile(received).empty());
+        }
+    }
+}
+
+// The nesting bound counts elements: 64 of them are read, the text inside the 64th included; 65 are not.
+TEST(NetAnswerXml, TheDepthBoundCountsElements) {
+    const auto nested = [](int levels, const std::string& inner) {
+        std::string x;
+        for (int i = 0; i < levels; ++i) x += "<a>";
+        x += inner;
+        for (int i = 0; i < levels; ++i) x += "</a>";
+        return x;
+    };
+    struct Caso {
+        int levels;
+        std::string inner;
+        net::AnswerXml read;
+    } casos[] = {
+        {net::kMaxAnswerDepth - 1, "41", net::AnswerXml::Xml},
+        {net::kMaxAnswerDepth, "", net::AnswerXml::Xml},
+        {net::kMaxAnswerDepth, "41", net::AnswerXml::Xml},
+        {net::kMaxAnswerDepth, "<![CDATA[41]]>", net::AnswerXml::Xml},
+        {net::kMaxAnswerDepth + 1, "", net::AnswerXml::TooDeep},
+        {net::kMaxAnswerDepth + 1, "41", net::AnswerXml::TooDeep},
+        {net::kMaxAnswerDepth - 1, "<b/>", net::AnswerXml::Xml},
+        {net::kMaxAnswerDepth, "<b/>", net::AnswerXml::TooDeep},
+    };
+    for (const Caso& c : casos) {
+        pugi::xml_document doc;
+        EXPECT_EQ(net::loadAnswer(doc, nested(c.levels, c.inner)), c.read) << c.levels << " " << c.inner;
+    }
+}
+
+// A text from outside reaches a box as well-formed UTF-8 cut by characters, reading no more of it than
+// it keeps; a quoted value is cut shorter, the same way.
+TEST(NetBoxText, TextsAreMadeValidAndCutByCharacters) {
+    const std::string e = "é", fffd = "\xEF\xBF\xBD";
+    const auto times = [](const std::string& s, std::size_t n) {
+        std::string out;
+        for (std::size_t i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    struct Caso {
+        std::string text, shown;
+    } casos[] = {
+        {"", ""},
+        {times(e, net::kMaxAnswerText - 1), times(e, net::kMaxAnswerText - 1)},
+        {times(e, net::kMaxAnswerText), times(e, net::kMaxAnswerText)},
+        {times(e, net::kMaxAnswerText + 1), times(e, net::kMaxAnswerText) + "..."},
+        {times(e, 500'000), times(e, net::kMaxAnswerText) + "..."},
+        {std::string(10'000'000, '\x80'), times(fffd, net::kMaxAnswerText) + "..."},
+        {"a\xC3(b\xFF", "a" + fffd + "(b" + fffd},
+        {"\xED\xA0\x80", times(fffd, 3)},  // a surrogate is no character
+        {"a\xF0\x9F\x98", "a" + times(fffd, 3)},
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.text.substr(0, 20));
+        const std::string shown = net::boxText(c.text);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_TRUE(os::isValidUtf8(shown));
+    }
+    EXPECT_EQ(net::quotedValue(std::string(1'000'000, '0')), std::string(net::kMaxQuotedValue, '0') + "...");
+    EXPECT_EQ(net::quotedValue(times("\x80", net::kMaxQuotedValue)), times(fffd, net::kMaxQuotedValue));
 }
 
 TEST(WsfeQr, ContentFollowsAfipsPublishedScheme) {
@@ -389,6 +598,17 @@ TEST(WsfeMask, HidesTokenAndSignWhateverThePrefix) {
     EXPECT_EQ(
         net::wsfe::maskCredentials("<a:Auth><a:Token>t0k</a:Token><Sign attr=\"1\">s1g</Sign><Cuit>2</Cuit>"),
         "<a:Auth><a:Token>***</a:Token><Sign attr=\"1\">***</Sign><Cuit>2</Cuit>");
+    // A credential written as CDATA, or with a comment inside, is text all the same.
+    struct Caso {
+        const char *xml, *masked;
+    } casos[] = {
+        {"<Token><![CDATA[t0k]]></Token>", "<Token>***</Token>"},
+        {"<ar:Sign>s1<![CDATA[g]]>x</ar:Sign><Cuit>2</Cuit>", "<ar:Sign>***</ar:Sign><Cuit>2</Cuit>"},
+        {"<token><![CDATA[a</token>b]]></token>", "<token>***</token>"},
+        {"<sign>s<!-- x </sign> -->g</sign>", "<sign>***</sign>"},
+        {"<Token><![CDATA[sin fin</Token>", "<Token><![CDATA[sin fin</Token>"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(net::wsfe::maskCredentials(c.xml), c.masked) << c.xml;
 }
 
 // The mask reads the text once; it hides what the pattern below hides, in the cases that tell them

@@ -75,6 +75,17 @@ TEST_F(WslpgTest, ErrorsFaultsAndALostAnswer) {
     a = client.pdfByCoe(kAuth, net::wslpg::PdfQuery::Settlement, "1");
     EXPECT_EQ(a.errorText(), "100 - coe inválido");
 
+    // A list is kept to its bound and the rest counted; the joined text shows a few and tells the rest.
+    std::vector<net::wslpg::Message> muchos;
+    for (std::size_t i = 0; i <= net::kMaxAnswerMessages; ++i) muchos.push_back({std::to_string(i), "Error"});
+    wslpg.queue({FakeWslpg::Kind::Errors, muchos});
+    a = client.pdfByCoe(kAuth, net::wslpg::PdfQuery::Settlement, "330100012345");
+    EXPECT_EQ(a.errors.size(), net::kMaxAnswerMessages);
+    EXPECT_EQ(a.moreErrors, 1u);
+    std::string esperado;
+    for (std::size_t i = 0; i < net::kMaxJoinedMessages; ++i) esperado += std::to_string(i) + " - Error; ";
+    EXPECT_EQ(a.errorText(), esperado + "y 91 errores más");
+
     wslpg.queue({FakeWslpg::Kind::Fault});
     a = client.pdfByCoe(kAuth, net::wslpg::PdfQuery::Certification, "330100012345");
     ASSERT_TRUE(a.fault);
@@ -384,6 +395,38 @@ TEST(WslpgCertificacion, TheAnswerIsFlattenedByPathAtAnyAllowedDepth) {
                                                             {"vacio", ""},
                                                             {"texto", "a"},
                                                             {hondo, "v"}}));
+}
+
+// A certification answer carries some dozens of values: one with more than a thousand is refused,
+// whatever repeats of one element it holds.
+TEST(WslpgCertificacion, AnAnswerWithMoreValuesThanAnyOfAfipsIsRefused) {
+    const auto answer = [](std::size_t distinct, std::size_t repeated) {
+        std::string values;
+        for (std::size_t i = 0; i < distinct; ++i)
+            values += "<v" + std::to_string(i) + ">1</v" + std::to_string(i) + ">";
+        for (std::size_t i = 0; i < repeated; ++i) values += "<ctg><nroCTG>1</nroCTG></ctg>";
+        return "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+               "<cgConsultarXNroOrdenResponse><oReturn>" +
+               values + "</oReturn></cgConsultarXNroOrdenResponse></soap:Body></soap:Envelope>";
+    };
+    struct Caso {
+        std::size_t distinct, repeated;
+        bool taken;
+    } casos[] = {{999, 0, true}, {1000, 0, true}, {1001, 0, false}, {999, 50'000, true}, {100'000, 0, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.distinct) + " + " + std::to_string(c.repeated));
+        try {
+            const auto a = net::wslpg::parseCertificationAnswer(
+                {200, "text/xml", answer(c.distinct, c.repeated)}, net::wslpg::Operation::QueryByOrderNumber);
+            EXPECT_TRUE(c.taken);
+            EXPECT_EQ(a.fields.size(), c.distinct + (c.repeated ? 1 : 0));
+        } catch (const net::WsfeError& e) {
+            EXPECT_FALSE(c.taken) << e.what();
+            EXPECT_EQ(std::string(e.what()),
+                      "La respuesta de AFIP no tiene la forma esperada (cgConsultarXNroOrden): trae más de "
+                      "1000 valores");
+        }
+    }
 }
 
 // A PDF answer whose pdf does not decode, or decodes to something that is no PDF, gives none.

@@ -14,8 +14,8 @@ namespace testnet {
 
 // Where the first opening tag of the element with that local name ends (after its '>'), whatever its
 // prefix; npos when there is none.
-inline std::size_t afterOpening(const std::string& xml, const std::string& name) {
-    for (std::size_t at = xml.find(name); at != std::string::npos; at = xml.find(name, at + 1)) {
+inline std::size_t afterOpening(const std::string& xml, const std::string& name, std::size_t from = 0) {
+    for (std::size_t at = xml.find(name, from); at != std::string::npos; at = xml.find(name, at + 1)) {
         const std::size_t end = at + name.size();
         if (at == 0 || end >= xml.size() || (xml[end] != '>' && xml[end] != ' ')) continue;
         std::size_t start = at - 1;
@@ -28,9 +28,12 @@ inline std::size_t afterOpening(const std::string& xml, const std::string& name)
     return std::string::npos;
 }
 
-// The answer with the text of the first element `name` replaced by `text` (as written: escape it).
-inline std::string withText(std::string xml, const std::string& name, const std::string& text) {
-    const std::size_t from = afterOpening(xml, name);
+// The answer with the text of the first element `name` (the one after `skip` others of that name)
+// replaced by `text` (as written: escape it).
+inline std::string withText(std::string xml, const std::string& name, const std::string& text,
+                            std::size_t skip = 0) {
+    std::size_t from = afterOpening(xml, name);
+    for (; skip > 0 && from != std::string::npos; --skip) from = afterOpening(xml, name, from);
     if (from == std::string::npos) return xml;
     const std::size_t to = xml.find('<', from);
     return xml.replace(from, to - from, text);
