@@ -140,4 +140,62 @@ TEST_P(AsientoManualValoresGrabados, ABranchWithoutEntriesAuditsNumberZeroAndWri
                            });
 }
 
+// The first entry of a branch is number 1; the lines' bank dates are the parameters' empty date, or
+// 01/01/1900 where the parameters give none.
+TEST_P(AsientoManualValoresGrabados, TheFirstNumberAndTheEmptyDateOfTheLines) {
+    admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = 0");
+    const auto fechaVacia = [&](const Value& v) {
+        admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_FECHASINI = ?", {v});
+        s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+    };
+    fechaVacia(Value::null());
+    grabar(registro());
+    const std::string primera =
+        "SELECT {} FROM IECTBASIENTODET WHERE ASD_SUCURSAL = 1 AND ASD_NUMEROASIENTOINT = 1 AND "
+        "ASD_COLUMNA = 'D'";
+    const auto de = [&](const char* columna) {
+        std::string q = primera;
+        return q.replace(q.find("{}"), 2, columna);
+    };
+    prueba::EsperarValores(*admin, {
+                                       {"entry 1 stored", de("ASD_CUENTAFISICA"), kCaja},
+                                       {"the numerator on 1", "SELECT SUN_VALOR FROM IESUCURSALESNUM", "1"},
+                                       {"the movement's date", de("ASD_BAN_FECHAMOVIMIENTO"), "1900-01-01"},
+                                   });
+    fechaVacia(Value("19500301"));
+    grabar(registro());
+    prueba::EsperarValores(
+        *admin, {{"the parameters' empty date",
+                  "SELECT ASD_BAN_FECHAMOVIMIENTO FROM IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT = 2 AND "
+                  "ASD_COLUMNA = 'D'",
+                  "1950-03-01"},
+                 {"and the due date",
+                  "SELECT ASD_BAN_FECHAVENCIMIENTO FROM IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT = 2 AND "
+                  "ASD_COLUMNA = 'H'",
+                  "1950-03-01"}});
+}
+
+// A line without an account goes to the accounts of its concept: two digits of group, then the
+// concept's code. A group alone names no concept: the line goes nowhere, and the entry it leaves
+// unbalanced is refused with nothing stored.
+TEST_P(AsientoManualValoresGrabados, ALineOfAConceptGoesToItsAccounts) {
+    for (auto [grupo, codigo] : {std::pair{1, 1}, std::pair{1, 5}})
+        admin->execute(
+            "INSERT INTO IECONCONTABLESCTAS (CCC_SUCURSAL, CCC_GRUPOCONTABLE, CCC_CODIGO, CCC_CUENTAFISICA, "
+            "CCC_PORCENTAJE) VALUES (1, ?, ?, ?, 100)",
+            {Value(std::int16_t(grupo)), Value(codigo), Value(codigo == 5 ? kVentas : kCaja)});
+    accounting::AsientoManualAGrabar a = registro();
+    a.renglones[1].cuenta.clear();
+    a.renglones[1].concepto = "015";
+    grabar(a);
+    prueba::EsperarValores(*admin, {{"concept 5 of group 1: its account", linea("ASD_COLUMNA", kVentas), "H"},
+                                    {"at its share", linea("ASD_TOTAL", kVentas), "10"}});
+
+    a.renglones[1].concepto = "01";
+    accounting::AsientoManualGrabado g;
+    EXPECT_THROW(accounting::GrabarAsientoManual(s(), a, g), std::exception);
+    prueba::EsperarValores(*admin, {{"nothing more stored", "SELECT COUNT(*) FROM IECTBASIENTO", "2"},
+                                    {"no number kept", "SELECT SUN_VALOR FROM IESUCURSALESNUM", "41"}});
+}
+
 }  // namespace

@@ -818,8 +818,9 @@ TEST_P(GrabacionDistribucion, AnUnreadDistributionRefusesTheModification) {
     auto f = abrir(2, 1, "41");
     admin->execute("ALTER TABLE IETERCEROSCOMEP RENAME COLUMN TEP_CODIGO TO TEP_CODIGOCOMPROBANTE");
     EXPECT_TRUE(f->RenglonDistribucionEP.empty());
-    ana_->host.expectMessage("La distribución de Explotaciones Propias del asiento no pudo leerse",
-                             ui::MsgResult::OK, "Mensaje de Error");
+    ana_->host.expectMessage(
+        "Numero: 99999\r\nLa distribución de Explotaciones Propias del asiento no pudo leerse",
+        ui::MsgResult::OK, "Mensaje de Error");
     EXPECT_EQ(f->GrabarForm(), MFRMNovedadesasientos::ResultadoGrabacion::Fallida);
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA"), 6);

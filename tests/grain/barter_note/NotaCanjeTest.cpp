@@ -520,6 +520,7 @@ TEST_P(NotaCanje, TheRecordsSaveOnAPreNumberedBook) {
     cn::NumerosNotaCanje n;
     ASSERT_TRUE(cn::GrabarNotaCanje(s(), nota, n));
     EXPECT_EQ(n.numero, 8);
+    EXPECT_EQ(s().GLO_NumeroComprobante, 8) << "the session's key is the stored note's";
     EXPECT_EQ(f.FPLINumeroComprobante.value(), "7");  // the save from the record leaves the form alone
     EXPECT_EQ(contar("SELECT CNC_NUMEROCOMPROBANTE FROM NOTACANJECABEZA"), 8);
     EXPECT_EQ(contar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'NK'"), 8);
@@ -534,6 +535,30 @@ TEST_P(NotaCanje, TheRecordsSaveOnAPreNumberedBook) {
         EXPECT_EQ(a[2].toText(), "NK");
     }
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'A'"), 1);
+
+    // A new note that fails leaves the session's key as it was before the save; on a book at its
+    // start the first number is 1.
+    admin->execute("DELETE FROM NOTACANJECABEZA");
+    admin->execute("DELETE FROM NOTACANJERENGLON");
+    admin->execute(
+        "UPDATE APLIFACVTAREMITO SET ARF_FACTURATIPO = NULL, ARF_FACTURACODIGO = NULL, "
+        "ARF_FACTURALETRA = NULL, ARF_FACTURASUCURSAL = NULL, ARF_FACTURANUMERO = NULL, "
+        "ARF_FACTURARENGLON = NULL, ARF_FACTURAFECHA = NULL");
+    admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 0 WHERE TCO_TIPO = 'NK'");
+    {
+        prueba::CatalogoConFallaEn catalogo("Alta_Notacanjerenglon", 1, 547);
+        const db::Catalogue* antes = s().Catalogo;
+        s().Catalogo = catalogo.get();
+        s().GLO_NumeroComprobante = 99;
+        host_.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:", ui::MsgResult::OK);
+        EXPECT_FALSE(cn::GrabarNotaCanje(s(), nota, n));
+        s().Catalogo = antes;
+    }
+    EXPECT_EQ(s().GLO_NumeroComprobante, 99);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM NOTACANJECABEZA"), 0);
+    ASSERT_TRUE(cn::GrabarNotaCanje(s(), nota, n));
+    EXPECT_EQ(n.numero, 1);
+    EXPECT_EQ(contar("SELECT CNC_NUMEROCOMPROBANTE FROM NOTACANJECABEZA"), 1);
 }
 
 }  // namespace

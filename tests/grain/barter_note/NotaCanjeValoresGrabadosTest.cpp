@@ -1,6 +1,7 @@
 // What a new barter note saved from its record stores, on both engines: the header's number from the
 // book, kilos, grain and campaign, each line's number, relation and delivery note, each line's
 // application row completed on the note's side with the quantities exchanged, and the audit row.
+#include "grain/barter_note/posting/ControlesNotaCanje.h"
 #include "grain/barter_note/posting/GrabarNotaCanje.h"
 #include "tests/grain/barter_note/NotaCanje.h"
 #include "tests/support/ValoresGrabados.h"
@@ -60,6 +61,135 @@ TEST_P(NotaCanjeValoresGrabados, ANewNoteStoresItsHeaderLinesApplicationsAndAudi
             {"the book left on the next number",
              "SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'NK'", "8"},
         });
+}
+
+// A step of a modification or a deletion that the database refuses stops the save: the box, and the
+// stored note, its lines, their application rows and the audit as they were. So does a record whose
+// mode is none of add, modify or delete.
+TEST_P(NotaCanjeValoresGrabados, AStepThatFailsLeavesTheStoredNoteAsItWas) {
+    grabarAlta();
+    if (HasFatalFailure()) return;
+    const auto comoEstaba = [&] {
+        prueba::EsperarValores(
+            *admin, {
+                        {"the header", "SELECT COUNT(*) FROM NOTACANJECABEZA", "1"},
+                        {"its lines", "SELECT COUNT(*) FROM NOTACANJERENGLON", "3"},
+                        {"line 2's relation", renglon("RNC_RELACIONCANJE", 2), "2"},
+                        {"the rows settled by the note",
+                         "SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE ARF_FACTURATIPO = 'NK'", "3"},
+                        {"only the addition audited", "SELECT COUNT(*) FROM AUDITORIA", "1"},
+                    });
+    };
+    struct Caso {
+        const char* que;
+        const char* modo;
+        const char* procedimiento;
+        int llamada;
+    };
+    for (const Caso& c :
+         {Caso{"modify: the changed line", "M", "Modi_NotaCanjeRenglon", 1},
+          Caso{"delete: the note", "B", "BAJA_NOTACANJE", 1},
+          Caso{"delete: the second line's application row", "B", "Baja_APLIFACVTAREMITO", 2}}) {
+        SCOPED_TRACE(c.que);
+        prueba::CatalogoConFallaEn catalogo(c.procedimiento, c.llamada, 547);
+        const db::Catalogue* antes = s().Catalogo;
+        s().Catalogo = catalogo.get();
+        MFRMNotaCanjeRenglon& f = abrir(c.modo);
+        if (std::string(c.modo) == "M") {
+            f.FSPRCanjeRenglon.setActiveCell(2, cn::ColRelacion);
+            f.FSPRCanjeRenglon.setValue(2, cn::ColRelacion, "3");
+            f.FSPRCanjeRenglon.onGridChange(cn::ColRelacion, 2);
+        }
+        host_.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:", ui::MsgResult::OK);
+        f.SCMDGrabar_Click();
+        EXPECT_EQ(s().GLO_Respuesta, Value(false));
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        form_.reset();
+        s().Catalogo = antes;
+        comoEstaba();
+    }
+    MFRMNotaCanjeRenglon& f = abrir("C");
+    cn::NotaCanjeAGrabar consulta = f.ArmarNotaCanjeAGrabar();
+    form_.reset();
+    consulta.modo = "C";
+    EXPECT_FALSE(cn::GrabarNotaCanje(s(), consulta));
+    comoEstaba();
+}
+
+// The record's own checks, as any caller of the record meets them, at their limits: a new line's
+// exchanged quantity within what was delivered (a return's within its negative delivery), the relation
+// and price to four decimals, the grain and the sale place codes that fit their columns. Each row
+// changes one value of the good note; an empty cause means the note passes.
+TEST_P(NotaCanjeValoresGrabados, TheRecordChecksAtTheirLimits) {
+    prueba::fila(*admin, "CARGAS", {{"CAR_CODIGO", Value(i16(10))}, {"CAR_DESCRIPCION", Value("GIRASOL")}});
+    MFRMNotaCanjeRenglon& f = alta();
+    ASSERT_TRUE(f.ValidarNotaCanje());
+    const cn::NotaCanjeAGrabar buena = f.ArmarNotaCanjeAGrabar();
+    form_.reset();
+    const std::string kCanje = "Valor inválido en Cantidad a Canjear del renglón 1: ";
+    const auto positivo = [&](const char* entregado) {
+        return kCanje + "debe ser mayor que 0 y menor o igual a lo entregado (" + entregado + ").";
+    };
+    const auto devolucion = [&](const char* entregado) {
+        return kCanje + "en una devolución debe ser menor que 0 y no menor que lo entregado (" + entregado +
+               ").";
+    };
+    struct Caso {
+        const char* que;
+        std::function<void(cn::NotaCanjeAGrabar&)> cambio;
+        std::string causa;
+    };
+    const auto linea = [](double entregado, double canje, const char* accion = nullptr) {
+        return [=](cn::NotaCanjeAGrabar& n) {
+            n.renglones[0].entregado = entregado;
+            n.renglones[0].canje = canje;
+            if (accion) n.renglones[0].accion = accion;
+        };
+    };
+    const auto modificada = [](double entregado, double canje, const char* accion) {
+        return [=](cn::NotaCanjeAGrabar& n) {
+            n.modo = "M";
+            n.renglones[0].entregado = entregado;
+            n.renglones[0].canje = canje;
+            n.renglones[0].accion = accion;
+        };
+    };
+    const std::vector<Caso> casos = {
+        {"the good note", [](cn::NotaCanjeAGrabar&) {}, ""},
+        {"below one: all of it", linea(0.5, 0.5), ""},
+        {"below one: more than delivered", linea(0.5, 0.7), positivo("0.5")},
+        {"a fraction delivered, shown as typed", linea(2.5, 3), positivo("2.5")},
+        {"a return of all of it", linea(-2, -2), ""},
+        {"a return beyond its delivery", linea(-2, -2.5), devolucion("-2")},
+        {"a return of nothing", linea(-2, 0), devolucion("-2")},
+        {"a return exchanged positive", linea(-2, 0.5), devolucion("-2")},
+        {"a new note's line whatever its mark", linea(3, 4, ""), positivo("3")},
+        {"a line added on modify", modificada(3, 4, "A"), positivo("3")},
+        {"a stored line as it is: nothing of it written", modificada(3, 4, "C"), ""},
+        {"the relation to four decimals", [](cn::NotaCanjeAGrabar& n) { n.renglones[0].relacion = "1.2345"; },
+         ""},
+        {"the relation to five", [](cn::NotaCanjeAGrabar& n) { n.renglones[0].relacion = "1.23456"; },
+         "Valor inválido en Relación del renglón 1: admite hasta 4 decimales."},
+        {"the price to four decimals", [](cn::NotaCanjeAGrabar& n) { n.precio = "1.2345"; }, ""},
+        {"the price to five", [](cn::NotaCanjeAGrabar& n) { n.precio = "1.23456"; },
+         "Valor inválido en Precio: admite hasta 4 decimales."},
+        {"grain 10", [](cn::NotaCanjeAGrabar& n) { n.carga = "10"; }, ""},
+        {"a grain code of 18 digits", [](cn::NotaCanjeAGrabar& n) { n.carga = "123456789012345678"; },
+         "Valor inválido en Carga: la carga 123456789012345678 no existe."},
+        {"a grain code of 19 digits", [](cn::NotaCanjeAGrabar& n) { n.carga = "1234567890123456789"; },
+         "Valor inválido en Carga: \"1234567890123456789\" no es un código de carga."},
+        {"the largest sale place", [](cn::NotaCanjeAGrabar& n) { n.plazaVenta = "32767"; }, ""},
+        {"a sale place beyond its column", [](cn::NotaCanjeAGrabar& n) { n.plazaVenta = "32768"; },
+         "Valor inválido en Plaza Venta: \"32768\" no es un código de plaza."},
+        {"a sale place that is no number", [](cn::NotaCanjeAGrabar& n) { n.plazaVenta = "abc"; },
+         "Valor inválido en Plaza Venta: \"abc\" no es un código de plaza."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        cn::NotaCanjeAGrabar n = buena;
+        c.cambio(n);
+        EXPECT_EQ(cn::CausaNotaCanjeInvalida(s(), n).value_or(""), c.causa);
+    }
 }
 
 }  // namespace
