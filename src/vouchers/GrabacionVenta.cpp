@@ -57,7 +57,8 @@ documents::MovimientoCtaCte MovimientoCuotaVenta(const data::Session& s, const b
                                                  const documents::PlanVencimientos& plan, std::int16_t fila,
                                                  const std::string& afectacion, std::int32_t agrupacion,
                                                  std::int32_t moneda, const std::string& cambio) {
-    const documents::CuotaVencimiento& cuota = plan.Cuotas.at(fila - 1);
+    // The amounts the save's instalment rule checked (documents/posting/CuotasComprobante.h).
+    const documents::CuotaVencimiento cuota = documents::CuotaAlCentavo(plan.Cuotas.at(fila - 1));
     documents::MovimientoCtaCte m = documents::MovimientoCtaCteComprobante(s, k);
     m.CUOTA = Value(fila);
     m.FECHADEUDA = Value(cuota.Vencimiento);

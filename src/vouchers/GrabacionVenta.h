@@ -61,7 +61,8 @@ void AgregarImportesCabezaVenta(std::vector<db::Value>& p, const ImportesCabezaV
 // step of a save from its record ("GrabarAltaQR"): its writer raises.
 void EscribirAltaQRVenta(data::Session& s, const business::ClaveDocumento& k, const std::string& modo);
 
-// The movement of instalment `fila` (from 1) of the plan: due date and both amounts from the plan,
+// The movement of instalment `fila` (from 1) of the plan: due date and both amounts from the plan as
+// the save's instalment rule checked them (documents::CuotaAlCentavo),
 // the voucher's side `afectacion` ("D" or "H", as its record holds it), grouping, currency and rate
 // from the header, the plan's description.
 documents::MovimientoCtaCte MovimientoCuotaVenta(const data::Session& s, const business::ClaveDocumento& k,

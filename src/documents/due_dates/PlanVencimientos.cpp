@@ -4,6 +4,7 @@
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 
+#include <exception>
 #include <memory>
 
 namespace documents {
@@ -22,6 +23,14 @@ std::string dosDecimales(db::Currency c) {
     const std::string t = db::roundHalfEven(c, 2).toFixed();
     return t.substr(0, t.size() - 2);
 }
+
+// The voucher's rate as the save divides by it: 1 when it is empty, no number or not above 0.
+db::Currency cotizacion(const std::string& cambio) {
+    const std::optional<db::Currency> c = db::Currency::parse(os::Trim(cambio));
+    return c && db::Currency{} < *c ? *c : db::Currency::fromUnits(db::Currency::kScale);
+}
+
+const std::string kNoCoincide = "No coincide Total Facturado con Total Vencimientos";
 
 }  // namespace
 
@@ -68,24 +77,56 @@ std::string AvisoCuotaSinVencimiento(std::size_t cuota) {
     return "Fecha Vencimiento Inválida en Cuota " + std::to_string(cuota);
 }
 
+CuotaVencimiento CuotaAlCentavo(const CuotaVencimiento& cuota) {
+    return {cuota.Vencimiento, cuota.ImporteMoneda, db::roundHalfEven(cuota.Importe, 2)};
+}
+
 std::optional<std::string> ErrorPlanVencimientos(const PlanVencimientos& plan, const std::string& total,
-                                                 SignoTotal signo) {
-    db::Currency suma;
+                                                 const std::string& cambio, SignoTotal signo) {
+    std::vector<CuotaVencimiento> cuotas;
     for (std::size_t i = 0; i < plan.Cuotas.size(); ++i) {
         if (!VencimientoValido(plan.Cuotas[i].Vencimiento)) return AvisoCuotaSinVencimiento(i + 1);
-        suma = suma + db::roundHalfEven(plan.Cuotas[i].Importe, 2);
+        cuotas.push_back(CuotaAlCentavo(plan.Cuotas[i]));
     }
     const std::optional<db::Currency> leido = db::Currency::parse(os::Trim(total));
     db::Currency facturado = leido ? db::roundHalfEven(*leido, 2) : db::Currency{};
-    if (signo == SignoTotal::SinSigno) {
-        facturado = absoluto(facturado);
-        suma = absoluto(suma);
+    if (signo == SignoTotal::SinSigno) facturado = absoluto(facturado);
+    db::Currency suma, sumaMoneda;
+    for (const CuotaVencimiento& c : cuotas) {
+        suma = suma + c.Importe;
+        sumaMoneda = sumaMoneda + c.ImporteMoneda;
     }
     // A total that is no number agrees with no plan.
-    if (leido && suma == facturado) return std::nullopt;
-    return "No coincide Total Facturado con Total Vencimientos\rTotal Facturado: " +
-           (leido ? dosDecimales(facturado) : os::Trim(total)) +
-           "\rTotal Vencimientos: " + dosDecimales(suma);
+    if (!leido || suma != facturado)
+        return kNoCoincide + "\rTotal Facturado: " + (leido ? dosDecimales(facturado) : os::Trim(total)) +
+               "\rTotal Vencimientos: " + dosDecimales(suma);
+
+    // Each row is a movement of its own: of nothing it owes nothing, and a row of the other sign would
+    // be a movement the voucher does not make, unless the document writes it on the other side.
+    const bool negativo = facturado < db::Currency{};
+    for (std::size_t i = 0; i < cuotas.size(); ++i) {
+        const CuotaVencimiento& c = cuotas[i];
+        const bool enPesosNegativa = c.Importe < db::Currency{};
+        const bool otroSigno = signo != SignoTotal::CadaCuotaConSigno && enPesosNegativa != negativo;
+        const bool monedaDeOtroSigno = (c.ImporteMoneda < db::Currency{}) != enPesosNegativa;
+        if (c.Importe == db::Currency{} || c.ImporteMoneda == db::Currency{} || otroSigno ||
+            monedaDeOtroSigno)
+            return "Verifique Cuotas de Vencimientos\rCuota " + std::to_string(i + 1) + ": " +
+                   dosDecimales(c.Importe) + " (en moneda " + dosDecimales(c.ImporteMoneda) + ")";
+    }
+
+    // The amounts in currency add up to the total at the rate, to the cent: the editor keeps each row
+    // to four decimals and gives the last the rest rounded to the cent.
+    std::optional<db::Currency> enMoneda;
+    try {
+        enMoneda = db::divideHalfEven(facturado, cotizacion(cambio));
+    } catch (const std::exception&) {
+    }
+    if (enMoneda && absoluto(sumaMoneda - *enMoneda) < db::Currency::fromUnits(db::Currency::kScale / 100))
+        return std::nullopt;
+    return kNoCoincide +
+           "\rTotal Facturado Moneda: " + (enMoneda ? dosDecimales(*enMoneda) : os::Trim(total)) +
+           "\rTotal Vencimientos Moneda: " + dosDecimales(sumaMoneda);
 }
 
 }  // namespace documents

@@ -48,15 +48,38 @@ bool VencimientoValido(const std::string& vencimiento);
 // Cuota 2".
 std::string AvisoCuotaSinVencimiento(std::size_t cuota);
 
-// How a voucher's total is set against its plan: with its sign (the sales vouchers), or as amounts
-// whatever their sign (the purchase note and the settlements, whose exchange-difference instalments
-// may be negative, and the received voucher).
-enum class SignoTotal { ConSigno, SinSigno };
+// How a voucher's total is set against its plan. Every row carries the voucher's sign in both its
+// amounts unless the document writes a row of the other sign on the other side.
+enum class SignoTotal {
+    // The rows carry the total's sign and add up to it (the sales and purchase invoices, the sales
+    // note, the received voucher; a credit voucher's negative total has negative rows).
+    ConSigno,
+    // The plan is of the total without its sign, so its rows are positive (the livestock settlement,
+    // whose negative total turns the movements' side instead).
+    SinSigno,
+    // The rows add up to the total each with its sign: a row of the other sign is a movement on the
+    // other side (the purchase note, whose exchange-difference instalments may be negative).
+    CadaCuotaConSigno,
+};
 
-// What keeps a plan from being stored for a voucher of `total` (the text its box gives): the first
-// row without a valid due date, else the rows' amounts in pesos (each to the cent, as the editor adds
-// them) not adding up to the total to the cent; the text of the refusal. Nothing when it adds up.
+// An instalment as a save checks and stores it: its amount in pesos rounded to the cent (half to
+// even, as the editor's sums), its amount in the voucher's currency kept to the four decimals the
+// editor and the column hold.
+CuotaVencimiento CuotaAlCentavo(const CuotaVencimiento& cuota);
+
+// What keeps a plan from being stored for a voucher of `total` at the rate `cambio` (their boxes'
+// texts; a rate that is empty, no number or not above 0 counts as 1), the text of the refusal, each
+// instalment taken as CuotaAlCentavo gives it:
+// - the first row without a valid due date ("Fecha Vencimiento Inválida en Cuota 2");
+// - the rows in pesos not adding up to the total to the cent ("No coincide Total Facturado con Total
+//   Vencimientos", both totals after it);
+// - a row of nothing in pesos or in currency, of the other sign than the voucher's (where `signo` has
+//   one), or whose amount in currency has another sign than its amount in pesos ("Verifique Cuotas de
+//   Vencimientos", the row and its amounts after it);
+// - the rows in currency not adding up to the total in its currency (the total divided by the rate)
+//   to the cent ("No coincide Total Facturado con Total Vencimientos", both totals in currency).
+// Nothing when the plan may be stored.
 std::optional<std::string> ErrorPlanVencimientos(const PlanVencimientos& plan, const std::string& total,
-                                                 SignoTotal signo);
+                                                 const std::string& cambio, SignoTotal signo);
 
 }  // namespace documents

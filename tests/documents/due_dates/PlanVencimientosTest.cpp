@@ -1,13 +1,16 @@
-// The rule every save applies to the instalments it writes: a valid due date on each row, and the rows'
-// amounts adding up to the voucher's total to the cent, with the total's sign or without it.
+// The rule every save applies to the instalments it writes: a valid due date on each row, each row of
+// the voucher's sign in both its amounts (or of either where the document writes the other side), and
+// the rows adding up to the voucher's total to the cent in pesos and, at its rate, in its currency.
 #include "documents/due_dates/PlanVencimientos.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
 using documents::SignoTotal;
 
+// Rows in pesos at rate 1: the amount in currency the same.
 documents::PlanVencimientos plan(std::vector<std::pair<const char*, const char*>> filas) {
     documents::PlanVencimientos p;
     p.Cargado = true;
@@ -15,6 +18,15 @@ documents::PlanVencimientos plan(std::vector<std::pair<const char*, const char*>
         const db::Currency c = *db::Currency::parse(importe);
         p.Cuotas.push_back({vence, c, c});
     }
+    return p;
+}
+
+// Rows with their amount in currency apart: {due date, in currency, in pesos}.
+documents::PlanVencimientos planMoneda(std::vector<std::tuple<const char*, const char*, const char*>> filas) {
+    documents::PlanVencimientos p;
+    p.Cargado = true;
+    for (auto [vence, moneda, importe] : filas)
+        p.Cuotas.push_back({vence, *db::Currency::parse(moneda), *db::Currency::parse(importe)});
     return p;
 }
 
@@ -26,7 +38,9 @@ TEST(PlanVencimientos, APlanIsWrittenOnlyWithEveryDueDateAndItsTotal) {
         const char* total;
         SignoTotal signo;
         std::string error;  // the refusal's start; empty: written
+        const char* cambio = "1";
     };
+    const std::string kCuotas = "Verifique Cuotas de Vencimientos";
     const Caso casos[] = {
         {"two instalments", plan({{"04/03/2024", "620"}, {"04/04/2024", "620"}}), "1240",
          SignoTotal::ConSigno, ""},
@@ -48,17 +62,65 @@ TEST(PlanVencimientos, APlanIsWrittenOnlyWithEveryDueDateAndItsTotal) {
          plan({{"04/03/2024", "33.333"}, {"04/04/2024", "33.333"}, {"04/05/2024", "33.334"}}), "100",
          SignoTotal::ConSigno, kNoCoincide},
         {"a cent off", plan({{"04/03/2024", "100.01"}}), "100", SignoTotal::ConSigno, kNoCoincide},
-        // A credit's plan against its total whatever the sign; a sales voucher keeps its sign.
-        {"a negative plan, no sign", plan({{"04/03/2024", "-50"}, {"04/04/2024", "-50"}}), "100",
+        // The rows carry the voucher's sign: a plan of the other sign, or one that adds up only with a
+        // row of the other sign, is refused; a credit voucher's negative total has negative rows.
+        {"a negated plan", plan({{"04/03/2024", "-620"}, {"04/04/2024", "-620"}}), "1240",
+         SignoTotal::ConSigno, kNoCoincide + "\rTotal Facturado: 1240.00\rTotal Vencimientos: -1240.00"},
+        {"a negated plan, a settlement's", plan({{"04/03/2024", "-50000"}}), "50000", SignoTotal::SinSigno,
+         kNoCoincide + "\rTotal Facturado: 50000.00\rTotal Vencimientos: -50000.00"},
+        {"a negated plan, a purchase note's", plan({{"04/03/2024", "-1210"}}), "1210",
+         SignoTotal::CadaCuotaConSigno,
+         kNoCoincide + "\rTotal Facturado: 1210.00\rTotal Vencimientos: -1210.00"},
+        {"adding up only with a negative row",
+         plan({{"04/03/2024", "1210"}, {"04/04/2024", "1000"}, {"04/05/2024", "-1000"}}), "1210",
+         SignoTotal::ConSigno, kCuotas + "\rCuota 3: -1000.00 (en moneda -1000.00)"},
+        {"adding up only with a negative row, a settlement's",
+         plan({{"04/03/2024", "51000"}, {"04/04/2024", "-1000"}}), "-50000", SignoTotal::SinSigno,
+         kCuotas + "\rCuota 2: -1000.00"},
+        {"a credit voucher's plan", plan({{"04/03/2024", "-620"}, {"04/04/2024", "-620"}}), "-1240",
+         SignoTotal::ConSigno, ""},
+        {"a credit voucher's plan of the debit's sign", plan({{"04/03/2024", "1240"}}), "-1240",
+         SignoTotal::ConSigno, kNoCoincide},
+        {"a settlement below 0 is planned without its sign", plan({{"04/03/2024", "50000"}}), "-50000",
          SignoTotal::SinSigno, ""},
-        {"an exchange difference, no sign", plan({{"04/03/2024", "150"}, {"04/03/2024", "-50"}}), "-100",
-         SignoTotal::SinSigno, ""},
-        {"a negative plan, its sign", plan({{"04/03/2024", "-100"}}), "100", SignoTotal::ConSigno,
-         kNoCoincide},
+        // The purchase note writes a negative row on the other side: it is summed with its sign.
+        {"an exchange difference's negative row", plan({{"04/03/2024", "1300"}, {"04/04/2024", "-90"}}),
+         "1210", SignoTotal::CadaCuotaConSigno, ""},
+        {"a negative row in pesos, positive in currency",
+         planMoneda({{"04/03/2024", "1210", "1210"},
+                     {"04/04/2024", "1000", "1000"},
+                     {"04/05/2024", "1000", "-1000"}}),
+         "1210", SignoTotal::CadaCuotaConSigno, kCuotas + "\rCuota 3: -1000.00 (en moneda 1000.00)"},
+        // The currency column adds up to the total at the rate, to the cent.
+        {"5,580 more in currency", planMoneda({{"04/03/2024", "620", "620"}, {"04/04/2024", "6200", "620"}}),
+         "1240", SignoTotal::ConSigno,
+         kNoCoincide + "\rTotal Facturado Moneda: 1240.00\rTotal Vencimientos Moneda: 6820.00"},
+        {"dollars at 7, each row to four decimals and the last the rest to the cent",
+         planMoneda({{"04/03/2024", "47.6186", "333.33"},
+                     {"04/04/2024", "47.6186", "333.33"},
+                     {"04/05/2024", "47.62", "333.34"}}),
+         "1000", SignoTotal::ConSigno, "", "7"},
+        {"dollars at 7, a cent off in currency",
+         planMoneda({{"04/03/2024", "47.6186", "333.33"},
+                     {"04/04/2024", "47.6186", "333.33"},
+                     {"04/05/2024", "47.63", "333.34"}}),
+         "1000", SignoTotal::ConSigno, kNoCoincide + "\rTotal Facturado Moneda: 142.86", "7"},
+        {"pesos at the rate of dollars", plan({{"04/03/2024", "1000"}}), "1000", SignoTotal::ConSigno,
+         kNoCoincide + "\rTotal Facturado Moneda: 142.86\rTotal Vencimientos Moneda: 1000.00", "7"},
+        {"no amount in currency", planMoneda({{"04/03/2024", "0", "1240"}}), "1240", SignoTotal::ConSigno,
+         kCuotas + "\rCuota 1: 1240.00 (en moneda 0.00)"},
+        {"a rate that is none counts as 1", plan({{"04/03/2024", "1240"}}), "1240", SignoTotal::ConSigno, "",
+         ""},
+        // Each row counts rounded to the cent; a row below a cent is a row of nothing.
+        {"620.004 is 620", plan({{"04/03/2024", "620.004"}, {"04/04/2024", "620"}}), "1240",
+         SignoTotal::ConSigno, ""},
+        {"a row of 0.004", plan({{"04/03/2024", "620"}, {"04/04/2024", "620"}, {"04/05/2024", "0.004"}}),
+         "1240", SignoTotal::ConSigno, kCuotas + "\rCuota 3: 0.00"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
-        const std::optional<std::string> error = documents::ErrorPlanVencimientos(c.plan, c.total, c.signo);
+        const std::optional<std::string> error =
+            documents::ErrorPlanVencimientos(c.plan, c.total, c.cambio, c.signo);
         if (c.error.empty()) {
             EXPECT_FALSE(error) << *error;
         } else {

@@ -3,6 +3,7 @@
 // a failure anywhere leaving nothing and the form as typed, the entry's input lines and currency, the
 // deletion of both kinds, and the stored settlement shown again (withholdings, blocking, line order).
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
+#include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/vouchers/livestock/Hacienda.h"
@@ -111,15 +112,20 @@ class GrabacionHacienda : public Hacienda {
         f().CalcularTotales();
         if (f().MDBCCategoriaGanancias.visible()) f().MDBCCategoriaGanancias.setListIndex(1);
         // The instalment editor's plan: 30 a month for the total without sign, the last one taking what
-        // is left of it.
+        // is left of it; in the currency at the form's rate, to four decimals as the editor has it.
         documents::MFRMNovedadesVencimientos& e = documents::EditorVencimientos(s());
         const double total = std::abs(std::atof(f().FPDSTotal.value().c_str()));
         const int cuotas = total > 0 ? std::max(1, static_cast<int>(total / 30 + 0.5)) : 1;
+        const db::Currency cambio =
+            db::Currency::parse(f().FPDSCotizacionDolar.text()).value_or(db::Currency{});
         e.FSPRVencimientos.setMaxRows(cuotas);
         for (int c = 1; c <= cuotas; ++c) {
             const std::string importe = c < cuotas ? "30" : std::to_string(total - 30.0 * (cuotas - 1));
+            const db::Currency local = db::Currency::parse(importe).value_or(db::Currency{});
             e.FSPRVencimientos.setText(c, e.ColVencimiento, "0" + std::to_string(4 + c) + "/04/2024");
-            e.FSPRVencimientos.setText(c, e.ColImporteMoneda, importe);
+            e.FSPRVencimientos.setText(
+                c, e.ColImporteMoneda,
+                db::Currency{} < cambio ? db::divideHalfEven(local, cambio).toString() : importe);
             e.FSPRVencimientos.setText(c, e.ColImporte, importe);
         }
         e.FTXTDescripcion.setText("Hacienda");

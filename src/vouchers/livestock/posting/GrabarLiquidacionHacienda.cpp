@@ -261,7 +261,9 @@ class Grabacion {
 
     void AltaCtaCte(int fila) {
         documents::PasoEscrituraComprobante(s_, "GrabarAltaCtaCte", [&] {
-            const documents::CuotaVencimiento& cuota = l_.plan.Cuotas.at(static_cast<std::size_t>(fila - 1));
+            // The amounts the save's instalment rule checked.
+            const documents::CuotaVencimiento cuota =
+                documents::CuotaAlCentavo(l_.plan.Cuotas.at(static_cast<std::size_t>(fila - 1)));
             documents::MovimientoCtaCte m =
                 documents::MovimientoCtaCteComprobante(s_, business::ClaveDeSesion(s_));
             m.CUOTA = Value(static_cast<std::int16_t>(fila));
@@ -355,7 +357,8 @@ bool GrabarLiquidacionHacienda(data::Session& s, const LiquidacionHaciendaAGraba
     n.asientoNumero = l.asientoNumero;
     return documents::GrabarEnTransaccion(s, [&] {
         if (l.modo == "A" && !l.instalacionK &&
-            !documents::PlanVencimientosGrabable(s, l.plan, l.total, documents::SignoTotal::SinSigno))
+            !documents::PlanVencimientosGrabable(s, l.plan, l.total, l.cotizacion,
+                                                 documents::SignoTotal::SinSigno))
             return false;
         if (l.modo == "A" && !PeriodoIvaUbicable(s, l)) return false;
         business::ClaveASesion(s, l.clave);

@@ -112,7 +112,9 @@ class Grabacion {
 
     void AltaCtaCte(std::int16_t fila) {
         documents::PasoEscrituraComprobante(s_, "GrabarAltaCtaCte", [&] {
-            const documents::CuotaVencimiento& cuota = a_.plan.Cuotas.at(static_cast<std::size_t>(fila - 1));
+            // The amounts the save's instalment rule checked: both of a row carry its sign.
+            const documents::CuotaVencimiento cuota =
+                documents::CuotaAlCentavo(a_.plan.Cuotas.at(static_cast<std::size_t>(fila - 1)));
             const double enMoneda = cuota.ImporteMoneda.toDouble();
             // A negative instalment is written on the other side, with its amounts positive.
             std::string lado = a_.afectacion;
@@ -290,8 +292,8 @@ bool GrabarAjusteCompra(data::Session& s, const AjusteCompraAGrabar& a, NumerosA
     n.asientoSucursal = a.asientoSucursal;
     n.asientoNumero = a.asientoNumero;
     return documents::GrabarEnTransaccion(s, [&] {
-        if (a.modo == "A" &&
-            !documents::PlanVencimientosGrabable(s, a.plan, a.total, documents::SignoTotal::SinSigno))
+        if (a.modo == "A" && !documents::PlanVencimientosGrabable(s, a.plan, a.total, a.cotizacion,
+                                                                  documents::SignoTotal::CadaCuotaConSigno))
             return false;
         if (a.modo == "A" && !PeriodoIvaUbicable(s, a)) return false;
         business::ClaveASesion(s, a.clave);

@@ -368,7 +368,8 @@ bool GrabarFacturaCompra(data::Session& s, const FacturaCompraAGrabar& f, Numero
     s.ProcesoGrabacion.clear();
     return documents::GrabarEnTransaccion(s, [&] {
         if (f.modo == "A" && f.conCuentaCorriente &&
-            !documents::PlanVencimientosGrabable(s, f.plan, f.total, documents::SignoTotal::ConSigno))
+            !documents::PlanVencimientosGrabable(s, f.plan, f.total, f.cotizacion,
+                                                 documents::SignoTotal::ConSigno))
             return false;
         if (f.modo == "A" && !PeriodoIvaUbicable(s, f)) return false;
         GrabacionFacturaCompra g(s, f, n);

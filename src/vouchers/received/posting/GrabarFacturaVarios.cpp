@@ -101,11 +101,26 @@ struct BajaRechazada : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The rate the movements are written at: 1 when the box is empty or not above 0.
+db::Currency cambioMovimientos(const FacturaVariosAGrabar& r) {
+    const db::Currency leido = importe(r.cambio);
+    return leido > db::Currency{} ? leido : uno();
+}
+
+// The instalments the movements are written from: the editor's plan, or the header's due date for
+// the whole total (in currency at the rate, kept to four decimals).
+documents::PlanVencimientos CuotasAEscribir(const FacturaVariosAGrabar& r) {
+    if (r.cuotas > 1) return r.plan;
+    documents::PlanVencimientos una;
+    const db::Currency total = importe(r.total);
+    una.Cuotas.push_back({r.fechaVencimiento, db::divideHalfEven(total, cambioMovimientos(r)), total});
+    return una;
+}
+
 // The voucher's movements and tax rows; `varios` keys them by the voucher's branch and internal number.
 void EscribirCtasCtes(data::Session& s, const FacturaVariosAGrabar& r, const EstadoFacturaVarios& e) {
     const bool varios = r.varios;
-    const db::Currency leido = importe(r.cambio);
-    const db::Currency cambio = leido > db::Currency{} ? leido : uno();
+    const db::Currency cambio = cambioMovimientos(r);
     const std::int32_t tipoMovimiento = movimiento(r);
     const bool claseConocida = tipoMovimiento == 1 || tipoMovimiento == 2 || tipoMovimiento == 3 ||
                                tipoMovimiento == 56 || tipoMovimiento == 57 || tipoMovimiento == 58;
@@ -149,20 +164,21 @@ void EscribirCtasCtes(data::Session& s, const FacturaVariosAGrabar& r, const Est
         return m;
     };
 
+    // The amounts the save's instalment rule checked (CuotasAEscribir, each row to the cent).
     std::vector<documents::MovimientoCtaCte> movimientos;
     if (r.cuotas > 1) {
         for (const documents::CuotaVencimiento& cuota : r.plan.Cuotas) {
+            const documents::CuotaVencimiento c = documents::CuotaAlCentavo(cuota);
             movimientos.push_back(movimientoCtaCte(static_cast<std::int16_t>(movimientos.size() + 1),
-                                                   Value(cuota.Vencimiento), cuota.ImporteMoneda,
-                                                   Value(cuota.Importe)));
+                                                   Value(c.Vencimiento), c.ImporteMoneda, Value(c.Importe)));
         }
         // Instalments promised and none to write would leave the voucher owing nothing.
         if (movimientos.empty()) throw std::runtime_error("Cuotas Incorrectas");
     } else {
-        const std::string total = os::Trim(r.total);
-        movimientos.push_back(movimientoCtaCte(
-            1, r.fechaVencimiento.empty() ? Value() : Value(r.fechaVencimiento),
-            db::divideHalfEven(importe(total), cambio), total.empty() ? Value() : Value(importe(total))));
+        const documents::CuotaVencimiento c = documents::CuotaAlCentavo(CuotasAEscribir(r).Cuotas.front());
+        movimientos.push_back(movimientoCtaCte(1, r.fechaVencimiento.empty() ? Value() : Value(c.Vencimiento),
+                                               c.ImporteMoneda,
+                                               os::Trim(r.total).empty() ? Value() : Value(c.Importe)));
     }
     documents::AltaIectasctes(s, movimientos);
 
@@ -809,20 +825,11 @@ bool EscribeCuotas(const FacturaVariosAGrabar& r) {
     return r.accion == 1 || (r.accion == 2 && !r.periodoIvaCerrado);
 }
 
-// The instalments the movements are written from: the editor's plan, or the header's due date for
-// the whole total.
-documents::PlanVencimientos CuotasAEscribir(const FacturaVariosAGrabar& r) {
-    if (r.cuotas > 1) return r.plan;
-    documents::PlanVencimientos una;
-    una.Cuotas.push_back({r.fechaVencimiento, db::Currency{}, importe(r.total)});
-    return una;
-}
-
 }  // namespace
 
 bool PasosFacturaVarios(data::Session& s, const FacturaVariosAGrabar& r, EstadoFacturaVarios& e) {
-    if (EscribeCuotas(r) &&
-        !documents::PlanVencimientosGrabable(s, CuotasAEscribir(r), r.total, documents::SignoTotal::SinSigno))
+    if (EscribeCuotas(r) && !documents::PlanVencimientosGrabable(s, CuotasAEscribir(r), r.total, r.cambio,
+                                                                 documents::SignoTotal::ConSigno))
         return false;
     if (r.accion == 1) {
         e.numeros.id = 0;

@@ -325,7 +325,8 @@ bool GrabarAjusteVenta(data::Session& s, const AjusteVentaAGrabar& a, NumerosAju
     n.asientoNumero = a.asientoNumero;
     const bool alta = a.modo == "A";
     return documents::GrabarEnTransaccion(s, [&] {
-        if (alta && !documents::PlanVencimientosGrabable(s, a.plan, a.total, documents::SignoTotal::ConSigno))
+        if (alta && !documents::PlanVencimientosGrabable(s, a.plan, a.total, a.cotizacion,
+                                                         documents::SignoTotal::ConSigno))
             return false;
         if (alta && !PeriodoIvaUbicable(s, a)) return false;
         business::ClaveASesion(s, a.clave);

@@ -609,7 +609,8 @@ bool GrabarFacturaVenta(data::Session& s, const FacturaVentaAGrabar& f, NumerosF
         business::ClaveASesion(s, f.clave);
         if (f.modo == "A") {
             if (!f.remito && f.conCuentaCorriente &&
-                !documents::PlanVencimientosGrabable(s, f.plan, f.total, documents::SignoTotal::ConSigno))
+                !documents::PlanVencimientosGrabable(s, f.plan, f.total, f.cotizacion,
+                                                     documents::SignoTotal::ConSigno))
                 return false;
             if (!PeriodoIvaUbicable(s, f)) return false;
             AltaFacturaVenta g(s, f, n);
