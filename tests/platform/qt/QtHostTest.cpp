@@ -1540,6 +1540,68 @@ TEST_F(QtHostTest, AWindowTakingTheRoomHasItsFrameOnTheScreenAndStaysWhereItOpen
         comprobarVentanasConLaSala(host);
 }
 
+// A window opens with one size on one screen whatever frames the window manager drew before (a
+// window's, with a bottom handle, and a dialog's, without one) and whatever rows its list refilled by
+// its filters holds, and its whole frame, the largest one drawn, stays on the screen.
+void comprobarUnTamanoPorPantalla(qthost::QtHost& host) {
+    class Lista : public ui::Form {
+      public:
+        Lista(ui::Host& h, int filas) : ui::Form(h, "MFRMLista"), filas_(filas) {
+            setCaption("Comprobantes");
+            MLBLCodigo.setCaption("Cuenta :");
+            putInRow({&MLBLCodigo, &FTXTCodigo});
+            FSPRLista.setMaxCols(2);
+            FSPRLista.setOperationMode(ui::Grid::OperationMode::RowMode);
+            FSPRLista.setRefilled(true);
+            SCMDSalir.setCaption("&Salir");
+            onActivate = [this] {
+                FSPRLista.setMaxRows(filas_);
+                for (int f = 1; f <= filas_; ++f) FSPRLista.setText(f, 1, "02/01/2027");
+            };
+        }
+        ui::Label& MLBLCodigo = add<ui::Label>("MLBLCodigo");
+        ui::TextBox& FTXTCodigo = add<ui::TextBox>("FTXTCodigo");
+        ui::Grid& FSPRLista = add<ui::Grid>("FSPRLista");
+        ui::Button& SCMDSalir = add<ui::Button>("SCMDSalir");
+
+      private:
+        int filas_;
+    };
+    const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+    std::printf("pantalla %dx%d\n", pantalla.width(), pantalla.height());
+    // The allowance of a window system (none offscreen), then the frames a window manager drew.
+    host.setAssumedFrame(QMargins(5, 33, 5, 5));
+    const QMargins ventanaConAsa(1, 20, 1, 5), dialogo(1, 20, 1, 1);
+    QSize primera;
+    int apertura = 0;
+    for (const QMargins* visto : {static_cast<const QMargins*>(nullptr), &ventanaConAsa, &dialogo})
+        for (int filas : {0, 3}) {
+            SCOPED_TRACE("opening " + std::to_string(++apertura) + " at " + std::to_string(pantalla.width()) +
+                         "x" + std::to_string(pantalla.height()));
+            if (visto) host.frameSeen(*visto);
+            Lista f(host, filas);
+            f.show();
+            host.sync();
+            QApplication::processEvents();
+            QWidget* ventana = host.widget(f.SCMDSalir)->window();
+            asentada(ventana);
+            if (primera.isEmpty()) primera = ventana->size();
+            EXPECT_EQ(ventana->size(), primera);
+            for (const QMargins& marco : {ventanaConAsa, host.windowMargins()}) {
+                const QRect entera = ventana->geometry().marginsAdded(marco);
+                EXPECT_TRUE(pantalla.contains(entera))
+                    << entera.x() << "," << entera.y() << " " << entera.width() << "x" << entera.height();
+            }
+            f.unload();
+            host.sync();
+            QApplication::processEvents();
+        }
+}
+
+TEST_F(QtHostTest, AWindowHasOneSizePerScreenAndItsWholeFrameOnIt) {
+    if (enCadaPantalla("AWindowHasOneSizePerScreenAndItsWholeFrameOnIt")) comprobarUnTamanoPorPantalla(host);
+}
+
 // A row of totals under a narrow first column with a grid's keys told before its name (the instalments'
 // "<Ins> Nuevo ..." and "TOTALES"): each label is shown whole, over no other label nor total, and the
 // name ends before the first total, when the window opens and after its rows come.
