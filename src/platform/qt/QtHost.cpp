@@ -217,7 +217,8 @@ QMargins QtHost::windowMargins() const {
     // each opening of a window another size, and a window sized with a thinner frame than its own
     // would have its bottom border off the screen.
     return QMargins(std::max(base.left(), seenFrame_->left()), std::max(base.top(), seenFrame_->top()),
-                    std::max(base.right(), seenFrame_->right()), std::max(base.bottom(), seenFrame_->bottom()));
+                    std::max(base.right(), seenFrame_->right()),
+                    std::max(base.bottom(), seenFrame_->bottom()));
 }
 
 QSize QtHost::windowFrame() const {

@@ -263,9 +263,9 @@ MFRMGrillaComprobanteCtasCtes::MFRMGrillaComprobanteCtasCtes(data::Session& s)
     for (ui::DateBox* d : {&FPDTFechadesde, &FPDTFechahasta})
         d->onValidate = [d](bool& cancel) { cancel = !d->isValidDate(); };
     // A filter typed and accepted lists what it selects at once.
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&FPLICodigoCuenta, &FPDTFechadesde, &FPDTFechahasta,
-                                                              &FPLIUENComprobante, &FPLINumeroComprobante,
-                                                              &FPLICaratulaUen, &FPLICaratulaNro})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &FPLICodigoCuenta, &FPDTFechadesde, &FPDTFechahasta, &FPLIUENComprobante, &FPLINumeroComprobante,
+             &FPLICaratulaUen, &FPLICaratulaNro})
         c->onLostFocus = [this] { ListarSiCambioElFiltro(); };
     SCMDUen.onClick = [this] { FPLIcodigoUencuenta.setFocus(); };
     SCMDCuenta.onClick = [this] { FPLICodigoCuenta.setFocus(); };
