@@ -251,6 +251,58 @@ TEST_F(QtHostTest, FocusValidationThroughQtKeysMatchesHeadless) {
     EXPECT_TRUE(form.SCHKActivo.value());
 }
 
+// A click into a box (Qt gives the box its focus as the mouse goes down) takes the keys typed then. A
+// click a check refuses (the instalments' "Al menos se debe ingresar un renglon" on leaving the grid)
+// leaves Qt's focus and its focus frame on the cell the keys go to, the one the model keeps active,
+// never on a cell Qt chose itself.
+TEST_F(QtHostTest, AClickTakesTheKeysAndARefusedOneShowsWhereTheyGo) {
+    auto clicEnCaja = [this](QWidget* caja) {
+        caja->setFocus(Qt::MouseFocusReason);  // what Qt does before the press reaches the window
+        click(caja);
+        QApplication::processEvents();
+        host.sync();
+    };
+    auto teclear = [this](const QString& texto) {
+        for (QChar c : texto)
+            key(c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : Qt::Key_7,
+                c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
+    };
+    showForm();
+    form.FTXTCodigo.setFocus();
+    host.sync();
+    clicEnCaja(w(form.FPMEObservaciones));
+    teclear("Flete");
+    EXPECT_EQ(form.activeControl(), &form.FPMEObservaciones);
+    EXPECT_EQ(form.FPMEObservaciones.text(), "Flete");
+    EXPECT_EQ(form.FTXTCodigo.text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), w(form.FPMEObservaciones));
+
+    auto& g = form.FSPRDetalle;
+    g.setMaxRows(1);
+    g.onValidate = [this](bool& cancel) {
+        host.msgBox("Al menos se debe ingresar un renglon", ui::msg::Exclamation, "Atención");
+        cancel = true;
+    };
+    g.setFocus();
+    g.setActiveCell(1, 3);
+    host.sync();
+    key(Qt::Key_0, Qt::NoModifier, "0");
+    QTimer::singleShot(0, [] {
+        waitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Ok)->click();
+    });
+    clicEnCaja(w(form.FTXTCodigo));
+    auto* vista = static_cast<QTableView*>(w(g));
+    EXPECT_EQ(form.activeControl(), &g);
+    EXPECT_EQ(QApplication::focusWidget(), vista);
+    EXPECT_EQ(vista->currentIndex(), vista->model()->index(0, 2))
+        << "the focus frame is not where the keys go";
+    key(Qt::Key_5, Qt::NoModifier, "5");
+    EXPECT_EQ(g.text(1, 3), "05");
+    EXPECT_EQ(form.FTXTCodigo.text(), "");
+}
+
 TEST_F(QtHostTest, GridKeysClicksAndScrollingThroughQt) {
     auto& g = form.FSPRDetalle;
     g.setMaxRows(200);
