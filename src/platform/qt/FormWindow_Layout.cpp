@@ -544,10 +544,10 @@ QSize FormWindow::roomForGrids(const QSize& least, const QSize& roomy) {
         auto* view = static_cast<QTableView*>(widgetOf(g));
         // A grid the form placed by its twips keeps its size; one out of view asks for nothing.
         if (!view || g.geometry().set || !view->isVisibleTo(this)) continue;
-        if (g.maxRows() == 0) {
-            // Its rows come later: a query loads them on its focus, and takes the room; an entry grid's
-            // come one by one as the user types them (the instalments of a voucher), and it keeps its
-            // least height, its few rows in view.
+        if (g.maxRows() == 0 || g.refilled()) {
+            // Its rows come later, or change with its filters: a query loads them on its focus, and takes
+            // the room whatever it holds now; an entry grid's come one by one as the user types them (the
+            // instalments of a voucher), and it keeps its least height, its few rows in view.
             if (g.operationMode() != ui::Grid::OperationMode::Normal) wanted = wanted.expandedTo(roomy);
             continue;
         }

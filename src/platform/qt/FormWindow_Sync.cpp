@@ -473,15 +473,27 @@ void FormWindow::syncGrid(ui::Grid& g, QTableView& v) {
              ? std::to_string(g.selection()->row) + ":" + std::to_string(g.selection()->row2) + ":" +
                    std::to_string(g.selection()->col) + ":" + std::to_string(g.selection()->col2)
              : std::string("-")));
+    GridModel* model = gridModels_[&g];
+    // Qt's focus frame is drawn on the model's active cell, where the keys go: never on a cell Qt
+    // chose itself (the first one, after a reset of its rows or the focus coming back to the view).
+    const auto seguirCeldaActiva = [&] {
+        const QModelIndex activa = model->index(g.activeRow() - 1, g.activeCol() - 1);
+        if (!activa.isValid() || v.currentIndex() == activa || !v.selectionModel()) return;
+        const bool desplaza = v.hasAutoScroll();
+        v.setAutoScroll(false);  // the model scrolls the grid, not Qt
+        v.selectionModel()->setCurrentIndex(activa, QItemSelectionModel::NoUpdate);
+        v.setAutoScroll(desplaza);
+    };
     if (gridMarks_[&g] != marks) {
         gridMarks_[&g] = marks;
+        seguirCeldaActiva();
         v.viewport()->update();
     }
     auto& revision = gridRevisions_[&g];
     if (revision == g.cellsRevision()) return;
     revision = g.cellsRevision();
-    GridModel* model = gridModels_[&g];
     model->refresh();
+    seguirCeldaActiva();
     v.verticalHeader()->setVisible(g.displayRowHeaders());
     v.horizontalHeader()->setVisible(g.displayColHeaders());
     QFontMetrics fm(v.font());

@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -200,15 +201,24 @@ QWidget* QtHost::dialogParent() const {
 // ---- Windows -------------------------------------------------------------------------------
 
 QMargins QtHost::windowMargins() const {
-    if (seenFrame_) return *seenFrame_;
-    if (assumedFrame_) return *assumedFrame_;
     // A title bar and thin borders, as desktop window managers draw them (a generous allowance: a
     // window placed with it has its title bar on the screen under any of them); platforms that draw
     // no frame have none.
-    const QString platform = QGuiApplication::platformName();
-    const bool framed =
-        platform == "xcb" || platform == "wayland" || platform == "windows" || platform == "cocoa";
-    return framed ? QMargins(5, 33, 5, 5) : QMargins();
+    QMargins base = assumedFrame_.value_or(QMargins());
+    if (!assumedFrame_) {
+        const QString platform = QGuiApplication::platformName();
+        const bool framed =
+            platform == "xcb" || platform == "wayland" || platform == "windows" || platform == "cocoa";
+        if (framed) base = QMargins(5, 33, 5, 5);
+    }
+    if (!seenFrame_) return base;
+    // Side by side, the largest of the allowance and of every frame seen: a window manager draws
+    // another frame for a dialog than for a window (no bottom handle), so the last one seen would give
+    // each opening of a window another size, and a window sized with a thinner frame than its own
+    // would have its bottom border off the screen.
+    return QMargins(std::max(base.left(), seenFrame_->left()), std::max(base.top(), seenFrame_->top()),
+                    std::max(base.right(), seenFrame_->right()),
+                    std::max(base.bottom(), seenFrame_->bottom()));
 }
 
 QSize QtHost::windowFrame() const {
@@ -219,7 +229,10 @@ QSize QtHost::windowFrame() const {
 void QtHost::frameSeen(QMargins frame) {
     const bool creible = frame.left() >= 0 && frame.right() >= 0 && frame.bottom() >= 0 && frame.top() > 0 &&
                          frame.top() + frame.bottom() < 200 && frame.left() + frame.right() < 200;
-    if (creible) seenFrame_ = frame;
+    if (!creible) return;
+    const QMargins antes = seenFrame_.value_or(QMargins());
+    seenFrame_ = QMargins(std::max(antes.left(), frame.left()), std::max(antes.top(), frame.top()),
+                          std::max(antes.right(), frame.right()), std::max(antes.bottom(), frame.bottom()));
 }
 
 void QtHost::presentForm(ui::Form& form) {

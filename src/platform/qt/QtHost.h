@@ -92,10 +92,10 @@ class QtHost : public ui::Host {
     void formDestroyed(ui::Form& form) override;
 
     // What a window manager's frame (title bar and borders) adds to a window, side by side: the
-    // frame last seen on a shown window, else an allowance for the one a window manager usually
-    // draws (a title bar of up to 33 pixels, borders of 5; none on platforms without one: offscreen,
-    // VNC). Windows are sized and placed with it before they are first shown, so that their title bar
-    // and bottom are on the screen and they keep their size once shown.
+    // largest of an allowance for the one a window manager usually draws (a title bar of up to 33
+    // pixels, borders of 5; none on platforms without one: offscreen, VNC) and of every frame seen on a
+    // shown window. Windows are sized and placed with it before they are first shown, so that their
+    // whole frame is on the screen, each window has one size on one screen, and keeps it once shown.
     QMargins windowMargins() const;
     // The same as the width and height it adds.
     QSize windowFrame() const;

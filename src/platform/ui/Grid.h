@@ -263,6 +263,10 @@ class Grid : public Control {
     void setDisplayColHeaders(bool on);
     int visibleRows() const { return visibleRows_; }
     void setVisibleRows(int rows);
+    // A list its form reads again as the user changes its filters (a query's rows): its window opens
+    // with the room such a list takes whatever rows it holds when shown, so that it has one size.
+    bool refilled() const { return refilled_; }
+    void setRefilled(bool on) { refilled_ = on; }
     int topRow() const { return topRow_; }
     void setTopRow(int row);  // raises TopLeftChange when it changes
     int leftCol() const { return leftCol_; }
@@ -561,7 +565,7 @@ class Grid : public Control {
     bool editMode_ = false, editModePermanent_ = false, editModeReplace_ = false, processTab_ = false;
     bool editSelected_ = false;
     bool displayRowHeaders_ = true, displayColHeaders_ = true, reDraw_ = true, eventsPaused_ = false;
-    bool inLeaveCell_ = false, recalculating_ = false, defaultWidthGiven_ = false;
+    bool inLeaveCell_ = false, recalculating_ = false, defaultWidthGiven_ = false, refilled_ = false;
     int selectBlockOptions_ = 15;
     Color grayArea_ = rgb(128, 128, 128);
     std::u32string editBuffer_;

@@ -228,6 +228,8 @@ MFRMGrillaComprobanteCtasCtes::MFRMGrillaComprobanteCtasCtes(data::Session& s)
     g.setOperationMode(ui::Grid::OperationMode::RowMode);
     g.setMaxRows(0);
     g.setVisibleRows(12);
+    // Its rows follow the filters: the window's size does not depend on how many there are.
+    g.setRefilled(true);
 
     int fila = 0;
     for (auto grupo : std::initializer_list<std::initializer_list<ui::Control*>>{
@@ -254,11 +256,17 @@ MFRMGrillaComprobanteCtasCtes::MFRMGrillaComprobanteCtasCtes(data::Session& s)
     MDBCComprobantes.onClick = [this] { MDBCComprobantes_Click(); };
     FPLIcodigoUencuenta.onValidate = [this](bool& cancel) { ValidarUenFiltro(s_, camposCuenta(), cancel); };
     FPLIcodigoUencuenta.onLostFocus = [this] {
+        ListarSiCambioElFiltro();
         if (host().activeForm() == this) FPLICodigoCuenta.setFocus();
     };
     FPLICodigoCuenta.onValidate = [this](bool& cancel) { ValidarCuentaFiltro(s_, camposCuenta(), cancel); };
     for (ui::DateBox* d : {&FPDTFechadesde, &FPDTFechahasta})
         d->onValidate = [d](bool& cancel) { cancel = !d->isValidDate(); };
+    // A filter typed and accepted lists what it selects at once.
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &FPLICodigoCuenta, &FPDTFechadesde, &FPDTFechahasta, &FPLIUENComprobante, &FPLINumeroComprobante,
+             &FPLICaratulaUen, &FPLICaratulaNro})
+        c->onLostFocus = [this] { ListarSiCambioElFiltro(); };
     SCMDUen.onClick = [this] { FPLIcodigoUencuenta.setFocus(); };
     SCMDCuenta.onClick = [this] { FPLICodigoCuenta.setFocus(); };
     SCMDFecha.onClick = [this] { FPDTFechadesde.setFocus(); };
@@ -321,6 +329,8 @@ void MFRMGrillaComprobanteCtasCtes::Form_Activate() {
     CodigoSeleccionado.clear();
     SPNLParcial.setCaption("Comprobantes de Facturación");
     CargarComboComprobantes();
+    // The filters are set: the list shows what they select (the day's vouchers), quietly.
+    ListarSiCambioElFiltro();
 }
 
 void MFRMGrillaComprobanteCtasCtes::elegirLado() {
@@ -398,6 +408,15 @@ void MFRMGrillaComprobanteCtasCtes::MDBCComprobantes_Click() {
         FPLICaratulaUen.setText("0");
         FPLICaratulaNro.setText("0");
     }
+    // Choosing a voucher (or another side) lists what it selects; not while the first activation
+    // still sets the filters.
+    if (!iniciando_ && listado_) ListarSiCambioElFiltro();
+}
+
+void MFRMGrillaComprobanteCtasCtes::ListarSiCambioElFiltro() {
+    const ConsultaComprobantesCtasCtes c = ArmarConsultaComprobantes(filtro());
+    if (listado_ && c.sql == UltimoSQL && c.parametros == parametrosListados_) return;
+    CargarGrilla(false, false);
 }
 
 void MFRMGrillaComprobanteCtasCtes::SCMDAyuda_Click() {
@@ -428,10 +447,12 @@ FiltroComprobantesCtasCtes MFRMGrillaComprobanteCtasCtes::filtro() const {
     return f;
 }
 
-int MFRMGrillaComprobanteCtasCtes::CargarGrilla(bool avisarVacia) {
+int MFRMGrillaComprobanteCtasCtes::CargarGrilla(bool avisarVacia, bool moverFoco) {
     s_.GLO_CuentaYOrden.clear();
     const ConsultaComprobantesCtasCtes c = ArmarConsultaComprobantes(filtro());
     UltimoSQL = c.sql;
+    parametrosListados_ = c.parametros;
+    listado_ = true;
     db::RecordSet rs;
     const bool leido = forms::ConManejoError(host(), false, [&] {
         s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, c.sql, c.parametros);
@@ -474,7 +495,7 @@ int MFRMGrillaComprobanteCtasCtes::CargarGrilla(bool avisarVacia) {
             host().msgBox("No Hay Registros para Visualizar", ui::msg::Exclamation, "Advertencia");
         if (!CodigoSeleccionado.empty()) {
             SCMDAgregar.setEnabled(true);
-            SCMDAgregar.setFocus();
+            if (moverFoco) SCMDAgregar.setFocus();
         }
         return 0;
     }

@@ -5,7 +5,7 @@
 // opens it for the adjustment notes (ComunDifCambio "C") and for the issued exchange differences
 // ("D"); it opens the chosen voucher in the form that owns it (the sales or purchase note, the sales
 // invoicing form, the application voucher) to consult or delete it, or an empty one to add a voucher,
-// and reads the list again each time it gets the focus back.
+// and reads the list again each time it gets the focus back, and as the filters change.
 #include "data/Session.h"
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
@@ -96,8 +96,13 @@ class MFRMGrillaComprobanteCtasCtes : public forms::Formulario {
     bool AsignarPropiedad(std::string_view nombre, const db::Value& v);
     // Reads the list (as when the grid gets the focus); the row count. An empty list says so when
     // `avisarVacia`: the user asked for it, not when it is read again as a document they opened closes
-    // (a deleted last row, a cancelled new note: the list simply shows what is left).
-    int CargarGrilla(bool avisarVacia = true);
+    // (a deleted last row, a cancelled new note: the list simply shows what is left). An empty list for
+    // a chosen voucher enables "Agregar", and focuses it when `moverFoco`.
+    int CargarGrilla(bool avisarVacia = true, bool moverFoco = true);
+    // Reads the list again, quietly and leaving the focus where it is, when the filters select other
+    // vouchers than the ones listed: once the first activation set them, and as the user chooses a
+    // voucher or a side or leaves a filter typed.
+    void ListarSiCambioElFiltro();
     // The active row into the document key of the session; false (nothing changed) when it cannot.
     bool LeerFilaSeleccionada();
     // The chosen voucher has detail lines (it was made line by line by the invoicing forms).
@@ -130,6 +135,9 @@ class MFRMGrillaComprobanteCtasCtes : public forms::Formulario {
     bool iniciando_ = false;
     // A document was opened from the list (abrir), and the focus is on its way back to the list.
     bool documentoAbierto_ = false, volviendoDeDocumento_ = false;
+    // The list was read, with these values for the markers of `UltimoSQL`.
+    bool listado_ = false;
+    db::Params parametrosListados_;
 };
 
 void AbrirGrillaComprobanteCtasCtes(forms::Apertura& a);

@@ -399,4 +399,27 @@ TEST_P(NovedadesVencimientos, SalirDiscardsThePlanAndTheFirstDueDateFallsBackToT
     EXPECT_EQ(documents::LeerPlanVencimientos(s()).PrimerVencimiento(dia(5, 3, 2024)), dia(5, 3, 2024));
 }
 
+// A click into "Descripción Cta. Cte." from the grid takes the typing there once the plan's checks
+// pass; while they fail (a single instalment of 0) the focus stays in the grid, as the checks on leaving
+// it keep it, and the box says why.
+TEST_P(NovedadesVencimientos, AClickIntoTheDescriptionTakesTheTypingThere) {
+    documents::MFRMNovedadesVencimientos& f = nuevo("100", 1, "31/01/2028");
+    ASSERT_EQ(f.activeControl(), &f.FSPRVencimientos);
+    f.FTXTDescripcion.setText("");
+    f.clickControl(f.FTXTDescripcion);
+    f.typeText("Flete T7");
+    EXPECT_EQ(f.activeControl(), &f.FTXTDescripcion);
+    EXPECT_EQ(f.FTXTDescripcion.text(), "Flete T7");
+    EXPECT_EQ(f.FSPRVencimientos.value(1, f.ColImporte), "100");
+
+    f.requestFocus(f.FSPRVencimientos);
+    escribir(f, 1, f.ColImporte, "0");
+    host_.expectMessage("Al menos se debe ingresar un renglon", MsgResult::OK, "Atención");
+    host_.expectMessage("Verifique Cuotas de Vencimientos", MsgResult::OK, "Atención");
+    host_.expectMessage("Verifique Totales de Vencimientos", MsgResult::OK, "Atención");
+    f.clickControl(f.FTXTDescripcion);
+    EXPECT_EQ(f.activeControl(), &f.FSPRVencimientos);
+    EXPECT_EQ(f.FTXTDescripcion.text(), "Flete T7");
+}
+
 }  // namespace

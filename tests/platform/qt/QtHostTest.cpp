@@ -251,6 +251,58 @@ TEST_F(QtHostTest, FocusValidationThroughQtKeysMatchesHeadless) {
     EXPECT_TRUE(form.SCHKActivo.value());
 }
 
+// A click into a box (Qt gives the box its focus as the mouse goes down) takes the keys typed then. A
+// click a check refuses (the instalments' "Al menos se debe ingresar un renglon" on leaving the grid)
+// leaves Qt's focus and its focus frame on the cell the keys go to, the one the model keeps active,
+// never on a cell Qt chose itself.
+TEST_F(QtHostTest, AClickTakesTheKeysAndARefusedOneShowsWhereTheyGo) {
+    auto clicEnCaja = [this](QWidget* caja) {
+        caja->setFocus(Qt::MouseFocusReason);  // what Qt does before the press reaches the window
+        click(caja);
+        QApplication::processEvents();
+        host.sync();
+    };
+    auto teclear = [this](const QString& texto) {
+        for (QChar c : texto)
+            key(c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : Qt::Key_7,
+                c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
+    };
+    showForm();
+    form.FTXTCodigo.setFocus();
+    host.sync();
+    clicEnCaja(w(form.FPMEObservaciones));
+    teclear("Flete");
+    EXPECT_EQ(form.activeControl(), &form.FPMEObservaciones);
+    EXPECT_EQ(form.FPMEObservaciones.text(), "Flete");
+    EXPECT_EQ(form.FTXTCodigo.text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), w(form.FPMEObservaciones));
+
+    auto& g = form.FSPRDetalle;
+    g.setMaxRows(1);
+    g.onValidate = [this](bool& cancel) {
+        host.msgBox("Al menos se debe ingresar un renglon", ui::msg::Exclamation, "Atención");
+        cancel = true;
+    };
+    g.setFocus();
+    g.setActiveCell(1, 3);
+    host.sync();
+    key(Qt::Key_0, Qt::NoModifier, "0");
+    QTimer::singleShot(0, [] {
+        waitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Ok)->click();
+    });
+    clicEnCaja(w(form.FTXTCodigo));
+    auto* vista = static_cast<QTableView*>(w(g));
+    EXPECT_EQ(form.activeControl(), &g);
+    EXPECT_EQ(QApplication::focusWidget(), vista);
+    EXPECT_EQ(vista->currentIndex(), vista->model()->index(0, 2))
+        << "the focus frame is not where the keys go";
+    key(Qt::Key_5, Qt::NoModifier, "5");
+    EXPECT_EQ(g.text(1, 3), "05");
+    EXPECT_EQ(form.FTXTCodigo.text(), "");
+}
+
 TEST_F(QtHostTest, GridKeysClicksAndScrollingThroughQt) {
     auto& g = form.FSPRDetalle;
     g.setMaxRows(200);
@@ -1538,6 +1590,68 @@ bool enCadaPantalla(const char* prueba) {
 TEST_F(QtHostTest, AWindowTakingTheRoomHasItsFrameOnTheScreenAndStaysWhereItOpened) {
     if (enCadaPantalla("AWindowTakingTheRoomHasItsFrameOnTheScreenAndStaysWhereItOpened"))
         comprobarVentanasConLaSala(host);
+}
+
+// A window opens with one size on one screen whatever frames the window manager drew before (a
+// window's, with a bottom handle, and a dialog's, without one) and whatever rows its list refilled by
+// its filters holds, and its whole frame, the largest one drawn, stays on the screen.
+void comprobarUnTamanoPorPantalla(qthost::QtHost& host) {
+    class Lista : public ui::Form {
+      public:
+        Lista(ui::Host& h, int filas) : ui::Form(h, "MFRMLista"), filas_(filas) {
+            setCaption("Comprobantes");
+            MLBLCodigo.setCaption("Cuenta :");
+            putInRow({&MLBLCodigo, &FTXTCodigo});
+            FSPRLista.setMaxCols(2);
+            FSPRLista.setOperationMode(ui::Grid::OperationMode::RowMode);
+            FSPRLista.setRefilled(true);
+            SCMDSalir.setCaption("&Salir");
+            onActivate = [this] {
+                FSPRLista.setMaxRows(filas_);
+                for (int f = 1; f <= filas_; ++f) FSPRLista.setText(f, 1, "02/01/2027");
+            };
+        }
+        ui::Label& MLBLCodigo = add<ui::Label>("MLBLCodigo");
+        ui::TextBox& FTXTCodigo = add<ui::TextBox>("FTXTCodigo");
+        ui::Grid& FSPRLista = add<ui::Grid>("FSPRLista");
+        ui::Button& SCMDSalir = add<ui::Button>("SCMDSalir");
+
+      private:
+        int filas_;
+    };
+    const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+    std::printf("pantalla %dx%d\n", pantalla.width(), pantalla.height());
+    // The allowance of a window system (none offscreen), then the frames a window manager drew.
+    host.setAssumedFrame(QMargins(5, 33, 5, 5));
+    const QMargins ventanaConAsa(1, 20, 1, 5), dialogo(1, 20, 1, 1);
+    QSize primera;
+    int apertura = 0;
+    for (const QMargins* visto : {static_cast<const QMargins*>(nullptr), &ventanaConAsa, &dialogo})
+        for (int filas : {0, 3}) {
+            SCOPED_TRACE("opening " + std::to_string(++apertura) + " at " + std::to_string(pantalla.width()) +
+                         "x" + std::to_string(pantalla.height()));
+            if (visto) host.frameSeen(*visto);
+            Lista f(host, filas);
+            f.show();
+            host.sync();
+            QApplication::processEvents();
+            QWidget* ventana = host.widget(f.SCMDSalir)->window();
+            asentada(ventana);
+            if (primera.isEmpty()) primera = ventana->size();
+            EXPECT_EQ(ventana->size(), primera);
+            for (const QMargins& marco : {ventanaConAsa, host.windowMargins()}) {
+                const QRect entera = ventana->geometry().marginsAdded(marco);
+                EXPECT_TRUE(pantalla.contains(entera))
+                    << entera.x() << "," << entera.y() << " " << entera.width() << "x" << entera.height();
+            }
+            f.unload();
+            host.sync();
+            QApplication::processEvents();
+        }
+}
+
+TEST_F(QtHostTest, AWindowHasOneSizePerScreenAndItsWholeFrameOnIt) {
+    if (enCadaPantalla("AWindowHasOneSizePerScreenAndItsWholeFrameOnIt")) comprobarUnTamanoPorPantalla(host);
 }
 
 // A row of totals under a narrow first column with a grid's keys told before its name (the instalments'

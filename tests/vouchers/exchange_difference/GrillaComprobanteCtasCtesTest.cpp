@@ -249,6 +249,49 @@ TEST_P(GrillaComprobantes, WhatCanBeAddedFromTheGrid) {
     EXPECT_TRUE(notas.empty());
 }
 
+// The list shows what its filters select as soon as they are set, quietly and leaving the focus where
+// the user is: on opening "Todos" for the day, then the voucher chosen, a date typed and left, a code
+// without vouchers (Agregar offered, not focused) and another side.
+TEST_P(GrillaComprobantes, TheListFollowsItsFiltersAsTheyAreSet) {
+    venta("FA", "FV", 2, 2);
+    venta("NC", "NCRE", 1, 2);
+    venta("FA", "FV", 3, 1);  // the day before
+    s().GLO_FechaResto = db::DateTime::date(2024, 3, 2);
+    const auto listado = [](const MFRMGrillaComprobanteCtasCtes& g) {
+        std::vector<std::string> v;
+        for (int f = 1; f <= g.FSPRComprobantes.maxRows(); ++f) v.push_back(g.FSPRComprobantes.text(f, 2));
+        return v;
+    };
+    using Lista = std::vector<std::string>;
+    host_.onModal(kGrilla, [&](ui::Form& f) {
+        auto& g = static_cast<MFRMGrillaComprobanteCtasCtes&>(f);
+        ui::Control* const foco = g.activeControl();
+        EXPECT_EQ(listado(g), (Lista{"FV-A-0001-00000002", "NCRE-A-0001-00000001"}));
+        EXPECT_TRUE(g.SCMDConsultar.enabled());
+        elegir(g, "FV");
+        EXPECT_EQ(listado(g), Lista{"FV-A-0001-00000002"});
+        EXPECT_EQ(g.activeControl(), &g.MDBCComprobantes);
+        g.requestFocus(g.FPDTFechadesde);
+        g.typeText("01032024");
+        g.pressKey(ui::keys::Tab);
+        EXPECT_EQ(listado(g), (Lista{"FV-A-0001-00000002", "FV-A-0001-00000003"}));
+        EXPECT_EQ(g.activeControl(), &g.FPDTFechahasta);
+        elegir(g, "NDEB");
+        EXPECT_TRUE(listado(g).empty());
+        EXPECT_EQ(g.activeControl(), &g.MDBCComprobantes);
+        EXPECT_TRUE(g.SCMDAgregar.enabled());
+        elegir(g, "NCRE");
+        EXPECT_EQ(listado(g), Lista{"NCRE-A-0001-00000001"});
+        lado(g, g.SOPTCompra);
+        EXPECT_TRUE(listado(g).empty());
+        EXPECT_NE(foco, &g.FSPRComprobantes);
+        g.clickControl(g.SCMDSalir);
+    });
+    forms::Apertura a{s(), kGrilla};
+    a.propiedades = {{"ComunDifCambio", Value("C")}, {"PrimeraActivacion", Value(true)}};
+    ASSERT_TRUE(forms::AbrirFormulario(a));
+}
+
 // A date range that ends before it starts lists nothing and says so; consult and delete stay off.
 TEST_P(GrillaComprobantes, AnInvertedDateRangeListsNothing) {
     venta("NC", "NCRE", 2, 2);
