@@ -34,6 +34,8 @@ db::Value valor(const registros::Columna& c, std::size_t i, int n) {
         case Tipo::Entero:
             return db::Value(static_cast<std::int32_t>(i == 1 ? n : i * 1000));
         case Tipo::Doble:
+            // A percentage (moisture, screenings) within its 0 to 100, any other measure beyond it.
+            if (c.marcas & registros::kPorcentaje) return db::Value(0.5 + static_cast<double>(i % 90));
             return db::Value(1000.5 + static_cast<double>(i));
         case Tipo::Marca:
             return db::Value(i % 2 == 0);
