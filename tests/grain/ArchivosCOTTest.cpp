@@ -585,6 +585,18 @@ TEST_P(ArchivosCOT, AFieldThatCannotBeSaidAsTheRowHoldsItStopsTheFile) {
          {{"UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = '7000'", {}}},
          kNo + "02, campo 19 (código postal del destino): el texto \"B7000ABCD\" tiene más de 8 "
                "caracteres"},
+        {"a delivery note's postal code wider than its field, written as it is",
+         "RG",
+         {{"UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = 'B7000ABCD'", {}}},
+         {{"UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = '7000'", {}}},
+         kNo + "02, campo 19 (código postal del destino): el texto \"B7000ABCD\" tiene más de 8 "
+               "caracteres"},
+        {"a load note's negative postal code",
+         "RK",
+         {{"UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = '-1234'", {}}},
+         {{"UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = '7000'", {}}},
+         kNo + "02, campo 19 (código postal del destino): el valor \"-1234\" es negativo y el campo no "
+               "lleva signo"},
         {"a negative door number",
          "RK",
          {{"UPDATE LUGARES SET LUG_NUMEROPUERTA = -5 WHERE LUG_CODIGO = 5", {}}},
@@ -694,6 +706,12 @@ TEST(MascaraCOT, NumbersThatFitTheirFieldAndThoseThatDoNot) {
         SCOPED_TRACE(valor.toText());
         EXPECT_THROW(Mascara(valor, digitos, ancho), grain::cot::CampoInvalido);
     }
+    // A delivery note's postal code goes as written: up to its width, never a negative number.
+    EXPECT_EQ(grain::cot::TextoFijo(Value("B7000ABC"), 8), "B7000ABC");
+    EXPECT_EQ(grain::cot::TextoFijo(Value("7000"), 8), "7000");
+    EXPECT_EQ(grain::cot::TextoFijo(Value(), 8), "");
+    for (const char* texto : {"B7000ABCD", "-1234", "-0.5"})
+        EXPECT_THROW(grain::cot::TextoFijo(Value(texto), 8), grain::cot::CampoInvalido) << texto;
     for (const double valor : {-12.346, 1000.0, 1e300})
         EXPECT_THROW(grain::cot::Centesimos(valor, 5), grain::cot::CampoInvalido) << valor;
 }

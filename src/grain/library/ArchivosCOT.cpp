@@ -160,6 +160,16 @@ std::string Mascara(const db::Value& valor, int digitos, Ancho ancho) {
     return entero < 0 ? "-" + digitosTexto : digitosTexto;
 }
 
+std::string TextoFijo(const db::Value& valor, int caracteres) {
+    const std::string texto = valor.toText();
+    if (os::utf8Length(texto) > static_cast<std::size_t>(caracteres))
+        throw CampoInvalido("el texto " + citado(texto) + " tiene más de " + std::to_string(caracteres) +
+                            " caracteres");
+    if (const std::optional<double> n = config::NumeroTexto(texto); n && *n < 0)
+        throw CampoInvalido("el valor " + citado(texto) + " es negativo y el campo no lleva signo");
+    return texto;
+}
+
 std::string Centesimos(double valor, int digitos) {
     // An amount or a quantity the layout reads in hundredths: the hundredth is its unit, so the
     // product's last binary digits (1234.5600000000002) and a kilo's thousandths round away.
@@ -203,6 +213,7 @@ namespace {
 using cot::Centesimos;
 using cot::Mascara;
 using cot::Registro;
+using cot::TextoFijo;
 
 constexpr const char* kAdvertencia = "Advertencia";
 // From this day on the agency reads the document code with a point of sale of five digits and the
@@ -687,7 +698,7 @@ bool GenerarCOTRemito(data::Session& s, const ContextoCOT& contexto, const std::
             r.push_back(rs["CRE_PISOENTREGA"].toText());
             r.push_back(rs["CRE_DEPTOENTREGA"].toText());
             r.push_back(" ");  // 18
-            r.push_back(rs["CPCOTCPT_CODIGOOFICIAL"].toText());
+            r.push_back(TextoFijo(rs["CPCOTCPT_CODIGOOFICIAL"], 8));
             r.push_back(rs["CPCOTCPT_DESCRIPCION"].toText());
             r.push_back(rs["PCCOTPCI_CODIGORENTAS"].toText());
             r.insert(r.end(), {" ", "NO"});  // 22-23
@@ -699,7 +710,7 @@ bool GenerarCOTRemito(data::Session& s, const ContextoCOT& contexto, const std::
             r.push_back(origen.piso.toText());
             r.push_back(origen.depto.toText());
             r.push_back(" ");  // 32
-            r.push_back(origen.postal.toText());
+            r.push_back(TextoFijo(origen.postal, 8));
             r.push_back(origen.localidad.toText());
             r.push_back("B");  // 35
             r.push_back(rs["MCTTEMAE_DNICUIT"].toText());
@@ -840,7 +851,7 @@ bool GenerarCOTRemitoCarga(data::Session& s, const ContextoCOT& contexto, const 
             r.push_back(rs["LUG_CALLE"].toText());
             numeroPuerta(r, rs["LUG_NUMEROPUERTA"]);
             r.insert(r.end(), {" ", " ", " "});  // 16-18
-            r.push_back(rs["CPCOTCPT_CODIGOOFICIAL"].toText());
+            r.push_back(TextoFijo(rs["CPCOTCPT_CODIGOOFICIAL"], 8));
             r.push_back(rs["CPCOTCPT_DESCRIPCION"].toText());
             r.push_back(rs["PCCOTPCI_CODIGORENTAS"].toText());
             r.insert(r.end(), {" ", "NO"});  // 22-23
@@ -852,7 +863,7 @@ bool GenerarCOTRemitoCarga(data::Session& s, const ContextoCOT& contexto, const 
             r.push_back(campoEmpresa(contexto, "MAE_PISO").toText());
             r.push_back(campoEmpresa(contexto, "MAE_DEPTO").toText());
             r.push_back(" ");  // 32
-            r.push_back(rs["DAT_CODIGOPOSTAL"].toText());
+            r.push_back(TextoFijo(rs["DAT_CODIGOPOSTAL"], 8));
             r.push_back(rs["DAT_LOCALIDAD"].toText());
             r.push_back("B");  // 35
             r.push_back(rs["MCTTEMAE_DNICUIT"].toText());

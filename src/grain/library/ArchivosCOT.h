@@ -105,6 +105,9 @@ enum class Ancho { Minimo, Fijo };
 // number (beyond 2^53) or has a fraction ("1234.5") raises CampoInvalido; with Ancho::Fijo so does one
 // of more digits, a negative one and a text of more characters than the field.
 std::string Mascara(const db::Value& valor, int digitos, Ancho ancho = Ancho::Minimo);
+// A text the layout carries as written in a field of `caracteres` (a delivery note's postal code):
+// a wider one, or one that reads as a negative number, raises CampoInvalido.
+std::string TextoFijo(const db::Value& valor, int caracteres);
 // An amount or a quantity in hundredths (rounded half away from zero) in its fixed field.
 std::string Centesimos(double valor, int digitos);
 // The record's fields joined by "|", an empty field as one blank. A field holding "|", a line end or
