@@ -568,6 +568,45 @@ TEST_P(ArchivosCOT, AFieldThatCannotBeSaidAsTheRowHoldsItStopsTheFile) {
          {{"UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = '9999999999'", {}}},
          {{"UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = '7000'", {}}},
          kNo + "02, campo 19 (código postal del destino): el valor \"9999999999\" no cabe en 8 dígitos"},
+        {"a negative postal code",
+         "CE",
+         {{"UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = '-1234'", {}}},
+         {{"UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = '7000'", {}}},
+         kNo + "02, campo 19 (código postal del destino): el valor \"-1234\" es negativo y el campo no "
+               "lleva signo"},
+        {"a postal code of a fraction",
+         "CE",
+         {{"UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = '1234.5'", {}}},
+         {{"UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = '7000'", {}}},
+         kNo + "02, campo 19 (código postal del destino): el valor \"1234.5\" no es un número entero"},
+        {"a postal code one character wider than its field",
+         "CE",
+         {{"UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = 'B7000ABCD'", {}}},
+         {{"UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = '7000'", {}}},
+         kNo + "02, campo 19 (código postal del destino): el texto \"B7000ABCD\" tiene más de 8 "
+               "caracteres"},
+        {"a delivery note's postal code wider than its field, written as it is",
+         "RG",
+         {{"UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = 'B7000ABCD'", {}}},
+         {{"UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = '7000'", {}}},
+         kNo + "02, campo 19 (código postal del destino): el texto \"B7000ABCD\" tiene más de 8 "
+               "caracteres"},
+        {"a load note's negative postal code",
+         "RK",
+         {{"UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = '-1234'", {}}},
+         {{"UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = '7000'", {}}},
+         kNo + "02, campo 19 (código postal del destino): el valor \"-1234\" es negativo y el campo no "
+               "lleva signo"},
+        {"a negative door number",
+         "RK",
+         {{"UPDATE LUGARES SET LUG_NUMEROPUERTA = -5 WHERE LUG_CODIGO = 5", {}}},
+         {{"UPDATE LUGARES SET LUG_NUMEROPUERTA = 0 WHERE LUG_CODIGO = 5", {}}},
+         kNo + "02, campo 14 (número del destino): el valor \"-5\" es negativo y el campo no lleva signo"},
+        {"a negative board amount",
+         "RK",
+         {{kPrecio, {Value(-0.04409), dia20}}},
+         {{kPrecio, {Value(250.5), dia20}}},
+         kNo + "02, campo 44 (importe): el valor \"-1235\" es negativo y el campo no lleva signo"},
         {"a board amount of twenty digits",
          "RK",
          {{kPrecio, {Value(99999999999999.0), dia20}},
@@ -640,21 +679,41 @@ TEST(MascaraCOT, NumbersThatFitTheirFieldAndThoseThatDoNot) {
     using grain::cot::Mascara;
     EXPECT_EQ(Mascara(Value(25), 5), "00025");
     EXPECT_EQ(Mascara(Value(123456), 5), "123456");  // the company's own codes keep their digits
-    EXPECT_EQ(Mascara(Value(99999.4), 5, Ancho::Fijo), "99999");
-    EXPECT_EQ(Mascara(Value(-25), 5, Ancho::Fijo), "-00025");
-    EXPECT_EQ(Mascara(Value(2.5), 3), "003");  // half away from zero
+    EXPECT_EQ(Mascara(Value(-25), 5), "-00025");     // and their sign
+    EXPECT_EQ(Mascara(Value(99999), 5, Ancho::Fijo), "99999");
+    EXPECT_EQ(Mascara(Value(0), 5, Ancho::Fijo), "00000");
     EXPECT_EQ(Mascara(Value("7000"), 8, Ancho::Fijo), "00007000");
+    EXPECT_EQ(Mascara(Value("7000.0"), 8, Ancho::Fijo), "00007000");
     EXPECT_EQ(Mascara(Value("S/N"), 8, Ancho::Fijo), "S/N");  // a text that is no number as it is
+    EXPECT_EQ(Mascara(Value("B7000ABC"), 8, Ancho::Fijo), "B7000ABC");
+    EXPECT_EQ(Mascara(Value("Ñ7000ABC"), 8, Ancho::Fijo), "Ñ7000ABC");  // eight characters, nine bytes
     EXPECT_EQ(Mascara(Value(), 8), "");
+    // Hundredths: the last binary digits of a product and a kilo's thousandths round away.
+    EXPECT_EQ(grain::cot::Centesimos(12.346, 14), "00000000001235");
+    EXPECT_EQ(grain::cot::Centesimos(0.1 * 3, 5), "00030");
+    EXPECT_EQ(grain::cot::Centesimos(999.99, 5), "99999");
+    EXPECT_EQ(grain::cot::Centesimos(-0.004, 5), "00000");  // rounds to zero: no sign to write
     for (const auto& [valor, digitos, ancho] :
-         {std::tuple{Value(123456), 5, Ancho::Fijo}, std::tuple{Value(99999.5), 5, Ancho::Fijo},
-          std::tuple{Value("1e309"), 8, Ancho::Minimo}, std::tuple{Value("-1e309"), 8, Ancho::Minimo},
+         {std::tuple{Value(123456), 5, Ancho::Fijo}, std::tuple{Value(100000), 5, Ancho::Fijo},
+          std::tuple{Value(99999.4), 5, Ancho::Fijo}, std::tuple{Value(2.5), 3, Ancho::Minimo},
+          std::tuple{Value("1234.5"), 8, Ancho::Fijo}, std::tuple{Value(-1), 5, Ancho::Fijo},
+          std::tuple{Value("-1234"), 8, Ancho::Fijo}, std::tuple{Value("B7000ABCD"), 8, Ancho::Fijo},
+          std::tuple{Value("B1234ABCDEFG"), 8, Ancho::Fijo}, std::tuple{Value("1e309"), 8, Ancho::Minimo},
+          std::tuple{Value("-1e309"), 8, Ancho::Minimo},
           std::tuple{Value("99999999999999999999"), 8, Ancho::Minimo},
           std::tuple{Value(9.2e18), 14, Ancho::Minimo}, std::tuple{Value(-9.3e18), 14, Ancho::Minimo},
           std::tuple{Value(1e300), 14, Ancho::Minimo}}) {
         SCOPED_TRACE(valor.toText());
         EXPECT_THROW(Mascara(valor, digitos, ancho), grain::cot::CampoInvalido);
     }
+    // A delivery note's postal code goes as written: up to its width, never a negative number.
+    EXPECT_EQ(grain::cot::TextoFijo(Value("B7000ABC"), 8), "B7000ABC");
+    EXPECT_EQ(grain::cot::TextoFijo(Value("7000"), 8), "7000");
+    EXPECT_EQ(grain::cot::TextoFijo(Value(), 8), "");
+    for (const char* texto : {"B7000ABCD", "-1234", "-0.5"})
+        EXPECT_THROW(grain::cot::TextoFijo(Value(texto), 8), grain::cot::CampoInvalido) << texto;
+    for (const double valor : {-12.346, 1000.0, 1e300})
+        EXPECT_THROW(grain::cot::Centesimos(valor, 5), grain::cot::CampoInvalido) << valor;
 }
 
 TEST(RegistroCOT, AFieldHoldingTheSeparatorOrALineEndIsRefused) {

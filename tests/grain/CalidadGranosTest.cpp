@@ -8,6 +8,7 @@
 #include "platform/ui/Grid.h"
 #include "tests/support/Empresa.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -65,9 +66,16 @@ TEST(FormulaCalidad, MessagesShowTheUsersOwnWords) {
     const VariablesFormula x{std::nullopt, std::nullopt, 1.5};
     const std::pair<const char*, const char*> casos[] = {
         {"SI X > 1 ENTONCES SI X > 2 ENTONCES 1 IS IS", "\"SI\" no es parte del lenguaje"},
-        {"si x > 3 entonces 2 sino sino 3 is", "\"SINO\" no es parte del lenguaje"},
+        {"si x > 3 entonces 2 sino sino 3 is", "\"sino\" no es parte del lenguaje"},
         {"X + SINO", "\"SINO\" no es parte del lenguaje"},
-        {"Abs(X)", "\"ABS\" no es parte del lenguaje"},
+        {"Abs(X)", "\"Abs\" no es parte del lenguaje"},
+        // A number glued to a letter is quoted whole and as written; a letter past ASCII whole.
+        {"1e309 + X", "\"1e309\" no es parte del lenguaje"},
+        {"X + 2.5e", "\"2.5e\" no es parte del lenguaje"},
+        {"toda * 2", "la variable toda no tiene valor en este cálculo"},
+        {"X * é", "carácter \"é\" no permitido"},
+        {"X * \xE9", "byte 0xE9 no permitido"},
+        {"X * \xE2\x82\xAC", "carácter \"€\" no permitido"},
         {"TODA * 2", "la variable TODA no tiene valor en este cálculo"},
         {"SI R > 1 ENTONCES 1 IS", "la variable R no tiene valor en este cálculo"},
         {"X * * 2", "\"X * * 2\": "},
@@ -83,6 +91,28 @@ TEST(FormulaCalidad, MessagesShowTheUsersOwnWords) {
                 << formula << ": " << e.what();
             EXPECT_EQ(std::string(e.what()).find("1.50"), std::string::npos) << e.what();
         }
+    }
+}
+
+// Many variables, keywords beside them and words that hold their letters: each replaced where it
+// stands alone, in one pass over the text (bench/quality_formula times 100,000).
+TEST(FormulaCalidad, ManyVariablesAreEachReplacedOnce) {
+    const VariablesFormula v{2, 0.5, 1.25};
+    // Balanced so that the sum stays within the evaluator's depth: (a+b)+(c+d)...
+    std::function<std::string(int, int)> arbol = [&](int desde, int hasta) -> std::string {
+        if (hasta - desde == 1) return desde % 3 == 0 ? "X" : desde % 3 == 1 ? "R" : "toda";
+        const int medio = (desde + hasta) / 2;
+        return "(" + arbol(desde, medio) + "+" + arbol(medio, hasta) + ")";
+    };
+    const std::string f = "SI R > 0 OR X>1 ENTONCES " + arbol(0, 3000) + " SINO 0 IS";
+    EXPECT_DOUBLE_EQ(EvaluarFormulaCalidad(f, v), 1000 * (1.25 + 0.5 + 2));
+    EXPECT_DOUBLE_EQ(EvaluarFormulaCalidad("SI X>1 ENTONCES X+R SINO R IS", v), 1.75);
+    try {
+        EvaluarFormulaCalidad("SI X > 1 ENTONCES " + arbol(0, 3000) + " + XR SINO 0 IS", v);
+        ADD_FAILURE();
+    } catch (const FormulaCalidadInvalida& e) {
+        EXPECT_NE(std::string(e.what()).find("\"XR\" no es parte del lenguaje"), std::string::npos)
+            << e.what();
     }
 }
 
@@ -358,6 +388,28 @@ TEST_P(CalidadGranos, RangesAndFormulas) {
         EXPECT_EQ(ana->host.pendingAnswers(), 0u);
         EXPECT_DOUBLE_EQ(celda(1, kPct), 1.5);
     }
+}
+
+// STC_FORMULA is 255 characters on both engines: a longer formula is refused as it is written, one of
+// 255 characters (a letter of two bytes among them) is kept whole. (PostgreSQL cuts excess blanks
+// silently: the formulas end in a figure.)
+TEST_P(CalidadGranos, AFormulaLongerThanItsColumnIsNotStored) {
+    cereal(20);
+    rubro(20, 1, "CUER");
+    const std::string sumas = [] {
+        std::string t = "X";
+        for (int i = 0; i < 63; ++i) t += " + 1";
+        return t;  // 253 characters
+    }();
+    EXPECT_THROW(rango(20, 1, 0, 5, sumas + " *1", 1, 0), db::Error);
+    EXPECT_THROW(rango(20, 1, 0, 5, sumas + "*1é", 1, 0), db::Error);
+    EXPECT_EQ(admin->scalar("SELECT COUNT(*) FROM STANDARDCALIDAD").toInt32(), 0);
+    rango(20, 1, 0, 5, sumas + "*1", 1, 0);
+    rango(20, 1, 5, 9, sumas + " é", 1, 0);
+    EXPECT_EQ(admin->scalar("SELECT STC_FORMULA FROM STANDARDCALIDAD WHERE STC_RANGODESDE = 5").toText(),
+              sumas + " é");
+    filas({{1, 1.5}});
+    EXPECT_DOUBLE_EQ(calcular(20, 1, 1.5, 1).bonif, 64.5);
 }
 
 TEST_P(CalidadGranos, ComplementaryAndGradeItem) {

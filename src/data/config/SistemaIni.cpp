@@ -4,6 +4,7 @@
 #include "data/config/ErrorEjecucion.h"
 #include "platform/os/Files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -103,6 +104,19 @@ void log(const RegistroInicio& registro, std::string_view linea) {
     if (registro) registro(linea);
 }
 
+// A file in UTF-16 saved without its mark: every other byte of its start is NUL (a settings file starts
+// with ASCII: "[", ";" or a blank).
+bool utf16SinMarca(std::string_view inicio) {
+    const std::size_t n = std::min<std::size_t>(inicio.size(), 32) & ~std::size_t{1};
+    if (n == 0) return false;
+    bool le = true, be = true;  // the NUL after or before each character
+    for (std::size_t i = 0; i < n; i += 2) {
+        le = le && inicio[i] != '\0' && inicio[i + 1] == '\0';
+        be = be && inicio[i] == '\0' && inicio[i + 1] != '\0';
+    }
+    return le || be;
+}
+
 // The fault of the file's form, from its first bytes (a settings file is small; a large one is judged by
 // its start); "" when it has none or cannot be read (the missing key says enough then).
 std::string FallaFormaArchivo(const std::filesystem::path& archivo) {
@@ -117,9 +131,14 @@ std::string FallaFormaArchivo(const std::filesystem::path& archivo) {
 }  // namespace
 
 std::string FallaFormaSistemaIni(std::string_view bytes) {
-    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
-        bytes.find('\0') != std::string_view::npos)
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") || utf16SinMarca(bytes))
         return "El archivo Sistema.ini está guardado en UTF-16 (Unicode); guárdelo como texto ANSI o UTF-8.";
+    // A NUL in a text file: the key on its line cannot be read as written.
+    if (const std::size_t nulo = bytes.find('\0'); nulo != std::string_view::npos)
+        return "El archivo Sistema.ini tiene un carácter nulo (NUL) en la línea " +
+               std::to_string(
+                   1 + std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(nulo), '\n')) +
+               "; quítelo y guarde el archivo como texto ANSI o UTF-8.";
     for (std::size_t i = bytes.find('\r'); i != std::string_view::npos; i = bytes.find('\r', i + 1))
         if (i + 1 < bytes.size() && bytes[i + 1] != '\n')
             return "Las líneas del archivo Sistema.ini terminan con CR sin LF; guárdelo con fin de línea CR "

@@ -98,7 +98,8 @@ struct ResultadoCargaInis {
 };
 
 // What keeps a Sistema.ini's keys from being read at all, in the users' words ("" when nothing does):
-// a file saved in UTF-16, or whose lines end in CR alone (every key would then read as missing).
+// a file saved in UTF-16 (with its mark or without it), one holding a NUL (named with its line), or
+// whose lines end in CR alone (every key would then read as missing).
 std::string FallaFormaSistemaIni(std::string_view bytes);
 
 // `Cargar_INIs`: logs "Cargar INIs - INI", reads every key of the first group into `cfg` in its

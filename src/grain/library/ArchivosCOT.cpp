@@ -130,21 +130,54 @@ std::string Mascara(const db::Value& valor, int digitos, Ancho ancho) {
         if (!numero && config::NumeroFueraDeRango(valor.toText()))
             throw CampoInvalido("el valor " + citado(valor.toText()) + " no es un número que quepa en " +
                                 std::to_string(digitos) + " dígitos");
-        if (!numero) return valor.toText();
+        if (!numero) {
+            // A postal code of the new kind ("B7000ABC") is a text, but the agency still reads the field
+            // by its width.
+            if (ancho == Ancho::Fijo && os::utf8Length(valor.toText()) > static_cast<std::size_t>(digitos))
+                throw CampoInvalido("el texto " + citado(valor.toText()) + " tiene más de " +
+                                    std::to_string(digitos) + " caracteres");
+            return valor.toText();
+        }
     } else {
         numero = valor.toDouble();
     }
-    const double redondeado = std::round(*numero);  // half away from zero
-    const bool cabe = std::isfinite(redondeado) && std::fabs(redondeado) <= kEnteroExacto &&
-                      (ancho == Ancho::Minimo || std::fabs(redondeado) < std::pow(10.0, digitos));
-    if (!cabe)
+    if (!std::isfinite(*numero) || std::fabs(*numero) > kEnteroExacto)
         throw CampoInvalido("el valor " + citado(valor.toText()) + " no cabe en " + std::to_string(digitos) +
                             " dígitos");
-    const long long entero = static_cast<long long>(redondeado);
+    // The field holds whole numbers: a fraction would be another number once rounded.
+    if (*numero != std::trunc(*numero))
+        throw CampoInvalido("el valor " + citado(valor.toText()) + " no es un número entero");
+    // The agency's fields carry no sign: a minus would be one character past the field's width.
+    if (ancho == Ancho::Fijo && *numero < 0)
+        throw CampoInvalido("el valor " + citado(valor.toText()) + " es negativo y el campo no lleva signo");
+    if (ancho == Ancho::Fijo && std::fabs(*numero) >= std::pow(10.0, digitos))
+        throw CampoInvalido("el valor " + citado(valor.toText()) + " no cabe en " + std::to_string(digitos) +
+                            " dígitos");
+    const long long entero = static_cast<long long>(*numero);
     std::string digitosTexto = std::to_string(entero < 0 ? -entero : entero);
     if (static_cast<int>(digitosTexto.size()) < digitos)
         digitosTexto.insert(0, static_cast<std::size_t>(digitos) - digitosTexto.size(), '0');
     return entero < 0 ? "-" + digitosTexto : digitosTexto;
+}
+
+std::string TextoFijo(const db::Value& valor, int caracteres) {
+    const std::string texto = valor.toText();
+    if (os::utf8Length(texto) > static_cast<std::size_t>(caracteres))
+        throw CampoInvalido("el texto " + citado(texto) + " tiene más de " + std::to_string(caracteres) +
+                            " caracteres");
+    if (const std::optional<double> n = config::NumeroTexto(texto); n && *n < 0)
+        throw CampoInvalido("el valor " + citado(texto) + " es negativo y el campo no lleva signo");
+    return texto;
+}
+
+std::string Centesimos(double valor, int digitos) {
+    // An amount or a quantity the layout reads in hundredths: the hundredth is its unit, so the
+    // product's last binary digits (1234.5600000000002) and a kilo's thousandths round away.
+    const double centesimos = std::round(valor * 100.0);  // half away from zero
+    if (!std::isfinite(centesimos))
+        throw CampoInvalido("el valor " + citado(db::Value(valor).toText()) + " no cabe en " +
+                            std::to_string(digitos) + " dígitos");
+    return Mascara(db::Value(centesimos), digitos, Ancho::Fijo);
 }
 
 std::string Registro(const std::vector<std::string>& campos) {
@@ -177,8 +210,10 @@ bool CuitValidoParaArchivo(const std::string& cuit) {
 
 namespace {
 
+using cot::Centesimos;
 using cot::Mascara;
 using cot::Registro;
+using cot::TextoFijo;
 
 constexpr const char* kAdvertencia = "Advertencia";
 // From this day on the agency reads the document code with a point of sale of five digits and the
@@ -292,8 +327,7 @@ bool ponerAcoplado(data::Session& s, std::vector<std::string>& r, std::string ac
 
 // The amount in hundredths: board price x kilos / 100 to two decimals.
 std::string importePizarra(bool nuevo, double precio, double kilos) {
-    return Mascara(db::Value(db::roundHalfEven(precio * kilos / 100.0, 2) * 100.0), nuevo ? 14 : 10,
-                   cot::Ancho::Fijo);
+    return Centesimos(db::roundHalfEven(precio * kilos / 100.0, 2), nuevo ? 14 : 10);
 }
 
 // The newest board price of a grain (by campaign, then day; a null price is 0); nullopt without a row.
@@ -476,8 +510,7 @@ bool GenerarCOTCartaPorte(data::Session& s, const ContextoCOT& contexto, const s
         error(s, "No se Pudo Leer el Cereal Asociado a la Carta de Porte");
         return false;
     }
-    const std::string cantidad =
-        enCampo("03", 4, [&] { return Mascara(db::Value(kilos * 100.0), 15, cot::Ancho::Fijo); });
+    const std::string cantidad = enCampo("03", 4, [&] { return Centesimos(kilos, 15); });
     registros.push_back(
         Registro({"03", productoCartaPorte(grano["CAR_CODIGODGI"]), "1", cantidad,
                   grano["CAR_CODIGO"].toText(), grano["CAR_DESCRIPCION"].toText(), "KILOGRAMOS", cantidad}));
@@ -599,8 +632,7 @@ std::pair<std::string, std::string> unidadYCantidad(const db::RecordSet& fila) {
             valor = db::roundHalfEven(f < 1 ? base / std::round(1 / f) : base * f, 2);
         }
     }
-    std::string texto =
-        enCampo("03", 4, [&] { return Mascara(db::Value(valor * 100.0), 15, cot::Ancho::Fijo); });
+    std::string texto = enCampo("03", 4, [&] { return Centesimos(valor, 15); });
     if (texto == "000000000000000") texto = "000000000000001";  // the agency refuses a quantity of 0
     return {codigo, texto};
 }
@@ -666,7 +698,7 @@ bool GenerarCOTRemito(data::Session& s, const ContextoCOT& contexto, const std::
             r.push_back(rs["CRE_PISOENTREGA"].toText());
             r.push_back(rs["CRE_DEPTOENTREGA"].toText());
             r.push_back(" ");  // 18
-            r.push_back(rs["CPCOTCPT_CODIGOOFICIAL"].toText());
+            r.push_back(TextoFijo(rs["CPCOTCPT_CODIGOOFICIAL"], 8));
             r.push_back(rs["CPCOTCPT_DESCRIPCION"].toText());
             r.push_back(rs["PCCOTPCI_CODIGORENTAS"].toText());
             r.insert(r.end(), {" ", "NO"});  // 22-23
@@ -678,7 +710,7 @@ bool GenerarCOTRemito(data::Session& s, const ContextoCOT& contexto, const std::
             r.push_back(origen.piso.toText());
             r.push_back(origen.depto.toText());
             r.push_back(" ");  // 32
-            r.push_back(origen.postal.toText());
+            r.push_back(TextoFijo(origen.postal, 8));
             r.push_back(origen.localidad.toText());
             r.push_back("B");  // 35
             r.push_back(rs["MCTTEMAE_DNICUIT"].toText());
@@ -688,8 +720,7 @@ bool GenerarCOTRemito(data::Session& s, const ContextoCOT& contexto, const std::
                                                                        : " ");
             r.push_back(rs["CRE_PATENTEACOPLADO"].toText());
             r.push_back("0");  // 43
-            r.push_back(Mascara(db::Value(100.0 * rs["CRE_IMPORTEREMITO"].toDoubleOr(0)), nuevo ? 14 : 10,
-                                cot::Ancho::Fijo));
+            r.push_back(Centesimos(rs["CRE_IMPORTEREMITO"].toDoubleOr(0), nuevo ? 14 : 10));
         } catch (cot::CampoInvalido& e) {
             siguienteCampo02(e, r);
             throw;
@@ -820,7 +851,7 @@ bool GenerarCOTRemitoCarga(data::Session& s, const ContextoCOT& contexto, const 
             r.push_back(rs["LUG_CALLE"].toText());
             numeroPuerta(r, rs["LUG_NUMEROPUERTA"]);
             r.insert(r.end(), {" ", " ", " "});  // 16-18
-            r.push_back(rs["CPCOTCPT_CODIGOOFICIAL"].toText());
+            r.push_back(TextoFijo(rs["CPCOTCPT_CODIGOOFICIAL"], 8));
             r.push_back(rs["CPCOTCPT_DESCRIPCION"].toText());
             r.push_back(rs["PCCOTPCI_CODIGORENTAS"].toText());
             r.insert(r.end(), {" ", "NO"});  // 22-23
@@ -832,7 +863,7 @@ bool GenerarCOTRemitoCarga(data::Session& s, const ContextoCOT& contexto, const 
             r.push_back(campoEmpresa(contexto, "MAE_PISO").toText());
             r.push_back(campoEmpresa(contexto, "MAE_DEPTO").toText());
             r.push_back(" ");  // 32
-            r.push_back(rs["DAT_CODIGOPOSTAL"].toText());
+            r.push_back(TextoFijo(rs["DAT_CODIGOPOSTAL"], 8));
             r.push_back(rs["DAT_LOCALIDAD"].toText());
             r.push_back("B");  // 35
             r.push_back(rs["MCTTEMAE_DNICUIT"].toText());
@@ -850,8 +881,7 @@ bool GenerarCOTRemitoCarga(data::Session& s, const ContextoCOT& contexto, const 
         }
         registros.push_back(Registro(r));
 
-        const std::string cantidad =
-            enCampo("03", 4, [&] { return Mascara(db::Value(100.0 * kilos), 15, cot::Ancho::Fijo); });
+        const std::string cantidad = enCampo("03", 4, [&] { return Centesimos(kilos, 15); });
         const std::string propio = enCampo("03", 5, [&] { return Mascara(rs["CAR_CODIGO"], 4); });
         registros.push_back(Registro({"03", rs["CAR_CODIGOCOT"].toText(), "1", cantidad, propio,
                                       rs["CAR_DESCRIPCION"].toText(), "KILOGRAMO", cantidad}));

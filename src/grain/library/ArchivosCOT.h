@@ -96,14 +96,20 @@ class CampoInvalido : public std::runtime_error {
 };
 
 // How wide a numeric field is: at least its digits (the company's own codes keep every digit they
-// have), or exactly them (the agency's fields: dates, numbers, postal codes, amounts, quantities).
+// have), or exactly them (the agency's fields: dates, numbers, postal codes, amounts, quantities, none
+// of which the layout gives a sign).
 enum class Ancho { Minimo, Fijo };
 
-// A value as a whole number of at least `digitos` digits, zeros on the left (half away from zero); a
-// text that is no number as it is; null as nothing. A number a Double does not hold ("1e309"), one
-// that is not exact as a whole number (beyond 2^53) or, with Ancho::Fijo, one of more digits raises
-// CampoInvalido.
+// A value as a whole number of at least `digitos` digits, zeros on the left; a text that is no number
+// as it is; null as nothing. A number a Double does not hold ("1e309"), one that is not exact as a whole
+// number (beyond 2^53) or has a fraction ("1234.5") raises CampoInvalido; with Ancho::Fijo so does one
+// of more digits, a negative one and a text of more characters than the field.
 std::string Mascara(const db::Value& valor, int digitos, Ancho ancho = Ancho::Minimo);
+// A text the layout carries as written in a field of `caracteres` (a delivery note's postal code):
+// a wider one, or one that reads as a negative number, raises CampoInvalido.
+std::string TextoFijo(const db::Value& valor, int caracteres);
+// An amount or a quantity in hundredths (rounded half away from zero) in its fixed field.
+std::string Centesimos(double valor, int digitos);
 // The record's fields joined by "|", an empty field as one blank. A field holding "|", a line end or
 // another control character raises CampoInvalido with the record and the field.
 std::string Registro(const std::vector<std::string>& campos);

@@ -4,6 +4,7 @@
 #include "platform/os/Text.h"
 #include "platform/print/Expression.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <string_view>
@@ -19,46 +20,32 @@ bool letra(char c) {
 }
 
 // The formula as the evaluator reads it (keywords in VBScript's words, variables as numbers), with
-// what the user wrote in place of each replaced span: a message shows the user's own words.
+// what the user wrote in place of each replaced span: a message shows the user's own words. Each
+// replacement is one pass over the text that builds the next one, so that a formula of many variables
+// costs its length, not its length times its variables.
 class Traducida {
   public:
-    explicit Traducida(std::string texto) : texto_(std::move(texto)) {}
+    explicit Traducida(std::string_view formula) : texto_(os::asciiUpper(formula)), usuario_(formula) {}
     const std::string& texto() const { return texto_; }
 
     // Every occurrence of `de` outside the spans already replaced.
-    void reemplazar(std::string_view de, std::string_view a) {
-        for (std::size_t i = texto_.find(de); i != std::string::npos; i = texto_.find(de, i)) {
-            if (const std::size_t fin = finDeTramo(i, de.size())) {
-                i = fin;
-                continue;
-            }
-            i = cambiar(i, de.size(), a);
-        }
-    }
+    void reemplazar(std::string_view de, std::string_view a) { pasar(de, a, false); }
     // Every occurrence of the variable standing as a word of its own: the R of "OR" stays a letter of
     // the operator.
-    void reemplazarVariable(std::string_view nombre, const std::string& valor) {
-        for (std::size_t i = texto_.find(nombre); i != std::string::npos; i = texto_.find(nombre, i)) {
-            const bool antes = i > 0 && letra(texto_[i - 1]);
-            const bool despues = i + nombre.size() < texto_.size() && letra(texto_[i + nombre.size()]);
-            if (antes || despues || finDeTramo(i, nombre.size())) {
-                i += nombre.size();
-                continue;
-            }
-            i = cambiar(i, nombre.size(), valor);
-        }
-    }
+    void reemplazarVariable(std::string_view nombre, const std::string& valor) { pasar(nombre, valor, true); }
     // The text from `desde` to `hasta` in the user's words, without the blanks around it.
     std::string propias(std::size_t desde, std::size_t hasta) const {
         std::string r;
         std::size_t i = desde;
-        for (const Tramo& t : tramos_) {
-            if (t.desde + t.largo <= i || t.desde >= hasta) continue;
-            if (t.desde > i) r.append(texto_, i, t.desde - i);
-            r += t.original;
-            i = t.desde + t.largo;
+        // The spans are in the text's order: the first that ends past `desde` is found by halves.
+        auto t = std::partition_point(tramos_.begin(), tramos_.end(),
+                                      [desde](const Tramo& x) { return x.desde + x.largo <= desde; });
+        for (; t != tramos_.end() && t->desde < hasta; ++t) {
+            if (t->desde > i) r.append(usuario_, i, t->desde - i);
+            r += t->original;
+            i = t->desde + t->largo;
         }
-        if (i < hasta) r.append(texto_, i, hasta - i);
+        if (i < hasta) r.append(usuario_, i, hasta - i);
         return os::Trim(r);
     }
 
@@ -67,23 +54,58 @@ class Traducida {
         std::size_t desde, largo;
         std::string original;
     };
-    // The end of the replaced span that [i, i + n) touches; 0 when none does.
-    std::size_t finDeTramo(std::size_t i, std::size_t n) const {
-        for (const Tramo& t : tramos_)
-            if (i < t.desde + t.largo && t.desde < i + n) return t.desde + t.largo;
-        return 0;
+    // One pass: the occurrences of `de` that touch no replaced span (and, `comoPalabra`, stand as a
+    // word of their own) become `a`; the spans before keep their words at their new places.
+    void pasar(std::string_view de, std::string_view a, bool comoPalabra) {
+        if (de.empty()) return;
+        std::string nuevo, nuevoUsuario;
+        nuevo.reserve(texto_.size());
+        nuevoUsuario.reserve(usuario_.size());
+        std::vector<Tramo> tramos;
+        tramos.reserve(tramos_.size());
+        std::size_t copiado = 0;    // the text up to here is in `nuevo`
+        std::size_t siguiente = 0;  // the first span not yet carried over
+        std::size_t vecino = 0;     // the first span that does not end before the occurrence
+        // The text up to `hasta`, with the spans it holds, carried over to the new text.
+        auto copiarHasta = [&](std::size_t hasta) {
+            for (; siguiente < tramos_.size() && tramos_[siguiente].desde < hasta; ++siguiente) {
+                Tramo t = std::move(tramos_[siguiente]);
+                t.desde = nuevo.size() + (t.desde - copiado);
+                tramos.push_back(std::move(t));
+            }
+            nuevo.append(texto_, copiado, hasta - copiado);
+            nuevoUsuario.append(usuario_, copiado, hasta - copiado);
+            copiado = hasta;
+        };
+        for (std::size_t i = texto_.find(de); i != std::string::npos; i = texto_.find(de, i)) {
+            while (vecino < tramos_.size() && tramos_[vecino].desde + tramos_[vecino].largo <= i) ++vecino;
+            const bool toca = vecino < tramos_.size() && tramos_[vecino].desde < i + de.size();
+            if (toca && !comoPalabra) {
+                i = tramos_[vecino].desde + tramos_[vecino].largo;
+                continue;
+            }
+            const bool antes = comoPalabra && i > 0 && letra(texto_[i - 1]);
+            const bool despues = comoPalabra && i + de.size() < texto_.size() && letra(texto_[i + de.size()]);
+            if (toca || antes || despues) {
+                i += de.size();
+                continue;
+            }
+            copiarHasta(i);
+            tramos.push_back(Tramo{nuevo.size(), a.size(), usuario_.substr(i, de.size())});
+            nuevo += a;
+            nuevoUsuario += a;
+            copiado = i + de.size();
+            i = copiado;
+        }
+        copiarHasta(texto_.size());
+        texto_ = std::move(nuevo);
+        usuario_ = std::move(nuevoUsuario);
+        tramos_ = std::move(tramos);
     }
-    std::size_t cambiar(std::size_t i, std::size_t n, std::string_view a) {
-        const std::string original = texto_.substr(i, n);
-        texto_.replace(i, n, a);
-        for (Tramo& t : tramos_)
-            if (t.desde > i) t.desde = t.desde + a.size() - n;
-        auto donde = tramos_.begin();
-        while (donde != tramos_.end() && donde->desde < i) ++donde;
-        tramos_.insert(donde, Tramo{i, a.size(), original});
-        return i + a.size();
-    }
+    // The text in capitals, as the keywords are found; the same text as the user wrote it, each
+    // replaced span holding the replacement too (both of one length, so positions are shared).
     std::string texto_;
+    std::string usuario_;
     std::vector<Tramo> tramos_;
 };
 
@@ -105,6 +127,16 @@ bool esVariable(std::string_view w) {
 
 constexpr const char* kNoValida = "Fórmula de calidad no válida: ";
 
+// The character of the text at `i`, whole (a UTF-8 letter is one to four bytes), for a message: a
+// byte that starts no character is named by its value.
+std::string caracterEn(std::string_view t, std::size_t i) {
+    const std::string_view c = os::utf8Prefix(t.substr(i), 1);
+    if (!c.empty() && os::isValidUtf8(c)) return "carácter \"" + std::string(c) + "\"";
+    char b[16];
+    std::snprintf(b, sizeof b, "byte 0x%02X", static_cast<unsigned char>(t[i]));
+    return b;
+}
+
 // Refuses, before any parsing, every character and word outside the language.
 void comprobarVocabulario(const Traducida& f, std::size_t desde, std::size_t hasta) {
     const std::string& t = f.texto();
@@ -113,21 +145,25 @@ void comprobarVocabulario(const Traducida& f, std::size_t desde, std::size_t has
         if (std::isalpha(c) || c == '_') {
             std::size_t j = i;
             while (j < hasta && letra(t[j])) ++j;
-            const std::string palabra = f.propias(i, j);
-            if (!palabraPermitida(t.substr(i, j - i))) {
+            const std::string_view enMayusculas = std::string_view(t).substr(i, j - i);
+            if (!palabraPermitida(enMayusculas)) {
                 // A variable still standing is one this grading gives no value.
-                if (esVariable(palabra))
-                    throw FormulaCalidadInvalida(kNoValida + std::string("la variable ") + palabra +
+                if (esVariable(enMayusculas))
+                    throw FormulaCalidadInvalida(kNoValida + std::string("la variable ") + f.propias(i, j) +
                                                  " no tiene valor en este cálculo");
-                throw FormulaCalidadInvalida(kNoValida + ("\"" + palabra + "\" no es parte del lenguaje"));
+                // A word glued to the number before it ("1e309") is quoted with the number, as written.
+                std::size_t k = i;
+                while (k > desde && (std::isdigit(static_cast<unsigned char>(t[k - 1])) || t[k - 1] == '.'))
+                    --k;
+                throw FormulaCalidadInvalida(kNoValida +
+                                             ("\"" + f.propias(k, j) + "\" no es parte del lenguaje"));
             }
             i = j;
         } else if (std::isdigit(c) ||
                    std::string_view(" \t.+-*/=<>()").find(static_cast<char>(c)) != std::string_view::npos) {
             ++i;
         } else {
-            throw FormulaCalidadInvalida(kNoValida +
-                                         ("carácter \"" + std::string(1, t[i]) + "\" no permitido"));
+            throw FormulaCalidadInvalida(kNoValida + caracterEn(t, i) + " no permitido");
         }
     }
 }
@@ -206,7 +242,7 @@ double evaluarCondicional(const Traducida& f) {
 }  // namespace
 
 double EvaluarFormulaCalidad(const std::string& formula, const VariablesFormula& variables) {
-    Traducida f(os::asciiUpper(formula));
+    Traducida f(formula);
     f.reemplazar("SI ", "IF ");
     f.reemplazar("ENTONCES", "THEN");
     f.reemplazar("SINO", "ELSE");

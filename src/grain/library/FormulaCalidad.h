@@ -5,8 +5,9 @@
 // evaluator (platform/print/Expression.h), never by a script engine: numbers (with a decimal point),
 // + - * /, comparisons, AND/OR/NOT and parentheses. Anything else (a function, a name, a quote, a
 // colon, a statement) is refused with FormulaCalidadInvalida, as is a division by zero or a formula
-// nested deeper than print::kMaxExpressionDepth. Its message quotes the user's own words (SI, IS, the
-// variable's name), never the evaluator's.
+// nested deeper than print::kMaxExpressionDepth. Its message quotes the user's own words as written
+// (si, IS, the variable's name, "1e309" whole), never the evaluator's, and a character whole. The
+// variables are replaced in one pass over the text each: the time grows with the formula's length.
 #include <optional>
 #include <stdexcept>
 #include <string>

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <archive.h>
 #include <archive_entry.h>
+#include <cctype>
+#include <cerrno>
 #include <locale.h>
+#include <string_view>
 
 namespace orv_libarchive {
 
@@ -34,9 +37,39 @@ struct Reader::Impl {
     ~Impl() { archive_read_free(a); }
 
     [[noreturn]] void fail(const char* what) {
-        const char* why = archive_error_string(a);
-        throw std::runtime_error(std::string(what) + " " + fileName + ": " +
-                                 (why ? why : "formato desconocido"));
+        const std::string prefix = std::string(what) + " " + fileName + ": ";
+        const int code = archive_errno(a);
+        const std::string why = razon(archive_error_string(a));
+        // ARCHIVE_ERRNO_FILE_FORMAT is EILSEQ and ARCHIVE_ERRNO_PROGRAMMER EINVAL; any other positive
+        // code is the system's.
+        if (why.empty() && code > 0 && code != EILSEQ && code != EINVAL) throw SystemFailure(prefix, code);
+        throw std::runtime_error(prefix + (why.empty() ? razonGeneral(archive_error_string(a)) : why));
+    }
+
+    static bool dice(const char* text, std::string_view what) {
+        const std::string_view t = text ? text : "";
+        auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+        return std::search(t.begin(), t.end(), what.begin(), what.end(),
+                           [&](char x, char y) { return lower(x) == lower(y); }) != t.end();
+    }
+
+    // Why libarchive failed, in the users' words: its texts are English and many, so its own faults
+    // are told by their kind; "" when the text names none (a system call's errno may then tell).
+    static std::string razon(const char* text) {
+        if (dice(text, "truncated") || dice(text, "premature end") || dice(text, "unexpected end"))
+            return "el archivo comprimido está cortado (incompleto)";
+        if (dice(text, "passphrase") || dice(text, "encrypt")) return "está protegido con contraseña";
+        if (dice(text, "crc") || dice(text, "checksum"))
+            return "los datos no coinciden con su control: el archivo comprimido está dañado";
+        return {};
+    }
+
+    static std::string razonGeneral(const char* text) {
+        if (dice(text, "unrecognized archive format"))
+            return "no es un archivo comprimido de un formato que el programa lea";
+        if (dice(text, "unsupported") || dice(text, "not supported"))
+            return "usa un método de compresión o una variante que el programa no lee";
+        return "el archivo comprimido está dañado o no se puede leer";
     }
 };
 

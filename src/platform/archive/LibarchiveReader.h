@@ -21,8 +21,25 @@ struct EntryInfo {
     bool encrypted = false;
 };
 
+// A failure of a call of the system under the library: the message up to the reason, and the errno,
+// which the archive layer tells in the users' words.
+class SystemFailure : public std::runtime_error {
+  public:
+    SystemFailure(const std::string& prefix, int code)
+        : std::runtime_error(prefix + "error del sistema " + std::to_string(code)),
+          prefix_(prefix),
+          code_(code) {}
+    const std::string& prefix() const { return prefix_; }
+    int code() const { return code_; }
+
+  private:
+    std::string prefix_;
+    int code_;
+};
+
 // Sequential reading of an archive of any format libarchive knows. Throws std::runtime_error
-// with a message naming the file.
+// with a message naming the file and, in the users' words, the library's fault (never its English
+// text), or SystemFailure.
 class Reader {
   public:
     explicit Reader(const std::filesystem::path& file);

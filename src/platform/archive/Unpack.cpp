@@ -33,6 +33,8 @@ void forEachEntry(const std::filesystem::path& file,
         }
     } catch (const ArchiveError&) {
         throw;
+    } catch (const orv_libarchive::SystemFailure& e) {
+        throw ArchiveError(e.prefix() + detail::systemReason(e.code()));
     } catch (const std::runtime_error& e) {
         throw ArchiveError(e.what());
     }

@@ -15,12 +15,66 @@ namespace archive {
 
 namespace {
 
+// Why libzip failed, in the users' words (its own texts are English): its error code, with the
+// system's where a call of the system failed.
+std::string zipReason(int zipCode, int systemCode) {
+    switch (zipCode) {
+        case ZIP_ER_NOZIP:
+            return "no es un archivo ZIP";
+        case ZIP_ER_INCONS:
+        case ZIP_ER_COMPRESSED_DATA:
+        case ZIP_ER_ZLIB:
+            return "el archivo comprimido está dañado";
+        case ZIP_ER_CRC:
+            return "los datos no coinciden con su control (CRC): el archivo comprimido está dañado";
+        case ZIP_ER_EOF:
+            return "el archivo comprimido está cortado (termina antes de lo que dice su índice)";
+        case ZIP_ER_MULTIDISK:
+            return "es parte de un archivo comprimido en varios volúmenes, que el programa no lee";
+        case ZIP_ER_COMPNOTSUPP:
+            return "usa un método de compresión que el programa no lee";
+        case ZIP_ER_ENCRNOTSUPP:
+        case ZIP_ER_NOPASSWD:
+        case ZIP_ER_WRONGPASSWD:
+            return "está protegido con contraseña";
+        case ZIP_ER_MEMORY:
+            return "no hay memoria suficiente";
+        case ZIP_ER_NOENT:
+            return "no existe";
+        case ZIP_ER_EXISTS:
+            return "ya existe";
+        case ZIP_ER_RDONLY:
+            return "es de sólo lectura";
+        case ZIP_ER_OPEN:
+        case ZIP_ER_READ:
+        case ZIP_ER_WRITE:
+        case ZIP_ER_SEEK:
+        case ZIP_ER_TELL:
+        case ZIP_ER_CLOSE:
+        case ZIP_ER_RENAME:
+        case ZIP_ER_REMOVE:
+        case ZIP_ER_TMPOPEN:
+            return systemCode != 0 ? detail::systemReason(systemCode)
+                                   : "falló la lectura o escritura del disco";
+        default:
+            return "falla " + std::to_string(zipCode) + " de la biblioteca ZIP";
+    }
+}
+
 std::string zipErrorText(int code) {
-    zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    std::string text = zip_error_strerror(&error);
-    zip_error_fini(&error);
-    return text;
+    return zipReason(code, code == ZIP_ER_OPEN || code == ZIP_ER_READ || code == ZIP_ER_SEEK ? errno : 0);
+}
+
+std::string zipErrorText(zip_error_t* error) {
+    return zipReason(zip_error_code_zip(error), zip_error_code_system(error));
+}
+
+std::string zipErrorText(zip_t* z) {
+    return zipErrorText(zip_get_error(z));
+}
+
+std::string zipErrorText(zip_file_t* f) {
+    return zipErrorText(zip_file_get_error(f));
 }
 
 struct ZipCloser {
@@ -174,13 +228,13 @@ void ZipWriter::commit() {
                     const auto& bytes = std::get<std::string>(e.content);
                     source = zip_source_buffer(z.get(), bytes.data(), bytes.size(), 0);
                 }
-                if (!source) fail(zip_strerror(z.get()));
+                if (!source) fail(zipErrorText(z.get()));
                 index = zip_file_add(z.get(), e.name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
                 if (index < 0) zip_source_free(source);
             }
-            if (index < 0) fail(e.name + ": " + zip_strerror(z.get()));
+            if (index < 0) fail(e.name + ": " + zipErrorText(z.get()));
         }
-        if (zip_close(z.get()) != 0) fail(zip_strerror(z.get()));
+        if (zip_close(z.get()) != 0) fail(zipErrorText(z.get()));
         z.release();  // closed: nothing left to discard
         if (mode_ == FileMode::Private && ::chmod(temporary.c_str(), 0600) != 0)
             fail(detail::systemReason(errno));
@@ -217,20 +271,20 @@ void streamIndex(zip_t* z, zip_uint64_t index, const std::string& archiveName, c
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat_index(z, index, 0, &st) != 0)
-        throw ArchiveError("No se pudo leer " + archiveName + ": " + zip_strerror(z));
+        throw ArchiveError("No se pudo leer " + archiveName + ": " + zipErrorText(z));
     detail::EntryMeter meter(limits, archiveName);
     meter.start((st.valid & ZIP_STAT_NAME) && st.name ? st.name : "#" + std::to_string(index),
                 (st.valid & ZIP_STAT_SIZE) ? std::optional<std::uint64_t>(st.size) : std::nullopt);
     if (st.valid & ZIP_STAT_COMP_SIZE) meter.setCompressed(st.comp_size);
     std::unique_ptr<zip_file_t, FileCloser> f(zip_fopen_index(z, index, 0));
-    if (!f) throw ArchiveError("No se pudo leer " + archiveName + ": " + zip_strerror(z));
+    if (!f) throw ArchiveError("No se pudo leer " + archiveName + ": " + zipErrorText(z));
     char buf[65536];
     zip_int64_t n;
     while ((n = zip_fread(f.get(), buf, sizeof buf)) > 0) {
         meter.add(static_cast<std::uint64_t>(n));
         sink(buf, static_cast<std::size_t>(n));
     }
-    if (n < 0) throw ArchiveError("No se pudo leer " + archiveName + ": " + zip_file_strerror(f.get()));
+    if (n < 0) throw ArchiveError("No se pudo leer " + archiveName + ": " + zipErrorText(f.get()));
 }
 
 // Writes the entry into `destination`; a failure removes what was written.

@@ -172,7 +172,8 @@ std::int64_t loadDelimitedFile(Connection& conn, const std::string& table,
     };
     std::string_view line;
     while (reader.next(line)) {
-        if (++number <= o.skipLines || line.empty()) {
+        if (++number == 1 && o.utf8Mark && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+        if (number <= o.skipLines || line.empty()) {
             passedOver.push_back(rows);
             continue;
         }

@@ -23,6 +23,7 @@ struct DelimitedOptions {
     bool trailingSeparator = true;  // every line ends with the separator ("a;b;c;")
     int skipLines = 0;              // header lines
     bool fromWindows1252 = false;   // the file is in the Windows code page: lines become UTF-8
+    bool utf8Mark = false;          // the file starts with UTF-8's mark: dropped before line 1 is read
     // Looks at every line's fields (as many as the columns): returns "" to load it, or why it is
     // refused. It may point a field at a text of its own kept in `scratch` (one text per field).
     std::function<std::string(std::vector<std::string_view>& fields, std::vector<std::string>& scratch)>

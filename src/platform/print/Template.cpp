@@ -105,8 +105,17 @@ class TemplateParser {
     void include(const std::vector<Tok>& toks, int depth) {
         if (toks.size() != 2 || !toks[1].quoted) fail("se escribe: include \"archivo\"");
         if (depth >= 8) fail("demasiados include anidados");
-        std::optional<std::filesystem::path> file = findTemplateFile(t_.folder, toks[1].value);
-        if (!file) fail("no se encuentra el archivo \"" + toks[1].value + "\" para include");
+        const std::string& name = toks[1].value;
+        // "." and ".." name folders, not a file beside the template: opened, they read as empty.
+        if (name == "." || name == "..")
+            fail("include \"" + name +
+                 "\" no nombra un archivo: se escribe el nombre de un archivo de la "
+                 "carpeta de la plantilla");
+        std::optional<std::filesystem::path> file = findTemplateFile(t_.folder, name);
+        if (!file) fail("no se encuentra el archivo \"" + name + "\" para include");
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(*file, ec))
+            fail("\"" + name + "\" es una carpeta, no un archivo para include");
         std::ifstream in(*file, std::ios::binary);
         std::ostringstream ss;
         ss << in.rdbuf();

@@ -25,7 +25,8 @@ std::string webName(const std::string& name) {
 
 std::optional<std::filesystem::path> findTemplateFile(const std::filesystem::path& folder,
                                                       std::string_view name) {
-    if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string_view::npos)
+        return std::nullopt;
     return os::findFileNoCase(folder, name);
 }
 

@@ -88,9 +88,14 @@ void RevisarArchivo(const std::filesystem::path& archivo) {
     std::ifstream in(archivo, std::ios::binary);
     if (!std::filesystem::is_regular_file(estado) || !in) throw errorLectura("No se puede leer el archivo.");
     char bloque[4096];
+    // UTF-8's mark is no line of the roll: a mark and blank lines are an empty file.
+    bool primero = true;
     while (in.read(bloque, sizeof bloque) || in.gcount() > 0) {
-        for (std::streamsize i = 0; i < in.gcount(); ++i)
-            if (bloque[i] != ' ' && bloque[i] != '\t' && bloque[i] != '\r' && bloque[i] != '\n') return;
+        const std::string_view leido(bloque, static_cast<std::size_t>(in.gcount()));
+        std::size_t i = primero && leido.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+        primero = false;
+        for (; i < leido.size(); ++i)
+            if (leido[i] != ' ' && leido[i] != '\t' && leido[i] != '\r' && leido[i] != '\n') return;
     }
     if (in.bad()) throw errorLectura("No se puede leer el archivo.");
     throw errorLectura(kArchivoVacio);

@@ -4,6 +4,7 @@
 #include "platform/os/ControlesVisibles.h"
 #include "platform/os/Text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -203,12 +204,26 @@ std::size_t bytesCampo(const ColumnaPadron& c) {
     return 0;
 }
 
+// A file in UTF-16 saved without its mark: every other byte of its start is NUL (a roll's lines start
+// with ASCII: a date, a CUIT or a regime's letter).
+bool utf16SinMarca(std::string_view inicio) {
+    const std::size_t n = std::min<std::size_t>(inicio.size(), 32) & ~std::size_t{1};
+    if (n == 0) return false;
+    bool le = true, be = true;  // the NUL after or before each character
+    for (std::size_t i = 0; i < n; i += 2) {
+        le = le && inicio[i] != '\0' && inicio[i + 1] == '\0';
+        be = be && inicio[i] == '\0' && inicio[i + 1] != '\0';
+    }
+    return le || be;
+}
+
 // The file's lines (without their end), read in blocks with no more than `maximo` bytes of a line
 // held: a longer line, a line ended by CR alone, or a file in UTF-16 stops the pass with its line.
 // `linea` gets each line's number and text, and returns false to stop. True when the file starts
-// with UTF-8's mark (skipped).
+// with UTF-8's mark (skipped), which `conMarca` learns before the first line is handed over.
 bool recorrerLineas(const std::filesystem::path& archivo, std::size_t maximo,
-                    const std::function<bool(std::int64_t, std::string_view)>& linea) {
+                    const std::function<bool(std::int64_t, std::string_view)>& linea,
+                    bool* conMarca = nullptr) {
     std::FILE* f = std::fopen(archivo.c_str(), "rb");
     if (!f) throw db::Error(db::ErrorKind::NotFound, "No se puede leer el archivo.");
     struct Cerrar {
@@ -228,12 +243,13 @@ bool recorrerLineas(const std::filesystem::path& archivo, std::size_t maximo,
         std::string_view datos(bloque.data(), leidos);
         if (primerBloque) {
             primerBloque = false;
-            if (datos.starts_with("\xFF\xFE") || datos.starts_with("\xFE\xFF"))
+            if (datos.starts_with("\xFF\xFE") || datos.starts_with("\xFE\xFF") || utf16SinMarca(datos))
                 throw db::LineError(1,
                                     "el archivo está en UTF-16; el padrón se publica como texto de Windows "
                                     "(ANSI) o UTF-8");
             if (datos.starts_with(kMarcaUtf8)) {
                 marca = true;
+                if (conMarca) *conMarca = true;
                 datos.remove_prefix(kMarcaUtf8.size());
             }
         }
@@ -277,6 +293,22 @@ std::vector<std::string_view> campos(const DisenoPadron& d, std::string_view lin
     return partes;
 }
 
+// A number's digits without the zeros that do not change it ("007" is "7", "2,50" is "2,5").
+std::string sinCeros(std::string_view v) {
+    const std::size_t coma = v.find(',');
+    std::string_view entero = v.substr(0, coma), fraccion;
+    if (coma != std::string_view::npos) fraccion = v.substr(coma + 1);
+    while (entero.size() > 1 && entero.front() == '0') entero.remove_prefix(1);
+    while (!fraccion.empty() && fraccion.back() == '0') fraccion.remove_suffix(1);
+    return std::string(entero) + (fraccion.empty() ? "" : "," + std::string(fraccion));
+}
+
+// Whether two fields of a column say the same: a rate and a group are numbers ("2,50" and "2,5").
+bool mismoValor(const ColumnaPadron& c, std::string_view a, std::string_view b) {
+    if (c.campo == C::Alicuota || c.campo == C::Grupo) return sinCeros(a) == sinCeros(b);
+    return a == b;
+}
+
 // A CUIT the loaded roll holds with two values of a column that decides the update: refused with
 // the line that gives it again and the line it first came on.
 void rechazarCuitRepetido(db::Connection& conexion, const DisenoPadron& d, const std::string& tabla,
@@ -285,7 +317,10 @@ void rechazarCuitRepetido(db::Connection& conexion, const DisenoPadron& d, const
     for (const ColumnaPadron& c : d.columnas)
         if (c.decide)
             distintos +=
-                std::string(distintos.empty() ? "" : " OR ") + "COUNT(DISTINCT " + c.nombre + ") > 1";
+                std::string(distintos.empty() ? "" : " OR ") + "COUNT(DISTINCT " +
+                (c.campo == C::Alicuota ? "CAST(REPLACE(" + std::string(c.nombre) + ", ',', '.') AS NUMERIC)"
+                                        : std::string(c.nombre)) +
+                ") > 1";
     if (distintos.empty()) return;
     const db::RecordSet rs = conexion.query("SELECT CUIT FROM " + tabla + " GROUP BY CUIT HAVING " +
                                             distintos + " ORDER BY CUIT LIMIT 1");
@@ -303,7 +338,7 @@ void rechazarCuitRepetido(db::Connection& conexion, const DisenoPadron& d, const
             return true;
         }
         for (std::size_t i = 0; i < f.size(); ++i) {
-            if (!d.columnas[i].decide || f[i] == valores[i]) continue;
+            if (!d.columnas[i].decide || mismoValor(d.columnas[i], f[i], valores[i])) continue;
             throw db::LineError(numero, "el CUIT \"" + cuit + "\" ya figura en la línea " +
                                             std::to_string(primera) + " con otro " + d.columnas[i].nombre +
                                             " (\"" + os::controlesVisibles(valores[i]) + "\" y aquí \"" +
@@ -334,28 +369,82 @@ std::size_t LargoMaximoLinea(const DisenoPadron& diseno) {
     return largo;
 }
 
+namespace {
+
+// The first byte of a Windows-1252 line that the code page leaves undefined; -1 when none.
+int indefinidoWindows1252(std::string_view l) {
+    for (const unsigned char c : l)
+        if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) return c;
+    return -1;
+}
+
+// The first line end of Unicode's own or C1 control character (U+0080 to U+009F, U+2028, U+2029) of a
+// UTF-8 line, as "U+XXXX"; empty when none. The engines and the listings take them for line ends.
+std::string controlUnicode(std::string_view l) {
+    for (std::size_t i = 0; i + 1 < l.size(); ++i) {
+        const unsigned char a = static_cast<unsigned char>(l[i]), b = static_cast<unsigned char>(l[i + 1]);
+        char nombre[8];
+        if (a == 0xC2 && b >= 0x80 && b <= 0x9F) {
+            std::snprintf(nombre, sizeof nombre, "U+%04X", b);
+            return nombre;
+        }
+        if (a == 0xE2 && b == 0x80 && i + 2 < l.size() && (l[i + 2] == '\xA8' || l[i + 2] == '\xA9'))
+            return l[i + 2] == '\xA8' ? "U+2028" : "U+2029";
+    }
+    return {};
+}
+
+}  // namespace
+
 FormaArchivoPadron ExaminarArchivoPadron(const DisenoPadron& diseno, const std::filesystem::path& archivo) {
-    bool multibyte = false;
-    std::int64_t noUtf8 = 0;
+    // The file is in one encoding: its mark, else its first line with a byte past ASCII, tells which;
+    // a later line in the other is refused (a roll edited in two programs), not read as mojibake.
+    enum class Codificacion { Desconocida, Utf8, Windows1252 } codificacion = Codificacion::Desconocida;
+    std::int64_t primera = 0;  // the line that told the encoding
+    bool marca = false;
     FormaArchivoPadron forma;
-    forma.marcaUtf8 =
-        recorrerLineas(archivo, LargoMaximoLinea(diseno), [&](std::int64_t numero, std::string_view l) {
-            for (const unsigned char c : l) {
-                if (c < 0x80) continue;
-                if (os::isValidUtf8(l))
-                    multibyte = true;
-                else if (noUtf8 == 0)
-                    noUtf8 = numero;
-                break;
+    forma.marcaUtf8 = recorrerLineas(
+        archivo, LargoMaximoLinea(diseno),
+        [&](std::int64_t numero, std::string_view l) {
+            if (marca) codificacion = Codificacion::Utf8;
+            bool ascii = true;
+            for (const unsigned char c : l)
+                if (c >= 0x80) {
+                    ascii = false;
+                    break;
+                }
+            if (ascii) return true;
+            const bool utf8 = os::isValidUtf8(l);
+            if (codificacion == Codificacion::Desconocida) {
+                codificacion = utf8 ? Codificacion::Utf8 : Codificacion::Windows1252;
+                primera = numero;
+            } else if (utf8 != (codificacion == Codificacion::Utf8)) {
+                if (marca)
+                    throw db::LineError(
+                        numero, "el archivo empieza con la marca de UTF-8 pero la línea no está en UTF-8");
+                throw db::LineError(numero, std::string("la línea está en ") +
+                                                (utf8 ? "UTF-8" : "Windows-1252 (ANSI)") + " pero la línea " +
+                                                std::to_string(primera) + " en " +
+                                                (utf8 ? "Windows-1252 (ANSI)" : "UTF-8") +
+                                                ": el padrón se publica en una sola codificación");
+            }
+            if (utf8) {
+                const std::string control = controlUnicode(l);
+                if (!control.empty())
+                    throw db::LineError(numero, "la línea tiene el carácter de control " + control +
+                                                    ", que ningún padrón lleva");
+            } else if (const int byte = indefinidoWindows1252(l); byte >= 0) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "0x%02X", byte);
+                throw db::LineError(numero, std::string("la línea tiene el byte ") + hex +
+                                                ", que Windows-1252 (ANSI) no define");
             }
             return true;
-        });
-    if (forma.marcaUtf8 && noUtf8 != 0)
-        throw db::LineError(noUtf8,
-                            "el archivo empieza con la marca de UTF-8 pero la línea no está en UTF-8");
+        },
+        &marca);
     // A Windows-1252 text whose accented letters are all valid UTF-8 is not what the agencies publish:
     // such a file was saved as UTF-8 (as "PÉREZ"), and is read so.
-    forma.utf8 = forma.marcaUtf8 || (multibyte && noUtf8 == 0);
+    forma.utf8 = codificacion == Codificacion::Utf8;
     return forma;
 }
 
@@ -364,11 +453,9 @@ db::DelimitedOptions OpcionesCarga(const DisenoPadron& diseno, FormaArchivoPadro
     o.separator = diseno.separador;
     o.trailingSeparator = true;
     o.fromWindows1252 = !forma.utf8;
-    o.checkLine = [&diseno, marca = forma.marcaUtf8](std::vector<std::string_view>& campos,
-                                                     std::vector<std::string>&) mutable {
-        // The mark stands before the first line's first field.
-        if (marca && campos[0].starts_with(kMarcaUtf8)) campos[0].remove_prefix(kMarcaUtf8.size());
-        marca = false;
+    // The mark goes before the lines are read: a mark and a blank line is a blank line.
+    o.utf8Mark = forma.marcaUtf8;
+    o.checkLine = [&diseno](std::vector<std::string_view>& campos, std::vector<std::string>&) {
         for (std::size_t i = 0; i < campos.size(); ++i)
             if (!campoValido(diseno.columnas[i], campos[i]))
                 return MotivoCampo(diseno.columnas[i], campos[i]);

@@ -2,6 +2,7 @@
 #include "data/config/SistemaIni.h"
 #include "tests/support/Scratch.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -278,6 +279,10 @@ TEST(CargarInis, AFileThatCannotBeReadNamesItsFault) {
     std::string soloCr = bien, utf16;
     for (std::size_t i; (i = soloCr.find("\r\n")) != std::string::npos;) soloCr.erase(i + 1, 1);
     for (char c : bien) utf16 += std::string{c, '\0'};
+    std::string conNulo = bien;
+    const std::size_t clave = conNulo.find("ComprobanteVentaA");
+    conNulo.insert(clave + 11, 1, '\0');
+    const long lineaNulo = 1 + std::count(bien.begin(), bien.begin() + static_cast<long>(clave), '\n');
     const std::string kUtf16 =
         "   El archivo Sistema.ini está guardado en UTF-16 (Unicode); guárdelo como texto ANSI o UTF-8.";
     const struct {
@@ -291,6 +296,10 @@ TEST(CargarInis, AFileThatCannotBeReadNamesItsFault) {
          "o LF."},
         {"UTF-16 with its mark", "\xFF\xFE" + utf16, kUtf16},
         {"UTF-16 without a mark", utf16, kUtf16},
+        // A NUL where a key is written: a text file, the line named.
+        {"a NUL in a key", conNulo,
+         "   El archivo Sistema.ini tiene un carácter nulo (NUL) en la línea " + std::to_string(lineaNulo) +
+             "; quítelo y guarde el archivo como texto ANSI o UTF-8."},
     };
     const std::filesystem::path dir = prueba::scratchFolder("config");
     const std::filesystem::path file = config::RutaSistemaIni(dir);

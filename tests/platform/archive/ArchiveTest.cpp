@@ -3,7 +3,9 @@
 #include "support/Craft.h"
 #include "tests/support/Scratch.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -314,6 +316,59 @@ TEST(ArchiveReading, AnEmptyFileIsNoArchive) {
     // An archive without entries is not an empty file.
     archive::ZipWriter(dir / "vacio.zip").commit();
     EXPECT_TRUE(archive::listZip(dir / "vacio.zip").empty());
+}
+
+// The libraries' faults are told in the program's words, never in their English: a text file, a zip
+// cut short, a tar cut short, a file that is not there.
+TEST(ArchiveReading, TheLibrariesFaultsAreToldInSpanish) {
+    const fs::path dir = prueba::scratchFolder("archive");
+    writeFile(dir / "Texto.zip", "this is plain text, not an archive");
+    {
+        archive::ZipWriter w(dir / "entero.zip");
+        w.addBytes("big.bin", noise(200000));
+        w.commit();
+    }
+    std::string bytes;
+    {
+        std::ifstream in(dir / "entero.zip", std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    writeFile(dir / "Cortado.zip", bytes.substr(0, bytes.size() / 2));
+    writeFile(dir / "Cola.zip", bytes.substr(0, bytes.size() - 10));
+    const struct {
+        const char* archivo;
+        std::string zip, otros;  // the zip readers' reason, libarchive's ("": it reads the file)
+    } casos[] = {
+        {"Texto.zip", "no es un archivo ZIP",
+         "no es un archivo comprimido de un formato que el programa lea"},
+        {"Cortado.zip", "no es un archivo ZIP", "el archivo comprimido"},
+        // Its entries are whole: libarchive reads them by their own headers.
+        {"Cola.zip", "no es un archivo ZIP", ""},
+        {"NoEsta.zip", "no existe", "no existe"},
+    };
+    const char* const kIngles[] = {"Unrecognized", "Not a zip",    "Truncated",  "inconsistent",
+                                   "Premature",    "No such file", "Read error", "Damaged"};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.archivo);
+        const fs::path file = dir / c.archivo;
+        auto refused = [&](const char* what, const std::string& reason, auto&& read) {
+            try {
+                read();
+                ADD_FAILURE() << what << " read it";
+            } catch (const archive::ArchiveError& e) {
+                const std::string text = e.what();
+                EXPECT_NE(text.find(c.archivo), std::string::npos) << what << ": " << text;
+                EXPECT_NE(text.find(": " + reason), std::string::npos) << what << ": " << text;
+                for (const char* ingles : kIngles)
+                    EXPECT_EQ(text.find(ingles), std::string::npos) << what << ": " << text;
+            }
+        };
+        refused("listZip", c.zip, [&] { archive::listZip(file); });
+        refused("readZipEntry", c.zip, [&] { archive::readZipEntry(file, "big.bin"); });
+        if (c.otros.empty()) continue;
+        refused("unpackArchive", c.otros, [&] { archive::unpackArchive(file, dir / "any"); });
+        EXPECT_TRUE(tree(dir / "any").empty());
+    }
 }
 
 // Entries are streamed and metered: what passes the size or the ratio limit is refused before it

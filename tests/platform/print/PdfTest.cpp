@@ -180,8 +180,25 @@ TEST(PdfExport, SharedHeadingComesFromAnIncludedFile) {
             e.what(),
             "Roto.inc, línea 2: la fuente \"nada\" no está declarada (font NOMBRE \"familia\" tamaño)");
     }
-    std::ofstream(dir / "Falta.rpt") << "include \"NoEsta.inc\"\n";
-    EXPECT_THROW(renderReport(dir / "Falta.rpt", in), TemplateError);
+    // A name that is no file beside the template is refused naming it, never included as nothing.
+    std::filesystem::create_directories(dir / "Encabezados");
+    for (const auto& [nombre, motivo] :
+         {std::pair<std::string, std::string>{"NoEsta.inc", "no se encuentra el archivo \"NoEsta.inc\""},
+          {"..", "include \"..\" no nombra un archivo"},
+          {".", "include \".\" no nombra un archivo"},
+          {"../Listado.rpt", "no se encuentra el archivo \"../Listado.rpt\""},
+          {"encabezados", "\"encabezados\" es una carpeta, no un archivo para include"}}) {
+        SCOPED_TRACE(nombre);
+        std::ofstream(dir / "Falta.rpt")
+            << "include \"" << nombre << "\"\ndetail height=5mm\n  field 0 0 N\nend\n";
+        try {
+            renderReport(dir / "Falta.rpt", in);
+            ADD_FAILURE() << "included";
+        } catch (const TemplateError& e) {
+            EXPECT_NE(std::string(e.what()).find("Falta.rpt, línea 1: " + motivo), std::string::npos)
+                << e.what();
+        }
+    }
 }
 
 TEST(PdfExport, FailedWriteLeavesNoPartialFileAndKeepsTheOldOne) {

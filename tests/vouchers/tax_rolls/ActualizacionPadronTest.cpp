@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -280,6 +281,120 @@ TEST_P(Actualizacion, TheFileItselfIsReadAsItIsOrRefusedNamingItsFault) {
         actualizar(T::PercepcionCABA, escribir("caba.txt", marca + linea + "\r\n"));
         EXPECT_EQ(admin->scalar("SELECT RAZONSOCIAL FROM PADRON_DN93913").toText(), "PÉREZ Hnos S.A.");
     }
+}
+
+// The City's roll is read in one encoding: its mark, else its first line past ASCII, tells which, and a
+// line in the other is refused naming it (2,000 UTF-8 names and one in Windows-1252 were once read
+// whole as Windows-1252). Bytes Windows-1252 leaves undefined, C1 controls and Unicode's line
+// separators in UTF-8, a mark then a blank line, UTF-16 without its mark: refused before anything is
+// stored, or taken as what they are. A rate is compared as a number: "2,50" and "2,5" are one rate.
+TEST_P(Actualizacion, TheCityRollInOneEncodingItsRatesAsNumbers) {
+    actualizar(T::PercepcionCABA, archivo("previo.txt", {caba(kA, "D", "2,5", "0,00", "3", "1")}));
+    const std::string antes = cuentas(), logAntes = log();
+    auto escribir = [&](const std::string& nombre, const std::string& bytes) {
+        const std::filesystem::path p = carpeta_ / "Importaciones" / nombre;
+        std::ofstream(p, std::ios::binary) << bytes;
+        return p;
+    };
+    // The City's line with its name as given: "PÉREZ" in UTF-8, "GÓMEZ" in Windows-1252.
+    auto conNombre = [](const std::string& cuit, const std::string& nombre, const char* perc = "1") {
+        std::string l = caba(cuit, "D", perc, "0", "1", "1");
+        return l.replace(l.find("Pe\xF1"
+                                "a Hnos S.A."),
+                         std::string("Pe\xF1"
+                                     "a Hnos S.A.")
+                             .size(),
+                         nombre);
+    };
+    const std::string perez = conNombre(kB, "P\xC3\x89REZ"), gomez = conNombre(kC, "G\xD3MEZ");
+    std::string dosMil;
+    for (int i = 0; i < 2000; ++i) dosMil += perez + "\r\n";
+    const std::string vacio = "El archivo no tiene ningún registro del padrón";
+    struct Malo {
+        std::string nombre, bytes;
+        std::int64_t linea;  // 0: the file has nothing to load
+        std::string motivo;
+    };
+    std::vector<Malo> malos = {
+        {"2,000 UTF-8 lines and one in Windows-1252", dosMil + gomez + "\r\n", 2001,
+         "la línea está en Windows-1252 (ANSI) pero la línea 1 en UTF-8"},
+        {"a UTF-8 line right after a Windows-1252 one", gomez + "\r\n" + perez + "\r\n", 2,
+         "la línea está en UTF-8 pero la línea 1 en Windows-1252 (ANSI)"},
+        {"the mark then a line in Windows-1252", "\xEF\xBB\xBF" + perez + "\r\n" + gomez + "\r\n", 2,
+         "el archivo empieza con la marca de UTF-8 pero la línea no está en UTF-8"},
+        {"U+0085 in UTF-8", perez + "\r\n" + conNombre(kD, "P\xC3\x89REZ\xC2\x85S.A.") + "\r\n", 2,
+         "la línea tiene el carácter de control U+0085"},
+        {"U+2028 in UTF-8", conNombre(kD, "P\xC3\x89REZ\xE2\x80\xA8S.A.") + "\r\n", 1,
+         "la línea tiene el carácter de control U+2028"},
+        {"U+0080 in UTF-8", conNombre(kD, "\xC2\x80") + "\r\n", 1,
+         "la línea tiene el carácter de control U+0080"},
+        {"the mark then a blank line", "\xEF\xBB\xBF\r\n", 0, vacio},
+        {"the mark alone", "\xEF\xBB\xBF", 0, vacio},
+        {"UTF-16 without its mark, little-endian",
+         std::string("2\0"
+                     "6\0"
+                     "0\0"
+                     "2\0",
+                     8),
+         1, "el archivo está en UTF-16"},
+        {"UTF-16 without its mark, big-endian",
+         std::string("\0"
+                     "2\0"
+                     "6\0"
+                     "0\0"
+                     "2",
+                     8),
+         1, "el archivo está en UTF-16"},
+        {"the same CUIT with another rate",
+         caba(kD, "D", "2,50", "0", "1", "1") + "\r\n" + caba(kD, "D", "2,51", "0", "1", "1") + "\r\n", 2,
+         "el CUIT \"" + std::string(kD) +
+             "\" ya figura en la línea 1 con otro ALICUOTAPERC (\"2,50\" y aquí \"2,51\")"},
+    };
+    // Each byte Windows-1252 leaves undefined; 0x80 (the euro) and 0x9F (Ÿ) beside them are letters.
+    for (const char* byte : {"\x81", "\x8D", "\x8F", "\x90", "\x9D"}) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(byte[0]));
+        malos.push_back(
+            {std::string("the undefined byte ") + hex,
+             gomez + "\r\n" + conNombre(kD, std::string("G") + byte) + "\r\n", 2,
+             std::string("la línea tiene el byte ") + hex + ", que Windows-1252 (ANSI) no define"});
+    }
+    for (const Malo& m : malos) {
+        SCOPED_TRACE(m.nombre);
+        try {
+            actualizar(T::PercepcionCABA, escribir("malo.txt", m.bytes));
+            ADD_FAILURE() << "loaded";
+        } catch (const ErrorActualizacion& e) {
+            EXPECT_EQ(e.etapa, ErrorActualizacion::Etapa::Lectura);
+            if (m.linea > 0) {
+                EXPECT_EQ(e.linea, m.linea);
+                EXPECT_NE(e.descripcion.find("Línea " + std::to_string(m.linea) + ": " + m.motivo),
+                          std::string::npos)
+                    << e.descripcion;
+            } else {
+                EXPECT_NE(e.descripcion.find(m.motivo), std::string::npos) << e.descripcion;
+            }
+        }
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM PADRON_DN93913"), 1);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM PADRON_DN93913 WHERE CUIT = ?", {Value(kA)}), 1);
+        EXPECT_EQ(cuentas(), antes);
+        EXPECT_EQ(log(), logAntes);
+    }
+
+    // Taken as they are: the euro and Ÿ of Windows-1252, the mark then a blank line before the roll, one
+    // CUIT with its rate written two ways.
+    actualizar(T::PercepcionCABA, escribir("bien.txt", gomez + "\r\n" + conNombre(kD, "G\x80\x9F") + "\r\n"));
+    EXPECT_EQ(admin->scalar("SELECT RAZONSOCIAL FROM PADRON_DN93913 WHERE CUIT = ?", {Value(kD)}).toText(),
+              "G€Ÿ");
+    actualizar(T::PercepcionCABA, escribir("uno.txt", conNombre(kD, "PEÑA", "2,5") + "\r\n" + dosMil));
+    const std::string conUnaLinea = cuentas();
+    actualizar(T::PercepcionCABA,
+               escribir("bien.txt", "\xEF\xBB\xBF\r\n" + conNombre(kD, "PEÑA", "2,50") + "\r\n" +
+                                        conNombre(kD, "PEÑA", "2,5") + "\r\n" + dosMil));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PADRON_DN93913 WHERE CUIT = ?", {Value(kD)}), 2);
+    EXPECT_EQ(admin->scalar("SELECT RAZONSOCIAL FROM PADRON_DN93913 WHERE CUIT = ?", {Value(kB)}).toText(),
+              "PÉREZ");
+    EXPECT_EQ(cuentas(), conUnaLinea);
 }
 
 // A file with nothing to load (0 bytes, or blank lines only: what a failed download leaves), a file
