@@ -3,6 +3,7 @@
 #include "business/CuentasAlertas.h"
 #include "data/Bloqueos.h"
 #include "grain/records/CLS_InformeProceso.h"
+#include "platform/net/Soap.h"
 #include "platform/os/Files.h"
 #include "platform/os/Text.h"
 
@@ -33,10 +34,15 @@ std::string conCeros(std::int64_t n, int ancho) {
 }
 
 // One line per error: its code, a blank and its text.
+// AFIP's errors a line each, each cut as a box takes AFIP's texts, the first few of a long list and then
+// how many more there were, so that a box stays readable whatever the answer held.
 std::string lineasError(const std::vector<net::wslpg::Message>& errores) {
-    std::string out;
-    for (const auto& e : errores) out += e.codigo + " " + e.descripcion + "\r";
-    return out;
+    std::vector<std::string> lineas;
+    lineas.reserve(std::min(errores.size(), net::kMaxJoinedMessages));
+    for (std::size_t i = 0; i < errores.size() && i < net::kMaxJoinedMessages; ++i)
+        lineas.push_back(net::boxText(errores[i].codigo + " " + errores[i].descripcion));
+    const std::string lista = net::joinedMessages(lineas, errores.size() - lineas.size(), "\r");
+    return lista.empty() ? lista : lista + "\r";
 }
 
 // The copy files of an exchange under GLO_PathWSCG, named after the UEN being processed and `clave`.

@@ -399,6 +399,18 @@ TEST_P(CertificacionAFIP, TheSectionsLeaveOutWhatTheirFlagsSay) {
         "cgInformarCalidad exitosa paro con los siguientes errores:\r2100 Calidad inválida", MsgResult::OK,
         "Error AFIP:");
     EXPECT_FALSE(grain::ProcesarCertificadoAFIP(s(), "IC", cab, pri, {}, {}, orden, sucursal, numero, coe));
+
+    // A long list of errors: the first ten, each cut to what a box takes, then how many more.
+    FakeWslpg::Answer muchos{FakeWslpg::Kind::Errors, {}};
+    for (int i = 1; i <= 12; ++i) muchos.errors.push_back({std::to_string(2100 + i), std::string(600, 'x')});
+    for (const char* parte :
+         {"errores:\r2101 xxxx", "x...\r2102 xxxx", "x...\r2110 xxxx", "x...\ry 2 errores más"}) {
+        SCOPED_TRACE(parte);
+        afip->wslpg.queue(muchos);
+        ana->host.expectMessage(parte, MsgResult::OK, "Error AFIP:");
+        EXPECT_FALSE(
+            grain::ProcesarCertificadoAFIP(s(), "IC", cab, pri, {}, {}, orden, sucursal, numero, coe));
+    }
 }
 
 // A certificate of each section, in AFIP's shape: AFIP takes it, with its kilos' decimals.
