@@ -565,7 +565,8 @@ TEST_P(VentasFacturacion, ThePointOfSaleAndTheDate) {
 // the legend again.
 TEST_P(VentasFacturacion, TheObservationsKeepWhatWasTypedWhenTheBranchIsValidatedAgain) {
     libro("DA", 1);
-    admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_LEYENDA = 'Gracias por su compra' WHERE TCC_CODIGO = 'FV'");
+    admin->execute(
+        "UPDATE IETCOMPROBTCODIGO SET TCC_LEYENDA = 'Gracias por su compra' WHERE TCC_CODIGO = 'FV'");
     clave("A", "", "FV");
     abrir(directo(), [&](F& f) {
         const auto enter = [&] { f.pressKey(ui::keys::Return, 0); };
