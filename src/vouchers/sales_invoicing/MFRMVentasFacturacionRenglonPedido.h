@@ -523,7 +523,11 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     bool conceptoAFIP(int fila);
     void percepcionAFIP(const ui::Grid& tributos, int fila);
     bool cargarTalonario(std::int16_t sucursal);
+    // The loaded book in the header; its legend goes into the observations only while they hold no text
+    // of the user's (empty, or the legend proposed before), so that a branch validated again loses
+    // nothing typed there.
     void mostrarTalonario();
+    std::string LOC_LeyendaPropuesta;
     // A new voucher's date: the general date, or its book's last issue date when later (`conLibro`:
     // the book of this voucher is loaded). A date the user typed over the proposal stays.
     void proponerFecha(bool conLibro);

@@ -249,7 +249,11 @@ void MFRMVentasFacturacionRenglonPedido::mostrarTalonario() {
     FTXTCodigoComprobante.setText(s_.GLO_CodigoComprobante);
     FTXTLetracomprobante.setText(s_.GLO_LetraComprobante);
     FPLINumeroComprobante.setText(std::to_string(numeroPropuesto()));
-    FPMEObservaciones.setText(LeyendaComprobante());
+    // (Compared in capitals: leaving the box writes it so.)
+    const std::string actual = os::asciiUpper(os::Trim(FPMEObservaciones.text()));
+    if (!actual.empty() && actual != os::asciiUpper(os::Trim(LOC_LeyendaPropuesta))) return;
+    LOC_LeyendaPropuesta = LeyendaComprobante();
+    FPMEObservaciones.setText(LOC_LeyendaPropuesta);
 }
 
 void MFRMVentasFacturacionRenglonPedido::proponerFecha(bool conLibro) {

@@ -412,14 +412,23 @@ TEST_P(NovedadesVencimientos, AClickIntoTheDescriptionTakesTheTypingThere) {
     EXPECT_EQ(f.FTXTDescripcion.text(), "Flete T7");
     EXPECT_EQ(f.FSPRVencimientos.value(1, f.ColImporte), "100");
 
+    // The amount typed over with 0 and the cell still being edited, as a user leaves it with a click:
+    // every click into the box is refused with the plan's boxes again, never silently, and the typing
+    // then goes on in the cell the grid keeps.
     f.requestFocus(f.FSPRVencimientos);
-    escribir(f, 1, f.ColImporte, "0");
-    host_.expectMessage("Al menos se debe ingresar un renglon", MsgResult::OK, "Atención");
-    host_.expectMessage("Verifique Cuotas de Vencimientos", MsgResult::OK, "Atención");
-    host_.expectMessage("Verifique Totales de Vencimientos", MsgResult::OK, "Atención");
-    f.clickControl(f.FTXTDescripcion);
-    EXPECT_EQ(f.activeControl(), &f.FSPRVencimientos);
+    f.typeText("0");
+    for (int clic = 1; clic <= 2; ++clic) {
+        SCOPED_TRACE(clic);
+        host_.expectMessage("Al menos se debe ingresar un renglon", MsgResult::OK, "Atención");
+        host_.expectMessage("Verifique Cuotas de Vencimientos", MsgResult::OK, "Atención");
+        host_.expectMessage("Verifique Totales de Vencimientos", MsgResult::OK, "Atención");
+        f.clickControl(f.FTXTDescripcion);
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        EXPECT_EQ(f.activeControl(), &f.FSPRVencimientos);
+    }
+    f.typeText("5");
     EXPECT_EQ(f.FTXTDescripcion.text(), "Flete T7");
+    EXPECT_EQ(f.FSPRVencimientos.text(1, f.ColImporte), "05");
 }
 
 }  // namespace

@@ -560,6 +560,50 @@ TEST_P(VentasFacturacion, ThePointOfSaleAndTheDate) {
     }
 }
 
+// The book's legend proposed in "Observaciones" as the branch is validated is typed over; what the user
+// typed there stays when the branch is validated again (back to it and Enter), and an emptied box takes
+// the legend again.
+TEST_P(VentasFacturacion, TheObservationsKeepWhatWasTypedWhenTheBranchIsValidatedAgain) {
+    libro("DA", 1);
+    admin->execute(
+        "UPDATE IETCOMPROBTCODIGO SET TCC_LEYENDA = 'Gracias por su compra' WHERE TCC_CODIGO = 'FV'");
+    clave("A", "", "FV");
+    abrir(directo(), [&](F& f) {
+        const auto enter = [&] { f.pressKey(ui::keys::Return, 0); };
+        const auto sucursalDeNuevo = [&] {
+            f.clickControl(f.FPLISucursal);
+            ASSERT_EQ(f.activeControl(), &f.FPLISucursal);
+            enter();
+            EXPECT_NE(f.activeControl(), &f.FPLISucursal);
+        };
+        f.requestFocus(f.FPLICodigoCuenta);
+        f.typeText("100");
+        enter();
+        f.requestFocus(f.FPLISucursal);
+        f.typeText("1");
+        enter();
+        EXPECT_EQ(f.FPMEObservaciones.text(), "Gracias por su compra");
+        for (int i = 0; i < 4 && f.activeControl() != &f.FPMEObservaciones; ++i) enter();
+        ASSERT_EQ(f.activeControl(), &f.FPMEObservaciones);
+        f.typeText("Flete corto");
+        EXPECT_EQ(f.FPMEObservaciones.text(), "Flete corto");
+        sucursalDeNuevo();
+        EXPECT_EQ(f.FPMEObservaciones.text(), "FLETE CORTO");
+
+        f.requestFocus(f.FPMEObservaciones);
+        f.FPMEObservaciones.setText("");
+        sucursalDeNuevo();
+        EXPECT_EQ(f.FPMEObservaciones.text(), "Gracias por su compra");
+        // The legend left in the box (written in capitals on leaving it) is the form's, not the user's.
+        f.requestFocus(f.FPMEObservaciones);
+        admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_LEYENDA = 'Otra leyenda' WHERE TCC_CODIGO = 'FV'");
+        sucursalDeNuevo();
+        EXPECT_EQ(f.FPMEObservaciones.text(), "Otra leyenda");
+        host_.expectMessage("descartar", ui::MsgResult::Yes);
+        f.clickControl(f.SCMDSalir);
+    });
+}
+
 // The legend's "......" takes option 146 with thousands and two decimals; without the option the
 // legend stays as it is.
 TEST_P(VentasFacturacion, TheLegendWithOption146) {
