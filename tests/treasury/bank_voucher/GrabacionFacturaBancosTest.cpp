@@ -26,7 +26,8 @@ class GrabacionFacturaBancos : public FacturaBancos {
     void SetUp() override {
         FacturaBancos::SetUp();
         if (IsSkipped()) return;
-        admin->execute("UPDATE IEPARAMETROS SET PAR_ENT_BANCOS = 4");
+        // The vouchers posted here are of January and February 2021: open months.
+        admin->execute("UPDATE IEPARAMETROS SET PAR_ENT_BANCOS = 4, PAR_GEN_ANIOMESIVACOMPRAS = '202012'");
         treasury::IECargarParametros(s());
         admin->execute(
             "UPDATE IETCOMPROBTCODIGO SET TCC_CLASEMOV = 1, TCC_TIPOENTIDAD = 4, TCC_AFECTACION = 'H', "
