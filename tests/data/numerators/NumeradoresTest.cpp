@@ -925,8 +925,8 @@ TEST_P(Numeradores, AFrozenStationHoldingANumberIsHeardOfWithinTheLockWaitAndNoN
             if (c.respuesta == MsgResult::Retry) kill(ana, SIGCONT);
         };
         if (!c.terminadaPorElServidor)
-            luis.host.expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red", c.respuesta,
-                                    prueba::kCajaBloqueo);
+            luis.host.expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red",
+                                    c.respuesta, prueba::kCajaBloqueo);
         std::int32_t deLuis = 0;
         {
             data::TransaccionGrabacion grabacion(*luis);
