@@ -106,12 +106,20 @@ std::string FaltaPeriodoIva(const PeriodosIva& par, std::string_view libroIva) {
     if (os::Trim(libroIva).empty()) return {};
     const bool compras = libroIva == "C";
     const std::string cerrado = os::Trim(ultimoCerradoDe(par, libroIva));
-    if (anioMes(cerrado)) return {};
-    const std::string libro = std::string("el último período cerrado del Subdiario de IVA ") +
-                              (compras ? "Compras" : "Ventas") + " (" +
-                              (compras ? "PAR_GEN_ANIOMESIVACOMPRAS" : "PAR_GEN_ANIOMESIVAVENTAS") + ")";
-    if (cerrado.empty()) return "Falta definir en Parámetros " + libro;
-    return "En Parámetros, " + libro + " no es un período aaaamm: \"" + cerrado + "\"";
+    // Empty: no month of the book has been closed yet.
+    if (cerrado.empty() || anioMes(cerrado)) return {};
+    return std::string("En Parámetros, el último período cerrado del Subdiario de IVA ") +
+           (compras ? "Compras" : "Ventas") + " (" +
+           (compras ? "PAR_GEN_ANIOMESIVACOMPRAS" : "PAR_GEN_ANIOMESIVAVENTAS") +
+           ") no es un período aaaamm: \"" + cerrado + "\"";
+}
+
+std::string PeriodoIvaAbierto(const PeriodosIva& par, std::string_view libroIva, const std::string& periodo) {
+    if (os::Trim(libroIva).empty()) return periodo;
+    if (const std::string falta = FaltaPeriodoIva(par, libroIva); !falta.empty())
+        throw config::ErrorEjecucion(config::kErrorTiposNoCoinciden, falta);
+    const auto abierto = PrimerPeriodoAbiertoSiHay(ultimoCerradoDe(par, libroIva));
+    return abierto && periodo < *abierto ? *abierto : periodo;
 }
 
 bool VerificarPeriodoIva(data::Session& s, const PeriodosIva& par, std::string_view libroIva) {
@@ -182,10 +190,10 @@ bool ValidarFechaComprobante(data::Session& s, const PeriodosIva& par, db::DateT
     }
     if (!correlativa || (libroIva != "C" && libroIva != "V")) return true;
     if (!VerificarPeriodoIva(s, par, libroIva)) return false;
-    std::string abierto = PrimerPeriodoAbierto(ultimoCerradoDe(par, libroIva));
-    if (periodoDe(fecha) >= abierto) return true;
+    const auto abierto = PrimerPeriodoAbiertoSiHay(ultimoCerradoDe(par, libroIva));
+    if (!abierto || periodoDe(fecha) >= *abierto) return true;
     advertir(s, "Fecha no respeta Subdiario de IVA corriente");
-    fecha = primerDia(abierto);
+    fecha = primerDia(*abierto);
     return false;
 }
 
@@ -196,11 +204,10 @@ void AjustarPeriodoIva(const PeriodosIva& par, const std::string& fechaComproban
         fechaAsiento = fechaComprobante;
         return;
     }
-    // The saves check first (documents::PeriodoIvaGrabable); a path that did not still names the setting.
-    if (const std::string falta = FaltaPeriodoIva(par, libroIva); !falta.empty())
-        throw config::ErrorEjecucion(config::kErrorTiposNoCoinciden, falta);
-    const std::string abierto = PrimerPeriodoAbierto(ultimoCerradoDe(par, libroIva));
-    if (periodoIva < abierto) {
+    // The saves check the setting first (documents::PeriodoIvaGrabable); a path that did not still
+    // names it.
+    const std::string abierto = PeriodoIvaAbierto(par, libroIva, periodoIva);
+    if (abierto != periodoIva) {
         periodoAsiento = abierto;
         fechaAsiento = "01/" + abierto.substr(4, 2) + "/" + abierto.substr(0, 4);
         return;
@@ -225,8 +232,10 @@ bool VerificarBloqueoComprobante(data::Session& s, const PeriodosIva& par, const
                                  const std::string& periodoIva, const std::string& libroIva,
                                  const BuscarPopMovimiento& buscarPop) {
     if ((libroIva == "C" || libroIva == "V") && !periodoIva.empty()) {
-        std::string cerrado = ultimoCerradoDe(par, libroIva);
-        if (!cerrado.empty() && std::stol(cerrado) >= std::stol(periodoIva)) {
+        // A setting that is no month cannot tell whether the period is closed: the voucher stays as it is.
+        if (!VerificarPeriodoIva(s, par, libroIva)) return true;
+        const auto cerrado = anioMes(ultimoCerradoDe(par, libroIva));
+        if (cerrado && cerrado->first * 100 + cerrado->second >= std::stol(periodoIva)) {
             advertir(s, "Comprobante con IVA pertenciente a un periodo Cerrado");
             return true;
         }

@@ -16,7 +16,9 @@
 
 namespace business {
 
-// The last closed VAT periods ("yyyymm") of IEPARAMETROS (GLO_ParametrosIE).
+// The last closed VAT periods ("yyyymm") of IEPARAMETROS (GLO_ParametrosIE). Each is read one way
+// everywhere: empty (null) means that no month of its book is closed yet; any other text must be a
+// month "yyyymm", and one that is not is refused by name (FaltaPeriodoIva) before a voucher is placed.
 struct PeriodosIva {
     std::string PAR_GEN_ANIOMESIVACOMPRAS;
     std::string PAR_GEN_ANIOMESIVAVENTAS;
@@ -33,12 +35,18 @@ std::string PrimerPeriodoAbierto(std::string_view ultimoCerrado);
 // closed: none when it is empty, or when it is not a month (FaltaPeriodoIva names that one).
 std::optional<std::string> PrimerPeriodoAbiertoSiHay(std::string_view ultimoCerrado);
 
+// The VAT period "yyyymm" a voucher of the book `libroIva` is placed in: `periodo`, or the book's first
+// open period when `periodo` is earlier (closed); `periodo` itself when no month is closed or there is
+// no book. A setting that is not a month throws config::ErrorEjecucion (13) with FaltaPeriodoIva's text:
+// the saves check it before they write (documents::PeriodoIvaGrabable).
+std::string PeriodoIvaAbierto(const PeriodosIva& par, std::string_view libroIva, const std::string& periodo);
+
 // What stops a voucher of the VAT book `libroIva` ("C" purchases, any other text sales; empty after
-// trimming: no book) from being placed in a VAT period: "" when the book's last closed period is set
-// as a month "yyyymm" (or there is no book), otherwise the message naming the setting of IEPARAMETROS
-// that is missing or is not a month.
+// trimming: no book) from being placed in a VAT period: "" when the book's last closed period is empty
+// (no month closed) or a month "yyyymm" (or there is no book), otherwise the message naming the setting
+// of IEPARAMETROS that is not a month.
 std::string FaltaPeriodoIva(const PeriodosIva& par, std::string_view libroIva);
-// FaltaPeriodoIva shown (warning, "Atención") and false; true when nothing is missing.
+// FaltaPeriodoIva shown (warning, "Atención") and false; true when the setting can be read.
 bool VerificarPeriodoIva(data::Session& s, const PeriodosIva& par, std::string_view libroIva);
 
 // The VAT period of a new voucher ("mmyyyy", the mask's unformatted text): the month after the last
@@ -57,17 +65,18 @@ FechaPeriodoAsiento FechaAsientoPorPeriodoIva(const db::DateTime& emision, std::
 
 // Mode "A" only. False after a message, with `fecha` moved to the date the form shows next.
 // `verificaCierre` "S" also refuses dates in the closed current-account period; `libroIva` is the
-// model's VAT sub-journal ("C" purchases, "V" sales, other: none). A book whose last closed period is
-// not set refuses the date with VerificarPeriodoIva's message, `fecha` as typed.
+// model's VAT sub-journal ("C" purchases, "V" sales, other: none). A book with no month closed takes any
+// date; one whose setting is not a month refuses the date with VerificarPeriodoIva's message, `fecha` as
+// typed.
 bool ValidarFechaComprobante(data::Session& s, const PeriodosIva& par, db::DateTime& fecha,
                              const db::DateTime& fechaMinima, const db::DateTime& fechaReferencia,
                              std::string_view verificaCierre, std::string_view libroIva,
                              std::string_view modo);
 
 // The journal entry's date ("dd/mm/yyyy") and VAT period for a voucher: moved to the first open
-// period of the book when the given one is closed. The saves check the book's period before they
-// write (documents::PeriodoIvaGrabable); one not set throws config::ErrorEjecucion (13) with
-// FaltaPeriodoIva's text, which the save's error box shows.
+// period of the book when the given one is closed (PeriodoIvaAbierto); kept as given when no month is
+// closed. The saves check the book's setting before they write (documents::PeriodoIvaGrabable); one
+// that is not a month throws config::ErrorEjecucion (13) with FaltaPeriodoIva's text.
 void AjustarPeriodoIva(const PeriodosIva& par, const std::string& fechaComprobante,
                        const std::string& periodoIva, const std::string& libroIva, std::string& fechaAsiento,
                        std::string& periodoAsiento);
@@ -93,7 +102,8 @@ std::string TextoMovimientoEnPop(const std::string& tipo, const std::string& cod
                                  const std::string& titulo = "Movimiento Existente en Pop");
 
 // True = the voucher must not be modified or deleted (the message has been shown). A voucher whose
-// entry has no VAT period is not held by the closed-period rule.
+// entry has no VAT period, or whose book has no month closed, is not held by the closed-period rule; a
+// book whose setting is not a month holds it with VerificarPeriodoIva's message.
 bool VerificarBloqueoComprobante(data::Session& s, const PeriodosIva& par, const ClaveDocumento& clave,
                                  const std::string& periodoIva, const std::string& libroIva,
                                  const BuscarPopMovimiento& buscarPop = {});

@@ -53,6 +53,9 @@ PalabrasError PalabrasDe(const std::exception& e) {
     // A record another station holds: who, and that nothing was saved.
     if (auto* tomado = dynamic_cast<const db::LockTimeout*>(&e))
         return {TextoRegistroTomado(*tomado), e.what()};
+    // A row already there under the same key: which table, and that nothing was saved.
+    if (auto* repetida = dynamic_cast<const db::DuplicateKey*>(&e))
+        return {TextoClaveRepetida(repetida->table()), e.what()};
     // A damaged file, a text the database refuses (or one wider than its column), a procedure's worded
     // refusal and a value refused for its field are told to the user in Spanish.
     if (dynamic_cast<const db::CorruptDatabase*>(&e) || dynamic_cast<const db::InvalidText*>(&e) ||
@@ -63,6 +66,12 @@ PalabrasError PalabrasDe(const std::exception& e) {
         dynamic_cast<const std::system_error*>(&e))
         return {"", e.what()};
     return {e.what(), ""};
+}
+
+std::string TextoClaveRepetida(std::string_view tabla) {
+    std::string t = "Ya existe un registro grabado con la misma identificación";
+    if (!tabla.empty()) t += " en la tabla " + std::string(tabla);
+    return t + ".\r\nNo se grabó nada.";
 }
 
 void MostrarErrorRDO(Session& s, const std::exception& e, std::string_view prefijo) {

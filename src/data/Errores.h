@@ -44,6 +44,9 @@ struct PalabrasError {
     std::string tras(const std::string& separador) const;
 };
 PalabrasError PalabrasDe(const std::exception& e);
+// The program's words for a row already stored under the key a write gave (db::DuplicateKey): the
+// table, and that nothing was saved.
+std::string TextoClaveRepetida(std::string_view tabla);
 // The error box of the routines that read on the read connection: `prefijo`, the RDO number, a line
 // break (CR LF) and the description, with the critical-error icon and the title "Mensaje de Error".
 void MostrarErrorRDO(Session& s, const std::exception& e, std::string_view prefijo = "Numero: ");

@@ -11,6 +11,8 @@ namespace {
 
 const std::string kCR = "\r";
 constexpr std::int32_t kSinRetorno = 99999;
+// The step a failed call names when no step named itself.
+constexpr const char* kSinPaso = "Funcion Grabar: ElQuery = Null";
 
 // Executes the query the way the protocol does (errors do not stop it): Err is cleared first and
 // set by a failed execution, which leaves the return value Null.
@@ -90,12 +92,34 @@ void TomarError(Session& s, const std::exception& e, std::int32_t numero) {
     s.Err.Description = p.propias;
     s.Err.Detalle = p.delMotor;
     s.Err.RegistroTomado = dynamic_cast<const db::LockTimeout*>(&e) != nullptr;
+    const auto* bd = dynamic_cast<const db::Error*>(&e);
+    s.Err.ClaveRepetida = bd && bd->isUniqueViolation();
+    s.Err.Procedimiento.clear();
+    if (const auto* repetida = dynamic_cast<const db::DuplicateKey*>(&e))
+        s.Err.Procedimiento = repetida->procedure();
+    else if (const auto* rechazo = dynamic_cast<const db::ProcedureRefusal*>(&e))
+        s.Err.Procedimiento = rechazo->procedure();
 }
 
 void MostrarErrorGrabacion(Session& s, std::int32_t numeroInterno) {
     if (s.Err.RegistroTomado) {
         s.GLO_Respuesta =
             static_cast<std::int32_t>(MostrarRegistroTomado(s, s.Err.Description, s.Err.Detalle));
+        return;
+    }
+    if (s.Err.ClaveRepetida) {
+        // A plain condition, not an internal error: the step, the table and that nothing was saved.
+        // A procedure's own words (a number already taken) say what was met; the save says the rest.
+        std::string texto = s.Err.Description.empty() ? TextoClaveRepetida({}) : s.Err.Description;
+        if (texto.find("No se grabó nada.") == std::string::npos) texto += "\r\nNo se grabó nada.";
+        // A step that did not name itself is the procedure that met the row.
+        const std::string& paso =
+            (s.ProcesoGrabacion.empty() || s.ProcesoGrabacion == kSinPaso) && !s.Err.Procedimiento.empty()
+                ? s.Err.Procedimiento
+                : s.ProcesoGrabacion;
+        s.GLO_Respuesta = static_cast<std::int32_t>(
+            s.host.msgBox("No se pudo grabar en:  " + paso + kCR + kCR + texto, ui::msg::Exclamation,
+                          "Registro Existente", s.Err.Detalle));
         return;
     }
     PalabrasError p{s.Err.Description, s.Err.Detalle};
@@ -124,8 +148,7 @@ bool Grabar(Session& s, std::vector<db::Value>& ParametrosSalida, const InformeG
         informar(retorno, error);
     };
     if (retorno.isNull()) {
-        std::string proceso =
-            s.ProcesoGrabacion.empty() ? "Funcion Grabar: ElQuery = Null" : s.ProcesoGrabacion;
+        std::string proceso = s.ProcesoGrabacion.empty() ? kSinPaso : s.ProcesoGrabacion;
         fallido(proceso, kSinRetorno);
     } else if (!esCero(retorno)) {
         fallido(q.SQL, comoNumero(retorno));

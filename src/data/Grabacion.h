@@ -65,7 +65,9 @@ bool GrabarLlamada(Session& s, const char* rutina, std::string_view llamada,
 
 // The save error box: "Ha Ocurrido un Error al Intentar Grabar en:  " + ProcesoGrabacion, the last
 // run-time error (Err), the internal number and the support line; an engine's words are its
-// detail. The answer goes to GLO_Respuesta.
+// detail. A record another station holds shows the lock's box instead, and a row already stored under
+// the key a step wrote "Registro Existente": the step, the table and that nothing was saved. The answer
+// goes to GLO_Respuesta.
 void MostrarErrorGrabacion(Session& s, std::int32_t numeroInterno);
 // Keeps an error as the last run-time error (Err) with the number given.
 void TomarError(Session& s, const std::exception& e, std::int32_t numero);

@@ -99,6 +99,13 @@ bool PeriodoIvaGrabable(data::Session& s, const std::string& libroIva) {
     return business::VerificarPeriodoIva(s, par, libroIva);
 }
 
+bool PeriodoIvaDelComprobante(data::Session& s, const std::string& libroIva, std::string& periodo) {
+    const business::PeriodosIva par = business::PeriodosIvaSesion(s);
+    if (!business::VerificarPeriodoIva(s, par, libroIva)) return false;
+    if (!periodo.empty()) periodo = business::PeriodoIvaAbierto(par, libroIva, periodo);
+    return true;
+}
+
 EstadoAntesDeGrabar::EstadoAntesDeGrabar(ui::Edit& numero, std::int16_t& sucursalAsiento,
                                          std::int32_t& numeroAsiento)
     : numero_(numero),

@@ -32,10 +32,16 @@ bool GrabarEnTransaccion(data::Session& s, const std::function<bool()>& cuerpo);
 
 // The first check of a save that places a voucher of the VAT book `libroIva` in a VAT period (its
 // monthly register rows and its journal entry, which a branch keeps only when it keeps entries): the
-// book's last closed period must be set in IEPARAMETROS. Otherwise business::VerificarPeriodoIva's
-// message is shown and false, before anything is written; true with no book or at a branch that
-// keeps no entries.
+// book's last closed period in IEPARAMETROS is empty (no month closed) or a month. Otherwise
+// business::VerificarPeriodoIva's message is shown and false, before anything is written; true with no
+// book or at a branch that keeps no entries.
 bool PeriodoIvaGrabable(data::Session& s, const std::string& libroIva);
+
+// The same check for a voucher that keeps its VAT period "yyyymm" in its own row (a received voucher, a
+// bank voucher, a VAT adjustment), at any branch, and the period it is saved in: a period in a closed
+// month of the book moves to the book's first open period (business::PeriodoIvaAbierto); an empty one
+// stays empty. False after business::VerificarPeriodoIva's message, before anything is written.
+bool PeriodoIvaDelComprobante(data::Session& s, const std::string& libroIva, std::string& periodo);
 
 // The numbers a third party's voucher (a received voucher, a bank voucher) holds while it is saved:
 // its key in IETERCEROSCOM (branch and order number), the order number drawn and its journal entry.

@@ -134,7 +134,7 @@ DatosAsientoAjuste DatosAsientoDe(const Registro& r, std::int16_t sucursal, std:
 std::string DocumentoAsientoAjuste(const data::Session& s, const std::string& docContable);
 // The save's check, before anything is written, for the entry an accounting document `docContable`
 // (as DatosAsientoAjuste::DocContable) will write: its date follows the session's VAT book
-// (GLO_SubdiarioIva), whose last closed period must be set (documents::PeriodoIvaGrabable).
+// (GLO_SubdiarioIva), whose last closed period must be readable (documents::PeriodoIvaGrabable).
 bool PeriodoIvaAsientoGrabable(data::Session& s, const std::string& docContable);
 
 // The note's journal entry: the header (dated in the first open VAT period when the note's is

@@ -175,8 +175,10 @@ TEST_P(Gateway, ReadAndCommandErrorsShowTheirBoxAndRaiseTheNumber) {
         FAIL() << "no error raised";
     } catch (const config::ErrorEjecucion& e) {
         EXPECT_EQ(e.numero(), data::kErrorIntegridad);
+        // A key met twice is told in the program's words, the table named.
         EXPECT_EQ(host_.lastMessage()->text,
-                  "No se puede ejecutar el comando SQL\rError: " + std::to_string(data::kErrorIntegridad));
+                  "No se puede ejecutar el comando SQL\rError: " + std::to_string(data::kErrorIntegridad) +
+                      "-" + data::TextoClaveRepetida("GW_PRUEBA"));
         EXPECT_FALSE(host_.lastMessage()->detail.empty());
         EXPECT_EQ(e.detalle(), host_.lastMessage()->detail);
         EXPECT_EQ(host_.lastMessage()->title, "Advertencia");

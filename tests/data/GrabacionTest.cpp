@@ -137,6 +137,59 @@ TEST_P(Grabacion, ASaveOfItsOwnEndsWhole) {
     EXPECT_EQ(filas(), 2);
 }
 
+// A step that meets a row already stored under its key is a plain condition told in the program's words:
+// the step, the table, and that nothing was saved; the save is rolled back whole.
+TEST_P(Grabacion, ADuplicateKeyInsideASaveNamesTheStepAndTheTable) {
+    for (bool conProceso : {false, true}) {
+        SCOPED_TRACE(conProceso ? "a step that names itself" : "a step that does not");
+        s().ProcesoGrabacion = conProceso ? "GrabarAplicacion" : "";
+        data::TransaccionGrabacion grabacion(s());
+        ASSERT_TRUE(alta(1));
+        s().ElQuery = data::rdoQuery(*s().Graba_conexion, "{? = call GW_Alta (?, ?)}");
+        s().ElQuery(1).Value = 1;
+        s().ElQuery(2).Value = "otra";
+        host_.expectMessage(ui::MsgIcon::Exclamation,
+                            std::string("No se pudo grabar en:  ") +
+                                (conProceso ? "GrabarAplicacion" : "GW_Alta") +
+                                "\r\rYa existe un registro grabado con la misma identificación en la tabla "
+                                "GW_PRUEBA.\r\nNo se grabó nada.",
+                            ui::MsgResult::OK, "Registro Existente");
+        std::vector<db::Value> salidas;
+        EXPECT_FALSE(data::Grabar(s(), salidas));
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        EXPECT_NE(host_.lastMessage()->detail.find("GW_PRUEBA"), std::string::npos);
+        EXPECT_FALSE(grabacion.CommitTrans());
+        EXPECT_EQ(filas(), 0);
+    }
+}
+
+// SQLite: another station's save keeps the file; answered "Cancelar", the save that waited for it ends
+// in the lock box's words, as a row held on PostgreSQL does: another station holds what the save needs,
+// nothing was saved, retry; the engine's words are only the detail.
+TEST_P(Grabacion, ALockAnsweredCancelEndsInTheLockBoxsWords) {
+    if (!isSqlite()) GTEST_SKIP() << "PostgreSQL waits for rows, not for the file";
+    auto otra = fresh->open();
+    otra->begin(db::TransactionMode::Save);
+    host_.expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red", ui::MsgResult::Cancel,
+                        prueba::kCajaBloqueo);
+    try {
+        data::GrabarEnTransaccionPropia(s(), [&] { return alta(1); });
+        ADD_FAILURE() << "saved";
+    } catch (const std::exception& e) {
+        data::TomarError(s(), e, data::NumeroErrorRDO(e));
+        host_.expectMessage(
+            ui::MsgIcon::Exclamation,
+            "Otra estación tiene tomado un registro que esta grabación necesita\r\nNo se grabó "
+            "nada. Reintente cuando la otra estación termine.",
+            ui::MsgResult::OK, prueba::kCajaBloqueo);
+        data::MostrarErrorGrabacion(s(), 0);
+        EXPECT_EQ(host_.lastMessage()->detail, "SQLite: database is locked");
+    }
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    otra->rollback();
+    EXPECT_EQ(filas(), 0);
+}
+
 ORV_ON_BOTH_ENGINES(Grabacion);
 
 // ---- the call text of a stored procedure, in each writer's spelling

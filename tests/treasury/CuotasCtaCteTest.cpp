@@ -444,7 +444,8 @@ TEST_P(PagosEnGrabacion, APaymentNumberTakenByAnotherStationFailsTheSecondSave) 
     EXPECT_EQ(numeroDeBeto, 1);
     // Beto's save: a payment of another voucher, then the number taken twice.
     ASSERT_TRUE(alta(b, otra, 1));
-    beto->host.expectMessage(mensaje, ui::MsgResult::OK, "Error grave..!!!");
+    // A number taken by another save is a plain condition, not an internal error.
+    beto->host.expectMessage(mensaje, ui::MsgResult::OK, "Registro Existente");
     EXPECT_FALSE(alta(b, k.conCuota(2), numeroDeBeto));
     EXPECT_FALSE(deBeto->CommitTrans());
     deBeto.reset();

@@ -21,11 +21,17 @@ struct ErrorVB {
     // The step gave up waiting for a record another station holds (db::LockTimeout): the save's box
     // is the lock's, not an internal error's.
     bool RegistroTomado = false;
+    // The step met a row already stored under the same key (db::DuplicateKey, or a procedure's own
+    // refusal of one): the save's box says so, naming the step and the table.
+    bool ClaveRepetida = false;
+    std::string Procedimiento;  // the stored procedure whose statement met it, when known
     void Clear() {
         Number = 0;
         Description.clear();
         Detalle.clear();
         RegistroTomado = false;
+        ClaveRepetida = false;
+        Procedimiento.clear();
     }
 };
 

@@ -257,8 +257,10 @@ void Catalogue::prepareArguments(const Procedure& proc, std::vector<Value>& args
 CallResult Catalogue::runBody(const Procedure& proc, ProcedureCall& call) {
     try {
         proc.body(call);
-    } catch (const ProcedureRefusal&) {
-        throw;  // worded for the user: it goes as it stands
+    } catch (const ProcedureRefusal& e) {
+        // Worded for the user: it goes as it stands, naming the procedure that refused.
+        if (!e.procedure().empty()) throw;
+        throw ProcedureRefusal(e.kind(), e.what(), proc.name);
     } catch (const TextTooLong&) {
         throw;  // names the column itself
     } catch (const IntegerOutOfRange&) {
@@ -268,6 +270,11 @@ CallResult Catalogue::runBody(const Procedure& proc, ProcedureCall& call) {
         std::string msg = e.what();
         if (msg.rfind(proc.name + ":", 0) == 0) throw;
         throw LockTimeout(proc.name + ": " + msg, e.table(), e.holder(), e.engineCode());
+    } catch (const DuplicateKey& e) {
+        // Keeps the table the save's box names.
+        std::string msg = e.what();
+        if (msg.rfind(proc.name + ":", 0) == 0) throw;
+        throw DuplicateKey(proc.name + ": " + msg, e.table(), e.engineCode(), proc.name);
     } catch (const Error& e) {
         std::string msg = e.what();
         if (msg.rfind(proc.name + ":", 0) == 0) throw;

@@ -75,11 +75,34 @@ class LockTimeout : public Error {
     std::string table_, holder_;
 };
 
+// A row already stored under the same primary or unique key. Kind UniqueViolation. `table` is the table
+// of that key in upper case, "" when the engine does not tell; `procedure` the catalogue's procedure
+// whose statement met it, "" outside one.
+class DuplicateKey : public Error {
+  public:
+    DuplicateKey(const std::string& message, std::string table, int engineCode = 0,
+                 std::string procedure = {})
+        : Error(ErrorKind::UniqueViolation, message, engineCode),
+          table_(std::move(table)),
+          procedure_(std::move(procedure)) {}
+    const std::string& table() const { return table_; }
+    const std::string& procedure() const { return procedure_; }
+
+  private:
+    std::string table_, procedure_;
+};
+
 // A refusal a stored procedure words for the user (a number another save took first): it keeps the
 // engine's kind, and its text is the program's own, shown as it stands.
+// `procedure` is the catalogue's procedure that refused.
 class ProcedureRefusal : public Error {
   public:
-    ProcedureRefusal(ErrorKind kind, const std::string& message) : Error(kind, message) {}
+    ProcedureRefusal(ErrorKind kind, const std::string& message, std::string procedure = {})
+        : Error(kind, message), procedure_(std::move(procedure)) {}
+    const std::string& procedure() const { return procedure_; }
+
+  private:
+    std::string procedure_;
 };
 
 }  // namespace db

@@ -719,7 +719,12 @@ class PgConnection : public Connection {
         if (const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
             state && std::string_view(state) == "55P03")
             throw LockTimeout(pgError(conn_, r, sql).what(), lockedTable(sql), {});
-        throw pgError(conn_, r, sql);
+        Error e = pgError(conn_, r, sql);
+        if (e.isUniqueViolation()) {
+            const char* tabla = PQresultErrorField(r, PG_DIAG_TABLE_NAME);
+            throw DuplicateKey(e.what(), tabla ? os::asciiUpper(tabla) : std::string());
+        }
+        throw e;
     }
 
   protected:

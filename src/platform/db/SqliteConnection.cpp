@@ -100,6 +100,18 @@ std::exception_ptr sqliteFailure(sqlite3* db, int rc, std::string_view context,
     // Another station's save keeps the file: a lock wait run out, as PostgreSQL's of a row.
     if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
         return std::make_exception_ptr(LockTimeout(text, {}, {}, ext));
+    // "UNIQUE constraint failed: TABLE.COLUMN, ...": the table of the key.
+    if (kind == ErrorKind::UniqueViolation) {
+        const std::string_view m = msg;
+        const std::size_t desde = m.find(": ");
+        const std::size_t punto = desde == std::string_view::npos ? desde : m.find('.', desde);
+        std::string tabla;
+        if (punto != std::string_view::npos) {
+            tabla = std::string(m.substr(desde + 2, punto - desde - 2));
+            for (char& c : tabla) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        return std::make_exception_ptr(DuplicateKey(text, std::move(tabla), ext));
+    }
     return std::make_exception_ptr(Error(kind, text, ext));
 }
 

@@ -204,6 +204,72 @@ TEST_P(AjusteIvaValoresGrabados, AnElectronicSaleKeepsAfipsNumberAndCarriesItsCa
         });
 }
 
+// The VAT setting of the adjustment's book (purchases, or sales for a sale) read one way by the save from
+// its record: left empty no month is closed and the adjustment goes in its VAT month; a setting that is
+// no month is refused by name before any number is taken; a VAT month in a closed month is saved in the
+// book's first open one, the entry on its first day.
+TEST_P(AjusteIvaValoresGrabados, TheVatSettingIsReadOneWayByTheSave) {
+    const auto ilegible = [](const char* libro, const char* columna) {
+        return std::string("En Parámetros, el último período cerrado del Subdiario de IVA ") + libro + " (" +
+               columna + ") no es un período aaaamm: \"abcdef\"";
+    };
+    struct Caso {
+        const char* nombre;
+        bool venta;
+        const char* cerrado;  // the book's setting; nullptr: NULL
+        const char* periodo;  // stored TCE_ANIOMESIVA; nullptr: refused
+        const char *periodoAsiento, *fechaAsiento;
+    };
+    const Caso casos[] = {
+        {"purchase, empty", false, nullptr, "202404", "202404", "20240401"},
+        {"purchase, no month", false, "abcdef", nullptr, nullptr, nullptr},
+        {"purchase, closed", false, "203012", "203101", "203101", "20310101"},
+        {"sale, empty", true, nullptr, "202402", "202403", "20240315"},
+        {"sale, no month", true, "abcdef", nullptr, nullptr, nullptr},
+        {"sale, closed", true, "202402", "202403", "202403", "20240315"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const char* columna = c.venta ? "PAR_GEN_ANIOMESIVAVENTAS" : "PAR_GEN_ANIOMESIVACOMPRAS";
+        admin->execute(std::string("UPDATE IEPARAMETROS SET ") + columna + " = ?",
+                       {c.cerrado ? Value(c.cerrado) : Value()});
+        treasury::IECargarParametros(s());
+        if (!c.periodo)
+            host().expectMessage(ilegible(c.venta ? "Ventas" : "Compras", columna), ui::MsgResult::OK,
+                                 "Atención");
+        const int filas = contar("SELECT COUNT(*) FROM IETERCEROSCOM");
+        const int asientos = contar(
+            "SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = "
+            "'NUMERADOR_ASIENTOS' AND SUN_CODIGO = 1");
+        accounts::AjusteIvaAGrabar a = c.venta ? venta() : compra();
+        a.numero = std::to_string(1300 + contar("SELECT COUNT(*) FROM AUDITORIA"));
+        accounts::AjusteIvaGrabado g;
+        std::uint8_t estado = 0;
+        EXPECT_EQ(accounts::GrabarAjusteIva(s(), a, g, &estado), c.periodo != nullptr);
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+        if (!c.periodo) {
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOM"), filas);
+            EXPECT_EQ(contar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = "
+                             "'NUMERADOR_ASIENTOS' AND SUN_CODIGO = 1"),
+                      asientos);
+            continue;
+        }
+        EXPECT_EQ(admin
+                      ->scalar("SELECT TCE_ANIOMESIVA FROM IETERCEROSCOM WHERE TCE_SUCURSAL = 1 AND "
+                               "TCE_IDCOMPROBANTE = ?",
+                               {Value(g.numeroInterno)})
+                      .toText(),
+                  c.periodo);
+        db::RecordSet e = admin->query(
+            "SELECT ASE_ANIOMESIVA, ASE_FECHA FROM IECTBASIENTO WHERE ASE_SUCURSAL = 1 AND "
+            "ASE_NUMEROASIENTOINT = ?",
+            {Value(g.numeroAsiento)});
+        ASSERT_FALSE(e.eof());
+        EXPECT_EQ(e[0].toText(), c.periodoAsiento);
+        EXPECT_EQ(e[1].toDate().yyyymmdd(), c.fechaAsiento);
+    }
+}
+
 TEST_P(AjusteIvaValoresGrabados, ABranchWithoutEntriesSavesEntryZeroAndNoCodeSideAsD) {
     admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 2 WHERE SUC_CODIGO = 1");
     accounts::AjusteIvaAGrabar a = compra();

@@ -160,9 +160,9 @@ TEST_P(FechaComprobante, ADecemberVoucherAfterADecemberCloseMovesToJanuary) {
     EXPECT_EQ(fecha, DateTime::date(2024, 1, 1));
 }
 
-// A book whose last closed VAT period is not set (or is not a month) cannot place a voucher: the
-// date is refused with the setting named, as typed; a voucher in no book needs none.
-TEST(FaltaPeriodoIva, NamesTheSettingThatIsMissingOrNotAMonth) {
+// The last closed VAT period is read one way: empty means that no month of the book is closed (any
+// period is open); a month closes it and the months before; any other text is refused by name.
+TEST(FaltaPeriodoIva, AnEmptySettingClosesNoMonthOneThatIsNoMonthIsNamed) {
     const std::string compras =
         "el último período cerrado del Subdiario de IVA Compras (PAR_GEN_ANIOMESIVACOMPRAS)";
     const std::string ventas =
@@ -172,11 +172,12 @@ TEST(FaltaPeriodoIva, NamesTheSettingThatIsMissingOrNotAMonth) {
         const char* libro;
         std::string falta;
     } casos[] = {
-        {{"", "202312"}, "C", "Falta definir en Parámetros " + compras},
-        {{"  ", "202312"}, "C", "Falta definir en Parámetros " + compras},
+        {{"", "202312"}, "C", ""},
+        {{"  ", "202312"}, "C", ""},
         {{"2023AB", "202312"}, "C", "En Parámetros, " + compras + " no es un período aaaamm: \"2023AB\""},
         {{"202313", "202312"}, "C", "En Parámetros, " + compras + " no es un período aaaamm: \"202313\""},
-        {{"202312", ""}, "V", "Falta definir en Parámetros " + ventas},
+        {{"202312", ""}, "V", ""},
+        {{"202312", "abcdef"}, "V", "En Parámetros, " + ventas + " no es un período aaaamm: \"abcdef\""},
         {{"202312", ""}, "C", ""},
         {{"", ""}, " ", ""},
         {{"202400", "202312"}, "C", "En Parámetros, " + compras + " no es un período aaaamm: \"202400\""},
@@ -186,28 +187,58 @@ TEST(FaltaPeriodoIva, NamesTheSettingThatIsMissingOrNotAMonth) {
         EXPECT_EQ(business::FaltaPeriodoIva(c.par, c.libro), c.falta);
     }
     EXPECT_THROW(business::PrimerPeriodoAbierto("2023AB"), db::ConversionError);
-    // A save that reached the entry's date without checking first still names the setting.
-    std::string fecha, periodo;
-    try {
-        business::AjustarPeriodoIva({"", "202312"}, "20/11/2023", "202311", "C", fecha, periodo);
-        ADD_FAILURE() << "a period was made up";
-    } catch (const config::ErrorEjecucion& e) {
-        EXPECT_EQ(e.descripcion(), "Falta definir en Parámetros " + compras);
+}
+
+// The entry's date and period: moved to the first open period when the voucher's is closed, kept when
+// it is open or when no month is closed (an empty setting is no internal error); a setting that is not
+// a month, met by a save that did not check first, still names itself.
+TEST(AjustarPeriodoIva, TheEntrysPeriodByTheSetting) {
+    struct Caso {
+        const char* nombre;
+        business::PeriodosIva par;
+        const char* libro;
+        const char* periodo;
+        const char *fecha, *periodoAsiento;  // expected; nullptr: refused
+    } casos[] = {
+        {"no month closed", {"", ""}, "C", "202311", "20/11/2023", "202311"},
+        {"no month closed, sales", {"202312", ""}, "V", "202311", "20/11/2023", "202311"},
+        {"closed", {"202311", ""}, "C", "202311", "01/12/2023", "202312"},
+        {"closed in December", {"", "202312"}, "V", "202312", "01/01/2024", "202401"},
+        {"open", {"202310", ""}, "C", "202311", "20/11/2023", "202311"},
+        {"no book", {"abcdef", "abcdef"}, " ", "202311", "20/11/2023", ""},
+        {"not a month", {"abcdef", ""}, "C", "202311", nullptr, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::string fecha, periodo;
+        try {
+            business::AjustarPeriodoIva(c.par, "20/11/2023", c.periodo, c.libro, fecha, periodo);
+            ASSERT_NE(c.fecha, nullptr) << "a period was made up";
+            EXPECT_EQ(fecha, c.fecha);
+            EXPECT_EQ(periodo, c.periodoAsiento);
+        } catch (const config::ErrorEjecucion& e) {
+            ASSERT_EQ(c.fecha, nullptr) << e.descripcion();
+            EXPECT_EQ(e.descripcion(), business::FaltaPeriodoIva(c.par, c.libro));
+        }
     }
 }
 
-TEST_P(FechaComprobante, ABookWithoutItsClosedPeriodRefusesTheDateAsTyped) {
+TEST_P(FechaComprobante, ABookWithNoMonthClosedTakesTheDateOneThatIsNoMonthRefusesItAsTyped) {
     s->GLO_Fechas = {data::FechaSesion{db::Value(), db::Value(true)}};
     s->GLO_CodigoFechaTalonario = 0;
     for (const char* cerrado : {"", "2023AB"}) {
         SCOPED_TRACE(cerrado);
         const business::PeriodosIva par{cerrado, "202312"};
         DateTime fecha = DateTime::date(2024, 3, 10);
-        host.expectMessage(business::FaltaPeriodoIva(par, "C"), ui::MsgResult::OK, "Atención");
-        EXPECT_FALSE(business::ValidarFechaComprobante(*s, par, fecha, DateTime::date(2024, 1, 1),
-                                                       DateTime::date(2024, 3, 15), "N", "C", "A"));
+        const bool vacio = !*cerrado;
+        if (!vacio) host.expectMessage(business::FaltaPeriodoIva(par, "C"), ui::MsgResult::OK, "Atención");
+        EXPECT_EQ(business::ValidarFechaComprobante(*s, par, fecha, DateTime::date(2024, 1, 1),
+                                                    DateTime::date(2024, 3, 15), "N", "C", "A"),
+                  vacio);
         EXPECT_EQ(fecha, DateTime::date(2024, 3, 10));
-        EXPECT_NE(host.lastMessage()->text.find("PAR_GEN_ANIOMESIVACOMPRAS"), std::string::npos);
+        if (!vacio) {
+            EXPECT_NE(host.lastMessage()->text.find("PAR_GEN_ANIOMESIVACOMPRAS"), std::string::npos);
+        }
     }
     EXPECT_EQ(host.pendingAnswers(), 0u);
 }
@@ -259,6 +290,12 @@ TEST_P(BloqueoComprobante, TableOfLockRules) {
         EXPECT_EQ(business::VerificarBloqueoComprobante(*s, par, c.k, c.periodo, c.libro), c.bloqueado)
             << c.nombre;
     }
+    // No month of the book closed: no period is; a setting that is no month locks it, naming itself.
+    EXPECT_FALSE(business::VerificarBloqueoComprobante(*s, {"202402", ""}, libre, "202401", "V"));
+    const business::PeriodosIva ilegible{"202402", "abcdef"};
+    host.expectMessage(business::FaltaPeriodoIva(ilegible, "V"), ui::MsgResult::OK, "Atención");
+    EXPECT_TRUE(business::VerificarBloqueoComprobante(*s, ilegible, libre, "202403", "V"));
+    EXPECT_EQ(host.pendingAnswers(), 0u);
 }
 
 TEST_P(BloqueoComprobante, AVoucherInAPaymentProposalIsLocked) {

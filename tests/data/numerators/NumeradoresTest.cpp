@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -860,6 +861,108 @@ TEST_P(Numeradores, ANumeratorRowHeldInsideASaveOfTheProtocolShowsItsOwnBox) {
     luis.host.alMostrar = nullptr;
     EXPECT_EQ(luis.host.messages().size(), 1u);
     EXPECT_EQ(valor(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// PostgreSQL: a station frozen (SIGSTOP) inside its save right after drawing a numerator's number keeps
+// the numerator's row for as long as it is frozen and its session lives. The next station's save hears
+// of it in the lock box within its lock wait (here 1 s), whichever its answer: "Cancelar" draws no
+// number (its save fails), "Reintentar" waits on and draws the next number once the frozen save has
+// committed. Only the server's idle limit ends a frozen save (the keepalives of a stopped process are
+// still answered by its system): its number was never committed, the next station draws it, with no
+// box, and the frozen save cannot commit it once let go. No number is ever given twice.
+TEST_P(Numeradores, AFrozenStationHoldingANumberIsHeardOfWithinTheLockWaitAndNoNumberIsGivenTwice) {
+    if (isSqlite()) GTEST_SKIP() << "a SQLite save holds the whole file: no second save runs meanwhile";
+    struct Caso {
+        const char* nombre;
+        MsgResult respuesta;
+        bool terminadaPorElServidor;  // Ana's save left idle past its limit (1 s), Luis waiting up to 3 s
+    };
+    const Caso casos[] = {
+        {"Cancelar", MsgResult::Cancel, false},
+        {"Reintentar", MsgResult::Retry, false},
+        {"ended by the server's idle limit", MsgResult::Cancel, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        db::ConnectionString deAnaCs = cs(), deLuisCs = cs();
+        if (c.terminadaPorElServidor) deAnaCs.set("idle_timeout", "1");
+        deLuisCs.set("lock_timeout", c.terminadaPorElServidor ? "3" : "1");
+        const int antes = valor();
+        prueba::Pipe numero;
+        const pid_t ana = fork();
+        ASSERT_GE(ana, 0);
+        if (ana == 0) {
+            int rc = 1;
+            try {
+                prueba::Estacion e(deAnaCs, "ANA", "PC-ANA");
+                data::TransaccionGrabacion grabacion(*e);
+                numero.send(static_cast<char>(tomar(e)));
+                raise(SIGSTOP);  // frozen holding the row, until the test lets it go
+                rc = grabacion.CommitTrans() && e.host.messages().empty() ? 0 : 4;
+            } catch (...) {
+                rc = 2;
+            }
+            _exit(rc);
+        }
+        const int deAna = numero.receive();
+        ASSERT_EQ(deAna, antes + 1);
+        int status = 0;
+        ASSERT_EQ(waitpid(ana, &status, WUNTRACED), ana);
+        ASSERT_TRUE(WIFSTOPPED(status));
+
+        prueba::Estacion luis(deLuisCs, "LUIS", "PC-LUIS");
+        std::vector<double> cajas;
+        const auto inicio = std::chrono::steady_clock::now();
+        luis.host.alMostrar = [&](const ui::MessageBox& caja) {
+            cajas.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
+            EXPECT_NE(caja.text.find("IDENTIFICACION=NUMERADOR_ASIENTOS"), std::string::npos) << caja.text;
+            EXPECT_NE(caja.text.find("USUARIO=ANA\r\n"), std::string::npos) << caja.text;
+            // Answered "Reintentar": the frozen save is let go and commits while the box is up.
+            if (c.respuesta == MsgResult::Retry) kill(ana, SIGCONT);
+        };
+        if (!c.terminadaPorElServidor)
+            luis.host.expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red",
+                                    c.respuesta, prueba::kCajaBloqueo);
+        std::int32_t deLuis = 0;
+        {
+            data::TransaccionGrabacion grabacion(*luis);
+            deLuis = tomar(luis);
+            if (deLuis > 0) {
+                EXPECT_TRUE(grabacion.CommitTrans());
+            }
+        }
+        const double tardo = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        if (c.terminadaPorElServidor) {
+            EXPECT_TRUE(cajas.empty());
+            EXPECT_EQ(deLuis, deAna);  // never committed by Ana
+            EXPECT_LT(tardo, 3.0);
+        } else {
+            ASSERT_EQ(cajas.size(), 1u);
+            EXPECT_GE(cajas[0], 0.9);
+            EXPECT_LT(cajas[0], 3.0);
+            EXPECT_EQ(deLuis, c.respuesta == MsgResult::Cancel ? -1 : deAna + 1);
+        }
+        if (c.respuesta == MsgResult::Cancel) {
+            // Still frozen, or ended: let go, it commits its own number, or nothing.
+            EXPECT_EQ(valor(), c.terminadaPorElServidor ? antes + 1 : antes);
+            kill(ana, SIGCONT);
+        }
+        status = prueba::terminarEstacion(ana);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status) == 0, !c.terminadaPorElServidor) << "exit " << WEXITSTATUS(status);
+        luis.host.alMostrar = nullptr;
+        if (deLuis <= 0) {
+            data::TransaccionGrabacion grabacion(*luis);
+            EXPECT_EQ(tomar(luis), deAna + 1);
+            EXPECT_TRUE(grabacion.CommitTrans());
+        }
+        EXPECT_EQ(valor(), c.terminadaPorElServidor ? antes + 1 : antes + 2);
+    }
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
 }
 
 }  // namespace

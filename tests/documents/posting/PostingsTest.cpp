@@ -730,7 +730,8 @@ TEST_P(Postings, EachWritersRefusalShowsTheBoxItsCallShowed) {
 }
 
 // A procedure that fails in its run (not by its answer) shows in the voucher's step the box the save
-// protocol showed for it: the run's words under "Funcion Grabar: ElQuery = Null", and 99999.
+// protocol showed for it: for a row already stored under the table's key, the procedure, the procedure's
+// words naming what was met, and that nothing was saved.
 TEST_P(Postings, AProcedureFailingInItsRunShowsTheSaveProtocolsBox) {
     documents::MovimientoCtaCte m = documents::MovimientoCtaCteComprobante(s(), k_);
     m.CUOTA = i16(1);
@@ -763,8 +764,10 @@ TEST_P(Postings, AProcedureFailingInItsRunShowsTheSaveProtocolsBox) {
         return data::GrabarLlamada(s(), "hoy", data::LlamadaProcedimiento("ALTA_IECTASCTES", valores.size()),
                                    valores);
     }));
-    EXPECT_NE(protocolo.find("Funcion Grabar: ElQuery = Null"), std::string::npos) << protocolo;
-    EXPECT_NE(protocolo.find("Error Interno: 99999"), std::string::npos) << protocolo;
+    EXPECT_EQ(
+        protocolo,
+        "No se pudo grabar en:  ALTA_IECTASCTES\r\rLa cuota 1 del comprobante ND NDA A 1-42 del 05/03/2024 "
+        "ya está en la cuenta corriente 1-100: su número está repetido.\r\nNo se grabó nada.");
     EXPECT_EQ(grabar(dosVeces([&] { return documents::GrabarMovimientoCtaCte(s(), m); })), protocolo);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 0);
 }
@@ -841,7 +844,7 @@ TEST_P(Postings, TheVoucherSavesOneStepShowsAWritersFailureOnceAndLeavesTheRestT
             }));
         });
         ASSERT_EQ(llamada.size(), 1u);
-        EXPECT_NE(llamada[0].find("Funcion Grabar: ElQuery = Null"), std::string::npos) << llamada[0];
+        EXPECT_EQ(llamada[0].rfind("No se pudo grabar en:  ALTA_IECTASCTES", 0), 0u) << llamada[0];
         EXPECT_EQ(paso, llamada);
     }
     {

@@ -26,7 +26,8 @@ class GrabacionFacturaBancos : public FacturaBancos {
     void SetUp() override {
         FacturaBancos::SetUp();
         if (IsSkipped()) return;
-        admin->execute("UPDATE IEPARAMETROS SET PAR_ENT_BANCOS = 4");
+        // The vouchers posted here are of January and February 2021: open months.
+        admin->execute("UPDATE IEPARAMETROS SET PAR_ENT_BANCOS = 4, PAR_GEN_ANIOMESIVACOMPRAS = '202012'");
         treasury::IECargarParametros(s());
         admin->execute(
             "UPDATE IETCOMPROBTCODIGO SET TCC_CLASEMOV = 1, TCC_TIPOENTIDAD = 4, TCC_AFECTACION = 'H', "
@@ -892,6 +893,62 @@ TEST_P(FacturaDesdeRegistros, AFailingStepFromTheRecordRollsBackAndShowsTheForms
         s().Catalogo = propio;
         EXPECT_EQ(estado, 0);
         EXPECT_EQ(filasEscritas(), antes);
+    }
+}
+
+// The purchases-VAT setting read one way by the posting from its record: left empty no month is
+// closed and the voucher goes in its VAT month; a setting that is no month is refused by name with
+// nothing written; a VAT month in a closed month is posted in the first open one (the header, the entry,
+// dated on its first day, and the register lines).
+TEST_P(FacturaDesdeRegistros, TheVatSettingIsReadOneWayByThePosting) {
+    const SituacionFactura& k = kSituaciones[1];  // January 2021, with perceptions
+    struct Caso {
+        const char* nombre;
+        const char* cerrado;  // nullptr: NULL
+        const char* periodo;  // the header's, the entry's and the register's; nullptr: refused
+        const char* fechaAsiento;
+    };
+    const Caso casos[] = {
+        {"empty", nullptr, "202101", "20210120"},
+        {"no month", "abcdef", nullptr, nullptr},
+        {"closed", "202102", "202103", "20210301"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = ?",
+                       {c.cerrado ? Value(c.cerrado) : Value()});
+        treasury::IECargarParametros(s());
+        tomarInstantanea();
+        const std::vector<std::string> antes = filasEscritas();
+        if (!c.periodo)
+            host().expectMessage(
+                "En Parámetros, el último período cerrado del Subdiario de IVA Compras "
+                "(PAR_GEN_ANIOMESIVACOMPRAS) no es un período aaaamm: \"abcdef\"",
+                ui::MsgResult::OK, "Atención");
+        treasury::bank_voucher::FacturaBancosGrabada g;
+        std::uint8_t estado = 0;
+        EXPECT_EQ(treasury::bank_voucher::GrabarFacturaBancos(s(), registros(k), g, estado),
+                  c.periodo != nullptr);
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+        if (!c.periodo) {
+            EXPECT_EQ(filasEscritas(), antes);
+            continue;
+        }
+        EXPECT_EQ(admin
+                      ->scalar("SELECT TCE_ANIOMESIVA FROM IETERCEROSCOM WHERE TCE_IDCOMPROBANTE = ?",
+                               {Value(g.numeros.orden)})
+                      .toText(),
+                  c.periodo);
+        EXPECT_EQ(g.asiento.ASE_ANIOMESIVA, c.periodo);
+        EXPECT_EQ(g.asiento.ASE_FECHA.yyyymmdd(), c.fechaAsiento);
+        int registro = 0;
+        for (db::RecordSet rs = admin->query("SELECT PRR_ANIOMES FROM IETIPOSENTRETEN"); !rs.eof();
+             rs.moveNext()) {
+            EXPECT_EQ(rs[0].toText(), c.periodo);
+            ++registro;
+        }
+        EXPECT_EQ(registro, 2);
+        volverAInstantanea();
     }
 }
 

@@ -288,33 +288,29 @@ TEST_P(GrabacionCompras, AClosedVatPeriodRegistersInTheFirstOpenOne) {
 }
 
 // A note with a VAT perception in the purchases book of a company whose last closed purchases period
-// is not set, or is not a month: the save is refused with the setting named before anything is
-// written (no number drawn), and the form keeps what was typed, so that once the setting is mended
-// the same form saves.
-TEST_P(GrabacionCompras, WithoutThePurchasesPeriodTheSaveIsRefusedBeforeAnyWrite) {
+// is not a month: the save is refused with the setting named before anything is written (no number
+// drawn), and the form keeps what was typed, so that once the setting is mended the same form saves.
+// Left empty, no month is closed: the note is registered in its own month.
+TEST_P(GrabacionCompras, APurchasesPeriodThatIsNoMonthRefusesTheSaveBeforeAnyWrite) {
     s().GLO_SubdiarioIva = "C";
     importes("1000", "210", "0", "1240");
     f().FPDSPercIVa.setText("30");
     cuotas({{"05/04/2024", "1240"}});
-    for (const char* cerrado : {"", "2023AB"}) {
-        SCOPED_TRACE(cerrado);
-        admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = ?",
-                       {*cerrado ? Value(cerrado) : Value()});
-        s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
-        host_.expectMessage(ui::MsgIcon::Exclamation,
-                            business::FaltaPeriodoIva(business::PeriodosIvaSesion(s()), "C"),
-                            ui::MsgResult::OK, "Atención");
-        EXPECT_FALSE(f().GrabarNota());
-        EXPECT_NE(host_.lastMessage()->text.find("PAR_GEN_ANIOMESIVACOMPRAS"), std::string::npos);
-        for (const char* t :
-             {"FACTURACOMPRACABEZA", "IECTASCTES", "IECTASCTESIM", "IETIPOSENTRETEN", "AUDITORIA"})
-            EXPECT_EQ(contar(std::string("SELECT COUNT(*) FROM ") + t), 0) << t;
-        EXPECT_EQ(contar("SELECT MIN(SUN_VALOR) FROM IESUCURSALESNUM"), 500);
-        EXPECT_EQ(f().FPDSPercIVa.text(), "30.00");
-        EXPECT_EQ(f().FPDSTotal.text(), "1240.00");
-    }
+    admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = '2023AB'");
+    s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+    host_.expectMessage(ui::MsgIcon::Exclamation,
+                        business::FaltaPeriodoIva(business::PeriodosIvaSesion(s()), "C"), ui::MsgResult::OK,
+                        "Atención");
+    EXPECT_FALSE(f().GrabarNota());
+    EXPECT_NE(host_.lastMessage()->text.find("PAR_GEN_ANIOMESIVACOMPRAS"), std::string::npos);
+    for (const char* t :
+         {"FACTURACOMPRACABEZA", "IECTASCTES", "IECTASCTESIM", "IETIPOSENTRETEN", "AUDITORIA"})
+        EXPECT_EQ(contar(std::string("SELECT COUNT(*) FROM ") + t), 0) << t;
+    EXPECT_EQ(contar("SELECT MIN(SUN_VALOR) FROM IESUCURSALESNUM"), 500);
+    EXPECT_EQ(f().FPDSPercIVa.text(), "30.00");
+    EXPECT_EQ(f().FPDSTotal.text(), "1240.00");
     EXPECT_EQ(host_.pendingAnswers(), 0u);
-    admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = '202312'");
+    admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = NULL");
     s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
     ASSERT_TRUE(f().GrabarNota());
     EXPECT_EQ(admin->scalar("SELECT PRR_ANIOMES FROM IETIPOSENTRETEN").toText(), "202403");

@@ -10,6 +10,7 @@
 #include "tests/support/Aperturas.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/vouchers/received/GrabacionFacturaVarios.h"
+#include "vouchers/received/posting/GrabarFacturaVarios.h"
 
 #include <algorithm>
 #include <functional>
@@ -146,6 +147,72 @@ TEST_P(GrabacionFacturaVarios, ARefusedNumeratorWritesNothing) {
         f->ScmdSalir_Click();
         admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 99999999");
         admin->execute("UPDATE IESUCURSALESNUM SET SUN_TOPE = 999999");
+    }
+}
+
+// The purchases-VAT setting read one way, through the form and through the record: left empty no month
+// is closed and the voucher is saved in its month; a setting that is no month is refused by name with
+// nothing written; a period in a closed month is saved in the first open one, the entry on its first day.
+TEST_P(GrabacionFacturaVarios, TheVatSettingIsReadOneWayByTheFormAndTheRecord) {
+    const std::string ilegible =
+        "En Parámetros, el último período cerrado del Subdiario de IVA Compras (PAR_GEN_ANIOMESIVACOMPRAS) "
+        "no "
+        "es un período aaaamm: \"abcdef\"";
+    struct Caso {
+        const char* nombre;
+        const char* cerrado;  // nullptr: NULL
+        bool desdeElRegistro;
+        const char* periodo;  // stored TCE_ANIOMESIVA and ASE_ANIOMESIVA; nullptr: refused
+        const char* fechaAsiento;
+    };
+    const Caso casos[] = {
+        {"empty, form", nullptr, false, "202403", "20240304"},
+        {"empty, record", nullptr, true, "202403", "20240304"},
+        {"no month, form", "abcdef", false, nullptr, nullptr},
+        {"no month, record", "abcdef", true, nullptr, nullptr},
+        {"closed, record", "203012", true, "203101", "20310101"},
+    };
+    int numero = 1500, orden = 100;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // Typed under the fixture's setting, saved under the case's.
+        admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = '202112'");
+        treasury::IECargarParametros(s());
+        auto f = tipeada(1, std::to_string(++numero).c_str());
+        admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = ?",
+                       {c.cerrado ? Value(c.cerrado) : Value()});
+        treasury::IECargarParametros(s());
+        const int antes = contar("SELECT COUNT(*) FROM IETERCEROSCOM");
+        // The form's date check names it first; the record's save names it itself.
+        if (!c.periodo)
+            host().expectMessage(ilegible, ui::MsgResult::OK,
+                                 c.desdeElRegistro ? "Atención" : "Mensaje de Validacion");
+        else if (!c.desdeElRegistro)
+            host().expectMessage("ORDEN: " + std::to_string(orden + 1), ui::MsgResult::OK);
+        if (c.desdeElRegistro) {
+            const vouchers::received::FacturaVariosAGrabar r = f->ArmarFacturaVariosAGrabar();
+            vouchers::received::EstadoFacturaVarios e;
+            std::uint8_t estado = 0;
+            EXPECT_EQ(vouchers::received::GrabarFacturaVarios(s(), r, e, estado), c.periodo != nullptr);
+        } else {
+            aceptar(*f);
+        }
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+        if (!c.periodo) {
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOM"), antes);
+            EXPECT_EQ(libroCT(1), orden);
+            continue;
+        }
+        ++orden;
+        const std::string donde = " WHERE TCE_IDCOMPROBANTE = " + std::to_string(orden);
+        EXPECT_EQ(admin->scalar("SELECT TCE_ANIOMESIVA FROM IETERCEROSCOM" + donde).toText(), c.periodo);
+        db::RecordSet a = admin->query(
+            "SELECT ASE_ANIOMESIVA, ASE_FECHA FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = (SELECT "
+            "TCE_ASIENTOINGRESO FROM IETERCEROSCOM" +
+            donde + ")");
+        ASSERT_FALSE(a.eof());
+        EXPECT_EQ(a[0].toText(), c.periodo);
+        EXPECT_EQ(a[1].toDate().yyyymmdd(), c.fechaAsiento);
     }
 }
 

@@ -423,7 +423,11 @@ TEST_P(GrabacionFacturacion, TwoStationsAndTheSameVoucherTwice) {
     // The same voucher again, on a book the form does not number.
     s().GLO_Prenumerado = false;
     s().GLO_NumeroComprobante = 42;
-    host_.expectMessage(kGrabar, ui::MsgResult::OK);
+    host_.expectMessage(
+        "\r\rYa existe un registro grabado con la misma identificación en la tabla FACTURAVENTACABEZA.\r\nNo "
+        "se "
+        "grabó nada.",
+        ui::MsgResult::OK, "Registro Existente");
     EXPECT_FALSE(grabar());
     EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_NUMEROCOMPROBANTE = 42"), 1);
     EXPECT_EQ(filas("FACTURAVENTARENGLON"), 0);

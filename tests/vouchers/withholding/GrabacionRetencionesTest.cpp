@@ -311,21 +311,30 @@ TEST_P(GrabacionRetenciones, TheMonthOfTheRegisterLine) {
         EXPECT_EQ(r[0].toText(), c.mes);
         EXPECT_EQ(r[1].toDate().yyyymmdd(), c.fecha);
     }
-    // No closed month set: the voucher cannot be placed in a VAT month; refused naming the setting,
-    // with nothing written and no number drawn.
+    // A closed month that is not a month: the voucher cannot be placed in a VAT month; refused naming
+    // the setting, with nothing written and no number drawn.
     vaciar();
-    admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = NULL");
+    admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = 'abcdef'");
     s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
     nuevoFormulario();
     host_.expectMessage(
-        "Falta definir en Parámetros el último período cerrado del Subdiario de IVA Compras "
-        "(PAR_GEN_ANIOMESIVACOMPRAS)",
+        "En Parámetros, el último período cerrado del Subdiario de IVA Compras "
+        "(PAR_GEN_ANIOMESIVACOMPRAS) no es un período aaaamm: \"abcdef\"",
         ui::MsgResult::OK, "Atención");
     grabar();
     EXPECT_EQ(host_.pendingAnswers(), 0u);
     for (const char* t : {"RETENCIONESCABEZA", "IETIPOSENTRETEN", "IECTASCTES", "AUDITORIA"})
         EXPECT_EQ(filas(t), 0) << t;
     EXPECT_EQ(numerador("NUMERADOR_CERTIFICADOS"), 500);
+    // No closed month set: no month is closed, the voucher goes in its own month.
+    vaciar();
+    admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = NULL");
+    s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+    nuevoFormulario();
+    f().FTXTCodigoComprobante.setText("I3337");
+    f().FPDTVencimiento.setText("10/05/2024");
+    grabar();
+    EXPECT_EQ(admin->scalar("SELECT PRR_ANIOMES FROM IETIPOSENTRETEN").toText(), "202403");
 }
 
 // A failure in any writer, in the audit row or in a numerator leaves no row and the numerators as

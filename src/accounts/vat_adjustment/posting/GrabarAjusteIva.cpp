@@ -6,6 +6,7 @@
 #include "data/Grabacion.h"
 #include "data/LlamadaListado.h"
 #include "data/Numeradores.h"
+#include "documents/GrabacionComprobante.h"
 #include "documents/posting/MovimientoCtaCte.h"
 #include "documents/wsfe/CAEPendiente.h"
 #include "forms/Libreria.h"
@@ -87,6 +88,10 @@ class Grabacion {
         g_.numeroInterno = 0;
         g_.numeroAsiento = -1;
         numero_ = a_.numero;
+        // Registered in its book's VAT month: a setting that is not a month refuses the save before any
+        // number is taken; a closed month moves to the first open one.
+        mesIva_ = mesIvaAaaamm(a_.mesIva);
+        if (!documents::PeriodoIvaDelComprobante(s_, a_.ventas ? "V" : "C", mesIva_)) return false;
         const std::int16_t uen = a_.uenComprobante;
         if (treasury::GeneraAsientosSucursal(s_, uen)) {
             const std::int32_t n = data::IEObtenerNumerador(
@@ -234,8 +239,8 @@ class Grabacion {
         for (int i = 46; i <= 47; ++i) v.push_back(Value("0.00"));
         v.insert(v.end(), {Value(enMoneda(iva)), Value(iva)});
         for (int i = 50; i <= 57; ++i) v.push_back(Value("0.00"));
-        v.insert(v.end(), {Value(enMoneda(total)), Value(total), Value(mesIvaAaaamm(a_.mesIva)),
-                           Value(s_.GLO_CodigoUEN), conCae ? Value(s_.GLO_CAEComprobante) : Value(),
+        v.insert(v.end(), {Value(enMoneda(total)), Value(total), Value(mesIva_), Value(s_.GLO_CodigoUEN),
+                           conCae ? Value(s_.GLO_CAEComprobante) : Value(),
                            conCae ? Value(s_.GLO_VencimientoCAE.ddmmyyyy()) : Value(), Value()});
         ejecutar(s_, "Alta_ComprobantesTerceros", v);
     }
@@ -273,7 +278,7 @@ class Grabacion {
     void Asiento() {
         const std::optional<db::DateTime> emision = db::DateTime::parse(a_.emisionAaaammdd);
         const business::FechaPeriodoAsiento fp =
-            business::FechaAsientoPorPeriodoIva(emision.value_or(s_.GLO_FechaResto), mesIvaAaaamm(a_.mesIva));
+            business::FechaAsientoPorPeriodoIva(emision.value_or(s_.GLO_FechaResto), mesIva_);
         business::CabeceraAsiento& c = g_.cabecera;
         c = business::CabeceraAsiento{};
         c.ASE_NUMEROASIENTOINT = g_.numeroAsiento;
@@ -341,6 +346,7 @@ class Grabacion {
     const AjusteIvaAGrabar& a_;
     AjusteIvaGrabado& g_;
     std::string numero_;
+    std::string mesIva_;  // the VAT month "yyyymm" the adjustment is registered in
 };
 
 }  // namespace

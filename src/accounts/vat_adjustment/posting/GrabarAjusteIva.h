@@ -93,8 +93,10 @@ struct AjusteIvaGrabado {
 // <name>".
 std::string DescripcionAjusteIva(const AjusteIvaAGrabar& a);
 
-// The save: true once committed; false when a number could not be taken (its numerator said why) and
-// nothing was written. `estado` is the form's transaction state.
+// The save: true once committed; false when a number could not be taken (its numerator said why) or the
+// VAT setting of its book (purchases, or sales for a sale) is not a month (documents::
+// PeriodoIvaDelComprobante said so), and nothing was written. A VAT month in a closed month of the book
+// is saved in the first open one. `estado` is the form's transaction state.
 bool GrabarAjusteIva(data::Session& s, const AjusteIvaAGrabar& a, AjusteIvaGrabado& g, std::uint8_t* estado);
 
 // What a deletion removes: the voucher's key and its stored row's values.

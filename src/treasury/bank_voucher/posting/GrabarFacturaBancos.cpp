@@ -270,6 +270,18 @@ void Posteo::GrabarRetencionesMensuales() {
 }  // namespace
 
 bool PasosFacturaBancos(data::Session& s, const FacturaBancosAGrabar& r, FacturaBancosGrabada& g) {
+    // Declared in a purchases-VAT month (the header, the entry and the register lines): a setting that is
+    // not a month refuses the save before anything is written; a closed month moves to the first open one.
+    std::string periodo = r.asiento.periodoIva;
+    if (!documents::PeriodoIvaDelComprobante(s, "C", periodo)) return false;
+    if (periodo != r.asiento.periodoIva) {
+        FacturaBancosAGrabar enPeriodoAbierto = r;
+        enPeriodoAbierto.asiento.periodoIva = periodo;
+        if (enPeriodoAbierto.cabecera.size() >= 60) enPeriodoAbierto.cabecera[59] = Value(periodo);
+        if (!enPeriodoAbierto.retenciones.linea.ANIOMES.isNull())
+            enPeriodoAbierto.retenciones.linea.ANIOMES = Value(periodo);
+        return PasosFacturaBancos(s, enPeriodoAbierto, g);
+    }
     return Posteo(s, r, g).Grabar();
 }
 

@@ -101,11 +101,13 @@ struct FacturaBancosGrabada {
     std::vector<business::RenglonAsiento> renglones;
 };
 
-// The steps inside the caller's transaction on Graba_conexion: false when a numerator gave no number.
+// The steps inside the caller's transaction on Graba_conexion: false when a numerator gave no number or
+// the purchases-VAT setting is not a month (documents::PeriodoIvaDelComprobante: nothing written). A VAT
+// period in a closed month is saved in the first open one.
 bool PasosFacturaBancos(data::Session& s, const FacturaBancosAGrabar& r, FacturaBancosGrabada& g);
 
-// The posting in a transaction of its own: true once committed, false when a numerator refused
-// (nothing written); any failure rolls back and is raised. `estado` is the 0/1/2 save state.
+// The posting in a transaction of its own: true once committed, false when a numerator or the VAT check
+// refused (nothing written); any failure rolls back and is raised. `estado` is the 0/1/2 save state.
 bool GrabarFacturaBancos(data::Session& s, const FacturaBancosAGrabar& r, FacturaBancosGrabada& g,
                          std::uint8_t& estado);
 

@@ -828,6 +828,18 @@ bool EscribeCuotas(const FacturaVariosAGrabar& r) {
 }  // namespace
 
 bool PasosFacturaVarios(data::Session& s, const FacturaVariosAGrabar& r, EstadoFacturaVarios& e) {
+    // An entry and a modification of an open VAT month declare the voucher in a purchases-VAT month: a
+    // setting that is not a month refuses the save before anything is written; a closed month moves to
+    // the first open one, and the voucher is saved in it.
+    if (r.accion == 1 || (r.accion == 2 && !r.periodoIvaCerrado)) {
+        std::string periodo = anioMes(r.periodoIva);
+        if (!documents::PeriodoIvaDelComprobante(s, "C", periodo)) return false;
+        if (periodo != anioMes(r.periodoIva)) {
+            FacturaVariosAGrabar enPeriodoAbierto = r;
+            enPeriodoAbierto.periodoIva = periodo.substr(4, 2) + periodo.substr(0, 4);
+            return PasosFacturaVarios(s, enPeriodoAbierto, e);
+        }
+    }
     if (EscribeCuotas(r) && !documents::PlanVencimientosGrabable(s, CuotasAEscribir(r), r.total, r.cambio,
                                                                  documents::SignoTotal::ConSigno))
         return false;

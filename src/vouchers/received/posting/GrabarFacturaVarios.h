@@ -7,7 +7,9 @@
 // orders' applications, in that order. Each step shows its own box ("<step>_Numero: ") and raises the
 // error again; the save then shows its box and rolls everything back. Before any of it, a save that
 // writes the movements refuses instalments without a due date or off the voucher's total
-// (documents/posting/CuotasComprobante.h), with nothing written and no number drawn.
+// (documents/posting/CuotasComprobante.h), with nothing written and no number drawn; so does a
+// purchases-VAT setting that is not a month (documents::PeriodoIvaDelComprobante), and a VAT period in a
+// closed month is saved in the first open one.
 //
 //   vouchers::received::FacturaVariosAGrabar r = form.ArmarFacturaVariosAGrabar();
 //   vouchers::received::EstadoFacturaVarios e;  // the stored voucher's keys in a modification
