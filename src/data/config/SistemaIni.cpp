@@ -3,6 +3,7 @@
 #include "data/config/Conversion.h"
 #include "data/config/ErrorEjecucion.h"
 #include "platform/os/Files.h"
+#include "platform/os/Text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -104,19 +105,6 @@ void log(const RegistroInicio& registro, std::string_view linea) {
     if (registro) registro(linea);
 }
 
-// A file in UTF-16 saved without its mark: every other byte of its start is NUL (a settings file starts
-// with ASCII: "[", ";" or a blank).
-bool utf16SinMarca(std::string_view inicio) {
-    const std::size_t n = std::min<std::size_t>(inicio.size(), 32) & ~std::size_t{1};
-    if (n == 0) return false;
-    bool le = true, be = true;  // the NUL after or before each character
-    for (std::size_t i = 0; i < n; i += 2) {
-        le = le && inicio[i] != '\0' && inicio[i + 1] == '\0';
-        be = be && inicio[i] == '\0' && inicio[i + 1] != '\0';
-    }
-    return le || be;
-}
-
 // The fault of the file's form, from its first bytes (a settings file is small; a large one is judged by
 // its start); "" when it has none or cannot be read (the missing key says enough then).
 std::string FallaFormaArchivo(const std::filesystem::path& archivo) {
@@ -131,7 +119,7 @@ std::string FallaFormaArchivo(const std::filesystem::path& archivo) {
 }  // namespace
 
 std::string FallaFormaSistemaIni(std::string_view bytes) {
-    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") || utf16SinMarca(bytes))
+    if (os::looksUtf16(bytes))
         return "El archivo Sistema.ini está guardado en UTF-16 (Unicode); guárdelo como texto ANSI o UTF-8.";
     // A NUL in a text file: the key on its line cannot be read as written.
     if (const std::size_t nulo = bytes.find('\0'); nulo != std::string_view::npos)

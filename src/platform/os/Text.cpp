@@ -180,6 +180,18 @@ std::string utf8RepairedPrefix(std::string_view bytes, std::size_t count, bool* 
     return out;
 }
 
+bool looksUtf16(std::string_view start) {
+    if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) return true;
+    const std::size_t n = std::min<std::size_t>(start.size(), 32) & ~std::size_t{1};
+    if (n == 0) return false;
+    bool le = true, be = true;  // the NUL after or before each character
+    for (std::size_t i = 0; i < n; i += 2) {
+        le = le && start[i] != '\0' && start[i + 1] == '\0';
+        be = be && start[i] == '\0' && start[i + 1] != '\0';
+    }
+    return le || be;
+}
+
 std::string_view CortarEnNulo(std::string_view text) {
     return text.substr(0, text.find('\0'));
 }

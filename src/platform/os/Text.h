@@ -25,6 +25,10 @@ std::string_view utf8Prefix(std::string_view text, std::size_t count);
 // valid sequence becomes U+FFFD. Reads no further than it keeps; `cut` tells whether bytes were left.
 std::string utf8RepairedPrefix(std::string_view bytes, std::size_t count, bool* cut = nullptr);
 
+// A file's first bytes are UTF-16: its byte-order mark, or, saved without one, every other byte of its start
+// NUL (a text file of ours starts with ASCII: a section, a date, a code).
+bool looksUtf16(std::string_view start);
+
 // `CortarEnNulo`: the text up to its first NUL character, or the whole text when it holds none.
 std::string_view CortarEnNulo(std::string_view text);
 

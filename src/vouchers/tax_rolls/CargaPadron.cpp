@@ -204,19 +204,6 @@ std::size_t bytesCampo(const ColumnaPadron& c) {
     return 0;
 }
 
-// A file in UTF-16 saved without its mark: every other byte of its start is NUL (a roll's lines start
-// with ASCII: a date, a CUIT or a regime's letter).
-bool utf16SinMarca(std::string_view inicio) {
-    const std::size_t n = std::min<std::size_t>(inicio.size(), 32) & ~std::size_t{1};
-    if (n == 0) return false;
-    bool le = true, be = true;  // the NUL after or before each character
-    for (std::size_t i = 0; i < n; i += 2) {
-        le = le && inicio[i] != '\0' && inicio[i + 1] == '\0';
-        be = be && inicio[i] == '\0' && inicio[i + 1] != '\0';
-    }
-    return le || be;
-}
-
 // The file's lines (without their end), read in blocks with no more than `maximo` bytes of a line
 // held: a longer line, a line ended by CR alone, or a file in UTF-16 stops the pass with its line.
 // `linea` gets each line's number and text, and returns false to stop. True when the file starts
@@ -243,7 +230,7 @@ bool recorrerLineas(const std::filesystem::path& archivo, std::size_t maximo,
         std::string_view datos(bloque.data(), leidos);
         if (primerBloque) {
             primerBloque = false;
-            if (datos.starts_with("\xFF\xFE") || datos.starts_with("\xFE\xFF") || utf16SinMarca(datos))
+            if (os::looksUtf16(datos))
                 throw db::LineError(1,
                                     "el archivo está en UTF-16; el padrón se publica como texto de Windows "
                                     "(ANSI) o UTF-8");
