@@ -30,6 +30,8 @@ TEST_P(NumeroOficial, TheNewNumbersChecksInTheirOrder) {
         {"CD", "00001", "A", "1", "10", "El Comprobante con numero oficial A 1-10 ya existe."},
         {"CD", "00001", "A", "2", "50",
          "El Comprobante con numero oficial 2-50, no existe el Talonario correspondiente."},
+        {"CD", "00001", "A", "1", "1", ""},
+        {"CD", "00001", "A", "1", "1000", ""},
         {"CD", "00001", "A", "1", "1001",
          "El Comprobante con numero oficial 1-1001, no existe el Talonario correspondiente."},
         {"CD", "00001", "A", "4", "50", "El Comprobante con numero oficial 4-50, tiene el C.A.C. vencido."},
@@ -56,6 +58,13 @@ TEST_P(NumeroOficial, TheNewNumbersChecksInTheirOrder) {
               "El Comprobante con numero oficial 1-50, no existe el Talonario correspondiente.");
     teclear(*f, "0", "50");
     EXPECT_EQ(f->RechazoSucursal(), "No puede ingresar un valor cero");
+    // A company without its row has no tax id, and so no book.
+    s().GLO_RsEmpresa = admin->query("SELECT EMP_CUIT FROM IEEMPRESA WHERE 1 = 0");
+    voucher(s(), "CD", "00001", 123);
+    f = abrir(s(), "CD", "A");
+    teclear(*f, "1", "50");
+    EXPECT_EQ(f->RechazoNumero(),
+              "El Comprobante con numero oficial 1-50, no existe el Talonario correspondiente.");
 }
 
 TEST_P(NumeroOficial, TheCertificateChangesItsNumberAndAuditsIt) {
@@ -76,10 +85,13 @@ TEST_P(NumeroOficial, TheCertificateChangesItsNumberAndAuditsIt) {
 TEST_P(NumeroOficial, TheFinalSettlementChangesInEveryPlaceOrInNone) {
     liquidaciones();
     voucher(s(), "LF", "00002", 123);
-    {
-        // The partial step fails: the final settlement is left as it was, no audit row, the form open.
-        prueba::CatalogoConFalla falla("MODI_PARCIALOFICIAL", 547);
+    // Any of its steps fails: the final settlement is left as it was, no audit row, the form open.
+    for (const char* paso :
+         {"MODI_FINALOFICIAL", "MODI_PARCIALOFICIAL", "MODI_RETENCIONESOFICIAL", "MODI_ASIENTOOFICIAL"}) {
+        SCOPED_TRACE(paso);
+        prueba::CatalogoConFalla falla(paso, 547);
         s().Catalogo = falla.get();
+        const size_t antes = ana->host.messages().size();
         ana->host.answer(ui::MsgResult::OK);
         auto f = abrir(s(), "LF", "B");
         teclear(*f, "1", "60");
@@ -88,10 +100,12 @@ TEST_P(NumeroOficial, TheFinalSettlementChangesInEveryPlaceOrInNone) {
         EXPECT_EQ(f->FPLINumeronuevo.text(), "60");
         EXPECT_TRUE(f->SCMDGrabar.enabled());
         EXPECT_EQ(oficial("SELECT FIC_NUMEROOFICIAL FROM FINALCOMPRA"), 20);
+        EXPECT_EQ(oficial("SELECT PAC_NUMEROOFICIAL FROM PARCIALCOMPRA WHERE PAC_TIPOCOMPROBANTE = 'LF'"),
+                  20);
         EXPECT_EQ(auditoria(), "");
-        ASSERT_EQ(ana->host.messages().size(), 1u);
-        EXPECT_NE(ana->host.messages()[0].box.text.find("547"), std::string::npos)
-            << ana->host.messages()[0].box.text;
+        ASSERT_EQ(ana->host.messages().size(), antes + 1);
+        EXPECT_NE(ana->host.lastMessage()->text.find("547"), std::string::npos)
+            << ana->host.lastMessage()->text;
         s().Catalogo = &db::Catalogue::global();
     }
     auto f = abrir(s(), "LF", "B");
