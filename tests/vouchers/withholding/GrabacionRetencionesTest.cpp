@@ -360,6 +360,27 @@ TEST_P(GrabacionRetenciones, AFailureAnywhereLeavesNothing) {
     host_.expectMessage(std::string(kGrabar) + "GrabarAltaCabeza", ui::MsgResult::OK);
     grabar();
     EXPECT_EQ(filas("RETENCIONESCABEZA"), 0);
+    admin->execute("UPDATE IESUCURSALESNUM SET SUN_TOPE = NULL");
+    // A writer whose call cannot be made names itself in the box, before any row of its own.
+    db::Catalogue sinImpuesto;
+    for (const std::string& n : propio->names())
+        if (n != "ALTA_IECTASCTESIM") sinImpuesto.add(*propio->find(n));
+    s().Catalogo = &sinImpuesto;
+    f().FTXTCodigoComprobante.setText("B3895");
+    host_.expectMessage(std::string(kGrabar) + "GrabarAltaCtaCteIm", ui::MsgResult::OK);
+    grabar();
+    s().Catalogo = propio;
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_EQ(filas("RETENCIONESCABEZA"), 0);
+    // A book whose next number would be 0 gives none: no voucher 0.
+    admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = -1 WHERE TCO_TIPO = 'RI'");
+    vouchers::withholding::RetencionAGrabar r = f().ArmarRetencionAGrabar();
+    r.numeraSistema = true;
+    host_.expectMessage(std::string(kGrabar) + "GrabarAltaCabeza", ui::MsgResult::OK);
+    vouchers::withholding::NumerosRetencion n;
+    EXPECT_FALSE(vouchers::withholding::GrabarRetencion(s(), r, n));
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_EQ(filas("RETENCIONESCABEZA"), 0);
 }
 
 // An electronic voucher: a refused CAE writes nothing; a CAE followed by a failed save is reported

@@ -120,6 +120,7 @@ TEST_P(RetencionValoresGrabados, APaperVoucherStoresItsHeaderLinesInstalmentAndR
             {"the movement key of 36 characters", "SELECT PRR_CLAVEMOVIMIENTO FROM IETIPOSENTRETEN",
              "RII129 A0001000000420100010020240305"},
             {"no income-tax category shown: 0", "SELECT PRR_CONCEPTO FROM IETIPOSENTRETEN", "0"},
+            {"no non-taxable minimum", "SELECT PRR_MINIMONOIMPONIBLE FROM IETIPOSENTRETEN", "0"},
             {"one audit row", "SELECT COUNT(*) FROM AUDITORIA", "1"},
         });
 }
@@ -139,38 +140,49 @@ TEST_P(RetencionValoresGrabados, ANegativeTotalGoesAbsoluteIntoTheInstalment) {
         });
 }
 
+// The register line's type and regime: a primary "RI" operation, an "R3" voucher and a "PI" voucher of
+// code "I2459" take the regime of the producers' registry (registered, suspended, not registered; any
+// other state keeps the code), the first two as "CB".
 TEST_P(RetencionValoresGrabados, APrimaryOperationRegistersAsCBUnderTheRegimeOfTheRegistry) {
     struct Caso {
+        const char *tipo, *codigo;
+        bool primaria;
         std::int32_t registro;
-        const char* regimen;
+        const char *tipoRegistro, *regimen;
     };
     std::int32_t numero = 42;
-    for (const Caso& c : {Caso{1, "I129"}, Caso{2, "I129S"}, Caso{0, "I129N"}, Caso{3, "I129N"}}) {
-        SCOPED_TRACE(c.regimen);
+    for (const Caso& c :
+         {Caso{"RI", "I129", true, 1, "CB", "I129"}, Caso{"RI", "I129", true, 2, "CB", "I129S"},
+          Caso{"RI", "I129", true, 0, "CB", "I129N"}, Caso{"RI", "I129", true, 3, "CB", "I129N"},
+          Caso{"RI", "I129", true, 5, "CB", "I129"}, Caso{"R3", "I310", false, 1, "CB", "I310"},
+          Caso{"R3", "I310", false, 2, "CB", "I310S"}, Caso{"PI", "I2459", false, 2, "PI", "I129S"},
+          Caso{"PI", "I2459", false, 0, "PI", "I129N"}}) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.codigo + " " + std::to_string(c.registro));
         retencion::RetencionAGrabar r = registro(numero);
-        r.operacionPrimaria = true;
+        r.clave.Tipo = c.tipo;
+        r.clave.Codigo = r.codigo = c.codigo;
+        r.operacionPrimaria = c.primaria;
         r.registroProductoresEstado = c.registro;
         grabar(r);
-        const db::Params clave{Value(numero++)};
+        const std::string clave = std::string(c.tipo) + c.codigo +
+                                  std::string(5 - std::string(c.codigo).size(), ' ') + "A0001" +
+                                  prueba::conCeros(numero++, 8) + "%";
+        const std::string linea = " FROM IETIPOSENTRETEN WHERE PRR_CLAVEMOVIMIENTO LIKE ?";
         prueba::EsperarValores(
             *admin, {
-                        {"primary: \"CB\"",
-                         "SELECT PRR_TIPCOMRETENCION FROM IETIPOSENTRETEN WHERE PRR_CLAVEMOVIMIENTO LIKE "
-                         "'RII129 A0001' || ? || '%'",
-                         "CB",
-                         {Value(prueba::conCeros(clave[0].toInt32(), 8))}},
+                        {"the type", "SELECT PRR_TIPCOMRETENCION" + linea, c.tipoRegistro, {Value(clave)}},
                         {"the regime by the registry",
-                         "SELECT PRR_CODCOMRETENCION FROM IETIPOSENTRETEN WHERE PRR_CLAVEMOVIMIENTO LIKE "
-                         "'RII129 A0001' || ? || '%'",
+                         "SELECT PRR_CODCOMRETENCION" + linea,
                          c.regimen,
-                         {Value(prueba::conCeros(clave[0].toInt32(), 8))}},
+                         {Value(clave)}},
                     });
     }
 }
 
 // The register line's month and date and the tax item, by the voucher's code: income tax in the due
-// date's month and on the due date, a VAT perception in the voucher's month and on its date, a gross
-// income perception in the voucher's month on the due date, with its tax item.
+// date's month and on the due date; "I3337", "D3337", "I18" and any code not named in the voucher's
+// month and on its date; the other named codes in the voucher's month on the due date, the gross
+// income perceptions with their tax item (the last one read whole).
 TEST_P(RetencionValoresGrabados, TheRegisterLineAndTaxItemByCode) {
     struct Caso {
         const char* codigo;
@@ -179,9 +191,17 @@ TEST_P(RetencionValoresGrabados, TheRegisterLineAndTaxItemByCode) {
         const char* items;  // tax items written
     };
     std::int32_t numero = 42;
-    for (const Caso& c :
-         {Caso{"G2784", "202405", "2024-05-10", "0"}, Caso{"I3337", "202403", "2024-03-05", "0"},
-          Caso{"B3895", "202403", "2024-05-10", "1"}}) {
+    std::vector<Caso> casos;
+    for (const char* ganancias : {"G2784", "D2784", "G2267", "D2267"})
+        casos.push_back({ganancias, "202405", "2024-05-10", "0"});
+    for (const char* periodo : {"I3337", "D3337", "I18", "X100"})
+        casos.push_back({periodo, "202403", "2024-03-05", "0"});
+    for (const char* vencimiento : {"B4396", "D4396", "BAGRO", "DAGRO", "I129", "I4325", "D4325", "DI129",
+                                    "I129D", "C3337", "E3337", "C2459", "P4325", "E2459", "I310", "DI310"})
+        casos.push_back({vencimiento, "202403", "2024-05-10", "0"});
+    for (const char* detalle : {"B3895", "C3895", "B939", "D3895", "E3895", "D939"})
+        casos.push_back({detalle, "202403", "2024-05-10", "1"});
+    for (const Caso& c : casos) {
         SCOPED_TRACE(c.codigo);
         admin->execute("DELETE FROM IECTASCTESIM");
         retencion::RetencionAGrabar r = registro(numero);
@@ -204,10 +224,99 @@ TEST_P(RetencionValoresGrabados, TheRegisterLineAndTaxItemByCode) {
     prueba::EsperarValores(
         *admin, {
                     {"the gross income item: CB", "SELECT DIM_TIPCOMCONIMPOSITIV FROM IECTASCTESIM", "CB"},
-                    {"its code", "SELECT DIM_CODCOMCONIMPOSITIV FROM IECTASCTESIM", "B3895"},
+                    {"its code", "SELECT DIM_CODCOMCONIMPOSITIV FROM IECTASCTESIM", "D939"},
                     {"the base in dollars: 1000 / 4", "SELECT DIM_BASEIMPONIBLE FROM IECTASCTESIM", "250"},
                     {"instalment 1", "SELECT DIM_CUOTA FROM IECTASCTESIM", "1"},
                 });
+}
+
+// A "P4325" voucher under purchase contract 2-9 closing a settlement of it: the contract on its lines,
+// the settlement closed under the contract as certificate "CT"/"CT", and the voucher set as the
+// RG 2459 voucher of the grain voucher it refers to.
+TEST_P(RetencionValoresGrabados, AContractVoucherStoresItsContractAndItsLinks) {
+    prueba::fila(*admin, "COMPROBANTESENCANJE",
+                 {{"CEC_UENCUENTA", Value(1)},
+                  {"CEC_CODIGOCUENTA", Value(100)},
+                  {"CEC_TIPOCONTRATO", Value("C")},
+                  {"CEC_UENCONTRATO", Value(2)},
+                  {"CEC_NUMEROCONTRATO", Value(9)},
+                  {"CEC_SECUENCIACONTRATO", Value("0")},
+                  {"CEC_COMPROBANTECEREALTIPO", Value("LP")},
+                  {"CEC_COMPROBANTECEREALCODIGO", Value("LPC")},
+                  {"CEC_COMPROBANTECEREALLETRA", Value("A")},
+                  {"CEC_COMPROBANTECEREALSUCURSAL", Value(3)},
+                  {"CEC_COMPROBANTECEREALNUMERO", Value(7)},
+                  {"CEC_COMPROBANTEINSUMOTIPO", Value("FC")},
+                  {"CEC_COMPROBANTEINSUMOCODIGO", Value("FCA")},
+                  {"CEC_COMPROBANTEINSUMOLETRA", Value("A")},
+                  {"CEC_COMPROBANTEINSUMOSUCURSAL", Value(1)},
+                  {"CEC_COMPROBANTEINSUMONUMERO", Value(5)}});
+    retencion::RetencionAGrabar r = registro();
+    r.clave.Codigo = r.codigo = "P4325";
+    r.uenContrato = "2";
+    r.numeroContrato = "9";
+    r.secuenciaContrato = "0";
+    r.fechaAperturaContrato = "01/02/2024";
+    r.campaniaContrato = 2324;
+    r.cargaContrato = 4;
+    r.tipoReferencia = "LP";
+    r.codigoReferencia = "LPC";
+    r.letraReferencia = "A";
+    r.sucursalReferencia = "3";
+    r.numeroReferencia = "7";
+    r.fechaReferencia = "01/03/2024";
+    r.certificados = {{{"LP", "LPC", "A", "3", "7"}, "30000"}};
+    grabar(r);
+    const std::string certificado = " FROM CERTIFICADOSFINAL";
+    const std::string enlace = " FROM COMPROBANTESENCANJE";
+    prueba::EsperarValores(
+        *admin,
+        {
+            {"a line's contract side",
+             "SELECT RER_TIPOCONTRATO FROM RETENCIONESRENGLON WHERE RER_RENGLON = 1", "C"},
+            {"its contract UEN", "SELECT RER_UENCONTRATO FROM RETENCIONESRENGLON WHERE RER_RENGLON = 1", "2"},
+            {"its contract number", "SELECT RER_NUMEROCONTRATO FROM RETENCIONESRENGLON WHERE RER_RENGLON = 1",
+             "9"},
+            {"the contract as certificate type \"CT\"", "SELECT CYF_TIPOCERTIFICADO" + certificado, "CT"},
+            {"and code \"CT\"", "SELECT CYF_CODIGOCERTIFICADO" + certificado, "CT"},
+            {"the contract side as its letter", "SELECT CYF_LETRACERTIFICADO" + certificado, "C"},
+            {"the contract UEN as its branch", "SELECT CYF_SUCURSALCERTIFICADO" + certificado, "2"},
+            {"the contract number as its number", "SELECT CYF_NUMEROCERTIFICADO" + certificado, "9"},
+            {"the contract's opening date", "SELECT CYF_FECHACERTIFICADO" + certificado, "2024-02-01"},
+            {"the account", "SELECT CYF_CODIGOPRODUCTOR" + certificado, "100"},
+            {"this voucher as the final one", "SELECT CYF_CODIGOCOMPROBANTEFINAL" + certificado, "P4325"},
+            {"its number", "SELECT CYF_NUMEROCOMPROBANTEFINAL" + certificado, "42"},
+            {"the settlement closed", "SELECT CYF_CODIGOCOMPROBANTEPARCIAL" + certificado, "LPC"},
+            {"its number", "SELECT CYF_NUMEROCOMPROBANTEPARCIAL" + certificado, "7"},
+            {"the voucher's date", "SELECT CYF_FECHAOPERACION" + certificado, "2024-03-05"},
+            {"the settlement's kilos", "SELECT CYF_KILOSOPERACION" + certificado, "30000"},
+            {"the contract's crop year", "SELECT CYF_CAMPANIA" + certificado, "2324"},
+            {"and load", "SELECT CYF_CARGA" + certificado, "4"},
+            {"the grain voucher's RG 2459 voucher: this one", "SELECT CEC_COMPROBANTERG2459CODIGO" + enlace,
+             "P4325"},
+            {"its type", "SELECT CEC_COMPROBANTERG2459TIPO" + enlace, "RI"},
+            {"its number", "SELECT CEC_COMPROBANTERG2459NUMERO" + enlace, "42"},
+            {"its date", "SELECT CEC_COMPROBANTERG2459FECHA" + enlace, "2024-03-05"},
+        });
+}
+
+// A voucher whose rate is left empty or at 0 counts it as 1: the currency amounts are the pesos'.
+TEST_P(RetencionValoresGrabados, AVoucherWithoutARateKeepsItsAmounts) {
+    std::int32_t numero = 42;
+    for (const char* cotizacion : {"", "0"}) {
+        SCOPED_TRACE(cotizacion);
+        admin->execute("DELETE FROM IECTASCTES");
+        admin->execute("DELETE FROM IECTASCTESIM");
+        retencion::RetencionAGrabar r = registro(numero++);
+        r.clave.Codigo = r.codigo = "B3895";
+        r.cotizacion = cotizacion;
+        grabar(r);
+        prueba::EsperarValores(
+            *admin, {
+                        {"the instalment in its currency", "SELECT DEU_IMPORTEMONEDA FROM IECTASCTES", "20"},
+                        {"the tax item's base", "SELECT DIM_BASEIMPONIBLE FROM IECTASCTESIM", "1000"},
+                    });
+    }
 }
 
 TEST_P(RetencionValoresGrabados, AnElectronicVoucherCarriesItsCaeAndItsDueDate) {
