@@ -319,6 +319,53 @@ TEST_P(RetencionValoresGrabados, AVoucherWithoutARateKeepsItsAmounts) {
     }
 }
 
+// A purchase on the VAT sub-journal posts its entry on the voucher's date and VAT month, with the
+// voucher, the taxpayer and the total: the account's line on "ACREEDORES_CEREAL", the items' on "IVA"
+// on their side.
+TEST_P(RetencionValoresGrabados, TheEntryOfAPurchaseOnTheVatSubJournal) {
+    admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = '202312'");
+    s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+    admin->execute(
+        "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_SUBDIARIO, CTD_RESUMECUENTAS) "
+        "VALUES (1, 'RETCO', 0, 0)");
+    admin->execute(
+        "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
+        "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_CUENTAFISICA) VALUES (1, 'RETCO', 'H', 1, "
+        "'ACREEDORES_CEREAL', 0, "
+        "'00001000010000100000000000000000000'), (1, 'RETCO', 'D', 2, 'IVA', 0, "
+        "'00002000010000100000000000000000000')");
+    s().GLO_SubdiarioIva = "C";
+    s().GLO_CompraVenta = "C";
+    s().GLO_DocContable = "RETCO";
+    retencion::RetencionAGrabar r = registro();
+    for (retencion::RenglonRetencionAGrabar& l : r.renglones) l.afectacion = "D";
+    grabar(r);
+    const std::string asiento = " FROM IECTBASIENTO WHERE ASE_SUCURSAL = 1 AND ASE_NUMEROASIENTOINT = 501";
+    prueba::EsperarValores(
+        *admin,
+        {
+            {"on the voucher's date", "SELECT ASE_FECHA" + asiento, "2024-03-05"},
+            {"in its VAT month", "SELECT ASE_ANIOMESIVA" + asiento, "202403"},
+            {"the voucher", "SELECT ASE_IVACOMPROBANTE" + asiento, "A-1-42"},
+            {"the taxpayer", "SELECT ASE_IVARAZONSOCIAL" + asiento, "Cuenta 100"},
+            {"its CUIT", "SELECT ASE_IVACUIT" + asiento, "30712345671"},
+            {"the total", "SELECT ASE_IMPORTE" + asiento, "20"},
+            {"the reference", "SELECT ASE_REFERENCIA" + asiento,
+             "Ret. IIBB- I129-A-0001-00000042 (01-00100) Cuenta 100"},
+            {"the accounting document", "SELECT ASE_DOCCONTABLE" + asiento, "RETCO"},
+            {"the account as the entity", "SELECT ASE_CODIGOENTIDAD" + asiento, "01000100"},
+            {"the voucher's movement key", "SELECT ASE_CLAVEMOVIMIENTO" + asiento,
+             "RII129 A0001000000420100010020240305"},
+            {"the movement class", "SELECT ASE_CLASEMOV" + asiento, "210"},
+            {"the account's line, without a grouping account, on the model's",
+             "SELECT ASD_COLUMNA || ASD_CUENTAFISICA FROM IECTBASIENTODET WHERE ASD_TOTAL = 20",
+             "H00001000010000100000000000000000000"},
+            {"the items on the other side",
+             "SELECT ASD_COLUMNA || COUNT(*) FROM IECTBASIENTODET WHERE ASD_TOTAL = 10 GROUP BY ASD_COLUMNA",
+             "D2"},
+        });
+}
+
 TEST_P(RetencionValoresGrabados, AnElectronicVoucherCarriesItsCaeAndItsDueDate) {
     s().GLO_TipoTalonario = 3;
     s().GLO_CAEComprobante = "74123456789012";
