@@ -3,6 +3,7 @@
 // (numbers, audit rows, line numbers, the parts and letters of each application), a failure that
 // leaves nothing, the view of a stored voucher and its deletion.
 #include "tests/grain/input_application/AplicacionInsumos.h"
+#include "tests/support/CatalogoConFalla.h"
 
 namespace {
 
@@ -261,6 +262,31 @@ TEST_P(AplicacionInsumos, AnAccountTheSaveCannotReadStopsIt) {
         EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA"), 0);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), 0);
     }
+}
+
+// The first voucher's header refused: the save stops there, with one error box, the second order
+// line's voucher never tried, and nothing written.
+TEST_P(AplicacionInsumos, ARefusedHeaderStopsTheSaveAtOnce) {
+    pendiente({1, 30, "S", "RG", 501, 11});
+    pendiente({1, -30, "D", "FA", 601, 12});
+    pendiente({2, 30, "S", "RG", 502, 13});
+    pendiente({2, -30, "D", "FA", 602, 14});
+    AplicacionInsumosAGrabar a;
+    abrir("A", [&](MFRMAplicacionInsumos& f) { a = f.ArmarAplicacionInsumosAGrabar(); });
+    ASSERT_EQ(a.comprobantes.size(), 2u);
+    prueba::CatalogoConFalla falla("ALTA_FACTURAVENTACABEZA", 547);
+    const db::Catalogue* propio = s().Catalogo;
+    s().Catalogo = falla.get();
+    host_.expectMessage(std::string(kGrabar) + "{?=CALL ALTA_FACTURAVENTACABEZA", ui::MsgResult::OK);
+    const size_t antes = host_.messages().size();
+    EXPECT_FALSE(GrabarAplicacionInsumos(s(), a));
+    s().Catalogo = propio;
+    EXPECT_EQ(host_.messages().size(), antes + 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), 0);
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE ARF_REMITOTIPO = 'AI' OR ARF_FACTURATIPO = 'AI'"),
+        0);
 }
 
 // A pre-numbered book that gives no number fails the save: nothing is written under number 0.
