@@ -78,7 +78,7 @@ class RetencionValoresGrabados : public RetencionesCampos {
         r.claseMovimiento = s().GLO_ClaseMovimiento;
         r.denominacionCodigo = s().GLO_DenominacionComprobante;
         retencion::NumerosRetencion n;
-        ASSERT_TRUE(retencion::GrabarRetencion(s(), r, n));
+        ASSERT_TRUE(retencion::GrabarRetencion(s(), r, n)) << s().Err.Description;
     }
 };
 ORV_ON_BOTH_ENGINES(RetencionValoresGrabados);
@@ -108,6 +108,10 @@ TEST_P(RetencionValoresGrabados, APaperVoucherStoresItsHeaderLinesInstalmentAndR
             {"in dollars: 20 / 4", "SELECT DEU_IMPORTEMONEDA FROM IECTASCTES", "5"},
             {"in pesos", "SELECT DEU_IMPORTELOCAL FROM IECTASCTES", "20"},
             {"the description as the detail", "SELECT DEU_DETALLE FROM IECTASCTES", "Retención IIBB marzo"},
+            {"nothing paid", "SELECT DEU_IMPORTEPAGADO FROM IECTASCTES", "0"},
+            {"not cancelled", "SELECT DEU_CANCELADA FROM IECTASCTES", "0"},
+            {"no exchange difference", "SELECT DEU_DIFCAMBIO FROM IECTASCTES", "0"},
+            {"the entry's branch as the movement's", "SELECT DEU_SUCURSAL FROM IECTASCTES", "1"},
             {"the certificate numerator's next number", "SELECT PRR_IDCERTIFICADO FROM IETIPOSENTRETEN",
              "501"},
             {"the certificate's branch", "SELECT PRR_SUCURSAL FROM IETIPOSENTRETEN", "1"},
@@ -156,7 +160,7 @@ TEST_P(RetencionValoresGrabados, APrimaryOperationRegistersAsCBUnderTheRegimeOfT
           Caso{"RI", "I129", true, 0, "CB", "I129N"}, Caso{"RI", "I129", true, 3, "CB", "I129N"},
           Caso{"RI", "I129", true, 5, "CB", "I129"}, Caso{"R3", "I310", false, 1, "CB", "I310"},
           Caso{"R3", "I310", false, 2, "CB", "I310S"}, Caso{"PI", "I2459", false, 2, "PI", "I129S"},
-          Caso{"PI", "I2459", false, 0, "PI", "I129N"}}) {
+          Caso{"PI", "I2459", false, 0, "PI", "I129N"}, Caso{"RI", "I2459", false, 2, "RI", "I2459"}}) {
         SCOPED_TRACE(std::string(c.tipo) + " " + c.codigo + " " + std::to_string(c.registro));
         retencion::RetencionAGrabar r = registro(numero);
         r.clave.Tipo = c.tipo;
@@ -300,22 +304,27 @@ TEST_P(RetencionValoresGrabados, AContractVoucherStoresItsContractAndItsLinks) {
         });
 }
 
-// A voucher whose rate is left empty or at 0 counts it as 1: the currency amounts are the pesos'.
-TEST_P(RetencionValoresGrabados, AVoucherWithoutARateKeepsItsAmounts) {
+// The amounts in the voucher's currency: the total and the taxable base divided by the rate, to 4
+// decimals; a rate left empty or at 0 counts as 1.
+TEST_P(RetencionValoresGrabados, TheCurrencyAmountsByTheRate) {
+    struct Caso {
+        const char *cotizacion, *moneda, *base;
+    };
     std::int32_t numero = 42;
-    for (const char* cotizacion : {"", "0"}) {
-        SCOPED_TRACE(cotizacion);
+    for (const Caso& c : {Caso{"", "20", "1000"}, Caso{"0", "20", "1000"}, Caso{"3", "6.6667", "333.3333"}}) {
+        SCOPED_TRACE(c.cotizacion);
         admin->execute("DELETE FROM IECTASCTES");
         admin->execute("DELETE FROM IECTASCTESIM");
         retencion::RetencionAGrabar r = registro(numero++);
         r.clave.Codigo = r.codigo = "B3895";
-        r.cotizacion = cotizacion;
+        r.cotizacion = c.cotizacion;
         grabar(r);
         prueba::EsperarValores(
-            *admin, {
-                        {"the instalment in its currency", "SELECT DEU_IMPORTEMONEDA FROM IECTASCTES", "20"},
-                        {"the tax item's base", "SELECT DIM_BASEIMPONIBLE FROM IECTASCTESIM", "1000"},
-                    });
+            *admin,
+            {
+                {"the instalment in its currency", "SELECT DEU_IMPORTEMONEDA FROM IECTASCTES", c.moneda},
+                {"the tax item's base", "SELECT DIM_BASEIMPONIBLE FROM IECTASCTESIM", c.base},
+            });
     }
 }
 
@@ -357,6 +366,7 @@ TEST_P(RetencionValoresGrabados, TheEntryOfAPurchaseOnTheVatSubJournal) {
             {"the voucher's movement key", "SELECT ASE_CLAVEMOVIMIENTO" + asiento,
              "RII129 A0001000000420100010020240305"},
             {"the movement class", "SELECT ASE_CLASEMOV" + asiento, "210"},
+            {"the account as entity type 1", "SELECT ASE_TIPOENTIDAD" + asiento, "1"},
             {"the account's line, without a grouping account, on the model's",
              "SELECT ASD_COLUMNA || ASD_CUENTAFISICA FROM IECTBASIENTODET WHERE ASD_TOTAL = 20",
              "H00001000010000100000000000000000000"},
@@ -364,6 +374,20 @@ TEST_P(RetencionValoresGrabados, TheEntryOfAPurchaseOnTheVatSubJournal) {
              "SELECT ASD_COLUMNA || COUNT(*) FROM IECTBASIENTODET WHERE ASD_TOTAL = 10 GROUP BY ASD_COLUMNA",
              "D2"},
         });
+    // A branch posting its entries in dollars: the voucher's dollars at its rate.
+    prueba::opcion(*admin, 1, 140, "2");
+    admin->execute("DELETE FROM IECTBASIENTODET");
+    admin->execute("DELETE FROM IECTBASIENTO");
+    retencion::RetencionAGrabar dolares = registro(43);
+    for (retencion::RenglonRetencionAGrabar& l : dolares.renglones) l.afectacion = "D";
+    grabar(dolares);
+    prueba::EsperarValores(*admin,
+                           {
+                               {"the account's line in dollars",
+                                "SELECT ASD_CODIGOMONEDA FROM IECTBASIENTODET WHERE ASD_TOTAL = 20", "2"},
+                               {"at the voucher's rate",
+                                "SELECT ASD_TOTALMONEDA FROM IECTBASIENTODET WHERE ASD_TOTAL = 20", "5"},
+                           });
 }
 
 TEST_P(RetencionValoresGrabados, AnElectronicVoucherCarriesItsCaeAndItsDueDate) {
