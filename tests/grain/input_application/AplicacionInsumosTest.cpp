@@ -3,6 +3,7 @@
 // (numbers, audit rows, line numbers, the parts and letters of each application), a failure that
 // leaves nothing, the view of a stored voucher and its deletion.
 #include "tests/grain/input_application/AplicacionInsumos.h"
+#include "tests/support/CatalogoConFalla.h"
 
 namespace {
 
@@ -223,6 +224,71 @@ TEST_P(AplicacionInsumos, AFailureOnTheSecondVoucherLeavesNothing) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE ARF_REMITOCANTIDAD = 30"), 2);
 }
 
+// The account of an order line's voucher is read as the save reads it, with no lookup: one that does not
+// exist, or one the user may not consult, stops the save with error 3 under its step; nothing is written.
+TEST_P(AplicacionInsumos, AnAccountTheSaveCannotReadStopsIt) {
+    struct Caso {
+        const char* nombre;
+        std::int32_t cuenta;
+        bool restringida;
+    };
+    pendiente({1, 30, "S", "RG", 501, 11});
+    pendiente({1, -30, "D", "FA", 601, 12});
+    AplicacionInsumosAGrabar a;
+    abrir("A", [&](MFRMAplicacionInsumos& f) { a = f.ArmarAplicacionInsumosAGrabar(); });
+    ASSERT_EQ(a.comprobantes.size(), 1u);
+    for (const Caso& c : {Caso{"an account that does not exist", 999, false},
+                          Caso{"an account the user may not consult", 100, true}}) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute("DELETE FROM SEG_USUARIOSRESTRICCIONES");
+        if (c.restringida) {
+            admin->execute(
+                "INSERT INTO SEG_USUARIOSRESTRICCIONES (SUC_UENUSUARIO, SUC_USUARIO, SUC_TIPOENTIDAD, "
+                "SUC_CAMPO1ENTIDAD, SUC_CAMPO2ENTIDAD, SUC_OPERACION, SUC_INCLUYEEXCLUYE) VALUES (?, ?, '1', "
+                "'1', "
+                "'100', 'C', 'E')",
+                {Value(s().GLO_CodigoUEN), Value(s().GLO_Usuario)});
+            host_.expectMessage("Autorizado a Trabajar con", ui::MsgResult::OK, "Advertencia");
+        }
+        a.comprobantes[0].codigoCuenta = c.cuenta;
+        host_.expectMessage(std::string(kGrabar) + "SCMDGrabar", ui::MsgResult::OK);
+        EXPECT_FALSE(GrabarAplicacionInsumos(s(), a));
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        ASSERT_NE(host_.lastMessage(), nullptr);
+        EXPECT_NE(host_.lastMessage()->text.find("Error: (3) - No se puede leer la cuenta del comprobante"),
+                  std::string::npos)
+            << host_.lastMessage()->text;
+        for (const std::string& abierto : host_.modalLog()) EXPECT_NE(abierto, "MFRMGrillaMaestroCuentas");
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA"), 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), 0);
+    }
+}
+
+// The first voucher's header refused: the save stops there, with one error box, the second order
+// line's voucher never tried, and nothing written.
+TEST_P(AplicacionInsumos, ARefusedHeaderStopsTheSaveAtOnce) {
+    pendiente({1, 30, "S", "RG", 501, 11});
+    pendiente({1, -30, "D", "FA", 601, 12});
+    pendiente({2, 30, "S", "RG", 502, 13});
+    pendiente({2, -30, "D", "FA", 602, 14});
+    AplicacionInsumosAGrabar a;
+    abrir("A", [&](MFRMAplicacionInsumos& f) { a = f.ArmarAplicacionInsumosAGrabar(); });
+    ASSERT_EQ(a.comprobantes.size(), 2u);
+    prueba::CatalogoConFalla falla("ALTA_FACTURAVENTACABEZA", 547);
+    const db::Catalogue* propio = s().Catalogo;
+    s().Catalogo = falla.get();
+    host_.expectMessage(std::string(kGrabar) + "{?=CALL ALTA_FACTURAVENTACABEZA", ui::MsgResult::OK);
+    const size_t antes = host_.messages().size();
+    EXPECT_FALSE(GrabarAplicacionInsumos(s(), a));
+    s().Catalogo = propio;
+    EXPECT_EQ(host_.messages().size(), antes + 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), 0);
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE ARF_REMITOTIPO = 'AI' OR ARF_FACTURATIPO = 'AI'"),
+        0);
+}
+
 // A pre-numbered book that gives no number fails the save: nothing is written under number 0.
 TEST_P(AplicacionInsumos, APreNumberedBookWithoutNumbersFailsTheSave) {
     admin->execute(
@@ -330,7 +396,11 @@ TEST_P(AplicacionInsumos, ADeletionFromItsRecordRemovesTheVoucherAndItsParts) {
              !r.eof(); r.moveNext())
             a.bajas.push_back({parte, r[0].toInt32()});
     ASSERT_EQ(a.bajas.size(), 2u);
+    s().GLO_NumeroComprobante = 0;
+    s().GLO_CodigoCuentaComprobante = 0;
     EXPECT_TRUE(ia::GrabarAplicacionInsumos(s(), a));
+    EXPECT_EQ(s().GLO_NumeroComprobante, 1) << "the session's key is the deleted voucher's";
+    EXPECT_EQ(s().GLO_CodigoCuentaComprobante, 100);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA"), 0);
     EXPECT_EQ(
         contar("SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE ARF_REMITOTIPO = 'AI' OR ARF_FACTURATIPO = 'AI'"),
@@ -406,6 +476,11 @@ TEST_P(AplicacionInsumos, AnAddFromItsRecord) {
     abrir("A", [&](MFRMAplicacionInsumos& f) { a = f.ArmarAplicacionInsumosAGrabar(); });
     ASSERT_EQ(a.comprobantes.size(), 2u);
     ia::NumerosAplicacionInsumos n;
+    // An empty plan writes nothing and is not saved.
+    ia::AplicacionInsumosAGrabar vacia;
+    vacia.modo = "A";
+    EXPECT_FALSE(ia::GrabarAplicacionInsumos(s(), vacia, n));
+    EXPECT_FALSE(n.escrito);
     ASSERT_TRUE(ia::GrabarAplicacionInsumos(s(), a, n));
     EXPECT_TRUE(n.escrito);
     EXPECT_EQ(n.clave.Numero, 2);

@@ -14,7 +14,8 @@ namespace numerooficialtest {
 using db::Value;
 using grain::official_number::MFRMModificacionNumeroOficialCertificado;
 
-constexpr const char* kCuit = "30712345678";
+// The company's tax id, every kind of digit the books keep from it (a 0 and a 9 among them).
+constexpr const char* kCuit = "30719345677";
 
 inline Value i16(int v) {
     return Value(static_cast<std::int16_t>(v));
@@ -101,7 +102,7 @@ class NumeroOficial : public prueba::EmpresaTest {
                       {"PAC_NUMEROOFICIAL", Value(oficial)}});
     }
     void preparar(data::Session& s) {
-        s.GLO_RsEmpresa = admin->query("SELECT '30-71234567-8' AS EMP_CUIT");
+        s.GLO_RsEmpresa = admin->query("SELECT '30-71934567-7' AS EMP_CUIT");
         s.GLO_CodigoUEN = 1;
         s.GLO_Subsistema = "Orvanel";
         s.GLO_FechaResto = db::DateTime::date(2024, 3, 10);

@@ -1,6 +1,7 @@
 // The change of a grain voucher's official number on the company database: the checks of the new
 // number in their order, the save of each kind with its audit row, a failure or a refusal leaving the
 // database as it was and the form open as typed, two stations giving one number, and leaving.
+#include "grain/official_number/posting/GrabarNumeroOficial.h"
 #include "tests/grain/official_number/NumeroOficial.h"
 #include "tests/support/Estacion.h"
 
@@ -22,6 +23,8 @@ TEST_P(NumeroOficial, TheNewNumbersChecksInTheirOrder) {
                   {"PAC_AFECTAF1116B", Value("B")},
                   {"PAC_UENOFICIAL", i16(1)},
                   {"PAC_NUMEROOFICIAL", Value(42)}});
+    // A book of branch 6 that expires on the voucher's own date: still valid that day.
+    talonario("CD", "A", 6, db::DateTime::date(2024, 3, 5));
     const struct {
         const char *tipo, *codigo, *letra, *sucursal, *numero, *mensaje;
     } casos[] = {
@@ -30,13 +33,17 @@ TEST_P(NumeroOficial, TheNewNumbersChecksInTheirOrder) {
         {"CD", "00001", "A", "1", "10", "El Comprobante con numero oficial A 1-10 ya existe."},
         {"CD", "00001", "A", "2", "50",
          "El Comprobante con numero oficial 2-50, no existe el Talonario correspondiente."},
+        {"CD", "00001", "A", "1", "1", ""},
+        {"CD", "00001", "A", "1", "1000", ""},
         {"CD", "00001", "A", "1", "1001",
          "El Comprobante con numero oficial 1-1001, no existe el Talonario correspondiente."},
         {"CD", "00001", "A", "4", "50", "El Comprobante con numero oficial 4-50, tiene el C.A.C. vencido."},
         {"CD", "00001", "A", "5", "50", "El Comprobante con numero oficial 5-50, tiene el C.A.C. vencido."},
+        {"CD", "00001", "A", "6", "50", ""},
         {"CD", "00001", "A", "1", "77", "El Formulario con numero oficial 1-77, está marcado como ANULADO."},
         {"CD", "00001", "A", "1", "50", ""},
         {"RT", "00001", "R", "1", "50", ""},
+        {"RT", "00001", "T", "1", "50", ""},
         {"LP", "00003", "", "1", "42", "El Comprobante con numero oficial B 1-42 ya existe."},
         {"LP", "00003", "", "1", "50", ""},
     };
@@ -56,6 +63,13 @@ TEST_P(NumeroOficial, TheNewNumbersChecksInTheirOrder) {
               "El Comprobante con numero oficial 1-50, no existe el Talonario correspondiente.");
     teclear(*f, "0", "50");
     EXPECT_EQ(f->RechazoSucursal(), "No puede ingresar un valor cero");
+    // A company without its row has no tax id, and so no book.
+    s().GLO_RsEmpresa = admin->query("SELECT EMP_CUIT FROM IEEMPRESA WHERE 1 = 0");
+    voucher(s(), "CD", "00001", 123);
+    f = abrir(s(), "CD", "A");
+    teclear(*f, "1", "50");
+    EXPECT_EQ(f->RechazoNumero(),
+              "El Comprobante con numero oficial 1-50, no existe el Talonario correspondiente.");
 }
 
 TEST_P(NumeroOficial, TheCertificateChangesItsNumberAndAuditsIt) {
@@ -76,10 +90,13 @@ TEST_P(NumeroOficial, TheCertificateChangesItsNumberAndAuditsIt) {
 TEST_P(NumeroOficial, TheFinalSettlementChangesInEveryPlaceOrInNone) {
     liquidaciones();
     voucher(s(), "LF", "00002", 123);
-    {
-        // The partial step fails: the final settlement is left as it was, no audit row, the form open.
-        prueba::CatalogoConFalla falla("MODI_PARCIALOFICIAL", 547);
+    // Any of its steps fails: the final settlement is left as it was, no audit row, the form open.
+    for (const char* paso :
+         {"MODI_FINALOFICIAL", "MODI_PARCIALOFICIAL", "MODI_RETENCIONESOFICIAL", "MODI_ASIENTOOFICIAL"}) {
+        SCOPED_TRACE(paso);
+        prueba::CatalogoConFalla falla(paso, 547);
         s().Catalogo = falla.get();
+        const size_t antes = ana->host.messages().size();
         ana->host.answer(ui::MsgResult::OK);
         auto f = abrir(s(), "LF", "B");
         teclear(*f, "1", "60");
@@ -88,10 +105,12 @@ TEST_P(NumeroOficial, TheFinalSettlementChangesInEveryPlaceOrInNone) {
         EXPECT_EQ(f->FPLINumeronuevo.text(), "60");
         EXPECT_TRUE(f->SCMDGrabar.enabled());
         EXPECT_EQ(oficial("SELECT FIC_NUMEROOFICIAL FROM FINALCOMPRA"), 20);
+        EXPECT_EQ(oficial("SELECT PAC_NUMEROOFICIAL FROM PARCIALCOMPRA WHERE PAC_TIPOCOMPROBANTE = 'LF'"),
+                  20);
         EXPECT_EQ(auditoria(), "");
-        ASSERT_EQ(ana->host.messages().size(), 1u);
-        EXPECT_NE(ana->host.messages()[0].box.text.find("547"), std::string::npos)
-            << ana->host.messages()[0].box.text;
+        ASSERT_EQ(ana->host.messages().size(), antes + 1);
+        EXPECT_NE(ana->host.lastMessage()->text.find("547"), std::string::npos)
+            << ana->host.lastMessage()->text;
         s().Catalogo = &db::Catalogue::global();
     }
     auto f = abrir(s(), "LF", "B");
@@ -128,6 +147,35 @@ TEST_P(NumeroOficial, AnUnknownKindOrAMissingVoucherSavesNothing) {
     f->clickControl(f->SCMDGrabar);
     EXPECT_TRUE(f->isVisible());
     EXPECT_TRUE(f->SCMDGrabar.enabled());
+    // The save refuses a zero branch or number by itself, whoever calls it.
+    voucher(s(), "CD", "00001", 123);
+    for (const auto& [sucursal, numero] : {std::pair{0, 50}, std::pair{1, 0}}) {
+        SCOPED_TRACE(std::to_string(sucursal) + "-" + std::to_string(numero));
+        grain::official_number::NumeroOficialAGrabar n;
+        n.tipo = "CD";
+        n.clave = business::ClaveDeSesion(s());
+        n.letra = "A";
+        n.sucursal = sucursal;
+        n.numero = numero;
+        std::string rechazo;
+        EXPECT_FALSE(grain::official_number::GrabarNumeroOficial(s(), n, rechazo));
+        EXPECT_EQ(rechazo, "No puede ingresar un valor cero");
+    }
+    EXPECT_EQ(auditoria(), "");
+    // A writer whose call cannot be made names itself in the box; nothing is changed.
+    db::Catalogue sinCertificado;
+    for (const std::string& nombre : db::Catalogue::global().names())
+        if (nombre != "MODI_CERTIFICADOOFICIAL") sinCertificado.add(*db::Catalogue::global().find(nombre));
+    s().Catalogo = &sinCertificado;
+    ana->host.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  GrabarModiCertificado",
+                            ui::MsgResult::OK);
+    teclear(*f, "1", "50");
+    f->clickControl(f->SCMDGrabar);
+    s().Catalogo = &db::Catalogue::global();
+    EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(oficial("SELECT CDO_NUMEROOFICIAL FROM CERTIFICADOS WHERE CDO_NUMEROCERTIFICADO = 123"), 10);
+    EXPECT_EQ(auditoria(), "");
 }
 
 // Both stations passed the number's check before either saved, and the second one saves while the first

@@ -369,6 +369,32 @@ TEST_P(GrabacionRetenciones, AFailureAnywhereLeavesNothing) {
     host_.expectMessage(std::string(kGrabar) + "GrabarAltaCabeza", ui::MsgResult::OK);
     grabar();
     EXPECT_EQ(filas("RETENCIONESCABEZA"), 0);
+    admin->execute("UPDATE IESUCURSALESNUM SET SUN_TOPE = NULL");
+    // A writer whose call cannot be made names itself in the box, before any row of its own.
+    for (const auto& [procedimiento, paso] :
+         {std::pair{"ALTA_IECTASCTESIM", "GrabarAltaCtaCteIm"},
+          std::pair{"ALTA_RETENCIONESMENSUALES", "GrabarRetencionesMensuales"}}) {
+        SCOPED_TRACE(procedimiento);
+        db::Catalogue sin;
+        for (const std::string& n : propio->names())
+            if (n != procedimiento) sin.add(*propio->find(n));
+        s().Catalogo = &sin;
+        f().FTXTCodigoComprobante.setText("B3895");
+        host_.expectMessage(std::string(kGrabar) + paso, ui::MsgResult::OK);
+        grabar();
+        s().Catalogo = propio;
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        EXPECT_EQ(filas("RETENCIONESCABEZA"), 0);
+    }
+    // A book whose next number would be 0 gives none: no voucher 0.
+    admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = -1 WHERE TCO_TIPO = 'RI'");
+    vouchers::withholding::RetencionAGrabar r = f().ArmarRetencionAGrabar();
+    r.numeraSistema = true;
+    host_.expectMessage(std::string(kGrabar) + "GrabarAltaCabeza", ui::MsgResult::OK);
+    vouchers::withholding::NumerosRetencion n;
+    EXPECT_FALSE(vouchers::withholding::GrabarRetencion(s(), r, n));
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_EQ(filas("RETENCIONESCABEZA"), 0);
 }
 
 // An electronic voucher: a refused CAE writes nothing; a CAE followed by a failed save is reported
@@ -525,6 +551,8 @@ TEST_P(GrabacionRetenciones, ModifyingAndDeletingAStoredVoucher) {
     auto enlace = [&] {
         return admin->scalar("SELECT CEC_COMPROBANTERG2459NUMERO FROM COMPROBANTESENCANJE");
     };
+    // The branch's first entry.
+    admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = 0 WHERE SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'");
     f().FTXTCodigoComprobante.setText("I2459");
     referencia(f());
     grabar();
@@ -532,7 +560,7 @@ TEST_P(GrabacionRetenciones, ModifyingAndDeletingAStoredVoucher) {
     EXPECT_EQ(enlace().toInt32Or(0), 42);
     prueba::fila(*admin, "IECTBASIENTO",
                  {{"ASE_SUCURSAL", Value(i16(1))},
-                  {"ASE_NUMEROASIENTOINT", Value(501)},
+                  {"ASE_NUMEROASIENTOINT", Value(1)},
                   {"ASE_REFERENCIA", Value("antes")},
                   {"ASE_FECHABAJA", Value(db::DateTime::date(1900, 1, 1))}});
 
@@ -542,7 +570,7 @@ TEST_P(GrabacionRetenciones, ModifyingAndDeletingAStoredVoucher) {
         referencia(f());
         f().ModoFormulario = "M";
         f().LOC_AsientoSucursal = 1;
-        f().LOC_AsientoNumero = 501;
+        f().LOC_AsientoNumero = 1;
         f().FTXTCodigoComprobante.setText("I2459");
         f().FTXTObservaciones.setText(std::string("cambio ") + uen);
         f().FPLIContribuyenteCodigoUENCta.setText(uen);
@@ -562,7 +590,7 @@ TEST_P(GrabacionRetenciones, ModifyingAndDeletingAStoredVoucher) {
     f().ModoFormulario = "B";
     f().FTXTCodigoComprobante.setText("I2459");
     f().LOC_AsientoSucursal = 1;
-    f().LOC_AsientoNumero = 501;
+    f().LOC_AsientoNumero = 1;
     grabar();
     EXPECT_TRUE(s().GLO_Respuesta.toBoolOr(false));
     for (const char* t : {"RETENCIONESCABEZA", "RETENCIONESRENGLON", "IECTASCTES", "IETIPOSENTRETEN"})
@@ -637,7 +665,13 @@ TEST_P(GrabacionRetenciones, DeletingOrDetachingAStoredVoucher) {
         EXPECT_EQ(host_.pendingAnswers(), 0u);
         EXPECT_EQ(filas("RETENCIONESCABEZA"), c.queda ? 1 : 0);
         EXPECT_EQ(filas("COMPROBANTESENCANJE"), c.enlaceQueda ? 1 : 0);
-        if (!c.queda) continue;
+        if (!c.queda) {
+            EXPECT_EQ(
+                contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B' AND AUD_INFORMACION LIKE '" +
+                       std::string(c.codigo) + " A 0001-00000042 (01-000100) Cuenta 100%'"),
+                1);
+            continue;
+        }
         // What the voucher wrote stays with it.
         EXPECT_EQ(filas("RETENCIONESRENGLON"), 2);
         EXPECT_EQ(filas("IETIPOSENTRETEN"), 1);
@@ -1048,6 +1082,14 @@ TEST_P(GrabacionRetenciones, TheRecordsSaveByKind) {
     using R = vouchers::withholding::RetencionAGrabar;
     const std::vector<Caso> casos = {
         {"the number typed", {}, 42, 0, 501, 1, 1},
+        {"a book's first number",
+         [&](R& r) {
+             admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 0 WHERE TCO_TIPO = 'RI'");
+             r.numeraSistema = true;
+             r.clave.Numero = 7;
+             r.numero = "7";
+         },
+         1, 1, 501, 1, 1},
         {"a book the system numbers",
          [](R& r) {
              r.numeraSistema = true;
@@ -1064,6 +1106,35 @@ TEST_P(GrabacionRetenciones, TheRecordsSaveByKind) {
              r.vencimientoCae = db::DateTime::date(2024, 3, 15);
          },
          7, 0, 501, 1, 1},
+        {"an electronic book's first number: its kept CAE taken",
+         [&](R& r) {
+             r.numeraSistema = r.electronico = true;
+             r.clave.Numero = 1;
+             r.numero = "1";
+             r.cae = "74123456789012";
+             r.vencimientoCae = db::DateTime::date(2024, 3, 15);
+             r.caeTipo = 1;
+             r.caePuntoVenta = 1;
+             r.caeNumero = 1;
+             prueba::fila(*admin, "WSFECAEPENDIENTES",
+                          {{"WCP_CBTETIPO", Value(i16(1))},
+                           {"WCP_PTOVTA", Value(i16(1))},
+                           {"WCP_CBTENRO", Value(1)},
+                           {"WCP_DOCTIPO", Value(i16(80))},
+                           {"WCP_DOCNRO", Value("30712345671")},
+                           {"WCP_CBTEFCH", Value("20240305")},
+                           {"WCP_IMPTOTAL", Value(20)},
+                           {"WCP_MONID", Value("PES")},
+                           {"WCP_MONCOTIZ", Value(1.0)},
+                           {"WCP_TIPOCOMPROBANTE", Value("RI")},
+                           {"WCP_CODIGOCOMPROBANTE", Value("I129")},
+                           {"WCP_LETRACOMPROBANTE", Value("A")},
+                           {"WCP_NOMBREPC", Value(s().GLO_NombrePC)},
+                           {"WCP_USUARIO", Value(s().GLO_Usuario)},
+                           {"WCP_CAE", Value("74123456789012")},
+                           {"WCP_FECHAALTA", Value(db::DateTime::date(2024, 3, 5))}});
+         },
+         1, 0, 501, 1, 1},
         {"installation K", [](R& r) { r.instalacionK = true; }, 42, 0, 501, 0, 0},
         {"OPFFA", [](R& r) { r.opffa = true; }, 42, 0, 0, 0, 0},
     };
@@ -1088,6 +1159,7 @@ TEST_P(GrabacionRetenciones, TheRecordsSaveByKind) {
         EXPECT_EQ(filas("IECTASCTES"), c.movimientos);
         EXPECT_EQ(filas("IETIPOSENTRETEN"), c.registro);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'A'"), 1);
+        EXPECT_EQ(filas("WSFECAEPENDIENTES"), 0);
     }
 }
 

@@ -78,7 +78,7 @@ class RetencionValoresGrabados : public RetencionesCampos {
         r.claseMovimiento = s().GLO_ClaseMovimiento;
         r.denominacionCodigo = s().GLO_DenominacionComprobante;
         retencion::NumerosRetencion n;
-        ASSERT_TRUE(retencion::GrabarRetencion(s(), r, n));
+        ASSERT_TRUE(retencion::GrabarRetencion(s(), r, n)) << s().Err.Description;
     }
 };
 ORV_ON_BOTH_ENGINES(RetencionValoresGrabados);
@@ -108,6 +108,10 @@ TEST_P(RetencionValoresGrabados, APaperVoucherStoresItsHeaderLinesInstalmentAndR
             {"in dollars: 20 / 4", "SELECT DEU_IMPORTEMONEDA FROM IECTASCTES", "5"},
             {"in pesos", "SELECT DEU_IMPORTELOCAL FROM IECTASCTES", "20"},
             {"the description as the detail", "SELECT DEU_DETALLE FROM IECTASCTES", "Retención IIBB marzo"},
+            {"nothing paid", "SELECT DEU_IMPORTEPAGADO FROM IECTASCTES", "0"},
+            {"not cancelled", "SELECT DEU_CANCELADA FROM IECTASCTES", "0"},
+            {"no exchange difference", "SELECT DEU_DIFCAMBIO FROM IECTASCTES", "0"},
+            {"the entry's branch as the movement's", "SELECT DEU_SUCURSAL FROM IECTASCTES", "1"},
             {"the certificate numerator's next number", "SELECT PRR_IDCERTIFICADO FROM IETIPOSENTRETEN",
              "501"},
             {"the certificate's branch", "SELECT PRR_SUCURSAL FROM IETIPOSENTRETEN", "1"},
@@ -120,6 +124,7 @@ TEST_P(RetencionValoresGrabados, APaperVoucherStoresItsHeaderLinesInstalmentAndR
             {"the movement key of 36 characters", "SELECT PRR_CLAVEMOVIMIENTO FROM IETIPOSENTRETEN",
              "RII129 A0001000000420100010020240305"},
             {"no income-tax category shown: 0", "SELECT PRR_CONCEPTO FROM IETIPOSENTRETEN", "0"},
+            {"no non-taxable minimum", "SELECT PRR_MINIMONOIMPONIBLE FROM IETIPOSENTRETEN", "0"},
             {"one audit row", "SELECT COUNT(*) FROM AUDITORIA", "1"},
         });
 }
@@ -139,38 +144,49 @@ TEST_P(RetencionValoresGrabados, ANegativeTotalGoesAbsoluteIntoTheInstalment) {
         });
 }
 
+// The register line's type and regime: a primary "RI" operation, an "R3" voucher and a "PI" voucher of
+// code "I2459" take the regime of the producers' registry (registered, suspended, not registered; any
+// other state keeps the code), the first two as "CB".
 TEST_P(RetencionValoresGrabados, APrimaryOperationRegistersAsCBUnderTheRegimeOfTheRegistry) {
     struct Caso {
+        const char *tipo, *codigo;
+        bool primaria;
         std::int32_t registro;
-        const char* regimen;
+        const char *tipoRegistro, *regimen;
     };
     std::int32_t numero = 42;
-    for (const Caso& c : {Caso{1, "I129"}, Caso{2, "I129S"}, Caso{0, "I129N"}, Caso{3, "I129N"}}) {
-        SCOPED_TRACE(c.regimen);
+    for (const Caso& c :
+         {Caso{"RI", "I129", true, 1, "CB", "I129"}, Caso{"RI", "I129", true, 2, "CB", "I129S"},
+          Caso{"RI", "I129", true, 0, "CB", "I129N"}, Caso{"RI", "I129", true, 3, "CB", "I129N"},
+          Caso{"RI", "I129", true, 5, "CB", "I129"}, Caso{"R3", "I310", false, 1, "CB", "I310"},
+          Caso{"R3", "I310", false, 2, "CB", "I310S"}, Caso{"PI", "I2459", false, 2, "PI", "I129S"},
+          Caso{"PI", "I2459", false, 0, "PI", "I129N"}, Caso{"RI", "I2459", false, 2, "RI", "I2459"}}) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.codigo + " " + std::to_string(c.registro));
         retencion::RetencionAGrabar r = registro(numero);
-        r.operacionPrimaria = true;
+        r.clave.Tipo = c.tipo;
+        r.clave.Codigo = r.codigo = c.codigo;
+        r.operacionPrimaria = c.primaria;
         r.registroProductoresEstado = c.registro;
         grabar(r);
-        const db::Params clave{Value(numero++)};
+        const std::string clave = std::string(c.tipo) + c.codigo +
+                                  std::string(5 - std::string(c.codigo).size(), ' ') + "A0001" +
+                                  prueba::conCeros(numero++, 8) + "%";
+        const std::string linea = " FROM IETIPOSENTRETEN WHERE PRR_CLAVEMOVIMIENTO LIKE ?";
         prueba::EsperarValores(
             *admin, {
-                        {"primary: \"CB\"",
-                         "SELECT PRR_TIPCOMRETENCION FROM IETIPOSENTRETEN WHERE PRR_CLAVEMOVIMIENTO LIKE "
-                         "'RII129 A0001' || ? || '%'",
-                         "CB",
-                         {Value(prueba::conCeros(clave[0].toInt32(), 8))}},
+                        {"the type", "SELECT PRR_TIPCOMRETENCION" + linea, c.tipoRegistro, {Value(clave)}},
                         {"the regime by the registry",
-                         "SELECT PRR_CODCOMRETENCION FROM IETIPOSENTRETEN WHERE PRR_CLAVEMOVIMIENTO LIKE "
-                         "'RII129 A0001' || ? || '%'",
+                         "SELECT PRR_CODCOMRETENCION" + linea,
                          c.regimen,
-                         {Value(prueba::conCeros(clave[0].toInt32(), 8))}},
+                         {Value(clave)}},
                     });
     }
 }
 
 // The register line's month and date and the tax item, by the voucher's code: income tax in the due
-// date's month and on the due date, a VAT perception in the voucher's month and on its date, a gross
-// income perception in the voucher's month on the due date, with its tax item.
+// date's month and on the due date; "I3337", "D3337", "I18" and any code not named in the voucher's
+// month and on its date; the other named codes in the voucher's month on the due date, the gross
+// income perceptions with their tax item (the last one read whole).
 TEST_P(RetencionValoresGrabados, TheRegisterLineAndTaxItemByCode) {
     struct Caso {
         const char* codigo;
@@ -179,9 +195,17 @@ TEST_P(RetencionValoresGrabados, TheRegisterLineAndTaxItemByCode) {
         const char* items;  // tax items written
     };
     std::int32_t numero = 42;
-    for (const Caso& c :
-         {Caso{"G2784", "202405", "2024-05-10", "0"}, Caso{"I3337", "202403", "2024-03-05", "0"},
-          Caso{"B3895", "202403", "2024-05-10", "1"}}) {
+    std::vector<Caso> casos;
+    for (const char* ganancias : {"G2784", "D2784", "G2267", "D2267"})
+        casos.push_back({ganancias, "202405", "2024-05-10", "0"});
+    for (const char* periodo : {"I3337", "D3337", "I18", "X100"})
+        casos.push_back({periodo, "202403", "2024-03-05", "0"});
+    for (const char* vencimiento : {"B4396", "D4396", "BAGRO", "DAGRO", "I129", "I4325", "D4325", "DI129",
+                                    "I129D", "C3337", "E3337", "C2459", "P4325", "E2459", "I310", "DI310"})
+        casos.push_back({vencimiento, "202403", "2024-05-10", "0"});
+    for (const char* detalle : {"B3895", "C3895", "B939", "D3895", "E3895", "D939"})
+        casos.push_back({detalle, "202403", "2024-05-10", "1"});
+    for (const Caso& c : casos) {
         SCOPED_TRACE(c.codigo);
         admin->execute("DELETE FROM IECTASCTESIM");
         retencion::RetencionAGrabar r = registro(numero);
@@ -204,10 +228,166 @@ TEST_P(RetencionValoresGrabados, TheRegisterLineAndTaxItemByCode) {
     prueba::EsperarValores(
         *admin, {
                     {"the gross income item: CB", "SELECT DIM_TIPCOMCONIMPOSITIV FROM IECTASCTESIM", "CB"},
-                    {"its code", "SELECT DIM_CODCOMCONIMPOSITIV FROM IECTASCTESIM", "B3895"},
+                    {"its code", "SELECT DIM_CODCOMCONIMPOSITIV FROM IECTASCTESIM", "D939"},
                     {"the base in dollars: 1000 / 4", "SELECT DIM_BASEIMPONIBLE FROM IECTASCTESIM", "250"},
                     {"instalment 1", "SELECT DIM_CUOTA FROM IECTASCTESIM", "1"},
                 });
+}
+
+// A "P4325" voucher under purchase contract 2-9 closing a settlement of it: the contract on its lines,
+// the settlement closed under the contract as certificate "CT"/"CT", and the voucher set as the
+// RG 2459 voucher of the grain voucher it refers to.
+TEST_P(RetencionValoresGrabados, AContractVoucherStoresItsContractAndItsLinks) {
+    prueba::fila(*admin, "COMPROBANTESENCANJE",
+                 {{"CEC_UENCUENTA", Value(1)},
+                  {"CEC_CODIGOCUENTA", Value(100)},
+                  {"CEC_TIPOCONTRATO", Value("C")},
+                  {"CEC_UENCONTRATO", Value(2)},
+                  {"CEC_NUMEROCONTRATO", Value(9)},
+                  {"CEC_SECUENCIACONTRATO", Value("0")},
+                  {"CEC_COMPROBANTECEREALTIPO", Value("LP")},
+                  {"CEC_COMPROBANTECEREALCODIGO", Value("LPC")},
+                  {"CEC_COMPROBANTECEREALLETRA", Value("A")},
+                  {"CEC_COMPROBANTECEREALSUCURSAL", Value(3)},
+                  {"CEC_COMPROBANTECEREALNUMERO", Value(7)},
+                  {"CEC_COMPROBANTEINSUMOTIPO", Value("FC")},
+                  {"CEC_COMPROBANTEINSUMOCODIGO", Value("FCA")},
+                  {"CEC_COMPROBANTEINSUMOLETRA", Value("A")},
+                  {"CEC_COMPROBANTEINSUMOSUCURSAL", Value(1)},
+                  {"CEC_COMPROBANTEINSUMONUMERO", Value(5)}});
+    retencion::RetencionAGrabar r = registro();
+    r.clave.Codigo = r.codigo = "P4325";
+    r.uenContrato = "2";
+    r.numeroContrato = "9";
+    r.secuenciaContrato = "0";
+    r.fechaAperturaContrato = "01/02/2024";
+    r.campaniaContrato = 2324;
+    r.cargaContrato = 4;
+    r.tipoReferencia = "LP";
+    r.codigoReferencia = "LPC";
+    r.letraReferencia = "A";
+    r.sucursalReferencia = "3";
+    r.numeroReferencia = "7";
+    r.fechaReferencia = "01/03/2024";
+    r.certificados = {{{"LP", "LPC", "A", "3", "7"}, "30000"}};
+    grabar(r);
+    const std::string certificado = " FROM CERTIFICADOSFINAL";
+    const std::string enlace = " FROM COMPROBANTESENCANJE";
+    prueba::EsperarValores(
+        *admin,
+        {
+            {"a line's contract side",
+             "SELECT RER_TIPOCONTRATO FROM RETENCIONESRENGLON WHERE RER_RENGLON = 1", "C"},
+            {"its contract UEN", "SELECT RER_UENCONTRATO FROM RETENCIONESRENGLON WHERE RER_RENGLON = 1", "2"},
+            {"its contract number", "SELECT RER_NUMEROCONTRATO FROM RETENCIONESRENGLON WHERE RER_RENGLON = 1",
+             "9"},
+            {"the contract as certificate type \"CT\"", "SELECT CYF_TIPOCERTIFICADO" + certificado, "CT"},
+            {"and code \"CT\"", "SELECT CYF_CODIGOCERTIFICADO" + certificado, "CT"},
+            {"the contract side as its letter", "SELECT CYF_LETRACERTIFICADO" + certificado, "C"},
+            {"the contract UEN as its branch", "SELECT CYF_SUCURSALCERTIFICADO" + certificado, "2"},
+            {"the contract number as its number", "SELECT CYF_NUMEROCERTIFICADO" + certificado, "9"},
+            {"the contract's opening date", "SELECT CYF_FECHACERTIFICADO" + certificado, "2024-02-01"},
+            {"the account", "SELECT CYF_CODIGOPRODUCTOR" + certificado, "100"},
+            {"this voucher as the final one", "SELECT CYF_CODIGOCOMPROBANTEFINAL" + certificado, "P4325"},
+            {"its number", "SELECT CYF_NUMEROCOMPROBANTEFINAL" + certificado, "42"},
+            {"the settlement closed", "SELECT CYF_CODIGOCOMPROBANTEPARCIAL" + certificado, "LPC"},
+            {"its number", "SELECT CYF_NUMEROCOMPROBANTEPARCIAL" + certificado, "7"},
+            {"the voucher's date", "SELECT CYF_FECHAOPERACION" + certificado, "2024-03-05"},
+            {"the settlement's kilos", "SELECT CYF_KILOSOPERACION" + certificado, "30000"},
+            {"the contract's crop year", "SELECT CYF_CAMPANIA" + certificado, "2324"},
+            {"and load", "SELECT CYF_CARGA" + certificado, "4"},
+            {"the grain voucher's RG 2459 voucher: this one", "SELECT CEC_COMPROBANTERG2459CODIGO" + enlace,
+             "P4325"},
+            {"its type", "SELECT CEC_COMPROBANTERG2459TIPO" + enlace, "RI"},
+            {"its number", "SELECT CEC_COMPROBANTERG2459NUMERO" + enlace, "42"},
+            {"its date", "SELECT CEC_COMPROBANTERG2459FECHA" + enlace, "2024-03-05"},
+        });
+}
+
+// The amounts in the voucher's currency: the total and the taxable base divided by the rate, to 4
+// decimals; a rate left empty or at 0 counts as 1.
+TEST_P(RetencionValoresGrabados, TheCurrencyAmountsByTheRate) {
+    struct Caso {
+        const char *cotizacion, *moneda, *base;
+    };
+    std::int32_t numero = 42;
+    for (const Caso& c : {Caso{"", "20", "1000"}, Caso{"0", "20", "1000"}, Caso{"3", "6.6667", "333.3333"}}) {
+        SCOPED_TRACE(c.cotizacion);
+        admin->execute("DELETE FROM IECTASCTES");
+        admin->execute("DELETE FROM IECTASCTESIM");
+        retencion::RetencionAGrabar r = registro(numero++);
+        r.clave.Codigo = r.codigo = "B3895";
+        r.cotizacion = c.cotizacion;
+        grabar(r);
+        prueba::EsperarValores(
+            *admin,
+            {
+                {"the instalment in its currency", "SELECT DEU_IMPORTEMONEDA FROM IECTASCTES", c.moneda},
+                {"the tax item's base", "SELECT DIM_BASEIMPONIBLE FROM IECTASCTESIM", c.base},
+            });
+    }
+}
+
+// A purchase on the VAT sub-journal posts its entry on the voucher's date and VAT month, with the
+// voucher, the taxpayer and the total: the account's line on "ACREEDORES_CEREAL", the items' on "IVA"
+// on their side.
+TEST_P(RetencionValoresGrabados, TheEntryOfAPurchaseOnTheVatSubJournal) {
+    admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = '202312'");
+    s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+    admin->execute(
+        "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_SUBDIARIO, CTD_RESUMECUENTAS) "
+        "VALUES (1, 'RETCO', 0, 0)");
+    admin->execute(
+        "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
+        "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_CUENTAFISICA) VALUES (1, 'RETCO', 'H', 1, "
+        "'ACREEDORES_CEREAL', 0, "
+        "'00001000010000100000000000000000000'), (1, 'RETCO', 'D', 2, 'IVA', 0, "
+        "'00002000010000100000000000000000000')");
+    s().GLO_SubdiarioIva = "C";
+    s().GLO_CompraVenta = "C";
+    s().GLO_DocContable = "RETCO";
+    retencion::RetencionAGrabar r = registro();
+    for (retencion::RenglonRetencionAGrabar& l : r.renglones) l.afectacion = "D";
+    grabar(r);
+    const std::string asiento = " FROM IECTBASIENTO WHERE ASE_SUCURSAL = 1 AND ASE_NUMEROASIENTOINT = 501";
+    prueba::EsperarValores(
+        *admin,
+        {
+            {"on the voucher's date", "SELECT ASE_FECHA" + asiento, "2024-03-05"},
+            {"in its VAT month", "SELECT ASE_ANIOMESIVA" + asiento, "202403"},
+            {"the voucher", "SELECT ASE_IVACOMPROBANTE" + asiento, "A-1-42"},
+            {"the taxpayer", "SELECT ASE_IVARAZONSOCIAL" + asiento, "Cuenta 100"},
+            {"its CUIT", "SELECT ASE_IVACUIT" + asiento, "30712345671"},
+            {"the total", "SELECT ASE_IMPORTE" + asiento, "20"},
+            {"the reference", "SELECT ASE_REFERENCIA" + asiento,
+             "Ret. IIBB- I129-A-0001-00000042 (01-00100) Cuenta 100"},
+            {"the accounting document", "SELECT ASE_DOCCONTABLE" + asiento, "RETCO"},
+            {"the account as the entity", "SELECT ASE_CODIGOENTIDAD" + asiento, "01000100"},
+            {"the voucher's movement key", "SELECT ASE_CLAVEMOVIMIENTO" + asiento,
+             "RII129 A0001000000420100010020240305"},
+            {"the movement class", "SELECT ASE_CLASEMOV" + asiento, "210"},
+            {"the account as entity type 1", "SELECT ASE_TIPOENTIDAD" + asiento, "1"},
+            {"the account's line, without a grouping account, on the model's",
+             "SELECT ASD_COLUMNA || ASD_CUENTAFISICA FROM IECTBASIENTODET WHERE ASD_TOTAL = 20",
+             "H00001000010000100000000000000000000"},
+            {"the items on the other side",
+             "SELECT ASD_COLUMNA || COUNT(*) FROM IECTBASIENTODET WHERE ASD_TOTAL = 10 GROUP BY ASD_COLUMNA",
+             "D2"},
+        });
+    // A branch posting its entries in dollars: the voucher's dollars at its rate.
+    prueba::opcion(*admin, 1, 140, "2");
+    admin->execute("DELETE FROM IECTBASIENTODET");
+    admin->execute("DELETE FROM IECTBASIENTO");
+    retencion::RetencionAGrabar dolares = registro(43);
+    for (retencion::RenglonRetencionAGrabar& l : dolares.renglones) l.afectacion = "D";
+    grabar(dolares);
+    prueba::EsperarValores(*admin,
+                           {
+                               {"the account's line in dollars",
+                                "SELECT ASD_CODIGOMONEDA FROM IECTBASIENTODET WHERE ASD_TOTAL = 20", "2"},
+                               {"at the voucher's rate",
+                                "SELECT ASD_TOTALMONEDA FROM IECTBASIENTODET WHERE ASD_TOTAL = 20", "5"},
+                           });
 }
 
 TEST_P(RetencionValoresGrabados, AnElectronicVoucherCarriesItsCaeAndItsDueDate) {
