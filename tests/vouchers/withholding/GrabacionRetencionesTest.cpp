@@ -323,6 +323,7 @@ TEST_P(GrabacionRetenciones, TheMonthOfTheRegisterLine) {
         ui::MsgResult::OK, "Atención");
     grabar();
     EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_FALSE(s().GLO_Respuesta.toBoolOr(true)) << "the refused save is not told as saved";
     for (const char* t : {"RETENCIONESCABEZA", "IETIPOSENTRETEN", "IECTASCTES", "AUDITORIA"})
         EXPECT_EQ(filas(t), 0) << t;
     EXPECT_EQ(numerador("NUMERADOR_CERTIFICADOS"), 500);

@@ -402,4 +402,34 @@ TEST_P(RetencionValoresGrabados, AnElectronicVoucherCarriesItsCaeAndItsDueDate) 
                 });
 }
 
+// A voucher given in a canje links itself to the grain voucher it refers to.
+TEST_P(RetencionValoresGrabados, ACanjeVoucherLinksItselfToItsGrainVoucher) {
+    prueba::fila(*admin, "PARAMETROSGRALES",
+                 {{"PAR_REGISTRO", Value(i16(1))}, {"PAR_IDENTIFICACION", Value(0)}});
+    retencion::RetencionAGrabar r = registro();
+    r.comprobanteEnCanje = "S";
+    r.uenContrato = "2";
+    r.numeroContrato = "9";
+    r.secuenciaContrato = "0";
+    r.tipoReferencia = "LP";
+    r.codigoReferencia = "LPC";
+    r.letraReferencia = "A";
+    r.sucursalReferencia = "3";
+    r.numeroReferencia = "7";
+    r.fechaReferencia = "01/03/2024";
+    grabar(r);
+    const std::string enlace = " FROM COMPROBANTESENCANJE";
+    prueba::EsperarValores(*admin,
+                           {
+                               {"the account", "SELECT CEC_CODIGOCUENTA" + enlace, "100"},
+                               {"the contract", "SELECT CEC_NUMEROCONTRATO" + enlace, "9"},
+                               {"the grain voucher", "SELECT CEC_COMPROBANTECEREALNUMERO" + enlace, "7"},
+                               {"its date", "SELECT CEC_COMPROBANTECEREALFECHA" + enlace, "2024-03-01"},
+                               {"this voucher", "SELECT CEC_COMPROBANTEINSUMOCODIGO" + enlace, "I129"},
+                               {"its number", "SELECT CEC_COMPROBANTEINSUMONUMERO" + enlace, "42"},
+                               {"its date", "SELECT CEC_COMPROBANTEINSUMOFECHA" + enlace, "2024-03-05"},
+                               {"its total", "SELECT CEC_COMPROBANTEINSUMOIMPORTE" + enlace, "20"},
+                           });
+}
+
 }  // namespace
