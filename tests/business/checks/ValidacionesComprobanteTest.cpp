@@ -24,7 +24,8 @@ TEST(FechaAsientoPorPeriodoIva, AnEarlierIssueMonthPostsOnTheFirstDayOfTheVatMon
          {Caso{DateTime::date(2024, 3, 15), "202404", DateTime::date(2024, 4, 1), "202404"},
           Caso{DateTime::date(2024, 3, 15), "202402", DateTime::date(2024, 3, 15), "202403"},
           Caso{DateTime::date(2024, 3, 15), "202403", DateTime::date(2024, 3, 15), "202403"},
-          Caso{DateTime::date(2023, 12, 31), "202401", DateTime::date(2024, 1, 1), "202401"}}) {
+          Caso{DateTime::date(2023, 12, 31), "202401", DateTime::date(2024, 1, 1), "202401"},
+          Caso{DateTime::date(2024, 11, 15), "202412", DateTime::date(2024, 12, 1), "202412"}}) {
         SCOPED_TRACE(c.mesIva);
         const business::FechaPeriodoAsiento r = business::FechaAsientoPorPeriodoIva(c.emision, c.mesIva);
         EXPECT_EQ(r.Fecha.yyyymmdd(), c.fecha.yyyymmdd());
@@ -181,12 +182,34 @@ TEST(FaltaPeriodoIva, AnEmptySettingClosesNoMonthOneThatIsNoMonthIsNamed) {
         {{"202312", ""}, "C", ""},
         {{"", ""}, " ", ""},
         {{"202400", "202312"}, "C", "En Parámetros, " + compras + " no es un período aaaamm: \"202400\""},
+        // Only the first six figures make the month: what follows them is not read.
+        {{"202311x", ""}, "C", ""},
+        {{"2023115", ""}, "C", ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.par.PAR_GEN_ANIOMESIVACOMPRAS + "/" + c.par.PAR_GEN_ANIOMESIVAVENTAS + " " + c.libro);
         EXPECT_EQ(business::FaltaPeriodoIva(c.par, c.libro), c.falta);
     }
     EXPECT_THROW(business::PrimerPeriodoAbierto("2023AB"), db::ConversionError);
+}
+
+// A new voucher's VAT period ("mmyyyy"): the month after the last closed one, across the year; the work
+// date's month where no month is closed or the setting is no month.
+TEST(PeriodoIvaNuevo, TheMonthAfterTheClosedOneOrTheWorkDatesMonth) {
+    const DateTime trabajo = DateTime::date(2024, 5, 20);
+    const struct {
+        db::Value cerrado;
+        const char* periodo;
+    } casos[] = {
+        {db::Value("202311"), "122023"}, {db::Value("202312"), "012024"}, {db::Value("202311x"), "122023"},
+        {db::Value("202401"), "022024"}, {db::Value::null(), "052024"},   {db::Value(""), "052024"},
+        {db::Value("20231"), "052024"},  {db::Value("2023AB"), "052024"}, {db::Value("202313"), "052024"},
+        {db::Value("202300"), "052024"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cerrado.isNull() ? "null" : c.cerrado.toText());
+        EXPECT_EQ(business::PeriodoIvaNuevo(c.cerrado, trabajo), c.periodo);
+    }
 }
 
 // The entry's date and period: moved to the first open period when the voucher's is closed, kept when
