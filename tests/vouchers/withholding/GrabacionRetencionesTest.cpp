@@ -462,24 +462,7 @@ TEST_P(GrabacionRetenciones, TheCAEOfAnElectronicVoucher) {
 // removes its canje link.
 TEST_P(GrabacionRetenciones, TheAssociatedVouchersAndTheCanjeLink) {
     libroElectronico();
-    prueba::fila(*admin, "COMPROBANTESENCANJE",
-                 {{"CEC_UENCUENTA", Value(1)},
-                  {"CEC_CODIGOCUENTA", Value(100)},
-                  {"CEC_TIPOCONTRATO", Value("C")},
-                  {"CEC_UENCONTRATO", Value(1)},
-                  {"CEC_NUMEROCONTRATO", Value(9)},
-                  {"CEC_SECUENCIACONTRATO", Value("0")},
-                  {"CEC_COMPROBANTECEREALTIPO", Value("LP")},
-                  {"CEC_COMPROBANTECEREALCODIGO", Value("LPC")},
-                  {"CEC_COMPROBANTECEREALLETRA", Value("A")},
-                  {"CEC_COMPROBANTECEREALSUCURSAL", Value(3)},
-                  {"CEC_COMPROBANTECEREALNUMERO", Value(7)},
-                  {"CEC_COMPROBANTEINSUMOTIPO", Value("TA")},
-                  {"CEC_COMPROBANTEINSUMOCODIGO", Value("BAGRO")},
-                  {"CEC_COMPROBANTEINSUMOLETRA", Value("A")},
-                  {"CEC_COMPROBANTEINSUMOSUCURSAL", Value(1)},
-                  {"CEC_COMPROBANTEINSUMONUMERO", Value(5)},
-                  {"CEC_COMPROBANTEINSUMOFECHA", Value(db::DateTime::date(2024, 2, 1))}});
+    enlaceCanje(1, "TA", "BAGRO", 5, db::DateTime::date(2024, 2, 1));
     auto referencia = [&](MFRMVentasComprasRetenciones& v, const char* numero) {
         v.FTXTCompraVenta.setText("C");
         v.FPLIUENContrato.setText("1");
@@ -520,23 +503,7 @@ TEST_P(GrabacionRetenciones, TheAssociatedVouchersAndTheCanjeLink) {
 // CUIT. Mode "B" deletes the voucher and what it wrote; an "I2459" voucher clears its grain
 // voucher's RG 2459 link.
 TEST_P(GrabacionRetenciones, ModifyingAndDeletingAStoredVoucher) {
-    prueba::fila(*admin, "COMPROBANTESENCANJE",
-                 {{"CEC_UENCUENTA", Value(1)},
-                  {"CEC_CODIGOCUENTA", Value(100)},
-                  {"CEC_TIPOCONTRATO", Value("C")},
-                  {"CEC_UENCONTRATO", Value(1)},
-                  {"CEC_NUMEROCONTRATO", Value(9)},
-                  {"CEC_SECUENCIACONTRATO", Value("0")},
-                  {"CEC_COMPROBANTECEREALTIPO", Value("LP")},
-                  {"CEC_COMPROBANTECEREALCODIGO", Value("LPC")},
-                  {"CEC_COMPROBANTECEREALLETRA", Value("A")},
-                  {"CEC_COMPROBANTECEREALSUCURSAL", Value(3)},
-                  {"CEC_COMPROBANTECEREALNUMERO", Value(7)},
-                  {"CEC_COMPROBANTEINSUMOTIPO", Value("FC")},
-                  {"CEC_COMPROBANTEINSUMOCODIGO", Value("FCA")},
-                  {"CEC_COMPROBANTEINSUMOLETRA", Value("A")},
-                  {"CEC_COMPROBANTEINSUMOSUCURSAL", Value(1)},
-                  {"CEC_COMPROBANTEINSUMONUMERO", Value(5)}});
+    enlaceCanje(1, "FC", "FCA", 5);
     auto referencia = [&](MFRMVentasComprasRetenciones& v) {
         v.FTXTCompraVenta.setText("C");
         v.FPLIUENContrato.setText("1");
@@ -637,23 +604,7 @@ TEST_P(GrabacionRetenciones, DeletingOrDetachingAStoredVoucher) {
         contrato(f());
         grabar();
         ASSERT_EQ(filas("RETENCIONESCABEZA"), 1);
-        prueba::fila(*admin, "COMPROBANTESENCANJE",
-                     {{"CEC_UENCUENTA", Value(1)},
-                      {"CEC_CODIGOCUENTA", Value(100)},
-                      {"CEC_TIPOCONTRATO", Value("C")},
-                      {"CEC_UENCONTRATO", Value(1)},
-                      {"CEC_NUMEROCONTRATO", Value(9)},
-                      {"CEC_SECUENCIACONTRATO", Value("0")},
-                      {"CEC_COMPROBANTECEREALTIPO", Value("LP")},
-                      {"CEC_COMPROBANTECEREALCODIGO", Value("LPC")},
-                      {"CEC_COMPROBANTECEREALLETRA", Value("A")},
-                      {"CEC_COMPROBANTECEREALSUCURSAL", Value(3)},
-                      {"CEC_COMPROBANTECEREALNUMERO", Value(7)},
-                      {"CEC_COMPROBANTEINSUMOTIPO", Value("RI")},
-                      {"CEC_COMPROBANTEINSUMOCODIGO", Value(c.codigo)},
-                      {"CEC_COMPROBANTEINSUMOLETRA", Value("A")},
-                      {"CEC_COMPROBANTEINSUMOSUCURSAL", Value(1)},
-                      {"CEC_COMPROBANTEINSUMONUMERO", Value(42)}});
+        enlaceCanje(1, "RI", c.codigo, 42);
         const std::int32_t auditorias = filas("AUDITORIA");
 
         nuevoFormulario();

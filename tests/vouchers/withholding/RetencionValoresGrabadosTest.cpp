@@ -238,23 +238,7 @@ TEST_P(RetencionValoresGrabados, TheRegisterLineAndTaxItemByCode) {
 // the settlement closed under the contract as certificate "CT"/"CT", and the voucher set as the
 // RG 2459 voucher of the grain voucher it refers to.
 TEST_P(RetencionValoresGrabados, AContractVoucherStoresItsContractAndItsLinks) {
-    prueba::fila(*admin, "COMPROBANTESENCANJE",
-                 {{"CEC_UENCUENTA", Value(1)},
-                  {"CEC_CODIGOCUENTA", Value(100)},
-                  {"CEC_TIPOCONTRATO", Value("C")},
-                  {"CEC_UENCONTRATO", Value(2)},
-                  {"CEC_NUMEROCONTRATO", Value(9)},
-                  {"CEC_SECUENCIACONTRATO", Value("0")},
-                  {"CEC_COMPROBANTECEREALTIPO", Value("LP")},
-                  {"CEC_COMPROBANTECEREALCODIGO", Value("LPC")},
-                  {"CEC_COMPROBANTECEREALLETRA", Value("A")},
-                  {"CEC_COMPROBANTECEREALSUCURSAL", Value(3)},
-                  {"CEC_COMPROBANTECEREALNUMERO", Value(7)},
-                  {"CEC_COMPROBANTEINSUMOTIPO", Value("FC")},
-                  {"CEC_COMPROBANTEINSUMOCODIGO", Value("FCA")},
-                  {"CEC_COMPROBANTEINSUMOLETRA", Value("A")},
-                  {"CEC_COMPROBANTEINSUMOSUCURSAL", Value(1)},
-                  {"CEC_COMPROBANTEINSUMONUMERO", Value(5)}});
+    enlaceCanje(2, "FC", "FCA", 5);
     retencion::RetencionAGrabar r = registro();
     r.clave.Codigo = r.codigo = "P4325";
     r.uenContrato = "2";

@@ -3,6 +3,11 @@
 // grouping), its items and a purchase "RI"/"I129" voucher in mode "A", and the typing helpers.
 #include "tests/vouchers/withholding/Retenciones.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace retenciones {
 
 constexpr const char* kCuitValida = "20123456786";
@@ -86,6 +91,29 @@ class RetencionesCampos : public Retenciones {
         f.pressKey(ui::keys::Tab);
     }
     static std::string total(const ui::DecimalBox& d) { return d.value(); }
+    // The canje link of account 1-100's grain voucher LP LPC A-3-7 under purchase contract
+    // `uenContrato`-9-0 to its input voucher `tipo` `codigo` A-1-`numero` (dated `fecha` when given).
+    void enlaceCanje(int uenContrato, const std::string& tipo, const std::string& codigo, int numero,
+                     std::optional<db::DateTime> fecha = std::nullopt) {
+        prueba::Columnas fila = {{"CEC_UENCUENTA", Value(1)},
+                                 {"CEC_CODIGOCUENTA", Value(100)},
+                                 {"CEC_TIPOCONTRATO", Value("C")},
+                                 {"CEC_UENCONTRATO", Value(uenContrato)},
+                                 {"CEC_NUMEROCONTRATO", Value(9)},
+                                 {"CEC_SECUENCIACONTRATO", Value("0")},
+                                 {"CEC_COMPROBANTECEREALTIPO", Value("LP")},
+                                 {"CEC_COMPROBANTECEREALCODIGO", Value("LPC")},
+                                 {"CEC_COMPROBANTECEREALLETRA", Value("A")},
+                                 {"CEC_COMPROBANTECEREALSUCURSAL", Value(3)},
+                                 {"CEC_COMPROBANTECEREALNUMERO", Value(7)},
+                                 {"CEC_COMPROBANTEINSUMOTIPO", Value(tipo)},
+                                 {"CEC_COMPROBANTEINSUMOCODIGO", Value(codigo)},
+                                 {"CEC_COMPROBANTEINSUMOLETRA", Value("A")},
+                                 {"CEC_COMPROBANTEINSUMOSUCURSAL", Value(1)},
+                                 {"CEC_COMPROBANTEINSUMONUMERO", Value(numero)}};
+        if (fecha) fila.emplace_back("CEC_COMPROBANTEINSUMOFECHA", Value(*fecha));
+        prueba::fila(*admin, "COMPROBANTESENCANJE", fila);
+    }
 };
 
 }  // namespace retenciones
