@@ -828,10 +828,10 @@ bool EscribeCuotas(const FacturaVariosAGrabar& r) {
 }  // namespace
 
 bool PasosFacturaVarios(data::Session& s, const FacturaVariosAGrabar& r, EstadoFacturaVarios& e) {
-    // An entry and a modification of an open VAT month declare the voucher in a purchases-VAT month: a
-    // setting that is not a month refuses the save before anything is written; a closed month moves to
-    // the first open one, and the voucher is saved in it.
-    if (r.accion == 1 || (r.accion == 2 && !r.periodoIvaCerrado)) {
+    // An entry and a modification of an open VAT month (the saves that write the movements) declare
+    // the voucher in a purchases-VAT month: a setting that is not a month refuses the save before
+    // anything is written; a closed month moves to the first open one, and the voucher is saved in it.
+    if (EscribeCuotas(r)) {
         std::string periodo = anioMes(r.periodoIva);
         if (!documents::PeriodoIvaDelComprobante(s, "C", periodo)) return false;
         if (periodo != anioMes(r.periodoIva)) {
