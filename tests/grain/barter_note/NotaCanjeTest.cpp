@@ -559,6 +559,15 @@ TEST_P(NotaCanje, TheRecordsSaveOnAPreNumberedBook) {
     ASSERT_TRUE(cn::GrabarNotaCanje(s(), nota, n));
     EXPECT_EQ(n.numero, 1);
     EXPECT_EQ(contar("SELECT CNC_NUMEROCOMPROBANTE FROM NOTACANJECABEZA"), 1);
+
+    // A book that has given its final number refuses the next note: its own box naming it, once,
+    // and nothing stored.
+    admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 1 WHERE TCO_TIPO = 'NK'");
+    host_.expectMessage("no tiene más números: ya dio el 1, su número final.", ui::MsgResult::OK);
+    EXPECT_FALSE(cn::GrabarNotaCanje(s(), nota, n));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM NOTACANJECABEZA"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM NOTACANJERENGLON WHERE RNC_NUMEROCOMPROBANTE <> 1"), 0);
+    EXPECT_EQ(contar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'NK'"), 1);
 }
 
 }  // namespace
