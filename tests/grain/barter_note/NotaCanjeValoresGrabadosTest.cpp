@@ -63,6 +63,36 @@ TEST_P(NotaCanjeValoresGrabados, ANewNoteStoresItsHeaderLinesApplicationsAndAudi
         });
 }
 
+// A line added while modifying is written with its number and settles its application row on the
+// note's side; the stored lines marked as they are stay untouched.
+TEST_P(NotaCanjeValoresGrabados, ALineAddedOnModifyIsStoredAndSettlesItsApplicationRow) {
+    MFRMNotaCanjeRenglon& f = alta();
+    ASSERT_TRUE(f.ValidarNotaCanje());
+    const cn::NotaCanjeAGrabar nota = f.ArmarNotaCanjeAGrabar();
+    form_.reset();
+    cn::NotaCanjeAGrabar dos = nota;
+    dos.renglones.pop_back();
+    ASSERT_TRUE(cn::GrabarNotaCanje(s(), dos));
+    ASSERT_EQ(contar("SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE ARF_FACTURATIPO = 'NK'"), 2);
+    cn::NotaCanjeAGrabar modificada = nota;
+    modificada.modo = "M";
+    for (cn::RenglonNotaCanjeAGrabar& r : modificada.renglones) r.accion = "C";
+    modificada.renglones.back().accion = "A";
+    ASSERT_TRUE(cn::GrabarNotaCanje(s(), modificada));
+    prueba::EsperarValores(
+        *admin, {
+                    {"three lines", "SELECT COUNT(*) FROM NOTACANJERENGLON", "3"},
+                    {"the added line's relation", renglon("RNC_RELACIONCANJE", 3), "1.25"},
+                    {"its delivery note", renglon("RNC_REMITONUMERO", 3), "503"},
+                    {"its application row settled by the note", aplicacionDe("ARF_FACTURATIPO", 3), "NK"},
+                    {"by the line's number", aplicacionDe("ARF_FACTURARENGLON", 3), "3"},
+                    {"with the quantity exchanged", aplicacionDe("ARF_FACTURACANTIDAD", 3), "3"},
+                    {"the rows settled by the note",
+                     "SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE ARF_FACTURATIPO = 'NK'", "3"},
+                    {"the modification audited", "SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'M'", "1"},
+                });
+}
+
 // A step of a modification or a deletion that the database refuses stops the save: the box, and the
 // stored note, its lines, their application rows and the audit as they were. So does a record whose
 // mode is none of add, modify or delete.
