@@ -31,6 +31,9 @@ class ConexionPrestada : public db::Connection {
     std::unique_ptr<db::BulkWriter> bulkWriter(std::string_view table,
                                                const std::vector<std::string>& columns) override;
 
+    // The connection lent: its settings (such as who answers its lock waits) are its own.
+    db::Connection& prestada() { return prestada_; }
+
   protected:
     void doBegin(db::TransactionMode mode) override;
     void doCommit() override;

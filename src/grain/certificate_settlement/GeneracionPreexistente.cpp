@@ -1,6 +1,8 @@
 #include "grain/certificate_settlement/GeneracionPreexistente.h"
 
 #include "data/Auditoria.h"
+#include "data/Bloqueos.h"
+#include "data/ConexionPrestada.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
 #include "grain/library/COEPendiente.h"
@@ -8,6 +10,7 @@
 #include "grain/records/CLS_BusLogic.h"
 #include "grain/records/CLS_C1116RT.h"
 #include "grain/records/CLS_CertificadosFinal.h"
+#include "platform/db/Error.h"
 #include "platform/os/Text.h"
 #include "treasury/library/Talonarios.h"
 
@@ -264,10 +267,14 @@ void GrabarC1116A(data::Session& s, const Certificado& c, const Autorizacion& a,
 }
 
 // The business connection's transaction, rolled back unless committed; a save step that failed on
-// the way refuses the commit, as the save protocol's transaction does.
+// the way refuses the commit, as the save protocol's transaction does. Waiting for another station's
+// save shows the lock box, as every save does.
 class TransaccionNegocio {
   public:
     explicit TransaccionNegocio(data::Session& s) : s_(s), fallidos_(s.PasosFallidos) {
+        db::Connection& negocio = *s_.GLO_ConexionNegocio;
+        auto* prestada = dynamic_cast<data::ConexionPrestada*>(&negocio);
+        data::AtenderEsperasDeGrabacion(s_, prestada ? prestada->prestada() : negocio);
         s_.GLO_ConexionNegocio->begin(db::TransactionMode::Save);
     }
     ~TransaccionNegocio() {
@@ -450,7 +457,12 @@ bool GenerarCertificadoPreexistente(data::Session& s, std::int32_t KilosDisponib
         return true;
     } catch (const std::exception& e) {
         if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = "SCMDGrabar";
-        s.host.msgBox(e.what(), ui::msg::Critical, "Atención");
+        // A save that gave up waiting for another station says so in the program's words; the
+        // engine's are the detail. The COE stays kept for the next try.
+        if (const auto* tomado = dynamic_cast<const db::LockTimeout*>(&e))
+            data::MostrarRegistroTomado(s, data::TextoRegistroTomado(*tomado), e.what());
+        else
+            s.host.msgBox(e.what(), ui::msg::Critical, "Atención");
         s.GLO_Respuesta = Value(false);
         s.host.setScreenPointer(ui::MousePointer::Default);
         return false;

@@ -258,16 +258,18 @@ TEST_P(GeneracionPreexistente, TicketsOnPlantsWithoutTheirNumberAskForItOnce) {
 
 // A C1116RT is sent as kind "1" with its own plant and CAC, and stored as a new RT of letter "P" with its
 // application, the COE in its official number and CAU.
-TEST_P(GeneracionPreexistente, AC1116RTIsStoredAsANewRTOfLetterP) {
-    prueba::cuenta(*admin, kUen, 2002, "20555555556");
-    if (admin->scalar("SELECT COUNT(*) FROM PARAMETROSGRALES WHERE PAR_REGISTRO = 1").toInt32() == 0)
-        admin->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_IDENTIFICACION) VALUES (1, 500)");
-    prueba::fila(*admin, "IETCOMPROBSUC",
+// A stored C1116RT of account 2002 (RT 00001-A 1-9, official 2-509) chosen as the session's voucher,
+// on an RT book that numbers from 200.
+void c1116rtElegido(data::Session& s, db::Connection& admin) {
+    prueba::cuenta(admin, kUen, 2002, "20555555556");
+    if (admin.scalar("SELECT COUNT(*) FROM PARAMETROSGRALES WHERE PAR_REGISTRO = 1").toInt32() == 0)
+        admin.execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_IDENTIFICACION) VALUES (1, 500)");
+    prueba::fila(admin, "IETCOMPROBSUC",
                  {{"TCO_TIPO", Value("RT")},
                   {"TCO_SUCURSAL", Value(std::int16_t{1})},
                   {"TCO_LETRA", Value("A")},
                   {"TCO_NUMEROINICIO", Value(std::int32_t{200})}});
-    grain::CLS_C1116RT c(s());
+    grain::CLS_C1116RT c(s);
     c["TIPOC1116RT"] = Value("RT");
     c["CODIGOC1116RT"] = Value("00001");
     c["LETRAC1116RT"] = Value("A");
@@ -286,18 +288,23 @@ TEST_P(GeneracionPreexistente, AC1116RTIsStoredAsANewRTOfLetterP) {
     c["Campania"] = Value(std::int16_t{2021});
     c["TRA_OPERACION"] = Value("A");
     c["TRA_SUCURSAL"] = Value(std::int16_t{1});
-    ASSERT_TRUE(business::CLS_BusLogic(s()).ConectarASQL());
-    s().GLO_ConexionNegocio->begin();
+    ASSERT_TRUE(business::CLS_BusLogic(s).ConectarASQL());
+    s.GLO_ConexionNegocio->begin();
     ASSERT_TRUE(c.Alta_C1116RT(c));
-    s().GLO_ConexionNegocio->commit();
-    s().GLO_TipoComprobante = "RT";
-    s().GLO_CodigoComprobante = "00001";
-    s().GLO_LetraComprobante = "A";
-    s().GLO_SucursalComprobante = 1;
-    s().GLO_NumeroComprobante = 9;
-    s().GLO_UenCuentaComprobante = kUen;
-    s().GLO_CodigoCuentaComprobante = 2002;
-    s().GLO_FechaComprobante = db::DateTime::date(2024, 3, 5);
+    s.GLO_ConexionNegocio->commit();
+    s.GLO_TipoComprobante = "RT";
+    s.GLO_CodigoComprobante = "00001";
+    s.GLO_LetraComprobante = "A";
+    s.GLO_SucursalComprobante = 1;
+    s.GLO_NumeroComprobante = 9;
+    s.GLO_UenCuentaComprobante = kUen;
+    s.GLO_CodigoCuentaComprobante = 2002;
+    s.GLO_FechaComprobante = db::DateTime::date(2024, 3, 5);
+}
+
+TEST_P(GeneracionPreexistente, AC1116RTIsStoredAsANewRTOfLetterP) {
+    c1116rtElegido(s(), *admin);
+    if (HasFatalFailure()) return;
     afip->wslpg.setNextCoe("000312345678");
     ana->host.expectMessage("COE = 0003 12345678", MsgResult::OK, "Atención");
     ASSERT_TRUE(grain::certificate_settlement::GenerarCertificadoPreexistente(s(), 20000));
@@ -319,6 +326,45 @@ TEST_P(GeneracionPreexistente, AC1116RTIsStoredAsANewRTOfLetterP) {
     EXPECT_EQ(
         cuantos("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_INFORMACION = 'C1116RT Preexistente: 1-9 20000Kg'"),
         1);
+}
+
+// SQLite: a C1116RT save that finds another station's save keeping the file shows the lock box;
+// answered "Cancelar", it ends in the program's words (the engine's are the detail), stores nothing
+// and keeps the COE, which the next try stores.
+TEST_P(GeneracionPreexistente, AC1116RTSaveKeptWaitingEndsInTheLockBoxsWordsAndKeepsTheCoe) {
+    if (!isSqlite()) GTEST_SKIP() << "PostgreSQL waits for rows, not for the file";
+    c1116rtElegido(s(), *admin);
+    if (HasFatalFailure()) return;
+    afip->wslpg.setNextCoe("000312345678");
+    // The RT book has no number left: the save fails after AFIP gave the COE, which is kept.
+    admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 200 WHERE TCO_TIPO = 'RT'");
+    ana->host.expectMessage("COE = 0003 12345678", MsgResult::OK, "Atención");
+    for (int i = 0; i < 2; ++i) ana->host.answer(MsgResult::OK);  // the numerator's box and the stop's
+    ASSERT_FALSE(grain::certificate_settlement::GenerarCertificadoPreexistente(s(), 20000));
+    admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 0 WHERE TCO_TIPO = 'RT'");
+    ASSERT_EQ(cuantos("SELECT COUNT(*) FROM WSCGCOEPENDIENTES"), 1);
+
+    auto otra = base->open();
+    otra->begin(db::TransactionMode::Save);
+    ana->host.expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red", MsgResult::Cancel,
+                            prueba::kCajaBloqueo);
+    ana->host.expectMessage(ui::MsgIcon::Exclamation,
+                            "Otra estación tiene tomado un registro que esta grabación necesita\r\nNo se "
+                            "grabó nada. Reintente cuando la otra estación termine.",
+                            MsgResult::OK, prueba::kCajaBloqueo);
+    EXPECT_FALSE(grain::certificate_settlement::GenerarCertificadoPreexistente(s(), 20000));
+    EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+    EXPECT_EQ(ana->host.lastMessage()->detail, "SQLite: database is locked");
+    otra->rollback();
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM C1116RT WHERE CRT_LETRAC1116RT = 'P'"), 0);
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM WSCGCOEPENDIENTES WHERE WCG_COE = '000312345678'"), 1);
+
+    ASSERT_TRUE(grain::certificate_settlement::GenerarCertificadoPreexistente(s(), 20000));
+    EXPECT_EQ(afip->wslpg.count("cgAutorizar"), 1);
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM C1116RT WHERE CRT_LETRAC1116RT = 'P' AND CRT_NUMEC1116RT = 201 AND "
+                      "CRT_CAU = '000312345678'"),
+              1);
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM WSCGCOEPENDIENTES"), 0);
 }
 
 // The grid in mode "P" generates each ticked row; the one that fails is named at the end.
