@@ -361,9 +361,10 @@ TEST_P(GeneracionPreexistente, AC1116RTSaveKeptWaitingEndsInTheLockBoxsWordsAndK
 
     ASSERT_TRUE(grain::certificate_settlement::GenerarCertificadoPreexistente(s(), 20000));
     EXPECT_EQ(afip->wslpg.count("cgAutorizar"), 1);
-    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM C1116RT WHERE CRT_LETRAC1116RT = 'P' AND CRT_NUMEC1116RT = 201 AND "
-                      "CRT_CAU = '000312345678'"),
-              1);
+    EXPECT_EQ(
+        cuantos("SELECT COUNT(*) FROM C1116RT WHERE CRT_LETRAC1116RT = 'P' AND CRT_NUMEC1116RT = 201 AND "
+                "CRT_CAU = '000312345678'"),
+        1);
     EXPECT_EQ(cuantos("SELECT COUNT(*) FROM WSCGCOEPENDIENTES"), 0);
 }
 

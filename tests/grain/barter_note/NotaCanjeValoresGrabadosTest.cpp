@@ -80,17 +80,18 @@ TEST_P(NotaCanjeValoresGrabados, ALineAddedOnModifyIsStoredAndSettlesItsApplicat
     modificada.renglones.back().accion = "A";
     ASSERT_TRUE(cn::GrabarNotaCanje(s(), modificada));
     prueba::EsperarValores(
-        *admin, {
-                    {"three lines", "SELECT COUNT(*) FROM NOTACANJERENGLON", "3"},
-                    {"the added line's relation", renglon("RNC_RELACIONCANJE", 3), "1.25"},
-                    {"its delivery note", renglon("RNC_REMITONUMERO", 3), "503"},
-                    {"its application row settled by the note", aplicacionDe("ARF_FACTURATIPO", 3), "NK"},
-                    {"by the line's number", aplicacionDe("ARF_FACTURARENGLON", 3), "3"},
-                    {"with the quantity exchanged", aplicacionDe("ARF_FACTURACANTIDAD", 3), "3"},
-                    {"the rows settled by the note",
-                     "SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE ARF_FACTURATIPO = 'NK'", "3"},
-                    {"the modification audited", "SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'M'", "1"},
-                });
+        *admin,
+        {
+            {"three lines", "SELECT COUNT(*) FROM NOTACANJERENGLON", "3"},
+            {"the added line's relation", renglon("RNC_RELACIONCANJE", 3), "1.25"},
+            {"its delivery note", renglon("RNC_REMITONUMERO", 3), "503"},
+            {"its application row settled by the note", aplicacionDe("ARF_FACTURATIPO", 3), "NK"},
+            {"by the line's number", aplicacionDe("ARF_FACTURARENGLON", 3), "3"},
+            {"with the quantity exchanged", aplicacionDe("ARF_FACTURACANTIDAD", 3), "3"},
+            {"the rows settled by the note",
+             "SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE ARF_FACTURATIPO = 'NK'", "3"},
+            {"the modification audited", "SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'M'", "1"},
+        });
 }
 
 // A step of a modification or a deletion that the database refuses stops the save: the box, and the
