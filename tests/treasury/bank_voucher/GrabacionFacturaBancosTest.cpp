@@ -952,6 +952,36 @@ TEST_P(FacturaDesdeRegistros, TheVatSettingIsReadOneWayByThePosting) {
     }
 }
 
+// What a voucher broken down by rows stores for each row with an amount: its line of the voucher (a
+// concept's row of class "CT" keyed by the concept, an account's of class "CB" keyed by the account, the
+// other side's negative, taxed or not by its VAT rate), its bank line (without a voucher number keyed by
+// branch, order and line counter) and its entry line on its side, taxed or not.
+TEST_P(FacturaDesdeRegistros, EachRowStoresItsClassItsTaxAndItsEntryLine) {
+    treasury::bank_voucher::FacturaBancosAGrabar r = registros(kSituaciones[0]);
+    r.ctaCteBancaria.numero = "";
+    // With no perceptions the banks' entity type, which only the register needs, is not read.
+    admin->execute("UPDATE IEPARAMETROS SET PAR_ENT_BANCOS = NULL");
+    treasury::IECargarParametros(s());
+    treasury::bank_voucher::FacturaBancosGrabada g;
+    std::uint8_t estado = 0;
+    ASSERT_TRUE(treasury::bank_voucher::GrabarFacturaBancos(s(), r, g, estado));
+    const std::string cuenta = "00005000010000200003000040000000000";
+    EXPECT_EQ(
+        filas("SELECT TCD_GRUPOLINEA, TCD_CTB_TIPOCONCTACTE, TCD_CTB_CONCEPTOCTACTE, TCD_CLAVEMOVIMIENTO, "
+              "TCD_GRAVADO, TCD_PORCIVA, TCD_TOTALLOCAL FROM IETERCEROSCOMIMP WHERE TCD_IDCOMPROBANTE = 101 "
+              "ORDER BY TCD_GRUPOLINEA"),
+        " 1|CB|CT|000010000000123|1|21|100 3|CB|CB|" + cuenta + "|0|0|-10");
+    EXPECT_EQ(filas("SELECT DEU_CLAVEMOVIMIENTO, DEU_DIVISMOVIMIENTO, DEU_IMPORTEMONEDA FROM IEBANCOSCTACTE "
+                    "WHERE DEU_NUMERORECIBO = 101 ORDER BY DEU_CLAVEMOVIMIENTO"),
+              " C:1-101-1|1=Comisiones bancarias|100 C:1-101-2|3=Gastos bancarios|-10 C:1-101-3|IVA|21");
+    EXPECT_EQ(
+        filas("SELECT ASD_NROSECUENCIA, ASD_COLUMNA, ASD_CUENTAFISICA, ASD_CLAVELOGICAMODELO, ASD_TOTAL "
+              "FROM IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT = 51 ORDER BY ASD_NROSECUENCIA"),
+        " 1|D|" + cuenta + "|IMPUTACIONES_GRAVADAS|100 2|D|00001000030000100000000000000000000|IVA|21 3|H|" +
+            cuenta +
+            "|IMPUTACIONES_NO_GRAVADAS|10 4|H|00001000010000100002000010000000000|CUENTA_CORRIENTE|111");
+}
+
 ORV_ON_BOTH_ENGINES(FacturaDesdeRegistros);
 
 }  // namespace
