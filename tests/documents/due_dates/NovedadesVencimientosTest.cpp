@@ -141,6 +141,23 @@ TEST_P(NovedadesVencimientos, ThePlanReadsBackEveryRowAndTheHeader) {
     EXPECT_EQ(plan.PrimerVencimiento(dia(1, 1, 2000)), dia(31, 1, 2028));
 }
 
+// Month by month from the 31st, a month without that day falls on its last: February has 29 days in a
+// leap year (2024, and 2000, a multiple of 400) and 28 in a common one (2023, and 1900, a century).
+TEST_P(NovedadesVencimientos, MonthlyDueDatesFallOnTheLastDayOfAShortMonth) {
+    admin->execute("UPDATE PARAMETROSGRALES SET PAR_CIERRECTASCTES = '1899-12-31'");
+    for (const auto& [anio, febrero] : {std::pair{"2024", "29"}, std::pair{"2023", "28"},
+                                        std::pair{"2000", "29"}, std::pair{"1900", "28"}}) {
+        SCOPED_TRACE(anio);
+        documents::MFRMNovedadesVencimientos& f = nuevo("300", 3, std::string("31/01/") + anio);
+        EXPECT_EQ(
+            columna(f.FSPRVencimientos, f.ColVencimiento),
+            (std::vector<std::string>{std::string("31/01/") + anio, std::string(febrero) + "/02/" + anio,
+                                      std::string("31/03/") + anio}));
+        f.hide();
+        f.unload();
+    }
+}
+
 // The documents of other areas open the editor by name: it takes their properties and fields, is
 // shown and stays loaded for them to read back; a caller that only sets it does not show it.
 TEST_P(NovedadesVencimientos, OpenedByNameItTakesTheCallersValuesAndStaysLoaded) {
@@ -220,6 +237,8 @@ TEST_P(NovedadesVencimientos, EachTreatmentBuildsItsOwnPlan) {
         EXPECT_EQ(f.FPDSImporteAcumulado.value(), "100");
         EXPECT_TRUE(f.ControloTotales());
         EXPECT_TRUE(f.FPDT1erVto.readOnly());
+        EXPECT_FALSE(f.FPDT1erVto.tabStop()) << "Tab does not stop on a box that takes no typing";
+        EXPECT_FALSE(f.MCBXMoneda.enabled()) << "the currency is the voucher's";
         EXPECT_EQ(g.locked(1, f.ColVencimiento), c.fechaBloqueada);
         EXPECT_EQ(g.locked(1, f.ColImporte), c.importeBloqueado);
         f.hide();
@@ -249,8 +268,10 @@ TEST_P(NovedadesVencimientos, TheTotalsCheckRefusesAMismatchAndNegativesUnlessAl
 TEST_P(NovedadesVencimientos, AStoredPlanTakesTheRemainderFormulasOnlyWhereItMayChange) {
     cuota(1, dia(10, 2, 2024), "60");
     cuota(2, dia(10, 3, 2024), "40");
+    admin->execute("UPDATE IECTASCTES SET DEU_CAMBIO = 7.5");
     documents::MFRMNovedadesVencimientos& m = guardado("M", 1, "100");
     const ui::Grid& g = m.FSPRVencimientos;
+    EXPECT_EQ(columna(g, 8), (std::vector<std::string>{"7.50", "7.50"})) << "each instalment's rate";
     EXPECT_EQ(m.caption(), "Modificación de Vencimientos");
     EXPECT_EQ(columna(g, m.ColImporte), (std::vector<std::string>{"60.00", "40.00"}));
     EXPECT_EQ(columna(g, 4), (std::vector<std::string>{"60.00", "40.00"}));
@@ -329,6 +350,23 @@ TEST_P(NovedadesVencimientos, ADueDateOnTheClosingDateIsRefusedAndTheDayAfterAcc
     g.setText(1, 1, "01/02/2024");
     g.onLeaveCell(1, 1, 2, 1, cancel);
     EXPECT_FALSE(cancel);
+}
+
+// A due date before the previous instalment's is refused from the second row on; the same day is taken.
+TEST_P(NovedadesVencimientos, ADueDateBeforeThePreviousInstalmentsIsRefused) {
+    documents::MFRMNovedadesVencimientos& f = nuevo("100", 2, "10/03/2024");
+    ui::Grid& g = f.FSPRVencimientos;
+    bool cancel = false;
+    g.setText(1, 1, "20/03/2024");
+    g.setText(2, 1, "19/03/2024");
+    host_.expectMessage("Fecha menor a Fecha de Cuota Anterior", MsgResult::OK, "Atención");
+    g.onLeaveCell(1, 2, 2, 2, cancel);
+    EXPECT_TRUE(cancel);
+    g.setText(2, 1, "20/03/2024");
+    cancel = false;
+    g.onLeaveCell(1, 2, 2, 2, cancel);
+    EXPECT_FALSE(cancel);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
 }
 
 // A supplier's voucher of 1,240 in two instalments of 620: a plan whose second row lost its due date,
