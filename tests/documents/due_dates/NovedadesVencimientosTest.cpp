@@ -241,6 +241,12 @@ TEST_P(NovedadesVencimientos, EachTreatmentBuildsItsOwnPlan) {
         EXPECT_FALSE(f.MCBXMoneda.enabled()) << "the currency is the voucher's";
         EXPECT_EQ(g.locked(1, f.ColVencimiento), c.fechaBloqueada);
         EXPECT_EQ(g.locked(1, f.ColImporte), c.importeBloqueado);
+        // A fixed instalment of an exchange-difference note is typed nowhere.
+        if (std::string(c.tratamiento) == "DC") {
+            for (int r = 1; r <= g.maxRows(); ++r)
+                EXPECT_TRUE(g.locked(r, f.ColVencimiento) && g.locked(r, f.ColImporte)) << "row " << r;
+        }
+        EXPECT_EQ(g.columnHeader(f.ColVencimiento), "Vencimiento");
         f.hide();
         f.unload();
     }
@@ -312,6 +318,7 @@ TEST_P(NovedadesVencimientos, TheFirstColumnTypedDrivesAndLocksTheOther) {
     EXPECT_EQ(g.formula(2, f.ColImporte), "ROUND(D#*E#/100,2)") << "the amounts follow the percentages";
     EXPECT_EQ(columna(g, 4), (std::vector<std::string>{"50.00", "33.33", "16.67"}));
     EXPECT_EQ(g.text(3, f.ColImporte), "50.01");
+    for (int r = 1; r <= 3; ++r) EXPECT_TRUE(g.locked(r, f.ColImporte)) << "row " << r;
 
     documents::MFRMNovedadesVencimientos& a = nuevo("300", 3, "10/03/2024");
     escribir(a, 2, a.ColImporte, "120");  // an amount first
@@ -336,6 +343,26 @@ TEST_P(NovedadesVencimientos, InsertOnAFullPlanSaysSoAndALastRowOfZeroIsDropped)
     EXPECT_FALSE(f.isVisible()) << "confirmed: hidden, kept for the caller";
     EXPECT_TRUE(f.isLoaded());
     EXPECT_EQ(documents::LeerPlanVencimientos(s()).PrimerVencimiento(dia(1, 1, 2000)), dia(10, 3, 2024));
+}
+
+// Insert on a plan short of its total adds the next instalment a month after the last, with what is
+// left of the total; "Grabar" on a new plan without a description refuses it, naming the box.
+TEST_P(NovedadesVencimientos, InsertAddsTheNextMonthsInstalmentAndADescriptionIsNeeded) {
+    documents::MFRMNovedadesVencimientos& f = nuevo("100", 2, "10/03/2024");
+    escribir(f, 2, f.ColImporte, "20");
+    f.FSPRVencimientos.setActiveCell(2, f.ColImporte);
+    tecla(f, ui::keys::Insert);
+    ASSERT_EQ(f.FSPRVencimientos.maxRows(), 3);
+    EXPECT_EQ(f.FSPRVencimientos.text(3, f.ColVencimiento), "10/05/2024");
+    EXPECT_EQ(f.FSPRVencimientos.text(3, f.ColImporte), "30.00");
+    EXPECT_EQ(f.FPLICuotas.value(), "3");
+
+    f.FTXTDescripcion.setText(" ");
+    host_.expectMessage("Se debe Ingresar un Valor Válido en \"Descripción Cta. Cte.\"", MsgResult::OK,
+                        "Atención");
+    f.clickControl(f.SCMDGrabar);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_TRUE(f.isVisible()) << "not confirmed";
 }
 
 TEST_P(NovedadesVencimientos, ADueDateOnTheClosingDateIsRefusedAndTheDayAfterAccepted) {
@@ -378,9 +405,11 @@ TEST_P(NovedadesVencimientos, APlanWithoutADueDateOrOffItsTotalIsNotConfirmed) {
         const char* vencimiento;  // the second row's due date
         const char* importe;      // its amount typed (nullptr: the remainder it takes)
         const char* aviso;
+        int fila = 2;  // the row whose due date is typed
     };
     const Caso casos[] = {
         {"no due date", "", nullptr, "Fecha Vencimiento Inválida en Cuota 2"},
+        {"none on the first row", "", nullptr, "Fecha Vencimiento Inválida en Cuota 1", 1},
         {"no date at all", "31/02/2024", nullptr, "Fecha Vencimiento Inválida en Cuota 2"},
         {"720 for 1,240", "10/04/2024", "100", "Verifique Totales de Vencimientos"},
         {"6,820 for 1,240", "10/04/2024", "6200", "Verifique Totales de Vencimientos"},
@@ -391,7 +420,7 @@ TEST_P(NovedadesVencimientos, APlanWithoutADueDateOrOffItsTotalIsNotConfirmed) {
         ui::Grid& g = f.FSPRVencimientos;
         ASSERT_EQ(columna(g, f.ColImporte), (std::vector<std::string>{"620.00", "620.00"}));
         if (c.importe) escribir(f, 2, f.ColImporte, c.importe);
-        g.setText(2, f.ColVencimiento, c.vencimiento);
+        g.setText(c.fila, f.ColVencimiento, c.vencimiento);
         const std::size_t antes = host_.messages().size();
         host_.expectMessage(c.aviso, MsgResult::OK, "Atención");
         f.clickControl(f.SCMDGrabar);
