@@ -185,6 +185,7 @@ TEST_P(NovedadesVencimientos, OpenedByNameItTakesTheCallersValuesAndStaysLoaded)
     ASSERT_TRUE(s().GLO_EditorVencimientos);
     documents::MFRMNovedadesVencimientos& f = editor();
     EXPECT_TRUE(f.isLoaded());
+    EXPECT_EQ(f.startPosition(), ui::Form::StartPosition::CenterScreen) << "in the middle of the screen";
     EXPECT_EQ(f.FTXTDescripcion.text(), "Nota");
     EXPECT_EQ(f.FPDSTotal.value(), "121");
     ASSERT_EQ(f.MCBXMoneda.listCount(), 1);
