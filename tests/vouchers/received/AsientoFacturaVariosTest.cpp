@@ -354,6 +354,8 @@ TEST_P(AsientoFacturaVarios, AJurisdictionRowCarriesItsPostalCodeAndIsReadBack) 
 }
 
 TEST_P(AsientoFacturaVarios, AModificationWritesTheRecordsAgainAndADeletionTakesThemAway) {
+    // The branch's first entry: number 1 is taken away and written again like any other.
+    admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = 0 WHERE SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'");
     auto f = tipeada(1);
     f->Fdblivapercep.setValue("30");
     f->FdblTotalesGenNeto.setValue("393");
@@ -368,6 +370,7 @@ TEST_P(AsientoFacturaVarios, AModificationWritesTheRecordsAgainAndADeletionTakes
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IETIPOSENTRETEN"), 1);
     EXPECT_EQ(contar("SELECT PRR_IDCERTIFICADO FROM IETIPOSENTRETEN"), 702);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO"), 1);
+    EXPECT_EQ(contar("SELECT ASE_NUMEROASIENTOINT FROM IECTBASIENTO"), 1);
     auto b = abrir(3, 1, 101);
     host().expectMessage("Está a punto de Eliminar", ui::MsgResult::OK);
     ASSERT_EQ(b->GrabarForm(), F::ResultadoGrabacion::Grabado);

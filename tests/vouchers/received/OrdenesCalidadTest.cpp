@@ -239,10 +239,10 @@ TEST_P(OrdenesCalidad, TheToleranceClosesTheOrdersTheVoucherCovers) {
         int cantidad;
         const char* subtotal = "900";  // with 90 not taxed
     };
-    // 905 and 90 differ from the orders by half a percent.
+    // 905 and 90 differ from the orders by half a percent, within a tolerance under one.
     for (const Caso& c : {Caso{"2", 1, false, 1}, Caso{"0.5", 1, false, 0}, Caso{"0.5", 1, true, 1},
                           Caso{"50", 1, false, 0}, Caso{"x", 1, false, 0}, Caso{"2", 2, false, 0},
-                          Caso{"2", 2, true, 1}, Caso{"2", 1, false, 1, "905"}}) {
+                          Caso{"2", 2, true, 1}, Caso{"0.8", 1, false, 1, "905"}}) {
         SCOPED_TRACE(std::string(c.tolerancia) + " " + std::to_string(c.movimiento));
         admin->execute("DELETE FROM APLICACIONCOMPROBANTES");
         admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO WHERE PAR_CODIGO = 128");

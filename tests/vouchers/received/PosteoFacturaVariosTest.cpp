@@ -238,6 +238,7 @@ TEST_P(PosteoFacturaVarios, EveryColumnOfADollarVoucherInTwoInstalments) {
     r.cai = "74123456789012";
     r.vencimientoCai = "30/06/2025";
     r.controladorFiscal = true;
+    r.subdiario = "3";
     s().GLO_CodigoUEN = 2;
     rv::EstadoFacturaVarios e;
     ASSERT_TRUE(grabar(r, e));
@@ -286,7 +287,7 @@ TEST_P(PosteoFacturaVarios, EveryColumnOfADollarVoucherInTwoInstalments) {
                  {"TCE_FECHAVENC", 'F', "20240410"},
                  {"TCE_FECHAVENCORIGINAL", 'F', "20240410"},
                  {"TCE_CODDOCCONTABLE", 'T', "DCCOM"},
-                 {"TCE_SUBDIARIO", 'N', "0"},
+                 {"TCE_SUBDIARIO", 'N', "3"},
                  {"TCE_ASIENTOINGRESO", 'N', "51"},
                  {"TCE_CODIGOCTACTE", 'T', "3"},
                  {"TCE_COTIZACION", 'M', "2.5000"},
