@@ -49,31 +49,6 @@ class AsientoFacturaVarios : public GrabacionFacturaVarios {
     std::int32_t certificados() {
         return contar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_CERTIFICADOS'");
     }
-    // The jurisdiction lines of the model and the postal code 1900 of one of them.
-    void jurisdicciones() {
-        for (auto [secuencia, clave] :
-             {std::pair{40, "INGRESOS_BRUTOS_01900"}, std::pair{41, "INGRESOS_BRUTOS_02000"}})
-            prueba::fila(*admin, "IECTBDOCCONTABLESMOD",
-                         {{"CTM_SUCURSAL", Value(std::int16_t{1})},
-                          {"CTM_CODIGO", Value("DCCOM")},
-                          {"CTM_COLUMNA", Value("D")},
-                          {"CTM_NROSECUENCIA", Value(std::int16_t(secuencia))},
-                          {"CTM_CLAVELOGICA", Value(clave)},
-                          {"CTM_DESCRIPCION", Value(clave)},
-                          {"CTM_TIPOENTRADA", Value(std::int16_t{2})},
-                          {"CTM_CUENTAFISICA", Value(std::string(kCuentaImpuestos).substr(0, 34) +
-                                                     std::to_string(secuencia % 10))}});
-        prueba::fila(*admin, "CODIGOPOSTAL",
-                     {{"CPT_CODIGO", Value(std::int16_t{1900})},
-                      {"CPT_DESCRIPCION", Value("LA PLATA CENTRO")},
-                      {"CPT_CODIGOOFICIAL", Value("B1900")},
-                      {"CPT_PROVINCIA", Value(std::int16_t{2})}});
-        prueba::fila(*admin, "CODIGOPOSTAL",
-                     {{"CPT_CODIGO", Value(std::int16_t{2000})},
-                      {"CPT_DESCRIPCION", Value("ROSARIO CENTRO")},
-                      {"CPT_CODIGOOFICIAL", Value("S2000")},
-                      {"CPT_PROVINCIA", Value(std::int16_t{3})}});
-    }
 };
 
 // ---- the lines
@@ -81,12 +56,13 @@ class AsientoFacturaVarios : public GrabacionFacturaVarios {
 TEST_P(AsientoFacturaVarios, TheGridRowsBecomeLinesBySideAndVatRate) {
     auto f = preparada();
     ui::Grid& g = f->SsprDCContabilidad;
-    g.setMaxRows(5);
+    g.setMaxRows(6);
     struct Fila {
         const char *dh, *monto, *iva;
     };
-    const std::vector<Fila> filas = {{"D", "-100", "21"}, {"", "", ""}, {"H", "50", ""}, {"d", "30", "0"}};
-    for (int r = 1; r <= 5; ++r)
+    const std::vector<Fila> filas = {
+        {"D", "-100", "21"}, {"H", "-40", "21"}, {"", "", ""}, {"H", "50", ""}, {"d", "30", "0"}};
+    for (int r = 1; r <= 6; ++r)
         for (int c = 1; c <= g.maxCols(); ++c) g.setValue(r, c, "");
     for (std::size_t i = 0; i < filas.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
@@ -99,8 +75,10 @@ TEST_P(AsientoFacturaVarios, TheGridRowsBecomeLinesBySideAndVatRate) {
     struct Esperado {
         const char *lado, *clave, *total;
     };
-    // The empty last row gives no line; the empty middle row a line of 0.
+    // A negative amount turns to the other side; the empty last row gives no line, the empty middle
+    // row a line of 0.
     const std::vector<Esperado> esperados = {{"H", "IMPUTACIONES_GRAVADAS", "100"},
+                                             {"D", "IMPUTACIONES_GRAVADAS", "40"},
                                              {"D", "IMPUTACIONES_NO_GRAVADAS", "0"},
                                              {"H", "IMPUTACIONES_NO_GRAVADAS", "50"},
                                              {"D", "IMPUTACIONES_NO_GRAVADAS", "30"}};
@@ -129,9 +107,12 @@ TEST_P(AsientoFacturaVarios, TheTaxPerceptionAndTotalLines) {
         long movimiento;
         const char *ladoTotal, *claveTotal;
     };
-    for (const Caso& c : {Caso{"an invoice", vouchers::facturaa::Proveedores, 1, "H", "CUENTA_CORRIENTE"},
-                          Caso{"a credit note", vouchers::facturaa::Proveedores, 57, "D", "CUENTA_CORRIENTE"},
-                          Caso{"a sundry payee", vouchers::facturaa::Varios, 1, "H", "FACTURAS_A_PAGAR"}}) {
+    for (const Caso& c :
+         {Caso{"an invoice", vouchers::facturaa::Proveedores, 1, "H", "CUENTA_CORRIENTE"},
+          Caso{"a credit note", vouchers::facturaa::Proveedores, 2, "D", "CUENTA_CORRIENTE"},
+          Caso{"a credit note with legend", vouchers::facturaa::Proveedores, 57, "D", "CUENTA_CORRIENTE"},
+          Caso{"a debit note with legend", vouchers::facturaa::Proveedores, 58, "H", "CUENTA_CORRIENTE"},
+          Caso{"a sundry payee", vouchers::facturaa::Varios, 1, "H", "FACTURAS_A_PAGAR"}}) {
         SCOPED_TRACE(c.nombre);
         auto f = preparada();
         elegir(f->McboFacturaa, c.facturaa);
@@ -373,6 +354,8 @@ TEST_P(AsientoFacturaVarios, AJurisdictionRowCarriesItsPostalCodeAndIsReadBack) 
 }
 
 TEST_P(AsientoFacturaVarios, AModificationWritesTheRecordsAgainAndADeletionTakesThemAway) {
+    // The branch's first entry: number 1 is taken away and written again like any other.
+    admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = 0 WHERE SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'");
     auto f = tipeada(1);
     f->Fdblivapercep.setValue("30");
     f->FdblTotalesGenNeto.setValue("393");
@@ -387,6 +370,7 @@ TEST_P(AsientoFacturaVarios, AModificationWritesTheRecordsAgainAndADeletionTakes
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IETIPOSENTRETEN"), 1);
     EXPECT_EQ(contar("SELECT PRR_IDCERTIFICADO FROM IETIPOSENTRETEN"), 702);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO"), 1);
+    EXPECT_EQ(contar("SELECT ASE_NUMEROASIENTOINT FROM IECTBASIENTO"), 1);
     auto b = abrir(3, 1, 101);
     host().expectMessage("Está a punto de Eliminar", ui::MsgResult::OK);
     ASSERT_EQ(b->GrabarForm(), F::ResultadoGrabacion::Grabado);
@@ -411,6 +395,23 @@ TEST_P(AsientoFacturaVarios, AnExhaustedCertificateNumeratorFailsTheWholeSave) {
     EXPECT_EQ(certificados(), 700);
     EXPECT_TRUE(mostro("supera el límite"));
     EXPECT_TRUE(mostro("MFRMFacturaVarios_GrabarRetenciones_Numero: 3"));
+    // Accepted again once the numerator has room, the entry holds the voucher's lines once, not the
+    // ones the failed attempt had built as well.
+    admin->execute(
+        "UPDATE IESUCURSALESNUM SET SUN_TOPE = 999999 WHERE SUN_NUMERADOR = 'NUMERADOR_CERTIFICADOS'");
+    host().expectMessage("ORDEN: 101", ui::MsgResult::OK);
+    ASSERT_EQ(f->GrabarForm(), F::ResultadoGrabacion::Grabado);
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    for (const char* lado : {"D", "H"})
+        EXPECT_EQ(
+            admin
+                ->scalar("SELECT SUM(ASD_TOTAL) FROM IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT = 51 AND "
+                         "ASD_COLUMNA = ?",
+                         {Value(lado)})
+                .toCurrency(),
+            monto("393"))
+            << lado;
+    EXPECT_EQ(certificados(), 701);
 }
 
 ORV_ON_BOTH_ENGINES(AsientoFacturaVarios);

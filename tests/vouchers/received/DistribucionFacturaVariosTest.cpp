@@ -222,6 +222,14 @@ TEST_P(GrabacionDistribucionFacturaVarios, AnEntryWritesItsDistributionInTheSame
     // The voucher's own entry (51), then one per line.
     EXPECT_EQ(asientos(), 54);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'Comprobante de Terceros EP'"), 3);
+    f->ScmdSalir_Click();
+    // Its deletion takes the distribution away with it, and the internal vouchers made for it.
+    auto b = abrir(3, 1, 101);
+    host().expectMessage("Está a punto de Eliminar", ui::MsgResult::OK);
+    ASSERT_EQ(b->GrabarForm(), MFRMFacturaVarios::ResultadoGrabacion::Grabado);
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOMEP"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA"), 0);
 }
 
 TEST_P(GrabacionDistribucionFacturaVarios, ABridgeRowWithoutLinesIsRefusedBeforeSaving) {

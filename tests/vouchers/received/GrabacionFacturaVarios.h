@@ -60,6 +60,31 @@ class GrabacionFacturaVarios : public FacturaVarios {
         admin->execute("INSERT INTO IECONCONTABLESCTAS VALUES (1, 5, 7, ?, ?)",
                        {Value(kCuentaGasto), Value(*db::Currency::parse("100"))});
     }
+    // The jurisdiction lines of the model and the postal codes 1900 and 2000 of both.
+    void jurisdicciones() {
+        for (auto [secuencia, clave] :
+             {std::pair{40, "INGRESOS_BRUTOS_01900"}, std::pair{41, "INGRESOS_BRUTOS_02000"}})
+            prueba::fila(*admin, "IECTBDOCCONTABLESMOD",
+                         {{"CTM_SUCURSAL", Value(std::int16_t{1})},
+                          {"CTM_CODIGO", Value("DCCOM")},
+                          {"CTM_COLUMNA", Value("D")},
+                          {"CTM_NROSECUENCIA", Value(std::int16_t(secuencia))},
+                          {"CTM_CLAVELOGICA", Value(clave)},
+                          {"CTM_DESCRIPCION", Value(clave)},
+                          {"CTM_TIPOENTRADA", Value(std::int16_t{2})},
+                          {"CTM_CUENTAFISICA", Value(std::string(kCuentaImpuestos).substr(0, 34) +
+                                                     std::to_string(secuencia % 10))}});
+        prueba::fila(*admin, "CODIGOPOSTAL",
+                     {{"CPT_CODIGO", Value(std::int16_t{1900})},
+                      {"CPT_DESCRIPCION", Value("LA PLATA CENTRO")},
+                      {"CPT_CODIGOOFICIAL", Value("B1900")},
+                      {"CPT_PROVINCIA", Value(std::int16_t{2})}});
+        prueba::fila(*admin, "CODIGOPOSTAL",
+                     {{"CPT_CODIGO", Value(std::int16_t{2000})},
+                      {"CPT_DESCRIPCION", Value("ROSARIO CENTRO")},
+                      {"CPT_CODIGOOFICIAL", Value("S2000")},
+                      {"CPT_PROVINCIA", Value(std::int16_t{3})}});
+    }
     static constexpr const char* kCuentaGasto = "00005000010000100000000000000000000";
     static constexpr const char* kCuentaProveedores = "00002000010000100000000000000000000";
     static constexpr const char* kCuentaImpuestos = "00001000030000100000000000000000000";

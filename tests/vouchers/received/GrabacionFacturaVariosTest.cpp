@@ -580,6 +580,45 @@ TEST_P(GrabacionGuardado, AModificationRewritesWhatItsVatMonthAllows) {
     }
 }
 
+// Through the record: a modification of an open VAT month writes the movements again, so its plan is
+// held to the voucher's total first and a plan off it saves nothing; a closed month keeps the
+// movements and never reads the plan. Either way the header and the movement stay as they were.
+TEST_P(GrabacionGuardado, AModificationOfAnOpenMonthHoldsItsPlanToTheTotal) {
+    struct Caso {
+        const char* nombre;
+        const char* mesCerrado;
+        bool grabada;
+    };
+    for (const Caso& c :
+         {Caso{"a closed VAT month", "202206", true}, Caso{"an open VAT month", "202112", false}}) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = ?", {Value(c.mesCerrado)});
+        treasury::IECargarParametros(s());
+        auto f = guardadoEnPantalla(2);
+        vouchers::received::FacturaVariosAGrabar r = f->ArmarFacturaVariosAGrabar();
+        ASSERT_EQ(r.periodoIvaCerrado, c.grabada);
+        r.referencia = "Insumos corregidos";
+        r.cuotas = 2;
+        r.plan.Cuotas = {{"10/07/2022", monto("100"), monto("100")},
+                         {"10/08/2022", monto("100"), monto("100")}};
+        vouchers::received::EstadoFacturaVarios e = f->EstadoGrabacionFacturaVarios();
+        if (!c.grabada)
+            host().expectMessage("No coincide Total Facturado con Total Vencimientos", ui::MsgResult::OK,
+                                 "Atención");
+        std::uint8_t estado = 0;
+        EXPECT_EQ(vouchers::received::GrabarFacturaVarios(s(), r, e, estado), c.grabada);
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+        EXPECT_EQ(
+            admin->scalar("SELECT TCE_REFERENCIA FROM IETERCEROSCOM WHERE TCE_IDCOMPROBANTE = 40").toText(),
+            "Insumos de junio");
+        EXPECT_EQ(admin->scalar("SELECT DEU_DETALLE FROM IECTASCTES").toText(), "guardado");
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 1);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'M'"), c.grabada ? 1 : 0);
+        f->ScmdSalir_Click();
+        admin->execute("DELETE FROM AUDITORIA");
+    }
+}
+
 TEST_P(GrabacionGuardado, ADeletionTakesTheVoucherAndItsMovementsAway) {
     struct Caso {
         const char* nombre;

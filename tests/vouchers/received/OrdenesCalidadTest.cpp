@@ -228,7 +228,7 @@ TEST_P(OrdenesCalidad, ASupplierWithoutOrdersLeavesOnlySalir) {
     d.unload();
 }
 
-// The orders' nets are 1,000 (two orders of 400 and 600); the voucher's net 990.
+// The orders' nets are 1,000 (two orders of 400 and 600); the voucher's net 990 unless a case says.
 TEST_P(OrdenesCalidad, TheToleranceClosesTheOrdersTheVoucherCovers) {
     orden(1, "01/02/2024", "400");
     orden(2, "", "600");
@@ -237,10 +237,12 @@ TEST_P(OrdenesCalidad, TheToleranceClosesTheOrdersTheVoucherCovers) {
         long movimiento;
         bool noFacturarMas;
         int cantidad;
+        const char* subtotal = "900";  // with 90 not taxed
     };
-    for (const Caso& c :
-         {Caso{"2", 1, false, 1}, Caso{"0.5", 1, false, 0}, Caso{"0.5", 1, true, 1}, Caso{"50", 1, false, 0},
-          Caso{"x", 1, false, 0}, Caso{"2", 2, false, 0}, Caso{"2", 2, true, 1}}) {
+    // 905 and 90 differ from the orders by half a percent, within a tolerance under one.
+    for (const Caso& c : {Caso{"2", 1, false, 1}, Caso{"0.5", 1, false, 0}, Caso{"0.5", 1, true, 1},
+                          Caso{"50", 1, false, 0}, Caso{"x", 1, false, 0}, Caso{"2", 2, false, 0},
+                          Caso{"2", 2, true, 1}, Caso{"0.8", 1, false, 1, "905"}}) {
         SCOPED_TRACE(std::string(c.tolerancia) + " " + std::to_string(c.movimiento));
         admin->execute("DELETE FROM APLICACIONCOMPROBANTES");
         admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO WHERE PAR_CODIGO = 128");
@@ -261,7 +263,7 @@ TEST_P(OrdenesCalidad, TheToleranceClosesTheOrdersTheVoucherCovers) {
             sel.ScmdSeleccionar_Click();
         });
         f->ScmdOCC_Click();
-        f->FdblSubtotal.setValue("900");
+        f->FdblSubtotal.setValue(c.subtotal);
         f->fdblnogravado.setValue("90");
         grabarOrdenes(*f);
         db::RecordSet rs =
@@ -282,6 +284,8 @@ TEST_P(OrdenesCalidad, TheToleranceClosesTheOrdersTheVoucherCovers) {
             EXPECT_EQ(rs["ACP_COMPROBANTE2LETRA"].toText(), "X");
             EXPECT_EQ(rs["ACP_COMPROBANTE2SUCURSAL"].toInt32(), 1);
             EXPECT_EQ(rs["ACP_COMPROBANTE2NUMERO"].toInt32(), n);
+            EXPECT_EQ(rs["ACP_COMPROBANTE1RENGLON"].toInt32Or(-1), 0);
+            EXPECT_EQ(rs["ACP_COMPROBANTE2RENGLON"].toInt32Or(-1), 0);
             // The order without a date goes as 01/01/1900.
             EXPECT_EQ(rs["ACP_COMPROBANTE2FECHA"].toDate().yyyymmdd(), n == 1 ? "20240201" : "19000101");
             EXPECT_EQ(rs["TRA_OPERACION"].toText(), "A");
