@@ -127,7 +127,11 @@ TEST(WslpgCertificacion, TheElementsFollowTheSchemaAndRefuseWhatDoesNotConvert) 
         {{"preexistente/pesoNeto", 0, "30000"},
          {"cabecera/campania", 0, "2021"},
          {"cabecera/tipoCertificado", 0, "E"},
-         {"cabecera/codGrano", 1, "23"},  // an index places items of repeated elements only
+         // An index places the items of repeated elements only: one codGrano, one calidad.
+         {"cabecera/codGrano", 1, "23"},
+         {"cabecera/codGrano", 0, "23"},
+         {"calidad/nroBoletin", 1, "7"},
+         {"calidad/analisisMuestra", 0, "4"},
          {"preexistente/fechaEmisionCertificadoDepositoPreexistente", 0, "20260315"},
          {"cabecera/datosAdicionales", 0, ""},
          {"primaria/ctg/nroCTG", 1, "2"},
@@ -135,7 +139,7 @@ TEST(WslpgCertificacion, TheElementsFollowTheSchemaAndRefuseWhatDoesNotConvert) 
          {"primaria/nroActDepositario", 0, "7"}},
         problema);
     ASSERT_EQ(problema, "");
-    ASSERT_EQ(e.size(), 3u);
+    ASSERT_EQ(e.size(), 4u);
     EXPECT_EQ(e[0].name, "cabecera");
     ASSERT_EQ(e[0].children.size(), 3u);  // the empty datum is not sent
     EXPECT_EQ(e[0].children[0].name, "tipoCertificado");
@@ -148,6 +152,10 @@ TEST(WslpgCertificacion, TheElementsFollowTheSchemaAndRefuseWhatDoesNotConvert) 
     EXPECT_EQ(e[1].children[2].children.at(0).text, "2");
     EXPECT_EQ(e[2].name, "preexistente");
     EXPECT_EQ(e[2].children[0].text, "2026-03-15");
+    EXPECT_EQ(e[3].name, "calidad");
+    ASSERT_EQ(e[3].children.size(), 2u);
+    EXPECT_EQ(e[3].children[0].name, "analisisMuestra");
+    EXPECT_EQ(e[3].children[1].text, "7");
 
     struct Caso {
         Field campo;
@@ -158,9 +166,14 @@ TEST(WslpgCertificacion, TheElementsFollowTheSchemaAndRefuseWhatDoesNotConvert) 
         {{"primaria/montoSecado", 0, "12,5"}, "primaria/montoSecado"},
         {{"preexistente/fechaEmisionCertificadoDepositoPreexistente", 0, "15/13/2026"}, "fechaEmision"},
         {{"preexistente/fechaEmisionCertificadoDepositoPreexistente", 0, "20230229"}, "fechaEmision"},
+        {{"preexistente/fechaEmisionCertificadoDepositoPreexistente", 0, "20260229"}, "fechaEmision"},
         {{"preexistente/fechaEmisionCertificadoDepositoPreexistente", 0, "2026-04-31"}, "fechaEmision"},
         {{"preexistente/fechaEmisionCertificadoDepositoPreexistente", 0, "20261301"}, "fechaEmision"},
         {{"primaria/montoSecado", 0, "12.,5"}, "primaria/montoSecado"},
+        {{"primaria/montoSecado", 0, "-.5"}, "primaria/montoSecado"},
+        {{"primaria/montoSecado", 0, ".5"}, "primaria/montoSecado"},
+        {{"primaria/montoSecado", 0, "5-"}, "primaria/montoSecado"},
+        {{"cabecera/campania", 0, "20-21"}, "cabecera/campania"},
         {{"cabecera/noExiste", 0, "1"}, "no es del esquema"},
         {{"cabecera", 0, "1"}, "no es del esquema"},
     };
@@ -168,6 +181,12 @@ TEST(WslpgCertificacion, TheElementsFollowTheSchemaAndRefuseWhatDoesNotConvert) 
         EXPECT_TRUE(net::wslpg::certificationElements({c.campo}, problema).empty()) << c.campo.path;
         EXPECT_NE(problema.find(c.problema), std::string::npos) << problema;
     }
+    // A sign is the types' own: AFIP's service judges the value.
+    const auto signo = net::wslpg::certificationElements(
+        {{"cabecera/campania", 0, "-2021"}, {"primaria/montoSecado", 0, "-12.5"}}, problema);
+    ASSERT_EQ(problema, "");
+    EXPECT_EQ(signo.at(0).children.at(0).text, "-2021");
+    EXPECT_EQ(signo.at(1).children.at(0).text, "-12.5");
     // A date in AFIP's form or ours, on the calendar's limits.
     for (const auto& [given, sent] : std::map<std::string, std::string>{{"20240229", "2024-02-29"},
                                                                         {"2024-02-29", "2024-02-29"},
