@@ -378,6 +378,11 @@ TEST_F(WsfeTest, HostileAnswersAreRefusedNamingTheElementAndTheOperation) {
     };
     alter("PtoVta", "99999");
     EXPECT_EQ(client.lastAuthorised(kAuth, 3, 1).ptoVta, 99999);
+    // An element without a value reads as none.
+    alter("DocNro", "");
+    EXPECT_EQ(client.queryVoucher(kAuth, 1, 42, 3).resultGet.value().docNro, 0);
+    alter("ImpTrib", "");
+    EXPECT_EQ(client.queryVoucher(kAuth, 1, 42, 3).resultGet.value().impTrib, 0);
     alter("ImpTotal", "-9999999999999.99");
     const auto found = client.queryVoucher(kAuth, 1, 42, 3).resultGet;
     ASSERT_TRUE(found);
@@ -497,8 +502,8 @@ TEST_F(WsfeTest, ACaeAnswerThatDoesNotAnswerTheRequestIsRefused) {
          "CAEFchVto = \"20241345\", que no es una fecha"},
         {"vencimiento vacío con CAE", text("CAEFchVto", ""), "CAEFchVto = \"\""},
         {"vencimiento el 29 de febrero de un año bisiesto", text("CAEFchVto", "20240229"), ""},
-        {"vencimiento el 29 de febrero de un año común", text("CAEFchVto", "20230229"),
-         "CAEFchVto = \"20230229\", que no es una fecha"},
+        {"vencimiento el 29 de febrero de un año común", text("CAEFchVto", "20260229"),
+         "CAEFchVto = \"20260229\", que no es una fecha"},
     };
     net::WsfeClient client(options());
     long long next = 1;
@@ -676,8 +681,13 @@ TEST(WsfeQr, ContentFollowsAfipsPublishedScheme) {
     std::string p = url.substr(std::string(net::wsfe::kQrAddress).size());
     EXPECT_EQ(p.find_first_of("\r\n"), std::string::npos);
     EXPECT_EQ(net::base64Decode(p), json);
-    d.importe = -0.004;  // shown as no amount at all, never "-0.00"
-    EXPECT_NE(net::wsfe::qrJson(d).find("\"importe\":0.00,"), std::string::npos) << net::wsfe::qrJson(d);
+    // No amount is "-0.00", a number without figures is 0, and a quote inside a text is escaped.
+    d.importe = -0.004;
+    d.cuit = "";
+    d.moneda = "P\"S\\";
+    const std::string odd = net::wsfe::qrJson(d);
+    for (const char* part : {"\"importe\":0.00,", "\"cuit\":0,", "\"moneda\":\"P\\\"S\\\\\","})
+        EXPECT_NE(odd.find(part), std::string::npos) << part << " in " << odd;
 }
 
 TEST(WsfeMask, HidesTokenAndSignWhateverThePrefix) {
