@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <pugixml.hpp>
@@ -317,8 +318,12 @@ std::optional<std::string> converted(Type type, const std::string& given) {
             if (d.size() == 10 && d[4] == '-' && d[7] == '-')
                 d = d.substr(0, 4) + d.substr(5, 2) + d.substr(8, 2);
             if (d.size() != 8 || !allDigits(d)) return std::nullopt;
-            const int month = std::stoi(d.substr(4, 2)), day = std::stoi(d.substr(6, 2));
-            if (month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
+            // A day the calendar has: 29 February only in a leap year.
+            const std::chrono::year_month_day date{
+                std::chrono::year{std::stoi(d.substr(0, 4))},
+                std::chrono::month{static_cast<unsigned>(std::stoi(d.substr(4, 2)))},
+                std::chrono::day{static_cast<unsigned>(std::stoi(d.substr(6, 2)))}};
+            if (!date.ok()) return std::nullopt;
             return d.substr(0, 4) + "-" + d.substr(4, 2) + "-" + d.substr(6, 2);
         }
     }

@@ -123,9 +123,9 @@ struct Element {
 
 // The elements of `fields` in AFIP's schema order (the order of the fields does not matter), each
 // value in AFIP's type: integers as digits, decimals with a point (kilos included where AFIP's type
-// takes decimals: "300.00"), dates "yyyy-mm-dd" (given as "yyyymmdd" or "yyyy-mm-dd"), texts as given. An
-// empty value is not sent. A path outside the schema or a value that does not convert leaves the reason in
-// `problem` and nothing else.
+// takes decimals: "300.00"), dates "yyyy-mm-dd" (given as "yyyymmdd" or "yyyy-mm-dd", a day the calendar
+// has), texts as given. An empty value is not sent. A path outside the schema or a value that does not
+// convert leaves the reason in `problem` and nothing else.
 std::vector<Element> certificationElements(const std::vector<Field>& fields, std::string& problem);
 // The path of a dotted name of the schema, its parts in any case ("Primaria.ctg.NroCartaDePorte" ->
 // "primaria/ctg/nroCartaDePorte"); "" for a name outside it, or one of a group.

@@ -159,6 +159,15 @@ TEST_F(WsaaTest, HostileAnswersAndImpossibleTicketsAreRefused) {
         return [iso](std::string t) { return testnet::withText(std::move(t), "expirationTime", iso); };
     };
     const std::function<std::string(std::string)> same = [](std::string t) { return t; };
+    // The ticket expiring that long after WSAA says it generated it.
+    const auto vigencia = [](std::chrono::seconds lifetime) {
+        return [lifetime](std::string t) {
+            const std::size_t from = testnet::afterOpening(t, "generationTime");
+            const auto generated = net::parseIsoTime(t.substr(from, t.find('<', from) - from));
+            return testnet::withText(std::move(t), "expirationTime",
+                                     net::formatIsoTime(*generated + lifetime, -180));
+        };
+    };
     struct Case {
         const char* name;
         std::function<std::string(std::string)> ticket, answer;
@@ -177,6 +186,9 @@ TEST_F(WsaaTest, HostileAnswersAndImpossibleTicketsAreRefused) {
          "(expirationTime)"},
         {"vence en el año 9999", vence("9999-12-31T23:59:59-03:00"), same, WsaaFailure::MalformedAnswer,
          "vence el 9999-12-31"},
+        {"vigente un día y un segundo", vigencia(24h + 1s), same, WsaaFailure::MalformedAnswer,
+         "(expirationTime)"},
+        {"vence al generarse", vigencia(0s), same, WsaaFailure::MalformedAnswer, "(expirationTime)"},
         {"falla sin texto", same,
          [](std::string) {
              return std::string(
@@ -205,6 +217,53 @@ TEST_F(WsaaTest, HostileAnswersAndImpossibleTicketsAreRefused) {
         std::string message;
         EXPECT_EQ(failureOf(credentials, &message), c.failure);
         EXPECT_NE(message.find(c.text), std::string::npos) << message;
+    }
+    // The longest validity WSAA gives, a day, is taken.
+    wsaa.alterAnswer = same;
+    wsaa.alterTicket = vigencia(24h);
+    clock.advance(25h);
+    const auto ticket = login(credentials);
+    EXPECT_EQ(ticket.expirationTime - ticket.generationTime, 24h);
+}
+
+// The faults users meet lead with a plain hint, AFIP's own text and code after it; any other fault is
+// told as AFIP gave it.
+TEST_F(WsaaTest, TheFaultsUsersMeetLeadWithAHint) {
+    auto credentials = net::Credentials::fromPem(dir / "company.crt", dir / "company.key");
+    struct Case {
+        const char* code;
+        WsaaFailure failure;
+        const char* message;
+    } cases[] = {
+        {"cms.cert.expired", WsaaFailure::Fault,
+         "El certificado AFIP está vencido: Texto de AFIP (cms.cert.expired)"},
+        {"cms.cert.untrusted", WsaaFailure::Fault,
+         "AFIP no reconoce el certificado: Texto de AFIP (cms.cert.untrusted)"},
+        {"cms.cert.invalid", WsaaFailure::Fault,
+         "AFIP no reconoce el certificado: Texto de AFIP (cms.cert.invalid)"},
+        {"cms.sign.invalid", WsaaFailure::Fault,
+         "AFIP no acepta la firma del pedido de acceso: Texto de AFIP (cms.sign.invalid)"},
+        {"coe.notAuthorized", WsaaFailure::Fault,
+         "El certificado no está autorizado para este servicio: Texto de AFIP (coe.notAuthorized)"},
+        {"coe.alreadyAuthenticated", WsaaFailure::AlreadyAuthenticated,
+         "AFIP ya emitió un ticket de acceso vigente para este servicio: Texto de AFIP "
+         "(coe.alreadyAuthenticated)"},
+        {"cms.bad", WsaaFailure::Fault, "Texto de AFIP (cms.bad)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        wsaa.alterAnswer = [&](std::string) {
+            return "<soapenv:Envelope "
+                   "xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\"><soapenv:Body>"
+                   "<soapenv:Fault><faultcode xmlns:ns1=\"http://xml.apache.org/axis/\">ns1:" +
+                   std::string(c.code) +
+                   "</faultcode><faultstring>Texto de AFIP</faultstring></soapenv:Fault></soapenv:Body>"
+                   "</soapenv:Envelope>";
+        };
+        std::string message, code;
+        EXPECT_EQ(failureOf(credentials, &message, &code), c.failure);
+        EXPECT_EQ(message, c.message);
+        EXPECT_EQ(code, c.code);
     }
 }
 

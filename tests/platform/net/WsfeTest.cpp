@@ -16,6 +16,7 @@
 #include <mutex>
 #include <pugixml.hpp>
 #include <regex>
+#include <tuple>
 
 using namespace std::chrono_literals;
 using testnet::FakeWsfe;
@@ -233,6 +234,23 @@ TEST_F(WsfeTest, AnswersThatDoNotArriveOrCannotBeReadAreRaised) {
     }
 }
 
+// The fake's FECompConsultar answer with the voucher's lists of voucher(), where AFIP's ResultGet has
+// them (after MonCotiz); any other answer as it is.
+std::string withQueryLists(std::string answer) {
+    const std::string after = "</MonCotiz>";
+    const std::size_t at = answer.find(after);
+    if (at == std::string::npos || answer.find("<ResultGet>") == std::string::npos) return answer;
+    return answer.insert(
+        at + after.size(),
+        "<CbtesAsoc><CbteAsoc><Tipo>1</Tipo><PtoVta>3</PtoVta><Nro>17</Nro><Cuit>20111111112</Cuit>"
+        "<CbteFch>20240215</CbteFch></CbteAsoc></CbtesAsoc><Tributos><Tributo><Id>2</Id>"
+        "<Desc>Percepción IIBB</Desc><BaseImp>1000.00</BaseImp><Alic>3.50</Alic><Importe>35.00</Importe>"
+        "</Tributo><Tributo><Id>1</Id><Desc>Percepción de IVA</Desc><BaseImp>1000.00</BaseImp>"
+        "<Alic>8.61</Alic><Importe>86.10</Importe></Tributo></Tributos><Iva><AlicIva><Id>5</Id>"
+        "<BaseImp>1000.00</BaseImp><Importe>210.00</Importe></AlicIva></Iva><Opcionales><Opcional>"
+        "<Id>2101</Id><Valor>0140999801200012345678</Valor></Opcional></Opcionales>");
+}
+
 // The answer each case makes of the fake's, changed under a lock: the fake's thread reads it.
 class Alteration {
   public:
@@ -278,6 +296,7 @@ TEST_F(WsfeTest, HostileAnswersAreRefusedNamingTheElementAndTheOperation) {
         {"número de nueve cifras", Last, "CbteNro", "100000000", "CbteNro = 100000000"},
         {"número de veinte cifras", Last, "CbteNro", "99999999999999999999", "CbteNro"},
         {"punto de venta", Last, "PtoVta", "4294967299", "PtoVta = 4294967299"},
+        {"punto de venta de seis cifras", Last, "PtoVta", "100000", "PtoVta = 100000"},
         {"código de error", Missing, "Code", "99999999999", "Code = 99999999999"},
         {"código de observación", Cae, "Code", "-99999999999", "Code = -99999999999"},
         {"documento de doce cifras", Cae, "DocNro", "999999999999", "DocNro = 999999999999"},
@@ -290,6 +309,12 @@ TEST_F(WsfeTest, HostileAnswersAreRefusedNamingTheElementAndTheOperation) {
         {"neto infinito negativo", Query, "ImpNeto", "-INF", "ImpNeto"},
         {"cotización fuera de double", Query, "MonCotiz", "1e400", "MonCotiz"},
         {"total de catorce cifras", Query, "ImpTotal", "12345678901234.00", "ImpTotal"},
+        {"total de menos diez billones", Query, "ImpTotal", "-10000000000000",
+         "ImpTotal = \"-10000000000000\""},
+        // The voucher's lists, each item against its own ranges.
+        {"asociado de un punto de venta de seis cifras", Query, "PtoVta", "100000", "PtoVta = 100000"},
+        {"tributo de tres cifras", Query, "Id", "100", "Id = 100"},
+        {"base imponible de menos diez billones", Query, "BaseImp", "-10000000000000.00", "BaseImp"},
         // A number is one text: its first piece is never taken for it.
         {"número con un elemento dentro", Last, "CbteNro", "<b>41</b>", "CbteNro no contiene solo un valor"},
         {"número partido por un comentario", Last, "CbteNro", "4<!---->1",
@@ -309,6 +334,7 @@ TEST_F(WsfeTest, HostileAnswersAreRefusedNamingTheElementAndTheOperation) {
         const std::string op = operacion[c.op];
         alteration.set([&](const std::string& operation, std::string a) {
             if (operation != op) return a;
+            a = withQueryLists(std::move(a));
             return *c.element ? testnet::withText(std::move(a), c.element, c.value)
                               : testnet::nestedInside(std::move(a), "Body", testnet::kDeepLevels);
         });
@@ -343,6 +369,39 @@ TEST_F(WsfeTest, HostileAnswersAreRefusedNamingTheElementAndTheOperation) {
     alteration.set(nullptr);
     wsfe.setLast(3, 1, net::wsfe::kMaxVoucherNumber);
     EXPECT_EQ(client.lastAuthorised(kAuth, 3, 1).cbteNro, 99999999);
+
+    // The limits themselves are read as they are, and so are the voucher's lists.
+    const auto alter = [&](const char* element, const std::string& value) {
+        alteration.set([=](const std::string&, std::string a) {
+            return testnet::withText(withQueryLists(std::move(a)), element, value);
+        });
+    };
+    alter("PtoVta", "99999");
+    EXPECT_EQ(client.lastAuthorised(kAuth, 3, 1).ptoVta, 99999);
+    // An element without a value reads as none.
+    alter("DocNro", "");
+    EXPECT_EQ(client.queryVoucher(kAuth, 1, 42, 3).resultGet.value().docNro, 0);
+    alter("ImpTrib", "");
+    EXPECT_EQ(client.queryVoucher(kAuth, 1, 42, 3).resultGet.value().impTrib, 0);
+    alter("ImpTotal", "-9999999999999.99");
+    const auto found = client.queryVoucher(kAuth, 1, 42, 3).resultGet;
+    ASSERT_TRUE(found);
+    EXPECT_DOUBLE_EQ(found->impTotal, -9999999999999.99);
+    ASSERT_EQ(found->cbtesAsoc.size(), 1u);
+    const net::wsfe::CbteAsoc& asociado = found->cbtesAsoc[0];
+    EXPECT_EQ(std::tie(asociado.tipo, asociado.ptoVta, asociado.nro, asociado.cuit, asociado.cbteFch),
+              std::make_tuple(1, 3, 17LL, std::string("20111111112"), std::string("20240215")));
+    ASSERT_EQ(found->tributos.size(), 2u);
+    EXPECT_EQ(found->tributos[1].id, 1);
+    EXPECT_EQ(found->tributos[1].desc, "Percepción de IVA");
+    EXPECT_DOUBLE_EQ(found->tributos[1].baseImp, 1000);
+    EXPECT_DOUBLE_EQ(found->tributos[1].alic, 8.61);
+    EXPECT_DOUBLE_EQ(found->tributos[1].importe, 86.1);
+    ASSERT_EQ(found->iva.size(), 1u);
+    EXPECT_EQ(found->iva[0].id, 5);
+    EXPECT_DOUBLE_EQ(found->iva[0].importe, 210);
+    ASSERT_EQ(found->opcionales.size(), 1u);
+    EXPECT_EQ(found->opcionales[0].valor, "0140999801200012345678");
 }
 
 // A fault always names something to report, cut to what a box shows; the copy keeps all of it.
@@ -365,16 +424,19 @@ TEST_F(WsfeTest, FaultTextsNameTheirCodeAndFitABox) {
         const char* caso;
         std::string answer;
         std::string shown;  // what describe() begins with
+        bool whole = true;  // describe() is just that
     } casos[] = {
         {"sin texto", fault("soap:Server", ""), "AFIP respondió con la falla Server sin texto"},
+        {"texto sin código", fault("", "Pedido inválido"), "Pedido inválido"},
+        {"texto igual al código", fault("soap:Server", "Server"), "Server"},
         {"sin texto ni código", fault("", "  "), "AFIP respondió con una falla sin código ni texto"},
-        {"texto enorme", fault("soap:Server", enorme), "Señal falla Señal falla"},
+        {"texto enorme", fault("soap:Server", enorme), "Señal falla Señal falla", false},
         {"texto y código", fault("soap:Client", "Pedido inválido"), "Pedido inválido (Client)"},
         {"código que termina en dos puntos", fault("a:b:c:", ""),
          "AFIP respondió con la falla a:b:c: sin texto"},
         // Bytes that start no character: each one a replacement character, cut as any text.
         {"bytes de continuación", fault("soap:Server", std::string(4'000'000, '\x80')),
-         "\xEF\xBF\xBD\xEF\xBF\xBD"},
+         "\xEF\xBF\xBD\xEF\xBF\xBD", false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -383,6 +445,9 @@ TEST_F(WsfeTest, FaultTextsNameTheirCodeAndFitABox) {
         ASSERT_TRUE(a.fault);
         const std::string shown = a.fault->describe();
         EXPECT_EQ(shown.rfind(c.shown, 0), 0u) << shown.substr(0, 200);
+        if (c.whole) {
+            EXPECT_EQ(shown, c.shown);
+        }
         EXPECT_LE(os::utf8Length(shown), net::kMaxAnswerText + 20);
         EXPECT_TRUE(os::isValidUtf8(shown));
         EXPECT_EQ(prueba::readFile(received).size(), c.answer.size());  // the whole answer kept
@@ -436,6 +501,9 @@ TEST_F(WsfeTest, ACaeAnswerThatDoesNotAnswerTheRequestIsRefused) {
         {"vencimiento que no es fecha", text("CAEFchVto", "20241345"),
          "CAEFchVto = \"20241345\", que no es una fecha"},
         {"vencimiento vacío con CAE", text("CAEFchVto", ""), "CAEFchVto = \"\""},
+        {"vencimiento el 29 de febrero de un año bisiesto", text("CAEFchVto", "20240229"), ""},
+        {"vencimiento el 29 de febrero de un año común", text("CAEFchVto", "20260229"),
+         "CAEFchVto = \"20260229\", que no es una fecha"},
     };
     net::WsfeClient client(options());
     long long next = 1;
@@ -546,6 +614,27 @@ TEST(NetAnswerXml, TheDepthBoundCountsElements) {
     }
 }
 
+// The lookups of every answer reader take the elements of a local name, whatever their prefix, and
+// nothing beside them: no text, comment, element of another name or deeper element of that name.
+TEST(NetSoapLookups, TakeTheElementsOfTheirNameOnly) {
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(
+        "<r><x:Err> 1 </x:Err>texto<!--Err--><Evt>2</Evt><Err>3</Err><g><Err>4</Err></g></r>"));
+    const pugi::xml_node r = doc.first_child();
+    const auto texts = [](const std::vector<pugi::xml_node>& nodes) {
+        std::vector<std::string> out;
+        for (const pugi::xml_node& n : nodes) out.push_back(n.text().as_string());
+        return out;
+    };
+    std::vector<pugi::xml_node> walked;
+    for (pugi::xml_node e = net::childLocal(r, "Err"); e; e = net::nextLocal(e, "Err")) walked.push_back(e);
+    EXPECT_EQ(texts(walked), (std::vector<std::string>{" 1 ", "3"}));
+    EXPECT_EQ(texts(net::childrenLocal(r, "Err")), (std::vector<std::string>{" 1 ", "3"}));
+    EXPECT_EQ(net::childText(r, "Err"), "1");
+    EXPECT_EQ(net::childText(r, "Nada"), "");
+    EXPECT_EQ(texts({net::findLocal(net::findLocal(doc, "g"), "Err")}), (std::vector<std::string>{"4"}));
+}
+
 // A text from outside reaches a box as well-formed UTF-8 cut by characters, reading no more of it than
 // it keeps; a quoted value is cut shorter, the same way.
 TEST(NetBoxText, TextsAreMadeValidAndCutByCharacters) {
@@ -592,6 +681,13 @@ TEST(WsfeQr, ContentFollowsAfipsPublishedScheme) {
     std::string p = url.substr(std::string(net::wsfe::kQrAddress).size());
     EXPECT_EQ(p.find_first_of("\r\n"), std::string::npos);
     EXPECT_EQ(net::base64Decode(p), json);
+    // No amount is "-0.00", a number without figures is 0, and a quote inside a text is escaped.
+    d.importe = -0.004;
+    d.cuit = "";
+    d.moneda = "P\"S\\";
+    const std::string odd = net::wsfe::qrJson(d);
+    for (const char* part : {"\"importe\":0.00,", "\"cuit\":0,", "\"moneda\":\"P\\\"S\\\\\","})
+        EXPECT_NE(odd.find(part), std::string::npos) << part << " in " << odd;
 }
 
 TEST(WsfeMask, HidesTokenAndSignWhateverThePrefix) {

@@ -85,6 +85,10 @@ TEST_F(WslpgTest, ErrorsFaultsAndALostAnswer) {
     std::string esperado;
     for (std::size_t i = 0; i < net::kMaxJoinedMessages; ++i) esperado += std::to_string(i) + " - Error; ";
     EXPECT_EQ(a.errorText(), esperado + "y 91 errores más");
+    muchos.resize(net::kMaxJoinedMessages + 1);  // one past those shown: told in the singular
+    wslpg.queue({FakeWslpg::Kind::Errors, muchos});
+    a = client.pdfByCoe(kAuth, net::wslpg::PdfQuery::Settlement, "330100012345");
+    EXPECT_EQ(a.errorText(), esperado + "y 1 error más");
 
     wslpg.queue({FakeWslpg::Kind::Fault});
     a = client.pdfByCoe(kAuth, net::wslpg::PdfQuery::Certification, "330100012345");
@@ -123,6 +127,11 @@ TEST(WslpgCertificacion, TheElementsFollowTheSchemaAndRefuseWhatDoesNotConvert) 
         {{"preexistente/pesoNeto", 0, "30000"},
          {"cabecera/campania", 0, "2021"},
          {"cabecera/tipoCertificado", 0, "E"},
+         // An index places the items of repeated elements only: one codGrano, one calidad.
+         {"cabecera/codGrano", 1, "23"},
+         {"cabecera/codGrano", 0, "23"},
+         {"calidad/nroBoletin", 1, "7"},
+         {"calidad/analisisMuestra", 0, "4"},
          {"preexistente/fechaEmisionCertificadoDepositoPreexistente", 0, "20260315"},
          {"cabecera/datosAdicionales", 0, ""},
          {"primaria/ctg/nroCTG", 1, "2"},
@@ -130,11 +139,12 @@ TEST(WslpgCertificacion, TheElementsFollowTheSchemaAndRefuseWhatDoesNotConvert) 
          {"primaria/nroActDepositario", 0, "7"}},
         problema);
     ASSERT_EQ(problema, "");
-    ASSERT_EQ(e.size(), 3u);
+    ASSERT_EQ(e.size(), 4u);
     EXPECT_EQ(e[0].name, "cabecera");
-    ASSERT_EQ(e[0].children.size(), 2u);  // the empty datum is not sent
+    ASSERT_EQ(e[0].children.size(), 3u);  // the empty datum is not sent
     EXPECT_EQ(e[0].children[0].name, "tipoCertificado");
-    EXPECT_EQ(e[0].children[1].name, "campania");
+    EXPECT_EQ(e[0].children[1].name, "codGrano");
+    EXPECT_EQ(e[0].children[2].name, "campania");
     EXPECT_EQ(e[1].name, "primaria");
     ASSERT_EQ(e[1].children.size(), 3u);
     EXPECT_EQ(e[1].children[0].name, "nroActDepositario");
@@ -142,6 +152,10 @@ TEST(WslpgCertificacion, TheElementsFollowTheSchemaAndRefuseWhatDoesNotConvert) 
     EXPECT_EQ(e[1].children[2].children.at(0).text, "2");
     EXPECT_EQ(e[2].name, "preexistente");
     EXPECT_EQ(e[2].children[0].text, "2026-03-15");
+    EXPECT_EQ(e[3].name, "calidad");
+    ASSERT_EQ(e[3].children.size(), 2u);
+    EXPECT_EQ(e[3].children[0].name, "analisisMuestra");
+    EXPECT_EQ(e[3].children[1].text, "7");
 
     struct Caso {
         Field campo;
@@ -151,12 +165,37 @@ TEST(WslpgCertificacion, TheElementsFollowTheSchemaAndRefuseWhatDoesNotConvert) 
         {{"retiroTransferencia/certificadoDeposito/pesoNeto", 0, "1000.5"}, "certificadoDeposito/pesoNeto"},
         {{"primaria/montoSecado", 0, "12,5"}, "primaria/montoSecado"},
         {{"preexistente/fechaEmisionCertificadoDepositoPreexistente", 0, "15/13/2026"}, "fechaEmision"},
+        {{"preexistente/fechaEmisionCertificadoDepositoPreexistente", 0, "20230229"}, "fechaEmision"},
+        {{"preexistente/fechaEmisionCertificadoDepositoPreexistente", 0, "20260229"}, "fechaEmision"},
+        {{"preexistente/fechaEmisionCertificadoDepositoPreexistente", 0, "2026-04-31"}, "fechaEmision"},
+        {{"preexistente/fechaEmisionCertificadoDepositoPreexistente", 0, "20261301"}, "fechaEmision"},
+        {{"primaria/montoSecado", 0, "12.,5"}, "primaria/montoSecado"},
+        {{"primaria/montoSecado", 0, "-.5"}, "primaria/montoSecado"},
+        {{"primaria/montoSecado", 0, ".5"}, "primaria/montoSecado"},
+        {{"primaria/montoSecado", 0, "5-"}, "primaria/montoSecado"},
+        {{"cabecera/campania", 0, "20-21"}, "cabecera/campania"},
         {{"cabecera/noExiste", 0, "1"}, "no es del esquema"},
         {{"cabecera", 0, "1"}, "no es del esquema"},
     };
     for (const Caso& c : casos) {
         EXPECT_TRUE(net::wslpg::certificationElements({c.campo}, problema).empty()) << c.campo.path;
         EXPECT_NE(problema.find(c.problema), std::string::npos) << problema;
+    }
+    // A sign is the types' own: AFIP's service judges the value.
+    const auto signo = net::wslpg::certificationElements(
+        {{"cabecera/campania", 0, "-2021"}, {"primaria/montoSecado", 0, "-12.5"}}, problema);
+    ASSERT_EQ(problema, "");
+    EXPECT_EQ(signo.at(0).children.at(0).text, "-2021");
+    EXPECT_EQ(signo.at(1).children.at(0).text, "-12.5");
+    // A date in AFIP's form or ours, on the calendar's limits.
+    for (const auto& [given, sent] : std::map<std::string, std::string>{{"20240229", "2024-02-29"},
+                                                                        {"2024-02-29", "2024-02-29"},
+                                                                        {"20261231", "2026-12-31"},
+                                                                        {"2026-01-01", "2026-01-01"}}) {
+        const auto fecha = net::wslpg::certificationElements(
+            {{"preexistente/fechaEmisionCertificadoDepositoPreexistente", 0, given}}, problema);
+        ASSERT_EQ(problema, "") << given;
+        EXPECT_EQ(fecha.at(0).children.at(0).text, sent) << given;
     }
     EXPECT_EQ(net::wslpg::certificationPath("Primaria.ctg.NroCartaDePorte"), "primaria/ctg/nroCartaDePorte");
     EXPECT_EQ(net::wslpg::certificationPath("Primaria.ctg"), "");
