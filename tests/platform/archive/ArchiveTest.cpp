@@ -317,6 +317,9 @@ TEST(ArchiveReading, AnEmptyFileIsNoArchive) {
     // An archive without entries is not an empty file.
     archive::ZipWriter(dir / "vacio.zip").commit();
     EXPECT_TRUE(archive::listZip(dir / "vacio.zip").empty());
+    // Its end record alone, whole: every reader takes it as an archive with nothing in it.
+    EXPECT_TRUE(archive::extractZip(dir / "vacio.zip", dir / "zip").empty());
+    EXPECT_TRUE(archive::unpackArchive(dir / "vacio.zip", dir / "any").empty());
 }
 
 // A zip written by libzip with one entry "big.bin" and, when given, an archive comment.
