@@ -349,7 +349,8 @@ std::string encryptedHeader7z() {
 
 // The libraries' faults are told in the program's words, never in their English: a text file, a zip
 // cut short (in its data, in its end record, by one byte, in its comment), a compression method not
-// read, a 7-Zip whose names are encrypted, a path through a file, a file that is not there.
+// read, data that fails its CRC, a 7-Zip whose names are encrypted, a path through a file, a file that
+// is not there.
 TEST(ArchiveReading, TheLibrariesFaultsAreToldInSpanish) {
     const fs::path dir = prueba::scratchFolder("archive");
     writeFile(dir / "Texto.zip", "this is plain text, not an archive");
@@ -365,6 +366,10 @@ TEST(ArchiveReading, TheLibrariesFaultsAreToldInSpanish) {
          {std::pair{std::string("PK\x03\x04"), 8}, std::pair{std::string("PK\x01\x02"), 10}})
         bytes[bytes.find(firma) + static_cast<std::size_t>(campo)] = 9;
     writeFile(dir / "Metodo.zip", bytes);
+    // Stored, with one byte of its data changed.
+    bytes = zipBytes(dir / "guardado.zip", "payload", nullptr, true);
+    bytes[bytes.find("payload")] ^= 1;
+    writeFile(dir / "Alterado.zip", bytes);
     writeFile(dir / "Clave.7z", encryptedHeader7z());
     const std::string cortado = "el archivo comprimido está cortado (incompleto)";
     const struct {
@@ -382,14 +387,16 @@ TEST(ArchiveReading, TheLibrariesFaultsAreToldInSpanish) {
         {"Comentario.zip", "el archivo comprimido está dañado", cortado},
         {"Metodo.zip", "usa un método de compresión que el programa no lee",
          "usa un método de compresión o una variante que el programa no lee", true},
+        {"Alterado.zip", "los datos no coinciden con su control (CRC): el archivo comprimido está dañado",
+         "los datos no coinciden con su control: el archivo comprimido está dañado", true},
         {"Clave.7z", "no es un archivo ZIP", "está protegido con contraseña"},
         {"Texto.zip/dentro.zip", "una parte de la ruta no es una carpeta",
          "una parte de la ruta no es una carpeta"},
         {"NoEsta.zip", "no existe", "no existe"},
     };
-    const char* const kIngles[] = {"Unrecognized", "Not a zip",    "Truncated",      "inconsistent",
-                                   "Premature",    "No such file", "Read error",     "Damaged",
-                                   "Unsupported",  "encrypted",    "Not a directory"};
+    const char* const kIngles[] = {"Unrecognized", "Not a zip",    "Truncated",       "inconsistent",
+                                   "Premature",    "No such file", "Read error",      "Damaged",
+                                   "Unsupported",  "encrypted",    "Not a directory", "bad CRC"};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.archivo);
         const fs::path file = dir / c.archivo;
