@@ -482,16 +482,17 @@ TEST(ArchiveReading, EveryReaderHoldsTheLimitsToTheByte) {
 }
 
 // A sparse entry comes out with its holes as zeros, written in blocks and metered like data: the holes
-// of a small archive count against the size limit.
+// of a small archive count against the size limit. Its holes (1 byte first, then a block and a byte,
+// then 1 byte last) each end in a block's last byte.
 TEST(ArchiveUnpack, ASparseEntryComesOutWithItsHolesMetered) {
-    constexpr std::int64_t kTamano = 200000;
+    constexpr std::int64_t kSegunda = 11 + 65537, kTamano = kSegunda + 10 + 1;
     std::string esperado(kTamano, '\0');
-    esperado.replace(0, 10, std::string(10, 'a'));
-    esperado.replace(150000, 10, std::string(10, 'b'));
+    esperado.replace(1, 10, std::string(10, 'a'));
+    esperado.replace(kSegunda, 10, std::string(10, 'b'));
     for (std::int64_t limite : {kTamano - 1, kTamano, kTamano + 1}) {
         SCOPED_TRACE(limite);
         const fs::path dir = prueba::scratchFolder("archive");
-        craft::writeSparseTar(dir / "disperso.tar", "disperso.bin", esperado, {{0, 10}, {150000, 10}});
+        craft::writeSparseTar(dir / "disperso.tar", "disperso.bin", esperado, {{1, 10}, {kSegunda, 10}});
         archive::Limits limites;
         limites.maxEntryBytes = static_cast<std::uint64_t>(limite);
         limites.maxRatio = 0;
