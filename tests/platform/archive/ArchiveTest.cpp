@@ -358,7 +358,9 @@ TEST(ArchiveReading, TheLibrariesFaultsAreToldInSpanish) {
     writeFile(dir / "Cortado.zip", bytes.substr(0, bytes.size() / 2));
     writeFile(dir / "Cola.zip", bytes.substr(0, bytes.size() - 10));
     writeFile(dir / "Cola1.zip", bytes.substr(0, bytes.size() - 1));
-    bytes = zipBytes(dir / "comentado.zip", "remito", "Backup del 02/01");
+    // A comment longer than 255 bytes: its length takes both bytes of its field.
+    const std::string comentario = "Backup del 02/01: " + std::string(300, '-');
+    bytes = zipBytes(dir / "comentado.zip", "remito", comentario.c_str());
     writeFile(dir / "Comentario.zip", bytes.substr(0, bytes.size() - 1));
     // Stored, then marked with a method neither library reads (9, Deflate64) in both headers.
     bytes = zipBytes(dir / "guardado.zip", "payload", nullptr, true);
