@@ -730,17 +730,35 @@ TEST_P(ModificacionAsientos, TheSaveRewritesTheEntryAuditsItAndCloses) {
     m.setValue(3, col::DH, "D");
     m.setValue(3, col::Monto, "-100");
     m.setValue(3, col::BanFechaMov, "20240305");
+    // A negative credit on a concept (group 01, concept 5) is a debit on the concept's account.
+    admin->execute(
+        "INSERT INTO IECONCONTABLESCTAS (CCC_SUCURSAL, CCC_GRUPOCONTABLE, CCC_CODIGO, CCC_CUENTAFISICA, "
+        "CCC_PORCENTAJE) VALUES (1, 1, 5, ?, 100)",
+        {Value(kGastos)});
     m.setMaxRows(4);
+    m.setValue(1, col::Monto, "230");
+    m.setValue(4, col::Concepto, "015");
+    m.setValue(4, col::DH, "H");
+    m.setValue(4, col::Monto, "-30");
+    m.setMaxRows(5);
     f->MFRMModificacionAsientosLlenarCampo(18);
+    // The parameters give no empty date: the lines' bank dates are 01/01/1900.
+    admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_FECHASINI = NULL");
+    ana_->s->GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+    // Only a form that modifies saves.
+    f->Action = 1;
+    EXPECT_FALSE(f->MFRMModificacionAsientosGrabarForm());
+    EXPECT_EQ(lineas(44), (std::vector<std::string>{"D CAJA 100", "D GASTOS 100", "H VENTAS 200"}));
+    f->Action = 2;
     f->ScmdAceptar.setFocus();
     f->clickControl(f->ScmdAceptar);
-    EXPECT_EQ(lineas(44),
-              (std::vector<std::string>{"D CAJA 100", "D GASTOS 200", "H FLETES 100", "H VENTAS 200"}));
+    EXPECT_EQ(lineas(44), (std::vector<std::string>{"D CAJA 100", "D GASTOS 200", "D GASTOS 30",
+                                                    "H FLETES 100", "H VENTAS 230"}));
     EXPECT_EQ(admin
                   ->scalar("SELECT COUNT(*) FROM IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT = 44 AND "
                            "ASD_CLAVELOGICAMODELO = 'IMPUTACIONES_GRAVADAS'")
                   .toInt32(),
-              4);
+              5);
     db::RecordSet rs = admin->query(
         "SELECT ASD_BAN_FECHAMOVIMIENTO FROM IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT = 44 AND "
         "ASD_CUENTAFISICA = ?",
@@ -847,29 +865,81 @@ TEST_P(ModificacionAsientos, ASourceThatCannotBeReadOffersNothing) {
     EXPECT_TRUE(f->GruposLineaOrigen.empty());
 }
 
+// Whichever step fails (the audit row, the save's last step; the carátula's lines, whose table the
+// engine cannot find; a carátula with no free line numbers left, refused in its own words), nothing is
+// stored and the form stays as the user left it, the lock held.
 TEST_P(ModificacionAsientos, AFailedSaveLeavesEverythingAndKeepsTheFormAsTheUserLeftIt) {
     grabable();
     recibo();
-    auto f = modificar("45");
+    struct Caso {
+        const char* nombre;
+        const char* antes;    // the failure, made ready after the entry was loaded
+        const char* despues;  // what puts it back
+        const char* mensaje;
+        const char* titulo;
+    };
+    const Caso casos[] = {
+        {"audit", "ALTER TABLE AUDITORIA RENAME TO AUDITORIA_FUERA",
+         "ALTER TABLE AUDITORIA_FUERA RENAME TO AUDITORIA",
+         "MFRMModificacionAsientosGrabarForm - Numero: ", "Mensaje de Error"},
+        {"carátula lines", "ALTER TABLE IECARATULASIMPDET RENAME TO IECARATULASIMPDET_FUERA",
+         "ALTER TABLE IECARATULASIMPDET_FUERA RENAME TO IECARATULASIMPDET",
+         "MFRMModificacionAsientosGrabarForm - ", "Mensaje de Error"},
+        {"no free line numbers",
+         "UPDATE IECARATULASIMPDET SET IMD_GRUPOLINEA = 299999 WHERE IMD_GRUPOLINEA = 200020",
+         "UPDATE IECARATULASIMPDET SET IMD_GRUPOLINEA = 200020 WHERE IMD_GRUPOLINEA = 299999",
+         "Las imputaciones contables del documento no tienen números de línea libres",
+         "Mensaje de Validacion"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto f = modificar("45");
+        ui::Grid& m = f->SsprModDCContabilidad;
+        m.setValue(1, col::Cuenta, "601010101");
+        f->MFRMModificacionAsientosLlenarCampo(18);
+        const std::vector<std::string> antes = lineasCaratula();
+        admin->execute(c.antes);
+        f->ScmdAceptar.setFocus();
+        ana_->host.expectMessage(c.mensaje, ui::MsgResult::OK, c.titulo);
+        f->clickControl(f->ScmdAceptar);
+        EXPECT_EQ(ana_->host.pendingAnswers(), 0u);
+        admin->execute(c.despues);
+        EXPECT_EQ(lineas(45), (std::vector<std::string>{"D CAJA 150", "H GASTOS 50", "H VENTAS 100"}));
+        EXPECT_EQ(lineasCaratula(), antes);
+        EXPECT_TRUE(auditorias().empty());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(m.value(1, col::Cuenta), "601010101");
+        EXPECT_EQ(bloqueos(), 1);
+        EXPECT_TRUE(f->ScmdAceptar.enabled());
+        EXPECT_EQ(f->MlblLeyenda.caption(), "");
+        f->clickControl(f->ScmdCancelar);
+    }
+}
+
+// Opened without an entry's key, the form stays open once the entry is saved, emptied and the lock
+// released, ready for the next entry.
+TEST_P(ModificacionAsientos, WithoutAKeyTheSavedFormWaitsForTheNextEntry) {
+    grabable();
+    automatico(44, "FACVE", {{kCaja, "D", "100"}, {kVentas, "H", "100"}});
+    auto f = modificar("");
+    f->FintNroAsientoInt.setFocus();
+    f->FintNroAsientoInt.setValue("44");
+    f->FintUenAsiento.setFocus();
+    ASSERT_EQ(f->ClaveBloqueo(), "000010000000044");
     ui::Grid& m = f->SsprModDCContabilidad;
     m.setValue(1, col::Cuenta, "601010101");
     f->MFRMModificacionAsientosLlenarCampo(18);
-    const std::vector<std::string> antes = lineasCaratula();
-    // The audit row, the save's last step, cannot be written.
-    admin->execute("ALTER TABLE AUDITORIA RENAME TO AUDITORIA_FUERA");
     f->ScmdAceptar.setFocus();
-    ana_->host.expectMessage("MFRMModificacionAsientosGrabarForm - Numero: ", ui::MsgResult::OK,
-                             "Mensaje de Error");
     f->clickControl(f->ScmdAceptar);
-    admin->execute("ALTER TABLE AUDITORIA_FUERA RENAME TO AUDITORIA");
-    EXPECT_EQ(lineas(45), (std::vector<std::string>{"D CAJA 150", "H GASTOS 50", "H VENTAS 100"}));
-    EXPECT_EQ(lineasCaratula(), antes);
-    EXPECT_TRUE(auditorias().empty());
+    EXPECT_EQ(lineas(44), (std::vector<std::string>{"D CAJA 100", "H FLETES 100"}));
+    EXPECT_EQ(auditorias(),
+              (std::vector<std::string>{"M 44-1 Cambio Asiento Automatico Caja y Contabilidad"}));
     EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(m.value(1, col::Cuenta), "601010101");
-    EXPECT_EQ(bloqueos(), 1);
-    EXPECT_TRUE(f->ScmdAceptar.enabled());
-    EXPECT_EQ(f->MlblLeyenda.caption(), "");
+    EXPECT_EQ(bloqueos(), 0);
+    EXPECT_TRUE(f->ClaveBloqueo().empty());
+    EXPECT_EQ(m.value(1, col::Cuenta), "");
+    EXPECT_EQ(f->SsprDCContabilidad.value(1, col::Cuenta), "");
+    EXPECT_EQ(f->activeControl(), &f->FintUenAsiento);
 }
 
 // From the journal-entry form: a receipt's entry corrected and its carátula lines re-pointed, then

@@ -53,6 +53,36 @@ TEST_P(Grabacion, AnAbandonedSaveRollsBack) {
     }
     EXPECT_EQ(filas(), 0);
     EXPECT_FALSE(s().Graba_conexion->inTransaction());
+    // A save once ended never reports a commit again: neither one rolled back nor one committed.
+    {
+        data::TransaccionGrabacion grabacion(s());
+        ASSERT_TRUE(alta(2));
+        grabacion.RollbackTrans();
+        EXPECT_FALSE(grabacion.CommitTrans());
+    }
+    EXPECT_EQ(filas(), 0);
+    data::TransaccionGrabacion grabacion(s());
+    ASSERT_TRUE(alta(3));
+    EXPECT_TRUE(grabacion.CommitTrans());
+    EXPECT_FALSE(grabacion.CommitTrans());
+    grabacion.RollbackTrans();
+    EXPECT_EQ(filas(), 1);
+}
+
+// A call prepared from its text: the values bound in order, the outputs of this call only (none left
+// from an earlier one), and a call that cannot be prepared named by the routine unless a step named it.
+TEST_P(Grabacion, GrabarLlamadaBindsInOrderAndNamesTheRoutineThatFailed) {
+    s().ParametrosSalida = {db::Value(7), db::Value(8), db::Value(9)};
+    ASSERT_TRUE(data::GrabarLlamada(s(), "Grabar Salidas", "{? = call GW_DosSalidas (?, ?, ?, ?)}",
+                                    {db::Value(10), db::Value(), db::Value(20), db::Value()}));
+    EXPECT_EQ(s().ParametrosSalida, (std::vector<db::Value>{db::Value(11), db::Value(21)}));
+    for (const char* previo : {"", "Grabar Cabecera"}) {
+        s().ProcesoGrabacion = previo;
+        EXPECT_THROW(data::GrabarLlamada(s(), "Grabar Salidas", "{? = call GW_NoExiste (?)}", {db::Value(1)}),
+                     db::Error);
+        EXPECT_EQ(s().ProcesoGrabacion, *previo ? previo : "Grabar Salidas");
+    }
+    EXPECT_EQ(filas(), 0);
 }
 
 TEST_P(Grabacion, AFailingCallOutsideASaveLeavesNothing) {
@@ -214,6 +244,30 @@ TEST(LlamadaProcedimiento, SpellsTheCallInEachStyle) {
     for (const auto& c : casos)
         EXPECT_EQ(data::LlamadaProcedimiento(c.procedimiento, c.n, c.estilo), c.texto) << c.procedimiento;
     EXPECT_EQ(data::LlamadaProcedimiento("ALTA_IECTASCTESIM", 2), "{?=CALL ALTA_IECTASCTESIM(?,?)}");
+}
+
+// The number a procedure's return text starts with, read as the protocol reads it: blanks and a sign
+// before the figures, anything after them ignored, 0 for no figures or more than a 32-bit number holds.
+TEST(NumeroDeTexto, ReadsTheLeadingNumber) {
+    const struct {
+        const char* texto;
+        std::int32_t numero;
+    } casos[] = {
+        {"547", 547},
+        {"00000547", 547},
+        {"  -547", -547},
+        {"\t+12", 12},
+        {"7 de 9", 7},
+        {"12x", 12},
+        {"", 0},
+        {"   ", 0},
+        {"x12", 0},
+        {"- 5", 0},
+        {"2147483647", 2147483647},
+        {"2147483648", 0},
+        {"-2147483647", -2147483647},
+    };
+    for (const auto& c : casos) EXPECT_EQ(data::NumeroDeTexto(c.texto), c.numero) << '"' << c.texto << '"';
 }
 
 // ---- return conventions, as a table (one engine is enough: nothing here depends on it)

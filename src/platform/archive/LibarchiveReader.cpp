@@ -5,6 +5,7 @@
 #include <archive_entry.h>
 #include <cctype>
 #include <cerrno>
+#include <fstream>
 #include <locale.h>
 #include <string_view>
 
@@ -29,10 +30,33 @@ class Utf8NamesScope {
   private:
     locale_t previous_ = nullptr;
 };
+
+// libarchive reads a zip by its index when the end record is whole and, when it finds none, by the
+// entries' own headers: a zip cut short inside its index would pass for a whole one. Its end record
+// (22 bytes and a comment of up to 65,535) must be whole somewhere in its last bytes; bytes after it
+// are allowed, as the zip readers allow them.
+bool zipEndRecordWhole(const std::filesystem::path& file) {
+    constexpr std::size_t kRecord = 22, kMaxComment = 65535;
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    if (size < static_cast<std::streamoff>(kRecord)) return false;
+    const auto tail = static_cast<std::size_t>(std::min<std::streamoff>(size, kRecord + kMaxComment));
+    std::string bytes(tail, '\0');
+    in.seekg(size - static_cast<std::streamoff>(tail));
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(tail))) return false;
+    for (std::size_t at = tail - kRecord + 1; at-- > 0;) {
+        if (bytes.compare(at, 4, "PK\x05\x06") != 0) continue;
+        const std::size_t comment = static_cast<unsigned char>(bytes[at + 20]) |
+                                    static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + 21])) << 8;
+        if (at + kRecord + comment <= tail) return true;
+    }
+    return false;
+}
 }  // namespace
 
 struct Reader::Impl {
     struct archive* a = nullptr;
+    std::filesystem::path file;
     std::string fileName;
     ~Impl() { archive_read_free(a); }
 
@@ -46,6 +70,13 @@ struct Reader::Impl {
         throw std::runtime_error(prefix + (why.empty() ? razonGeneral(archive_error_string(a)) : why));
     }
 
+    // A plain zip read to its end whose end record is missing or cut.
+    bool zipCortado() {
+        return (archive_format(a) & ARCHIVE_FORMAT_BASE_MASK) == ARCHIVE_FORMAT_ZIP &&
+               archive_filter_count(a) == 1 && archive_filter_code(a, 0) == ARCHIVE_FILTER_NONE &&
+               !zipEndRecordWhole(file);
+    }
+
     static bool dice(const char* text, std::string_view what) {
         const std::string_view t = text ? text : "";
         auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
@@ -53,11 +84,13 @@ struct Reader::Impl {
                            [&](char x, char y) { return lower(x) == lower(y); }) != t.end();
     }
 
+    static constexpr const char* kCortado = "el archivo comprimido está cortado (incompleto)";
+
     // Why libarchive failed, in the users' words: its texts are English and many, so its own faults
     // are told by their kind; "" when the text names none (a system call's errno may then tell).
     static std::string razon(const char* text) {
         if (dice(text, "truncated") || dice(text, "premature end") || dice(text, "unexpected end"))
-            return "el archivo comprimido está cortado (incompleto)";
+            return kCortado;
         if (dice(text, "passphrase") || dice(text, "encrypt")) return "está protegido con contraseña";
         if (dice(text, "crc") || dice(text, "checksum"))
             return "los datos no coinciden con su control: el archivo comprimido está dañado";
@@ -75,6 +108,7 @@ struct Reader::Impl {
 
 Reader::Reader(const std::filesystem::path& file) : impl_(std::make_unique<Impl>()) {
     Utf8NamesScope namesAsUtf8;
+    impl_->file = file;
     impl_->fileName = file.string();
     impl_->a = archive_read_new();
     archive_read_support_filter_all(impl_->a);
@@ -92,7 +126,12 @@ bool Reader::next(EntryInfo& info) {
     Utf8NamesScope namesAsUtf8;
     struct archive_entry* e = nullptr;
     int rc = archive_read_next_header(impl_->a, &e);
-    if (rc == ARCHIVE_EOF) return false;
+    if (rc == ARCHIVE_EOF) {
+        if (impl_->zipCortado())
+            throw std::runtime_error("No se pudo leer el archivo comprimido " + impl_->fileName + ": " +
+                                     Impl::kCortado);
+        return false;
+    }
     if (rc != ARCHIVE_OK && rc != ARCHIVE_WARN) impl_->fail("No se pudo leer el archivo comprimido");
     const char* utf8 = archive_entry_pathname_utf8(e);
     const char* raw = archive_entry_pathname(e);

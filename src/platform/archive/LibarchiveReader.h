@@ -47,7 +47,8 @@ class Reader {
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
 
-    // The next entry's header; false at the end of the archive.
+    // The next entry's header; false at the end of the archive. A zip whose end record is missing or
+    // cut short (its entries read by their own headers) is refused there, as the zip readers refuse it.
     bool next(EntryInfo& info);
     // The current entry's data, sparse holes written as zeros. `before(bytes)` is told of every
     // block before it is written (and may throw to stop there).

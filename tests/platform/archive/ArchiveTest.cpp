@@ -3,6 +3,7 @@
 #include "support/Craft.h"
 #include "tests/support/Scratch.h"
 
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -316,38 +317,88 @@ TEST(ArchiveReading, AnEmptyFileIsNoArchive) {
     // An archive without entries is not an empty file.
     archive::ZipWriter(dir / "vacio.zip").commit();
     EXPECT_TRUE(archive::listZip(dir / "vacio.zip").empty());
+    // Its end record alone, whole: every reader takes it as an archive with nothing in it.
+    EXPECT_TRUE(archive::extractZip(dir / "vacio.zip", dir / "zip").empty());
+    EXPECT_TRUE(archive::unpackArchive(dir / "vacio.zip", dir / "any").empty());
+}
+
+// A zip written by libzip with one entry "big.bin" and, when given, an archive comment.
+std::string zipBytes(const fs::path& file, const std::string& contents, const char* comment = nullptr,
+                     bool stored = false) {
+    int error = 0;
+    zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!z) return {};
+    zip_int64_t index =
+        zip_file_add(z, "big.bin", zip_source_buffer(z, contents.data(), contents.size(), 0), 0);
+    if (stored) zip_set_file_compression(z, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+    if (comment) zip_set_archive_comment(z, comment, static_cast<zip_uint16_t>(std::strlen(comment)));
+    zip_close(z);
+    return readFile(file);
+}
+
+// A 7-Zip archive whose header is encrypted (AES), as 7-Zip writes it with "encrypt file names".
+std::string encryptedHeader7z() {
+    const char* hex =
+        "377abcaf271c000455411080100000000000000018000000000000003e5dd00f0000000000000000000000000000000017"
+        "060001091000070b0100012406f107010200000c100000";
+    std::string out;
+    for (const char* p = hex; p[0] && p[1]; p += 2)
+        out += static_cast<char>(std::stoi(std::string(p, 2), nullptr, 16));
+    return out;
 }
 
 // The libraries' faults are told in the program's words, never in their English: a text file, a zip
-// cut short, a tar cut short, a file that is not there.
+// cut short (in its data, in its end record, by one byte, in its comment), a compression method not
+// read, data that fails its CRC, a 7-Zip whose names are encrypted, a path through a file, a file that
+// is not there.
 TEST(ArchiveReading, TheLibrariesFaultsAreToldInSpanish) {
     const fs::path dir = prueba::scratchFolder("archive");
     writeFile(dir / "Texto.zip", "this is plain text, not an archive");
-    {
-        archive::ZipWriter w(dir / "entero.zip");
-        w.addBytes("big.bin", noise(200000));
-        w.commit();
-    }
-    std::string bytes;
-    {
-        std::ifstream in(dir / "entero.zip", std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string bytes = zipBytes(dir / "entero.zip", noise(200000));
     writeFile(dir / "Cortado.zip", bytes.substr(0, bytes.size() / 2));
     writeFile(dir / "Cola.zip", bytes.substr(0, bytes.size() - 10));
+    writeFile(dir / "Cola1.zip", bytes.substr(0, bytes.size() - 1));
+    // A comment longer than 255 bytes: its length takes both bytes of its field.
+    const std::string comentario = "Backup del 02/01: " + std::string(300, '-');
+    bytes = zipBytes(dir / "comentado.zip", "remito", comentario.c_str());
+    writeFile(dir / "Comentario.zip", bytes.substr(0, bytes.size() - 1));
+    // Stored, then marked with a method neither library reads (9, Deflate64) in both headers.
+    bytes = zipBytes(dir / "guardado.zip", "payload", nullptr, true);
+    for (auto [firma, campo] :
+         {std::pair{std::string("PK\x03\x04"), 8}, std::pair{std::string("PK\x01\x02"), 10}})
+        bytes[bytes.find(firma) + static_cast<std::size_t>(campo)] = 9;
+    writeFile(dir / "Metodo.zip", bytes);
+    // Stored, with one byte of its data changed.
+    bytes = zipBytes(dir / "guardado.zip", "payload", nullptr, true);
+    bytes[bytes.find("payload")] ^= 1;
+    writeFile(dir / "Alterado.zip", bytes);
+    writeFile(dir / "Clave.7z", encryptedHeader7z());
+    const std::string cortado = "el archivo comprimido está cortado (incompleto)";
     const struct {
         const char* archivo;
-        std::string zip, otros;  // the zip readers' reason, libarchive's ("": it reads the file)
+        std::string zip, otros;  // the zip readers' reason, libarchive's
+        bool listado = false;    // the zip's index reads: only reading the entry fails
     } casos[] = {
         {"Texto.zip", "no es un archivo ZIP",
          "no es un archivo comprimido de un formato que el programa lea"},
         {"Cortado.zip", "no es un archivo ZIP", "el archivo comprimido"},
-        // Its entries are whole: libarchive reads them by their own headers.
-        {"Cola.zip", "no es un archivo ZIP", ""},
+        // Its entries are whole, but what follows them is not: libarchive would read them by their own
+        // headers.
+        {"Cola.zip", "no es un archivo ZIP", cortado},
+        {"Cola1.zip", "no es un archivo ZIP", cortado},
+        {"Comentario.zip", "el archivo comprimido está dañado", cortado},
+        {"Metodo.zip", "usa un método de compresión que el programa no lee",
+         "usa un método de compresión o una variante que el programa no lee", true},
+        {"Alterado.zip", "los datos no coinciden con su control (CRC): el archivo comprimido está dañado",
+         "los datos no coinciden con su control: el archivo comprimido está dañado", true},
+        {"Clave.7z", "no es un archivo ZIP", "está protegido con contraseña"},
+        {"Texto.zip/dentro.zip", "una parte de la ruta no es una carpeta",
+         "una parte de la ruta no es una carpeta"},
         {"NoEsta.zip", "no existe", "no existe"},
     };
-    const char* const kIngles[] = {"Unrecognized", "Not a zip",    "Truncated",  "inconsistent",
-                                   "Premature",    "No such file", "Read error", "Damaged"};
+    const char* const kIngles[] = {"Unrecognized", "Not a zip",    "Truncated",       "inconsistent",
+                                   "Premature",    "No such file", "Read error",      "Damaged",
+                                   "Unsupported",  "encrypted",    "Not a directory", "bad CRC"};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.archivo);
         const fs::path file = dir / c.archivo;
@@ -363,11 +414,106 @@ TEST(ArchiveReading, TheLibrariesFaultsAreToldInSpanish) {
                     EXPECT_EQ(text.find(ingles), std::string::npos) << what << ": " << text;
             }
         };
-        refused("listZip", c.zip, [&] { archive::listZip(file); });
+        if (c.listado)
+            EXPECT_EQ(archive::listZip(file).size(), 1u);
+        else
+            refused("listZip", c.zip, [&] { archive::listZip(file); });
         refused("readZipEntry", c.zip, [&] { archive::readZipEntry(file, "big.bin"); });
-        if (c.otros.empty()) continue;
         refused("unpackArchive", c.otros, [&] { archive::unpackArchive(file, dir / "any"); });
         EXPECT_TRUE(tree(dir / "any").empty());
+    }
+
+    // A comment, or bytes after the end record (a tool that pads the file), leave the zip whole.
+    bytes = readFile(dir / "comentado.zip");
+    writeFile(dir / "Relleno.zip", bytes + std::string(100, '\0'));
+    for (const char* archivo : {"comentado.zip", "Relleno.zip"}) {
+        SCOPED_TRACE(archivo);
+        EXPECT_EQ(archive::readZipEntry(dir / archivo, "big.bin"), "remito");
+        EXPECT_EQ(archive::unpackArchive(dir / archivo, dir / "leido").size(), 1u);
+        EXPECT_EQ(readFile(dir / "leido" / "big.bin"), "remito");
+        fs::remove_all(dir / "leido");
+    }
+}
+
+// The readers stream an entry in blocks and meter it to the byte: around a block's size, around the
+// size limit and around the bytes free of the ratio limit, every reader gives the whole entry or
+// refuses it, leaving nothing.
+TEST(ArchiveReading, EveryReaderHoldsTheLimitsToTheByte) {
+    constexpr std::size_t kBloque = 65536, kLimite = 2u << 20, kLibres = 1u << 20;
+    archive::Limits limites;
+    limites.maxEntryBytes = kLimite;
+    limites.ratioFreeBytes = kLibres;
+    const struct {
+        std::size_t bytes;
+        bool ceros;         // zeros expand far past the ratio; noise does not compress
+        const char* texto;  // nullptr: read whole
+    } casos[] = {
+        {0, false, nullptr},
+        {1, false, nullptr},
+        {kBloque - 1, false, nullptr},
+        {kBloque, false, nullptr},
+        {kBloque + 1, false, nullptr},
+        {kLimite - 1, false, nullptr},
+        {kLimite, false, nullptr},
+        {kLimite + 1, false, "supera el tamaño permitido (2 MB)"},
+        {kLibres - 1, true, nullptr},
+        {kLibres, true, nullptr},
+        {kLibres + 1, true, "se expande más de 200 veces"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.bytes) + (c.ceros ? " zeros" : " noise"));
+        const fs::path dir = prueba::scratchFolder("archive");
+        const std::string contenido = c.ceros ? std::string(c.bytes, '\0') : noise(c.bytes);
+        {
+            archive::ZipWriter zip(dir / "entrada.zip");
+            zip.addBytes("big.bin", contenido);
+            zip.commit();
+        }
+        if (c.texto) {
+            everyReaderRefuses(dir, dir / "entrada.zip", limites, c.texto);
+            continue;
+        }
+        EXPECT_EQ(archive::readZipEntry(dir / "entrada.zip", "big.bin", limites), contenido);
+        archive::extractZipEntry(dir / "entrada.zip", "big.bin", dir / "one.bin", limites);
+        EXPECT_EQ(readFile(dir / "one.bin"), contenido);
+        archive::extractZip(dir / "entrada.zip", dir / "zip", limites);
+        EXPECT_EQ(readFile(dir / "zip" / "big.bin"), contenido);
+        archive::unpackArchive(dir / "entrada.zip", dir / "any", limites);
+        EXPECT_EQ(readFile(dir / "any" / "big.bin"), contenido);
+    }
+}
+
+// A sparse entry comes out with its holes as zeros, written in blocks and metered like data: the holes
+// of a small archive count against the size limit. Its holes (1 byte first, then a block and a byte,
+// then 1 byte last) each end in a block's last byte.
+TEST(ArchiveUnpack, ASparseEntryComesOutWithItsHolesMetered) {
+    constexpr std::int64_t kSegunda = 11 + 65537, kTamano = kSegunda + 10 + 1;
+    std::string esperado(kTamano, '\0');
+    esperado.replace(1, 10, std::string(10, 'a'));
+    esperado.replace(kSegunda, 10, std::string(10, 'b'));
+    for (std::int64_t limite : {kTamano - 1, kTamano, kTamano + 1}) {
+        SCOPED_TRACE(limite);
+        const fs::path dir = prueba::scratchFolder("archive");
+        craft::writeSparseTar(dir / "disperso.tar", "disperso.bin", esperado, {{1, 10}, {kSegunda, 10}});
+        archive::Limits limites;
+        limites.maxEntryBytes = static_cast<std::uint64_t>(limite);
+        limites.maxRatio = 0;
+        if (limite < kTamano) {
+            try {
+                archive::unpackArchive(dir / "disperso.tar", dir / "out", limites);
+                ADD_FAILURE() << "unpacked past the limit";
+            } catch (const archive::ArchiveError& e) {
+                EXPECT_NE(std::string(e.what()).find("disperso.bin supera el tamaño permitido"),
+                          std::string::npos)
+                    << e.what();
+            }
+            EXPECT_TRUE(tree(dir / "out").empty());
+            continue;
+        }
+        EXPECT_EQ(archive::unpackArchive(dir / "disperso.tar", dir / "out", limites).size(), 1u);
+        const std::string leido = readFile(dir / "out" / "disperso.bin");
+        EXPECT_EQ(leido.size(), esperado.size());
+        EXPECT_TRUE(leido == esperado) << "the holes are not zeros, or the data not in its place";
     }
 }
 

@@ -49,4 +49,22 @@ void writeArchive(const std::filesystem::path& file, const std::string& format,
     uselocale(previous);
 }
 
+void writeSparseTar(const std::filesystem::path& file, const std::string& name, const std::string& contents,
+                    const std::vector<std::pair<std::int64_t, std::int64_t>>& regions) {
+    struct archive* a = archive_write_new();
+    archive_write_set_format_pax_restricted(a);
+    if (archive_write_open_filename(a, file.c_str()) != ARCHIVE_OK) throw std::runtime_error("craft: open");
+    struct archive_entry* entry = archive_entry_new();
+    archive_entry_set_pathname(entry, name.c_str());
+    archive_entry_set_filetype(entry, AE_IFREG);
+    archive_entry_set_perm(entry, 0644);
+    archive_entry_set_size(entry, static_cast<la_int64_t>(contents.size()));
+    for (const auto& [offset, length] : regions) archive_entry_sparse_add_entry(entry, offset, length);
+    archive_write_header(a, entry);
+    archive_write_data(a, contents.data(), contents.size());  // whole: the writer leaves the holes out
+    archive_entry_free(entry);
+    archive_write_close(a);
+    archive_write_free(a);
+}
+
 }  // namespace craft
