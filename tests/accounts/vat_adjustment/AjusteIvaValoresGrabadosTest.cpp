@@ -137,6 +137,12 @@ TEST_P(AjusteIvaValoresGrabados, APurchaseInDollarsStoresItsRowInstalmentEntryAn
             {"the entry's movement key: branch and internal number",
              "SELECT ASE_CLAVEMOVIMIENTO FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 51",
              "000010000000101"},
+            // The keys' digits are read as numbers above: their widths are checked apart.
+            {"the movement key's branch in 5 digits and number in 10",
+             "SELECT LENGTH(ASE_CLAVEMOVIMIENTO) FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 51", "15"},
+            {"the entry's entity in 8 digits",
+             "SELECT LENGTH(ASE_CODIGOENTIDAD) FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 51", "8"},
+            {"the row's entity in 15 digits", fila("LENGTH(TCE_CODIGOENTIDAD)"), "15"},
             {"imputation 1", "SELECT ASE_NROIMPUTACION FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 51",
              "1"},
             {"entry type 1", "SELECT ASE_TIPOASIENTO FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 51", "1"},
@@ -288,6 +294,78 @@ TEST_P(AjusteIvaValoresGrabados, ABranchWithoutEntriesSavesEntryZeroAndNoCodeSid
             {"the internal book advanced", "SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'CT'",
              "101"},
         });
+}
+
+// Counters that never gave a number give their first one: the branch's entry numerator entry 1, the
+// internal book voucher 1, an electronic sales book advances to 1 while the voucher keeps AFIP's
+// number. An internal book whose first number is stored already says so, and an exhausted one names
+// itself by its type and branch; neither writes anything nor keeps a number drawn.
+TEST_P(AjusteIvaValoresGrabados, TheFirstNumberOfEachCounterAndABookThatGivesNone) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> preparar;
+        const char* mensaje;  // nullptr: saved
+    };
+    const Caso casos[] = {
+        {"counters that never gave a number",
+         [&] {
+             admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = 0");
+             admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 0 WHERE TCO_TIPO IN ('CT', 'NA')");
+         },
+         nullptr},
+        {"an internal book behind its first stored voucher",
+         [&] {
+             admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 0 WHERE TCO_TIPO = 'CT'");
+             Ajuste guardado;
+             guardado.sucursal = 1;
+             guardado.id = 1;
+             guardar(guardado);
+         },
+         "El comprobante interno 1 de la UEN 1 ya existe"},
+        {"an exhausted internal book",
+         [&] { admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 100 WHERE TCO_TIPO = 'CT'"); },
+         "El Numerador CT00001 "},
+    };
+    s().GLO_TipoTalonario = 3;
+    s().GLO_CAEComprobante = "74123456789012";
+    s().GLO_VencimientoCAE = dia(25, 3, 2024);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        c.preparar();
+        const std::int32_t terceros = contar("SELECT COUNT(*) FROM IETERCEROSCOM");
+        accounts::AjusteIvaAGrabar a = venta();
+        a.electronico = true;
+        a.numero = "42";
+        if (c.mensaje) host().expectMessage(c.mensaje, ui::MsgResult::OK);
+        accounts::AjusteIvaGrabado g;
+        std::uint8_t estado = 0;
+        EXPECT_EQ(accounts::GrabarAjusteIva(s(), a, g, &estado), c.mensaje == nullptr);
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+        if (c.mensaje) {
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOM"), terceros);
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO"), 0);
+            EXPECT_EQ(contar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_CODIGO = 1"), 50);
+        } else {
+            prueba::EsperarValores(
+                *admin,
+                {
+                    {"the internal number 1", "SELECT TCE_IDCOMPROBANTE FROM IETERCEROSCOM", "1"},
+                    {"entry 1", "SELECT TCE_ASIENTOINGRESO FROM IETERCEROSCOM", "1"},
+                    {"AFIP's number", "SELECT TCE_COMPROBANTE FROM IETERCEROSCOM", "42"},
+                    {"the entry written as 1", "SELECT ASE_NUMEROASIENTOINT FROM IECTBASIENTO", "1"},
+                    {"the sales book on 1",
+                     "SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'NA' AND TCO_SUCURSAL = 3",
+                     "1"},
+                });
+        }
+        for (const char* t : {"IETERCEROSCOM", "IECTASCTES", "IECTBASIENTO", "IECTBASIENTODET", "AUDITORIA"})
+            admin->execute(std::string("DELETE FROM ") + t);
+        admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = 50");
+        admin->execute(
+            "UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 100, TCO_NUMEROFINAL = NULL WHERE TCO_TIPO = 'CT'");
+        admin->execute(
+            "UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 15 WHERE TCO_TIPO = 'NA' AND TCO_SUCURSAL = 3");
+    }
 }
 
 }  // namespace

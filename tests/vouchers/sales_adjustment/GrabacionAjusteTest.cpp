@@ -116,10 +116,23 @@ TEST_P(GrabacionAjuste, TheHeaderNumberAndItsEntry) {
         bool prenumerado;
         int talonario;
         int tipeado, numero, libro;
+        int guardado;  // a note of the same book already stored with this number (0: none)
     };
-    for (const Caso& c : {Caso{"pre-numbered", true, 0, 7, 42, 42}, Caso{"electronic", true, 3, 7, 7, 42},
-                          Caso{"own numbering", false, 0, 7, 7, 41}, Caso{"no number", false, 0, 0, 1, 41}}) {
+    for (const Caso& c :
+         {Caso{"pre-numbered", true, 0, 7, 42, 42, 0}, Caso{"electronic", true, 3, 7, 7, 42, 0},
+          Caso{"own numbering", false, 0, 7, 7, 41, 0}, Caso{"no number", false, 0, 0, 1, 41, 0},
+          Caso{"no number after a stored note", false, 0, 0, 10, 41, 9}}) {
         SCOPED_TRACE(c.nombre);
+        if (c.guardado)
+            prueba::fila(*admin, "FACTURAVENTACABEZA",
+                         {{"FVE_TIPOCOMPROBANTE", Value("TA")},
+                          {"FVE_CODIGOCOMPROBANTE", Value("NCRE")},
+                          {"FVE_LETRACOMPROBANTE", Value("A")},
+                          {"FVE_SUCURSALCOMPROBANTE", Value(i16(1))},
+                          {"FVE_NUMEROCOMPROBANTE", Value(c.guardado)},
+                          {"FVE_CODIGOUENCTA", Value(i16(1))},
+                          {"FVE_CODIGOMAE", Value(200)},
+                          {"FVE_FECHA", Value(db::DateTime::date(2024, 3, 1))}});
         s().GLO_NumeroComprobante = c.tipeado;
         s().GLO_Prenumerado = c.prenumerado;
         s().GLO_TipoTalonario = static_cast<std::int16_t>(c.talonario);
@@ -130,7 +143,8 @@ TEST_P(GrabacionAjuste, TheHeaderNumberAndItsEntry) {
             ASSERT_TRUE(f().GrabarAltaCabeza());
             ASSERT_TRUE(grabacion.CommitTrans());
         }
-        db::RecordSet r = cabeza();
+        db::RecordSet r = admin->query("SELECT * FROM FACTURAVENTACABEZA WHERE FVE_CODIGOMAE = 100");
+        ASSERT_EQ(r.recordCount(), 1);
         EXPECT_EQ(r["FVE_NUMEROCOMPROBANTE"].toInt32(), c.numero);
         EXPECT_EQ(s().GLO_NumeroComprobante, c.numero);
         EXPECT_EQ(f().FPLINumeroComprobante.value(), std::to_string(c.numero));
@@ -339,26 +353,47 @@ TEST_P(GrabacionAjuste, AnExhaustedBookOrCounter) {
 }
 
 // A note made on behalf of others is kept as the UEN's next settlement, and the voucher queries read
-// it under the same column names as a sales header.
+// it under the same column names as a sales header. It is never electronic: a pre-numbered book gives
+// it the book's next number even where the session's book says electronic.
 TEST_P(GrabacionAjuste, TheSettlementHeader) {
     s().GLO_TipoComprobante = "CA";
     s().GLO_CuentaYOrden = "S";
     f().FPMEObservaciones.setText("Nota d'ajuste");
     cuotas({{"05/04/2024", "600"}, {"05/05/2024", "610"}});
-    data::TransaccionGrabacion grabacion(s());
-    ASSERT_TRUE(f().GrabarAltaNota(false));
-    ASSERT_TRUE(grabacion.CommitTrans());
-    db::RecordSet r = admin->query(
-        "SELECT LCA_NUMEROLIQUIDACION, LCA_FECHA, LCA_CODIGOCOMPROBANTE, LCA_LETRACOMPROBANTE, "
-        "LCA_SUCURSALCOMPROBANTE, LCA_NUMEROCOMPROBANTE, LCA_IMPORTETOTAL, LCA_CAI, LCA_CODIGOUENCTA, "
-        "LCA_CODIGOMAE, LCA_RAZONSOCIALMAE, LCA_OBSERVACIONES FROM LIQUIDACIONCTAORDENCABEZA");
-    ASSERT_FALSE(r.eof());
-    EXPECT_EQ(r["LCA_NUMEROLIQUIDACION"].toInt32(), 1);
-    EXPECT_EQ(r["LCA_NUMEROCOMPROBANTE"].toInt32(), 7);
-    EXPECT_EQ(r["LCA_CAI"].toText(), "");
-    EXPECT_EQ(r["LCA_OBSERVACIONES"].toText(), "Nota d'ajuste");
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 2);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA"), 0);
+    prueba::fila(*admin, "IETCOMPROBSUC",
+                 {{"TCO_TIPO", Value("CA")},
+                  {"TCO_SUCURSAL", Value(i16(1))},
+                  {"TCO_LETRA", Value("A")},
+                  {"TCO_NUMEROINICIO", Value(41)}});
+    struct Caso {
+        const char* nombre;
+        bool prenumerado;
+        int talonario, numero, liquidacion;
+    };
+    for (const Caso& c : {Caso{"own numbering", false, 0, 7, 1}, Caso{"pre-numbered book", true, 3, 42, 2}}) {
+        SCOPED_TRACE(c.nombre);
+        s().GLO_NumeroComprobante = 7;
+        s().GLO_Prenumerado = c.prenumerado;
+        s().GLO_TipoTalonario = static_cast<std::int16_t>(c.talonario);
+        {
+            data::TransaccionGrabacion grabacion(s());
+            ASSERT_TRUE(f().GrabarAltaNota(false));
+            ASSERT_TRUE(grabacion.CommitTrans());
+        }
+        db::RecordSet r = admin->query(
+            "SELECT LCA_NUMEROLIQUIDACION, LCA_FECHA, LCA_CODIGOCOMPROBANTE, LCA_LETRACOMPROBANTE, "
+            "LCA_SUCURSALCOMPROBANTE, LCA_NUMEROCOMPROBANTE, LCA_IMPORTETOTAL, LCA_CAI, LCA_CODIGOUENCTA, "
+            "LCA_CODIGOMAE, LCA_RAZONSOCIALMAE, LCA_OBSERVACIONES FROM LIQUIDACIONCTAORDENCABEZA");
+        ASSERT_FALSE(r.eof());
+        EXPECT_EQ(r["LCA_NUMEROLIQUIDACION"].toInt32(), c.liquidacion);
+        EXPECT_EQ(r["LCA_NUMEROCOMPROBANTE"].toInt32(), c.numero);
+        EXPECT_EQ(r["LCA_CAI"].toText(), "");
+        EXPECT_EQ(r["LCA_OBSERVACIONES"].toText(), "Nota d'ajuste");
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 2);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA"), 0);
+        for (const char* t : {"LIQUIDACIONCTAORDENCABEZA", "IECTASCTES"})
+            admin->execute(std::string("DELETE FROM ") + t);
+    }
 }
 
 // The book's next number inside the caller's save: a rollback gives it back, and a second station
@@ -561,7 +596,9 @@ TEST_P(GrabacionAjuste, AssociatedVouchersAndOptionalData) {
 }
 
 // The entry of an exchange-difference note stays in pesos at rate 1 in a branch that posts in
-// dollars; the branch's numerator gives its number.
+// dollars; the branch's numerator gives its number. Its header: the note's date and VAT period (of
+// the sales book), the session's date as the load date, entry type 1, and the reference with the code
+// right-aligned in 5, the number in 8 digits and the account in 5.
 TEST_P(GrabacionAjuste, AnExchangeDifferenceEntryStaysInPesos) {
     asientostest::cargarModelos(*admin);
     admin->execute(
@@ -573,6 +610,12 @@ TEST_P(GrabacionAjuste, AnExchangeDifferenceEntryStaysInPesos) {
     s().GLO_DocContable = "FACVE";
     s().GLO_CodigoComprobante = "NDDC";
     s().GLO_AfectacionComprobante = "D";
+    s().GLO_SubdiarioIva = "V";
+    s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
+    f().FTXTComprobante.setText("Nota de Débito");
+    f().FPLISucursal.setText("1");
+    f().FTXTLetracomprobante.setText("A");
+    f().FMSKDnicuit.setText("20-12345678-6");
     f().FPLICodigoTasaIVA.setText("0");
     f().FPDSTotal.setText("100");
     f().FPDSCotizacionDolar.setText("850");
@@ -600,9 +643,18 @@ TEST_P(GrabacionAjuste, AnExchangeDifferenceEntryStaysInPesos) {
         EXPECT_EQ(r["ASD_TOTALMONEDA"].toCurrency(), r["ASD_TOTAL"].toCurrency());
     }
     EXPECT_EQ(lineas, 2);
-    EXPECT_EQ(admin->scalar("SELECT ASE_CLAVEMOVIMIENTO FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 501")
-                  .toText(),
-              "TANDDC A0001000000070100010020240305");
+    db::RecordSet e = admin->query("SELECT * FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 501");
+    ASSERT_FALSE(e.eof());
+    EXPECT_EQ(e["ASE_CLAVEMOVIMIENTO"].toText(), "TANDDC A0001000000070100010020240305");
+    EXPECT_EQ(e["ASE_REFERENCIA"].toText(), "Nota de Débito- NDDC-A-0001-00000007 (01-00100) Cuenta 100");
+    EXPECT_EQ(e["ASE_FECHA"].toDate().dateOnly(), kFecha);
+    EXPECT_EQ(e["ASE_FECHACARGA"].toDate().dateOnly(), db::DateTime::date(2024, 3, 20));
+    EXPECT_EQ(e["ASE_ANIOMESIVA"].toText(), "202403");
+    EXPECT_EQ(e["ASE_TIPOASIENTO"].toInt32(), 1);
+    EXPECT_EQ(e["ASE_IVACOMPROBANTE"].toText(), "A-1-7");
+    EXPECT_EQ(e["ASE_CODIGOENTIDAD"].toText(), "01000100");
+    EXPECT_EQ(e["ASE_DOCCONTABLE"].toText(), "FACVE");
+    EXPECT_EQ(e["ASE_IMPORTE"].toCurrency(), db::Currency::fromDouble(100));
 }
 
 // The listings get the note's key as bound values: an observation holding a quote reaches the
@@ -1008,7 +1060,8 @@ TEST_P(GrabarAjuste, DeletingOrUnhookingAStoredNote) {
 }
 
 // Deleting a note with its journal entry marks the entry deleted (kept, with the day of the deletion);
-// a step that fails on the way, the entry's marking last of all, leaves every row as it was.
+// a step that fails on the way, from the header's deletion to the entry's marking last of all, leaves
+// every row as it was.
 TEST_P(GrabarAjuste, DeletingANoteWithItsEntryOrFailingHalfWay) {
     grabar();
     ASSERT_EQ(filas("FACTURAVENTACABEZA"), 1);
@@ -1042,7 +1095,7 @@ TEST_P(GrabarAjuste, DeletingANoteWithItsEntryOrFailingHalfWay) {
     const std::string sinBaja = baja();
     const std::int32_t antes =
         filas("FACTURAVENTACABEZA") + filas("IECTASCTES") + filas("IECTASCTESIM") + filas("IECTBASIENTODET");
-    for (const char* paso : {"BAJA_IECTASCTESIM_TOT", "Baja_Logica_Asientos"}) {
+    for (const char* paso : {"BAJA_FACTURAVENTA", "BAJA_IECTASCTESIM_TOT", "Baja_Logica_Asientos"}) {
         SCOPED_TRACE(paso);
         paraBorrar();
         prueba::CatalogoConFalla catalogo(paso, 547);

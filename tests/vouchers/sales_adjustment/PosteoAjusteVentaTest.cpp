@@ -4,6 +4,7 @@
 // gross-income rate by the rows, and an automatic exchange-difference note's instalments and the
 // differences its record carries.
 #include "documents/posting/CuentaComprobante.h"
+#include "tests/support/CatalogoConFalla.h"
 #include "tests/vouchers/withholding/Retenciones.h"
 #include "vouchers/sales_adjustment/posting/GrabarAjusteVenta.h"
 
@@ -276,6 +277,164 @@ TEST_P(PosteoAjusteVenta, AnAutomaticNoteSettlesTheDifferencesItsRecordCarries) 
     EXPECT_EQ(codigos("SELECT DCA_NUMEROCBANTE FROM IECTASCTESDCAPL ORDER BY DCA_NUMEROCBANTE"),
               (std::vector<std::string>{"101", "102"}));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESDCAPL WHERE DCA_APL_NUMEROCBANTE = 42"), 2);
+}
+
+// Several gross-income rows are certified each at its jurisdiction's postal code, characters 20 to 24
+// of its key; a single row, as the VAT perception, at the account's.
+TEST_P(PosteoAjusteVenta, EachOfSeveralRowsIsCertifiedAtItsJurisdictionsPostalCode) {
+    for (int codigo : {19001, 10001})
+        prueba::fila(*admin, "CODIGOPOSTAL",
+                     {{"CPT_CODIGO", Value(codigo)},
+                      {"CPT_CODIGOOFICIAL", Value("B" + std::to_string(codigo))},
+                      {"CPT_DESCRIPCION", Value("Ciudad " + std::to_string(codigo))}});
+    const char* bsas = "IB_PERCEPCION_002_0190010";
+    const char* caba = "IB_PERCEPCION_013_0100010";
+    struct Caso {
+        const char* nombre;
+        std::vector<std::tuple<const char*, const char*, const char*>> filas;
+        std::vector<std::string> domicilios;  // by the register's code
+    };
+    const Caso casos[] = {
+        {"two rows",
+         {{bsas, "30", "3"}, {caba, "25", "2.5"}},
+         {"D3895 Ruta 8    (B19001) Ciudad 19001", "D939 Ruta 8    (B10001) Ciudad 10001"}},
+        {"one row", {{caba, "25", "2.5"}}, {"D3895 Ruta 8    (3000) Ciudad 3000"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        sa::AjusteVentaAGrabar a = registro();
+        a.cuenta.calle = Value("Ruta");
+        a.cuenta.numero = Value("8");
+        a.cuenta.bloque = a.cuenta.piso = a.cuenta.depto = Value("");
+        a.cuenta.postalOficial = Value("3000");
+        a.cuenta.postalDescripcion = Value("Ciudad 3000");
+        percepciones(a, c.filas);
+        sa::NumerosAjusteVenta n;
+        ASSERT_TRUE(grabar(a, n));
+        EXPECT_EQ(
+            codigos("SELECT PRR_CODCOMRETENCION || ' ' || PRR_DOMICILIOCERTIFICADO FROM IETIPOSENTRETEN "
+                    "ORDER BY PRR_CODCOMRETENCION"),
+            c.domicilios);
+        vaciar();
+    }
+}
+
+// What refuses a new or deleted note, with nothing written and no audit row: a note of the
+// settlements' types that is not on behalf of others (it has no header to write or delete); a plan
+// of another total, or with an instalment of the other sign (the note's rows carry its total's sign);
+// a difference the note settles that cannot be marked; perceptions, or an accounting document, when
+// the sales VAT book's last closed period is no month. A note with neither does not need that period
+// and is saved.
+TEST_P(PosteoAjusteVenta, WhatRefusesTheSave) {
+    const std::string ilegible =
+        "En Parámetros, el último período cerrado del Subdiario de IVA Ventas (PAR_GEN_ANIOMESIVAVENTAS) no "
+        "es un período aaaamm: \"abcdef\"";
+    const auto periodoIlegible = [&] {
+        admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVAVENTAS = 'abcdef'");
+        s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+        s().GLO_SubdiarioIva = "V";
+    };
+    struct Caso {
+        const char* nombre;
+        std::function<void(sa::AjusteVentaAGrabar&)> preparar;
+        const char* falla;    // the procedure that refuses (nullptr: none)
+        std::string mensaje;  // the box shown ("": none)
+        bool grabada;
+    };
+    const std::vector<Caso> casos = {
+        {"a settlement's type not on behalf of others",
+         [](sa::AjusteVentaAGrabar& a) { a.clave.Tipo = "CA"; }, nullptr, "", false},
+        {"deleting one",
+         [](sa::AjusteVentaAGrabar& a) {
+             a.clave.Tipo = "CA";
+             a.modo = "B";
+         },
+         nullptr, "", false},
+        {"a plan of another total",
+         [](sa::AjusteVentaAGrabar& a) { a.plan.Cuotas = {cuota("05/04/2024", 1000)}; }, nullptr,
+         "No coincide Total Facturado con Total Vencimientos", false},
+        {"an instalment of the other sign",
+         [](sa::AjusteVentaAGrabar& a) {
+             a.plan.Cuotas = {cuota("05/04/2024", 1300), cuota("05/05/2024", -90)};
+         },
+         nullptr, "Verifique Cuotas de Vencimientos", false},
+        {"a difference that cannot be marked",
+         [&](sa::AjusteVentaAGrabar& a) {
+             a.clave.Codigo = "NDDC";
+             a.automatica = true;
+             a.diferencias = {diferencia(100)};
+         },
+         "MODI_IECTASCTESDC", "MODI_IECTASCTESDC", false},
+        {"a perception in an unreadable VAT book",
+         [&](sa::AjusteVentaAGrabar& a) {
+             periodoIlegible();
+             a.percIva = "30";
+             a.tasaPercepcionIva = 3;
+         },
+         nullptr, ilegible, false},
+        {"an accounting document in an unreadable VAT book",
+         [&](sa::AjusteVentaAGrabar& a) {
+             periodoIlegible();
+             a.docContable = "AJV";
+         },
+         nullptr, ilegible, false},
+        {"neither in an unreadable VAT book", [&](sa::AjusteVentaAGrabar&) { periodoIlegible(); }, nullptr,
+         "", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        sa::AjusteVentaAGrabar a = registro();
+        c.preparar(a);
+        std::optional<prueba::CatalogoConFalla> catalogo;
+        const db::Catalogue* propio = s().Catalogo;
+        if (c.falla) {
+            catalogo.emplace(c.falla, 547);
+            s().Catalogo = catalogo->get();
+        }
+        if (!c.mensaje.empty()) host_.expectMessage(c.mensaje, ui::MsgResult::OK);
+        sa::NumerosAjusteVenta n;
+        EXPECT_EQ(grabar(a, n), c.grabada);
+        s().Catalogo = propio;
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA") +
+                      contar("SELECT COUNT(*) FROM IECTASCTES") + contar("SELECT COUNT(*) FROM AUDITORIA"),
+                  c.grabada ? 3 : 0);
+        vaciar();
+        admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVAVENTAS = NULL");
+        s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+        s().GLO_SubdiarioIva.clear();
+    }
+}
+
+// The entry's VAT line goes to the increased VAT's account only under behaviour option 19 "1" of the
+// UEN and at rate code 2; the increased VAT and each gross-income row with an amount give a line of
+// any amount above 0, cents included.
+TEST_P(PosteoAjusteVenta, TheEntrysTaxLines) {
+    struct Caso {
+        const char* nombre;
+        const char* opcion;
+        std::int32_t tasa;
+        const char* iva;
+    };
+    for (const Caso& c : {Caso{"rate 1", "0", 1, "IVA"}, Caso{"rate 2", "0", 2, "IVA"},
+                          Caso{"rate 1 under option 19", "1", 1, "IVA"},
+                          Caso{"rate 2 under option 19", "1", 2, "IVA_ACRECENTAMIENTO"}}) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO WHERE PAR_CODIGO = 19");
+        prueba::opcion(*admin, 1, 19, c.opcion);
+        sa::AjusteVentaAGrabar a = registro();
+        a.codigoTasaIva = c.tasa;
+        a.importeIva = 210;
+        a.acrecIva = "0.50";
+        percepciones(
+            a, {{"IB_PERCEPCION_002_0000_B1900", "0.80", "3"}, {"IB_PERCEPCION_013_0000_C1000", "0", "2.5"}});
+        std::vector<std::string> lineas;
+        for (const business::RenglonAsiento& r : sa::LineasAsientoAjusteVenta(s(), a))
+            lineas.push_back(r.ASD_CLAVELOGICAMODELO + " " + r.ASD_TOTAL.toString());
+        EXPECT_EQ(lineas,
+                  (std::vector<std::string>{"DEUDORES_POR_VENTAS 1210", std::string(c.iva) + " 210",
+                                            "IVA_ACRECENTAMIENTO 0.5", "IB_PERCEPCION_002_0000_B1900 0.8"}));
+    }
 }
 
 }  // namespace
