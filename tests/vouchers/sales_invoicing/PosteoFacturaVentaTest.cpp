@@ -283,7 +283,7 @@ namespace {
 // The number a header is stored under, on its lines and instalment too: the book's next (its first
 // number 1 included) on a pre-numbered book; AFIP's on an electronic book, or the book's when AFIP gave
 // none; on a book the system does not number, the one the header's procedure gives a voucher nobody
-// numbered (the first of its key here), the book left as it was.
+// numbered (the next of its key), the book left as it was.
 TEST_P(PosteoFacturaVenta, TheNumberAHeaderIsStoredUnder) {
     struct Caso {
         const char* nombre;
@@ -308,11 +308,21 @@ TEST_P(PosteoFacturaVenta, TheNumberAHeaderIsStoredUnder) {
          },
          42, 42},
         {"numbered by the header",
-         [](si::FacturaVentaAGrabar& r) {
+         [&](si::FacturaVentaAGrabar& r) {
              r.prenumerado = false;
              r.clave.Numero = 0;
+             // The book's key already holds voucher 7, of another day.
+             prueba::fila(*admin, "FACTURAVENTACABEZA",
+                          {{"FVE_TIPOCOMPROBANTE", Value("DA")},
+                           {"FVE_CODIGOCOMPROBANTE", Value("FV")},
+                           {"FVE_LETRACOMPROBANTE", Value("A")},
+                           {"FVE_SUCURSALCOMPROBANTE", Value(i16(1))},
+                           {"FVE_NUMEROCOMPROBANTE", Value(7)},
+                           {"FVE_FECHA", Value(db::DateTime::date(2024, 3, 1))},
+                           {"FVE_CODIGOUENCTA", Value(i16(1))},
+                           {"FVE_CODIGOMAE", Value(100)}});
          },
-         1, 41},
+         8, 41},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -328,7 +338,7 @@ TEST_P(PosteoFacturaVenta, TheNumberAHeaderIsStoredUnder) {
         EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTARENGLON WHERE RVE_NUMEROCOMPROBANTE = " + numero),
                   1);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = " + numero), 1);
-        EXPECT_EQ(filas("FACTURAVENTACABEZA"), 1);
+        EXPECT_EQ(filas("FACTURAVENTARENGLON") + filas("IECTASCTES"), 2);
         EXPECT_EQ(libro("DA"), c.libro);
         vaciar();
     }
@@ -452,9 +462,12 @@ TEST_P(PosteoFacturaVenta, TheVatPeriodCheckOfTheSave) {
         SCOPED_TRACE(c.nombre);
         si::FacturaVentaAGrabar r = registro();
         c.preparar(r);
+        // The check's own box, before anything is written (not the save's error box of a writer).
         if (!c.grabada)
-            host_.expectMessage("(PAR_GEN_ANIOMESIVAVENTAS) no es un período aaaamm: \"2023-1\"",
-                                ui::MsgResult::OK);
+            host_.expectMessage(ui::MsgIcon::Exclamation,
+                                "En Parámetros, el último período cerrado del Subdiario de IVA Ventas "
+                                "(PAR_GEN_ANIOMESIVAVENTAS) no es un período aaaamm: \"2023-1\"",
+                                ui::MsgResult::OK, "Atención");
         const std::size_t cajas = host_.messages().size();
         si::NumerosFacturaVenta n;
         EXPECT_EQ(grabarRegistro(r, n), c.grabada);
