@@ -1128,6 +1128,9 @@ TEST_P(VentasFacturacion, TheBillingConceptLines) {
         f->AgregaConcepto();
         EXPECT_EQ(f->FSPRFacturaRenglon.maxRows(), 1);
         EXPECT_EQ(f->FSPRFacturaRenglon.text(1, RenColDescripcion), "CONCEPTO 1");
+        // The user goes on with the concept's quantity.
+        EXPECT_EQ(f->FSPRFacturaRenglon.activeRow(), 1);
+        EXPECT_EQ(f->FSPRFacturaRenglon.activeCol(), RenColCantidad);
         elegido = 3;  // no imputation: the row goes again
         host_.expectMessage("Imputación Pendiente de Cargar", ui::MsgResult::OK);
         f->AgregaConcepto();
