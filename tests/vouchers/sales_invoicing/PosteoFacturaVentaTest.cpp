@@ -344,6 +344,25 @@ TEST_P(PosteoFacturaVenta, TheNumberAHeaderIsStoredUnder) {
     }
 }
 
+// A header procedure that answers no number for a voucher nobody numbered fails the save: nothing is
+// stored under a number nobody drew.
+TEST_P(PosteoFacturaVenta, AHeaderThatGivesNoNumberFailsTheSave) {
+    prueba::CatalogoConPaso catalogo("ALTA_FACTURAVENTACABEZA",
+                                     [](db::ProcedureCall& c) { c.setOutput("NUMEROCOMPROBANTE", Value()); });
+    const db::Catalogue* propio = s().Catalogo;
+    s().Catalogo = catalogo.get();
+    si::FacturaVentaAGrabar r = registro();
+    r.prenumerado = false;
+    r.clave.Numero = 0;
+    host_.expectMessage(kGrabar, ui::MsgResult::OK);
+    si::NumerosFacturaVenta n;
+    EXPECT_FALSE(grabarRegistro(r, n));
+    s().Catalogo = propio;
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_EQ(s().ProcesoGrabacion, "GrabarAltaCabeza");
+    EXPECT_EQ(filas("FACTURAVENTACABEZA") + filas("FACTURAVENTARENGLON") + filas("IECTASCTES"), 0);
+}
+
 // A deletion from its record stops at the first writer that refuses (the header's, an application
 // row's, a barter invoice's pending row, the journal entry's): the answer is False, the error box shows
 // once and nothing is deleted or audited. Nothing refused, the same deletion removes the voucher with
