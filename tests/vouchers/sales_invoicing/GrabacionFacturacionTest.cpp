@@ -4,6 +4,7 @@
 // rolling back with every number drawn, and two stations numbering one book.
 #include "tests/support/EsperasEstacion.h"
 #include "tests/vouchers/sales_invoicing/GrabacionFacturacion.h"
+#include "vouchers/GrabacionVenta.h"
 
 namespace {
 
@@ -431,6 +432,55 @@ TEST_P(GrabacionFacturacion, TwoStationsAndTheSameVoucherTwice) {
     EXPECT_FALSE(grabar());
     EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_NUMEROCOMPROBANTE = 42"), 1);
     EXPECT_EQ(filas("FACTURAVENTARENGLON"), 0);
+}
+
+// The company's bank account named for AFIP (a credit invoice's CBU and alias, trimmed): none, or two
+// of that name, gives none and leaves what the caller had; a table that cannot be read gives none
+// after the gateway's box.
+TEST_P(GrabacionFacturacion, TheCompanysBankAccountForAFIP) {
+    const auto cuentaBancaria = [&](int item, const char* cbu) {
+        prueba::fila(*admin, "MAESTROCUENTASCTASBANCARIAS",
+                     {{"MCB_CODIGOUEN", Value(i16(1))},
+                      {"MCB_CODIGOMAE", Value(900)},
+                      {"MCB_ITEM", Value(item)},
+                      {"MCB_DESCRIPCION", Value("AFIP")},
+                      {"MCB_CBU", Value(cbu)},
+                      {"MCB_ALIASCBU", Value(" EMPRESA.AFIP ")}});
+    };
+    struct Caso {
+        const char* nombre;
+        std::function<void()> preparar;
+        bool hallada;
+        const char* cbu;
+        const char* alias;
+    };
+    const std::vector<Caso> casos = {
+        {"none", [] {}, false, "antes", "antes"},
+        {"one", [&] { cuentaBancaria(1, "0110599520000001234567"); }, true, "0110599520000001234567",
+         "EMPRESA.AFIP"},
+        {"two of that name",
+         [&] {
+             cuentaBancaria(1, "0110599520000001234567");
+             cuentaBancaria(2, "0720000788000001234567");
+         },
+         false, "antes", "antes"},
+        {"no table",
+         [&] {
+             admin->execute("DROP TABLE MAESTROCUENTASCTASBANCARIAS");
+             host_.expectMessage("No se puede obtener el ADO Recorset", ui::MsgResult::OK);
+         },
+         false, "antes", "antes"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        c.preparar();
+        std::string cbu = "antes", alias = "antes";
+        EXPECT_EQ(ObtenerCbuCuenta(s(), 1, 900, "AFIP", cbu, alias), c.hallada);
+        EXPECT_EQ(cbu, c.cbu);
+        EXPECT_EQ(alias, c.alias);
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        if (std::string(c.nombre) != "no table") admin->execute("DELETE FROM MAESTROCUENTASCTASBANCARIAS");
+    }
 }
 
 }  // namespace

@@ -277,3 +277,380 @@ TEST_P(PosteoFacturaVenta, AnInstalmentTakesTheSideItIsGiven) {
 }
 
 }  // namespace
+
+namespace {
+
+// The number a header is stored under, on its lines and instalment too: the book's next (its first
+// number 1 included) on a pre-numbered book; AFIP's on an electronic book, or the book's when AFIP gave
+// none; on a book the system does not number, the one the header's procedure gives a voucher nobody
+// numbered (the next of its key), the book left as it was.
+TEST_P(PosteoFacturaVenta, TheNumberAHeaderIsStoredUnder) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(si::FacturaVentaAGrabar&)> preparar;
+        std::int32_t numero, libro;
+    };
+    const auto electronico = [](si::FacturaVentaAGrabar& r) {
+        r.electronico = true;
+        r.cae = "74123456789012";
+        r.vencimientoCae = db::DateTime::date(2024, 3, 15);
+    };
+    const std::vector<Caso> casos = {
+        {"pre-numbered", [](si::FacturaVentaAGrabar&) {}, 42, 42},
+        {"the book's first voucher",
+         [&](si::FacturaVentaAGrabar&) { admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 0"); },
+         1, 1},
+        {"electronic, AFIP's number", electronico, 7, 42},
+        {"electronic, no number from AFIP",
+         [&](si::FacturaVentaAGrabar& r) {
+             electronico(r);
+             r.clave.Numero = 0;
+         },
+         42, 42},
+        {"numbered by the header",
+         [&](si::FacturaVentaAGrabar& r) {
+             r.prenumerado = false;
+             r.clave.Numero = 0;
+             // The book's key already holds voucher 7, of another day.
+             prueba::fila(*admin, "FACTURAVENTACABEZA",
+                          {{"FVE_TIPOCOMPROBANTE", Value("DA")},
+                           {"FVE_CODIGOCOMPROBANTE", Value("FV")},
+                           {"FVE_LETRACOMPROBANTE", Value("A")},
+                           {"FVE_SUCURSALCOMPROBANTE", Value(i16(1))},
+                           {"FVE_NUMEROCOMPROBANTE", Value(7)},
+                           {"FVE_FECHA", Value(db::DateTime::date(2024, 3, 1))},
+                           {"FVE_CODIGOUENCTA", Value(i16(1))},
+                           {"FVE_CODIGOMAE", Value(100)}});
+         },
+         8, 41},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        si::FacturaVentaAGrabar r = registro();
+        c.preparar(r);
+        si::NumerosFacturaVenta n;
+        ASSERT_TRUE(grabarRegistro(r, n));
+        EXPECT_EQ(n.numero, c.numero);
+        EXPECT_EQ(s().GLO_NumeroComprobante, c.numero);
+        const std::string numero = std::to_string(c.numero);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_NUMEROCOMPROBANTE = " + numero),
+                  1);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTARENGLON WHERE RVE_NUMEROCOMPROBANTE = " + numero),
+                  1);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = " + numero), 1);
+        EXPECT_EQ(filas("FACTURAVENTARENGLON") + filas("IECTASCTES"), 2);
+        EXPECT_EQ(libro("DA"), c.libro);
+        vaciar();
+    }
+}
+
+// A header procedure that answers no number for a voucher nobody numbered fails the save: nothing is
+// stored under a number nobody drew.
+TEST_P(PosteoFacturaVenta, AHeaderThatGivesNoNumberFailsTheSave) {
+    prueba::CatalogoConPaso catalogo("ALTA_FACTURAVENTACABEZA",
+                                     [](db::ProcedureCall& c) { c.setOutput("NUMEROCOMPROBANTE", Value()); });
+    const db::Catalogue* propio = s().Catalogo;
+    s().Catalogo = catalogo.get();
+    si::FacturaVentaAGrabar r = registro();
+    r.prenumerado = false;
+    r.clave.Numero = 0;
+    host_.expectMessage(kGrabar, ui::MsgResult::OK);
+    si::NumerosFacturaVenta n;
+    EXPECT_FALSE(grabarRegistro(r, n));
+    s().Catalogo = propio;
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_EQ(s().ProcesoGrabacion, "GrabarAltaCabeza");
+    EXPECT_EQ(filas("FACTURAVENTACABEZA") + filas("FACTURAVENTARENGLON") + filas("IECTASCTES"), 0);
+}
+
+// A deletion from its record stops at the first writer that refuses (the header's, an application
+// row's, a barter invoice's pending row, the journal entry's): the answer is False, the error box shows
+// once and nothing is deleted or audited. Nothing refused, the same deletion removes the voucher with
+// its pending row and audits "B".
+TEST_P(PosteoFacturaVenta, ARefusedDeletionWriterDeletesNothing) {
+    struct Caso {
+        const char* procedimiento;  // nullptr: nothing refused
+        std::function<void(si::FacturaVentaAGrabar&)> preparar;
+    };
+    const std::vector<Caso> casos = {
+        {"BAJA_FACTURAVENTA", [](si::FacturaVentaAGrabar&) {}},
+        {"Baja_APLIFACVTAREMITO",
+         [](si::FacturaVentaAGrabar& b) {
+             b.aplicaciones = {{"", 9}};
+         }},
+        {"BAJA_NODEBCREPENDIENTES", [](si::FacturaVentaAGrabar&) {}},
+        {"Baja_Logica_Asientos",
+         [](si::FacturaVentaAGrabar& b) {
+             b.asientoSucursal = 1;
+             b.asientoNumero = 501;
+         }},
+        {nullptr, [](si::FacturaVentaAGrabar&) {}},
+    };
+    const auto guardadas = [&] {
+        return filas("FACTURAVENTACABEZA") + filas("FACTURAVENTARENGLON") + filas("IECTASCTES") +
+               filas("NODEBCREPENDIENTES");
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.procedimiento ? c.procedimiento : "nothing refused");
+        // A barter invoice "FK" with its pending row.
+        si::FacturaVentaAGrabar alta = registro();
+        alta.clave.Codigo = "FK";
+        alta.altaCanje = true;
+        si::NumerosFacturaVenta n;
+        ASSERT_TRUE(grabarRegistro(alta, n));
+        const std::int32_t escritas = guardadas();
+        ASSERT_EQ(filas("NODEBCREPENDIENTES"), 1);
+        si::FacturaVentaAGrabar baja = registro();
+        baja.modo = "B";
+        baja.clave.Codigo = "FK";
+        baja.clave.Numero = n.numero;
+        c.preparar(baja);
+        admin->execute("DELETE FROM AUDITORIA");
+        if (c.procedimiento) {
+            prueba::CatalogoConFalla catalogo(c.procedimiento, 547);
+            const db::Catalogue* propio = s().Catalogo;
+            s().Catalogo = catalogo.get();
+            host_.expectMessage(kGrabar, ui::MsgResult::OK);
+            const std::size_t cajas = host_.messages().size();
+            EXPECT_FALSE(grabarRegistro(baja, n));
+            s().Catalogo = propio;
+            EXPECT_EQ(host_.messages().size(), cajas + 1);
+            EXPECT_EQ(guardadas(), escritas);
+            EXPECT_EQ(filas("AUDITORIA"), 0);
+        } else {
+            EXPECT_TRUE(grabarRegistro(baja, n));
+            EXPECT_EQ(guardadas(), 0);
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B'"), 1);
+        }
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        vaciar();
+    }
+}
+
+// Either audit row of an add refused (the date-change row, then the standard one) fails the save:
+// nothing of the voucher stays and the book keeps its number.
+TEST_P(PosteoFacturaVenta, ARefusedAuditRowFailsTheAdd) {
+    for (int llamada : {1, 2}) {
+        SCOPED_TRACE(llamada);
+        si::FacturaVentaAGrabar r = registro();
+        r.fechaLibro = db::DateTime::date(2024, 3, 6);
+        r.autorizoFecha = "gerente";
+        prueba::CatalogoConFallaEn catalogo("Alta_Auditoria_NUE", llamada, 547);
+        const db::Catalogue* propio = s().Catalogo;
+        s().Catalogo = catalogo.get();
+        host_.expectMessage(kGrabar, ui::MsgResult::OK);
+        si::NumerosFacturaVenta n;
+        EXPECT_FALSE(grabarRegistro(r, n));
+        s().Catalogo = propio;
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        EXPECT_EQ(filas("FACTURAVENTACABEZA") + filas("FACTURAVENTARENGLON") + filas("IECTASCTES") +
+                      filas("AUDITORIA"),
+                  0);
+        EXPECT_EQ(libro("DA"), 41);
+    }
+}
+
+// The VAT-period check before anything is written: a sales VAT book whose last closed period is no
+// "yyyymm" refuses a voucher with a perception, however small, with its box and nothing stored; a
+// voucher without perceptions, or an internal one, places nothing in a period and is saved.
+TEST_P(PosteoFacturaVenta, TheVatPeriodCheckOfTheSave) {
+    admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVAVENTAS = '2023-1'");
+    s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+    struct Caso {
+        const char* nombre;
+        std::function<void(si::FacturaVentaAGrabar&)> preparar;
+        bool grabada;
+    };
+    const std::vector<Caso> casos = {
+        {"a VAT perception under a peso", [](si::FacturaVentaAGrabar& r) { r.percIva = "0.5"; }, false},
+        {"a gross-income perception",
+         [](si::FacturaVentaAGrabar& r) {
+             r.percIibb = "0.4";
+             r.percepciones = {{"IB_PERCEPCION_002_0000", "0.4", "0.04", "1000", "0"}};
+         },
+         false},
+        {"no perceptions", [](si::FacturaVentaAGrabar&) {}, true},
+        {"internal",
+         [](si::FacturaVentaAGrabar& r) {
+             r.percIva = "0.5";
+             r.facturaInterno = true;
+         },
+         true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        si::FacturaVentaAGrabar r = registro();
+        c.preparar(r);
+        // The check's own box, before anything is written (not the save's error box of a writer).
+        if (!c.grabada)
+            host_.expectMessage(ui::MsgIcon::Exclamation,
+                                "En Parámetros, el último período cerrado del Subdiario de IVA Ventas "
+                                "(PAR_GEN_ANIOMESIVAVENTAS) no es un período aaaamm: \"2023-1\"",
+                                ui::MsgResult::OK, "Atención");
+        const std::size_t cajas = host_.messages().size();
+        si::NumerosFacturaVenta n;
+        EXPECT_EQ(grabarRegistro(r, n), c.grabada);
+        EXPECT_EQ(host_.messages().size(), cajas + (c.grabada ? 0u : 1u));
+        EXPECT_EQ(filas("FACTURAVENTACABEZA"), c.grabada ? 1 : 0);
+        EXPECT_EQ(filas("IECTASCTES") + filas("IECTASCTESIM") + filas("IETIPOSENTRETEN"), c.grabada ? 1 : 0);
+        EXPECT_EQ(libro("DA"), c.grabada ? 42 : 41);
+        vaciar();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// An invoice in dollars at 1.5, worked on another day than its issue, with its entries on branch 2
+// (the session's installation is branch 1): two instalments on different due dates, a VAT perception
+// and two gross-income perceptions of jurisdictions 2 and 13 under a peso. Each row is read back
+// whole: the header in both currencies, the line due with the last instalment, the instalments in
+// both currencies with the rate; the tax detail's base in the voucher's currency, to the cent; the register
+// rows with their branch's certificates, the VAT row due in the voucher's period and the gross-income rows on
+// the first instalment's due date, their accumulations and imputations zero.
+TEST_P(PosteoFacturaVenta, ADollarInvoiceWithInstalmentsAndPerceptionsReadBackWhole) {
+    s().GLO_FechaResto = db::DateTime::date(2024, 3, 8);
+    s().GLO_UenProceso = 2;
+    prueba::fila(*admin, "IESUCURSALES", {{"SUC_CODIGO", Value(i16(2))}});
+    prueba::fila(*admin, "IESUCURSALESNUM",
+                 {{"SUN_CODIGO", Value(i16(2))},
+                  {"SUN_NUMERADOR", Value("NUMERADOR_CERTIFICADOS")},
+                  {"SUN_VALOR", Value(700)}});
+    si::FacturaVentaAGrabar r = registro();
+    r.moneda = 2;
+    r.agrupacion = 1;
+    r.cotizacion = "1.5";
+    r.cotizacionNota = 1.5;
+    r.percIva = "30";
+    r.tasaPercepcionIva = 3;
+    r.minimoPercepcionIva = 100;
+    r.percepciones = {{"IB_PERCEPCION_002_0000", "0.6", "0.06", "1000", "50"},
+                      {"IB_PERCEPCION_013_0000", "0.3", "0.03", "1000", "0"}};
+    r.percIibb = "0.9";
+    r.total = "1253.4";
+    r.plan.Cuotas = {{"05/04/2024", db::Currency::fromDouble(400), db::Currency::fromDouble(600)},
+                     {"05/05/2024", db::Currency::fromDouble(435.6), db::Currency::fromDouble(653.4)}};
+    si::NumerosFacturaVenta n;
+    ASSERT_TRUE(grabarRegistro(r, n));
+
+    db::RecordSet h = admin->query("SELECT * FROM FACTURAVENTACABEZA");
+    ASSERT_FALSE(h.eof());
+    EXPECT_EQ(h["FVE_MONEDA"].toInt32(), 2);
+    EXPECT_DOUBLE_EQ(h["FVE_CAMBIO"].toDouble(), 1.5);
+    EXPECT_EQ(h["FVE_CODIGOAGP"].toInt32(), 1);
+    EXPECT_DOUBLE_EQ(h["FVE_IMPORTETOTAL"].toDouble(), 1253.4);
+    EXPECT_DOUBLE_EQ(h["FVE_IMPORTEPERIVA"].toDouble(), 30);
+    EXPECT_DOUBLE_EQ(h["FVE_IMPORTEPERIIBB"].toDouble(), 0.9);
+    EXPECT_DOUBLE_EQ(h["FVE_TASAIIBB"].toDouble(), 0);  // several rows: no single rate
+
+    // The line falls due with the last instalment, not the first.
+    EXPECT_EQ(admin->scalar("SELECT RVE_FECHAMODIFICACION FROM FACTURAVENTARENGLON").toDate().dateOnly(),
+              db::DateTime::date(2024, 5, 5));
+
+    db::RecordSet c = admin->query("SELECT * FROM IECTASCTES ORDER BY DEU_FECHADEUDA");
+    struct Cuota {
+        db::DateTime vence;
+        double moneda, pesos;
+    };
+    for (const Cuota& e : {Cuota{db::DateTime::date(2024, 4, 5), 400, 600},
+                           Cuota{db::DateTime::date(2024, 5, 5), 435.6, 653.4}}) {
+        ASSERT_FALSE(c.eof());
+        EXPECT_EQ(c["DEU_FECHADEUDA"].toDate().dateOnly(), e.vence);
+        EXPECT_EQ(c["DEU_FECHACBANTE"].toDate().dateOnly(), kFecha);
+        EXPECT_DOUBLE_EQ(c["DEU_IMPORTEMONEDA"].toDouble(), e.moneda);
+        EXPECT_DOUBLE_EQ(c["DEU_IMPORTELOCAL"].toDouble(), e.pesos);
+        EXPECT_EQ(c["DEU_MONEDA"].toInt32(), 2);
+        EXPECT_DOUBLE_EQ(c["DEU_CAMBIO"].toDouble(), 1.5);
+        EXPECT_EQ(c["DEU_AGRUPACION"].toInt32(), 1);
+        EXPECT_EQ(c["DEU_AFECTACION"].toText(), "D");
+        EXPECT_EQ(os::Trim(c["DEU_DETALLE"].toText()), "Factura");
+        EXPECT_DOUBLE_EQ(c["DEU_IMPORTEDIFCAMBIO"].toDouble(), 0);
+        EXPECT_EQ(c["TRA_SUCURSAL"].toInt32(), 1);
+        c.moveNext();
+    }
+    EXPECT_TRUE(c.eof());
+
+    struct Detalle {
+        const char* clave;
+        double base, tasa, importe;
+    };
+    db::RecordSet d = admin->query("SELECT * FROM IECTASCTESIM ORDER BY DIM_CODCOMCONIMPOSITIV");
+    for (const Detalle& e : {Detalle{"B3895", 666.67, 0.06, 0.6}, Detalle{"B939", 666.67, 0.03, 0.3},
+                             Detalle{"I3337", 666.67, 0, 30}}) {
+        SCOPED_TRACE(e.clave);
+        ASSERT_FALSE(d.eof());
+        EXPECT_EQ(d["DIM_CODCOMCONIMPOSITIV"].toText(), e.clave);
+        EXPECT_DOUBLE_EQ(d["DIM_BASEIMPONIBLE"].toDouble(), e.base);
+        EXPECT_DOUBLE_EQ(d["DIM_TASA"].toDouble(), e.tasa);
+        EXPECT_DOUBLE_EQ(d["DIM_TOTALIMPUESTO"].toDouble(), e.importe);
+        d.moveNext();
+    }
+    EXPECT_TRUE(d.eof());
+
+    struct Registro {
+        const char* clave;
+        double base, tasa, minimo, importe;
+        db::DateTime vence;
+        std::int32_t certificado;
+    };
+    db::RecordSet g = admin->query("SELECT * FROM IETIPOSENTRETEN ORDER BY PRR_IDCERTIFICADO");
+    for (const Registro& e : {Registro{"I3337", 1000, 3, 100, 30, kFecha, 701},
+                              Registro{"B3895", 1000, 0.06, 50, 0.6, db::DateTime::date(2024, 4, 5), 702},
+                              Registro{"B939", 1000, 0.03, 0, 0.3, db::DateTime::date(2024, 4, 5), 703}}) {
+        SCOPED_TRACE(e.clave);
+        ASSERT_FALSE(g.eof());
+        EXPECT_EQ(g["PRR_CODCOMRETENCION"].toText(), e.clave);
+        EXPECT_EQ(g["PRR_IDCERTIFICADO"].toInt32(), e.certificado);
+        EXPECT_EQ(g["PRR_SUCURSAL"].toInt32(), 2);
+        EXPECT_EQ(g["TRA_SUCURSAL"].toInt32(), 1);
+        EXPECT_EQ(g["PRR_ANIOMES"].toText(), "202403");
+        EXPECT_DOUBLE_EQ(g["PRR_BASERETENCION"].toDouble(), e.base);
+        EXPECT_DOUBLE_EQ(g["PRR_TASA"].toDouble(), e.tasa);
+        EXPECT_DOUBLE_EQ(g["PRR_MINIMONOIMPONIBLE"].toDouble(), e.minimo);
+        EXPECT_DOUBLE_EQ(g["PRR_TOTALRETENCION"].toDouble(), e.importe);
+        EXPECT_EQ(g["PRR_FECHAVENCIMIENTO"].toDate().dateOnly(), e.vence);
+        for (const char* cero : {"PRR_IMPORTEACUMULADO", "PRR_RETENIDOANTERIOR", "PRR_CONCEPTO",
+                                 "PRR_SUCURSALIMPUTACION", "PRR_NROIMPUTACION"})
+            EXPECT_DOUBLE_EQ(g[cero].toDoubleOr(-1), 0) << cero;
+        EXPECT_EQ(os::Trim(g["PRR_REFERENCIA"].toText()), "Factura");
+        g.moveNext();
+    }
+    EXPECT_TRUE(g.eof());
+    EXPECT_EQ(numerador("NUMERADOR_CERTIFICADOS"), 500);  // branch 1's, untouched
+}
+
+// The register row's certificate address: the account's street, number, block, floor and flat, then
+// its postal code's official code and locality; any part missing leaves the address empty.
+TEST_P(PosteoFacturaVenta, TheCertificateAddressOfARegisterRow) {
+    struct Caso {
+        const char* nombre;
+        Value calle, oficial, localidad;
+        Value domicilio;
+    };
+    for (const Caso& c : {Caso{"whole", Value("Mitre"), Value("2000"), Value("Rosario"),
+                               Value("Mitre 123  2 B (2000) Rosario")},
+                          Caso{"no street", Value(), Value("2000"), Value("Rosario"), Value()},
+                          Caso{"no official code", Value("Mitre"), Value(), Value("Rosario"), Value()},
+                          Caso{"no locality", Value("Mitre"), Value("2000"), Value(), Value()}}) {
+        SCOPED_TRACE(c.nombre);
+        si::FacturaVentaAGrabar r = registro();
+        r.cuenta.calle = c.calle;
+        r.cuenta.numero = Value("123");
+        r.cuenta.bloque = Value("");
+        r.cuenta.piso = Value("2");
+        r.cuenta.depto = Value("B");
+        r.cuenta.postalOficial = c.oficial;
+        r.cuenta.postalDescripcion = c.localidad;
+        r.percIva = "30";
+        r.tasaPercepcionIva = 3;
+        si::NumerosFacturaVenta n;
+        ASSERT_TRUE(grabarRegistro(r, n));
+        const Value domicilio = admin->scalar("SELECT PRR_DOMICILIOCERTIFICADO FROM IETIPOSENTRETEN");
+        EXPECT_EQ(domicilio.isNull() ? "(null)" : domicilio.toText(),
+                  c.domicilio.isNull() ? "(null)" : c.domicilio.toText());
+        vaciar();
+    }
+}
+
+}  // namespace

@@ -168,7 +168,8 @@ class VentasFacturacion : public Retenciones {
                       {"ART_TASAIVA", Value(tasaIva)},
                       {"ART_PRECIOVENTA", Value(50.0)},
                       {"ART_MONEDA", Value(i16(1))},
-                      {"ART_IMPUTACIONVENTA", imputacion}});
+                      {"ART_IMPUTACIONVENTA", imputacion},
+                      {"ART_BIENDECAMBIO", Value(i16(2))}});
     }
     // A company configured for the membership fee: the account format, the fee (article VS-12 at 50 plus
     // 21 % VAT, its sales account), a numbered book of code "CS" in pesos, the journal model and numerator.
@@ -817,6 +818,11 @@ TEST_P(VentasFacturacion, TheBatchMembershipFeeIsSaved) {
          12},
         {"once", "SELECT RVE_CANTIDAD FROM FACTURAVENTARENGLON", 1},
         {"at its price", "SELECT RVE_PRECIOVENTA FROM FACTURAVENTARENGLON", 50},
+        {"a concept's line, of no order",
+         "SELECT COUNT(*) FROM FACTURAVENTARENGLON WHERE RVE_PEDIDOTIPO = 'XX' AND RVE_PEDIDOCODIGO = 'XX' "
+         "AND RVE_PEDIDOLETRA = 'X' AND RVE_PEDIDONUMERO = 0",
+         1},
+        {"the fee's kind of good", "SELECT RVE_ITEMREMITO FROM FACTURAVENTARENGLON", 2},
         {"the line's rate", "SELECT RVE_PORCENTAJEIVA FROM FACTURAVENTARENGLON", 21},
         {"in pesos", "SELECT FVE_MONEDA FROM FACTURAVENTACABEZA", 1},
         {"one instalment, due on the voucher's date",
@@ -850,6 +856,41 @@ TEST_P(VentasFacturacion, TheBatchMembershipFeeIsSaved) {
     EXPECT_DOUBLE_EQ(numero("SELECT SUM(DEU_IMPORTELOCAL) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 43"),
                      60.5);
     EXPECT_DOUBLE_EQ(numero("SELECT COUNT(*) FROM IECTASCTES"), 2);
+}
+
+// The batch fee is issued on the run's date, which need not be the work date: its header, line,
+// instalment and entry carry it. A later fee dated before that voucher, the book's last issue, is
+// refused with the date boxes and not saved.
+TEST_P(VentasFacturacion, TheBatchFeeIsIssuedOnTheRunsDate) {
+    cuotaSocialConfigurada();
+    const auto fecha = [&](const std::string& sql) { return admin->scalar(sql).toDate().dateOnly(); };
+    for (const auto& [dia, grabada] :
+         {std::pair{db::DateTime::date(2024, 3, 4), true}, {db::DateTime::date(2024, 3, 1), false}}) {
+        SCOPED_TRACE(dia.ddmmyyyy());
+        claveLote();
+        s().GLO_FechaComprobante = dia;
+        s().GLO_Respuesta = Value(false);
+        if (!grabada) {
+            host_.expectMessage(
+                "Se debe Ingresar una Fecha mayor ó igual a 04/03/2024 que es la del último "
+                "comprobante generado",
+                ui::MsgResult::OK);
+            host_.expectMessage("Se debe Ingresar una Fecha valida", ui::MsgResult::OK);
+        }
+        const auto editor = editorVencimientos();
+        abrir({{"PrimeraActivacion", Value(true)},
+               {"FacturaDirecto", Value(true)},
+               {"FacturaBatch", Value(true)}},
+              [](F&) {});
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        EXPECT_EQ(s().GLO_Respuesta.toBoolOr(!grabada), grabada);
+        EXPECT_EQ(admin->scalar("SELECT COUNT(*) FROM FACTURAVENTACABEZA").toInt32Or(-1), 1);
+        if (!grabada) continue;
+        EXPECT_EQ(fecha("SELECT FVE_FECHA FROM FACTURAVENTACABEZA"), dia);
+        EXPECT_EQ(fecha("SELECT RVE_FECHA FROM FACTURAVENTARENGLON"), dia);
+        EXPECT_EQ(fecha("SELECT DEU_FECHACBANTE FROM IECTASCTES"), dia);
+        EXPECT_EQ(fecha("SELECT ASE_FECHA FROM IECTBASIENTO"), dia);
+    }
 }
 
 // The journal's numerator refusing fails the batch save: nothing of the voucher is stored, the book
@@ -1087,6 +1128,9 @@ TEST_P(VentasFacturacion, TheBillingConceptLines) {
         f->AgregaConcepto();
         EXPECT_EQ(f->FSPRFacturaRenglon.maxRows(), 1);
         EXPECT_EQ(f->FSPRFacturaRenglon.text(1, RenColDescripcion), "CONCEPTO 1");
+        // The user goes on with the concept's quantity.
+        EXPECT_EQ(f->FSPRFacturaRenglon.activeRow(), 1);
+        EXPECT_EQ(f->FSPRFacturaRenglon.activeCol(), RenColCantidad);
         elegido = 3;  // no imputation: the row goes again
         host_.expectMessage("Imputación Pendiente de Cargar", ui::MsgResult::OK);
         f->AgregaConcepto();
@@ -1097,13 +1141,24 @@ TEST_P(VentasFacturacion, TheBillingConceptLines) {
         auto f = nuevo("FS", 1);
         f->LOC_TipoEmpresa = "C";
         ui::Grid& g = f->FSPRFacturaRenglon;
-        g.setMaxRows(2);
-        for (const auto& [fila, precio] : {std::pair{1, "100"}, {2, "50"}}) {
+        g.setMaxRows(3);
+        // Two order lines (their quantity locked) and a concept line, which the bonus leaves out.
+        for (const auto& [fila, precio, pedido] :
+             {std::tuple{1, "100", true}, {2, "50", true}, {3, "30", false}}) {
             g.setText(fila, RenColPrecioPedido, precio);
-            g.setLock(ui::Block::cell(fila, RenColCantidad), true);
+            g.setLock(ui::Block::cell(fila, RenColCantidad), pedido);
         }
         ASSERT_TRUE(concepto(*f, 7));
-        EXPECT_EQ(g.text(3, RenColPrecioPedido), "-15.00");
+        EXPECT_EQ(g.text(4, RenColPrecioPedido), "-15.00");
+    }
+    {
+        // An account that is not shown VAT apart pays the concept's price with its VAT, at a rate with
+        // decimals.
+        SCOPED_TRACE("sin discriminar");
+        auto f = nuevo("FV", 5);
+        ASSERT_TRUE(concepto(*f, 2));
+        EXPECT_EQ(f->FSPRFacturaRenglon.text(1, RenColTasaIva), "10.50");
+        EXPECT_EQ(f->FSPRFacturaRenglon.text(1, RenColPrecioPedido), "11.05");
     }
     {
         SCOPED_TRACE("FN");
