@@ -63,6 +63,8 @@ TEST(FormulaCalidad, RefusesWhatIsNotOfTheLanguage) {
 // A refused formula is told in the user's own words, never in those the evaluator reads (a SI inside
 // a SI once read '"IF" no es parte del lenguaje', a variable its number).
 TEST(FormulaCalidad, MessagesShowTheUsersOwnWords) {
+    // A formula or a message quoted escaped: a byte that starts no character stays readable in the log.
+    auto visible = [](const std::string& t) { return testing::PrintToString(t); };
     const VariablesFormula x{std::nullopt, std::nullopt, 1.5};
     const std::pair<const char*, const char*> casos[] = {
         {"SI X > 1 ENTONCES SI X > 2 ENTONCES 1 IS IS", "\"SI\" no es parte del lenguaje"},
@@ -84,12 +86,12 @@ TEST(FormulaCalidad, MessagesShowTheUsersOwnWords) {
     for (const auto& [formula, palabras] : casos) {
         try {
             EvaluarFormulaCalidad(formula, x);
-            ADD_FAILURE() << formula;
+            ADD_FAILURE() << visible(formula);
         } catch (const FormulaCalidadInvalida& e) {
             EXPECT_NE(std::string(e.what()).find(std::string("Fórmula de calidad no válida: ") + palabras),
                       std::string::npos)
-                << formula << ": " << e.what();
-            EXPECT_EQ(std::string(e.what()).find("1.50"), std::string::npos) << e.what();
+                << visible(formula) << ": " << visible(e.what());
+            EXPECT_EQ(std::string(e.what()).find("1.50"), std::string::npos) << visible(e.what());
         }
     }
 }
