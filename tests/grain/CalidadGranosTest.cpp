@@ -34,8 +34,12 @@ TEST(FormulaCalidad, EvaluatesTheLanguage) {
         {"SI X > 1 ENTONCES X * 2 SINO 0 IS", {std::nullopt, std::nullopt, 1.5}, 3.00},
         {"SI X > 1 ENTONCES X * 2 SINO 0 IS", {std::nullopt, std::nullopt, 0.8}, 0},
         {"si x > 1 entonces x * 2 sino x + 1 is", {std::nullopt, std::nullopt, 0.8}, 1.8},
-        // A false condition without SINO gives 0.
+        // A false condition without SINO gives 0, as does an empty SINO part.
         {"SI X > 1 ENTONCES X * 2 IS", {std::nullopt, std::nullopt, 0.5}, 0},
+        {"SI X > 1 ENTONCES X * 2 SINO IS", {std::nullopt, std::nullopt, 0.5}, 0},
+        // The keywords need no blank after them.
+        {"SI X > 1 ENTONCES(X * 2)SINO(X)IS", {std::nullopt, std::nullopt, 1.5}, 3},
+        {"SI X > 1 ENTONCES(X * 2)SINO(X)IS", {std::nullopt, std::nullopt, 0.5}, 0.5},
         // Without SI the formula is evaluated whole.
         {"(X - 1) * 0.5 + 0.25", {std::nullopt, std::nullopt, 3}, 1.25},
         {"TODA * 2 + R", {2.5, 1, std::nullopt}, 6},
@@ -68,6 +72,7 @@ TEST(FormulaCalidad, MessagesShowTheUsersOwnWords) {
     const VariablesFormula x{std::nullopt, std::nullopt, 1.5};
     const std::pair<const char*, const char*> casos[] = {
         {"SI X > 1 ENTONCES SI X > 2 ENTONCES 1 IS IS", "\"SI\" no es parte del lenguaje"},
+        {"SI X < 1 ENTONCES 2 SINOSI X > 0 ENTONCES 1 IS IS", "\"SI\" no es parte del lenguaje"},
         {"si x > 3 entonces 2 sino sino 3 is", "\"sino\" no es parte del lenguaje"},
         {"X + SINO", "\"SINO\" no es parte del lenguaje"},
         {"Abs(X)", "\"Abs\" no es parte del lenguaje"},
