@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -193,6 +194,11 @@ class ArchivosCOT : public prueba::EmpresaGranosTest {
     int numeroSolicitud() {
         return contar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'CO' AND TCO_LETRA = 'X'");
     }
+    // The file of a waybill or a load note of 1 July 2019 named by the last request number taken.
+    std::string nombreUltimaSolicitud() {
+        const std::string numero = std::to_string(numeroSolicitud());
+        return "TB_" + kCuit + "_003000_20190701_" + std::string(6 - numero.size(), '0') + numero + ".TXT";
+    }
 
     // The grain 2 (wheat's AFIP code 2) with its board prices: the newest, of campaign 2019 and 20 June,
     // is 250.5.
@@ -328,6 +334,11 @@ TEST_P(ArchivosCOT, ARemitoAfterTheLayoutChange) {
     EXPECT_EQ(r[4][3], "000000000000250");
     EXPECT_EQ(r[5], (std::vector<std::string>{"04", "1"}));
     EXPECT_EQ(archivos("Exportaciones"), (std::vector<std::string>{kNombreRemito}));
+
+    // A note stored without its amount tells 0.
+    admin->execute("UPDATE REMITOSCABEZA SET CRE_IMPORTEREMITO = NULL");
+    ASSERT_TRUE(generar("RG"));
+    EXPECT_EQ(registros(kNombreRemito)[1][43], "00000000000000");
 }
 
 TEST_P(ArchivosCOT, ARemitoBeforeTheLayoutChange) {
@@ -471,6 +482,98 @@ TEST_P(ArchivosCOT, AWaybillWithoutAnExitNetTakesTheEstimatedKilos) {
     EXPECT_EQ(r[2], (std::vector<std::string>{"03", "120600", "1", "000000003000000", "2", "TRIGO PAN",
                                               "KILOGRAMOS", "000000003000000"}));
     EXPECT_EQ(r[3], (std::vector<std::string>{"04", "1"}));
+    // The whole record, with the fields the layout fixes for a waybill: issued ("E") to no final
+    // consumer ("0"), both addresses of kind "1" in province "B", no delivery at the origin ("NO"),
+    // by truck ("M"), no returned product ("0"); what the waybill does not hold is one blank.
+    const std::string b = " ";
+    EXPECT_EQ(d, (std::vector<std::string>{"02",
+                                           "20190701",
+                                           "0740001200000345",
+                                           "20190701",
+                                           b,
+                                           "E",
+                                           "0",
+                                           b,
+                                           b,
+                                           "20-22222222-3",
+                                           "Cuenta 200",
+                                           "1",
+                                           b,
+                                           "00045",
+                                           b,
+                                           b,
+                                           b,
+                                           b,
+                                           "00007000",
+                                           b,
+                                           "B",
+                                           b,
+                                           "NO",
+                                           b,
+                                           b,
+                                           "1",
+                                           b,
+                                           b,
+                                           "S/N",
+                                           b,
+                                           b,
+                                           b,
+                                           "00007000",
+                                           b,
+                                           "B",
+                                           kCuit,
+                                           "M",
+                                           b,
+                                           b,
+                                           b,
+                                           "AB123CD",
+                                           b,
+                                           "0",
+                                           "00000007515000"}));
+}
+
+// The agency's product code of each grain's cereal code (field 2 of record "03"); a code the table
+// does not hold leaves the field blank.
+TEST_P(ArchivosCOT, EachGrainGivesTheAgencysProductCode) {
+    cartaPorte();
+    const std::pair<std::int16_t, const char*> casos[] = {
+        {1, "120400"},  {2, "120600"},  {3, "200811"},  {9, "120510"},  {11, "100300"}, {12, "100300"},
+        {17, "100300"}, {14, "100110"}, {15, "100110"}, {24, "100110"}, {16, "100400"}, {18, "100200"},
+        {19, "100510"}, {20, "100820"}, {21, "100610"}, {22, "100700"}, {23, "120100"}, {30, "100830"},
+        {31, "520100"}, {32, "120760"}, {40, "230800"}, {41, "230800"}, {42, "230800"}, {45, "230800"},
+        {43, "151211"}, {44, "150710"}, {46, "071340"}, {47, "070810"}, {48, "070820"}, {49, "070890"},
+        {0, " "},       {8, " "},       {10, " "},      {50, " "}};
+    for (const auto& [codigo, producto] : casos) {
+        SCOPED_TRACE(codigo);
+        if (codigo != 2)
+            prueba::fila(*admin, "CEREALES",
+                         {{"CER_CODIGO", Value(codigo)}, {"CER_DESCRIPCION", Value("CEREAL")}});
+        admin->execute("UPDATE CARGAS SET CAR_CODIGODGI = ?", {Value(codigo)});
+        ASSERT_TRUE(generar("CE", 12, 345));
+        const auto r = registros(nombreUltimaSolicitud());
+        ASSERT_EQ(r.size(), 4u);
+        EXPECT_EQ(r[2][1], producto);
+    }
+}
+
+// The document type of a final consumer (field 8) from the identification code: DNI, LC, LE and
+// passport by their codes, the identity cards of the provinces 0 to 24, nothing for any other.
+TEST_P(ArchivosCOT, TheDocumentTypeOfAFinalConsumer) {
+    remito({{1, 15, 10}});
+    admin->execute("UPDATE MAESTROCUENTAS SET MAE_SITUACIONIVA = 2 WHERE MAE_CODIGO = 200");
+    const std::pair<std::optional<std::int16_t>, const char*> casos[] = {
+        {96, "DNI"}, {90, "LC"}, {89, "LE"}, {94, "PAS"}, {0, "CI"}, {1, "CI"},
+        {24, "CI"},  {25, " "},  {-1, " "},  {80, " "},   {95, " "}, {std::nullopt, " "}};
+    for (const auto& [codigo, tipo] : casos) {
+        SCOPED_TRACE(codigo ? std::to_string(*codigo) : "null");
+        admin->execute("UPDATE MAESTROCUENTAS SET MAE_CODIGOIDENTIFICACION = ? WHERE MAE_CODIGO = 100",
+                       {codigo ? Value(*codigo) : Value()});
+        ASSERT_TRUE(generar("RG"));
+        const auto r = registros(kNombreRemito);
+        ASSERT_GE(r.size(), 2u);
+        EXPECT_EQ(r[1][6], "1");
+        EXPECT_EQ(r[1][7], tipo);
+    }
 }
 
 TEST_P(ArchivosCOT, AGrainWithoutABoardPriceWritesNoFile) {
@@ -481,6 +584,74 @@ TEST_P(ArchivosCOT, AGrainWithoutABoardPriceWritesNoFile) {
         "Carta de Porte");
     EXPECT_FALSE(generar("CE", 12, 345));
     sinArchivoNiNumero();
+}
+
+// A document whose account, board price or plate cannot be had stops with its box: no file, and the
+// request number given back.
+TEST_P(ArchivosCOT, ADocumentThatCannotBeToldStopsWithItsBox) {
+    cartaPorte();
+    remitoCarga("ABC 123", false);
+    const std::string kSinDestinatario =
+        "No se pueden Obtener los Datos del Destinatario\rNo se Generará el Remito Electrónico para el COT "
+        "de ésta Carta de Porte";
+    struct Caso {
+        const char* nombre;
+        const char* tipo;
+        std::string cambio, deshacer;
+        std::vector<std::string> cajas;  // critical ones, in order
+    } casos[] = {
+        {"a waybill to an account not stored",
+         "CE",
+         "UPDATE CARTAPORTE SET POR_CODIGODESTINATARIO = 999",
+         "UPDATE CARTAPORTE SET POR_CODIGODESTINATARIO = 200",
+         {kSinDestinatario}},
+        {"a load note of an account not stored",
+         "RK",
+         "UPDATE REMITOSCARGACEREAL SET RCC_REMITOCODIGOMAE = 999",
+         "UPDATE REMITOSCARGACEREAL SET RCC_REMITOCODIGOMAE = 200",
+         {kSinDestinatario}},
+        {"a load note of a grain without a board price",
+         "RK",
+         "UPDATE PIZARRA SET PIZ_CEREAL = 9",
+         "UPDATE PIZARRA SET PIZ_CEREAL = 2",
+         {"Debe Informar un Precio de Pizarra, para el Cereal Involucrado"}},
+        // Six or seven characters: one more is no plate.
+        {"a waybill carried by the company with a plate of eight characters",
+         "CE",
+         "UPDATE CARTAPORTE SET POR_PATENTECHASIS = 'AB123CDE'",
+         "UPDATE CARTAPORTE SET POR_PATENTECHASIS = 'AB 123 CD'",
+         {"La Patente Exede los 6 ó 7 Caracteres Permitidos"}},
+        {"a waybill's trailer of eight characters",
+         "CE",
+         "UPDATE CARTAPORTE SET POR_PATENTEACOPLADO = 'AB123CDE'",
+         "UPDATE CARTAPORTE SET POR_PATENTEACOPLADO = ''",
+         {"La Patente Exede los 6 ó 7 Caracteres Permitidos"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute(c.cambio);
+        for (const std::string& caja : c.cajas) esperar(caja);
+        const std::string tipo = c.tipo;
+        EXPECT_FALSE(tipo == "CE" ? generar("CE", 12, 345) : generar(tipo));
+        sinArchivoNiNumero();
+        admin->execute(c.deshacer);
+    }
+    // A user barred from the company's account (for reading it) cannot take its request numbers.
+    s().GLO_CodigoUEN = 1;
+    admin->execute(
+        "INSERT INTO SEG_USUARIOSRESTRICCIONES (SUC_UENUSUARIO, SUC_USUARIO, SUC_TIPOENTIDAD, "
+        "SUC_CAMPO1ENTIDAD, "
+        "SUC_CAMPO2ENTIDAD, SUC_OPERACION, SUC_INCLUYEEXCLUYE) VALUES (1, 'ANA', '1', '1', '100', 'L', 'E')");
+    ana->host.expectMessage(MsgIcon::Exclamation,
+                            "Usted No está Autorizado a Trabajar con\rCuentas de la Uen Seleccionada",
+                            MsgResult::OK, "Advertencia");
+    esperar("No se Pudo Leer la Cuenta de la Empresa");
+    EXPECT_FALSE(generar("RK"));
+    sinArchivoNiNumero();
+    // Undone, each gives its file.
+    admin->execute("DELETE FROM SEG_USUARIOSRESTRICCIONES");
+    EXPECT_TRUE(generar("RK"));
+    EXPECT_TRUE(generar("CE", 12, 345));
 }
 
 TEST_P(ArchivosCOT, ALoadingRemitoWithoutAChassisLeavesNoFile) {
@@ -526,9 +697,14 @@ TEST_P(ArchivosCOT, ACuitThatNamesNoFileIsRefused) {
 }
 
 TEST_P(ArchivosCOT, WithoutTheCOTFolderNoFileIsLeft) {
+    cartaPorte();
+    remitoCarga("ABC 123", false);
     remito({{1, 15, 10}});
     fs::remove_all(carpeta / "COT");
+    // The notes' writers answer false; the waybill's error reaches the caller, as it always has.
     EXPECT_FALSE(generar("RG"));
+    EXPECT_FALSE(generar("RK"));
+    EXPECT_THROW(generar("CE", 12, 345), std::filesystem::filesystem_error);
     EXPECT_TRUE(archivos("Exportaciones").empty());
     EXPECT_EQ(numeroSolicitud(), 41);
 }
@@ -543,6 +719,8 @@ TEST_P(ArchivosCOT, AFieldThatCannotBeSaidAsTheRowHoldsItStopsTheFile) {
     cartaPorte();
     remitoCarga("ABC 123", false);
     remito({{1, 15, 10}});
+    prueba::fila(*admin, "CODIGOPOSTAL",
+                 {{"CPT_CODIGO", Value(std::int16_t{11})}, {"CPT_PROVINCIA", Value(std::int16_t{1})}});
     const char* const kPrecio =
         "UPDATE PIZARRA SET PIZ_PRECIOPIZARRA = ? WHERE PIZ_CAMPANIA = 2019 AND "
         "PIZ_FECHAPIZARRA = ?";
@@ -574,6 +752,27 @@ TEST_P(ArchivosCOT, AFieldThatCannotBeSaidAsTheRowHoldsItStopsTheFile) {
          {{"UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = '7000'", {}}},
          kNo + "02, campo 19 (código postal del destino): el valor \"-1234\" es negativo y el campo no "
                "lleva signo"},
+        {"a postal code of nine digits",
+         "CE",
+         {{"UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = '123456789' WHERE CPT_CODIGO = 10", {}}},
+         {{"UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = '7000' WHERE CPT_CODIGO = 10", {}}},
+         kNo + "02, campo 19 (código postal del destino): el valor \"123456789\" no cabe en 8 dígitos"},
+        {"a waybill's origin of a postal code of nine digits",
+         "CE",
+         {{"UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = '123456789' WHERE CPT_CODIGO = 11", {}},
+          {"UPDATE LUGARES SET LUG_CODIGOPOSTAL = 11 WHERE LUG_CODIGO = 6", {}}},
+         {{"UPDATE LUGARES SET LUG_CODIGOPOSTAL = 10 WHERE LUG_CODIGO = 6", {}}},
+         kNo + "02, campo 33 (código postal del origen): el valor \"123456789\" no cabe en 8 dígitos"},
+        {"a load note's origin of a postal code of nine characters",
+         "RK",
+         {{"UPDATE DATOSLISTADOS SET DAT_CODIGOPOSTAL = '123456789'", {}}},
+         {{"UPDATE DATOSLISTADOS SET DAT_CODIGOPOSTAL = '6000'", {}}},
+         kNo + "02, campo 33 (código postal del origen): el texto \"123456789\" tiene más de 8 caracteres"},
+        {"a delivery note's origin of a postal code of nine characters",
+         "RG",
+         {{"UPDATE DATOSLISTADOS SET DAT_CODIGOPOSTAL = '123456789'", {}}},
+         {{"UPDATE DATOSLISTADOS SET DAT_CODIGOPOSTAL = '6000'", {}}},
+         kNo + "02, campo 33 (código postal del origen): el texto \"123456789\" tiene más de 8 caracteres"},
         {"a postal code of a fraction",
          "CE",
          {{"UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = '1234.5'", {}}},
@@ -670,8 +869,20 @@ TEST_P(ArchivosCOT, AFieldThatCannotBeSaidAsTheRowHoldsItStopsTheFile) {
         }
         for (const Cambio& cambio : c.deshacer) admin->execute(cambio.sql, cambio.valores);
     }
-    // Undone, each document gives its file.
+    // Undone, each document gives its file; eight characters fill the field.
     EXPECT_TRUE(generar("RG"));
+    admin->execute("UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = '12345678' WHERE CPT_CODIGO = 11");
+    admin->execute("UPDATE LUGARES SET LUG_CODIGOPOSTAL = 11 WHERE LUG_CODIGO = 6");
+    admin->execute("UPDATE DATOSLISTADOS SET DAT_CODIGOPOSTAL = 'B7000ABC'");
+    ASSERT_TRUE(generar("CE", 12, 345));
+    auto r = registros(nombreUltimaSolicitud());
+    ASSERT_GE(r.size(), 2u);
+    EXPECT_EQ(r[1][18], "00007000");
+    EXPECT_EQ(r[1][32], "12345678");
+    ASSERT_TRUE(generar("RK"));
+    r = registros(nombreUltimaSolicitud());
+    ASSERT_GE(r.size(), 2u);
+    EXPECT_EQ(r[1][32], "B7000ABC");
 }
 
 TEST(MascaraCOT, NumbersThatFitTheirFieldAndThoseThatDoNot) {
@@ -714,12 +925,31 @@ TEST(MascaraCOT, NumbersThatFitTheirFieldAndThoseThatDoNot) {
         EXPECT_THROW(grain::cot::TextoFijo(Value(texto), 8), grain::cot::CampoInvalido) << texto;
     for (const double valor : {-12.346, 1000.0, 1e300})
         EXPECT_THROW(grain::cot::Centesimos(valor, 5), grain::cot::CampoInvalido) << valor;
+    // The amount's fourteen digits: the largest fits, one more hundredth does not, and a negative
+    // amount is told as negative however many digits it has.
+    EXPECT_EQ(grain::cot::Centesimos(999999999999.99, 14), "99999999999999");
+    EXPECT_EQ(Mascara(Value(-1e13), 14), "-10000000000000");  // a code keeps its sign
+    const std::tuple<double, const char*> limites[] = {{1e12, "no cabe en 14 dígitos"},
+                                                       {-1e11, "es negativo"},
+                                                       {-1e11 + 0.01, "es negativo"},
+                                                       {-0.01, "es negativo"}};
+    for (const auto& [valor, motivo] : limites) {
+        try {
+            grain::cot::Centesimos(valor, 14);
+            ADD_FAILURE() << valor;
+        } catch (const grain::cot::CampoInvalido& e) {
+            EXPECT_NE(std::string(e.what()).find(motivo), std::string::npos) << valor << ": " << e.what();
+        }
+    }
 }
 
 TEST(RegistroCOT, AFieldHoldingTheSeparatorOrALineEndIsRefused) {
     using grain::cot::Registro;
     EXPECT_EQ(Registro({"03", "", "PEREZ HNOS"}), "03| |PEREZ HNOS");
-    for (const char* malo : {"PEREZ | HNOS", "PEREZ\r\nHNOS", "PEREZ\nHNOS", "PEREZ\rHNOS", "PEREZ\tHNOS"}) {
+    // Beside the control characters: the blank, the tilde, a letter past ASCII.
+    EXPECT_EQ(Registro({"03", "PEREZ~HNOS", "PEÑA"}), "03|PEREZ~HNOS|PEÑA");
+    for (const char* malo : {"PEREZ | HNOS", "PEREZ\r\nHNOS", "PEREZ\nHNOS", "PEREZ\rHNOS", "PEREZ\tHNOS",
+                             "PEREZ\x7FHNOS", "PEREZ\x1FHNOS"}) {
         SCOPED_TRACE(malo);
         try {
             Registro({"03", "1", malo});
@@ -728,6 +958,14 @@ TEST(RegistroCOT, AFieldHoldingTheSeparatorOrALineEndIsRefused) {
             EXPECT_EQ(e.registro(), "03");
             EXPECT_EQ(e.campo(), 3);
         }
+    }
+    try {
+        Registro({"03", "PEREZ\x7FHNOS"});
+        ADD_FAILURE() << "written";
+    } catch (const grain::cot::CampoInvalido& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "No se Generará el Archivo del COT: el registro 03, campo 2 (código de producto): el texto "
+                  "\"PEREZ<0x7F>HNOS\" tiene un carácter de control");
     }
 }
 

@@ -34,8 +34,12 @@ TEST(FormulaCalidad, EvaluatesTheLanguage) {
         {"SI X > 1 ENTONCES X * 2 SINO 0 IS", {std::nullopt, std::nullopt, 1.5}, 3.00},
         {"SI X > 1 ENTONCES X * 2 SINO 0 IS", {std::nullopt, std::nullopt, 0.8}, 0},
         {"si x > 1 entonces x * 2 sino x + 1 is", {std::nullopt, std::nullopt, 0.8}, 1.8},
-        // A false condition without SINO gives 0.
+        // A false condition without SINO gives 0, as does an empty SINO part.
         {"SI X > 1 ENTONCES X * 2 IS", {std::nullopt, std::nullopt, 0.5}, 0},
+        {"SI X > 1 ENTONCES X * 2 SINO IS", {std::nullopt, std::nullopt, 0.5}, 0},
+        // The keywords need no blank after them.
+        {"SI X > 1 ENTONCES(X * 2)SINO(X)IS", {std::nullopt, std::nullopt, 1.5}, 3},
+        {"SI X > 1 ENTONCES(X * 2)SINO(X)IS", {std::nullopt, std::nullopt, 0.5}, 0.5},
         // Without SI the formula is evaluated whole.
         {"(X - 1) * 0.5 + 0.25", {std::nullopt, std::nullopt, 3}, 1.25},
         {"TODA * 2 + R", {2.5, 1, std::nullopt}, 6},
@@ -63,9 +67,12 @@ TEST(FormulaCalidad, RefusesWhatIsNotOfTheLanguage) {
 // A refused formula is told in the user's own words, never in those the evaluator reads (a SI inside
 // a SI once read '"IF" no es parte del lenguaje', a variable its number).
 TEST(FormulaCalidad, MessagesShowTheUsersOwnWords) {
+    // A formula or a message quoted escaped: a byte that starts no character stays readable in the log.
+    auto visible = [](const std::string& t) { return testing::PrintToString(t); };
     const VariablesFormula x{std::nullopt, std::nullopt, 1.5};
     const std::pair<const char*, const char*> casos[] = {
         {"SI X > 1 ENTONCES SI X > 2 ENTONCES 1 IS IS", "\"SI\" no es parte del lenguaje"},
+        {"SI X < 1 ENTONCES 2 SINOSI X > 0 ENTONCES 1 IS IS", "\"SI\" no es parte del lenguaje"},
         {"si x > 3 entonces 2 sino sino 3 is", "\"sino\" no es parte del lenguaje"},
         {"X + SINO", "\"SINO\" no es parte del lenguaje"},
         {"Abs(X)", "\"Abs\" no es parte del lenguaje"},
@@ -84,12 +91,12 @@ TEST(FormulaCalidad, MessagesShowTheUsersOwnWords) {
     for (const auto& [formula, palabras] : casos) {
         try {
             EvaluarFormulaCalidad(formula, x);
-            ADD_FAILURE() << formula;
+            ADD_FAILURE() << visible(formula);
         } catch (const FormulaCalidadInvalida& e) {
             EXPECT_NE(std::string(e.what()).find(std::string("Fórmula de calidad no válida: ") + palabras),
                       std::string::npos)
-                << formula << ": " << e.what();
-            EXPECT_EQ(std::string(e.what()).find("1.50"), std::string::npos) << e.what();
+                << visible(formula) << ": " << visible(e.what());
+            EXPECT_EQ(std::string(e.what()).find("1.50"), std::string::npos) << visible(e.what());
         }
     }
 }

@@ -38,6 +38,11 @@ std::string caba(const std::string& cuit, const char* tipo, const char* perc, co
            "a Hnos S.A.;";
 }
 
+// A refusal's reason quoted escaped: a byte of the file that is no UTF-8 stays readable in the log.
+std::string visible(const std::string& texto) {
+    return testing::PrintToString(texto);
+}
+
 class Actualizacion : public Padrones {
   protected:
     void SetUp() override {
@@ -164,6 +169,10 @@ TEST_P(Actualizacion, AMalformedFileChangesNothing) {
     const std::string antes = cuentas(), logAntes = log();
     const std::int32_t auditorias = contar("SELECT COUNT(*) FROM AUDITORIA");
     const std::string buena = arba("P", kC, "01");
+    // The line with its publication date as given.
+    auto publicada = [](const char* fecha) {
+        return "P;" + std::string(fecha) + ";01032024;31032024;" + kD + ";D;N;N;0,00;01;";
+    };
     const struct {
         const char* nombre;
         std::string mala;
@@ -185,6 +194,20 @@ TEST_P(Actualizacion, AMalformedFileChangesNothing) {
          "FECHAVIGDESDE \"01030000\" no es una fecha"},
         {"group 9999", arba("P", kD, "9999"), "GRUPO \"9999\" no es un grupo del padrón"},
         {"group 0000", arba("P", kD, "0000"), "GRUPO \"0000\" no es un grupo del padrón"},
+        {"group of three digits", arba("P", kD, "100"), "GRUPO \"100\" no es un grupo del padrón"},
+        {"empty group", arba("P", kD, ""), "GRUPO \"\" no es un grupo numérico"},
+        {"rate with nothing after its comma", arba("P", kD, "01", "1,"),
+         "ALICUOTA \"1,\" no es una alícuota"},
+        // The days of each month, 29 February only in a leap year (not 1900, a century).
+        {"29/02 of a common year", publicada("29022023"), "FECHAPUBLICACION \"29022023\" no es una fecha"},
+        {"29/02 of 1900", publicada("29021900"), "FECHAPUBLICACION \"29021900\" no es una fecha"},
+        {"32/07", publicada("32072024"), "FECHAPUBLICACION \"32072024\" no es una fecha"},
+        {"day 0", publicada("00072024"), "FECHAPUBLICACION \"00072024\" no es una fecha"},
+        {"month 13", publicada("01132024"), "FECHAPUBLICACION \"01132024\" no es una fecha"},
+        {"year 1899", publicada("31121899"), "FECHAPUBLICACION \"31121899\" no es una fecha"},
+        // A regime of one character: U+2028 starting the line is still a line end, not a regime.
+        {"U+2028 as the regime", "\xE2\x80\xA8" + publicada("26022024").substr(1),
+         "la línea tiene el carácter de control U+2028"},
         {"a line with CR alone", arba("P", kD, "01") + "\r" + arba("P", kE, "01"),
          "la línea termina con CR sin LF"},
         {"a line longer than the roll's", arba("P", kD, "01") + std::string(100, ' '),
@@ -202,8 +225,8 @@ TEST_P(Actualizacion, AMalformedFileChangesNothing) {
                 EXPECT_EQ(e.etapa, ErrorActualizacion::Etapa::Lectura);
                 EXPECT_EQ(e.linea, posicion);
                 EXPECT_NE(e.descripcion.find("Línea " + std::to_string(posicion) + ": "), std::string::npos)
-                    << e.descripcion;
-                EXPECT_NE(e.descripcion.find(m.motivo), std::string::npos) << e.descripcion;
+                    << visible(e.descripcion);
+                EXPECT_NE(e.descripcion.find(m.motivo), std::string::npos) << visible(e.descripcion);
             }
             EXPECT_EQ(contar("SELECT COUNT(*) FROM PADRON_DN7007PER"), 2);
             EXPECT_EQ(
@@ -213,6 +236,20 @@ TEST_P(Actualizacion, AMalformedFileChangesNothing) {
             EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), auditorias);
         }
     }
+    // The dates beside those refused are taken: 29 February of a leap year and of 2000, the last of
+    // December and of July, the first of 1900; a period of one day.
+    const std::pair<const char*, const char*> fechas[] = {
+        {kA, "29022024"}, {kB, "29022000"}, {kC, "31122024"}, {kD, "31072024"}, {kE, "01011900"}};
+    std::vector<std::string> lineas;
+    for (const auto& [cuit, fecha] : fechas)
+        lineas.push_back("P;" + std::string(fecha) +
+                         (cuit == kE ? ";01032024;01032024;" : ";01032024;31032024;") + cuit +
+                         ";D;N;N;0,00;01;");
+    actualizar(T::PercepcionARBA, archivo("fechas.txt", lineas));
+    for (const auto& [cuit, fecha] : fechas)
+        EXPECT_EQ(admin->scalar("SELECT FECHAPUBLICACION FROM PADRON_DN7007PER WHERE CUIT = ?", {Value(cuit)})
+                      .toText(),
+                  fecha);
 }
 
 // The file's own form: the agencies publish their rolls in Windows-1252 with CR LF; a file saved as
@@ -247,6 +284,9 @@ TEST_P(Actualizacion, TheFileItselfIsReadAsItIsOrRefusedNamingItsFault) {
          3, "el archivo empieza con la marca de UTF-8 pero la línea no está en UTF-8"},
         {"the same CUIT twice with different groups", a + "\r\n" + c + "\r\n" + arba("P", kA, "05") + "\r\n",
          3, "el CUIT \"20123456786\" ya figura en la línea 1 con otro GRUPO (\"03\" y aquí \"05\")"},
+        {"the same CUIT twice alike, then with another group",
+         a + "\r\n" + a + "\r\n" + c + "\r\n" + arba("P", kA, "05") + "\r\n", 4,
+         "el CUIT \"20123456786\" ya figura en la línea 1 con otro GRUPO (\"03\" y aquí \"05\")"},
     };
     for (const auto& m : malos) {
         SCOPED_TRACE(m.nombre);
@@ -258,7 +298,7 @@ TEST_P(Actualizacion, TheFileItselfIsReadAsItIsOrRefusedNamingItsFault) {
             EXPECT_EQ(e.linea, m.linea);
             EXPECT_NE(e.descripcion.find("Línea " + std::to_string(m.linea) + ": " + m.motivo),
                       std::string::npos)
-                << e.descripcion;
+                << visible(e.descripcion);
         }
         EXPECT_EQ(contar("SELECT COUNT(*) FROM PADRON_DN7007PER WHERE CUIT = ? AND GRUPO = 7", {Value(kA)}),
                   1);
@@ -310,6 +350,8 @@ TEST_P(Actualizacion, TheCityRollInOneEncodingItsRatesAsNumbers) {
     std::string dosMil;
     for (int i = 0; i < 2000; ++i) dosMil += perez + "\r\n";
     const std::string vacio = "El archivo no tiene ningún registro del padrón";
+    std::string finalU2028 = conNombre(kD, "P\xC3\x89REZ\xE2\x80\xA8");
+    finalU2028.pop_back();  // the last separator
     struct Malo {
         std::string nombre, bytes;
         std::int64_t linea;  // 0: the file has nothing to load
@@ -349,6 +391,28 @@ TEST_P(Actualizacion, TheCityRollInOneEncodingItsRatesAsNumbers) {
          caba(kD, "D", "2,50", "0", "1", "1") + "\r\n" + caba(kD, "D", "2,51", "0", "1", "1") + "\r\n", 2,
          "el CUIT \"" + std::string(kD) +
              "\" ya figura en la línea 1 con otro ALICUOTAPERC (\"2,50\" y aquí \"2,51\")"},
+        {"the same CUIT with a rate a tenth apart",
+         caba(kD, "D", "2,5", "0", "1", "1") + "\r\n" + caba(kD, "D", "2,6", "0", "1", "1") + "\r\n", 2,
+         "el CUIT \"" + std::string(kD) +
+             "\" ya figura en la línea 1 con otro ALICUOTAPERC (\"2,5\" y aquí \"2,6\")"},
+        {"the same CUIT with another contributor type",
+         caba(kD, "D", "1", "0", "1", "1") + "\r\n" + caba(kD, "C", "1", "0", "1", "1") + "\r\n", 2,
+         "el CUIT \"" + std::string(kD) +
+             "\" ya figura en la línea 1 con otro TIPOCONTRIB (\"D\" y aquí \"C\")"},
+        {"U+2029 in UTF-8", conNombre(kD, "P\xC3\x89REZ\xE2\x80\xA9S.A.") + "\r\n", 1,
+         "la línea tiene el carácter de control U+2029"},
+        {"U+2028 ending the line, which has no last separator", finalU2028 + "\r\n", 1,
+         "la línea tiene el carácter de control U+2028"},
+        // Rates and groups are numbers: "2,50" and "05" say what "2,5" and "5" do, so the two lines
+        // differ in their withholding group only.
+        {"the same CUIT with its rate and group written two ways and another withholding group",
+         caba(kD, "D", "2,50", "0", "05", "1") + "\r\n" + caba(kD, "D", "2,5", "0", "5", "2") + "\r\n", 2,
+         "el CUIT \"" + std::string(kD) +
+             "\" ya figura en la línea 1 con otro GRUPORET (\"1\" y aquí \"2\")"},
+        {"DEL in a name", conNombre(kD, "G\x7F") + "\r\n", 1,
+         "RAZONSOCIAL \"G<0x7F>\" tiene un carácter de control"},
+        {"a name of 121 characters", conNombre(kD, std::string(121, 'N')) + "\r\n", 1,
+         "RAZONSOCIAL \"" + std::string(121, 'N') + "\" tiene más de 120 caracteres"},
     };
     // Each byte Windows-1252 leaves undefined; 0x80 (the euro) and 0x9F (Ÿ) beside them are letters.
     for (const char* byte : {"\x81", "\x8D", "\x8F", "\x90", "\x9D"}) {
@@ -370,9 +434,9 @@ TEST_P(Actualizacion, TheCityRollInOneEncodingItsRatesAsNumbers) {
                 EXPECT_EQ(e.linea, m.linea);
                 EXPECT_NE(e.descripcion.find("Línea " + std::to_string(m.linea) + ": " + m.motivo),
                           std::string::npos)
-                    << e.descripcion;
+                    << visible(e.descripcion);
             } else {
-                EXPECT_NE(e.descripcion.find(m.motivo), std::string::npos) << e.descripcion;
+                EXPECT_NE(e.descripcion.find(m.motivo), std::string::npos) << visible(e.descripcion);
             }
         }
         EXPECT_EQ(contar("SELECT COUNT(*) FROM PADRON_DN93913"), 1);
@@ -386,6 +450,16 @@ TEST_P(Actualizacion, TheCityRollInOneEncodingItsRatesAsNumbers) {
     actualizar(T::PercepcionCABA, escribir("bien.txt", gomez + "\r\n" + conNombre(kD, "G\x80\x9F") + "\r\n"));
     EXPECT_EQ(admin->scalar("SELECT RAZONSOCIAL FROM PADRON_DN93913 WHERE CUIT = ?", {Value(kD)}).toText(),
               "G€Ÿ");
+    // U+2019 beside the line separators (U+2028, U+2029) is a letter; a name of 120 characters fits.
+    actualizar(T::PercepcionCABA,
+               escribir("bien.txt", conNombre(kD,
+                                              "D\xE2\x80\x99"
+                                              "ALESSANDRO") +
+                                        "\r\n" + conNombre(kC, std::string(120, 'N')) + "\r\n"));
+    EXPECT_EQ(admin->scalar("SELECT RAZONSOCIAL FROM PADRON_DN93913 WHERE CUIT = ?", {Value(kD)}).toText(),
+              "D’ALESSANDRO");
+    EXPECT_EQ(admin->scalar("SELECT RAZONSOCIAL FROM PADRON_DN93913 WHERE CUIT = ?", {Value(kC)}).toText(),
+              std::string(120, 'N'));
     actualizar(T::PercepcionCABA, escribir("uno.txt", conNombre(kD, "PEÑA", "2,5") + "\r\n" + dosMil));
     const std::string conUnaLinea = cuentas();
     actualizar(T::PercepcionCABA,
@@ -448,7 +522,7 @@ TEST_P(Actualizacion, AFileWithNothingToLoadChangesNothing) {
                     ADD_FAILURE() << "loaded";
                 } catch (const ErrorActualizacion& e) {
                     EXPECT_EQ(e.etapa, ErrorActualizacion::Etapa::Lectura);
-                    EXPECT_NE(e.descripcion.find(c.motivo), std::string::npos) << e.descripcion;
+                    EXPECT_NE(e.descripcion.find(c.motivo), std::string::npos) << visible(e.descripcion);
                     EXPECT_EQ(e.descripcion.find('\0'), std::string::npos);
                 }
                 EXPECT_EQ(contar("SELECT COUNT(*) FROM " + tabla, {}, &rollos), 1);
@@ -560,7 +634,7 @@ TEST_P(Actualizacion, AFailureDuringTheComparisonLeavesTheRollAndTheAccounts) {
                            archivo("nuevo.txt", {arba("R", kA, "09"), arba("R", kB, "02")}));
                 ADD_FAILURE() << "processed";
             } catch (const ErrorActualizacion& e) {
-                EXPECT_EQ(e.etapa, ErrorActualizacion::Etapa::Proceso) << e.descripcion;
+                EXPECT_EQ(e.etapa, ErrorActualizacion::Etapa::Proceso) << visible(e.descripcion);
             }
             if (tabla == "AUDITORIA")
                 admin->execute("ALTER TABLE AUDITORIA_X RENAME TO AUDITORIA");
