@@ -9,6 +9,7 @@
 #include "vouchers/purchase_adjustment/posting/GrabarAjusteCompra.h"
 
 #include <functional>
+#include <sstream>
 
 namespace {
 
@@ -103,6 +104,12 @@ TEST_P(PosteoAjusteCompra, TheSidesAndCodesByKind) {
         std::vector<double> postales;
         const char* periodo;
         double entrada;
+        // Each register row: its amount, its rate on the subtotal, its due date and its minimum.
+        std::vector<std::string> registro = {};
+        // The VAT's tax item in the note's currency.
+        double itemIva = 210;
+        // The instalments in the note's currency, when not the pesos'.
+        std::vector<double> cuotasMoneda = {};
     };
     const auto percepcionIva = [](pa::AjusteCompraAGrabar& a) {
         a.percIva = "30";
@@ -110,7 +117,15 @@ TEST_P(PosteoAjusteCompra, TheSidesAndCodesByKind) {
         a.plan.Cuotas = {cuota("05/04/2024", 1240)};
     };
     const std::vector<Caso> casos = {
-        {"a debit note's VAT perception", percepcionIva, {"D"}, {1240}, {"E3337"}, {0}, "202403", 501},
+        {"a debit note's VAT perception",
+         percepcionIva,
+         {"D"},
+         {1240},
+         {"E3337"},
+         {0},
+         "202403",
+         501,
+         {"30 3 05/03/2024 100"}},
         {"a credit note's VAT perception",
          [&](pa::AjusteCompraAGrabar& a) {
              percepcionIva(a);
@@ -121,7 +136,8 @@ TEST_P(PosteoAjusteCompra, TheSidesAndCodesByKind) {
          {"C3337"},
          {0},
          "202403",
-         501},
+         501,
+         {"30 3 05/03/2024 100"}},
         {"one gross-income amount",
          [](pa::AjusteCompraAGrabar& a) {
              a.percIibb = "15";
@@ -133,7 +149,8 @@ TEST_P(PosteoAjusteCompra, TheSidesAndCodesByKind) {
          {"E3895"},
          {0},
          "202403",
-         501},
+         501,
+         {"15 1.5 05/04/2024 0"}},
         {"three jurisdictions, one without an amount",
          [](pa::AjusteCompraAGrabar& a) {
              a.porJurisdiccion = true;
@@ -149,7 +166,8 @@ TEST_P(PosteoAjusteCompra, TheSidesAndCodesByKind) {
          {"E3895", "E3895"},
          {1900, 3000},
          "202403",
-         501},
+         501,
+         {"10 1 05/04/2024 0", "5 0.5 05/04/2024 0"}},
         {"a negative instalment",
          [](pa::AjusteCompraAGrabar& a) {
              a.plan.Cuotas = {cuota("05/04/2024", 1300), cuota("05/05/2024", -90)};
@@ -160,6 +178,56 @@ TEST_P(PosteoAjusteCompra, TheSidesAndCodesByKind) {
          {},
          "",
          501},
+        {"a credit note's negative instalment",
+         [](pa::AjusteCompraAGrabar& a) {
+             a.afectacion = "H";
+             a.plan.Cuotas = {cuota("05/04/2024", 1300), cuota("05/05/2024", -90)};
+         },
+         {"H", "D"},
+         {1300, 90},
+         {},
+         {},
+         "",
+         501},
+        // A note of a perception alone (nothing bought): its rate on a subtotal of 0 is 0.
+        {"a perception alone",
+         [](pa::AjusteCompraAGrabar& a) {
+             a.subtotal = a.iva = "0";
+             a.percIibb = a.total = "15";
+             a.plan.Cuotas = {cuota("05/04/2024", 15)};
+         },
+         {"D"},
+         {15},
+         {"E3895"},
+         {0},
+         "202403",
+         501,
+         {"15 0 05/04/2024 0"},
+         0},
+        // A rate of 0 counts as 1, as the instalments' rule takes it.
+        {"a rate of 0",
+         [](pa::AjusteCompraAGrabar& a) { a.cotizacion = "0"; },
+         {"D"},
+         {1210},
+         {},
+         {},
+         "",
+         501},
+        {"a note in dollars at 2",
+         [](pa::AjusteCompraAGrabar& a) {
+             a.moneda = 2;
+             a.cotizacion = "2";
+             a.plan.Cuotas = {{"05/04/2024", db::Currency::fromDouble(605), db::Currency::fromDouble(1210)}};
+         },
+         {"D"},
+         {1210},
+         {},
+         {},
+         "",
+         501,
+         {},
+         105,
+         {605}},
         {"a branch without entries",
          [&](pa::AjusteCompraAGrabar& a) {
              admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 2");
@@ -182,16 +250,23 @@ TEST_P(PosteoAjusteCompra, TheSidesAndCodesByKind) {
          {"E3337"},
          {0},
          "202404",
-         501},
+         501,
+         {"30 3 01/04/2024 100"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         pa::AjusteCompraAGrabar a = registro();
+        a.minimoPercepcionIva = 100;
         c.preparar(a);
         pa::NumerosAjusteCompra n;
         ASSERT_TRUE(pa::GrabarAjusteCompra(s(), a, n));
         EXPECT_EQ(textos("SELECT DEU_AFECTACION FROM IECTASCTES ORDER BY DEU_CUOTA"), c.lados);
         EXPECT_EQ(numeros("SELECT DEU_IMPORTELOCAL FROM IECTASCTES ORDER BY DEU_CUOTA"), c.cuotas);
+        EXPECT_EQ(numeros("SELECT DEU_IMPORTEMONEDA FROM IECTASCTES ORDER BY DEU_CUOTA"),
+                  c.cuotasMoneda.empty() ? c.cuotas : c.cuotasMoneda);
+        // The header's purchase condition: a note always goes to the current account.
+        EXPECT_EQ(textos("SELECT FCO_CONDICIONCOMPRA FROM FACTURACOMPRACABEZA"),
+                  std::vector<std::string>{"CC"});
         EXPECT_EQ(textos("SELECT PRR_CODCOMRETENCION FROM IETIPOSENTRETEN ORDER BY PRR_IDCERTIFICADO"),
                   c.regimenes);
         if (!c.postales.empty() && c.postales.front() != 0) {
@@ -200,10 +275,22 @@ TEST_P(PosteoAjusteCompra, TheSidesAndCodesByKind) {
         }
         for (const std::string& p : textos("SELECT PRR_ANIOMES FROM IETIPOSENTRETEN"))
             EXPECT_EQ(p, c.periodo);
+        if (!c.registro.empty()) {
+            std::vector<std::string> filas;
+            for (db::RecordSet r = admin->query("SELECT * FROM IETIPOSENTRETEN ORDER BY PRR_IDCERTIFICADO");
+                 !r.eof(); r.moveNext()) {
+                std::ostringstream o;
+                o << r["PRR_TOTALRETENCION"].toDoubleOr(-1) << ' ' << r["PRR_TASA"].toDoubleOr(-1) << ' '
+                  << r["PRR_FECHAVENCIMIENTO"].toDate().dateOnly().ddmmyyyy() << ' '
+                  << r["PRR_MINIMONOIMPONIBLE"].toDoubleOr(-1);
+                filas.push_back(o.str());
+            }
+            EXPECT_EQ(filas, c.registro);
+        }
         EXPECT_EQ(textos("SELECT DIM_CODCOMCONIMPOSITIV FROM IECTASCTESIM ORDER BY DIM_CODCOMCONIMPOSITIV"),
                   (std::vector<std::string>{"B4396", "G2784", "I18"}));
         EXPECT_EQ(numeros("SELECT DIM_IMPORTE FROM IECTASCTESIM ORDER BY DIM_CODCOMCONIMPOSITIV"),
-                  (std::vector<double>{0, 0, 210}));
+                  (std::vector<double>{0, 0, c.itemIva}));
         EXPECT_DOUBLE_EQ(admin->scalar("SELECT FCO_ASIENTO FROM FACTURACOMPRACABEZA").toDoubleOr(-1),
                          c.entrada);
         vaciar();
