@@ -2,10 +2,13 @@
 // with their tax items and register rows, internal and settlement vouchers, a voucher without lines, a
 // header that fails (nothing left, numbers given back), the spread of the internal taxes, and the
 // deletion with its gates.
+#include "business/ValidacionesComprobante.h"
+#include "tests/business/journal/Contabilidad.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/vouchers/purchase_invoicing/FacturacionCompra.h"
 
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -32,6 +35,16 @@ class GrabacionCompra : public FacturacionCompra {
         for (; !rs.eof(); rs.moveNext()) c.insert(os::Trim(rs[0].toText()));
         return c;
     }
+    // The tax items: each code with its amount.
+    std::set<std::string> items() {
+        std::set<std::string> c;
+        for (db::RecordSet rs = admin->query("SELECT * FROM IECTASCTESIM"); !rs.eof(); rs.moveNext()) {
+            std::ostringstream o;
+            o << os::Trim(rs["DIM_CODCOMCONIMPOSITIV"].toText()) << ' ' << rs["DIM_IMPORTE"].toDoubleOr(-1);
+            c.insert(o.str());
+        }
+        return c;
+    }
     std::int32_t numerador(const char* n) {
         return contar(std::string("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = '") + n + "'");
     }
@@ -56,8 +69,10 @@ TEST_P(GrabacionCompra, WhatEachBookAndKindWrites) {
         bool interna, vencimientos;
         const char *percIva, *percIIBB;
         bool ventas;
-        std::set<std::string> items, registro;
+        std::set<std::string> items, registro;  // the tax items with their amount; the register's regimes
         int cuentaCorriente, asiento;
+        const char* afectacion = "H";
+        const char* cotizacion = "1";
     };
     const Caso casos[] = {
         {"libro de ventas",
@@ -68,10 +83,23 @@ TEST_P(GrabacionCompra, WhatEachBookAndKindWrites) {
          "30",
          "20",
          true,
-         {"I3337", "B3895"},
+         {"I3337 30", "B3895 20"},
          {"D3337", "D3895"},
          1,
          501},
+        {"libro de ventas, debito",
+         "V",
+         "FC",
+         false,
+         true,
+         "30",
+         "20",
+         true,
+         {"I3337 30", "B3895 20"},
+         {"I3337", "B3895"},
+         1,
+         501,
+         "D"},
         {"libro de compras",
          "C",
          "FC",
@@ -80,10 +108,38 @@ TEST_P(GrabacionCompra, WhatEachBookAndKindWrites) {
          "21",
          "0",
          false,
-         {"I18", "B4396", "G2784"},
+         {"I18 210", "B4396 0", "G2784 0"},
          {"C3337"},
          1,
          501},
+        {"libro de compras, debito",
+         "C",
+         "FC",
+         false,
+         true,
+         "21",
+         "10",
+         false,
+         {"I18 210", "B4396 0", "G2784 0"},
+         {"E3337", "E3895"},
+         1,
+         501,
+         "D"},
+        // A rate of 0 counts as 1, as the instalments' rule takes it.
+        {"cotizacion 0",
+         "C",
+         "FC",
+         false,
+         true,
+         "0",
+         "0",
+         false,
+         {"I18 210", "B4396 0", "G2784 0"},
+         {},
+         1,
+         501,
+         "H",
+         "0"},
         {"sin subdiario", "", "FC", false, true, "21", "0", false, {}, {}, 1, 501},
         {"interno", "C", "FCINT", true, false, "0", "0", false, {}, {}, 0, 501},
         {"liquidacion", "C", "FP", false, false, "0", "0", false, {}, {}, 0, 0},
@@ -93,7 +149,9 @@ TEST_P(GrabacionCompra, WhatEachBookAndKindWrites) {
         limpiar();
         admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = 500");
         s().GLO_SubdiarioIva = c.subdiario;
+        s().GLO_AfectacionComprobante = c.afectacion;
         s().GLO_CodigoComprobante = c.codigo;
+        f().FPDSCotizacionDolar.setText(c.cotizacion);
         f().FTXTCodigoComprobante.setText(c.codigo);
         f().FacturaInterna = c.interna;
         f().SCMDVencimientos.setEnabled(c.vencimientos);
@@ -104,7 +162,7 @@ TEST_P(GrabacionCompra, WhatEachBookAndKindWrites) {
         EXPECT_EQ(filas("FACTURAVENTARENGLON"), c.ventas ? 1 : 0);
         EXPECT_EQ(filas("FACTURACOMPRACABEZA"), c.ventas ? 0 : 1);
         EXPECT_EQ(filas("FACTURACOMPRARENGLON"), c.ventas ? 0 : 1);
-        EXPECT_EQ(codigos("SELECT DIM_CODCOMCONIMPOSITIV FROM IECTASCTESIM"), c.items);
+        EXPECT_EQ(items(), c.items);
         EXPECT_EQ(codigos("SELECT PRR_CODCOMRETENCION FROM IETIPOSENTRETEN"), c.registro);
         EXPECT_EQ(filas("IECTASCTES"), c.cuentaCorriente);
         EXPECT_EQ(contar(c.ventas ? "SELECT FVE_ASIENTO FROM FACTURAVENTACABEZA"
@@ -127,6 +185,109 @@ TEST_P(GrabacionCompra, TheHeaderAndLineColumns) {
     EXPECT_EQ(l["RCO_PRECIOCOMPRA"].toDoubleOr(0), 100);
     EXPECT_EQ(l["RCO_PEDIDONUMERO"].toInt32Or(0), 9);
     EXPECT_EQ(l["RCO_PORCENTAJEIVA"].toDoubleOr(0), 21);
+}
+
+// A pre-numbered book gives the voucher the next number of its book, shown on the form; a settlement
+// on behalf of others ("FP") keeps the number it was given, unless it goes to the sales book.
+TEST_P(GrabacionCompra, APreNumberedBooksNumber) {
+    admin->execute(
+        "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO) VALUES ('CA', 3, "
+        "'A', "
+        "600)");
+    s().GLO_Prenumerado = true;
+    struct Caso {
+        const char* codigo;
+        const char* subdiario;
+        int numero;
+    };
+    for (const Caso& c : {Caso{"FC", "C", 601}, Caso{"FP", "C", 77}, Caso{"FP", "V", 601}}) {
+        SCOPED_TRACE(std::string(c.codigo) + " " + c.subdiario);
+        limpiar();
+        admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 600");
+        s().GLO_SubdiarioIva = c.subdiario;
+        s().GLO_CodigoComprobante = c.codigo;
+        s().GLO_NumeroComprobante = 77;
+        f().FTXTCodigoComprobante.setText(c.codigo);
+        f().FPLINumeroComprobante.setText("77");
+        f().SCMDVencimientos.setEnabled(std::string(c.codigo) != "FP");
+        ASSERT_TRUE(grabar());
+        EXPECT_EQ(
+            contar(std::string(c.subdiario) == "V" ? "SELECT FVE_NUMEROCOMPROBANTE FROM FACTURAVENTACABEZA"
+                                                   : "SELECT FCO_NUMEROCOMPROBANTE FROM FACTURACOMPRACABEZA"),
+            c.numero);
+        EXPECT_EQ(f().FPLINumeroComprobante.text(), std::to_string(c.numero));
+    }
+}
+
+// The save from its record: the voucher's key is the record's whatever another voucher left in the
+// session; a step that fails is named as itself, not as the step a save before failed in.
+TEST_P(GrabacionCompra, TheSaveFromItsRecord) {
+    const vouchers::purchase_invoicing::FacturaCompraAGrabar r = f().ArmarFacturaCompraAGrabar();
+    const auto otroComprobante = [&] {
+        s().GLO_CodigoComprobante = "NC";
+        s().GLO_SucursalComprobante = 9;
+        s().GLO_NumeroComprobante = 12;
+        s().GLO_FechaComprobante = db::DateTime::date(2024, 2, 1);
+    };
+    otroComprobante();
+    vouchers::purchase_invoicing::NumerosFacturaCompra n;
+    ASSERT_TRUE(vouchers::purchase_invoicing::GrabarFacturaCompra(s(), r, n));
+    db::RecordSet c = admin->query("SELECT * FROM FACTURACOMPRACABEZA");
+    ASSERT_FALSE(c.eof());
+    EXPECT_EQ(os::Trim(c["FCO_CODIGOCOMPROBANTE"].toText()), "FC");
+    EXPECT_EQ(c["FCO_SUCURSALCOMPROBANTE"].toInt32Or(0), 3);
+    EXPECT_EQ(c["FCO_NUMEROCOMPROBANTE"].toInt32Or(0), 77);
+    EXPECT_EQ(c["FCO_FECHA"].toDate().dateOnly().ddmmyyyy(), "05/03/2024");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 77"), 1);
+
+    limpiar();
+    otroComprobante();
+    s().ProcesoGrabacion = "GrabarAltaCtaCte";
+    admin->execute("UPDATE IESUCURSALESNUM SET SUN_TOPE = 500 WHERE SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'");
+    host_.expectMessage("El Numerador NUMERADOR_ASIENTOS supera el límite asignado.", ui::MsgResult::OK);
+    host_.expectMessage(std::string(kGrabar) + "GrabarAltaCabeza", ui::MsgResult::OK);
+    EXPECT_FALSE(vouchers::purchase_invoicing::GrabarFacturaCompra(s(), r, n));
+    EXPECT_EQ(s().ProcesoGrabacion, "GrabarAltaCabeza");
+    EXPECT_EQ(filas("FACTURACOMPRACABEZA") + filas("IECTASCTES"), 0);
+}
+
+// A VAT book whose last closed period is not a month refuses the save before anything is written when
+// the voucher places a perception in it: the purchase book's any VAT perception, the sales book's
+// even one of cents; a voucher without perceptions places nothing there and saves.
+TEST_P(GrabacionCompra, AVatPeriodThatIsNoMonthRefusesAPerception) {
+    admin->execute(
+        "UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = '2023AB', PAR_GEN_ANIOMESIVAVENTAS = '2023AB'");
+    s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+    struct Caso {
+        const char* nombre;
+        const char* subdiario;
+        const char *percIva, *percIIBB;
+        bool grabada;
+    };
+    const Caso casos[] = {
+        {"compras con percepcion de IVA", "C", "21", "0", false},
+        {"compras sin percepciones", "C", "0", "0", true},
+        {"ventas con centavos de percepcion", "V", "0.50", "0", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        limpiar();
+        s().GLO_SubdiarioIva = c.subdiario;
+        f().FPDSPercIVa.setText(c.percIva);
+        f().FPDSPercIIBB.setText(c.percIIBB);
+        cuotas(f().FPDSTotal.text().c_str());
+        if (!c.grabada)
+            host_.expectMessage(ui::MsgIcon::Exclamation,
+                                business::FaltaPeriodoIva(business::PeriodosIvaSesion(s()), c.subdiario),
+                                ui::MsgResult::OK, "Atención");
+        vouchers::purchase_invoicing::NumerosFacturaCompra n;
+        EXPECT_EQ(vouchers::purchase_invoicing::GrabarFacturaCompra(s(), f().ArmarFacturaCompraAGrabar(), n),
+                  c.grabada);
+        EXPECT_EQ(filas("FACTURACOMPRACABEZA") + filas("FACTURAVENTACABEZA") + filas("IETIPOSENTRETEN"),
+                  c.grabada ? 1 : 0);
+        EXPECT_EQ(numerador("NUMERADOR_ASIENTOS"), c.grabada ? 501 : 500);
+        admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = 500");
+    }
 }
 
 // Saving without lines is refused with its message before anything else is checked.
@@ -155,30 +316,59 @@ TEST_P(GrabacionCompra, AFailingHeaderLeavesNothing) {
 }
 
 // The lines' internal taxes, after the spread, add up exactly to the total typed: the shares by
-// quantity rounded to 2, the last line with internal tax taking the rest, a line without it untouched.
+// quantity rounded to 2 (each of what is still left), the last line with internal tax taking the rest,
+// a line without it untouched; a total above the lines' by less than a unit raises them, one below
+// lowers them.
 TEST_P(GrabacionCompra, TheInternalTaxesSpreadOverTheLines) {
+    struct Caso {
+        const char* nombre;
+        std::vector<std::tuple<const char*, const char*>> lineas;  // quantity, internal tax
+        const char* total;
+        std::vector<double> esperados;
+    };
+    const Caso casos[] = {
+        {"por cantidad", {{"1", "10.00"}, {"5", "0"}, {"2", "20.00"}}, "31.00", {10.33, 0, 20.67}},
+        {"menos de una unidad", {{"1", "10.00"}, {"2", "20.00"}}, "30.50", {10.17, 20.33}},
+        {"menos de una unidad abajo", {{"1", "10.00"}, {"2", "20.00"}}, "29.50", {9.83, 19.67}},
+        // Each share is of what is still left to spread, by the line's part of all their quantities.
+        {"lo que queda", {{"1", "10.00"}, {"3", "10.00"}, {"1", "10.00"}}, "30.07", {10.01, 10.04, 10.02}},
+    };
     ui::Grid& g = f().FSPRFacturaRenglon;
-    g.setMaxRows(3);
-    for (const auto& [fila, cantidad, interno] :
-         {std::tuple{1, "1", "10.00"}, std::tuple{2, "5", "0"}, std::tuple{3, "2", "20.00"}}) {
-        g.setText(fila, RenColCantidad, cantidad);
-        g.setFormula(fila, RenColImporteImpuestoInterno, "");
-        g.setText(fila, RenColImporteImpuestoInterno, interno);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        g.setMaxRows(static_cast<int>(c.lineas.size()));
+        for (int fila = 1; fila <= g.maxRows(); ++fila) {
+            const auto& [cantidad, interno] = c.lineas[static_cast<std::size_t>(fila - 1)];
+            g.setText(fila, RenColCantidad, cantidad);
+            g.setFormula(fila, RenColImporteImpuestoInterno, "");
+            g.setText(fila, RenColImporteImpuestoInterno, interno);
+        }
+        f().FPDSImpuestosInternos.setText(c.total);
+        f().AjustarImpuestosInternos();
+        for (int fila = 1; fila <= g.maxRows(); ++fila)
+            EXPECT_EQ(numero(g, fila, RenColImporteImpuestoInterno),
+                      c.esperados[static_cast<std::size_t>(fila - 1)])
+                << fila;
     }
-    f().FPDSImpuestosInternos.setText("31.00");
-    f().AjustarImpuestosInternos();
-    EXPECT_EQ(numero(g, 1, RenColImporteImpuestoInterno), 10.33);
-    EXPECT_EQ(numero(g, 2, RenColImporteImpuestoInterno), 0);
-    EXPECT_EQ(numero(g, 3, RenColImporteImpuestoInterno), 20.67);
     f().FPDSImpuestosInternos.setText("29.99");
     f().AjustarImpuestosInternos();
-    EXPECT_NEAR(numero(g, 1, RenColImporteImpuestoInterno) + numero(g, 3, RenColImporteImpuestoInterno),
+    EXPECT_NEAR(numero(g, 1, RenColImporteImpuestoInterno) + numero(g, 2, RenColImporteImpuestoInterno) +
+                    numero(g, 3, RenColImporteImpuestoInterno),
                 29.99, 1e-9);
 }
 
 // The deletion: a voucher whose later documents cannot be ruled out is not touched; an ordinary one
-// takes its current account with it; a settlement on behalf of others keeps its current-account rows.
+// takes its current account with it and marks its journal entry deleted on the session's date; a
+// settlement on behalf of others keeps its current-account rows and its entry.
 TEST_P(GrabacionCompra, TheDeletionAndItsGates) {
+    // An accounting document, so that the voucher's entry is posted.
+    asientostest::cargarModelos(*admin);
+    admin->execute(
+        "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
+        "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_CUENTAFISICA) VALUES (1, 'FACVE', 'H', 5, "
+        "'ACREEDORES_POR_COMPRAS', 0, '00001000010000100000000000000000000'), (1, 'FACVE', 'D', 6, "
+        "'COMPRAS', 0, NULL)");
+    s().GLO_DocContable = "FACVE";
     ASSERT_TRUE(grabar());
     ASSERT_EQ(filas("IECTASCTES"), 1);
     f().LOC_Modo = "B";
@@ -197,12 +387,19 @@ TEST_P(GrabacionCompra, TheDeletionAndItsGates) {
         f().FSPRFacturaAplicacion.setText(
             1, AplColIdentificacion,
             admin->scalar("SELECT MAX(ARF_IDENTIFICACION) FROM APLIFACVTAREMITO").toText());
+        ASSERT_NE(f().LOC_NumeroAsiento, 0);
         f().LOC_Modo = "B";
         f().FacturaLiquidacionCtaOrden = liquidacion;
+        s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
         EXPECT_TRUE(documents::GrabarEnTransaccion(s(), [&] { return f().GrabarBajaComprobante(); }));
         EXPECT_EQ(filas("FACTURACOMPRACABEZA"), 0);
         EXPECT_EQ(filas("APLIFACVTAREMITO"), 0);
         EXPECT_EQ(filas("IECTASCTES"), liquidacion ? 1 : 0);
+        const db::Value baja =
+            admin->scalar("SELECT ASE_FECHABAJA FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = " +
+                          std::to_string(f().LOC_NumeroAsiento));
+        EXPECT_EQ(baja.isNull() ? "" : baja.toDate().dateOnly().ddmmyyyy(),
+                  liquidacion ? "01/01/1900" : "20/03/2024");
     }
 }
 
