@@ -297,6 +297,29 @@ TEST_P(PosteoAjusteCompra, TheSidesAndCodesByKind) {
     }
 }
 
+// A company database without the register's procedure: the save stops with the register's step named
+// in its box, and nothing stays written.
+TEST_P(PosteoAjusteCompra, ADatabaseWithoutTheRegistersProcedure) {
+    pa::AjusteCompraAGrabar a = registro();
+    a.percIva = "30";
+    a.total = "1240";
+    a.plan.Cuotas = {cuota("05/04/2024", 1240)};
+    db::Catalogue sinRegistro;
+    for (const std::string& n : db::Catalogue::global().names())
+        if (n != "ALTA_RETENCIONESMENSUALES") sinRegistro.add(*db::Catalogue::global().find(n));
+    const db::Catalogue* propio = s().Catalogo;
+    s().Catalogo = &sinRegistro;
+    host_.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  GrabarRetencionesMensuales",
+                        ui::MsgResult::OK);
+    pa::NumerosAjusteCompra n;
+    EXPECT_FALSE(pa::GrabarAjusteCompra(s(), a, n));
+    s().Catalogo = propio;
+    EXPECT_EQ(s().ProcesoGrabacion, "GrabarRetencionesMensuales");
+    for (const char* t : {"FACTURACOMPRACABEZA", "IECTASCTES", "IECTASCTESIM", "IETIPOSENTRETEN"})
+        EXPECT_EQ(textos((std::string("SELECT COUNT(*) FROM ") + t).c_str()), std::vector<std::string>{"0"})
+            << t;
+}
+
 // An automatic exchange-difference note: its first instalment is born settled (the difference paid,
 // the mark 1), its second open (0 and 0), a third carries neither.
 TEST_P(PosteoAjusteCompra, AnAutomaticNotesInstalments) {
