@@ -143,8 +143,8 @@ TEST_P(CompraGuardada, ThePerceptionRegisterRows) {
     }
 }
 
-// Each row takes a certificate of its own; a numerator that has none left, or a database without the
-// register's procedure, stops the save under the register's step and nothing stays written.
+// Each row takes a certificate of its own; a numerator that has none left stops the save with error
+// 3 under the register's step and nothing stays written.
 TEST_P(CompraGuardada, EachRowItsCertificateAndAnExhaustedNumerator) {
     jurisdicciones({{"IB_PERCEPCION_01900", "10"}, {"IB_PERCEPCION_02000", "5"}});
     f().LOC_ClaveImpuesto = "C3895";
@@ -161,18 +161,6 @@ TEST_P(CompraGuardada, EachRowItsCertificateAndAnExhaustedNumerator) {
     EXPECT_EQ(filas("IETIPOSENTRETEN"), 0);
     EXPECT_EQ(contar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_CERTIFICADOS'"),
               502);
-    // A company database without the register's procedure: the box names the register's step.
-    admin->execute("UPDATE IESUCURSALESNUM SET SUN_TOPE = NULL");
-    db::Catalogue sinRegistro;
-    for (const std::string& n : db::Catalogue::global().names())
-        if (n != "ALTA_RETENCIONESMENSUALES") sinRegistro.add(*db::Catalogue::global().find(n));
-    const db::Catalogue* propio = s().Catalogo;
-    s().Catalogo = &sinRegistro;
-    host_.expectMessage(std::string(kGrabar) + "GrabarRetencionesMensuales", ui::MsgResult::OK);
-    EXPECT_FALSE(documents::GrabarEnTransaccion(s(), [&] { return f().GrabarRetencionesMensuales(); }));
-    s().Catalogo = propio;
-    EXPECT_EQ(s().ProcesoGrabacion, "GrabarRetencionesMensuales");
-    EXPECT_EQ(filas("IETIPOSENTRETEN"), 0);
 }
 
 // A stored voucher shown: a null fiscal mark with a CAI due date shows an empty field; "FP" is a

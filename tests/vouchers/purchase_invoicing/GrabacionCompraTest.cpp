@@ -73,6 +73,7 @@ TEST_P(GrabacionCompra, WhatEachBookAndKindWrites) {
         int cuentaCorriente, asiento;
         const char* afectacion = "H";
         const char* cotizacion = "1";
+        const char* acrecIva = "0";
     };
     const Caso casos[] = {
         {"libro de ventas",
@@ -126,6 +127,60 @@ TEST_P(GrabacionCompra, WhatEachBookAndKindWrites) {
          501,
          "D"},
         // A rate of 0 counts as 1, as the instalments' rule takes it.
+        // Perceptions of cents: in the purchase book a credit's register rows, in the sales book each
+        // perception its item and its row, and none for the other.
+        {"libro de compras, centavos",
+         "C",
+         "FC",
+         false,
+         true,
+         "0.50",
+         "0.50",
+         false,
+         {"I18 210", "B4396 0", "G2784 0"},
+         {"C3337", "C3895"},
+         1,
+         501},
+        {"libro de ventas, centavos de IVA",
+         "V",
+         "FC",
+         false,
+         true,
+         "0.50",
+         "0",
+         true,
+         {"I3337 0.5"},
+         {"D3337"},
+         1,
+         501},
+        {"libro de ventas, centavos de ingresos brutos",
+         "V",
+         "FC",
+         false,
+         true,
+         "0",
+         "0.50",
+         true,
+         {"B3895 0.5"},
+         {"D3895"},
+         1,
+         501},
+        // The VAT item is the VAT and the increased VAT at the voucher's rate, to the cent.
+        {"dolares a 1.30 con IVA acrecentado",
+         "C",
+         "FC",
+         false,
+         true,
+         "0",
+         "0",
+         false,
+         {"I18 201.54", "B4396 0", "G2784 0"},
+         {},
+         1,
+         501,
+         "H",
+         "1.30",
+         "52"},
         {"cotizacion 0",
          "C",
          "FC",
@@ -152,6 +207,7 @@ TEST_P(GrabacionCompra, WhatEachBookAndKindWrites) {
         s().GLO_AfectacionComprobante = c.afectacion;
         s().GLO_CodigoComprobante = c.codigo;
         f().FPDSCotizacionDolar.setText(c.cotizacion);
+        f().FPDSAcrecIVA.setText(c.acrecIva);
         f().FTXTCodigoComprobante.setText(c.codigo);
         f().FacturaInterna = c.interna;
         f().SCMDVencimientos.setEnabled(c.vencimientos);
@@ -168,18 +224,25 @@ TEST_P(GrabacionCompra, WhatEachBookAndKindWrites) {
         EXPECT_EQ(contar(c.ventas ? "SELECT FVE_ASIENTO FROM FACTURAVENTACABEZA"
                                   : "SELECT FCO_ASIENTO FROM FACTURACOMPRACABEZA"),
                   c.asiento);
+        // The entry's branch goes with its number: none without an entry.
+        EXPECT_EQ(contar(c.ventas ? "SELECT FVE_SUCURSAL FROM FACTURAVENTACABEZA"
+                                  : "SELECT FCO_SUCURSAL FROM FACTURACOMPRACABEZA"),
+                  c.asiento ? 1 : 0);
     }
 }
 
-// The supplier's CAI and the line's order key reach the purchase tables as typed.
+// The supplier's CAI, the internal taxes (in the total too) and the line's order key reach the purchase
+// tables as typed.
 TEST_P(GrabacionCompra, TheHeaderAndLineColumns) {
+    f().FPDSImpuestosInternos.setText("50");
     ASSERT_TRUE(grabar());
     db::RecordSet r = admin->query("SELECT * FROM FACTURACOMPRACABEZA");
     EXPECT_EQ(r["FCO_CAI"].toText(), "12345678901234");
     EXPECT_EQ(r["FCO_CONFIS"].toText(), "N");
     EXPECT_EQ(r["FCO_VTOCAI"].toDate().dateOnly().ddmmyyyy(), "30/06/2024");
-    EXPECT_EQ(r["FCO_IMPORTETOTAL"].toDoubleOr(0), 1210);
+    EXPECT_EQ(r["FCO_IMPORTETOTAL"].toDoubleOr(0), 1260);
     EXPECT_EQ(r["FCO_NUMEROCOMPROBANTE"].toInt32Or(0), 77);
+    EXPECT_EQ(r["FCO_IMPUESTOIMPORTE01"].toDoubleOr(0), 50);
     db::RecordSet l = admin->query("SELECT * FROM FACTURACOMPRARENGLON");
     EXPECT_EQ(l["RCO_CANTIDAD"].toDoubleOr(0), 10);
     EXPECT_EQ(l["RCO_PRECIOCOMPRA"].toDoubleOr(0), 100);
@@ -188,7 +251,7 @@ TEST_P(GrabacionCompra, TheHeaderAndLineColumns) {
 }
 
 // A pre-numbered book gives the voucher the next number of its book, shown on the form; a settlement
-// on behalf of others ("FP") keeps the number it was given, unless it goes to the sales book.
+// on behalf of others ("FP", "CP") keeps the number it was given, unless it goes to the sales book.
 TEST_P(GrabacionCompra, APreNumberedBooksNumber) {
     admin->execute(
         "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO) VALUES ('CA', 3, "
@@ -200,7 +263,8 @@ TEST_P(GrabacionCompra, APreNumberedBooksNumber) {
         const char* subdiario;
         int numero;
     };
-    for (const Caso& c : {Caso{"FC", "C", 601}, Caso{"FP", "C", 77}, Caso{"FP", "V", 601}}) {
+    for (const Caso& c :
+         {Caso{"FC", "C", 601}, Caso{"FP", "C", 77}, Caso{"CP", "C", 77}, Caso{"FP", "V", 601}}) {
         SCOPED_TRACE(std::string(c.codigo) + " " + c.subdiario);
         limpiar();
         admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 600");
@@ -209,7 +273,7 @@ TEST_P(GrabacionCompra, APreNumberedBooksNumber) {
         s().GLO_NumeroComprobante = 77;
         f().FTXTCodigoComprobante.setText(c.codigo);
         f().FPLINumeroComprobante.setText("77");
-        f().SCMDVencimientos.setEnabled(std::string(c.codigo) != "FP");
+        f().SCMDVencimientos.setEnabled(std::string(c.codigo) == "FC");
         ASSERT_TRUE(grabar());
         EXPECT_EQ(
             contar(std::string(c.subdiario) == "V" ? "SELECT FVE_NUMEROCOMPROBANTE FROM FACTURAVENTACABEZA"
@@ -249,6 +313,42 @@ TEST_P(GrabacionCompra, TheSaveFromItsRecord) {
     EXPECT_FALSE(vouchers::purchase_invoicing::GrabarFacturaCompra(s(), r, n));
     EXPECT_EQ(s().ProcesoGrabacion, "GrabarAltaCabeza");
     EXPECT_EQ(filas("FACTURACOMPRACABEZA") + filas("IECTASCTES"), 0);
+    admin->execute("UPDATE IESUCURSALESNUM SET SUN_TOPE = NULL");
+
+    // A book that gives no number leaves number 0: refused under the header's step; number 1 is a number.
+    for (const int numero : {0, 1}) {
+        SCOPED_TRACE(numero);
+        limpiar();
+        vouchers::purchase_invoicing::FacturaCompraAGrabar sinLibro = r;
+        sinLibro.clave.Numero = numero;
+        if (numero == 0) host_.expectMessage(std::string(kGrabar) + "GrabarAltaCabeza", ui::MsgResult::OK);
+        EXPECT_EQ(vouchers::purchase_invoicing::GrabarFacturaCompra(s(), sinLibro, n), numero == 1);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURACOMPRACABEZA WHERE FCO_NUMEROCOMPROBANTE = 1"), numero);
+    }
+}
+
+// A company database without one of the writers' procedures: the save stops with that writer's step
+// named in its box, and nothing stays written.
+TEST_P(GrabacionCompra, ADatabaseWithoutAWritersProcedure) {
+    f().FPDSPercIVa.setText("21");
+    for (const auto& [procedimiento, paso] :
+         {std::pair{"ALTA_IECTASCTES", "GrabarAltaCtaCte"},
+          std::pair{"ALTA_IECTASCTESIM", "GrabarAltaCtaCteIm"},
+          std::pair{"ALTA_RETENCIONESMENSUALES", "GrabarRetencionesMensuales"}}) {
+        SCOPED_TRACE(procedimiento);
+        db::Catalogue sin;
+        for (const std::string& nombre : db::Catalogue::global().names())
+            if (nombre != procedimiento) sin.add(*db::Catalogue::global().find(nombre));
+        const db::Catalogue* propio = s().Catalogo;
+        s().Catalogo = &sin;
+        host_.expectMessage(std::string(kGrabar) + paso, ui::MsgResult::OK);
+        EXPECT_FALSE(grabar());
+        s().Catalogo = propio;
+        EXPECT_EQ(s().ProcesoGrabacion, paso);
+        EXPECT_EQ(filas("FACTURACOMPRACABEZA") + filas("IECTASCTES") + filas("IECTASCTESIM") +
+                      filas("IETIPOSENTRETEN"),
+                  0);
+    }
 }
 
 // A VAT book whose last closed period is not a month refuses the save before anything is written when
@@ -328,6 +428,8 @@ TEST_P(GrabacionCompra, TheInternalTaxesSpreadOverTheLines) {
     };
     const Caso casos[] = {
         {"por cantidad", {{"1", "10.00"}, {"5", "0"}, {"2", "20.00"}}, "31.00", {10.33, 0, 20.67}},
+        {"una linea", {{"1", "10.00"}}, "12.00", {12}},
+        {"cantidades de fracciones", {{"0.25", "10.00"}, {"0.75", "20.00"}}, "31.00", {10.25, 20.75}},
         {"menos de una unidad", {{"1", "10.00"}, {"2", "20.00"}}, "30.50", {10.17, 20.33}},
         {"menos de una unidad abajo", {{"1", "10.00"}, {"2", "20.00"}}, "29.50", {9.83, 19.67}},
         // Each share is of what is still left to spread, by the line's part of all their quantities.
@@ -358,7 +460,8 @@ TEST_P(GrabacionCompra, TheInternalTaxesSpreadOverTheLines) {
 }
 
 // The deletion: a voucher whose later documents cannot be ruled out is not touched; an ordinary one
-// takes its current account with it and marks its journal entry deleted on the session's date; a
+// takes its current account with it and marks its journal entry (a branch's first, number 1) deleted
+// on the session's date; a
 // settlement on behalf of others keeps its current-account rows and its entry.
 TEST_P(GrabacionCompra, TheDeletionAndItsGates) {
     // An accounting document, so that the voucher's entry is posted.
@@ -380,6 +483,10 @@ TEST_P(GrabacionCompra, TheDeletionAndItsGates) {
     for (const bool liquidacion : {true, false}) {
         SCOPED_TRACE(liquidacion);
         limpiar();
+        // A branch's first entry, number 1.
+        admin->execute("DELETE FROM IECTBASIENTODET");
+        admin->execute("DELETE FROM IECTBASIENTO");
+        admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = 0 WHERE SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'");
         f().LOC_Modo = "A";
         f().FSPRFacturaAplicacion.setText(1, AplColIdentificacion, "0");
         ASSERT_TRUE(grabar());
@@ -387,7 +494,7 @@ TEST_P(GrabacionCompra, TheDeletionAndItsGates) {
         f().FSPRFacturaAplicacion.setText(
             1, AplColIdentificacion,
             admin->scalar("SELECT MAX(ARF_IDENTIFICACION) FROM APLIFACVTAREMITO").toText());
-        ASSERT_NE(f().LOC_NumeroAsiento, 0);
+        ASSERT_EQ(f().LOC_NumeroAsiento, 1);
         f().LOC_Modo = "B";
         f().FacturaLiquidacionCtaOrden = liquidacion;
         s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
