@@ -269,7 +269,8 @@ TEST_P(GrabacionCompras, TheJournalEntryLines) {
 }
 
 // The deletion removes the header, movements and tax detail in one transaction and marks the journal
-// entry deleted on the session's date; a failure in it leaves everything as it was.
+// entry (here a branch's first, number 1) deleted on the session's date; a failure in it leaves
+// everything as it was.
 TEST_P(GrabacionCompras, TheDeletionRemovesEveryRowOrNothing) {
     asientostest::cargarModelos(*admin);
     admin->execute(
@@ -280,9 +281,10 @@ TEST_P(GrabacionCompras, TheDeletionRemovesEveryRowOrNothing) {
         "'IB_PERCEPCION', 0, NULL)");
     s().GLO_DocContable = "FACVE";
     s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
+    admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = 0 WHERE SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'");
     const auto baja = [&] {
         const db::Value v =
-            admin->scalar("SELECT ASE_FECHABAJA FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 501");
+            admin->scalar("SELECT ASE_FECHABAJA FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 1");
         return v.isNull() ? std::string() : v.toDate().dateOnly().ddmmyyyy();
     };
     ASSERT_TRUE(f().GrabarNota());

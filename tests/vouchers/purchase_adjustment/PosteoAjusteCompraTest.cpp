@@ -4,6 +4,7 @@
 // tax items with the VAT only on "I18", the perception register's regime by kind and side ("C" for a
 // credit side, "E" for a debit one), by jurisdiction only the rows with an amount, none for a branch
 // without entries, and the register's period by the record's VAT sub-journal.
+#include "business/ValidacionesComprobante.h"
 #include "documents/posting/CuentaComprobante.h"
 #include "tests/vouchers/withholding/Retenciones.h"
 #include "vouchers/purchase_adjustment/posting/GrabarAjusteCompra.h"
@@ -384,19 +385,46 @@ TEST_P(PosteoAjusteCompra, ADatabaseWithoutAWritersProcedure) {
     }
 }
 
-// A plan whose instalments do not add up to the note is refused with the rule's message before
-// anything is written.
-TEST_P(PosteoAjusteCompra, APlanThatDoesNotAddUpIsRefused) {
-    pa::AjusteCompraAGrabar a = registro();
-    a.plan.Cuotas = {cuota("05/04/2024", 1200)};
-    host_.expectMessage(ui::MsgIcon::Exclamation,
-                        "No coincide Total Facturado con Total Vencimientos\rTotal Facturado: 1210.00\rTotal "
-                        "Vencimientos: 1200.00",
-                        ui::MsgResult::OK, "Atención");
-    pa::NumerosAjusteCompra n;
-    EXPECT_FALSE(pa::GrabarAjusteCompra(s(), a, n));
-    for (const char* t : {"FACTURACOMPRACABEZA", "IECTASCTES", "AUDITORIA"})
-        EXPECT_EQ(numeros((std::string("SELECT COUNT(*) FROM ") + t).c_str()), std::vector<double>{0}) << t;
+// What the save refuses before anything is written, with the rule's message: a plan whose instalments
+// do not add up to the note; a VAT perception, even of cents, in a book whose last closed period is not
+// a month.
+TEST_P(PosteoAjusteCompra, ARecordRefusedBeforeAnyWrite) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(pa::AjusteCompraAGrabar&)> preparar;
+        std::function<std::string()> mensaje;
+    };
+    const Caso casos[] = {
+        {"a plan that does not add up",
+         [](pa::AjusteCompraAGrabar& a) { a.plan.Cuotas = {cuota("05/04/2024", 1200)}; },
+         [] {
+             return std::string(
+                 "No coincide Total Facturado con Total Vencimientos\rTotal Facturado: "
+                 "1210.00\rTotal Vencimientos: 1200.00");
+         }},
+        {"a VAT perception of cents in a period that is no month",
+         [&](pa::AjusteCompraAGrabar& a) {
+             admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = '2023AB'");
+             s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+             a.percIva = "0.57";
+             a.total = "1210.57";
+             a.plan.Cuotas = {cuota("05/04/2024", 1210.57)};
+         },
+         [&] { return business::FaltaPeriodoIva(business::PeriodosIvaSesion(s()), "C"); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        pa::AjusteCompraAGrabar a = registro();
+        c.preparar(a);
+        host_.expectMessage(ui::MsgIcon::Exclamation, c.mensaje(), ui::MsgResult::OK, "Atención");
+        pa::NumerosAjusteCompra n;
+        EXPECT_FALSE(pa::GrabarAjusteCompra(s(), a, n));
+        for (const char* t : {"FACTURACOMPRACABEZA", "IECTASCTES", "IETIPOSENTRETEN", "AUDITORIA"})
+            EXPECT_EQ(numeros((std::string("SELECT COUNT(*) FROM ") + t).c_str()), std::vector<double>{0})
+                << t;
+        EXPECT_EQ(numeros("SELECT MIN(SUN_VALOR) FROM IESUCURSALESNUM"), std::vector<double>{500});
+        vaciar();
+    }
 }
 
 // An automatic exchange-difference note: its first instalment is born settled (the difference paid,
