@@ -351,10 +351,11 @@ TEST_P(GrabacionCompra, ADatabaseWithoutAWritersProcedure) {
     }
 }
 
-// A VAT book whose last closed period is not a month refuses the save before anything is written when
-// the voucher places a perception in it: the purchase book's any VAT perception, the sales book's
-// even one of cents; a voucher without perceptions places nothing there and saves.
-TEST_P(GrabacionCompra, AVatPeriodThatIsNoMonthRefusesAPerception) {
+// What the save refuses before anything is written, with the rule's message: a plan that does not add
+// up to the voucher; with a VAT book whose last closed period is not a month, a voucher that places a
+// perception in it (the purchase book's any, the sales book's even one of cents) or a journal entry of
+// an accounting document. A voucher without either saves, with its audit row.
+TEST_P(GrabacionCompra, WhatTheSaveRefusesBeforeAnyWrite) {
     admin->execute(
         "UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = '2023AB', PAR_GEN_ANIOMESIVAVENTAS = '2023AB'");
     s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
@@ -363,20 +364,36 @@ TEST_P(GrabacionCompra, AVatPeriodThatIsNoMonthRefusesAPerception) {
         const char* subdiario;
         const char *percIva, *percIIBB;
         bool grabada;
+        const char* documento = "";
+        const char* plan = nullptr;  // the instalments' total, when not the voucher's
     };
     const Caso casos[] = {
         {"compras con percepcion de IVA", "C", "21", "0", false},
+        {"compras con centavos de IVA", "C", "0.50", "0", false},
         {"compras sin percepciones", "C", "0", "0", true},
-        {"ventas con centavos de percepcion", "V", "0.50", "0", false},
+        {"compras con documento contable", "C", "0", "0", false, "FACVE"},
+        {"ventas con centavos de IVA", "V", "0.50", "0", false},
+        {"ventas con centavos de ingresos brutos", "V", "0", "0.50", false},
+        {"ventas sin percepciones", "V", "0", "0", true},
+        {"un plan que no suma", "C", "0", "0", false, "", "1200"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         limpiar();
+        admin->execute("DELETE FROM AUDITORIA");
         s().GLO_SubdiarioIva = c.subdiario;
+        s().GLO_DocContable = c.documento;
         f().FPDSPercIVa.setText(c.percIva);
         f().FPDSPercIIBB.setText(c.percIIBB);
-        cuotas(f().FPDSTotal.text().c_str());
-        if (!c.grabada)
+        cuotas(c.plan ? c.plan : f().FPDSTotal.text().c_str());
+        if (c.plan)
+            host_.expectMessage(
+                ui::MsgIcon::Exclamation,
+                std::string("No coincide Total Facturado con Total Vencimientos\rTotal Facturado: "
+                            "1210.00\rTotal Vencimientos: ") +
+                    c.plan + ".00",
+                ui::MsgResult::OK, "Atención");
+        else if (!c.grabada)
             host_.expectMessage(ui::MsgIcon::Exclamation,
                                 business::FaltaPeriodoIva(business::PeriodosIvaSesion(s()), c.subdiario),
                                 ui::MsgResult::OK, "Atención");
@@ -385,6 +402,7 @@ TEST_P(GrabacionCompra, AVatPeriodThatIsNoMonthRefusesAPerception) {
                   c.grabada);
         EXPECT_EQ(filas("FACTURACOMPRACABEZA") + filas("FACTURAVENTACABEZA") + filas("IETIPOSENTRETEN"),
                   c.grabada ? 1 : 0);
+        EXPECT_EQ(filas("AUDITORIA"), c.grabada ? 1 : 0);
         EXPECT_EQ(numerador("NUMERADOR_ASIENTOS"), c.grabada ? 501 : 500);
         admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = 500");
     }
