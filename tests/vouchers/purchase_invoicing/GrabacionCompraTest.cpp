@@ -224,6 +224,12 @@ TEST_P(GrabacionCompra, WhatEachBookAndKindWrites) {
         EXPECT_EQ(contar(c.ventas ? "SELECT FVE_ASIENTO FROM FACTURAVENTACABEZA"
                                   : "SELECT FCO_ASIENTO FROM FACTURACOMPRACABEZA"),
                   c.asiento);
+        // The sales layout's own tax columns stay 0.
+        if (c.ventas) {
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_IMPUESTOIMPORTE01 = 0 AND "
+                             "FVE_IMPUESTOIMPORTE04 = 0"),
+                      1);
+        }
         // The entry's branch goes with its number: none without an entry.
         EXPECT_EQ(contar(c.ventas ? "SELECT FVE_SUCURSAL FROM FACTURAVENTACABEZA"
                                   : "SELECT FCO_SUCURSAL FROM FACTURACOMPRACABEZA"),
