@@ -216,8 +216,9 @@ TEST_P(GrabacionCompras, ARefusedNumberOrAuditRollsEverythingBack) {
 }
 
 // The journal entry's input lines: the creditor from the pesos "FACTURAS_A_PAGAR" account when there
-// is no account, the purchases without VAT as "COMPRAS_NOGRAVADOS", three jurisdictions as three
-// lines of their own keys and no "IB_PERCEPCION".
+// is no account, the purchases without VAT as "COMPRAS_NOGRAVADOS" (with VAT "COMPRAS"), jurisdictions
+// as lines of their own keys for the ones with an amount (cents too) and no "IB_PERCEPCION"; one
+// gross-income amount is one "IB_PERCEPCION" line.
 TEST_P(GrabacionCompras, TheJournalEntryLines) {
     prueba::fila(*admin, "IEMONEDASCTAS",
                  {{"MOC_SUCURSAL", Value(i16(1))},
@@ -225,25 +226,69 @@ TEST_P(GrabacionCompras, TheJournalEntryLines) {
                   {"MOC_CLAVE", Value("FACTURAS_A_PAGAR")},
                   {"MOC_CUENTAFISICA", Value(kCompras)}});
     f().FPLICodigoCuenta.setText("0");
-    importes("1000", "0", "15", "1015");
-    jurisdicciones(
-        {{"IB_PERCEPCION_01900", "10"}, {"IB_PERCEPCION_02000", "0"}, {"IB_PERCEPCION_03000", "5"}});
-    std::int32_t n = 0;
-    f().Llenar_Linea_Asiento(n);
-    std::vector<std::string> claves;
-    for (const auto& r : f().RenglonesAsiento) claves.push_back(r.ASD_CLAVELOGICAMODELO);
-    EXPECT_EQ(claves,
-              (std::vector<std::string>{"ACREEDORES_POR_COMPRAS", "COMPRAS_NOGRAVADOS", "IVA",
-                                        "IVA_PERCEPCION", "IB_PERCEPCION_01900", "IB_PERCEPCION_03000"}));
-    EXPECT_EQ(f().RenglonesAsiento[0].ASD_CUENTAFISICA, kCompras);
-    EXPECT_EQ(f().RenglonesAsiento[0].ASD_COLUMNA, "D");
-    EXPECT_EQ(n, 6);
+    struct Caso {
+        const char* nombre;
+        const char *iva, *iibb, *total;
+        std::vector<std::pair<const char*, const char*>> jurisdicciones;
+        std::vector<std::string> claves;
+    };
+    const Caso casos[] = {
+        {"sin IVA, tres jurisdicciones",
+         "0",
+         "15",
+         "1015",
+         {{"IB_PERCEPCION_01900", "10"}, {"IB_PERCEPCION_02000", "0"}, {"IB_PERCEPCION_03000", "5"}},
+         {"ACREEDORES_POR_COMPRAS", "COMPRAS_NOGRAVADOS", "IVA", "IVA_PERCEPCION", "IB_PERCEPCION_01900",
+          "IB_PERCEPCION_03000"}},
+        {"con IVA, una percepcion",
+         "210",
+         "15",
+         "1225",
+         {},
+         {"ACREEDORES_POR_COMPRAS", "COMPRAS", "IVA", "IVA_PERCEPCION", "IB_PERCEPCION"}},
+        {"centavos en una jurisdiccion",
+         "0",
+         "0.50",
+         "1000.50",
+         {{"IB_PERCEPCION_01900", "0"}, {"IB_PERCEPCION_02000", "0.50"}},
+         {"ACREEDORES_POR_COMPRAS", "COMPRAS_NOGRAVADOS", "IVA", "IVA_PERCEPCION", "IB_PERCEPCION_02000"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        importes("1000", c.iva, c.iibb, c.total);
+        jurisdicciones(c.jurisdicciones);
+        std::int32_t n = 0;
+        f().Llenar_Linea_Asiento(n);
+        std::vector<std::string> claves;
+        for (const auto& r : f().RenglonesAsiento) claves.push_back(r.ASD_CLAVELOGICAMODELO);
+        EXPECT_EQ(claves, c.claves);
+        EXPECT_EQ(f().RenglonesAsiento[0].ASD_CUENTAFISICA, kCompras);
+        EXPECT_EQ(f().RenglonesAsiento[0].ASD_COLUMNA, "D");
+        EXPECT_EQ(n, static_cast<std::int32_t>(c.claves.size()));
+    }
 }
 
-// The deletion removes the header, movements and tax detail in one transaction; a failure in it
-// leaves everything as it was.
+// The deletion removes the header, movements and tax detail in one transaction and marks the journal
+// entry (here a branch's first, number 1) deleted on the session's date; a failure in it leaves
+// everything as it was.
 TEST_P(GrabacionCompras, TheDeletionRemovesEveryRowOrNothing) {
+    asientostest::cargarModelos(*admin);
+    admin->execute(
+        "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
+        "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_CUENTAFISICA) VALUES (1, 'FACVE', 'D', 5, "
+        "'ACREEDORES_POR_COMPRAS', 0, '00001000010000100000000000000000000'), (1, 'FACVE', 'H', 6, "
+        "'COMPRAS', 0, NULL), (1, 'FACVE', 'H', 7, 'IVA_PERCEPCION', 0, NULL), (1, 'FACVE', 'H', 8, "
+        "'IB_PERCEPCION', 0, NULL)");
+    s().GLO_DocContable = "FACVE";
+    s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
+    admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = 0 WHERE SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'");
+    const auto baja = [&] {
+        const db::Value v =
+            admin->scalar("SELECT ASE_FECHABAJA FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 1");
+        return v.isNull() ? std::string() : v.toDate().dateOnly().ddmmyyyy();
+    };
     ASSERT_TRUE(f().GrabarNota());
+    ASSERT_EQ(baja(), "01/01/1900");
     ASSERT_EQ(contar("SELECT COUNT(*) FROM FACTURACOMPRACABEZA"), 1);
     f().ModoOperacion = "B";
     // The register rows cannot be deleted: the deletion fails and nothing goes.
@@ -253,9 +298,11 @@ TEST_P(GrabacionCompras, TheDeletionRemovesEveryRowOrNothing) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURACOMPRACABEZA"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 1);
     admin->execute("ALTER TABLE IETIPOSENTRETEN_X RENAME TO IETIPOSENTRETEN");
+    EXPECT_EQ(baja(), "01/01/1900");
     ASSERT_TRUE(f().GrabarNota());
     for (const char* tabla : {"FACTURACOMPRACABEZA", "IECTASCTES", "IECTASCTESIM", "IETIPOSENTRETEN"})
         EXPECT_EQ(contar(std::string("SELECT COUNT(*) FROM ") + tabla), 0) << tabla;
+    EXPECT_EQ(baja(), "20/03/2024");
 }
 
 // The same letter, point of sale and number of the supplier's CUIT and class: refused on the same

@@ -4,11 +4,13 @@
 // tax items with the VAT only on "I18", the perception register's regime by kind and side ("C" for a
 // credit side, "E" for a debit one), by jurisdiction only the rows with an amount, none for a branch
 // without entries, and the register's period by the record's VAT sub-journal.
+#include "business/ValidacionesComprobante.h"
 #include "documents/posting/CuentaComprobante.h"
 #include "tests/vouchers/withholding/Retenciones.h"
 #include "vouchers/purchase_adjustment/posting/GrabarAjusteCompra.h"
 
 #include <functional>
+#include <sstream>
 
 namespace {
 
@@ -103,6 +105,15 @@ TEST_P(PosteoAjusteCompra, TheSidesAndCodesByKind) {
         std::vector<double> postales;
         const char* periodo;
         double entrada;
+        // Each register row: its amount, its rate on the subtotal, its due date, its minimum and its
+        // concept.
+        std::vector<std::string> registro = {};
+        // The VAT's tax item in the note's currency.
+        double itemIva = 210;
+        // The instalments in the note's currency, when not the pesos'.
+        std::vector<double> cuotasMoneda = {};
+        // What the last register row's address holds: a jurisdiction's row, its postal code's.
+        const char* domicilio = nullptr;
     };
     const auto percepcionIva = [](pa::AjusteCompraAGrabar& a) {
         a.percIva = "30";
@@ -110,7 +121,15 @@ TEST_P(PosteoAjusteCompra, TheSidesAndCodesByKind) {
         a.plan.Cuotas = {cuota("05/04/2024", 1240)};
     };
     const std::vector<Caso> casos = {
-        {"a debit note's VAT perception", percepcionIva, {"D"}, {1240}, {"E3337"}, {0}, "202403", 501},
+        {"a debit note's VAT perception",
+         percepcionIva,
+         {"D"},
+         {1240},
+         {"E3337"},
+         {0},
+         "202403",
+         501,
+         {"30 3 05/03/2024 100 0"}},
         {"a credit note's VAT perception",
          [&](pa::AjusteCompraAGrabar& a) {
              percepcionIva(a);
@@ -121,7 +140,8 @@ TEST_P(PosteoAjusteCompra, TheSidesAndCodesByKind) {
          {"C3337"},
          {0},
          "202403",
-         501},
+         501,
+         {"30 3 05/03/2024 100 0"}},
         {"one gross-income amount",
          [](pa::AjusteCompraAGrabar& a) {
              a.percIibb = "15";
@@ -133,7 +153,8 @@ TEST_P(PosteoAjusteCompra, TheSidesAndCodesByKind) {
          {"E3895"},
          {0},
          "202403",
-         501},
+         501,
+         {"15 1.5 05/04/2024 0 0"}},
         {"three jurisdictions, one without an amount",
          [](pa::AjusteCompraAGrabar& a) {
              a.porJurisdiccion = true;
@@ -149,7 +170,8 @@ TEST_P(PosteoAjusteCompra, TheSidesAndCodesByKind) {
          {"E3895", "E3895"},
          {1900, 3000},
          "202403",
-         501},
+         501,
+         {"10 1 05/04/2024 0 0", "5 0.5 05/04/2024 0 0"}},
         {"a negative instalment",
          [](pa::AjusteCompraAGrabar& a) {
              a.plan.Cuotas = {cuota("05/04/2024", 1300), cuota("05/05/2024", -90)};
@@ -160,6 +182,100 @@ TEST_P(PosteoAjusteCompra, TheSidesAndCodesByKind) {
          {},
          "",
          501},
+        {"a credit note's negative instalment",
+         [](pa::AjusteCompraAGrabar& a) {
+             a.afectacion = "H";
+             a.plan.Cuotas = {cuota("05/04/2024", 1300), cuota("05/05/2024", -90)};
+         },
+         {"H", "D"},
+         {1300, 90},
+         {},
+         {},
+         "",
+         501},
+        // A note of a perception alone (nothing bought): its rate on a subtotal of 0 is 0.
+        {"a perception alone",
+         [](pa::AjusteCompraAGrabar& a) {
+             a.subtotal = a.iva = "0";
+             a.percIibb = a.total = "15";
+             a.plan.Cuotas = {cuota("05/04/2024", 15)};
+         },
+         {"D"},
+         {15},
+         {"E3895"},
+         {0},
+         "202403",
+         501,
+         {"15 0 05/04/2024 0 0"},
+         0},
+        // A rate of 0 counts as 1, as the instalments' rule takes it.
+        {"an instalment of cents",
+         [](pa::AjusteCompraAGrabar& a) {
+             a.plan.Cuotas = {cuota("05/04/2024", 1209.50), cuota("05/05/2024", 0.50)};
+         },
+         {"D", "D"},
+         {1209.5, 0.5},
+         {},
+         {},
+         "",
+         501},
+        {"perceptions of cents",
+         [](pa::AjusteCompraAGrabar& a) {
+             a.percIva = a.percIibb = "0.57";
+             a.porJurisdiccion = true;
+             a.percepciones = {{"IB_PERCEPCION_03000", "0.57"}, {"IB_PERCEPCION_02000", "0"}};
+             a.total = "1211.14";
+             a.plan.Cuotas = {cuota("05/04/2024", 1211.14)};
+         },
+         {"D"},
+         {1211.14},
+         {"E3337", "E3895"},
+         {0},
+         "202403",
+         501,
+         {"0.57 0.06 05/03/2024 100 0", "0.57 0.06 05/04/2024 0 0"},
+         210,
+         {},
+         "(3000) Ciudad 3000"},
+        // A last closed period that is not a month matters only to a note that places a perception.
+        {"a period that is no month, no perception",
+         [&](pa::AjusteCompraAGrabar&) {
+             admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = '2023AB'");
+             s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+         },
+         {"D"},
+         {1210},
+         {},
+         {},
+         "",
+         501},
+        {"a rate of 0",
+         [](pa::AjusteCompraAGrabar& a) { a.cotizacion = "0"; },
+         {"D"},
+         {1210},
+         {},
+         {},
+         "",
+         501},
+        // The VAT item is the VAT and the increased VAT at the rate, to the cent.
+        {"a note in dollars at 1.30 with increased VAT",
+         [](pa::AjusteCompraAGrabar& a) {
+             a.moneda = 2;
+             a.cotizacion = "1.30";
+             a.acrecIva = "52";
+             a.total = "1262";
+             a.plan.Cuotas = {
+                 {"05/04/2024", db::Currency::fromDouble(970.77), db::Currency::fromDouble(1262)}};
+         },
+         {"D"},
+         {1262},
+         {},
+         {},
+         "",
+         501,
+         {},
+         201.54,
+         {970.77}},
         {"a branch without entries",
          [&](pa::AjusteCompraAGrabar& a) {
              admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 2");
@@ -182,16 +298,34 @@ TEST_P(PosteoAjusteCompra, TheSidesAndCodesByKind) {
          {"E3337"},
          {0},
          "202404",
-         501},
+         501,
+         {"30 3 01/04/2024 100 0"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         pa::AjusteCompraAGrabar a = registro();
+        a.minimoPercepcionIva = 100;
         c.preparar(a);
         pa::NumerosAjusteCompra n;
         ASSERT_TRUE(pa::GrabarAjusteCompra(s(), a, n));
         EXPECT_EQ(textos("SELECT DEU_AFECTACION FROM IECTASCTES ORDER BY DEU_CUOTA"), c.lados);
         EXPECT_EQ(numeros("SELECT DEU_IMPORTELOCAL FROM IECTASCTES ORDER BY DEU_CUOTA"), c.cuotas);
+        EXPECT_EQ(numeros("SELECT DEU_IMPORTEMONEDA FROM IECTASCTES ORDER BY DEU_CUOTA"),
+                  c.cuotasMoneda.empty() ? c.cuotas : c.cuotasMoneda);
+        // The header's purchase condition (a note always goes to the current account) and no internal
+        // taxes; an ordinary note's instalments carry no exchange-difference mark.
+        EXPECT_EQ(textos("SELECT FCO_CONDICIONCOMPRA FROM FACTURACOMPRACABEZA"),
+                  std::vector<std::string>{"CC"});
+        EXPECT_EQ(numeros("SELECT FCO_IMPUESTOIMPORTE01 FROM FACTURACOMPRACABEZA"), std::vector<double>{0});
+        for (double marca : numeros("SELECT DEU_DIFCAMBIO FROM IECTASCTES")) EXPECT_EQ(marca, 0);
+        if (c.domicilio) {
+            const std::string d = admin
+                                      ->scalar(
+                                          "SELECT PRR_DOMICILIOCERTIFICADO FROM IETIPOSENTRETEN ORDER BY "
+                                          "PRR_IDCERTIFICADO DESC")
+                                      .toText();
+            EXPECT_NE(d.find(c.domicilio), std::string::npos) << d;
+        }
         EXPECT_EQ(textos("SELECT PRR_CODCOMRETENCION FROM IETIPOSENTRETEN ORDER BY PRR_IDCERTIFICADO"),
                   c.regimenes);
         if (!c.postales.empty() && c.postales.front() != 0) {
@@ -200,12 +334,95 @@ TEST_P(PosteoAjusteCompra, TheSidesAndCodesByKind) {
         }
         for (const std::string& p : textos("SELECT PRR_ANIOMES FROM IETIPOSENTRETEN"))
             EXPECT_EQ(p, c.periodo);
+        if (!c.registro.empty()) {
+            std::vector<std::string> filas;
+            for (db::RecordSet r = admin->query("SELECT * FROM IETIPOSENTRETEN ORDER BY PRR_IDCERTIFICADO");
+                 !r.eof(); r.moveNext()) {
+                std::ostringstream o;
+                o << r["PRR_TOTALRETENCION"].toDoubleOr(-1) << ' ' << r["PRR_TASA"].toDoubleOr(-1) << ' '
+                  << r["PRR_FECHAVENCIMIENTO"].toDate().dateOnly().ddmmyyyy() << ' '
+                  << r["PRR_MINIMONOIMPONIBLE"].toDoubleOr(-1) << ' ' << r["PRR_CONCEPTO"].toInt32Or(-1);
+                filas.push_back(o.str());
+            }
+            EXPECT_EQ(filas, c.registro);
+        }
         EXPECT_EQ(textos("SELECT DIM_CODCOMCONIMPOSITIV FROM IECTASCTESIM ORDER BY DIM_CODCOMCONIMPOSITIV"),
                   (std::vector<std::string>{"B4396", "G2784", "I18"}));
         EXPECT_EQ(numeros("SELECT DIM_IMPORTE FROM IECTASCTESIM ORDER BY DIM_CODCOMCONIMPOSITIV"),
-                  (std::vector<double>{0, 0, 210}));
+                  (std::vector<double>{0, 0, c.itemIva}));
         EXPECT_DOUBLE_EQ(admin->scalar("SELECT FCO_ASIENTO FROM FACTURACOMPRACABEZA").toDoubleOr(-1),
                          c.entrada);
+        vaciar();
+    }
+}
+
+// A company database without one of the writers' procedures: the save stops with that writer's step
+// named in its box, and nothing stays written.
+TEST_P(PosteoAjusteCompra, ADatabaseWithoutAWritersProcedure) {
+    pa::AjusteCompraAGrabar a = registro();
+    a.percIva = "30";
+    a.total = "1240";
+    a.plan.Cuotas = {cuota("05/04/2024", 1240)};
+    for (const auto& [procedimiento, paso] :
+         {std::pair{"ALTA_IECTASCTES", "GrabarAltaCtaCte"},
+          std::pair{"ALTA_IECTASCTESIM", "GrabarAltaCtaCteIm"},
+          std::pair{"ALTA_RETENCIONESMENSUALES", "GrabarRetencionesMensuales"}}) {
+        SCOPED_TRACE(procedimiento);
+        db::Catalogue sin;
+        for (const std::string& nombre : db::Catalogue::global().names())
+            if (nombre != procedimiento) sin.add(*db::Catalogue::global().find(nombre));
+        const db::Catalogue* propio = s().Catalogo;
+        s().Catalogo = &sin;
+        host_.expectMessage(std::string("Ha Ocurrido un Error al Intentar Grabar en:  ") + paso,
+                            ui::MsgResult::OK);
+        pa::NumerosAjusteCompra n;
+        EXPECT_FALSE(pa::GrabarAjusteCompra(s(), a, n));
+        s().Catalogo = propio;
+        EXPECT_EQ(s().ProcesoGrabacion, paso);
+        for (const char* t : {"FACTURACOMPRACABEZA", "IECTASCTES", "IECTASCTESIM", "IETIPOSENTRETEN"})
+            EXPECT_EQ(numeros((std::string("SELECT COUNT(*) FROM ") + t).c_str()), std::vector<double>{0})
+                << t;
+    }
+}
+
+// What the save refuses before anything is written, with the rule's message: a plan whose instalments
+// do not add up to the note; a VAT perception, even of cents, in a book whose last closed period is not
+// a month.
+TEST_P(PosteoAjusteCompra, ARecordRefusedBeforeAnyWrite) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(pa::AjusteCompraAGrabar&)> preparar;
+        std::function<std::string()> mensaje;
+    };
+    const Caso casos[] = {
+        {"a plan that does not add up",
+         [](pa::AjusteCompraAGrabar& a) { a.plan.Cuotas = {cuota("05/04/2024", 1200)}; },
+         [] {
+             return std::string(
+                 "No coincide Total Facturado con Total Vencimientos\rTotal Facturado: "
+                 "1210.00\rTotal Vencimientos: 1200.00");
+         }},
+        {"a VAT perception of cents in a period that is no month",
+         [&](pa::AjusteCompraAGrabar& a) {
+             admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = '2023AB'");
+             s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+             a.percIva = "0.57";
+             a.total = "1210.57";
+             a.plan.Cuotas = {cuota("05/04/2024", 1210.57)};
+         },
+         [&] { return business::FaltaPeriodoIva(business::PeriodosIvaSesion(s()), "C"); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        pa::AjusteCompraAGrabar a = registro();
+        c.preparar(a);
+        host_.expectMessage(ui::MsgIcon::Exclamation, c.mensaje(), ui::MsgResult::OK, "Atención");
+        pa::NumerosAjusteCompra n;
+        EXPECT_FALSE(pa::GrabarAjusteCompra(s(), a, n));
+        for (const char* t : {"FACTURACOMPRACABEZA", "IECTASCTES", "IETIPOSENTRETEN", "AUDITORIA"})
+            EXPECT_EQ(numeros((std::string("SELECT COUNT(*) FROM ") + t).c_str()), std::vector<double>{0})
+                << t;
+        EXPECT_EQ(numeros("SELECT MIN(SUN_VALOR) FROM IESUCURSALESNUM"), std::vector<double>{500});
         vaciar();
     }
 }

@@ -92,7 +92,9 @@ TEST_P(CompraGuardada, TheJournalEntryLines) {
 // The register rows: a VAT perception of 21 on 1000 ("D") is one "E3337" row of base 1000 and rate
 // 2.10 dated at the VAT date; a credit note's gross-income perception "C3895" is dated at the first
 // due date; of two jurisdictions one at 0 writes one row with the other's postal code and the subtotal
-// as base; with internal taxes in the base ("B3895", EMP_PIBRIMPINT 1) the rate stays on the subtotal.
+// as base (a debit's "E3895" alike, cents too), one jurisdiction alone is one amount with the account's
+// postal code; with internal taxes in the base ("B3895" or "D3895", EMP_PIBRIMPINT 1) the rate stays on
+// the subtotal, rounded to 2; every row in the voucher's VAT month with concept 0.
 TEST_P(CompraGuardada, ThePerceptionRegisterRows) {
     struct Caso {
         const char* nombre;
@@ -120,6 +122,29 @@ TEST_P(CompraGuardada, ThePerceptionRegisterRows) {
          "05/04/2024",
          2000},
         {"impuestos internos en la base", "B3895", "0", "30", {}, 1050, 3, 30, "05/04/2024", 1900},
+        {"impuestos internos en la base, credito", "D3895", "0", "30", {}, 1050, 3, 30, "05/04/2024", 1900},
+        {"tasa con decimales", "C3895", "0", "25.57", {}, 1000, 2.56, 25.57, "05/04/2024", 1900},
+        // A single jurisdiction row is one amount, with the account's postal code.
+        {"una jurisdiccion",
+         "C3895",
+         "0",
+         "",
+         {{"IB_PERCEPCION_02000", "30"}},
+         1000,
+         3,
+         30,
+         "05/04/2024",
+         1900},
+        {"dos jurisdicciones de centavos, debito",
+         "E3895",
+         "0",
+         "",
+         {{"IB_PERCEPCION_01900", "0"}, {"IB_PERCEPCION_02000", "0.57"}},
+         1000,
+         0.06,
+         0.57,
+         "05/04/2024",
+         2000},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -138,6 +163,8 @@ TEST_P(CompraGuardada, ThePerceptionRegisterRows) {
         EXPECT_DOUBLE_EQ(r["PRR_TOTALRETENCION"].toDoubleOr(0), c.importe);
         EXPECT_EQ(r["PRR_FECHAVENCIMIENTO"].toDate().dateOnly().ddmmyyyy(), c.fecha);
         EXPECT_EQ(r["PRR_CODIGOPOSTAL"].toInt32Or(0), c.postal);
+        EXPECT_EQ(r["PRR_ANIOMES"].toText(), "202403");
+        EXPECT_EQ(r["PRR_CONCEPTO"].toInt32Or(-1), 0);
         r.moveNext();
         EXPECT_TRUE(r.eof());
     }

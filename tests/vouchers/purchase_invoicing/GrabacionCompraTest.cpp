@@ -2,10 +2,13 @@
 // with their tax items and register rows, internal and settlement vouchers, a voucher without lines, a
 // header that fails (nothing left, numbers given back), the spread of the internal taxes, and the
 // deletion with its gates.
+#include "business/ValidacionesComprobante.h"
+#include "tests/business/journal/Contabilidad.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/vouchers/purchase_invoicing/FacturacionCompra.h"
 
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -32,6 +35,16 @@ class GrabacionCompra : public FacturacionCompra {
         for (; !rs.eof(); rs.moveNext()) c.insert(os::Trim(rs[0].toText()));
         return c;
     }
+    // The tax items: each code with its amount.
+    std::set<std::string> items() {
+        std::set<std::string> c;
+        for (db::RecordSet rs = admin->query("SELECT * FROM IECTASCTESIM"); !rs.eof(); rs.moveNext()) {
+            std::ostringstream o;
+            o << os::Trim(rs["DIM_CODCOMCONIMPOSITIV"].toText()) << ' ' << rs["DIM_IMPORTE"].toDoubleOr(-1);
+            c.insert(o.str());
+        }
+        return c;
+    }
     std::int32_t numerador(const char* n) {
         return contar(std::string("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = '") + n + "'");
     }
@@ -56,8 +69,11 @@ TEST_P(GrabacionCompra, WhatEachBookAndKindWrites) {
         bool interna, vencimientos;
         const char *percIva, *percIIBB;
         bool ventas;
-        std::set<std::string> items, registro;
+        std::set<std::string> items, registro;  // the tax items with their amount; the register's regimes
         int cuentaCorriente, asiento;
+        const char* afectacion = "H";
+        const char* cotizacion = "1";
+        const char* acrecIva = "0";
     };
     const Caso casos[] = {
         {"libro de ventas",
@@ -68,10 +84,23 @@ TEST_P(GrabacionCompra, WhatEachBookAndKindWrites) {
          "30",
          "20",
          true,
-         {"I3337", "B3895"},
+         {"I3337 30", "B3895 20"},
          {"D3337", "D3895"},
          1,
          501},
+        {"libro de ventas, debito",
+         "V",
+         "FC",
+         false,
+         true,
+         "30",
+         "20",
+         true,
+         {"I3337 30", "B3895 20"},
+         {"I3337", "B3895"},
+         1,
+         501,
+         "D"},
         {"libro de compras",
          "C",
          "FC",
@@ -80,10 +109,92 @@ TEST_P(GrabacionCompra, WhatEachBookAndKindWrites) {
          "21",
          "0",
          false,
-         {"I18", "B4396", "G2784"},
+         {"I18 210", "B4396 0", "G2784 0"},
          {"C3337"},
          1,
          501},
+        {"libro de compras, debito",
+         "C",
+         "FC",
+         false,
+         true,
+         "21",
+         "10",
+         false,
+         {"I18 210", "B4396 0", "G2784 0"},
+         {"E3337", "E3895"},
+         1,
+         501,
+         "D"},
+        // A rate of 0 counts as 1, as the instalments' rule takes it.
+        // Perceptions of cents: in the purchase book a credit's register rows, in the sales book each
+        // perception its item and its row, and none for the other.
+        {"libro de compras, centavos",
+         "C",
+         "FC",
+         false,
+         true,
+         "0.50",
+         "0.50",
+         false,
+         {"I18 210", "B4396 0", "G2784 0"},
+         {"C3337", "C3895"},
+         1,
+         501},
+        {"libro de ventas, centavos de IVA",
+         "V",
+         "FC",
+         false,
+         true,
+         "0.50",
+         "0",
+         true,
+         {"I3337 0.5"},
+         {"D3337"},
+         1,
+         501},
+        {"libro de ventas, centavos de ingresos brutos",
+         "V",
+         "FC",
+         false,
+         true,
+         "0",
+         "0.50",
+         true,
+         {"B3895 0.5"},
+         {"D3895"},
+         1,
+         501},
+        // The VAT item is the VAT and the increased VAT at the voucher's rate, to the cent.
+        {"dolares a 1.30 con IVA acrecentado",
+         "C",
+         "FC",
+         false,
+         true,
+         "0",
+         "0",
+         false,
+         {"I18 201.54", "B4396 0", "G2784 0"},
+         {},
+         1,
+         501,
+         "H",
+         "1.30",
+         "52"},
+        {"cotizacion 0",
+         "C",
+         "FC",
+         false,
+         true,
+         "0",
+         "0",
+         false,
+         {"I18 210", "B4396 0", "G2784 0"},
+         {},
+         1,
+         501,
+         "H",
+         "0"},
         {"sin subdiario", "", "FC", false, true, "21", "0", false, {}, {}, 1, 501},
         {"interno", "C", "FCINT", true, false, "0", "0", false, {}, {}, 0, 501},
         {"liquidacion", "C", "FP", false, false, "0", "0", false, {}, {}, 0, 0},
@@ -93,7 +204,10 @@ TEST_P(GrabacionCompra, WhatEachBookAndKindWrites) {
         limpiar();
         admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = 500");
         s().GLO_SubdiarioIva = c.subdiario;
+        s().GLO_AfectacionComprobante = c.afectacion;
         s().GLO_CodigoComprobante = c.codigo;
+        f().FPDSCotizacionDolar.setText(c.cotizacion);
+        f().FPDSAcrecIVA.setText(c.acrecIva);
         f().FTXTCodigoComprobante.setText(c.codigo);
         f().FacturaInterna = c.interna;
         f().SCMDVencimientos.setEnabled(c.vencimientos);
@@ -104,29 +218,200 @@ TEST_P(GrabacionCompra, WhatEachBookAndKindWrites) {
         EXPECT_EQ(filas("FACTURAVENTARENGLON"), c.ventas ? 1 : 0);
         EXPECT_EQ(filas("FACTURACOMPRACABEZA"), c.ventas ? 0 : 1);
         EXPECT_EQ(filas("FACTURACOMPRARENGLON"), c.ventas ? 0 : 1);
-        EXPECT_EQ(codigos("SELECT DIM_CODCOMCONIMPOSITIV FROM IECTASCTESIM"), c.items);
+        EXPECT_EQ(items(), c.items);
         EXPECT_EQ(codigos("SELECT PRR_CODCOMRETENCION FROM IETIPOSENTRETEN"), c.registro);
         EXPECT_EQ(filas("IECTASCTES"), c.cuentaCorriente);
         EXPECT_EQ(contar(c.ventas ? "SELECT FVE_ASIENTO FROM FACTURAVENTACABEZA"
                                   : "SELECT FCO_ASIENTO FROM FACTURACOMPRACABEZA"),
                   c.asiento);
+        // The sales layout's own tax columns stay 0.
+        if (c.ventas) {
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_IMPUESTOIMPORTE01 = 0 AND "
+                             "FVE_IMPUESTOIMPORTE04 = 0"),
+                      1);
+        }
+        // The entry's branch goes with its number: none without an entry.
+        EXPECT_EQ(contar(c.ventas ? "SELECT FVE_SUCURSAL FROM FACTURAVENTACABEZA"
+                                  : "SELECT FCO_SUCURSAL FROM FACTURACOMPRACABEZA"),
+                  c.asiento ? 1 : 0);
     }
 }
 
-// The supplier's CAI and the line's order key reach the purchase tables as typed.
+// The supplier's CAI, the internal taxes (in the total too) and the line's order key reach the purchase
+// tables as typed.
 TEST_P(GrabacionCompra, TheHeaderAndLineColumns) {
+    f().FPDSImpuestosInternos.setText("50");
     ASSERT_TRUE(grabar());
     db::RecordSet r = admin->query("SELECT * FROM FACTURACOMPRACABEZA");
     EXPECT_EQ(r["FCO_CAI"].toText(), "12345678901234");
     EXPECT_EQ(r["FCO_CONFIS"].toText(), "N");
     EXPECT_EQ(r["FCO_VTOCAI"].toDate().dateOnly().ddmmyyyy(), "30/06/2024");
-    EXPECT_EQ(r["FCO_IMPORTETOTAL"].toDoubleOr(0), 1210);
+    EXPECT_EQ(r["FCO_IMPORTETOTAL"].toDoubleOr(0), 1260);
     EXPECT_EQ(r["FCO_NUMEROCOMPROBANTE"].toInt32Or(0), 77);
+    EXPECT_EQ(r["FCO_IMPUESTOIMPORTE01"].toDoubleOr(0), 50);
     db::RecordSet l = admin->query("SELECT * FROM FACTURACOMPRARENGLON");
     EXPECT_EQ(l["RCO_CANTIDAD"].toDoubleOr(0), 10);
     EXPECT_EQ(l["RCO_PRECIOCOMPRA"].toDoubleOr(0), 100);
     EXPECT_EQ(l["RCO_PEDIDONUMERO"].toInt32Or(0), 9);
     EXPECT_EQ(l["RCO_PORCENTAJEIVA"].toDoubleOr(0), 21);
+}
+
+// A pre-numbered book gives the voucher the next number of its book, shown on the form; a settlement
+// on behalf of others ("FP", "CP") keeps the number it was given, unless it goes to the sales book.
+TEST_P(GrabacionCompra, APreNumberedBooksNumber) {
+    admin->execute(
+        "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO) VALUES ('CA', 3, "
+        "'A', "
+        "600)");
+    s().GLO_Prenumerado = true;
+    struct Caso {
+        const char* codigo;
+        const char* subdiario;
+        int numero;
+    };
+    for (const Caso& c :
+         {Caso{"FC", "C", 601}, Caso{"FP", "C", 77}, Caso{"CP", "C", 77}, Caso{"FP", "V", 601}}) {
+        SCOPED_TRACE(std::string(c.codigo) + " " + c.subdiario);
+        limpiar();
+        admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 600");
+        s().GLO_SubdiarioIva = c.subdiario;
+        s().GLO_CodigoComprobante = c.codigo;
+        s().GLO_NumeroComprobante = 77;
+        f().FTXTCodigoComprobante.setText(c.codigo);
+        f().FPLINumeroComprobante.setText("77");
+        f().SCMDVencimientos.setEnabled(std::string(c.codigo) == "FC");
+        ASSERT_TRUE(grabar());
+        EXPECT_EQ(
+            contar(std::string(c.subdiario) == "V" ? "SELECT FVE_NUMEROCOMPROBANTE FROM FACTURAVENTACABEZA"
+                                                   : "SELECT FCO_NUMEROCOMPROBANTE FROM FACTURACOMPRACABEZA"),
+            c.numero);
+        EXPECT_EQ(f().FPLINumeroComprobante.text(), std::to_string(c.numero));
+    }
+}
+
+// The save from its record: the voucher's key is the record's whatever another voucher left in the
+// session; a step that fails is named as itself, not as the step a save before failed in.
+TEST_P(GrabacionCompra, TheSaveFromItsRecord) {
+    const vouchers::purchase_invoicing::FacturaCompraAGrabar r = f().ArmarFacturaCompraAGrabar();
+    const auto otroComprobante = [&] {
+        s().GLO_CodigoComprobante = "NC";
+        s().GLO_SucursalComprobante = 9;
+        s().GLO_NumeroComprobante = 12;
+        s().GLO_FechaComprobante = db::DateTime::date(2024, 2, 1);
+    };
+    otroComprobante();
+    vouchers::purchase_invoicing::NumerosFacturaCompra n;
+    ASSERT_TRUE(vouchers::purchase_invoicing::GrabarFacturaCompra(s(), r, n));
+    db::RecordSet c = admin->query("SELECT * FROM FACTURACOMPRACABEZA");
+    ASSERT_FALSE(c.eof());
+    EXPECT_EQ(os::Trim(c["FCO_CODIGOCOMPROBANTE"].toText()), "FC");
+    EXPECT_EQ(c["FCO_SUCURSALCOMPROBANTE"].toInt32Or(0), 3);
+    EXPECT_EQ(c["FCO_NUMEROCOMPROBANTE"].toInt32Or(0), 77);
+    EXPECT_EQ(c["FCO_FECHA"].toDate().dateOnly().ddmmyyyy(), "05/03/2024");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 77"), 1);
+
+    limpiar();
+    otroComprobante();
+    s().ProcesoGrabacion = "GrabarAltaCtaCte";
+    admin->execute("UPDATE IESUCURSALESNUM SET SUN_TOPE = 500 WHERE SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'");
+    host_.expectMessage("El Numerador NUMERADOR_ASIENTOS supera el límite asignado.", ui::MsgResult::OK);
+    host_.expectMessage(std::string(kGrabar) + "GrabarAltaCabeza", ui::MsgResult::OK);
+    EXPECT_FALSE(vouchers::purchase_invoicing::GrabarFacturaCompra(s(), r, n));
+    EXPECT_EQ(s().ProcesoGrabacion, "GrabarAltaCabeza");
+    EXPECT_EQ(filas("FACTURACOMPRACABEZA") + filas("IECTASCTES"), 0);
+    admin->execute("UPDATE IESUCURSALESNUM SET SUN_TOPE = NULL");
+
+    // A book that gives no number leaves number 0: refused under the header's step; number 1 is a number.
+    for (const int numero : {0, 1}) {
+        SCOPED_TRACE(numero);
+        limpiar();
+        vouchers::purchase_invoicing::FacturaCompraAGrabar sinLibro = r;
+        sinLibro.clave.Numero = numero;
+        if (numero == 0) host_.expectMessage(std::string(kGrabar) + "GrabarAltaCabeza", ui::MsgResult::OK);
+        EXPECT_EQ(vouchers::purchase_invoicing::GrabarFacturaCompra(s(), sinLibro, n), numero == 1);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURACOMPRACABEZA WHERE FCO_NUMEROCOMPROBANTE = 1"), numero);
+    }
+}
+
+// A company database without one of the writers' procedures: the save stops with that writer's step
+// named in its box, and nothing stays written.
+TEST_P(GrabacionCompra, ADatabaseWithoutAWritersProcedure) {
+    f().FPDSPercIVa.setText("21");
+    for (const auto& [procedimiento, paso] :
+         {std::pair{"ALTA_IECTASCTES", "GrabarAltaCtaCte"},
+          std::pair{"ALTA_IECTASCTESIM", "GrabarAltaCtaCteIm"},
+          std::pair{"ALTA_RETENCIONESMENSUALES", "GrabarRetencionesMensuales"}}) {
+        SCOPED_TRACE(procedimiento);
+        db::Catalogue sin;
+        for (const std::string& nombre : db::Catalogue::global().names())
+            if (nombre != procedimiento) sin.add(*db::Catalogue::global().find(nombre));
+        const db::Catalogue* propio = s().Catalogo;
+        s().Catalogo = &sin;
+        host_.expectMessage(std::string(kGrabar) + paso, ui::MsgResult::OK);
+        EXPECT_FALSE(grabar());
+        s().Catalogo = propio;
+        EXPECT_EQ(s().ProcesoGrabacion, paso);
+        EXPECT_EQ(filas("FACTURACOMPRACABEZA") + filas("IECTASCTES") + filas("IECTASCTESIM") +
+                      filas("IETIPOSENTRETEN"),
+                  0);
+    }
+}
+
+// What the save refuses before anything is written, with the rule's message: a plan that does not add
+// up to the voucher; with a VAT book whose last closed period is not a month, a voucher that places a
+// perception in it (the purchase book's any, the sales book's even one of cents) or a journal entry of
+// an accounting document. A voucher without either saves, with its audit row.
+TEST_P(GrabacionCompra, WhatTheSaveRefusesBeforeAnyWrite) {
+    admin->execute(
+        "UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = '2023AB', PAR_GEN_ANIOMESIVAVENTAS = '2023AB'");
+    s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+    struct Caso {
+        const char* nombre;
+        const char* subdiario;
+        const char *percIva, *percIIBB;
+        bool grabada;
+        const char* documento = "";
+        const char* plan = nullptr;  // the instalments' total, when not the voucher's
+    };
+    const Caso casos[] = {
+        {"compras con percepcion de IVA", "C", "21", "0", false},
+        {"compras con centavos de IVA", "C", "0.50", "0", false},
+        {"compras sin percepciones", "C", "0", "0", true},
+        {"compras con documento contable", "C", "0", "0", false, "FACVE"},
+        {"ventas con centavos de IVA", "V", "0.50", "0", false},
+        {"ventas con centavos de ingresos brutos", "V", "0", "0.50", false},
+        {"ventas sin percepciones", "V", "0", "0", true},
+        {"un plan que no suma", "C", "0", "0", false, "", "1200"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        limpiar();
+        admin->execute("DELETE FROM AUDITORIA");
+        s().GLO_SubdiarioIva = c.subdiario;
+        s().GLO_DocContable = c.documento;
+        f().FPDSPercIVa.setText(c.percIva);
+        f().FPDSPercIIBB.setText(c.percIIBB);
+        cuotas(c.plan ? c.plan : f().FPDSTotal.text().c_str());
+        if (c.plan)
+            host_.expectMessage(
+                ui::MsgIcon::Exclamation,
+                std::string("No coincide Total Facturado con Total Vencimientos\rTotal Facturado: "
+                            "1210.00\rTotal Vencimientos: ") +
+                    c.plan + ".00",
+                ui::MsgResult::OK, "Atención");
+        else if (!c.grabada)
+            host_.expectMessage(ui::MsgIcon::Exclamation,
+                                business::FaltaPeriodoIva(business::PeriodosIvaSesion(s()), c.subdiario),
+                                ui::MsgResult::OK, "Atención");
+        vouchers::purchase_invoicing::NumerosFacturaCompra n;
+        EXPECT_EQ(vouchers::purchase_invoicing::GrabarFacturaCompra(s(), f().ArmarFacturaCompraAGrabar(), n),
+                  c.grabada);
+        EXPECT_EQ(filas("FACTURACOMPRACABEZA") + filas("FACTURAVENTACABEZA") + filas("IETIPOSENTRETEN"),
+                  c.grabada ? 1 : 0);
+        EXPECT_EQ(filas("AUDITORIA"), c.grabada ? 1 : 0);
+        EXPECT_EQ(numerador("NUMERADOR_ASIENTOS"), c.grabada ? 501 : 500);
+        admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = 500");
+    }
 }
 
 // Saving without lines is refused with its message before anything else is checked.
@@ -155,30 +440,62 @@ TEST_P(GrabacionCompra, AFailingHeaderLeavesNothing) {
 }
 
 // The lines' internal taxes, after the spread, add up exactly to the total typed: the shares by
-// quantity rounded to 2, the last line with internal tax taking the rest, a line without it untouched.
+// quantity rounded to 2 (each of what is still left), the last line with internal tax taking the rest,
+// a line without it untouched; a total above the lines' by less than a unit raises them, one below
+// lowers them.
 TEST_P(GrabacionCompra, TheInternalTaxesSpreadOverTheLines) {
+    struct Caso {
+        const char* nombre;
+        std::vector<std::tuple<const char*, const char*>> lineas;  // quantity, internal tax
+        const char* total;
+        std::vector<double> esperados;
+    };
+    const Caso casos[] = {
+        {"por cantidad", {{"1", "10.00"}, {"5", "0"}, {"2", "20.00"}}, "31.00", {10.33, 0, 20.67}},
+        {"una linea", {{"1", "10.00"}}, "12.00", {12}},
+        {"cantidades de fracciones", {{"0.25", "10.00"}, {"0.75", "20.00"}}, "31.00", {10.25, 20.75}},
+        {"menos de una unidad", {{"1", "10.00"}, {"2", "20.00"}}, "30.50", {10.17, 20.33}},
+        {"menos de una unidad abajo", {{"1", "10.00"}, {"2", "20.00"}}, "29.50", {9.83, 19.67}},
+        // Each share is of what is still left to spread, by the line's part of all their quantities.
+        {"lo que queda", {{"1", "10.00"}, {"3", "10.00"}, {"1", "10.00"}}, "30.07", {10.01, 10.04, 10.02}},
+    };
     ui::Grid& g = f().FSPRFacturaRenglon;
-    g.setMaxRows(3);
-    for (const auto& [fila, cantidad, interno] :
-         {std::tuple{1, "1", "10.00"}, std::tuple{2, "5", "0"}, std::tuple{3, "2", "20.00"}}) {
-        g.setText(fila, RenColCantidad, cantidad);
-        g.setFormula(fila, RenColImporteImpuestoInterno, "");
-        g.setText(fila, RenColImporteImpuestoInterno, interno);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        g.setMaxRows(static_cast<int>(c.lineas.size()));
+        for (int fila = 1; fila <= g.maxRows(); ++fila) {
+            const auto& [cantidad, interno] = c.lineas[static_cast<std::size_t>(fila - 1)];
+            g.setText(fila, RenColCantidad, cantidad);
+            g.setFormula(fila, RenColImporteImpuestoInterno, "");
+            g.setText(fila, RenColImporteImpuestoInterno, interno);
+        }
+        f().FPDSImpuestosInternos.setText(c.total);
+        f().AjustarImpuestosInternos();
+        for (int fila = 1; fila <= g.maxRows(); ++fila)
+            EXPECT_EQ(numero(g, fila, RenColImporteImpuestoInterno),
+                      c.esperados[static_cast<std::size_t>(fila - 1)])
+                << fila;
     }
-    f().FPDSImpuestosInternos.setText("31.00");
-    f().AjustarImpuestosInternos();
-    EXPECT_EQ(numero(g, 1, RenColImporteImpuestoInterno), 10.33);
-    EXPECT_EQ(numero(g, 2, RenColImporteImpuestoInterno), 0);
-    EXPECT_EQ(numero(g, 3, RenColImporteImpuestoInterno), 20.67);
     f().FPDSImpuestosInternos.setText("29.99");
     f().AjustarImpuestosInternos();
-    EXPECT_NEAR(numero(g, 1, RenColImporteImpuestoInterno) + numero(g, 3, RenColImporteImpuestoInterno),
+    EXPECT_NEAR(numero(g, 1, RenColImporteImpuestoInterno) + numero(g, 2, RenColImporteImpuestoInterno) +
+                    numero(g, 3, RenColImporteImpuestoInterno),
                 29.99, 1e-9);
 }
 
 // The deletion: a voucher whose later documents cannot be ruled out is not touched; an ordinary one
-// takes its current account with it; a settlement on behalf of others keeps its current-account rows.
+// takes its current account with it and marks its journal entry (a branch's first, number 1) deleted
+// on the session's date; a
+// settlement on behalf of others keeps its current-account rows and its entry.
 TEST_P(GrabacionCompra, TheDeletionAndItsGates) {
+    // An accounting document, so that the voucher's entry is posted.
+    asientostest::cargarModelos(*admin);
+    admin->execute(
+        "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
+        "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_CUENTAFISICA) VALUES (1, 'FACVE', 'H', 5, "
+        "'ACREEDORES_POR_COMPRAS', 0, '00001000010000100000000000000000000'), (1, 'FACVE', 'D', 6, "
+        "'COMPRAS', 0, NULL)");
+    s().GLO_DocContable = "FACVE";
     ASSERT_TRUE(grabar());
     ASSERT_EQ(filas("IECTASCTES"), 1);
     f().LOC_Modo = "B";
@@ -190,6 +507,10 @@ TEST_P(GrabacionCompra, TheDeletionAndItsGates) {
     for (const bool liquidacion : {true, false}) {
         SCOPED_TRACE(liquidacion);
         limpiar();
+        // A branch's first entry, number 1.
+        admin->execute("DELETE FROM IECTBASIENTODET");
+        admin->execute("DELETE FROM IECTBASIENTO");
+        admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = 0 WHERE SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'");
         f().LOC_Modo = "A";
         f().FSPRFacturaAplicacion.setText(1, AplColIdentificacion, "0");
         ASSERT_TRUE(grabar());
@@ -197,12 +518,19 @@ TEST_P(GrabacionCompra, TheDeletionAndItsGates) {
         f().FSPRFacturaAplicacion.setText(
             1, AplColIdentificacion,
             admin->scalar("SELECT MAX(ARF_IDENTIFICACION) FROM APLIFACVTAREMITO").toText());
+        ASSERT_EQ(f().LOC_NumeroAsiento, 1);
         f().LOC_Modo = "B";
         f().FacturaLiquidacionCtaOrden = liquidacion;
+        s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
         EXPECT_TRUE(documents::GrabarEnTransaccion(s(), [&] { return f().GrabarBajaComprobante(); }));
         EXPECT_EQ(filas("FACTURACOMPRACABEZA"), 0);
         EXPECT_EQ(filas("APLIFACVTAREMITO"), 0);
         EXPECT_EQ(filas("IECTASCTES"), liquidacion ? 1 : 0);
+        const db::Value baja =
+            admin->scalar("SELECT ASE_FECHABAJA FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = " +
+                          std::to_string(f().LOC_NumeroAsiento));
+        EXPECT_EQ(baja.isNull() ? "" : baja.toDate().dateOnly().ddmmyyyy(),
+                  liquidacion ? "01/01/1900" : "20/03/2024");
     }
 }
 
