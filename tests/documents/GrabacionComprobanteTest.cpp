@@ -271,7 +271,7 @@ TEST_P(GrabacionComprobante, TheDebitCreditNoteNumbersOfABranch) {
 }
 
 // The QR image after the commit: into the voucher's row, the file removed once stored; a voucher
-// without its row keeps the file, after the box saying so.
+// without its row, or a short save that cannot begin, keeps the file, after the box saying so.
 TEST_P(GrabacionComprobante, TheQrImageGoesIntoTheVouchersRowAndOnlyThenTheFileGoes) {
     ui::Form form(host_, "MFRMVentas");
     prueba::fila(*admin, "FACTURAVENTAQR",
@@ -298,6 +298,15 @@ TEST_P(GrabacionComprobante, TheQrImageGoesIntoTheVouchersRowAndOnlyThenTheFileG
     documents::GuardarImagenQR(s(), form, k_, otro);
     EXPECT_EQ(host_.pendingAnswers(), 0u);
     EXPECT_TRUE(std::filesystem::exists(otro));
+
+    // A short save that cannot begin leaves the file too.
+    const std::string tercero = archivo("tercero.png", "PNG");
+    k_.Numero = 42;
+    s().GLO_Conexion = "engine=sqlite;database=/sin-carpeta-orvanel/qr.db";
+    host_.expectMessage("", ui::MsgResult::OK, "Atención");
+    documents::GuardarImagenQR(s(), form, k_, tercero);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_TRUE(std::filesystem::exists(tercero));
 }
 
 // The voucher mailed to the account's billing contact: none without recipients (the caller prints);
