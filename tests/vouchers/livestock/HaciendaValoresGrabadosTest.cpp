@@ -119,6 +119,9 @@ std::string impuestoDe(const char* columna, const char* codigo) {
 }
 
 TEST_P(HaciendaValoresGrabados, ASaleStoresItsLinesInstalmentsAndTheRegisterOfEachAccumulator) {
+    // A work date and a session's voucher date that are neither the settlement's.
+    s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
+    s().GLO_FechaComprobante = db::DateTime::date(2024, 6, 30);
     grabar(registro());
     prueba::EsperarValores(
         *admin,
@@ -127,6 +130,15 @@ TEST_P(HaciendaValoresGrabados, ASaleStoresItsLinesInstalmentsAndTheRegisterOfEa
             {"the entry numerator's next number", "SELECT PAV_ASIENTO FROM PARCIALCABEZA", "501"},
             {"with due dates the header keeps the grouping", "SELECT PAV_CODIGOAGP FROM PARCIALCABEZA", "1"},
             {"the currency", "SELECT PAV_MONEDA FROM PARCIALCABEZA", "2"},
+            {"the settlement's date", "SELECT PAV_FECHA FROM PARCIALCABEZA", "2024-03-05"},
+            {"the instalments' voucher date", "SELECT DISTINCT DEU_FECHACBANTE FROM IECTASCTES",
+             "2024-03-05"},
+            {"the tax item's voucher date", "SELECT DIM_FECHACBANTE FROM IECTASCTESIM", "2024-03-05"},
+            {"the register line's key holds the settlement's date",
+             "SELECT SUBSTR(PRR_CLAVEMOVIMIENTO, 29, 8) FROM IETIPOSENTRETEN WHERE PRR_CODCOMRETENCION = "
+             "'B3895'",
+             "20240305"},
+            {"the audit row is of the work date", "SELECT AUD_FECHA FROM AUDITORIA", "2024-03-20"},
             {"a line per item, none for the fresh row", "SELECT COUNT(*) FROM PARCIALRENGLON", "3"},
             {"the third line's item", "SELECT PVR_ITEM FROM PARCIALRENGLON WHERE PVR_RENGLON = 3", "10"},
             {"one instalment per due date", "SELECT COUNT(*) FROM IECTASCTES", "2"},
