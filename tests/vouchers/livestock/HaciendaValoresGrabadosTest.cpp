@@ -147,6 +147,8 @@ TEST_P(HaciendaValoresGrabados, ASaleStoresItsLinesInstalmentsAndTheRegisterOfEa
             {"its amount in dollars", "SELECT DEU_IMPORTEMONEDA FROM IECTASCTES WHERE DEU_CUOTA = 2", "9.5"},
             {"its amount in pesos", "SELECT DEU_IMPORTELOCAL FROM IECTASCTES WHERE DEU_CUOTA = 2", "28.5"},
             {"the settlement's side", "SELECT DEU_AFECTACION FROM IECTASCTES WHERE DEU_CUOTA = 2", "H"},
+            {"no exchange difference", "SELECT DEU_DIFCAMBIO FROM IECTASCTES WHERE DEU_CUOTA = 2", "0"},
+            {"nor its amount", "SELECT DEU_IMPORTEDIFCAMBIO FROM IECTASCTES WHERE DEU_CUOTA = 2", "0"},
             {"the code's movement class", "SELECT DEU_CLASEMOV FROM IECTASCTES WHERE DEU_CUOTA = 2", "114"},
             {"the code's current account", "SELECT DEU_CODIGOCTACTE FROM IECTASCTES WHERE DEU_CUOTA = 2",
              "1"},
@@ -174,6 +176,25 @@ TEST_P(HaciendaValoresGrabados, ASaleStoresItsLinesInstalmentsAndTheRegisterOfEa
         });
 }
 
+// A settlement saved where the branch keeps no entries has none to delete: its deletion takes every
+// row of it and writes its audit row.
+TEST_P(HaciendaValoresGrabados, ASettlementWithoutAnEntryIsDeletedWithEveryRow) {
+    admin->execute("INSERT INTO IESUCURSALES (SUC_CODIGO, SUC_ASIENTOSMANUALES) VALUES (1, 2)");
+    grabar(registro());
+    ASSERT_EQ(admin->scalar("SELECT PAV_ASIENTO FROM PARCIALCABEZA").toInt32Or(-1), 0);
+    ASSERT_EQ(filas("IECTASCTES"), 2);
+    liquidacion::LiquidacionHaciendaAGrabar l = registro();
+    l.modo = "B";
+    grabar(l);
+    prueba::EsperarValores(*admin, {
+                                       {"no header", "SELECT COUNT(*) FROM PARCIALCABEZA", "0"},
+                                       {"no line", "SELECT COUNT(*) FROM PARCIALRENGLON", "0"},
+                                       {"no instalment", "SELECT COUNT(*) FROM IECTASCTES", "0"},
+                                       {"the deletion's audit row",
+                                        "SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B'", "1"},
+                                   });
+}
+
 // The register line (and tax item) of each accumulator beside a line "N" of 3 x 100 at 10%: its code,
 // kind, VAT month, date, base and rate. The perceptions of VAT are dated in the VAT period (the first
 // day of the first open month when the settlement's month is closed), the rest on the first due date
@@ -190,16 +211,16 @@ TEST_P(HaciendaValoresGrabados, TheRegisterLineOfEachAccumulator) {
         int impuestos;  // tax items of the code
     };
     const Caso casos[] = {
-        {"PE", "V", "", "202312", renglon(2, 9, 0, 500, 3, 15, "PE"), 300, "I3337", "CB", "202403",
-         "2024-03-05", "500", "3", 0},
+        {"PE in an open month of the sales book", "V", "V", "202312", renglon(2, 9, 0, 500, 3, 15, "PE"), 300,
+         "I3337", "CB", "202403", "2024-03-05", "500", "3", 0},
         {"P in a closed month of the purchases book", "C", "C", "202403", renglon(2, 9, 2, 50, 3, 3, "P"),
          300, "C3337", "CB", "202404", "2024-04-01", "100", "3", 0},
-        {"P at 100% takes the taxed amount", "C", "", "202312", renglon(2, 9, 0, 21, 100, 21, "P"), 300,
-         "C3337", "CB", "202403", "2024-03-05", "300", "7", 0},
+        {"P at 100% takes the taxed amount, its share to the cent", "C", "", "202312",
+         renglon(2, 9, 0, 10, 100, 10, "P"), 300, "C3337", "CB", "202403", "2024-03-05", "300", "3.33", 0},
         {"P at 100% without a taxed amount rates 0", "C", "", "202312", renglon(2, 9, 0, 21, 100, 21, "P"), 0,
          "C3337", "CB", "202403", "2024-03-05", "0", "0", 0},
-        {"B", "C", "", "202312", renglon(2, 9, 0, 800, 2, 16, "B"), 300, "C3895", "CB", "202403",
-         "2024-04-20", "800", "2", 0},
+        {"B: quantity times price to the cent", "C", "", "202312", renglon(2, 9, 2, 10.1234, 2, 0.4, "B"),
+         300, "C3895", "CB", "202403", "2024-04-20", "20.25", "2", 0},
         {"BCABA", "C", "", "202312", renglon(2, 9, 0, 800, 2, 16, "BCABA"), 300, "C939", "CB", "202403",
          "2024-04-20", "800", "2", 0},
         {"BECAB in a closed month of the sales book", "V", "V", "202403",
@@ -232,6 +253,7 @@ TEST_P(HaciendaValoresGrabados, TheRegisterLineOfEachAccumulator) {
                         {"its date", "SELECT PRR_FECHAVENCIMIENTO" + de, c.fecha},
                         {"its base", "SELECT PRR_BASERETENCION" + de, c.base},
                         {"its rate", "SELECT PRR_TASA" + de, c.tasa},
+                        {"no non-taxable minimum", "SELECT PRR_MINIMONOIMPONIBLE" + de, "0"},
                         {"the tax items of the code",
                          std::string("SELECT COUNT(*) FROM IECTASCTESIM WHERE DIM_CODCOMCONIMPOSITIV = '") +
                              c.codigo + "'",
@@ -265,6 +287,7 @@ TEST_P(HaciendaValoresGrabados, WhatIsCheckedBeforeAnythingIsWritten) {
         std::string mensaje;      // empty: saved
         int registro = 0;         // register lines of a saved one
         const char* baseBE = "";  // the base of its "BE" tax item, when told
+        bool aviso = true;        // refused by the check's own warning (else the save's error box)
     };
     const Caso casos[] = {
         {"a sale's RETIV registers", "V", "V", retiv, ventas},
@@ -309,7 +332,7 @@ TEST_P(HaciendaValoresGrabados, WhatIsCheckedBeforeAnythingIsWritten) {
              l.prenumerado = true;
              admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = -1 WHERE TCO_TIPO = 'LP'");
          },
-         "GrabarAltaCabeza\r\rError: (3) - No se obtuvo el número del comprobante"},
+         "GrabarAltaCabeza\r\rError: (3) - No se obtuvo el número del comprobante", 0, "", false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -322,7 +345,11 @@ TEST_P(HaciendaValoresGrabados, WhatIsCheckedBeforeAnythingIsWritten) {
         Registro l = registro();
         c.preparar(l);
         const bool prenumerado = l.prenumerado;
-        if (!c.mensaje.empty()) host_.expectMessage(c.mensaje, ui::MsgResult::OK);
+        // A check refuses in its own warning, before the save begins: not in the save's error box.
+        if (!c.mensaje.empty() && c.aviso)
+            host_.expectMessage(ui::MsgIcon::Exclamation, c.mensaje, ui::MsgResult::OK, "Atención");
+        else if (!c.mensaje.empty())
+            host_.expectMessage(c.mensaje, ui::MsgResult::OK);
         s().GLO_Prenumerado = prenumerado;
         const std::size_t antes = host_.messages().size();
         const bool ok = grabado(l);
