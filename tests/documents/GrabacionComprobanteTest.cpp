@@ -90,6 +90,7 @@ TEST_P(GrabacionComprobante, TheSavesTransactionAndTheBoxOfAnErrorInsideIt) {
         std::function<bool()> cuerpo;
         bool grabado;
         const char* caja;  // empty: no box
+        int error = 0;     // the session's error number after it
     };
     const Caso casos[] = {
         {"committed",
@@ -110,25 +111,25 @@ TEST_P(GrabacionComprobante, TheSavesTransactionAndTheBoxOfAnErrorInsideIt) {
              s().ProcesoGrabacion = "GrabarAltaCabeza";
              throw config::ErrorEjecucion(547, "Conflicto de clave");
          },
-         false, "GrabarAltaCabeza\r\rError: (547) - Conflicto de clave"},
+         false, "GrabarAltaCabeza\r\rError: (547) - Conflicto de clave", 547},
         {"an error no step named",
          [&]() -> bool {
              escribir(1);
              throw config::ErrorEjecucion(13, "Tipos no coinciden");
          },
-         false, "SCMDGrabar\r\rError: (13) - Tipos no coinciden"},
+         false, "SCMDGrabar\r\rError: (13) - Tipos no coinciden", 13},
         {"a number that could not be drawn",
          [&]() -> bool {
              escribir(1);
              documents::SinNumeroGrabacion(s(), "GrabarAltaCabeza", "el número del comprobante");
          },
-         false, "GrabarAltaCabeza\r\rError: (3) - No se obtuvo el número del comprobante"},
+         false, "GrabarAltaCabeza\r\rError: (3) - No se obtuvo el número del comprobante", 3},
         {"a number its book already told of",
          [&]() -> bool {
              escribir(1);
              documents::SinNumeroAvisadoGrabacion(s(), "GrabarAltaCabeza", "el número del comprobante");
          },
-         false, ""},
+         false, "", 3},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -142,6 +143,54 @@ TEST_P(GrabacionComprobante, TheSavesTransactionAndTheBoxOfAnErrorInsideIt) {
         EXPECT_EQ(host_.pendingAnswers(), 0u);
         EXPECT_EQ(host_.messages().size(), antes + (*c.caja ? 1 : 0));
         EXPECT_EQ(filas("AGRUPACIONES"), c.grabado ? 1 : 0);
+        EXPECT_EQ(s().Err.Number, c.error);
+    }
+}
+
+// The VAT-period checks before a save writes anything. The saves that place a voucher through its
+// register rows and entry: no book, no month closed, a month, or a branch that keeps no entries pass;
+// a closed month that is no month is refused in its warning. A voucher that keeps its own period:
+// refused alike at any branch; otherwise a period in a closed month moves to the first open one.
+TEST_P(GrabacionComprobante, TheVatPeriodChecksBeforeASave) {
+    const std::string compras =
+        "En Parámetros, el último período cerrado del Subdiario de IVA Compras (PAR_GEN_ANIOMESIVACOMPRAS) "
+        "no "
+        "es un período aaaamm: \"abcdef\"";
+    struct Caso {
+        const char* nombre;
+        const char* libro;
+        const char* cerrado;
+        bool sinAsientos;
+        bool grabable;        // PeriodoIvaGrabable
+        const char* periodo;  // given to PeriodoIvaDelComprobante
+        bool delComprobante;
+        const char* queda;  // the period it is saved in
+    };
+    const Caso casos[] = {
+        {"a closed month before the voucher's", "C", "202403", false, true, "202405", true, "202405"},
+        {"the voucher's month closed", "C", "202403", false, true, "202403", true, "202404"},
+        {"a December closed", "C", "202312", false, true, "202311", true, "202401"},
+        {"no period of its own", "C", "202403", false, true, "", true, ""},
+        {"no month closed", "C", "", false, true, "202401", true, "202401"},
+        {"no book", "", "abcdef", false, true, "202401", true, "202401"},
+        {"a closed month that is no month", "C", "abcdef", false, false, "202401", false, "202401"},
+        {"the same at a branch that keeps no entries", "C", "abcdef", true, true, "202401", false, "202401"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = ?", {i16(c.sinAsientos ? 2 : 0)});
+        s().GLO_ParametrosIE =
+            admin->query(std::string("SELECT '") + c.cerrado +
+                         "' AS PAR_GEN_ANIOMESIVACOMPRAS, '202312' AS PAR_GEN_ANIOMESIVAVENTAS");
+        if (!c.grabable)
+            host_.expectMessage(ui::MsgIcon::Exclamation, compras, ui::MsgResult::OK, "Atención");
+        EXPECT_EQ(documents::PeriodoIvaGrabable(s(), c.libro), c.grabable);
+        if (!c.delComprobante)
+            host_.expectMessage(ui::MsgIcon::Exclamation, compras, ui::MsgResult::OK, "Atención");
+        std::string periodo = c.periodo;
+        EXPECT_EQ(documents::PeriodoIvaDelComprobante(s(), c.libro, periodo), c.delComprobante);
+        EXPECT_EQ(periodo, c.queda);
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
     }
 }
 
@@ -292,12 +341,21 @@ TEST_P(GrabacionComprobante, TheQrImageGoesIntoTheVouchersRowAndOnlyThenTheFileG
                                            "QR_NUMEROCOMPROBANTE = 42", {}),
               std::optional<std::string>(std::string("PNG\0imagen", 10)));
 
+    // A voucher without a QR file leaves the stored image as it is.
+    documents::GuardarImagenQR(s(), form, k_, "");
+    EXPECT_EQ(host_.messages().size(), antes);
+    EXPECT_EQ(business::LeerArchivoDeCampo(*admin, "FACTURAVENTAQR", "QR_IMAGENQR",
+                                           "QR_NUMEROCOMPROBANTE = 42", {}),
+              std::optional<std::string>(std::string("PNG\0imagen", 10)));
+
     const std::string otro = archivo("otro.png", "PNG");
     k_.Numero = 43;
     host_.expectMessage("No existe el registro donde guardar el archivo", ui::MsgResult::OK);
     documents::GuardarImagenQR(s(), form, k_, otro);
     EXPECT_EQ(host_.pendingAnswers(), 0u);
     EXPECT_TRUE(std::filesystem::exists(otro));
+    EXPECT_FALSE(s().GLO_ConexionTransaccion && s().GLO_ConexionTransaccion->inTransaction())
+        << "the refused short save is rolled back";
 
     // A short save that cannot begin leaves the file too.
     const std::string tercero = archivo("tercero.png", "PNG");
@@ -365,6 +423,10 @@ TEST_P(GrabacionComprobante, TheVoucherMailedToTheAccount) {
         const documents::EnvioEmailCuenta& e = enviados[0];
         EXPECT_EQ(pdf, "/tmp/mails/" + e.archivo);
         EXPECT_EQ(e.carpeta, "/tmp/mails/");
+        EXPECT_EQ(e.uen, 1);
+        EXPECT_EQ(e.cuenta, 100);
+        EXPECT_EQ(e.tipoContacto, "F");
+        EXPECT_EQ(e.idContacto, "FACTURACION_GENERAL");
         EXPECT_EQ(e.asunto, "Envío de Comprobante Electrónico");
         EXPECT_NE(e.cuerpo.find("Se adjunta Comprobante 0003-A-00000042 en formato PDF."), std::string::npos)
             << e.cuerpo;
