@@ -531,11 +531,16 @@ TEST_P(GrabacionHacienda, DeletingASettlement) {
         const std::string cabeza = *tipo == 'P' ? "PARCIALCABEZA" : "FINALCABEZA";
         const std::string renglon = *tipo == 'P' ? "PARCIALRENGLON" : "FINALRENGLON";
         vaciar();
+        // The final one's entry is the branch's first, number 1.
+        if (*tipo == 'F')
+            admin->execute(
+                "UPDATE IESUCURSALESNUM SET SUN_VALOR = 0 WHERE SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'");
         s().GLO_TipoLiquidacion = tipo;
         nuevoFormulario({{5, "3", "100", "10", "30", "D", "N"}, {9, "0", "1000", "3", "30", "D", "BE"}});
         grabar();
         ASSERT_TRUE(s().GLO_Respuesta.toBoolOr(false));
         ASSERT_EQ(filas(cabeza), 1);
+        ASSERT_EQ(filas("IECTBASIENTO"), 1);
         claveGrabada();
         for (const char* falla : {"BAJA_RETENCIONESMENSUALES_TOT", ""}) {
             SCOPED_TRACE(falla);

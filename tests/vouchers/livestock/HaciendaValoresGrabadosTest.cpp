@@ -276,8 +276,9 @@ TEST_P(HaciendaValoresGrabados, WhatIsCheckedBeforeAnythingIsWritten) {
         "no es "
         "un período aaaamm: \"abcdef\"";
     using Registro = liquidacion::LiquidacionHaciendaAGrabar;
+    // Its RETIV line of item code 1: any item but a fresh row's 0 is a line.
     const auto retiv = [](Registro& l) {
-        l.renglones = {renglon(1, 5, 3, 100, 10, 30, "N"), renglon(2, 10, 0, 30, -10, -3, "RETIV")};
+        l.renglones = {renglon(1, 5, 3, 100, 10, 30, "N"), renglon(2, 1, 0, 30, -10, -3, "RETIV")};
     };
     struct Caso {
         const char* nombre;
