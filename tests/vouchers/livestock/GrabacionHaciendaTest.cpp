@@ -2,6 +2,7 @@
 // the rows of a new settlement, what each kind of save leaves out, the register codes by accumulator,
 // a failure anywhere leaving nothing and the form as typed, the entry's input lines and currency, the
 // deletion of both kinds, and the stored settlement shown again (withholdings, blocking, line order).
+#include "documents/GrabacionComprobante.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
@@ -530,11 +531,16 @@ TEST_P(GrabacionHacienda, DeletingASettlement) {
         const std::string cabeza = *tipo == 'P' ? "PARCIALCABEZA" : "FINALCABEZA";
         const std::string renglon = *tipo == 'P' ? "PARCIALRENGLON" : "FINALRENGLON";
         vaciar();
+        // The final one's entry is the branch's first, number 1.
+        if (*tipo == 'F')
+            admin->execute(
+                "UPDATE IESUCURSALESNUM SET SUN_VALOR = 0 WHERE SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'");
         s().GLO_TipoLiquidacion = tipo;
         nuevoFormulario({{5, "3", "100", "10", "30", "D", "N"}, {9, "0", "1000", "3", "30", "D", "BE"}});
         grabar();
         ASSERT_TRUE(s().GLO_Respuesta.toBoolOr(false));
         ASSERT_EQ(filas(cabeza), 1);
+        ASSERT_EQ(filas("IECTBASIENTO"), 1);
         claveGrabada();
         for (const char* falla : {"BAJA_RETENCIONESMENSUALES_TOT", ""}) {
             SCOPED_TRACE(falla);
@@ -644,13 +650,17 @@ TEST_P(GrabacionHacienda, TheRecordsSaveByItsCodeAndBook) {
         bool prenumerado;
         std::int32_t numero, devuelto;
         const char* cabeza;
+        int ultimo = 41;  // the book's last number
     };
-    for (const Caso& c : {Caso{"partial, number typed", "P", false, 42, 0, "PARCIALCABEZA"},
-                          Caso{"final, number typed", "F", false, 42, 0, "FINALCABEZA"},
-                          Caso{"partial on a pre-numbered book", "P", true, 42, 42, "PARCIALCABEZA"}}) {
+    for (const Caso& c :
+         {Caso{"partial, number typed", "P", false, 42, 0, "PARCIALCABEZA"},
+          Caso{"final, number typed", "F", false, 42, 0, "FINALCABEZA"},
+          Caso{"partial on a pre-numbered book", "P", true, 42, 42, "PARCIALCABEZA"},
+          Caso{"the first number of a pre-numbered book", "F", true, 1, 1, "FINALCABEZA", 0}}) {
         SCOPED_TRACE(c.nombre);
         vaciar();
-        admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 41 WHERE TCO_TIPO = 'LP'");
+        admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = ? WHERE TCO_TIPO = 'LP'",
+                       {Value(c.ultimo)});
         nuevoFormulario({{5, "3", "100", "10", "30", "D", "N"}, {9, "0", "1000", "3", "30", "D", "BE"}});
         vouchers::livestock::LiquidacionHaciendaAGrabar l =
             f().ArmarLiquidacionHaciendaAGrabar(business::ClaveDeSesion(s()));
@@ -668,6 +678,19 @@ TEST_P(GrabacionHacienda, TheRecordsSaveByItsCodeAndBook) {
         EXPECT_EQ(filas("PARCIALCABEZA") + filas("FINALCABEZA"), 1);
         const char* prefijo = std::string(c.cabeza) == "PARCIALCABEZA" ? "PAV" : "FIV";
         EXPECT_EQ(contar(std::string("SELECT ") + prefijo + "_NUMEROCOMPROBANTE FROM " + c.cabeza), c.numero);
+        // Every row after the header carries the number drawn for it.
+        const std::string lineas =
+            std::string(c.cabeza) == "PARCIALCABEZA" ? "PARCIALRENGLON" : "FINALRENGLON";
+        const std::string renglon = std::string(c.cabeza) == "PARCIALCABEZA" ? "PVR" : "FVR";
+        const std::string numero = std::to_string(c.numero);
+        EXPECT_EQ(columna("SELECT DISTINCT " + renglon + "_NUMEROCOMPROBANTE FROM " + lineas),
+                  std::vector<std::string>{numero});
+        EXPECT_EQ(columna("SELECT DISTINCT DEU_NUMEROCBANTE FROM IECTASCTES"),
+                  std::vector<std::string>{numero});
+        EXPECT_EQ(columna("SELECT DIM_NUMEROCBANTE FROM IECTASCTESIM"), std::vector<std::string>{numero});
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_INFORMACION LIKE '%-" +
+                         documents::ConCeros(c.numero, 8) + " %'"),
+                  1);
         // The record's purchase: its "BE" row registers as a purchase's gross income.
         EXPECT_EQ(columna("SELECT PRR_CODCOMRETENCION FROM IETIPOSENTRETEN"),
                   std::vector<std::string>{"B3895"});

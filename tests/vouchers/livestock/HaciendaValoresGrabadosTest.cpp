@@ -80,14 +80,30 @@ class HaciendaValoresGrabados : public Hacienda {
     }
 
     // The save of `l` with the voucher code and book the session holds, as the form fills them once.
-    void grabar(liquidacion::LiquidacionHaciendaAGrabar l) {
+    bool grabado(liquidacion::LiquidacionHaciendaAGrabar l) {
         l.prenumerado = s().GLO_Prenumerado;
         l.tipoLiquidacion = s().GLO_TipoLiquidacion;
         l.compraVenta = s().GLO_CompraVenta;
         l.subdiarioIva = s().GLO_SubdiarioIva;
         l.docContable = s().GLO_DocContable;
         liquidacion::NumerosLiquidacionHacienda n;
-        ASSERT_TRUE(liquidacion::GrabarLiquidacionHacienda(s(), l, n));
+        return liquidacion::GrabarLiquidacionHacienda(s(), l, n);
+    }
+    void grabar(const liquidacion::LiquidacionHaciendaAGrabar& l) { ASSERT_TRUE(grabado(l)); }
+    // The last closed month of both VAT books.
+    void cerrado(const char* mes) {
+        admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = ?, PAR_GEN_ANIOMESIVAVENTAS = ?",
+                       {Value(mes), Value(mes)});
+        s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+    }
+    void vaciar() {
+        for (const char* t : {"PARCIALCABEZA", "PARCIALRENGLON", "IECTASCTES", "IECTASCTESIM",
+                              "IETIPOSENTRETEN", "AUDITORIA", "IESUCURSALES"})
+            admin->execute(std::string("DELETE FROM ") + t);
+        admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = 500");
+    }
+    std::int32_t filas(const char* tabla) {
+        return admin->scalar(std::string("SELECT COUNT(*) FROM ") + tabla).toInt32Or(-1);
     }
 };
 ORV_ON_BOTH_ENGINES(HaciendaValoresGrabados);
@@ -103,6 +119,9 @@ std::string impuestoDe(const char* columna, const char* codigo) {
 }
 
 TEST_P(HaciendaValoresGrabados, ASaleStoresItsLinesInstalmentsAndTheRegisterOfEachAccumulator) {
+    // A work date and a session's voucher date that are neither the settlement's.
+    s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
+    s().GLO_FechaComprobante = db::DateTime::date(2024, 6, 30);
     grabar(registro());
     prueba::EsperarValores(
         *admin,
@@ -111,6 +130,15 @@ TEST_P(HaciendaValoresGrabados, ASaleStoresItsLinesInstalmentsAndTheRegisterOfEa
             {"the entry numerator's next number", "SELECT PAV_ASIENTO FROM PARCIALCABEZA", "501"},
             {"with due dates the header keeps the grouping", "SELECT PAV_CODIGOAGP FROM PARCIALCABEZA", "1"},
             {"the currency", "SELECT PAV_MONEDA FROM PARCIALCABEZA", "2"},
+            {"the settlement's date", "SELECT PAV_FECHA FROM PARCIALCABEZA", "2024-03-05"},
+            {"the instalments' voucher date", "SELECT DISTINCT DEU_FECHACBANTE FROM IECTASCTES",
+             "2024-03-05"},
+            {"the tax item's voucher date", "SELECT DIM_FECHACBANTE FROM IECTASCTESIM", "2024-03-05"},
+            {"the register line's key holds the settlement's date",
+             "SELECT SUBSTR(PRR_CLAVEMOVIMIENTO, 29, 8) FROM IETIPOSENTRETEN WHERE PRR_CODCOMRETENCION = "
+             "'B3895'",
+             "20240305"},
+            {"the audit row is of the work date", "SELECT AUD_FECHA FROM AUDITORIA", "2024-03-20"},
             {"a line per item, none for the fresh row", "SELECT COUNT(*) FROM PARCIALRENGLON", "3"},
             {"the third line's item", "SELECT PVR_ITEM FROM PARCIALRENGLON WHERE PVR_RENGLON = 3", "10"},
             {"one instalment per due date", "SELECT COUNT(*) FROM IECTASCTES", "2"},
@@ -119,6 +147,8 @@ TEST_P(HaciendaValoresGrabados, ASaleStoresItsLinesInstalmentsAndTheRegisterOfEa
             {"its amount in dollars", "SELECT DEU_IMPORTEMONEDA FROM IECTASCTES WHERE DEU_CUOTA = 2", "9.5"},
             {"its amount in pesos", "SELECT DEU_IMPORTELOCAL FROM IECTASCTES WHERE DEU_CUOTA = 2", "28.5"},
             {"the settlement's side", "SELECT DEU_AFECTACION FROM IECTASCTES WHERE DEU_CUOTA = 2", "H"},
+            {"no exchange difference", "SELECT DEU_DIFCAMBIO FROM IECTASCTES WHERE DEU_CUOTA = 2", "0"},
+            {"nor its amount", "SELECT DEU_IMPORTEDIFCAMBIO FROM IECTASCTES WHERE DEU_CUOTA = 2", "0"},
             {"the code's movement class", "SELECT DEU_CLASEMOV FROM IECTASCTES WHERE DEU_CUOTA = 2", "114"},
             {"the code's current account", "SELECT DEU_CODIGOCTACTE FROM IECTASCTES WHERE DEU_CUOTA = 2",
              "1"},
@@ -141,7 +171,254 @@ TEST_P(HaciendaValoresGrabados, ASaleStoresItsLinesInstalmentsAndTheRegisterOfEa
              "333.33"},
             {"\"BE\"'s tax item: the line's amount", impuestoDe("DIM_IMPORTE", "B3895"), "30"},
             {"only \"BE\" has a tax item", "SELECT COUNT(*) FROM IECTASCTESIM", "1"},
+            {"the audit row names the settlement", "SELECT AUD_INFORMACION FROM AUDITORIA",
+             "LPH A 0001-00000042 (01-000100) Cuenta 100"},
         });
+}
+
+// A settlement saved where the branch keeps no entries has none to delete: its deletion takes every
+// row of it and writes its audit row.
+TEST_P(HaciendaValoresGrabados, ASettlementWithoutAnEntryIsDeletedWithEveryRow) {
+    admin->execute("INSERT INTO IESUCURSALES (SUC_CODIGO, SUC_ASIENTOSMANUALES) VALUES (1, 2)");
+    grabar(registro());
+    ASSERT_EQ(admin->scalar("SELECT PAV_ASIENTO FROM PARCIALCABEZA").toInt32Or(-1), 0);
+    ASSERT_EQ(filas("IECTASCTES"), 2);
+    liquidacion::LiquidacionHaciendaAGrabar l = registro();
+    l.modo = "B";
+    grabar(l);
+    prueba::EsperarValores(*admin, {
+                                       {"no header", "SELECT COUNT(*) FROM PARCIALCABEZA", "0"},
+                                       {"no line", "SELECT COUNT(*) FROM PARCIALRENGLON", "0"},
+                                       {"no instalment", "SELECT COUNT(*) FROM IECTASCTES", "0"},
+                                       {"the deletion's audit row",
+                                        "SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B'", "1"},
+                                   });
+}
+
+// The register line (and tax item) of each accumulator beside a line "N" of 3 x 100 at 10%: its code,
+// kind, VAT month, date, base and rate. The perceptions of VAT are dated in the VAT period (the first
+// day of the first open month when the settlement's month is closed), the rest on the first due date
+// of the plan (its first row, whatever the others' dates); a line at 100% registers the taxed amount.
+TEST_P(HaciendaValoresGrabados, TheRegisterLineOfEachAccumulator) {
+    struct Caso {
+        const char* nombre;
+        const char* lado;
+        const char* subdiario;
+        const char* mesCerrado;
+        liquidacion::RenglonHaciendaAGrabar linea;
+        double gravado;
+        const char *codigo, *tipo, *mes, *fecha, *base, *tasa;
+        int impuestos;  // tax items of the code
+    };
+    const Caso casos[] = {
+        {"PE in an open month of the sales book", "V", "V", "202312", renglon(2, 9, 0, 500, 3, 15, "PE"), 300,
+         "I3337", "CB", "202403", "2024-03-05", "500", "3", 0},
+        {"P in a closed month of the purchases book", "C", "C", "202403", renglon(2, 9, 2, 50, 3, 3, "P"),
+         300, "C3337", "CB", "202404", "2024-04-01", "100", "3", 0},
+        {"P at 100% takes the taxed amount, its share to the cent", "C", "", "202312",
+         renglon(2, 9, 0, 10, 100, 10, "P"), 300, "C3337", "CB", "202403", "2024-03-05", "300", "3.33", 0},
+        {"P at 100% without a taxed amount rates 0", "C", "", "202312", renglon(2, 9, 0, 21, 100, 21, "P"), 0,
+         "C3337", "CB", "202403", "2024-03-05", "0", "0", 0},
+        {"B: quantity times price to the cent", "C", "", "202312", renglon(2, 9, 2, 10.1234, 2, 0.4, "B"),
+         300, "C3895", "CB", "202403", "2024-04-20", "20.25", "2", 0},
+        {"BCABA", "C", "", "202312", renglon(2, 9, 0, 800, 2, 16, "BCABA"), 300, "C939", "CB", "202403",
+         "2024-04-20", "800", "2", 0},
+        {"BECAB in a closed month of the sales book", "V", "V", "202403",
+         renglon(2, 9, 0, 900, 2.5, 22.5, "BECAB"), 300, "B939", "CB", "202404", "2024-04-20", "900", "2.5",
+         1},
+        {"RETIB on a sale", "V", "", "202312", renglon(2, 9, 0, 400, -1, -4, "RETIB"), 300, "BAGRO", "RV",
+         "202403", "2024-04-20", "400", "1", 0},
+        {"RETGA on a sale", "V", "", "202312", renglon(2, 9, 0, 400, -2, -8, "RETGA"), 300, "G2784", "RV",
+         "202403", "2024-04-20", "400", "2", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        vaciar();
+        cerrado(c.mesCerrado);
+        s().GLO_CompraVenta = c.lado;
+        s().GLO_SubdiarioIva = c.subdiario;
+        liquidacion::LiquidacionHaciendaAGrabar l = registro();
+        l.montoGravado = c.gravado;
+        l.renglones = {renglon(1, 5, 3, 100, 10, 30, "N"), c.linea};
+        // Instalments on different dates, the first one not the earliest.
+        l.plan.Cuotas[0].Vencimiento = "20/04/2024";
+        grabar(l);
+        const std::string de =
+            std::string(" FROM IETIPOSENTRETEN WHERE PRR_CODCOMRETENCION = '") + c.codigo + "'";
+        prueba::EsperarValores(
+            *admin, {
+                        {"one register line", "SELECT COUNT(*) FROM IETIPOSENTRETEN", "1"},
+                        {"its kind", "SELECT PRR_TIPCOMRETENCION" + de, c.tipo},
+                        {"its VAT month", "SELECT PRR_ANIOMES" + de, c.mes},
+                        {"its date", "SELECT PRR_FECHAVENCIMIENTO" + de, c.fecha},
+                        {"its base", "SELECT PRR_BASERETENCION" + de, c.base},
+                        {"its rate", "SELECT PRR_TASA" + de, c.tasa},
+                        {"no non-taxable minimum", "SELECT PRR_MINIMONOIMPONIBLE" + de, "0"},
+                        {"the tax items of the code",
+                         std::string("SELECT COUNT(*) FROM IECTASCTESIM WHERE DIM_CODCOMCONIMPOSITIV = '") +
+                             c.codigo + "'",
+                         std::to_string(c.impuestos)},
+                    });
+    }
+}
+
+// What is checked before anything is written, against a VAT book whose last closed month is no
+// month: a settlement that places nothing in a VAT period saves; one with a register line or an
+// entry is refused naming the setting; a plan of the other sign or whose currency column does not
+// add up is refused; a book that gives no number stops the save. Nothing is written by a refusal.
+TEST_P(HaciendaValoresGrabados, WhatIsCheckedBeforeAnythingIsWritten) {
+    const std::string ventas =
+        "En Parámetros, el último período cerrado del Subdiario de IVA Ventas (PAR_GEN_ANIOMESIVAVENTAS) no "
+        "es "
+        "un período aaaamm: \"abcdef\"";
+    const std::string compras =
+        "En Parámetros, el último período cerrado del Subdiario de IVA Compras (PAR_GEN_ANIOMESIVACOMPRAS) "
+        "no es "
+        "un período aaaamm: \"abcdef\"";
+    using Registro = liquidacion::LiquidacionHaciendaAGrabar;
+    // Its RETIV line of item code 1: any item but a fresh row's 0 is a line.
+    const auto retiv = [](Registro& l) {
+        l.renglones = {renglon(1, 5, 3, 100, 10, 30, "N"), renglon(2, 1, 0, 30, -10, -3, "RETIV")};
+    };
+    struct Caso {
+        const char* nombre;
+        const char* lado;
+        const char* subdiario;
+        std::function<void(Registro&)> preparar;
+        std::string mensaje;      // empty: saved
+        int registro = 0;         // register lines of a saved one
+        const char* baseBE = "";  // the base of its "BE" tax item, when told
+        bool aviso = true;        // refused by the check's own warning (else the save's error box)
+    };
+    const Caso casos[] = {
+        {"a sale's RETIV registers", "V", "V", retiv, ventas},
+        {"a purchase's RETIV registers nothing", "C", "C", retiv, ""},
+        {"a purchase's BE registers", "C", "C", [](Registro&) {}, compras},
+        {"a branch that keeps no entries places nothing in a period", "V", "V",
+         [&](Registro& l) {
+             retiv(l);
+             admin->execute("INSERT INTO IESUCURSALES (SUC_CODIGO, SUC_ASIENTOSMANUALES) VALUES (1, 2)");
+         },
+         ""},
+        {"an installation K writes no register line", "V", "V",
+         [&](Registro& l) {
+             retiv(l);
+             l.instalacionK = true;
+         },
+         ""},
+        {"the entry of an accounting document", "V", "V",
+         [&](Registro& l) {
+             l.renglones = {renglon(1, 5, 3, 100, 10, 30, "N")};
+             s().GLO_DocContable = "LIQHA";
+         },
+         ventas},
+        {"a plan of the other sign", "V", "",
+         [](Registro& l) {
+             l.plan.Cuotas = {{"05/04/2024", *db::Currency::parse("28.5"), *db::Currency::parse("85.5")},
+                              {"05/05/2024", *db::Currency::parse("-9.5"), *db::Currency::parse("-28.5")}};
+         },
+         "Verifique Cuotas de Vencimientos\rCuota 2: -28.50 (en moneda -9.50)"},
+        {"a plan whose currency column does not add up", "V", "",
+         [](Registro& l) { l.plan.Cuotas[1].ImporteMoneda = *db::Currency::parse("9.4"); },
+         "No coincide Total Facturado con Total Vencimientos\rTotal Facturado Moneda: 19.00\rTotal "
+         "Vencimientos Moneda: 18.90"},
+        {"a rate of 0 counts as 1", "V", "",
+         [](Registro& l) {
+             l.cotizacion = "0";
+             for (documents::CuotaVencimiento& c : l.plan.Cuotas) c.ImporteMoneda = c.Importe;
+         },
+         "", 2, "1000"},
+        {"a pre-numbered book that gives 0", "V", "",
+         [&](Registro& l) {
+             l.prenumerado = true;
+             admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = -1 WHERE TCO_TIPO = 'LP'");
+         },
+         "GrabarAltaCabeza\r\rError: (3) - No se obtuvo el número del comprobante", 0, "", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        vaciar();
+        cerrado("abcdef");
+        admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 41 WHERE TCO_TIPO = 'LP'");
+        s().GLO_CompraVenta = c.lado;
+        s().GLO_SubdiarioIva = c.subdiario;
+        s().GLO_DocContable = "";
+        Registro l = registro();
+        c.preparar(l);
+        const bool prenumerado = l.prenumerado;
+        // A check refuses in its own warning, before the save begins: not in the save's error box.
+        if (!c.mensaje.empty() && c.aviso)
+            host_.expectMessage(ui::MsgIcon::Exclamation, c.mensaje, ui::MsgResult::OK, "Atención");
+        else if (!c.mensaje.empty())
+            host_.expectMessage(c.mensaje, ui::MsgResult::OK);
+        s().GLO_Prenumerado = prenumerado;
+        const std::size_t antes = host_.messages().size();
+        const bool ok = grabado(l);
+        s().GLO_Prenumerado = false;
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        EXPECT_EQ(ok, c.mensaje.empty());
+        if (ok) {
+            EXPECT_EQ(host_.messages().size(), antes)
+                << "a save that places nothing in a period says nothing";
+            EXPECT_EQ(filas("PARCIALCABEZA"), 1);
+            EXPECT_EQ(filas("IETIPOSENTRETEN"), c.registro);
+            if (*c.baseBE) {
+                EXPECT_EQ(admin->scalar(impuestoDe("DIM_BASEIMPONIBLE", "B3895")).toCurrency().toString(),
+                          c.baseBE);
+            }
+            continue;
+        }
+        for (const char* t : {"PARCIALCABEZA", "PARCIALRENGLON", "IECTASCTES", "IECTASCTESIM",
+                              "IETIPOSENTRETEN", "AUDITORIA"})
+            EXPECT_EQ(filas(t), 0) << t;
+        EXPECT_EQ(admin->scalar("SELECT MAX(SUN_VALOR) FROM IESUCURSALESNUM").toInt32Or(0), 500);
+    }
+}
+
+// The entry's input line of each accumulator on either side: the account line first, then one per
+// row by its side and logical key; an accumulator the model does not know gives an empty key.
+TEST_P(HaciendaValoresGrabados, TheEntryKeyOfEachAccumulator) {
+    const std::vector<std::string> acumuladores = {
+        "N", "O", "I", "ICER", "A", "P", "PE", "B", "BE", "BCABA", "BECAB", "RETIV", "RETIB", "RETGA", "X"};
+    const std::vector<std::string> ventas = {"DEUDORES_CEREAL",
+                                             "VENTAS",
+                                             "VENTAS_NOGRAVADOS",
+                                             "IVA",
+                                             "IVA",
+                                             "IVA_ACRECENTAMIENTO",
+                                             "IVA_PERCEPCION",
+                                             "IVA_PERCEPCION",
+                                             "IB_PERCEPCION",
+                                             "IB_PERCEPCION",
+                                             "IB_PERCEPCION",
+                                             "IB_PERCEPCION",
+                                             "RETENCION_IVA",
+                                             "RETENCION_INGRESOS_BRUTOS",
+                                             "RETENCION_GANANCIAS",
+                                             ""};
+    std::vector<std::string> compras = ventas;
+    compras[0] = "ACREEDORES_CEREAL";
+    compras[1] = "COMPRAS";
+    compras[2] = "COMPRAS_NOGRAVADOS";
+    for (const auto& [lado, claves] : {std::pair{"V", ventas}, std::pair{"C", compras}}) {
+        SCOPED_TRACE(lado);
+        liquidacion::LiquidacionHaciendaAGrabar l = registro();
+        l.compraVenta = lado;
+        l.renglones.clear();
+        for (const std::string& a : acumuladores)
+            l.renglones.push_back(renglon(1, 5, 1, 10, 10, -10, a.c_str()));
+        l.renglones.back().afectacion = "H";
+        std::vector<std::string> vistas, lados;
+        for (const business::RenglonAsiento& r : liquidacion::LineasAsientoHacienda(s(), l)) {
+            vistas.push_back(r.ASD_CLAVELOGICAMODELO);
+            lados.push_back(r.ASD_COLUMNA);
+        }
+        EXPECT_EQ(vistas, claves);
+        ASSERT_EQ(lados.size(), claves.size());
+        EXPECT_EQ(lados.front(), "H");
+        EXPECT_EQ(lados[1], "D");
+        EXPECT_EQ(lados.back(), "H");
+    }
 }
 
 TEST_P(HaciendaValoresGrabados, RetivBeforeDecember2018RegistersI129) {
