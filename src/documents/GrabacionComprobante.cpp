@@ -158,7 +158,9 @@ std::int32_t NumeradorSucursal(data::Session& s, const char* paso, std::int16_t 
         s, *s.Graba_conexion, data::kBaseDeDatos, "IESUCURSALESNUM", numerador,
         {{"SUN_CODIGO", db::Value(sucursal)}, {"SUN_NUMERADOR", db::Value(numerador)}}, tarea, "SUN_VALOR",
         "SUN_TOPE");
-    if (n < 0) SinNumeroGrabacion(s, paso, que);
+    // 0 is no number anywhere a number is kept (an entry numbered 0 reads as "no entry" and would be
+    // left behind by its voucher's deletion): a counter stored below 0 gives none.
+    if (n < 1) SinNumeroGrabacion(s, paso, que);
     return n;
 }
 

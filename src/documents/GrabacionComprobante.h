@@ -123,7 +123,8 @@ auto PasoGrabacion(data::Session& s, const char* nombre, F&& cuerpo) -> decltype
 [[noreturn]] void SinNumeroAvisadoGrabacion(data::Session& s, const char* paso, const std::string& que);
 
 // The next value of a branch numerator of IESUCURSALESNUM ("NUMERADOR_ASIENTOS",
-// "NUMERADOR_CERTIFICADOS"), drawn on the save connection; none raises error 3.
+// "NUMERADOR_CERTIFICADOS"), drawn on the save connection; none, or a counter stored below 0 that would
+// give 0, raises error 3.
 std::int32_t NumeradorSucursal(data::Session& s, const char* paso, std::int16_t sucursal,
                                const char* numerador, const char* tarea, const char* que);
 

@@ -317,6 +317,20 @@ TEST_P(GrabacionComprobante, TheDebitCreditNoteNumbersOfABranch) {
     }
     EXPECT_EQ(s().ProcesoGrabacion, "GrabarNotas");
     EXPECT_EQ(host_.pendingAnswers(), 0u);
+
+    // A branch's entry counter stored at -1 would give entry 0, which is no entry: it gives none.
+    prueba::fila(
+        *admin, "IESUCURSALESNUM",
+        {{"SUN_CODIGO", i16(1)}, {"SUN_NUMERADOR", Value("NUMERADOR_ASIENTOS")}, {"SUN_VALOR", Value(-1)}});
+    try {
+        documents::NumeradorSucursal(s(), "GrabarAsiento", 1, "NUMERADOR_ASIENTOS", "Numeración de Asientos",
+                                     "el número de asiento");
+        ADD_FAILURE() << "entry 0 was given";
+    } catch (const config::ErrorEjecucion& e) {
+        EXPECT_EQ(e.numero(), 3);
+        EXPECT_STREQ(e.what(), "No se obtuvo el número de asiento");
+    }
+    EXPECT_EQ(s().ProcesoGrabacion, "GrabarAsiento");
 }
 
 // The QR image after the commit: into the voucher's row, the file removed once stored; a voucher

@@ -348,7 +348,6 @@ void GrabarLineasContablesOrdenPago(data::Session& s, const ContablesOrdenPagoAG
                     numerado = documents::NumeradorSucursal(
                         s, kPaso, k.sucursalPago, "NUMERADOR_DEBCRE_BANCARIOS",
                         "Numeración de un Debito/Credito Bancario", kNumeroBancario);
-                    if (numerado < 1) documents::SinNumeroGrabacion(s, kPaso, kNumeroBancario);
                 }
                 ++movimientos;
                 mov.numero =

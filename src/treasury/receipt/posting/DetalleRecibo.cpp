@@ -42,7 +42,6 @@ void movimientoBancario(data::Session& s, const DestinoLineasRecibo& d, const Co
         numerado = documents::NumeradorSucursal(s, kPaso, d.sucursal, "NUMERADOR_DEBCRE_BANCARIOS",
                                                 "Numeración de un Debito/Credito Bancario",
                                                 "el número de débito/crédito bancario");
-        if (numerado < 1) documents::SinNumeroGrabacion(s, kPaso, "el número de débito/crédito bancario");
     }
     m.numero = documents::NumeroMovimientoBancario(tipeado, numerado, d.sucursal, d.caratula,
                                                    static_cast<std::int16_t>(contarMovimiento()));
