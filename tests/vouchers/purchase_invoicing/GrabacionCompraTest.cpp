@@ -481,6 +481,19 @@ TEST_P(GrabacionCompra, TheInternalTaxesSpreadOverTheLines) {
     EXPECT_NEAR(numero(g, 1, RenColImporteImpuestoInterno) + numero(g, 2, RenColImporteImpuestoInterno) +
                     numero(g, 3, RenColImporteImpuestoInterno),
                 29.99, 1e-9);
+    // No difference to the fourth decimal changes nothing, not even a line's third decimal (the grid
+    // shows two); a difference of a hundredth does, each line shown with two.
+    for (const auto& [total, cambia, esperado] :
+         {std::tuple{10.125, false, 10.125}, {10.12504, false, 10.125}, {10.135, true, 10.14}}) {
+        SCOPED_TRACE(total);
+        std::vector<vouchers::RenglonAsientoFacturacion> renglones(2);
+        renglones[0].Cantidad = 1;
+        renglones[0].ImpuestoInterno = 10.125;
+        renglones[1].Cantidad = 1;
+        EXPECT_EQ(vouchers::purchase_invoicing::AjustarImpuestosInternos(renglones, total), cambia);
+        EXPECT_DOUBLE_EQ(renglones[0].ImpuestoInterno, esperado);
+        EXPECT_EQ(renglones[1].ImpuestoInterno, 0);
+    }
 }
 
 // The deletion: a voucher whose later documents cannot be ruled out is not touched; an ordinary one
@@ -532,6 +545,101 @@ TEST_P(GrabacionCompra, TheDeletionAndItsGates) {
         EXPECT_EQ(baja.isNull() ? "" : baja.toDate().dateOnly().ddmmyyyy(),
                   liquidacion ? "01/01/1900" : "20/03/2024");
     }
+}
+
+// A voucher of order lines dated before the application rows came in adds its quantity to the order
+// line's invoiced counter, and its deletion takes it off again. An application row it completes takes
+// the voucher's line in the part the linked document leaves open: beside a remittance ("RG") the
+// invoice part, beside a barter note ("NK", which holds the invoice part) the remito part; the deletion
+// empties that part only, the linked document's part stays. A row that is gone refuses the save.
+TEST_P(GrabacionCompra, TheOrderLinesCountersAndApplicationRows) {
+    prueba::fila(*admin, "PEDIDOSRENGLON",
+                 {{"RPE_TIPOCOMPROBANTE", Value("PE")},
+                  {"RPE_CODIGOCOMPROBANTE", Value("NP")},
+                  {"RPE_LETRACOMPROBANTE", Value("X")},
+                  {"RPE_SUCURSALCOMPROBANTE", Value(i16(1))},
+                  {"RPE_NUMEROCOMPROBANTE", Value(9)},
+                  {"RPE_RENGLON", Value(i16(1))},
+                  {"RPE_CODIGOUENCTA", Value(i16(1))},
+                  {"RPE_CODIGOMAE", Value(100)},
+                  {"RPE_FECHA", Value(db::DateTime::date(2024, 2, 1))}});
+    const auto facturado = [&] {
+        return admin->scalar("SELECT COALESCE(RPE_CANTIDADFACTURADA, 0) FROM PEDIDOSRENGLON").toDoubleOr(-1);
+    };
+    // Application row 7 of the order line with the linked document in part `parte`.
+    const auto aplicacion = [&](const std::string& parte, const char* tipo, const char* codigo) {
+        prueba::fila(*admin, "APLIFACVTAREMITO",
+                     {{"ARF_IDENTIFICACION", Value(7)},
+                      {"TRA_IDENTIFICACION", Value(7)},
+                      {"ARF_CODIGOUEN", Value(i16(1))},
+                      {"ARF_CODIGOMAE", Value(100)},
+                      {"ARF_PEDIDOTIPO", Value("PE")},
+                      {"ARF_PEDIDOCODIGO", Value("NP")},
+                      {"ARF_PEDIDOLETRA", Value("X")},
+                      {"ARF_PEDIDOSUCURSAL", Value(1)},
+                      {"ARF_PEDIDONUMERO", Value(9)},
+                      {"ARF_PEDIDORENGLON", Value(1)},
+                      {parte + "TIPO", Value(tipo)},
+                      {parte + "CODIGO", Value(codigo)},
+                      {parte + "LETRA", Value("R")},
+                      {parte + "SUCURSAL", Value(1)},
+                      {parte + "NUMERO", Value(55)},
+                      {parte + "RENGLON", Value(1)},
+                      {parte + "CANTIDAD", Value(10.0)},
+                      {"ARF_RUBRO", Value("01")},
+                      {"ARF_ARTICULO", Value(15)}});
+    };
+    const auto columna = [&](const std::string& c) {
+        const Value v = admin->scalar("SELECT " + c + " FROM APLIFACVTAREMITO WHERE TRA_IDENTIFICACION = 7");
+        return v.isNull() ? std::string("null") : os::Trim(v.toText());
+    };
+    struct Caso {
+        const char* nombre;
+        const char* vinculado;  // the linked document's type as the application grid shows it
+        std::string parteVinculada, parteComprobante;
+        const char* codigo;
+    };
+    for (const Caso& c : {Caso{"remito", "RG", "ARF_REMITO", "ARF_FACTURA", "RM"},
+                          Caso{"nota de canje", "NK", "ARF_FACTURA", "ARF_REMITO", "NK"}}) {
+        SCOPED_TRACE(c.nombre);
+        limpiar();
+        aplicacion(c.parteVinculada, c.vinculado, c.codigo);
+        vouchers::purchase_invoicing::FacturaCompraAGrabar r = f().ArmarFacturaCompraAGrabar();
+        ASSERT_EQ(r.renglones.size(), 1u);
+        ASSERT_EQ(r.aplicaciones.size(), 1u);
+        r.renglones[0].renglon.fechaImplementacion = "01/01/2025";
+        r.aplicaciones[0].identificacion = 7;
+        r.aplicaciones[0].fila.VinculadoTipo = c.vinculado;
+        vouchers::purchase_invoicing::NumerosFacturaCompra n;
+        ASSERT_TRUE(vouchers::purchase_invoicing::GrabarFacturaCompra(s(), r, n));
+        EXPECT_EQ(facturado(), 10);
+        EXPECT_EQ(filas("APLIFACVTAREMITO"), 1);
+        EXPECT_EQ(columna(c.parteComprobante + "CODIGO"), "FC");
+        EXPECT_EQ(columna(c.parteComprobante + "NUMERO"), "77");
+        EXPECT_EQ(columna(c.parteComprobante + "RENGLON"), "1");
+        EXPECT_EQ(columna(c.parteVinculada + "CODIGO"), c.codigo);
+        EXPECT_EQ(columna("ARF_NKCODIGO"), "null");
+
+        r.modo = "B";
+        r.asientoSucursal = n.asientoSucursal;
+        r.asientoNumero = n.asientoNumero;
+        ASSERT_TRUE(vouchers::purchase_invoicing::GrabarFacturaCompra(s(), r, n));
+        EXPECT_EQ(facturado(), 0);
+        EXPECT_EQ(filas("FACTURACOMPRACABEZA"), 0);
+        EXPECT_EQ(columna(c.parteComprobante + "CODIGO"), "null");
+        EXPECT_EQ(columna(c.parteVinculada + "CODIGO"), c.codigo);
+    }
+
+    limpiar();
+    admin->execute("DELETE FROM AUDITORIA");
+    vouchers::purchase_invoicing::FacturaCompraAGrabar r = f().ArmarFacturaCompraAGrabar();
+    r.aplicaciones[0].identificacion = 99;
+    host_.expectMessage(std::string(kGrabar) + "{?=CALL MODI_APLICFACVTAREMITO", ui::MsgResult::OK);
+    vouchers::purchase_invoicing::NumerosFacturaCompra n;
+    EXPECT_FALSE(vouchers::purchase_invoicing::GrabarFacturaCompra(s(), r, n));
+    EXPECT_EQ(filas("FACTURACOMPRACABEZA") + filas("FACTURACOMPRARENGLON") + filas("IECTASCTES") +
+                  filas("AUDITORIA"),
+              0);
 }
 
 // "&Grabar" as the user presses it: a save that fails keeps the form shown with what was typed (number,
