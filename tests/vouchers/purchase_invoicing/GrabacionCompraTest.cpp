@@ -642,6 +642,55 @@ TEST_P(GrabacionCompra, TheOrderLinesCountersAndApplicationRows) {
               0);
 }
 
+// The journal entry of the voucher: the internal taxes typed on the voucher reach the line's
+// "IMPUESTOS_INTERNOS" line after the spread (the line had less); a branch that posts in dollars keeps
+// the lines in the voucher's currency as the line builder gave them, at the voucher's rate.
+TEST_P(GrabacionCompra, TheJournalEntryAfterTheSpreadInItsCurrency) {
+    asientostest::cargarModelos(*admin);
+    admin->execute(
+        "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
+        "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_CUENTAFISICA) VALUES (1, 'FACVE', 'H', 5, "
+        "'ACREEDORES_POR_COMPRAS', 0, '00001000010000100000000000000000000'), (1, 'FACVE', 'D', 6, "
+        "'COMPRAS', 0, NULL), (1, 'FACVE', 'D', 7, 'IMPUESTOS_INTERNOS', 0, "
+        "'00001000010000100000000000000000000')");
+    s().GLO_DocContable = "FACVE";
+    admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_MONEDAPESOS = 1, PAR_GEN_MONEDADOLARES = 2");
+    s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+    for (const bool dolares : {false, true}) {
+        SCOPED_TRACE(dolares);
+        limpiar();
+        admin->execute("DELETE FROM IECTBASIENTODET");
+        admin->execute("DELETE FROM IECTBASIENTO");
+        admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO");
+        if (dolares) prueba::opcion(*admin, 1, 140, "2");
+        f().FPDSCotizacionDolar.setText(dolares ? "1.25" : "1");
+        f().FPDSImpuestosInternos.setText("50");
+        cuotas("1260");
+        documents::MFRMNovedadesVencimientos& e = documents::EditorVencimientos(s());
+        e.FSPRVencimientos.setText(1, e.ColImporteMoneda, dolares ? "1008" : "1260");
+        vouchers::purchase_invoicing::FacturaCompraAGrabar r = f().ArmarFacturaCompraAGrabar();
+        ASSERT_EQ(r.renglones.size(), 1u);
+        r.renglones[0].asiento.ImpuestoInterno = 40;
+        r.moneda = r.asiento.Moneda = dolares ? 2 : 1;
+        vouchers::purchase_invoicing::NumerosFacturaCompra n;
+        ASSERT_TRUE(vouchers::purchase_invoicing::GrabarFacturaCompra(s(), r, n));
+        for (const auto& [clave, total, enMoneda] :
+             {std::tuple{"IMPUESTOS_INTERNOS", 50.0, dolares ? 40.0 : 50.0},
+              {"ACREEDORES_POR_COMPRAS", 1260.0, dolares ? 1008.0 : 1260.0}}) {
+            SCOPED_TRACE(clave);
+            db::RecordSet d = admin->query(
+                "SELECT * FROM IECTBASIENTODET WHERE ASD_CLAVELOGICAMODELO = ?", {Value(std::string(clave))});
+            ASSERT_FALSE(d.eof());
+            EXPECT_EQ(d["ASD_TOTAL"].toDoubleOr(0), total);
+            EXPECT_EQ(d["ASD_CODIGOMONEDA"].toInt32Or(0), dolares ? 2 : 1);
+            EXPECT_EQ(d["ASD_TOTALMONEDA"].toDoubleOr(0), enMoneda);
+            EXPECT_EQ(d["ASD_CAMBIOMONEDA"].toDoubleOr(0), dolares ? 1.25 : 1);
+            d.moveNext();
+            EXPECT_TRUE(d.eof());
+        }
+    }
+}
+
 // "&Grabar" as the user presses it: a save that fails keeps the form shown with what was typed (number,
 // entry and the button usable) and leaves nothing; pressed again it saves, hides and answers True.
 TEST_P(GrabacionCompra, AFailedSaveKeepsTheFormAsTyped) {
