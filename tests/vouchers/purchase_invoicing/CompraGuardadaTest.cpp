@@ -104,6 +104,7 @@ TEST_P(CompraGuardada, ThePerceptionRegisterRows) {
         double base, tasa, importe;
         const char* fecha;
         int postal;
+        const char* subtotal = "1000";
     };
     admin->execute("INSERT INTO IEEMPRESA (EMP_NOMBRE, EMP_PIBRIMPINT) VALUES ('Acopios', 1)");
     s().GLO_EmpresaIE = admin->query("SELECT * FROM IEEMPRESA");
@@ -145,6 +146,8 @@ TEST_P(CompraGuardada, ThePerceptionRegisterRows) {
          0.57,
          "05/04/2024",
          2000},
+        // A subtotal of 1 is a subtotal: the rate is the perception against it.
+        {"subtotal de 1", "C3895", "0", "0.02", {}, 1, 2, 0.02, "05/04/2024", 1900, "1"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -153,6 +156,7 @@ TEST_P(CompraGuardada, ThePerceptionRegisterRows) {
         f().FPDSPercIVa.setText(c.percIva);
         f().FPDSPercIIBB.setText(c.percIIBB);
         if (!c.percepciones.empty()) jurisdicciones(c.percepciones);
+        f().FPDSSubtotal.setText(c.subtotal);
         f().LOC_ClaveImpuesto = c.clave;
         ASSERT_TRUE(documents::GrabarEnTransaccion(s(), [&] { return f().GrabarRetencionesMensuales(); }));
         db::RecordSet r = admin->query("SELECT * FROM IETIPOSENTRETEN");

@@ -630,6 +630,23 @@ TEST_P(GrabacionCompra, TheOrderLinesCountersAndApplicationRows) {
         EXPECT_EQ(columna(c.parteVinculada + "CODIGO"), c.codigo);
     }
 
+    // A deletion whose application row is gone meanwhile stops with the writer's box and keeps the
+    // voucher.
+    {
+        limpiar();
+        vouchers::purchase_invoicing::FacturaCompraAGrabar r = f().ArmarFacturaCompraAGrabar();
+        vouchers::purchase_invoicing::NumerosFacturaCompra n;
+        ASSERT_TRUE(vouchers::purchase_invoicing::GrabarFacturaCompra(s(), r, n));
+        r.aplicaciones[0].identificacion =
+            admin->scalar("SELECT MAX(ARF_IDENTIFICACION) FROM APLIFACVTAREMITO").toInt32Or(0);
+        admin->execute("DELETE FROM APLIFACVTAREMITO");
+        r.modo = "B";
+        host_.expectMessage(std::string(kGrabar) + "{?=CALL Baja_APLIFACVTAREMITO", ui::MsgResult::OK);
+        EXPECT_FALSE(vouchers::purchase_invoicing::GrabarFacturaCompra(s(), r, n));
+        EXPECT_EQ(filas("FACTURACOMPRACABEZA"), 1);
+        EXPECT_EQ(filas("IECTASCTES"), 1);
+    }
+
     limpiar();
     admin->execute("DELETE FROM AUDITORIA");
     vouchers::purchase_invoicing::FacturaCompraAGrabar r = f().ArmarFacturaCompraAGrabar();
@@ -678,8 +695,8 @@ TEST_P(GrabacionCompra, TheJournalEntryAfterTheSpreadInItsCurrency) {
              {std::tuple{"IMPUESTOS_INTERNOS", 50.0, dolares ? 40.0 : 50.0},
               {"ACREEDORES_POR_COMPRAS", 1260.0, dolares ? 1008.0 : 1260.0}}) {
             SCOPED_TRACE(clave);
-            db::RecordSet d = admin->query(
-                "SELECT * FROM IECTBASIENTODET WHERE ASD_CLAVELOGICAMODELO = ?", {Value(std::string(clave))});
+            db::RecordSet d = admin->query("SELECT * FROM IECTBASIENTODET WHERE ASD_CLAVELOGICAMODELO = ?",
+                                           {Value(std::string(clave))});
             ASSERT_FALSE(d.eof());
             EXPECT_EQ(d["ASD_TOTAL"].toDoubleOr(0), total);
             EXPECT_EQ(d["ASD_CODIGOMONEDA"].toInt32Or(0), dolares ? 2 : 1);
@@ -688,6 +705,32 @@ TEST_P(GrabacionCompra, TheJournalEntryAfterTheSpreadInItsCurrency) {
             d.moveNext();
             EXPECT_TRUE(d.eof());
         }
+    }
+}
+
+// The sales book's gross-income perception: its tax item's base and its register row's take the
+// internal taxes in when the company says so (EMP_PIBRIMPINT 1), not when the company leaves it empty.
+TEST_P(GrabacionCompra, TheGrossIncomeBaseWithTheInternalTaxes) {
+    s().GLO_SubdiarioIva = "V";
+    for (const auto& [incluye, base] : {std::pair{Value(1), 1050.0}, {Value(), 1000.0}}) {
+        SCOPED_TRACE(incluye.isNull() ? "vacio" : "1");
+        limpiar();
+        admin->execute("DELETE FROM IEEMPRESA");
+        admin->execute("INSERT INTO IEEMPRESA (EMP_NOMBRE, EMP_PIBRIMPINT) VALUES ('Acopios', ?)", {incluye});
+        s().GLO_EmpresaIE = admin->query("SELECT * FROM IEEMPRESA");
+        f().FPDSImpuestosInternos.setText("50");
+        f().FPDSPercIIBB.setText("20");
+        ASSERT_TRUE(grabar());
+        EXPECT_EQ(admin
+                      ->scalar("SELECT DIM_BASEIMPONIBLE FROM IECTASCTESIM WHERE DIM_CODCOMCONIMPOSITIV = "
+                               "'B3895'")
+                      .toDoubleOr(0),
+                  base);
+        EXPECT_EQ(admin
+                      ->scalar("SELECT PRR_BASERETENCION FROM IETIPOSENTRETEN WHERE PRR_CODCOMRETENCION = "
+                               "'D3895'")
+                      .toDoubleOr(0),
+                  base);
     }
 }
 
