@@ -89,6 +89,39 @@ TEST_P(CompraGuardada, TheJournalEntryLines) {
     }
 }
 
+// The jurisdictions of the voucher's journal model, one row each in the order of their accounts, its
+// description, no amount and its logical key: the amount typed on a row posts under that key, a row
+// left at 0 posts nothing.
+TEST_P(CompraGuardada, TheJurisdictionsOfTheJournalModel) {
+    for (const auto& [secuencia, clave, cuenta, descripcion] :
+         {std::tuple{4, "IB_PERCEPCION_02000", "2", "Ciudad"}, {5, "IB_PERCEPCION_01900", "1", "Provincia"}})
+        prueba::fila(*admin, "IECTBDOCCONTABLESMOD",
+                     {{"CTM_SUCURSAL", Value(i16(1))},
+                      {"CTM_CODIGO", Value("FAC")},
+                      {"CTM_COLUMNA", Value("D")},
+                      {"CTM_NROSECUENCIA", Value(i16(secuencia))},
+                      {"CTM_CLAVELOGICA", Value(clave)},
+                      {"CTM_CUENTAFISICA", Value(cuenta)},
+                      {"CTM_DESCRIPCION", Value(descripcion)}});
+    s().GLO_DocContable = "FAC";
+    f().CargarPercepcionesIIBB();
+    ui::Grid& p = f().FSPRPercepciones;
+    ASSERT_EQ(p.maxRows(), 2);
+    const std::vector<std::vector<std::string>> esperadas = {{"Provincia", "0.00", "IB_PERCEPCION_01900"},
+                                                             {"Ciudad", "0.00", "IB_PERCEPCION_02000"}};
+    for (int fila = 1; fila <= 2; ++fila)
+        EXPECT_EQ((std::vector<std::string>{p.text(fila, ComPercDescripcion), p.text(fila, ComPercImporte),
+                                            p.text(fila, ComPercClave)}),
+                  esperadas[static_cast<std::size_t>(fila - 1)])
+            << "fila " << fila;
+    EXPECT_TRUE(f().SCMDPercIIBB.enabled());
+    p.setText(2, ComPercImporte, "30");
+    f().FPDSPercIIBB.setText("30");
+    f().FPDSTotal.setText("1240");
+    EXPECT_EQ(lineasAsiento(), (std::vector<std::string>{"H ACREEDORES_POR_COMPRAS 1240", "D COMPRAS 1000",
+                                                         " IVA 210", " IB_PERCEPCION_02000 30"}));
+}
+
 // The register rows: a VAT perception of 21 on 1000 ("D") is one "E3337" row of base 1000 and rate
 // 2.10 dated at the VAT date; a credit note's gross-income perception "C3895" is dated at the first
 // due date; of two jurisdictions one at 0 writes one row with the other's postal code and the subtotal

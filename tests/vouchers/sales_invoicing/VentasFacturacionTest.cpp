@@ -1785,6 +1785,89 @@ TEST_P(VentasFacturacion, ThePerceptionRows) {
         EXPECT_DOUBLE_EQ(f->BasePercepcionIIBB, 210);
         EXPECT_EQ(f->FPDSImpuestosInternos.text(), "10.00");
     }
+    {
+        SCOPED_TRACE("situacion 4");  // the additional rate; none on the tax row rates 0
+        admin->execute("UPDATE IMPUESTOS SET ITO_TASAADICIONAL = 1.5 WHERE ITO_CODIGOIMPUESTO = 2");
+        admin->execute(
+            "UPDATE MAESTROCUENTAS SET MAE_SITUACIONIVA = 4, MAE_VENCEPERCIIBB3895ALT = NULL WHERE "
+            "MAE_CODIGO = 100");
+        auto f = formularioRenglones(s(), *admin, true, {{"1", "200", "21", "0"}});
+        f->FPDTFecha.setText(kFecha.ddmmyyyy());
+        f->CargarPercepciones();
+        f->CalcularAlicuotasPercepciones();
+        EXPECT_DOUBLE_EQ(tasa(*f, 1), 0);  // the City
+        EXPECT_DOUBLE_EQ(tasa(*f, 2), 1.5);
+    }
+}
+
+// A stored invoice's perceptions on its model's rows: Buenos Aires ("B3895") on its row with the
+// minimum its register line kept, the City ("B939"), which the model lacks, on a row of its own with
+// the minimum of the customer's tax row, a model row the voucher did not perceive at 0; the base in
+// pesos at the voucher's rate (a rate of 0 taken as 1).
+TEST_P(VentasFacturacion, AStoredInvoicesPerceptions) {
+    facturaGuardada("DA", "FV", 7, 1);
+    for (const auto& [impuesto, minimo] : {std::pair{2, 100.0}, {13, 50.0}})
+        prueba::fila(*admin, "IMPUESTOS",
+                     {{"ITO_CODIGOIMPUESTO", Value(i16(impuesto))},
+                      {"ITO_CODIGO", Value(i16(1))},
+                      {"ITO_PORCENTAJE", Value(db::Currency::fromDouble(3))},
+                      {"ITO_MONTO", Value(db::Currency::fromDouble(minimo))}});
+    admin->execute(
+        "UPDATE MAESTROCUENTAS SET MAE_CODIGOPERCIIBB3895 = 1, MAE_CODIGOPERCIIBBCABA = 1 WHERE MAE_CODIGO = "
+        "100");
+    for (const auto& [secuencia, clave, descripcion] :
+         {std::tuple{5, "IB_PERCEPCION_002_0000_B1900", "Buenos Aires"},
+          {6, "IB_PERCEPCION_901_0000_C2000", "Santa Fe"}})
+        prueba::fila(*admin, "IECTBDOCCONTABLESMOD",
+                     {{"CTM_SUCURSAL", Value(i16(1))},
+                      {"CTM_CODIGO", Value("FAV")},
+                      {"CTM_COLUMNA", Value("H")},
+                      {"CTM_NROSECUENCIA", Value(i16(secuencia))},
+                      {"CTM_CLAVELOGICA", Value(clave)},
+                      {"CTM_DESCRIPCION", Value(descripcion)}});
+    for (const auto& [codigo, total, tasa, base] :
+         {std::tuple{"B3895", 6.0, 3.0, 100.0}, {"B939", 1.5, 1.5, 50.0}})
+        prueba::fila(*admin, "IECTASCTESIM",
+                     {{"DIM_CODIGOUEN", Value(i16(1))},
+                      {"DIM_CODIGOMAE", Value(100)},
+                      {"DIM_TIPOCONCTACTE", Value("DA")},
+                      {"DIM_CONCEPTOCTACTE", Value("FV")},
+                      {"DIM_LETRACBANTE", Value("A")},
+                      {"DIM_PUNTOVENTACBANTE", Value(i16(1))},
+                      {"DIM_NUMEROCBANTE", Value(7)},
+                      {"DIM_FECHACBANTE", Value(kFecha)},
+                      {"DIM_IMPUESTO", Value(i16(2))},
+                      {"DIM_CODCOMCONIMPOSITIV", Value(codigo)},
+                      {"DIM_TOTALIMPUESTO", Value(total)},
+                      {"DIM_TASA", Value(tasa)},
+                      {"DIM_BASEIMPONIBLE", Value(base)}});
+    clave("C", "DA", "FV", 7, 100);
+    s().GLO_LetraComprobante = "A";
+    prueba::fila(*admin, "IETIPOSENTRETEN",
+                 {{"PRR_CLAVEMOVIMIENTO", Value(business::ClaveMovimiento(business::ClaveDeSesion(s())))},
+                  {"PRR_TIPCOMRETENCION", Value("CB")},
+                  {"PRR_CODCOMRETENCION", Value("B3895")},
+                  {"PRR_MINIMONOIMPONIBLE", Value(150.0)}});
+    for (const auto& [cambio, provincia, ciudad] :
+         {std::tuple{2.0, "200.00", "100.00"}, {0.0, "100.00", "50.00"}}) {
+        SCOPED_TRACE(cambio);
+        admin->execute("UPDATE FACTURAVENTACABEZA SET FVE_MONEDA = 2, FVE_CAMBIO = ?", {Value(cambio)});
+        abrir({{"PrimeraActivacion", Value(true)}}, [&](F& f) {
+            ui::Grid& p = f.FSPRPercepciones;
+            ASSERT_EQ(p.maxRows(), 3);
+            const std::vector<std::vector<std::string>> esperadas = {
+                {"Buenos Aires", "6.00", "IB_PERCEPCION_002_0000_B1900", "3.00", provincia, "150.00"},
+                {"Santa Fe", "0.00", "IB_PERCEPCION_901_0000_C2000", "0.00", "0.00", "0.00"},
+                {"B939", "1.50", "", "1.50", ciudad, "50.00"}};
+            for (int fila = 1; fila <= 3; ++fila) {
+                std::vector<std::string> vista;
+                for (int col = PercColDescripcion; col <= PercColMinimo; ++col)
+                    vista.push_back(p.text(fila, col));
+                EXPECT_EQ(vista, esperadas[static_cast<std::size_t>(fila - 1)]) << "fila " << fila;
+            }
+            EXPECT_TRUE(f.SCMDPercIIBB.enabled());
+        });
+    }
 }
 
 // "&Vencimientos": nothing opens for a TOTAL of 0; the applied vouchers reload after the period
