@@ -1,8 +1,15 @@
 // CLS_SQLADO on both engines: calls prepared in the argument list, reads, commands, the ADO save and
 // the exact texts of its boxes.
+#include "data/Bloqueos.h"
 #include "data/CLS_SQLADO.h"
 #include "data/Errores.h"
+#include "platform/db/Error.h"
+#include "platform/db/TextTooLong.h"
+#include "platform/db/Value.h"
 #include "tests/data/Prueba.h"
+
+#include <memory>
+#include <system_error>
 
 namespace {
 
@@ -226,5 +233,73 @@ TEST_P(Gateway, ConnectErrorsReachTheCallerWithoutABox) {
 }
 
 ORV_ON_BOTH_ENGINES(Gateway);
+
+// Each failure's number on both paths and its words in a box: the program's own (Spanish) in the text,
+// an engine's or the system's as the detail.
+TEST(Errores, EachFailureHasItsNumberAndItsWords) {
+    using E = std::shared_ptr<const std::exception>;
+    const db::LockTimeout tomado("database is locked", "clientes", "");
+    const std::string repetida =
+        "Ya existe un registro grabado con la misma identificación en la tabla CLIENTES.\r\nNo se grabó "
+        "nada.";
+    struct Caso {
+        const char* nombre;
+        E error;
+        std::int32_t ado, rdo;
+        std::string propias, delMotor;
+    } casos[] = {
+        {"propio", std::make_shared<config::ErrorEjecucion>(91, "Sin objeto", "detalle"), 91, 91,
+         "Sin objeto", "detalle"},
+        {"tomado", std::make_shared<db::LockTimeout>(tomado), data::kErrorTiempoAgotado, data::kErrorRdo,
+         data::TextoRegistroTomado(tomado), "database is locked"},
+        {"repetida", std::make_shared<db::DuplicateKey>("UNIQUE constraint failed", "CLIENTES"),
+         data::kErrorIntegridad, data::kErrorRdo, repetida, "UNIQUE constraint failed"},
+        {"dañada", std::make_shared<db::CorruptDatabase>(db::CorruptDatabase::empty("/x/base.db")),
+         data::kErrorComando, data::kErrorRdo, db::CorruptDatabase::empty("/x/base.db").what(), ""},
+        {"texto inválido", std::make_shared<db::InvalidText>(2, true), data::kErrorParametros,
+         data::kErrorRdo, db::InvalidText(2, true).what(), ""},
+        {"texto largo", std::make_shared<db::TextTooLong>("CLIENTES", "NOMBRE", 30), data::kErrorParametros,
+         data::kErrorRdo, db::TextTooLong("CLIENTES", "NOMBRE", 30).what(), ""},
+        {"entero grande", std::make_shared<db::IntegerOutOfRange>("CLIENTES", "CODIGO", 32767),
+         data::kErrorParametros, data::kErrorRdo, db::IntegerOutOfRange("CLIENTES", "CODIGO", 32767).what(),
+         ""},
+        {"negativa", std::make_shared<db::ProcedureRefusal>(db::ErrorKind::General, "El número ya fue usado"),
+         data::kErrorComando, data::kErrorRdo, "El número ya fue usado", ""},
+        {"valor rechazado", std::make_shared<db::ValueRefused>("Valor inválido en Kilos"),
+         config::kErrorTiposNoCoinciden, config::kErrorTiposNoCoinciden, "Valor inválido en Kilos", ""},
+        {"conversión", std::make_shared<db::ConversionError>("not a number"), config::kErrorTiposNoCoinciden,
+         config::kErrorTiposNoCoinciden, "", "not a number"},
+        {"motor", std::make_shared<db::Error>(db::ErrorKind::NotFound, "no such table: X"),
+         data::kErrorNoExiste, data::kErrorRdo, "", "no such table: X"},
+        {"argumentos", std::make_shared<db::Error>(db::ErrorKind::BadArgument, "bad"), data::kErrorParametros,
+         data::kErrorRdo, "", "bad"},
+        {"conexión", std::make_shared<db::Error>(db::ErrorKind::Connection, "gone"), data::kErrorConexion,
+         data::kErrorRdo, "", "gone"},
+        {"sistema", std::make_shared<std::system_error>(std::make_error_code(std::errc::io_error), "write"),
+         data::kErrorComando, data::kErrorComando, "",
+         std::system_error(std::make_error_code(std::errc::io_error), "write").what()},
+        {"otra", std::make_shared<std::runtime_error>("Falta el archivo"), data::kErrorComando,
+         data::kErrorComando, "Falta el archivo", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(data::NumeroErrorADO(*c.error), c.ado);
+        EXPECT_EQ(data::NumeroErrorRDO(*c.error), c.rdo);
+        const data::PalabrasError p = data::PalabrasDe(*c.error);
+        EXPECT_EQ(p.propias, c.propias);
+        EXPECT_EQ(p.delMotor, c.delMotor);
+        // Raised again: the same words under the number given.
+        const config::ErrorEjecucion otra = data::ErrorDe(*c.error, 5);
+        EXPECT_EQ(otra.numero(), 5);
+        EXPECT_EQ(otra.descripcion(), c.propias);
+        EXPECT_EQ(otra.detalle(), c.delMotor);
+        // After what failed: the program's words on a line of their own, nothing when all are the engine's.
+        EXPECT_EQ(p.tras("\r\n"), c.propias.empty() && !c.delMotor.empty() ? "" : "\r\n" + c.propias);
+    }
+    EXPECT_EQ((data::PalabrasError{"Falta", "disk"}).tras(": "), ": Falta");
+    EXPECT_EQ((data::PalabrasError{"", ""}).tras(": "), ": ");
+    EXPECT_EQ(data::TextoClaveRepetida(""),
+              "Ya existe un registro grabado con la misma identificación.\r\nNo se grabó nada.");
+}
 
 }  // namespace

@@ -326,6 +326,39 @@ TEST(CargarInis, AFileThatCannotBeReadNamesItsFault) {
     std::filesystem::remove_all(dir);
 }
 
+// The fault of a file's form at its edges: a CR alone is a fault only where a line follows it, and a NUL
+// is named by its line.
+TEST(SistemaIni, TheFormOfAFileAtItsEdges) {
+    using namespace std::string_view_literals;
+    const std::string kCr =
+        "Las líneas del archivo Sistema.ini terminan con CR sin LF; guárdelo con fin de línea CR LF "
+        "(Windows) o "
+        "LF.";
+    const auto nulo = [](int linea) {
+        return "El archivo Sistema.ini tiene un carácter nulo (NUL) en la línea " + std::to_string(linea) +
+               "; quítelo y guarde el archivo como texto ANSI o UTF-8.";
+    };
+    const struct {
+        std::string_view bytes;
+        std::string falla;
+    } casos[] = {
+        {"", ""},
+        {"[SQL]\r\nVersion=80\r\n", ""},
+        {"[SQL]\r\nVersion=80", ""},
+        {"[SQL]\r\nVersion=80\r", ""},  // the last line's CR has no line after it
+        {"\r", ""},
+        {"\rVersion=80", kCr},
+        {"[SQL]\rVersion=80\r\n", kCr},
+        {"[SQL]\r\nVersion=80\r[PATHS]", kCr},
+        {"\0[SQL]"sv, nulo(1)},
+        {"[SQL]\nVersion=8\0"sv, nulo(2)},
+        {"[SQL]\r\n\r\nVersion=\0\r\n"sv, nulo(3)},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(config::FallaFormaSistemaIni(c.bytes), c.falla)
+            << ::testing::PrintToString(std::string(c.bytes));
+}
+
 TEST(SistemaIni, OlderSqlLayoutIsSeventyOrEmpty) {
     const std::pair<const char*, bool> casos[] = {
         {"70", true}, {"", true}, {"80", false}, {"2019", false}, {"070", false}};

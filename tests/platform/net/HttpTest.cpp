@@ -5,13 +5,16 @@
 #include <atomic>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
 
 namespace {
 
-// An HTTP/1.1 server that keeps each connection open and echoes every request's SOAPAction.
+// An HTTP/1.1 server that keeps each connection open and echoes every request's SOAPAction and
+// Content-Type (a SOAP 1.1 peer refuses a body not announced as XML).
 class KeepAliveServer {
   public:
     KeepAliveServer()
@@ -29,7 +32,7 @@ class KeepAliveServer {
         auto requestLine = c.readLine();
         if (!requestLine) return false;
         std::size_t length = 0;
-        std::string action;
+        std::string action, type;
         while (auto line = c.readLine()) {
             if (line->empty()) break;
             std::string lower = *line;
@@ -37,10 +40,11 @@ class KeepAliveServer {
                            [](unsigned char ch) { return std::tolower(ch); });
             if (lower.rfind("content-length:", 0) == 0) length = std::stoul(line->substr(15));
             if (lower.rfind("soapaction:", 0) == 0) action = line->substr(12);
+            if (lower.rfind("content-type:", 0) == 0) type = line->substr(14);
         }
         if (!c.readExact(length)) return false;
         ++requests;
-        std::string body = "<r>" + action + "</r>";
+        std::string body = "<r t=\"" + type + "\">" + action + "</r>";
         return c.write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " +
                        std::to_string(body.size()) + "\r\n\r\n" + body);
     }
@@ -55,7 +59,8 @@ TEST(HttpSession, KeepsOneConnectionForARunOfCalls) {
     for (int i = 0; i < 5; ++i) {
         auto response = session.postSoap(server.url(), "http://ar.gov.afip.dif.FEV1/FEDummy", "<x/>");
         EXPECT_EQ(response.status, 200);
-        EXPECT_EQ(response.body, "<r>\"http://ar.gov.afip.dif.FEV1/FEDummy\"</r>");
+        EXPECT_EQ(response.body,
+                  "<r t=\"text/xml; charset=utf-8\">\"http://ar.gov.afip.dif.FEV1/FEDummy\"</r>");
         EXPECT_EQ(response.contentType, "text/xml");
     }
     EXPECT_EQ(server.requests, 5);
@@ -88,20 +93,27 @@ TEST(HttpSession, AnAnswerPastTheSizeBoundIsRefused) {
         }
         c.write("0\r\n\r\n");
     });
+    // The default bound, and one set by the caller that is not whole megabytes (named in bytes).
+    constexpr std::size_t kMax = net::kMaxAnswerBytes, kSmall = 1000;
     struct Caso {
-        std::size_t size;
+        std::size_t limit, size;
         bool chunked, taken;
     } casos[] = {
-        {net::kMaxAnswerBytes - 1, false, true},  {net::kMaxAnswerBytes, false, true},
-        {net::kMaxAnswerBytes + 1, false, false}, {net::kMaxAnswerBytes, true, true},
-        {net::kMaxAnswerBytes + 1, true, false},  {std::size_t{200} * 1024 * 1024, true, false},
+        {kMax, kMax - 1, false, true},      {kMax, kMax, false, true},
+        {kMax, kMax + 1, false, false},     {kMax, kMax, true, true},
+        {kMax, kMax + 1, true, false},      {kMax, std::size_t{200} * 1024 * 1024, true, false},
+        {kSmall, kSmall - 1, false, true},  {kSmall, kSmall, false, true},
+        {kSmall, kSmall + 1, false, false}, {kSmall, kSmall, true, true},
+        {kSmall, kSmall + 1, true, false},
     };
     net::HttpOptions options;
     options.timeout = 20s;
     for (const Caso& k : casos) {
-        SCOPED_TRACE(std::to_string(k.size) + (k.chunked ? " en partes" : ""));
+        SCOPED_TRACE(std::to_string(k.size) + (k.chunked ? " en partes" : "") + " / " +
+                     std::to_string(k.limit));
         size = k.size;
         chunked = k.chunked;
+        options.maxAnswerBytes = k.limit;
         try {
             const auto response = net::postSoap(server.url("http", "/service.asmx"), "", "<x/>", options);
             EXPECT_TRUE(k.taken);
@@ -109,12 +121,51 @@ TEST(HttpSession, AnAnswerPastTheSizeBoundIsRefused) {
         } catch (const net::TransportError& e) {
             EXPECT_FALSE(k.taken) << e.what();
             EXPECT_EQ(e.failure(), net::TransportFailure::TooLarge);
-            EXPECT_EQ(
-                std::string(e.what()),
-                "La respuesta de 127.0.0.1 supera los 8 MB que admite una respuesta: se dejó de recibirla "
-                "sin leerla");
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("La respuesta de 127.0.0.1 supera los ") +
+                          (k.limit == kMax ? "8 MB" : "1000 bytes") +
+                          " que admite una respuesta: se dejó de recibirla sin leerla");
         }
     }
+}
+
+// A call that fails names the server as the user wrote it (not the user name before an @, with an
+// IPv6 address kept in its brackets) and keeps libcurl's own detail (the port it tried). Only HTTP and
+// HTTPS are spoken: a settings file naming another scheme never reads a local file or a share.
+TEST(HttpSession, AFailedCallNamesTheServer) {
+    testnet::RefusingPort refusing;
+    const std::string port = std::to_string(refusing.port());
+    const auto local = std::filesystem::temp_directory_path() / ("orv-http-" + port + ".xml");
+    std::ofstream(local) << "<r/>";
+    struct Caso {
+        std::string url;
+        net::TransportFailure failure;
+        std::string starts, holds;
+    } casos[] = {
+        {"http://127.0.0.1:" + port + "/ws", net::TransportFailure::Unreachable,
+         "No se pudo conectar con el servidor 127.0.0.1 (", port},
+        {"http://agente@127.0.0.1:" + port + "/ws", net::TransportFailure::Unreachable,
+         "No se pudo conectar con el servidor 127.0.0.1 (", port},
+        {"http://[::1]:" + port + "/ws", net::TransportFailure::Unreachable,
+         "No se pudo conectar con el servidor [::1] (", port},
+        {"file://" + local.string(), net::TransportFailure::Other, "Falló la comunicación con  (", ""},
+        {"ftp://127.0.0.1:" + port + "/x", net::TransportFailure::Other,
+         "Falló la comunicación con 127.0.0.1 (", ""},
+    };
+    net::HttpOptions options;
+    options.timeout = 5s;
+    for (const Caso& k : casos) {
+        try {
+            const auto response = net::postSoap(k.url, "", "<x/>", options);
+            ADD_FAILURE() << k.url << " answered " << response.status << ": " << response.body;
+        } catch (const net::TransportError& e) {
+            const std::string text = e.what();
+            EXPECT_EQ(e.failure(), k.failure) << k.url << ": " << text;
+            EXPECT_EQ(text.rfind(k.starts, 0), 0u) << k.url << ": " << text;
+            EXPECT_NE(text.find(k.holds, k.starts.size()), std::string::npos) << k.url << ": " << text;
+        }
+    }
+    std::filesystem::remove(local);
 }
 
 }  // namespace

@@ -53,9 +53,77 @@ TEST(Utf8, ValidityLengthAndPrefix) {
     EXPECT_FALSE(os::isValidUtf8("A\xF1o"));
     EXPECT_FALSE(os::isValidUtf8("\xC0\xAF"));      // overlong
     EXPECT_FALSE(os::isValidUtf8("\xED\xA0\x80"));  // surrogate
+    // The ends of the three- and four-byte ranges.
+    EXPECT_TRUE(os::isValidUtf8("\xE0\xA0\x80"));       // U+0800
+    EXPECT_TRUE(os::isValidUtf8("\xF0\x90\x80\x80"));   // U+10000
+    EXPECT_TRUE(os::isValidUtf8("\xF4\x8F\xBF\xBF"));   // U+10FFFF
+    EXPECT_FALSE(os::isValidUtf8("\xF0\x8F\xBF\xBF"));  // overlong
+    EXPECT_FALSE(os::isValidUtf8("\xF4\x90\x80\x80"));  // past U+10FFFF
+    EXPECT_FALSE(os::isValidUtf8("\xF0\x9F\x41\x80"));  // its third byte is no continuation
+    // A field cut inside a character: the byte after the view is never read.
+    const std::string whole = "\xC3\x80";
+    EXPECT_FALSE(os::isValidUtf8(std::string_view(whole.data(), 1)));
     EXPECT_EQ(os::utf8Length("Año"), 3u);
     EXPECT_EQ(os::utf8Prefix("Año€x", 4), "Año€");
     EXPECT_EQ(os::utf8Prefix("ab", 5), "ab");
+}
+
+// Bytes from outside kept up to a count of characters, each byte that starts no valid sequence
+// standing as one U+FFFD; `cut` says whether anything was left behind.
+TEST(Utf8, RepairedPrefixKeepsWellFormedCharacters) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    struct Case {
+        std::string bytes;
+        std::size_t count;
+        std::string kept;
+        bool cut;
+    } cases[] = {
+        {"", 3, "", false},
+        {"abc", 3, "abc", false},
+        {"abcd", 3, "abc", true},
+        {"ab", 0, "", true},
+        {"Año€x", 4, "Año€", true},
+        {"A\xF1o", 3, "A" + fffd + "o", false},                     // a Windows byte
+        {"\xF4\x90\x80\x80", 4, fffd + fffd + fffd + fffd, false},  // past U+10FFFF
+        {"\xF0\x9F\x98\x80!", 1, "\xF0\x9F\x98\x80", true},         // one character of four bytes
+        {"a\xC3", 5, "a" + fffd, false},                            // cut sequence
+    };
+    for (const auto& c : cases) {
+        bool cut = !c.cut;
+        EXPECT_EQ(os::utf8RepairedPrefix(c.bytes, c.count, &cut), c.kept)
+            << ::testing::PrintToString(c.bytes);
+        EXPECT_EQ(cut, c.cut) << ::testing::PrintToString(c.bytes);
+    }
+    // A field cut out of a longer buffer: nothing past its end is read or kept.
+    const std::string buffer = "ab\xFF\xC3\x80";
+    bool cut = true;
+    EXPECT_EQ(os::utf8RepairedPrefix(std::string_view(buffer.data(), 2), 5, &cut), "ab");
+    EXPECT_FALSE(cut);
+    EXPECT_EQ(os::utf8RepairedPrefix(std::string_view(buffer.data() + 3, 1), 5, &cut), fffd);
+    EXPECT_FALSE(cut);
+}
+
+// UTF-16 is told by its byte-order mark, or by a NUL beside every character of the start.
+TEST(Utf8, LooksUtf16ByItsMarkOrItsNuls) {
+    using namespace std::string_view_literals;
+    struct Case {
+        std::string_view start;
+        bool utf16;
+    } cases[] = {
+        {"", false},
+        {"\xFF\xFE", true},
+        {"\xFE\xFF", true},
+        {"[\0S\0Q\0L\0]\0"sv, true},  // little-endian without a mark
+        {"\0[\0S\0Q\0L\0]"sv, true},  // big-endian without a mark
+        {"[SQL]\r\n", false},
+        {"[\0S\0QL"sv, false},                                           // one pair without its NUL
+        {"\0\0\0\0"sv, false},                                           // NULs only: no character at all
+        {"x", false},                                                    // one byte: no pair to judge
+        {"ab\0c\0d\0e"sv, false},                                        // the pairs start at the first byte
+        {"a\0b\0c\0d\0e\0f\0g\0h\0i\0j\0k\0l\0m\0n\0o\0p\0xy"sv, true},  // its start is judged
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(os::looksUtf16(c.start), c.utf16) << ::testing::PrintToString(std::string(c.start));
 }
 
 TEST(Names, CompareIgnoringCaseAsWindowsDoes) {
@@ -83,6 +151,7 @@ TEST(Names, CompareIgnoringCaseAsWindowsDoes) {
 
 TEST(Names, UpperTrimAndLineEnds) {
     EXPECT_EQ(os::asciiUpper("pc-ventas01"), "PC-VENTAS01");
+    EXPECT_EQ(os::asciiUpper("azAZ@[`{"), "AZAZ@[`{");  // the ends of the letters and their neighbours
     EXPECT_EQ(os::asciiUpper("peña"), "PEñA");
     EXPECT_EQ(os::upperCase("peña ávila ü ÷ ß €"), "PEÑA ÁVILA Ü ÷ ß €");
     EXPECT_EQ(os::trimSpaces("  -E5 \t "), "-E5 \t");
