@@ -545,6 +545,7 @@ TEST_P(SolicitarCAETest, AHostileCaeAnswerIsSettledByAfipsVoucher) {
         {"CAE de ceros", "CAE", "00000000000000", false},
         {"vencimiento que no es fecha", "CAEFchVto", "20241345", false},
         // AFIP's date of the voucher is eight digits: nine, or digits and signs, are not taken.
+        {"fecha de siete cifras", "CbteFch", "2024030", false},
         {"fecha de nueve cifras", "CbteFch", "202403021", false},
         {"fecha con espacios", "CbteFch", "2024 3 2", false},
         {"CAE de letras y la consulta también", "CAE", "abc", true},
