@@ -48,15 +48,35 @@ TEST_F(ComponenteWsfe, ARequestOutsideItsLimitsIsNotSent) {
     struct Caso {
         const char* caso;
         std::function<void(ComponenteWSAFIP&)> preparar;
+        std::string motivo;  // after "No se envió el pedido: "
     } casos[] = {
-        {"una lista más larga que el lugar", [](ComponenteWSAFIP& c) { c.CantidadCbtesAsoc(11); }},
+        {"una lista más larga que el lugar", [](ComponenteWSAFIP& c) { c.CantidadCbtesAsoc(11); },
+         "Una lista del comprobante tiene 11 items y el máximo es 10"},
         {"un item fuera de su lista",
          [](ComponenteWSAFIP& c) {
              c.CantidadIva(1);
              c.IndiceItem = 1;
              c.Iva({5, 100, 21});
-         }},
-        {"comprobantes que no son los indicados", [](ComponenteWSAFIP& c) { c.CantidadComprobantes = 2; }},
+         },
+         "El item 1 de Iva está fuera de la lista de 1"},
+        {"un item antes de su lista",
+         [](ComponenteWSAFIP& c) {
+             c.CantidadOpcionales(1);
+             c.IndiceItem = -1;
+             c.Opcional({"2101", "0140999801200012345678"});
+         },
+         "El item -1 de Opcionales está fuera de la lista de 1"},
+        // The first reason found is the one told.
+        {"un item fuera y comprobantes que no son los indicados",
+         [](ComponenteWSAFIP& c) {
+             c.CantidadTributos(0);
+             c.IndiceItem = 0;
+             c.Tributo({2, "Percepción", 100, 3, 3});
+             c.CantidadComprobantes = 2;
+         },
+         "El item 0 de Tributos está fuera de la lista de 0"},
+        {"comprobantes que no son los indicados", [](ComponenteWSAFIP& c) { c.CantidadComprobantes = 2; },
+         "El pedido tiene 1 comprobantes y se indicaron 2"},
     };
     for (const Caso& k : casos) {
         ComponenteWSAFIP c(afip->Configuracion());
@@ -66,8 +86,7 @@ TEST_F(ComponenteWsfe, ARequestOutsideItsLimitsIsNotSent) {
         k.preparar(c);
         c.EnviarSolicitudCAE();
         EXPECT_EQ(c.CodigoErrorAdicional1(), 1) << k.caso;
-        EXPECT_EQ(c.TextoErrorAdicional1().rfind("No se envió el pedido: ", 0), 0u)
-            << c.TextoErrorAdicional1();
+        EXPECT_EQ(c.TextoErrorAdicional1(), "No se envió el pedido: " + k.motivo) << k.caso;
         EXPECT_EQ(c.Resultado(), "") << k.caso;
     }
     EXPECT_TRUE(wsfe.requests().empty());
@@ -107,6 +126,23 @@ TEST_F(ComponenteWsfe, TheAnswerIsReadByIndex) {
     EXPECT_EQ(afip->CodigoObservacion(), 0);
 
     EXPECT_EQ(afip->UltimoComprobanteAutorizado(3, 1), 1);
+    EXPECT_EQ(afip->CantidadEventos(), 0);
+
+    // AFIP's events (notices of the service) are read by index like the errors.
+    wsfe.alterAnswer = [](const std::string& op, std::string a) {
+        const std::string fin = "</" + op + "Result>";
+        return a.replace(a.find(fin), 0,
+                         "<Events><Evt><Code>7</Code><Msg>Servicio en prueba</Msg></Evt></Events>");
+    };
+    EXPECT_EQ(afip->UltimoComprobanteAutorizado(3, 1), 1);
+    wsfe.alterAnswer = nullptr;
+    ASSERT_EQ(afip->CantidadEventos(), 1);
+    afip->IndiceItem = 0;
+    EXPECT_EQ(afip->CodigoEventoItem(), 7);
+    EXPECT_EQ(afip->MensajeEventoItem(), "Servicio en prueba");
+    afip->IndiceItem = 1;
+    EXPECT_EQ(afip->CodigoEventoItem(), 0);
+    EXPECT_EQ(afip->MensajeEventoItem(), "");
 
     FakeWsfe::Voucher caea;
     caea.ptoVta = 3;
@@ -120,6 +156,10 @@ TEST_F(ComponenteWsfe, TheAnswerIsReadByIndex) {
     EXPECT_EQ(afip->TipoCodigoAutorizacion(), "A");
     EXPECT_EQ(afip->FechaComprobanteRespuesta(), "20240302");
     EXPECT_EQ(afip->CAE(), wsfe.voucher(3, 1, 2)->cae);
+
+    afip->ConsultarComprobante(3, 1, 1);  // the one of a CAE
+    ASSERT_NE(afip->ComprobanteConsultado(), nullptr);
+    EXPECT_EQ(afip->TipoCodigoAutorizacion(), "E");
 
     afip->ConsultarComprobante(3, 1, 3);
     EXPECT_EQ(afip->ComprobanteConsultado(), nullptr);
@@ -135,6 +175,28 @@ TEST_F(ComponenteWsfe, TheAnswerIsReadByIndex) {
     EXPECT_EQ(afip->CodigoError(), 500);
     EXPECT_EQ(afip->TextoError(), "Error interno del servicio de facturación (Server)");
     EXPECT_EQ(wsfe.connections(), 1);
+}
+
+// Before any operation there is no answer: nothing is read from one, and no QR image is written
+// without its file; with its file the image holds AFIP's address.
+TEST_F(ComponenteWsfe, BeforeAnyAnswerNothingIsRead) {
+    ComponenteWSAFIP c(afip->Configuracion());
+    EXPECT_EQ(c.CantidadErrores(), 0);
+    EXPECT_EQ(c.ErroresNoLeidos(), 0);
+    EXPECT_EQ(c.CantidadEventos(), 0);
+    EXPECT_EQ(c.CodigoEventoItem(), 0);
+    EXPECT_EQ(c.CodigoErrorItem(), 0);
+    EXPECT_EQ(c.CantidadObservaciones(), 0);
+    EXPECT_EQ(c.Resultado(), "");
+    EXPECT_EQ(c.CAE(), "");
+    EXPECT_EQ(c.TipoCodigoAutorizacion(), "E");
+    const net::wsfe::QrData datos{"2024-03-01", "20111111112",   3, 1, 1, 100, "PES", 1, 80, 30700112234,
+                                  "E",          "70000000000001"};
+    EXPECT_FALSE(c.EscribirImagenQR(datos));
+    c.ArchivoQR = (dir / "qr.jpg").string();
+    c.ConfigurarImagenQR(6, 5, 0);
+    EXPECT_TRUE(c.EscribirImagenQR(datos));
+    EXPECT_EQ(prueba::qrText(dir / "qr.jpg"), net::wsfe::qrUrl(datos));
 }
 
 // AFIP's errors are read by index up to the lists' bound, the rest counted; the general error joins a

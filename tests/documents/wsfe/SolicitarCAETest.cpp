@@ -17,6 +17,7 @@
 #include "tests/support/Scratch.h"
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -543,6 +544,10 @@ TEST_P(SolicitarCAETest, AHostileCaeAnswerIsSettledByAfipsVoucher) {
         {"de otro comprobante", "CbteDesde", "99999999", false},
         {"CAE de ceros", "CAE", "00000000000000", false},
         {"vencimiento que no es fecha", "CAEFchVto", "20241345", false},
+        // AFIP's date of the voucher is eight digits: nine, or digits and signs, are not taken.
+        {"fecha de siete cifras", "CbteFch", "2024030", false},
+        {"fecha de nueve cifras", "CbteFch", "202403021", false},
+        {"fecha con espacios", "CbteFch", "2024 3 2", false},
         {"CAE de letras y la consulta también", "CAE", "abc", true},
         {"respuesta y consulta anidadas", "", "", true},
     };
@@ -573,6 +578,7 @@ TEST_P(SolicitarCAETest, AHostileCaeAnswerIsSettledByAfipsVoucher) {
         if (ok) {
             EXPECT_EQ(c.CAE, afip->cae);  // AFIP's own, from its voucher
             EXPECT_EQ(c.CAE.size(), 14u);
+            EXPECT_EQ(c.CbteFch, db::DateTime::date(2024, 3, 1));
             EXPECT_EQ(guardados(), 1);
             EXPECT_TRUE(std::filesystem::exists(imagenQR("ND", 3, c.CbteNro)));
             grabarComprobante(c, true);
@@ -663,6 +669,15 @@ TEST_P(SolicitarCAETest, AVoucherAfipHoldsIsTakenOnlyWhenItIsThisOne) {
         v.impIva = 110;
     };
     const Cambio otraCotizacion = [](FakeWsfe::Voucher& v) { v.monCotiz = 1.25; };
+    // One amount or field apart, the total kept: each is compared on its own and named.
+    const Cambio otroIva = [](FakeWsfe::Voucher& v) { v.impIva = 209.99; };
+    const Cambio otrosTributos = [](FakeWsfe::Voucher& v) { v.impTrib = 0.01; };
+    const Cambio otroExento = [](FakeWsfe::Voucher& v) { v.impOpEx = 0.01; };
+    const Cambio otroNoGravado = [](FakeWsfe::Voucher& v) { v.impTotConc = 0.01; };
+    const Cambio otroDocumento = [](FakeWsfe::Voucher& v) { v.docNro = 30700112235; };
+    const Cambio otroTipoDocumento = [](FakeWsfe::Voucher& v) { v.docTipo = 86; };
+    const Cambio otraFecha = [](FakeWsfe::Voucher& v) { v.cbteFch = "20240302"; };
+    const Cambio otraMoneda = [](FakeWsfe::Voucher& v) { v.monId = "DOL"; };
     using Titular = std::function<void(long long numero)>;
     const Titular guardadoPorBeto = [&](long long numero) {
         documents::CAEPendiente g;
@@ -707,6 +722,8 @@ TEST_P(SolicitarCAETest, AVoucherAfipHoldsIsTakenOnlyWhenItIsThisOne) {
         {"autorizado y respuesta perdida", FakeWsfe::Mode::AuthoriseAndDrop, nullptr, nullptr, true},
         {"autorizado y respuesta tarde", FakeWsfe::Mode::Slow, nullptr, nullptr, true},
         {"10016 con este comprobante", FakeWsfe::Mode::NotNext, nullptr, nullptr, true},
+        // 10016 may come among the errors too, the only one: this voucher's, it is taken.
+        {"10016 entre los errores con este comprobante", FakeWsfe::Mode::Errors, mismo, nullptr, true},
         {"10016 con otro comprobante", FakeWsfe::Mode::Approve, otroTotal, nullptr, false, rechazada, k10016},
         {"10016 con otro neto e IVA", FakeWsfe::Mode::Approve, otroNetoEIva, nullptr, false, rechazada,
          k10016},
@@ -720,11 +737,29 @@ TEST_P(SolicitarCAETest, AVoucherAfipHoldsIsTakenOnlyWhenItIsThisOne) {
          false, "Errores AFIP", noEsEste + "neto gravado" + deOtro},
         {"respuesta perdida con otra cotización", FakeWsfe::Mode::AuthoriseAndDrop, otraCotizacion, nullptr,
          false, "Errores AFIP", noEsEste + "cotización" + deOtro},
+        {"respuesta perdida con otro IVA", FakeWsfe::Mode::AuthoriseAndDrop, otroIva, nullptr, false,
+         "Errores AFIP", noEsEste + "IVA" + deOtro},
+        {"respuesta perdida con otros tributos", FakeWsfe::Mode::AuthoriseAndDrop, otrosTributos, nullptr,
+         false, "Errores AFIP", noEsEste + "otros tributos" + deOtro},
+        {"respuesta perdida con otro exento", FakeWsfe::Mode::AuthoriseAndDrop, otroExento, nullptr, false,
+         "Errores AFIP", noEsEste + "importe exento" + deOtro},
+        {"respuesta perdida con otro no gravado", FakeWsfe::Mode::AuthoriseAndDrop, otroNoGravado, nullptr,
+         false, "Errores AFIP", noEsEste + "importe no gravado" + deOtro},
+        {"respuesta perdida con otro documento", FakeWsfe::Mode::AuthoriseAndDrop, otroDocumento, nullptr,
+         false, "Errores AFIP", noEsEste + "número de documento" + deOtro},
+        {"respuesta perdida con otro tipo de documento", FakeWsfe::Mode::AuthoriseAndDrop, otroTipoDocumento,
+         nullptr, false, "Errores AFIP", noEsEste + "tipo de documento" + deOtro},
+        {"respuesta perdida con otra fecha", FakeWsfe::Mode::AuthoriseAndDrop, otraFecha, nullptr, false,
+         "Errores AFIP", noEsEste + "fecha" + deOtro},
+        {"respuesta perdida con otra moneda", FakeWsfe::Mode::AuthoriseAndDrop, otraMoneda, nullptr, false,
+         "Errores AFIP", noEsEste + "moneda" + deOtro},
         {"respuesta perdida con uno idéntico ya grabado", FakeWsfe::Mode::AuthoriseAndDrop, mismo, yaGrabado,
          false, "Errores AFIP", noEsEste + "su C.A.E. ya está grabado en otro comprobante)."},
     };
     tiempoWsfe = 1000ms;
     wsfe.setSlowDelay(1400ms);
+    wsfe.setErrors(
+        {{10016, "El numero o fecha del comprobante no se corresponde con el proximo a autorizar."}});
     for (const Caso& k : casos) {
         wsfe.setMode(k.modo);
         const long long numero = wsfe.last(3, 2) + 1;
@@ -876,6 +911,39 @@ TEST_P(SolicitarCAETest, ARequestLeftInDoubtIsSettledBeforeANewNumber) {
         }
         EXPECT_EQ(guardados(), 0) << k.caso;
     }
+    EXPECT_EQ(host.pendingAnswers(), 0u);
+}
+
+// A query answered without its voucher and without errors tells nothing: the lost request stays in
+// doubt, and the next request settles it.
+TEST_P(SolicitarCAETest, AQueryWithoutItsVoucherLeavesTheRequestInDoubt) {
+    wsfe.setMode(FakeWsfe::Mode::AuthoriseAndDrop);
+    wsfe.alterAnswer = [](const std::string& op, std::string a) {
+        if (op != "FECompConsultar") return a;
+        for (const char* tag : {"<ResultGet>", "</ResultGet>"}) a.replace(a.find(tag), std::strlen(tag), "");
+        return a;
+    };
+    documents::ComprobanteWSFE c = comprobante();
+    const long long numero = wsfe.last(3, 2) + 1;
+    host.expectMessage(
+        ui::MsgIcon::Critical,
+        "No Se Pudo Obetener El CAE. Error AFIP no informó el comprobante " + std::to_string(numero),
+        ui::MsgResult::OK, "Errores AFIP");
+    EXPECT_FALSE(pedir(c));
+    EXPECT_EQ(wsfe.requestCount("FECompConsultar"), 1);
+    expectSinCAE(c, "sin ResultGet");
+    EXPECT_EQ(guardados(), 0);
+    EXPECT_EQ(enDuda(), 1);
+
+    wsfe.alterAnswer = nullptr;
+    wsfe.setMode(FakeWsfe::Mode::Approve);
+    const int pedidos = pedidosCAE();
+    documents::ComprobanteWSFE otraVez = comprobante();
+    ASSERT_TRUE(pedir(otraVez)) << s.GLO_TextoAuxiliar;
+    EXPECT_EQ(otraVez.CbteNro, numero);
+    EXPECT_EQ(otraVez.CAE, wsfe.voucher(3, 2, numero)->cae);
+    EXPECT_EQ(pedidosCAE(), pedidos);  // AFIP's voucher, not a second one
+    EXPECT_EQ(enDuda(), 0);
     EXPECT_EQ(host.pendingAnswers(), 0u);
 }
 
