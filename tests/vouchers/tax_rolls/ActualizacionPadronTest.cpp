@@ -516,6 +516,11 @@ TEST_P(Actualizacion, AFileWithNothingToLoadChangesNothing) {
              return archivo("blancos.txt", {"", "", "   ", "\t"});
          },
          vacio, true},
+        {"the UTF-8 mark and blank lines",
+         [&] {
+             return archivo("marca.txt", {"\xEF\xBB\xBF", "", " "});
+         },
+         vacio, true},
         {"missing", [&] { return carpeta_ / "Importaciones" / "no-esta.txt"; }, "El archivo no existe.",
          true},
         {"folder", [&] { return carpeta_ / "Importaciones"; }, "Es una carpeta, no un archivo de padrón.",
