@@ -155,9 +155,9 @@ TEST_P(Actualizacion, EachRollSetsTheAccountsAndLogsThem) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'DN93913 CABA'"), 2);
     EXPECT_EQ(admin->scalar("SELECT AUD_INFORMACION FROM AUDITORIA WHERE AUD_TABLA = 'DN4212 BSAS'").toText(),
               "padron.txt (1/3)");
-    // Every update is audited as a modification, by the session's user and subsystem.
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'M' AND AUD_SUBSISTEMA = 'Orvanel'"),
-              6);
+    // Every update is audited as a modification, under the session's subsystem.
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'M' AND AUD_SUBSISTEMA = 'Orvanel'"), 6);
 }
 
 // An account whose group was never set reads as group 0: a roll listing it in group 0 leaves it and
