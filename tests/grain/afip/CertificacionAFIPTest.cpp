@@ -191,6 +191,22 @@ TEST_P(CertificacionAFIP, TheRecoveryTakesOnlyTheCertificateSent) {
          true,
          "330100004567",
          {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"}},
+        // A COE is missing only when both its parts are 0: one of branch 0 is taken as returned.
+        {"COE de sucursal 0",
+         {FakeWslpg::Kind::Ok},
+         {{"Nro.Orden = 42\rCOE = 0000 00004567", "Atención"}},
+         true,
+         "000000004567",
+         {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden"},
+         {{"cgAutorizar", "000000004567"}}},
+        {"la consulta tampoco trae COE",
+         {FakeWslpg::Kind::NoCoe},
+         {{sinCoe, "Errores AFIP:"},
+          {"el cual se ejecutó satisfactoriamente, pero igualmente no devolvió COE.", "Atención"}},
+         false,
+         "000000000000",
+         {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"},
+         {{"cgConsultarXNroOrden", "000000000000"}}},
         {"respuesta perdida, AFIP lo tiene",
          {FakeWslpg::Kind::Drop},
          {{"Nro.Orden = 42\rCOE = 3301 4567", "Atención"}},
@@ -359,6 +375,7 @@ TEST_P(CertificacionAFIP, TheSectionsLeaveOutWhatTheirFlagsSay) {
               std::string::npos)
         << p.body;
     EXPECT_EQ(p.value("primaria/ctg/nroCTG"), "10000000001");
+    EXPECT_EQ(p.value("cabecera/nroIngBrutoDepositante"), "20222222223");  // flagged "f": sent
 
     grain::RetiroTransferenciaWSCG ret;
     ret.nroActDepositario = "77";
@@ -370,12 +387,14 @@ TEST_P(CertificacionAFIP, TheSectionsLeaveOutWhatTheirFlagsSay) {
     ret.CertificadosDeposito[0].PesoNeto = db::Value(std::int32_t{1000});
     cab.tipoCertificado = "R";
     cab.cuitDepositanteNO = "t";
+    cab.nroIngBrutoDepositanteNO = "t";
     ana->host.expectMessage("COE = ", MsgResult::OK, "Atención");
     ASSERT_TRUE(grain::ProcesarCertificadoAFIP(s(), "AD", cab, {}, {}, ret, orden, sucursal, numero, coe));
     p = pedidos("cgAutorizar").back();
     EXPECT_FALSE(p.refused) << p.body;
     EXPECT_EQ(p.value("retiroTransferencia/cuitReceptor"), std::nullopt);
     EXPECT_EQ(p.value("cabecera/cuitDepositante"), std::nullopt);
+    EXPECT_EQ(p.value("cabecera/nroIngBrutoDepositante"), std::nullopt);
     EXPECT_EQ(p.value("retiroTransferencia/nroCartaPorteAUtilizar"), "555");
     EXPECT_EQ(p.value("retiroTransferencia/certificadoDeposito/coeCertificadoDeposito"), "330100000099");
 
@@ -576,6 +595,17 @@ TEST_P(CertificacionAFIP, TheOrderNumberIsTakenUnderTheLockOfItsPointOfEmission)
     std::string usuario, tarea;
     EXPECT_FALSE(
         data::IEConsultarBloqueoReg(**beto, data::kBaseDeDatos, "WSCG_NROORDEN", "3", usuario, tarea));
+}
+
+// The grain's holder: the depositor itself ("P") when the account has farms of its own, else a
+// third party ("T").
+TEST_P(CertificacionAFIP, TheGrainsHolderIsTheDepositorWithFarmsOfItsOwn) {
+    admin->execute(
+        "INSERT INTO EXPLOTACIONESCUENTA (EXC_CODIGOUENCTA, EXC_CODIGOMAE, EXC_CODIGOEXP, EXC_DESCRIPCION, "
+        "EXC_IMPUTACION) VALUES (1, 500, 4, 'La Loma', '1.1.01')");
+    EXPECT_EQ(grain::ObtenerTitularGrano(s(), 1, 500), "P");
+    EXPECT_EQ(grain::ObtenerTitularGrano(s(), 1, 501), "T");
+    EXPECT_EQ(grain::ObtenerTitularGrano(s(), 2, 500), "T");
 }
 
 TEST(PartirCOE, TheBranchAndNumberPartsAndBack) {

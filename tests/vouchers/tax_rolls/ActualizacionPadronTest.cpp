@@ -65,6 +65,8 @@ struct Caso {
     std::vector<int> grupos;  // accounts 1 to 5 after the update
     const char* log;
     std::int32_t procesadas, sinRegistro;
+    const char* otraColumna = nullptr;  // a second group the roll sets, and its accounts 1 to 5
+    std::vector<int> otrosGrupos = {};
 };
 
 TEST_P(Actualizacion, EachRollSetsTheAccountsAndLogsThem) {
@@ -85,16 +87,18 @@ TEST_P(Actualizacion, EachRollSetsTheAccountsAndLogsThem) {
          "MODIF70071:1:5:12 NOEXIST70071:3:0:23 NOEXIST70071:4:0:0 NOEXIST70071:5:0:0 ",
          1,
          3},
-        {"monotributo: only listed accounts with a group not 0",
+        {"monotributo: only listed accounts with a group not 0, either of them",
          T::MonotributoLocal,
          {std::string(kA) + "*Pe\xF1"
                             "a Juan*01032024*31032024*",
-          std::string(kD) + "*Otro*01032024*31032024*"},
+          std::string(kD) + "*Otro*01032024*31032024*", std::string(kE) + "*Tercero*01032024*31032024*"},
          "MAE_CODIGOPERCIIBB3895",
-         {0, 5, 5, 0, 5},
-         "MODIF1821:1:0:0 ",
-         1,
-         0},
+         {0, 5, 5, 0, 0},
+         "MODIF1821:1:0:0 MODIF1821:5:0:0 ",
+         2,
+         0,
+         "MAE_CODIGORETIIBB4396",
+         {0, 5, 5, 0, 0}},
         {"agricultural: missing accounts get 1, logged (0, 1)",
          T::Agropecuario,
          {arba("R", kA, "03"), arba("R", kB, "05")},
@@ -129,11 +133,14 @@ TEST_P(Actualizacion, EachRollSetsTheAccountsAndLogsThem) {
         admin->execute(
             "UPDATE MAESTROCUENTAS SET MAE_CODIGOPERCIIBB3895 = 0, MAE_CODIGORETIIBB4396 = 0 WHERE "
             "MAE_CODIGO = 4");
+        admin->execute("UPDATE MAESTROCUENTAS SET MAE_CODIGORETIIBB4396 = 0 WHERE MAE_CODIGO = 5");
         const vouchers::ResultadoActualizacion r = actualizar(c.tipo, archivo("padron.txt", c.lineas));
         EXPECT_EQ(r.procesadas, c.procesadas);
         EXPECT_EQ(r.sinRegistro, c.sinRegistro);
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(columna(i + 1, c.columna).toInt32(), c.grupos[i]) << "account " << i + 1;
+        for (int i = 0; c.otraColumna && i < 5; ++i)
+            EXPECT_EQ(columna(i + 1, c.otraColumna).toInt32(), c.otrosGrupos[i]) << "account " << i + 1;
         EXPECT_EQ(log(), c.log);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM " + std::string(vouchers::DisenoDe(c.tipo).tabla)),
                   static_cast<std::int32_t>(c.lineas.size()));
@@ -148,6 +155,19 @@ TEST_P(Actualizacion, EachRollSetsTheAccountsAndLogsThem) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'DN93913 CABA'"), 2);
     EXPECT_EQ(admin->scalar("SELECT AUD_INFORMACION FROM AUDITORIA WHERE AUD_TABLA = 'DN4212 BSAS'").toText(),
               "padron.txt (1/3)");
+    // Every update is audited as a modification, under the session's subsystem.
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'M' AND AUD_SUBSISTEMA = 'Orvanel'"), 6);
+}
+
+// An account whose group was never set reads as group 0: a roll listing it in group 0 leaves it and
+// logs nothing; another group sets it, logged from 0.
+TEST_P(Actualizacion, AnAccountWithoutAGroupIsInGroupZero) {
+    admin->execute("UPDATE MAESTROCUENTAS SET MAE_CODIGOPERCIIBB3895 = NULL WHERE MAE_CODIGO IN (1, 2)");
+    actualizar(T::PercepcionARBA, archivo("padron.txt", {arba("P", kA, "00"), arba("P", kB, "04")}));
+    EXPECT_TRUE(columna(1, "MAE_CODIGOPERCIIBB3895").isNull());
+    EXPECT_EQ(columna(2, "MAE_CODIGOPERCIIBB3895").toInt32(), 4);
+    EXPECT_EQ(log(), "MODIF70070:2:0:4 NOEXIST70070:3:0:26 NOEXIST70070:4:0:0 NOEXIST70070:5:0:0 ");
 }
 
 TEST_P(Actualizacion, TheContributorTypeOfTheCityRoll) {
@@ -496,6 +516,11 @@ TEST_P(Actualizacion, AFileWithNothingToLoadChangesNothing) {
              return archivo("blancos.txt", {"", "", "   ", "\t"});
          },
          vacio, true},
+        {"the UTF-8 mark and blank lines",
+         [&] {
+             return archivo("marca.txt", {"\xEF\xBB\xBF", "", " "});
+         },
+         vacio, true},
         {"missing", [&] { return carpeta_ / "Importaciones" / "no-esta.txt"; }, "El archivo no existe.",
          true},
         {"folder", [&] { return carpeta_ / "Importaciones"; }, "Es una carpeta, no un archivo de padrón.",
@@ -542,8 +567,8 @@ TEST_P(Actualizacion, AFileWithNothingToLoadChangesNothing) {
 // and the accounts agree, and no staging copy is left.
 TEST_P(Actualizacion, AReplacementCutShortIsCompletedAtTheNextStart) {
     std::unique_ptr<db::Connection> padron = baseDePadrones();
-    for (const char* siguiente : {"the program", "the import"}) {
-        SCOPED_TRACE(std::string("completed by the next start of ") + siguiente);
+    for (const std::string siguiente : {"the program", "the import", "a refused import"}) {
+        SCOPED_TRACE("completed by the next start of " + siguiente);
         actualizar(T::RetencionARBA, archivo("previo.txt", {arba("R", kA, "07")}));
         const std::filesystem::path nuevo = archivo("nuevo.txt", {arba("R", kA, "09"), arba("R", kB, "02")});
         int tubo[2];
@@ -591,11 +616,20 @@ TEST_P(Actualizacion, AReplacementCutShortIsCompletedAtTheNextStart) {
             auto visto = db::open(*padrones_);
             EXPECT_EQ(contar("SELECT COUNT(*) FROM PADRON_DN7007RET WHERE GRUPO = 7", {}, visto.get()), 1);
         }
-        if (std::string(siguiente) == "the program") {
+        if (siguiente == "the program") {
             EXPECT_TRUE(vouchers::CompletarReemplazosPadron(s()));
-        } else {
+        } else if (siguiente == "the import") {
             const vouchers::ResultadoActualizacion r = actualizar(T::RetencionARBA, nuevo);
             EXPECT_EQ(r.procesadas, 0);  // the accounts were updated already
+        } else {
+            // A file refused for a line still completes the pending replacement first, and leaves no
+            // staging copy of its own.
+            try {
+                actualizar(T::RetencionARBA, archivo("malo.txt", {arba("R", kA, "X1")}));
+                ADD_FAILURE() << "loaded";
+            } catch (const ErrorActualizacion& e) {
+                EXPECT_EQ(e.etapa, ErrorActualizacion::Etapa::Lectura) << visible(e.descripcion);
+            }
         }
         auto visto = db::open(*padrones_);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM PADRON_DN7007RET", {}, visto.get()), 2);
@@ -645,6 +679,10 @@ TEST_P(Actualizacion, AFailureDuringTheComparisonLeavesTheRollAndTheAccounts) {
             EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), auditorias);
             EXPECT_EQ(contar("SELECT COUNT(*) FROM PADRON_DN7007RET", {}, &rollos), 1);
             EXPECT_EQ(contar("SELECT COUNT(*) FROM PADRON_DN7007RET WHERE GRUPO = 7", {}, &rollos), 1);
+            // The staging copy the failed update loaded goes with it.
+            if (separada) {
+                EXPECT_FALSE(rollos.tableExists("PADRON_DN7007RET_CARGA"));
+            }
         }
         // With the rolls apart, a good update replaces the roll there and the company's copy stays.
         if (separada) {
@@ -677,7 +715,8 @@ TEST(ObtenerGrupoAlicuota, ComparesDecimalValues) {
         int esperado;
     } casos[] = {{"P", "2,5", 8},    {"P", "2,50", 8}, {"P", "0,75", 99}, {"R", "0,75", 5},
                  {"R", "0,7500", 5}, {"P", "0", 1},    {"R", "4,5", 16},  {"P", "6", 16},
-                 {"P", "", 99},      {"R", "x", 99},   {"P", "0,1", 2},   {"R", "2.5", 12}};
+                 {"P", "", 99},      {"R", "x", 99},   {"P", "0,1", 2},   {"R", "2.5", 12},
+                 {"P", "1,5", 7},    {"P", "4", 14},   {"R", "0,90", 6},  {"R", "3", 14}};
     for (const auto& c : casos)
         EXPECT_EQ(vouchers::ObtenerGrupoAlicuota(c.tipo, 99, c.alicuota), c.esperado)
             << c.tipo << " " << c.alicuota;
