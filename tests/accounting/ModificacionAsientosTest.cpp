@@ -704,6 +704,27 @@ TEST_P(ModificacionAsientos, AnOwnFarmSourceCannotBeSaved) {
         EXPECT_EQ(ana_->s->RenglonDistribucionEP.size(), 1u);
         f->clickControl(f->ScmdCancelar);
     }
+    // Redone, the form does not carry the refused entry's distribution over to the next one.
+    {
+        admin->execute(
+            "UPDATE IETERCEROSCOMEP SET TEP_IDCOMPROBANTE = 40, TEP_CODIGOCOMPROBANTE = 'DAS' WHERE "
+            "TEP_CODIGOCOMPROBANTE = 'EGEP'");
+        auto f = modificar("");
+        const auto cargar = [&] {
+            f->FintNroAsientoInt.setFocus();
+            f->FintNroAsientoInt.setValue("40");
+            f->FintUenAsiento.setFocus();
+            f->ScmdAceptar.setFocus();
+        };
+        cargar();
+        ana_->host.expectMessage("Asiento distribuye Explotaciones Propias no permitido", ui::MsgResult::OK);
+        EXPECT_FALSE(f->MFRMModificacionAsientosValidarForm());
+        f->clickControl(f->ScmdRehacer);
+        admin->execute("DELETE FROM IETERCEROSCOMEP");
+        cargar();
+        EXPECT_TRUE(f->MFRMModificacionAsientosValidarForm());
+        f->clickControl(f->ScmdCancelar);
+    }
     // The source's rows that cannot be read refuse too.
     admin->execute("DROP TABLE IETERCEROSCOMEP");
     auto f = modificar("45");
@@ -841,9 +862,12 @@ TEST_P(ModificacionAsientos, ALineWithoutKeyOffTheDifferenceAccountStopsTheSave)
     automatico(44, "FACVE", {{kCaja, "D", "100"}, {kVentas, "H", "100"}});
     auto f = modificar("44");
     f->SsprModDCContabilidad.setValue(1, colmod::ClaveLogica, "");
+    // With the functional currency and no bimonetary difference account, no account is that one.
+    const std::string moneda = std::exchange(ana_->s->GLO_MonedaAsientos, "2");
     ana_->host.expectMessage("Clave Lógica de Asiento Inexistente", ui::MsgResult::OK,
                              "Mensaje de Validacion");
     EXPECT_FALSE(f->MFRMModificacionAsientosGrabarForm());
+    ana_->s->GLO_MonedaAsientos = moneda;
     EXPECT_EQ(lineas(44), (std::vector<std::string>{"D CAJA 100", "H VENTAS 100"}));
     EXPECT_TRUE(auditorias().empty());
     EXPECT_TRUE(f->isVisible());
@@ -945,6 +969,7 @@ TEST_P(ModificacionAsientos, WithoutAKeyTheSavedFormWaitsForTheNextEntry) {
     EXPECT_TRUE(f->ClaveBloqueo().empty());
     EXPECT_EQ(m.value(1, col::Cuenta), "");
     EXPECT_EQ(f->SsprDCContabilidad.value(1, col::Cuenta), "");
+    EXPECT_EQ(f->FintNroAsientoExt.text(), "0");
     EXPECT_EQ(f->activeControl(), &f->FintUenAsiento);
 }
 
