@@ -261,6 +261,13 @@ TEST_P(ModificacionAsientos, EntriesThatMayNotBeModifiedAreRefusedAndNothingIsLo
         EXPECT_FALSE(f->isVisible());
         EXPECT_EQ(bloqueos(), 0);
     }
+    // A check that cannot read the entry's lines refuses, saying why.
+    admin->execute("DROP TABLE IECTBASIENTODET");
+    ana_->host.expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+    auto f = modificar("40");
+    EXPECT_TRUE(f->ClaveBloqueo().empty());
+    EXPECT_EQ(bloqueos(), 0);
+    EXPECT_EQ(f->activeControl(), &f->FintNroAsientoInt);
 }
 
 TEST_P(ModificacionAsientos, BothCurrenciesPassOnlyWithTheFunctionalCurrencyOption) {
@@ -367,6 +374,9 @@ TEST_P(ModificacionAsientos, TheModifiedLinesMustKeepTheirTotals) {
     EXPECT_TRUE(totales("80", "70"));
     ana_->host.expectMessage("El Total Debe distinto al Haber", ui::MsgResult::OK);
     EXPECT_FALSE(totales("80", "70.01"));
+    // The kept bank line on the debit, the two changed ones on the credit.
+    EXPECT_EQ(total(f->FdblModDCContabilidadDebe), pesos("150"));
+    EXPECT_EQ(total(f->FdblModDCContabilidadHaber), pesos("150.01"));
     // The check runs only when "Aceptar" is the control that asks.
     m.setFocus();
     EXPECT_FALSE(f->MFRMModificacionAsientosValidarForm());
@@ -862,12 +872,9 @@ TEST_P(ModificacionAsientos, ALineWithoutKeyOffTheDifferenceAccountStopsTheSave)
     automatico(44, "FACVE", {{kCaja, "D", "100"}, {kVentas, "H", "100"}});
     auto f = modificar("44");
     f->SsprModDCContabilidad.setValue(1, colmod::ClaveLogica, "");
-    // With the functional currency and no bimonetary difference account, no account is that one.
-    const std::string moneda = std::exchange(ana_->s->GLO_MonedaAsientos, "2");
     ana_->host.expectMessage("Clave Lógica de Asiento Inexistente", ui::MsgResult::OK,
                              "Mensaje de Validacion");
     EXPECT_FALSE(f->MFRMModificacionAsientosGrabarForm());
-    ana_->s->GLO_MonedaAsientos = moneda;
     EXPECT_EQ(lineas(44), (std::vector<std::string>{"D CAJA 100", "H VENTAS 100"}));
     EXPECT_TRUE(auditorias().empty());
     EXPECT_TRUE(f->isVisible());
