@@ -210,7 +210,9 @@ TEST_P(ComprasAjustes, AnExchangeDifferenceNote) {
 TEST_P(ComprasAjustes, AnAccountRefusedFromTheStatementClosesTheNote) {
     admin->execute("UPDATE MAESTROCUENTAS SET MAE_DNICUIT = '20123456780' WHERE MAE_CODIGO = 100");
     host_.expectMessage("La CUIT no es válida.", ui::MsgResult::OK, "Atención");
-    abrir("NDEB", [&](MFRMComprasAjustes&) {});
+    bool abierta = false;
+    abrir("NDEB", [&](MFRMComprasAjustes& f) { abierta = f.isVisible(); });
+    EXPECT_FALSE(abierta);
     EXPECT_EQ(host_.pendingAnswers(), 0u);
 }
 
