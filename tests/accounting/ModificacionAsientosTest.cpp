@@ -261,6 +261,13 @@ TEST_P(ModificacionAsientos, EntriesThatMayNotBeModifiedAreRefusedAndNothingIsLo
         EXPECT_FALSE(f->isVisible());
         EXPECT_EQ(bloqueos(), 0);
     }
+    // A check that cannot read the entry's lines refuses, saying why.
+    admin->execute("DROP TABLE IECTBASIENTODET");
+    ana_->host.expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+    auto f = modificar("40");
+    EXPECT_TRUE(f->ClaveBloqueo().empty());
+    EXPECT_EQ(bloqueos(), 0);
+    EXPECT_EQ(f->activeControl(), &f->FintNroAsientoInt);
 }
 
 TEST_P(ModificacionAsientos, BothCurrenciesPassOnlyWithTheFunctionalCurrencyOption) {
@@ -287,7 +294,12 @@ TEST_P(ModificacionAsientos, AnEntryOnTheLastClosingDateIsRefusedAndTheDayAfterP
 TEST_P(ModificacionAsientos, TheLockIsTakenAfterTheChecksAndARefusedLockKeepsNoKey) {
     auto f = modificar();
     EXPECT_EQ(f->ClaveBloqueo(), "000010000000040");
-    EXPECT_EQ(admin->scalar("SELECT BLO_CLAVE FROM IEBLOQUEOS").toText(), "000010000000040");
+    EXPECT_EQ(f->FmskFechaAsi.text(), "01/03/2024");
+    EXPECT_EQ(f->ScmdConsultar.caption(), "Comprobante");
+    // Under the entries' table, where the journal-entry form and the renumbering look for it.
+    EXPECT_EQ(
+        admin->scalar("SELECT BLO_TABLA || ' ' || BLO_CLAVE || ' ' || BLO_TAREA FROM IEBLOQUEOS").toText(),
+        "IECTBASIENTO 000010000000040 Modificación de un Asiento");
     // A second station is refused by the lock dialog and keeps nothing.
     auto beto = estacion("BETO", "PC-BETO");
     preparar(**beto);
@@ -362,6 +374,9 @@ TEST_P(ModificacionAsientos, TheModifiedLinesMustKeepTheirTotals) {
     EXPECT_TRUE(totales("80", "70"));
     ana_->host.expectMessage("El Total Debe distinto al Haber", ui::MsgResult::OK);
     EXPECT_FALSE(totales("80", "70.01"));
+    // The kept bank line on the debit, the two changed ones on the credit.
+    EXPECT_EQ(total(f->FdblModDCContabilidadDebe), pesos("150"));
+    EXPECT_EQ(total(f->FdblModDCContabilidadHaber), pesos("150.01"));
     // The check runs only when "Aceptar" is the control that asks.
     m.setFocus();
     EXPECT_FALSE(f->MFRMModificacionAsientosValidarForm());
@@ -699,6 +714,27 @@ TEST_P(ModificacionAsientos, AnOwnFarmSourceCannotBeSaved) {
         EXPECT_EQ(ana_->s->RenglonDistribucionEP.size(), 1u);
         f->clickControl(f->ScmdCancelar);
     }
+    // Redone, the form does not carry the refused entry's distribution over to the next one.
+    {
+        admin->execute(
+            "UPDATE IETERCEROSCOMEP SET TEP_IDCOMPROBANTE = 40, TEP_CODIGOCOMPROBANTE = 'DAS' WHERE "
+            "TEP_CODIGOCOMPROBANTE = 'EGEP'");
+        auto f = modificar("");
+        const auto cargar = [&] {
+            f->FintNroAsientoInt.setFocus();
+            f->FintNroAsientoInt.setValue("40");
+            f->FintUenAsiento.setFocus();
+            f->ScmdAceptar.setFocus();
+        };
+        cargar();
+        ana_->host.expectMessage("Asiento distribuye Explotaciones Propias no permitido", ui::MsgResult::OK);
+        EXPECT_FALSE(f->MFRMModificacionAsientosValidarForm());
+        f->clickControl(f->ScmdRehacer);
+        admin->execute("DELETE FROM IETERCEROSCOMEP");
+        cargar();
+        EXPECT_TRUE(f->MFRMModificacionAsientosValidarForm());
+        f->clickControl(f->ScmdCancelar);
+    }
     // The source's rows that cannot be read refuse too.
     admin->execute("DROP TABLE IETERCEROSCOMEP");
     auto f = modificar("45");
@@ -922,6 +958,7 @@ TEST_P(ModificacionAsientos, WithoutAKeyTheSavedFormWaitsForTheNextEntry) {
     grabable();
     automatico(44, "FACVE", {{kCaja, "D", "100"}, {kVentas, "H", "100"}});
     auto f = modificar("");
+    EXPECT_EQ(f->FtxtUenNombre.text(), "CASA CENTRAL");  // the process UEN's
     f->FintNroAsientoInt.setFocus();
     f->FintNroAsientoInt.setValue("44");
     f->FintUenAsiento.setFocus();
@@ -939,6 +976,7 @@ TEST_P(ModificacionAsientos, WithoutAKeyTheSavedFormWaitsForTheNextEntry) {
     EXPECT_TRUE(f->ClaveBloqueo().empty());
     EXPECT_EQ(m.value(1, col::Cuenta), "");
     EXPECT_EQ(f->SsprDCContabilidad.value(1, col::Cuenta), "");
+    EXPECT_EQ(f->FintNroAsientoExt.text(), "0");
     EXPECT_EQ(f->activeControl(), &f->FintUenAsiento);
 }
 
@@ -1116,6 +1154,67 @@ TEST_P(ModificacionAsientos, RePointedCaratulaLinesFollowTheCurrencyView) {
         admin->execute(
             "DELETE FROM IECARATULASIMPDET WHERE IMD_GRUPOLINEA >= 200026 AND IMD_GRUPOLINEA < 300000");
     }
+}
+
+// The branch chosen in the lookup shows its name, and the entry number comes next; Enter moves on from
+// the branch, Esc steps back and closes the window from its first field, asking first where something
+// was typed (a No keeps it open as typed). Opened on an entry, Esc steps back through the grids.
+TEST_P(ModificacionAsientos, TheHeaderKeysAndTheBranchLookup) {
+    prueba::AperturaSustituta sucursales("MFRMAyuSucursales", [&](forms::Apertura& a) {
+        a.resultado["selfila"] = Value(std::int32_t{1});
+        a.resultado["SUC_CODIGO"] = Value(std::int16_t{7});
+    });
+    const auto abrirModal = [&](const char* numero,
+                                const std::function<void(MFRMModificacionAsientos&)>& guion) {
+        ana_->host.onModal("MFRMModificacionAsientos", [&](ui::Form& form) {
+            auto& f = dynamic_cast<MFRMModificacionAsientos&>(form);
+            guion(f);
+            if (f.isVisible()) f.clickControl(f.ScmdCancelar);
+        });
+        forms::Apertura a{*ana_->s, "MFRMModificacionAsientos"};
+        a.propiedades = {{"primeractivacion", Value(true)},
+                         {"Action", Value::byte(2)},
+                         {"GS_Cla_SUCURSAL", Value(std::int16_t{1})},
+                         {"GS_Cla_NUMEROASIENTOINT", Value(numero)}};
+        ASSERT_TRUE(forms::AbrirFormulario(a));
+    };
+    const auto foco = [](MFRMModificacionAsientos& f) {
+        return f.activeControl() ? f.activeControl()->name() : std::string();
+    };
+    const char* kDescartar = "Está seguro que desea descartar las modificaciones..?";
+    abrirModal("", [&](MFRMModificacionAsientos& f) {
+        ASSERT_EQ(f.activeControl(), &f.FintUenAsiento);
+        f.pressKey(ui::keys::Return);
+        EXPECT_EQ(f.activeControl(), &f.ScmdAyuSucursal);
+        f.clickControl(f.ScmdAyuSucursal);
+        EXPECT_EQ(f.FintUenAsiento.text(), "7");
+        EXPECT_EQ(f.FtxtUenNombre.text(), "PLANTA SIETE");
+        EXPECT_EQ(f.activeControl(), &f.FintNroAsientoInt);
+        f.typeText("9");
+        for (const char* paso : {"ScmdAyuSucursal", "FintUenAsiento", "ftxtprimerfoco"}) {
+            f.pressKey(ui::keys::Escape);
+            EXPECT_EQ(foco(f), paso);
+        }
+        ana_->host.expectMessage(kDescartar, ui::MsgResult::No);
+        f.pressKey(ui::keys::Escape);
+        ASSERT_TRUE(f.isVisible());
+        EXPECT_EQ(f.FintNroAsientoInt.text(), "9");
+        ana_->host.expectMessage(kDescartar, ui::MsgResult::Yes);
+        f.pressKey(ui::keys::Escape);
+        EXPECT_FALSE(f.isVisible());
+    });
+    std::vector<std::string> pasos;
+    abrirModal("40", [&](MFRMModificacionAsientos& f) {
+        EXPECT_EQ(bloqueos(), 1);
+        for (int i = 0; i < 6 && f.isVisible(); ++i) {
+            pasos.push_back(foco(f));
+            f.pressKey(ui::keys::Escape);
+        }
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(pasos, (std::vector<std::string>{"SsprModDCContabilidad", "SsprDCContabilidad",
+                                               "ScmdDistribucion", "ftxtprimerfoco"}));
+    EXPECT_EQ(bloqueos(), 0);
 }
 
 }  // namespace

@@ -110,8 +110,13 @@ TEST_P(GrillaComprobantes, TheSaleSideAndTheFormOfEachVoucher) {
     venta("ND", "NDDC", 4, 4);
     venta("MA", "DCAPL", 5, 4);
     std::vector<std::string> abiertas;
-    prueba::AperturaSustituta nota("MFRMVentasAjustes",
-                                   [&](forms::Apertura&) { abiertas.push_back(clave()); });
+    // The note deletes the voucher it was opened to delete.
+    prueba::AperturaSustituta nota("MFRMVentasAjustes", [&](forms::Apertura&) {
+        abiertas.push_back(clave());
+        if (s().GLO_Modo == "B")
+            admin->execute("DELETE FROM FACTURAVENTACABEZA WHERE FVE_NUMEROCOMPROBANTE = ?",
+                           {Value(s().GLO_NumeroComprobante)});
+    });
     std::vector<std::string> facturas;
     prueba::AperturaSustituta facturacion("MFRMVentasFacturacionRenglonPedido",
                                           [&](forms::Apertura&) { facturas.push_back(clave()); });
@@ -136,6 +141,9 @@ TEST_P(GrillaComprobantes, TheSaleSideAndTheFormOfEachVoucher) {
         fila(g, 1);
         g.clickControl(g.SCMDConsultar);
         g.clickControl(g.SCMDBorrar);
+        // Back from the note the list is read again: the deleted voucher is gone.
+        ASSERT_EQ(g.FSPRComprobantes.maxRows(), 1);
+        EXPECT_EQ(g.FSPRComprobantes.text(1, 2), "FV-A-0001-00000001");
     });
     EXPECT_EQ(abiertas, (std::vector<std::string>{"C NC/NCRE 2 ", "B NC/NCRE 2 "}));
     EXPECT_EQ(facturas, (std::vector<std::string>{"C FA/FV 1 "}));
@@ -216,7 +224,10 @@ TEST_P(GrillaComprobantes, WhatCanBeAddedFromTheGrid) {
     prueba::AperturaSustituta ventas("MFRMVentasAjustes", [&](forms::Apertura& ap) {
         notas.push_back(s().GLO_Modo + " " + s().GLO_CodigoComprobanteAlta + " " +
                         (ap.propiedadBool("SinPercepcionIIBB", true) ? "con" : "sin") + " " +
-                        std::to_string(s().GLO_UenCuentaComprobante));
+                        std::to_string(s().GLO_SucursalComprobante) + "-" +
+                        std::to_string(s().GLO_NumeroComprobante) + " " +
+                        std::to_string(s().GLO_UenCuentaComprobante) + "-" +
+                        std::to_string(s().GLO_CodigoCuentaComprobante));
     });
     prueba::AperturaSustituta compras("MFRMComprasAjustes", [&](forms::Apertura&) {
         notas.push_back("compra " + s().GLO_CodigoComprobante + " " + s().GLO_LetraComprobante + ".");
@@ -236,7 +247,7 @@ TEST_P(GrillaComprobantes, WhatCanBeAddedFromTheGrid) {
         elegir(g, "NDEB");
         g.clickControl(g.SCMDAgregar);
     });
-    EXPECT_EQ(notas, (std::vector<std::string>{"A NCRE sin 1", "factura A NCRE", "compra NDEB  ."}));
+    EXPECT_EQ(notas, (std::vector<std::string>{"A NCRE sin 0-0 1-0", "factura A NCRE", "compra NDEB  ."}));
 
     // The kind of invoicing dismissed: nothing opens, and the list read again says it is empty.
     notas.clear();
@@ -404,14 +415,33 @@ TEST_P(GrillaComprobantes, ADoubleClickOnAVoucherConsultsIt) {
     EXPECT_EQ(abiertas, std::vector<std::string>{"C NC/NCRE 2 "});
 }
 
-// The list opens on the process UEN and shows that UEN's name, not the text of UEN 0.
+// The list opens on the process UEN and shows that UEN's name, not the text of UEN 0; a process UEN
+// that does not exist opens quietly on "Todas las Uen" (no lookup, no message). Choosing a side starts
+// from every UEN, its name emptied. The names beside the codes take no typing, and the branch filter
+// takes no more than a branch number holds.
 TEST_P(GrillaComprobantes, TheProcessUenOpensWithItsName) {
     prueba::uen(*admin, 7, "Sucursal Norte", 0);
-    s().GLO_UenProceso = 7;
-    grilla("C", [&](MFRMGrillaComprobanteCtasCtes& g) {
-        EXPECT_EQ(g.FPLIcodigoUencuenta.text(), "7");
-        EXPECT_EQ(g.FTXTNombreuen.text(), "Sucursal Norte");
-    });
+    const std::pair<std::int16_t, const char*> casos[] = {{7, "Sucursal Norte"}, {9, "Todas las Uen"}};
+    for (const auto& [uen, nombre] : casos) {
+        SCOPED_TRACE(uen);
+        s().GLO_UenProceso = uen;
+        grilla("C", [&](MFRMGrillaComprobanteCtasCtes& g) {
+            EXPECT_EQ(g.caption(), "Comprobantes de Cuentas Corrientes");
+            EXPECT_EQ(g.MLBLSucursal.caption(), "Sucursal");
+            EXPECT_EQ(g.FPLIcodigoUencuenta.text(), std::to_string(uen));
+            EXPECT_EQ(g.FTXTNombreuen.text(), nombre);
+            g.requestFocus(g.FTXTRazonSocial);
+            g.typeText("x");
+            EXPECT_EQ(g.FTXTRazonSocial.text(), "Todas las Cuentas");
+            g.requestFocus(g.FPLIUENComprobante);
+            g.FPLIUENComprobante.selectAll();
+            g.typeText("70000");
+            EXPECT_EQ(g.FPLIUENComprobante.text(), "7000");
+            lado(g, g.SOPTCompra);
+            EXPECT_EQ(g.FPLIcodigoUencuenta.text(), "0");
+            EXPECT_EQ(g.FTXTNombreuen.text(), "");
+        });
+    }
 }
 
 }  // namespace

@@ -92,7 +92,8 @@ class ComprasAjustes : public Retenciones {
                      {{"ACO_CODIGOAGP", Value(1)}, {"ACO_TIPO", Value(tipo)}, {"ACO_CODIGO", Value(codigo)}});
     }
     // The note opened as the statements open it: for account 1-100, in mode "A".
-    void abrir(const char* codigo, const std::function<void(MFRMComprasAjustes&)>& script) {
+    void abrir(const char* codigo, const std::function<void(MFRMComprasAjustes&)>& script,
+               std::vector<forms::PropiedadApertura> mas = {}) {
         s().GLO_Modo = "A";
         s().GLO_CodigoComprobante = codigo;
         host_.onModal("MFRMComprasAjustes", [&](ui::Form& f) {
@@ -104,6 +105,7 @@ class ComprasAjustes : public Retenciones {
                          {"FPLICodigoUENCta", Value("1")},
                          {"FPLICodigoCuenta", Value("100")},
                          {"PrimeraActivacion", Value(true)}};
+        for (auto& p : mas) a.propiedades.push_back(std::move(p));
         ASSERT_TRUE(forms::AbrirFormulario(a));
     }
     // The note CA NDEB A 0003-00000077 of 01/03/2024 of account 1-100, stored, and the session's
@@ -167,8 +169,40 @@ TEST_P(ComprasAjustes, TheAccountAndTheVoucherCode) {
             EXPECT_EQ(f.FTXTLetracomprobante.text(), c.letra);
             EXPECT_EQ(f.MDBCAgrupacion.text(), "General");
             EXPECT_TRUE(f.FPLICodigoCuenta.readOnly());
+            EXPECT_TRUE(f.FPLICodigoUENCta.readOnly());
+            EXPECT_EQ(f.FPLINumeroComprobante.text(), "0");
+            EXPECT_FALSE(f.SCMDAsiento.visible());  // a new note has no entry yet
+            EXPECT_EQ((std::vector<std::string>{f.MLBLNumero.caption(), f.MLBLVtoCAI.caption(),
+                                                f.MLBLDnicuit.caption(), f.SCMDObservaciones.caption(),
+                                                f.MLBLPercIVA.caption(), f.SCMDGrabar.caption()}),
+                      (std::vector<std::string>{"Número", "Vto.", "DNI/CUIT", "&Observaciones",
+                                                "Perc. I.V.A.", "&Grabar"}));
             EXPECT_EQ(f.activeControl(), &f.MDBCAgrupacion);
         });
+    }
+}
+
+// An exchange-difference note: only its amounts are typed (the account and the side of its lines are
+// given); a manual one starts its observation with "Dif.Cambio ", an automatic one keeps it closed.
+TEST_P(ComprasAjustes, AnExchangeDifferenceNote) {
+    for (const bool automatica : {false, true}) {
+        SCOPED_TRACE(automatica);
+        abrir("NDEB",
+              [&](MFRMComprasAjustes& f) {
+                  EXPECT_EQ(f.caption(),
+                            std::string("Alta de Comprobante de Compra (Diferencia de Cambio de ") +
+                                (automatica ? "Generación Automática)" : "Generación Manual)"));
+                  ui::Grid& g = f.FSPRImputaciones;
+                  EXPECT_TRUE(g.locked(1, 1));
+                  EXPECT_TRUE(g.locked(1, 3));
+                  EXPECT_FALSE(g.locked(1, 4));
+                  EXPECT_EQ(f.FPMEObservaciones.text(), automatica ? "" : "Dif.Cambio ");
+                  EXPECT_EQ(f.FPMEObservaciones.enabled(), !automatica);
+              },
+              {{"LOC_DiferenciaCambio", Value(true)},
+               {"DifCambio_Automatica", Value(automatica)},
+               {"DifCambio_Importe", Value(50.0)},
+               {"DifCambio_DebeHaberGrilla", Value("H")}});
     }
 }
 
@@ -176,7 +210,9 @@ TEST_P(ComprasAjustes, TheAccountAndTheVoucherCode) {
 TEST_P(ComprasAjustes, AnAccountRefusedFromTheStatementClosesTheNote) {
     admin->execute("UPDATE MAESTROCUENTAS SET MAE_DNICUIT = '20123456780' WHERE MAE_CODIGO = 100");
     host_.expectMessage("La CUIT no es válida.", ui::MsgResult::OK, "Atención");
-    abrir("NDEB", [&](MFRMComprasAjustes&) {});
+    bool abierta = false;
+    abrir("NDEB", [&](MFRMComprasAjustes& f) { abierta = f.isVisible(); });
+    EXPECT_FALSE(abierta);
     EXPECT_EQ(host_.pendingAnswers(), 0u);
 }
 
@@ -437,6 +473,7 @@ TEST_P(ComprasAjustes, AStoredNoteForConsult) {
         EXPECT_FALSE(f.SCMDAsiento.visible());
         EXPECT_EQ(f.FSPRImputaciones.maxRows(), 0);
         EXPECT_FALSE(f.SCMDGrabar.enabled());
+        EXPECT_EQ(f.activeControl(), &f.SCMDSalir);
         form.hide();
     });
     forms::Apertura a{s(), "MFRMComprasAjustes"};
