@@ -565,4 +565,31 @@ TEST_P(Novedadesasientos, AWrongDateIsRefusedOnce) {
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(admin->scalar("SELECT COUNT(*) FROM IECTBASIENTO").toInt32(), asientos);
 }
+
+// Escape steps back a field; at the first there is none to step to, and with nothing typed it closes
+// the entry (opened as the menu opens it).
+TEST_P(Novedadesasientos, EscapeStepsBackAFieldAndAtTheFirstClosesTheEntry) {
+    bool cerrado = false;
+    ana_->host.onModal("MFRMNovedadesasientos", [&](ui::Form& f) {
+        const ui::Control* primero = f.activeControl();
+        ASSERT_NE(primero, nullptr);
+        f.pressKey(ui::keys::Return);
+        ASSERT_NE(f.activeControl(), primero);
+        f.pressKey(ui::keys::Escape);
+        EXPECT_EQ(f.activeControl(), primero);
+        EXPECT_TRUE(f.isVisible());
+        // Back through the form's first-focus box, then out.
+        for (int i = 0; i < 3 && f.isVisible(); ++i) f.pressKey(ui::keys::Escape);
+        cerrado = !f.isVisible();
+        if (!cerrado) f.unload();
+    });
+    forms::Apertura a{**ana_, "MFRMNovedadesasientos"};
+    a.propiedades = {{"Action", Value::byte(1)},
+                     {"primeractivacion", Value(true)},
+                     {"GS_Cla_ASE_SUCURSAL", Value(std::int16_t{1})},
+                     {"GS_Cla_ASE_NUMEROASIENTOINT", Value("12")}};
+    EXPECT_TRUE(forms::AbrirFormulario(a));
+    EXPECT_TRUE(cerrado);
+    EXPECT_EQ(ana_->host.pendingAnswers(), 0u);
+}
 }  // namespace

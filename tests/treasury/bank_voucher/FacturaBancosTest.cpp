@@ -107,7 +107,13 @@ TEST_P(FacturaBancos, ANewVouchersVatPeriod) {
             EXPECT_FALSE(f.McboFacturaa.enabled());
             EXPECT_EQ(f.activeControl(), &f.McboTipoMovimiento);
             EXPECT_EQ(f.AlicuotaIvaGeneral, monto("21"));
-            f.clickControl(f.ScmdSalir);
+            if (!k.cerrado.isNull()) {
+                f.clickControl(f.ScmdSalir);
+                return;
+            }
+            // Nothing typed, Escape at the first field closes the voucher.
+            f.pressKey(ui::keys::Escape);
+            EXPECT_FALSE(f.isVisible());
         });
     }
     EXPECT_TRUE(host().messages().empty());

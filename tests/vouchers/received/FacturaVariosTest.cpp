@@ -489,5 +489,28 @@ TEST(FacturaVariosImportes, CurrencyAmountsHeaderFourDecimalsLinesTwo) {
     EXPECT_EQ(ImporteMonedaCabecera(c("10"), c("0"), true), c("10"));
 }
 
+// Opened as the menu opens it: Escape steps back a field, and at the first, with nothing typed, it
+// closes the voucher.
+TEST_P(FacturaVarios, EscapeStepsBackAFieldAndAtTheFirstClosesTheVoucher) {
+    bool cerrado = false;
+    ana_->host.onModal("MFRMFacturaVarios", [&](ui::Form& f) {
+        const ui::Control* primero = f.activeControl();
+        ASSERT_NE(primero, nullptr);
+        f.pressKey(ui::keys::Return);
+        ASSERT_NE(f.activeControl(), primero);
+        f.pressKey(ui::keys::Escape);
+        EXPECT_EQ(f.activeControl(), primero);
+        EXPECT_TRUE(f.isVisible());
+        for (int i = 0; i < 3 && f.isVisible(); ++i) f.pressKey(ui::keys::Escape);
+        cerrado = !f.isVisible();
+        if (!cerrado) f.unload();
+    });
+    forms::Apertura a{s(), "MFRMFacturaVarios"};
+    a.propiedades = {{"Action", Value::byte(1)}, {"primeractivacion", Value(true)}};
+    EXPECT_TRUE(forms::AbrirFormulario(a));
+    EXPECT_TRUE(cerrado);
+    EXPECT_EQ(ana_->host.pendingAnswers(), 0u);
+}
+
 }  // namespace
 }  // namespace facturavariostest
