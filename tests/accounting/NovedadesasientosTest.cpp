@@ -2,6 +2,7 @@
 // with two stations, the header rules, the currency modes and amounts, the cell checks and the grid
 // keys, on both engines.
 #include "tests/accounting/FormularioAsientos.h"
+#include "tests/support/Aperturas.h"
 
 namespace {
 
@@ -570,19 +571,8 @@ TEST_P(Novedadesasientos, AWrongDateIsRefusedOnce) {
 // the entry (opened as the menu opens it).
 TEST_P(Novedadesasientos, EscapeStepsBackAFieldAndAtTheFirstClosesTheEntry) {
     bool cerrado = false;
-    ana_->host.onModal("MFRMNovedadesasientos", [&](ui::Form& f) {
-        const ui::Control* primero = f.activeControl();
-        ASSERT_NE(primero, nullptr);
-        f.pressKey(ui::keys::Return);
-        ASSERT_NE(f.activeControl(), primero);
-        f.pressKey(ui::keys::Escape);
-        EXPECT_EQ(f.activeControl(), primero);
-        EXPECT_TRUE(f.isVisible());
-        // Back through the form's first-focus box, then out.
-        for (int i = 0; i < 3 && f.isVisible(); ++i) f.pressKey(ui::keys::Escape);
-        cerrado = !f.isVisible();
-        if (!cerrado) f.unload();
-    });
+    ana_->host.onModal("MFRMNovedadesasientos",
+                       [&](ui::Form& f) { cerrado = prueba::EscapeCierraDesdeElPrimerCampo(f); });
     forms::Apertura a{**ana_, "MFRMNovedadesasientos"};
     a.propiedades = {{"Action", Value::byte(1)},
                      {"primeractivacion", Value(true)},

@@ -5,7 +5,9 @@
 //
 //   prueba::AperturaSustituta cambio("MFRMCambioContraseña", [&](forms::Apertura& a) { ... });
 #include "forms/Aperturas.h"
+#include "platform/ui/Form.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 
@@ -43,5 +45,22 @@ class AperturaAusente : public AperturaSustituta {
   public:
     explicit AperturaAusente(std::string formulario) : AperturaSustituta(std::move(formulario), nullptr) {}
 };
+
+// Escape as a user meets it in a window opened by name: from the second field it steps back to the
+// first, and from there (through the form's own first-focus box, where it has one), with nothing
+// typed, it closes the window. True when it closed; a window that stays is unloaded.
+inline bool EscapeCierraDesdeElPrimerCampo(ui::Form& f) {
+    const ui::Control* primero = f.activeControl();
+    EXPECT_NE(primero, nullptr);
+    f.pressKey(ui::keys::Return);
+    EXPECT_NE(f.activeControl(), primero);
+    f.pressKey(ui::keys::Escape);
+    EXPECT_EQ(f.activeControl(), primero);
+    EXPECT_TRUE(f.isVisible());
+    for (int i = 0; i < 3 && f.isVisible(); ++i) f.pressKey(ui::keys::Escape);
+    const bool cerrado = !f.isVisible();
+    if (!cerrado) f.unload();
+    return cerrado;
+}
 
 }  // namespace prueba

@@ -3,6 +3,7 @@
 #include "data/config/ErrorEjecucion.h"
 #include "documents/posting/TablasTerceros.h"
 #include "platform/ui/TestHost.h"
+#include "tests/support/Aperturas.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/vouchers/received/FacturaVarios.h"
 
@@ -493,18 +494,8 @@ TEST(FacturaVariosImportes, CurrencyAmountsHeaderFourDecimalsLinesTwo) {
 // closes the voucher.
 TEST_P(FacturaVarios, EscapeStepsBackAFieldAndAtTheFirstClosesTheVoucher) {
     bool cerrado = false;
-    ana_->host.onModal("MFRMFacturaVarios", [&](ui::Form& f) {
-        const ui::Control* primero = f.activeControl();
-        ASSERT_NE(primero, nullptr);
-        f.pressKey(ui::keys::Return);
-        ASSERT_NE(f.activeControl(), primero);
-        f.pressKey(ui::keys::Escape);
-        EXPECT_EQ(f.activeControl(), primero);
-        EXPECT_TRUE(f.isVisible());
-        for (int i = 0; i < 3 && f.isVisible(); ++i) f.pressKey(ui::keys::Escape);
-        cerrado = !f.isVisible();
-        if (!cerrado) f.unload();
-    });
+    ana_->host.onModal("MFRMFacturaVarios",
+                       [&](ui::Form& f) { cerrado = prueba::EscapeCierraDesdeElPrimerCampo(f); });
     forms::Apertura a{s(), "MFRMFacturaVarios"};
     a.propiedades = {{"Action", Value::byte(1)}, {"primeractivacion", Value(true)}};
     EXPECT_TRUE(forms::AbrirFormulario(a));
