@@ -1,6 +1,7 @@
 // A stand-in of the company's procedures in which one answers an error number: a save's step that
 // fails where the test says, so that what it leaves behind can be checked. CatalogoConPaso runs one
-// procedure as it is and then the test's step (another station set to work while the save is open).
+// procedure as it is and then the test's step (another station set to work while the save is open);
+// CatalogoSin lacks one procedure (a company database that was never given it).
 //
 //   prueba::CatalogoConFalla catalogo("Nove_Auditoria", 547);
 //   s.Catalogo = catalogo.get();
@@ -69,6 +70,18 @@ class CatalogoConPaso {
             }
             catalogo_.add(std::move(p));
         }
+    }
+    const db::Catalogue* get() const { return &catalogo_; }
+
+  private:
+    db::Catalogue catalogo_;
+};
+
+class CatalogoSin {
+  public:
+    explicit CatalogoSin(const std::string& falta) {
+        for (const std::string& n : db::Catalogue::global().names())
+            if (n != falta) catalogo_.add(*db::Catalogue::global().find(n));
     }
     const db::Catalogue* get() const { return &catalogo_; }
 

@@ -6,6 +6,7 @@
 // without entries, and the register's period by the record's VAT sub-journal.
 #include "business/ValidacionesComprobante.h"
 #include "documents/posting/CuentaComprobante.h"
+#include "tests/support/CatalogoConFalla.h"
 #include "tests/vouchers/withholding/Retenciones.h"
 #include "vouchers/purchase_adjustment/posting/GrabarAjusteCompra.h"
 
@@ -368,11 +369,9 @@ TEST_P(PosteoAjusteCompra, ADatabaseWithoutAWritersProcedure) {
           std::pair{"ALTA_IECTASCTESIM", "GrabarAltaCtaCteIm"},
           std::pair{"ALTA_RETENCIONESMENSUALES", "GrabarRetencionesMensuales"}}) {
         SCOPED_TRACE(procedimiento);
-        db::Catalogue sin;
-        for (const std::string& nombre : db::Catalogue::global().names())
-            if (nombre != procedimiento) sin.add(*db::Catalogue::global().find(nombre));
+        const prueba::CatalogoSin sin(procedimiento);
         const db::Catalogue* propio = s().Catalogo;
-        s().Catalogo = &sin;
+        s().Catalogo = sin.get();
         host_.expectMessage(std::string("Ha Ocurrido un Error al Intentar Grabar en:  ") + paso,
                             ui::MsgResult::OK);
         pa::NumerosAjusteCompra n;

@@ -342,11 +342,9 @@ TEST_P(GrabacionCompra, ADatabaseWithoutAWritersProcedure) {
           std::pair{"ALTA_IECTASCTESIM", "GrabarAltaCtaCteIm"},
           std::pair{"ALTA_RETENCIONESMENSUALES", "GrabarRetencionesMensuales"}}) {
         SCOPED_TRACE(procedimiento);
-        db::Catalogue sin;
-        for (const std::string& nombre : db::Catalogue::global().names())
-            if (nombre != procedimiento) sin.add(*db::Catalogue::global().find(nombre));
+        const prueba::CatalogoSin sin(procedimiento);
         const db::Catalogue* propio = s().Catalogo;
-        s().Catalogo = &sin;
+        s().Catalogo = sin.get();
         host_.expectMessage(std::string(kGrabar) + paso, ui::MsgResult::OK);
         EXPECT_FALSE(grabar());
         s().Catalogo = propio;
