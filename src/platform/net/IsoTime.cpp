@@ -71,4 +71,16 @@ std::optional<TimePoint> parseIsoTime(std::string_view s) {
     return t - minutes(offset);
 }
 
+bool isAfipDate(std::string_view t) {
+    if (t.size() != 8 || t.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    const auto numero = [&](std::size_t desde, std::size_t largo) {
+        unsigned n = 0;
+        for (char c : t.substr(desde, largo)) n = n * 10 + static_cast<unsigned>(c - '0');
+        return n;
+    };
+    const std::chrono::year_month_day d{std::chrono::year{static_cast<int>(numero(0, 4))},
+                                        std::chrono::month{numero(4, 2)}, std::chrono::day{numero(6, 2)}};
+    return d.ok();
+}
+
 }  // namespace net

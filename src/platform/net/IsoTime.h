@@ -1,5 +1,5 @@
 #pragma once
-// The xs:dateTime texts of the AFIP services and the clock their clients use.
+// The xs:dateTime and "yyyymmdd" texts of the AFIP services and the clock their clients use.
 
 #include <chrono>
 #include <optional>
@@ -18,6 +18,9 @@ std::string formatIsoTime(TimePoint t, int offsetMinutes = 0);
 // Reads xs:dateTime with an optional fraction of a second and a zone ("Z", "+hh:mm", "-hh:mm",
 // or none, taken as UTC). Fractions are dropped.
 std::optional<TimePoint> parseIsoTime(std::string_view text);
+
+// A date as AFIP writes it, "yyyymmdd", that the calendar has (29 February only in a leap year).
+bool isAfipDate(std::string_view yyyymmdd);
 
 }  // namespace net
 

@@ -1,11 +1,11 @@
 #include "platform/net/Wsfe.h"
 
 #include "platform/net/Base64.h"
+#include "platform/net/IsoTime.h"
 #include "platform/os/Files.h"
 #include "platform/os/Text.h"
 
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -236,15 +236,6 @@ pugi::xml_node readResult(const HttpResponse& response, pugi::xml_document& doc,
 // The result of a request and of each of its vouchers: approved, refused, or partly approved.
 bool isResult(const std::string& r) {
     return r == "A" || r == "R" || r == "P";
-}
-
-// A date as AFIP writes it, "yyyymmdd", that the calendar has.
-bool isDate(const std::string& t) {
-    if (t.size() != 8 || t.find_first_not_of("0123456789") != std::string::npos) return false;
-    const std::chrono::year_month_day d{std::chrono::year{std::stoi(t.substr(0, 4))},
-                                        std::chrono::month{static_cast<unsigned>(std::stoi(t.substr(4, 2)))},
-                                        std::chrono::day{static_cast<unsigned>(std::stoi(t.substr(6, 2)))}};
-    return d.ok();
 }
 
 std::vector<CbteAsoc> associated(const Reader& r, const pugi::xml_node& list) {
@@ -485,7 +476,7 @@ CaeAnswer parseCaeAnswer(const HttpResponse& response, const Auth& auth, const C
             rd.unexpected(which + " tiene Resultado = \"" + quotedValue(det.resultado) + "\"");
         if (!det.cae.empty() && det.cae.find_first_not_of('0') == std::string::npos)
             rd.unexpected(which + " tiene un CAE de ceros");
-        if ((!det.cae.empty() || !det.caeFchVto.empty()) && !isDate(det.caeFchVto))
+        if ((!det.cae.empty() || !det.caeFchVto.empty()) && !isAfipDate(det.caeFchVto))
             rd.unexpected(which + " tiene CAEFchVto = \"" + quotedValue(det.caeFchVto) +
                           "\", que no es una fecha");
         a.detalle.push_back(std::move(det));

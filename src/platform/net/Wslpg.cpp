@@ -1,11 +1,11 @@
 #include "platform/net/Wslpg.h"
 
 #include "platform/net/Base64.h"
+#include "platform/net/IsoTime.h"
 #include "platform/os/Text.h"
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cstring>
 #include <map>
 #include <pugixml.hpp>
@@ -317,13 +317,7 @@ std::optional<std::string> converted(Type type, const std::string& given) {
             std::string d = v;
             if (d.size() == 10 && d[4] == '-' && d[7] == '-')
                 d = d.substr(0, 4) + d.substr(5, 2) + d.substr(8, 2);
-            if (d.size() != 8 || !allDigits(d)) return std::nullopt;
-            // A day the calendar has: 29 February only in a leap year.
-            const std::chrono::year_month_day date{
-                std::chrono::year{std::stoi(d.substr(0, 4))},
-                std::chrono::month{static_cast<unsigned>(std::stoi(d.substr(4, 2)))},
-                std::chrono::day{static_cast<unsigned>(std::stoi(d.substr(6, 2)))}};
-            if (!date.ok()) return std::nullopt;
+            if (!isAfipDate(d)) return std::nullopt;
             return d.substr(0, 4) + "-" + d.substr(4, 2) + "-" + d.substr(6, 2);
         }
     }
