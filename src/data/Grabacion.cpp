@@ -1,6 +1,7 @@
 #include "data/Grabacion.h"
 
 #include "data/Bloqueos.h"
+#include "data/ConexionPrestada.h"
 #include "data/Errores.h"
 
 #include <string>
@@ -271,7 +272,10 @@ bool GrabarLlamada(Session& s, const char* rutina, std::string_view llamada,
     }
 }
 
-void AtenderEsperasDeGrabacion(Session& s, db::Connection& conexion) {
+void AtenderEsperasDeGrabacion(Session& s, db::Connection& dada) {
+    // A borrowed connection waits on the one it borrows: that is the one to answer.
+    auto* prestada = dynamic_cast<ConexionPrestada*>(&dada);
+    db::Connection& conexion = prestada ? prestada->prestada() : dada;
     // The station's name, for the lock box of another station this save keeps waiting.
     if (!s.GLO_UsuarioBloqueo.empty()) conexion.setClientName(NombreClienteEstacion(s));
     conexion.answerLockWaits([&s](const db::LockWait& espera) {

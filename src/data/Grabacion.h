@@ -82,7 +82,8 @@ std::int32_t NumeroDeTexto(std::string_view texto);
 // SQLite, starts the save again), "Cancelar" fails that statement as a lock time-out does, and the save
 // with it (rolled back, the form as the user left it). The box may stay up as long as a statement may
 // run (an hour) without the server ending the save. For the save about to begin on `conexion` (see
-// db::Connection::answerLockWaits); TransaccionGrabacion and the gateway's BeginTransaccion call it.
+// db::Connection::answerLockWaits; a borrowed connection, ConexionPrestada, is answered on the one it
+// lends); TransaccionGrabacion and the gateway's BeginTransaccion call it.
 void AtenderEsperasDeGrabacion(Session& s, db::Connection& conexion);
 
 // One save on Graba_conexion: begun by the constructor, rolled back by the destructor unless

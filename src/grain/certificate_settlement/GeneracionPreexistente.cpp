@@ -2,7 +2,6 @@
 
 #include "data/Auditoria.h"
 #include "data/Bloqueos.h"
-#include "data/ConexionPrestada.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
 #include "grain/library/COEPendiente.h"
@@ -272,9 +271,7 @@ void GrabarC1116A(data::Session& s, const Certificado& c, const Autorizacion& a,
 class TransaccionNegocio {
   public:
     explicit TransaccionNegocio(data::Session& s) : s_(s), fallidos_(s.PasosFallidos) {
-        db::Connection& negocio = *s_.GLO_ConexionNegocio;
-        auto* prestada = dynamic_cast<data::ConexionPrestada*>(&negocio);
-        data::AtenderEsperasDeGrabacion(s_, prestada ? prestada->prestada() : negocio);
+        data::AtenderEsperasDeGrabacion(s_, *s_.GLO_ConexionNegocio);
         s_.GLO_ConexionNegocio->begin(db::TransactionMode::Save);
     }
     ~TransaccionNegocio() {
