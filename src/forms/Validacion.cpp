@@ -271,6 +271,12 @@ void EnfocarControlAnterior(ui::Form& form, ui::TabControl* controlSolapas, cons
     ActivarEstadoEsc(form, *previo);
 }
 
+void RetrocederCampoConEscape(ui::Form& form, int& tecla) {
+    const ui::Control* antes = form.activeControl();
+    EnfocarControlAnterior(form, nullptr, SolapasVacias);
+    if (form.activeControl() != antes) tecla = 0;
+}
+
 void RetrocederConEscape(ui::Form& form, int keyCode) {
     if (keyCode == 27) form.postKey(9, 1);
 }

@@ -59,6 +59,10 @@ bool CMCancelLostFocus(ui::Form& form, const ui::Control& control,
 void ArmarOrdenTabulacion(ui::Form& form);
 void EnfocarControlSiguiente(int keyCode, ui::Form& form);
 void EnfocarControlAnterior(ui::Form& form, ui::TabControl* controlSolapas, const ListaSolapas& solapas);
+// Esc in a form's KeyDown that steps back a field: the key is taken when the focus moved; at the first
+// field there is none to step to, and the key goes on to close the window (asking first where
+// something was typed).
+void RetrocederCampoConEscape(ui::Form& form, int& tecla);
 // Esc sends Shift+Tab to the form.
 void RetrocederConEscape(ui::Form& form, int keyCode);
 // A window that only shows (a document or a list in view mode, a query, the report viewer) closes

@@ -642,11 +642,7 @@ void MFRMFacturaVarios::Form_KeyDown(int& tecla, int) {
         if (tecla == 13)
             forms::EnfocarControlSiguiente(tecla, *this);
         else if (tecla == 27) {
-            // A step back takes the key; at the first field there is none, and Esc closes the window
-            // (asking first where something was typed).
-            const ui::Control* antes = activeControl();
-            forms::EnfocarControlAnterior(*this, nullptr, forms::SolapasVacias);
-            if (activeControl() != antes) tecla = 0;
+            forms::RetrocederCampoConEscape(*this, tecla);
         }
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e);
