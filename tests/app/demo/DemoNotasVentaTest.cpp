@@ -101,17 +101,22 @@ void TeclearEncabezadoFactura(vouchers::MFRMVentasFacturacionRenglonPedido& v) {
     ASSERT_EQ(v.activeControl(), &v.FPDTFecha);
 }
 
-// One imputation to 4.1.01.04.001 on `lado` for 1,000.50, F12; the instalment editor with its one
-// instalment for the total (its description first left empty when `sinDescripcion`: refused, the
-// message naming the field).
-void ImputarYVencimientos(ui::TestHost& host, MFRMVentasAjustes& v, const std::string& lado,
-                          bool sinDescripcion = false) {
+// One imputation to 4.1.01.04.001 on `lado` for 1,000.50, and F12 to total it.
+void Imputar(MFRMVentasAjustes& v, const std::string& lado) {
     ui::Grid& g = v.FSPRImputaciones;
     v.requestFocus(g);
     g.setText(1, MFRMVentasAjustes::ColCuenta, "4.1.01.04.001");
     g.setText(1, MFRMVentasAjustes::ColLado, lado);
     g.setText(1, MFRMVentasAjustes::ColImporte, "1000.50");
     v.pressKey(ui::keys::F12);
+}
+
+// One imputation to 4.1.01.04.001 on `lado` for 1,000.50, F12; the instalment editor with its one
+// instalment for the total (its description first left empty when `sinDescripcion`: refused, the
+// message naming the field).
+void ImputarYVencimientos(ui::TestHost& host, MFRMVentasAjustes& v, const std::string& lado,
+                          bool sinDescripcion = false) {
+    Imputar(v, lado);
     EXPECT_EQ(v.FPDSTotal.text(), "1210.61");
     host.onModal("MFRMNovedadesVencimientos", [&host, sinDescripcion](ui::Form& f) {
         auto& e = static_cast<documents::MFRMNovedadesVencimientos&>(f);
@@ -837,12 +842,7 @@ TEST_F(Demo, ANoteClosedByEscapeTakesItsInstalmentsWithIt) {
         });
         AgregarNotaManual(host, e, "NCRE", [&](MFRMVentasAjustes& v) {
             ASSERT_NO_FATAL_FAILURE(TeclearCuenta(v));
-            ui::Grid& g = v.FSPRImputaciones;
-            v.requestFocus(g);
-            g.setText(1, MFRMVentasAjustes::ColCuenta, "4.1.01.04.001");
-            g.setText(1, MFRMVentasAjustes::ColLado, "D");
-            g.setText(1, MFRMVentasAjustes::ColImporte, "1000.50");
-            v.pressKey(ui::keys::F12);
+            Imputar(v, "D");
             host.expectMessage("No coincide Total Facturado con Total Vencimientos", ui::MsgResult::OK);
             v.clickControl(v.SCMDGrabar);
             host.expectMessage("descartar", ui::MsgResult::Yes);
@@ -1065,12 +1065,7 @@ TEST_F(Demo, TheInstalmentEditorProposesItsDescriptionAndRefusesAnEmptyOneOnEver
         };
         AgregarNotaManual(host, e, "NCRE", [&](MFRMVentasAjustes& v) {
             ASSERT_NO_FATAL_FAILURE(TeclearCuenta(v));
-            ui::Grid& g = v.FSPRImputaciones;
-            v.requestFocus(g);
-            g.setText(1, MFRMVentasAjustes::ColCuenta, "4.1.01.04.001");
-            g.setText(1, MFRMVentasAjustes::ColLado, "D");
-            g.setText(1, MFRMVentasAjustes::ColImporte, "1000.50");
-            v.pressKey(ui::keys::F12);
+            Imputar(v, "D");
             host.onModal("MFRMNovedadesVencimientos", editor);
             v.clickControl(v.SCMDVencimientos);
             host.expectMessage("descartar", ui::MsgResult::Yes);
