@@ -319,8 +319,10 @@ bool xmlSpace(char c) {
 }
 
 // Where the text of a Token or Sign element opening at `lt` begins (after its '>'), with any
-// namespace prefix and attributes; npos when the tag is none of them.
-std::size_t credentialText(const std::string& xml, std::size_t lt) {
+// namespace prefix and attributes; npos when the tag is none of them. `noGt` is where the text
+// holds no '>' any more (npos until a search finds none): a tag past it has no end, and is not searched
+// again, so that a text of many unended tags is still read once.
+std::size_t credentialText(const std::string& xml, std::size_t lt, std::size_t& noGt) {
     const std::size_t n = xml.size();
     std::size_t j = lt + 1, k = j;
     if (k < n && nameStart(xml[k])) {
@@ -335,44 +337,115 @@ std::size_t credentialText(const std::string& xml, std::size_t lt) {
         j += 4;
     else
         return std::string::npos;
-    if (j < n && xmlSpace(xml[j])) j = xml.find('>', j);
+    if (j < n && xmlSpace(xml[j])) {
+        if (noGt != std::string::npos && j >= noGt) return std::string::npos;
+        const std::size_t gt = xml.find('>', j);
+        if (gt == std::string::npos) noGt = j;
+        j = gt;
+    }
     return j < n && xml[j] == '>' ? j + 1 : std::string::npos;
 }
 
-// Where the text of an element starting at `from` ends: at the next tag, past any CDATA section or
-// comment inside it (a credential written as CDATA is text as well); npos when a section never ends.
-std::size_t textEnd(const std::string& xml, std::size_t from) {
-    for (std::size_t lt = xml.find('<', from); lt != std::string::npos; lt = xml.find('<', lt)) {
-        const char* close = xml.compare(lt, 9, "<![CDATA[") == 0 ? "]]>"
-                            : xml.compare(lt, 4, "<!--") == 0    ? "-->"
-                                                                 : nullptr;
-        if (!close) return lt;
-        const std::size_t end = xml.find(close, lt + 4);
-        if (end == std::string::npos) return std::string::npos;
-        lt = end + 3;
-    }
-    return std::string::npos;
+// Where the CDATA section or comment whose content starts at `from` ends (the position of its `close`,
+// "]]>" or "-->"), npos when it never ends. `noEnd` remembers where a search found none: every later section
+// of the kind has no end either, and the text after it is not searched again.
+std::size_t sectionEnd(const std::string& xml, std::size_t from, const char* close, std::size_t& noEnd) {
+    if (noEnd != std::string::npos && from >= noEnd) return std::string::npos;
+    const std::size_t end = xml.find(close, from);
+    if (end == std::string::npos) noEnd = from;
+    return end;
 }
 
 }  // namespace
 
 // One pass over the text, as every answer's copy goes through here (a pattern engine cost more than
-// the exchange itself): the text of each Token and Sign element that a closing tag ends is masked, CDATA
-// sections and comments inside it included.
+// the exchange itself), whatever it holds: no part of it is searched twice. The content of each Token and
+// Sign element that its closing tag ends is masked, whatever it holds: text, CDATA sections and comments
+// (read as the XML parser reads them, so that a "</Token>" inside one ends nothing) and child elements.
+// A credential whose content has a section that never ends, or a '<' that starts no markup, or that the
+// text ends inside, is not an element the parser would read: it is copied as it came, and the text after
+// that point is read on for the credentials that follow.
 std::string maskCredentials(const std::string& xml) {
+    constexpr std::size_t npos = std::string::npos;
+    const std::size_t n = xml.size();
+    // The credentials open at this point, innermost last.
+    struct Open {
+        std::size_t text;   // where its content begins
+        std::size_t depth;  // the element depth its closing tag returns to
+    };
+    std::vector<Open> open;
+    std::size_t depth = 0;  // elements open inside the outermost credential, itself included
+    // The contents to mask, in the text's order; a credential that closes takes the place of those it holds.
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    std::size_t noGt = npos, noCdataEnd = npos, noCommentEnd = npos;
+    const auto abandon = [&] {
+        open.clear();
+        depth = 0;
+    };
+    std::size_t from = 0;
+    for (std::size_t lt = xml.find('<'); lt != npos; lt = xml.find('<', from)) {
+        from = lt + 1;
+        if (open.empty()) {
+            if (const std::size_t text = credentialText(xml, lt, noGt); text != npos) {
+                open.push_back({text, depth = 1});
+                from = text;
+            }
+            continue;
+        }
+        // Inside a credential's content.
+        const bool isCdata = xml.compare(lt, 9, "<![CDATA[") == 0;
+        if (isCdata || xml.compare(lt, 4, "<!--") == 0) {
+            const std::size_t start = lt + (isCdata ? 9 : 4);
+            const std::size_t end =
+                sectionEnd(xml, start, isCdata ? "]]>" : "-->", isCdata ? noCdataEnd : noCommentEnd);
+            if (end == npos) {
+                abandon();
+                from = start;
+            } else {
+                from = end + 3;
+            }
+            continue;
+        }
+        const char next = lt + 1 < n ? xml[lt + 1] : '\0';
+        if (next == '/') {
+            if (depth == open.back().depth) {
+                const std::size_t text = open.back().text;
+                while (!spans.empty() && spans.back().first >= text) spans.pop_back();
+                spans.emplace_back(text, lt);
+                open.pop_back();
+            }
+            --depth;
+            from = lt + 2;
+            continue;
+        }
+        if (!nameStart(next)) {
+            abandon();
+            continue;
+        }
+        if (const std::size_t text = credentialText(xml, lt, noGt); text != npos) {
+            open.push_back({text, ++depth});
+            from = text;
+            continue;
+        }
+        // A child element: its start tag, which an empty element closes itself.
+        const std::size_t gt = noGt != npos && lt >= noGt ? npos : xml.find('>', lt);
+        if (gt == npos) {
+            if (noGt == npos) noGt = lt;
+            abandon();
+            continue;
+        }
+        if (xml[gt - 1] != '/') ++depth;
+        from = gt + 1;
+    }
+    if (spans.empty()) return xml;
     std::string out;
+    out.reserve(n);
     std::size_t copied = 0;
-    for (std::size_t lt = xml.find('<'); lt != std::string::npos; lt = xml.find('<', lt + 1)) {
-        const std::size_t text = credentialText(xml, lt);
-        if (text == std::string::npos) continue;
-        const std::size_t end = textEnd(xml, text);
-        if (end == std::string::npos || end + 1 >= xml.size() || xml[end + 1] != '/') continue;
+    for (const auto& [text, end] : spans) {
         out.append(xml, copied, text - copied).append("***");
         copied = end;
-        lt = end;
     }
-    if (copied == 0) return xml;
-    out.append(xml, copied, std::string::npos);
+    out.append(xml, copied, npos);
     return out;
 }
 

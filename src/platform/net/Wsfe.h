@@ -166,7 +166,10 @@ std::string caeRequestEnvelope(const Auth& auth, const CaeRequest& request);
 std::string queryEnvelope(const Auth& auth, int cbteTipo, long long cbteNro, int ptoVta);
 
 // The text with the content of every Token and Sign element (token and sign in WSLPG) replaced by
-// "***", for copies that others may read: the two are bearer credentials.
+// "***", for copies that others may read: the two are bearer credentials. The content is what lies
+// between the start tag and its closing tag, whatever it holds (text, CDATA, comments, child elements);
+// an element that does not end, or whose content cannot be read as XML, is copied as it came. One pass
+// over the text, in a time linear in its size whatever it holds.
 std::string maskCredentials(const std::string& xml);
 
 // Writes a copy file of an exchange with maskCredentials, mode 0600, replacing the previous one;

@@ -703,8 +703,36 @@ TEST(WsfeMask, HidesTokenAndSignWhateverThePrefix) {
         {"<token><![CDATA[a</token>b]]></token>", "<token>***</token>"},
         {"<sign>s<!-- x </sign> -->g</sign>", "<sign>***</sign>"},
         {"<Token><![CDATA[sin fin</Token>", "<Token><![CDATA[sin fin</Token>"},
+        // A section that ends right before the closing tag, and one a character short of its end.
+        {"<Token><!--x-->t</Token>", "<Token>***</Token>"},
+        {"<Token><!--x--t</Token>", "<Token><!--x--t</Token>"},
+        {"<Token><![CDATA[x]]></Token>", "<Token>***</Token>"},
+        {"<Token><![CDATA[x]]</Token>", "<Token><![CDATA[x]]</Token>"},
+        // The whole content up to the credential's own closing tag, child elements and all.
+        {"<Token><![CDATA[t]]><b/></Token>", "<Token>***</Token>"},
+        {"<Token><![CDATA[t]]>u<b>v</b>w</Token><Cuit>2</Cuit>", "<Token>***</Token><Cuit>2</Cuit>"},
+        {"<Token>t<b>u</b></Token>", "<Token>***</Token>"},
+        {"<Token><Sign>s</Sign>t</Token>", "<Token>***</Token>"},
+        {"<Token>t<b><c/></b></Token>", "<Token>***</Token>"},
+        // A child left open, or a '<' that starts nothing: no element the parser reads; the credential
+        // after it is masked all the same.
+        {"<Token>t<b>u</Token>", "<Token>t<b>u</Token>"},
+        {"<Token>t<1</Token><Sign>s</Sign>", "<Token>t<1</Token><Sign>***</Sign>"},
+        {"<Token><!--<Sign>s</Sign>", "<Token><!--<Sign>***</Sign>"},
     };
     for (const Caso& c : casos) EXPECT_EQ(net::wsfe::maskCredentials(c.xml), c.masked) << c.xml;
+}
+
+// The mask reads the text once, whatever it holds: texts that made the earlier mask search to their end
+// from every credential (40,000 "<Token><!--" took half a minute) are masked in milliseconds.
+TEST(WsfeMask, AHostileTextIsReadOnce) {
+    for (const testnet::HostileMaskText& h : testnet::hostileMaskTexts(400 * 1024)) {
+        SCOPED_TRACE(h.name);
+        const auto t0 = std::chrono::steady_clock::now();
+        const std::string masked = net::wsfe::maskCredentials(h.text);
+        EXPECT_LT(std::chrono::steady_clock::now() - t0, 1s);
+        EXPECT_EQ(masked, testnet::maskedHostile(h.text));
+    }
 }
 
 // The mask reads the text once; it hides what the pattern below hides, in the cases that tell them
@@ -720,7 +748,6 @@ TEST(WsfeMask, HidesWhatThePatternHides) {
         "<x.y-z:Sign>s</x.y-z:Sign>",
         "<1a:Token>t</1a:Token>",
         "<Tokens>t</Tokens><TokenX a>t</TokenX>",
-        "<Token>t<b>u</b></Token>",
         "<Token>sin cierre",
         "<Token>t<",
         "<Token attr=\"1\"",

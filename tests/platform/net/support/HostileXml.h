@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace testnet {
 
@@ -58,5 +59,36 @@ inline std::string nestedInside(std::string xml, const std::string& name, std::s
 
 // A body of 200,000 levels (1.4 MB): far past the stack any walk by recursion has.
 inline constexpr std::size_t kDeepLevels = 200000;
+
+// Texts of about `bytes` that the masking of the exchange copies meets at its worst: one credential's
+// opening repeated, each one's content never readable (a comment or CDATA section that never ends, one
+// CDATA section holding every opening, a start tag without its '>', credentials nested in ones that
+// never close, with or without children), then one credential that closes, "<Token>s</Token>":
+// the mask of each is the text with that last "s" as "***".
+struct HostileMaskText {
+    const char* name;
+    std::string text;
+};
+inline std::vector<HostileMaskText> hostileMaskTexts(std::size_t bytes) {
+    const auto repeated = [bytes](const std::string& piece, const std::string& tail = "") {
+        std::string out;
+        out.reserve(bytes + piece.size() + tail.size() + 16);
+        while (out.size() < bytes) out += piece;
+        return out + tail + "<Token>s</Token>";
+    };
+    return {
+        {"comentarios sin fin", repeated("<Token><!--")},
+        {"CDATA sin fin", repeated("<Token><![CDATA[")},
+        {"un CDATA que cierra todos, y un hijo", repeated("<Token><![CDATA[", "]]><x>")},
+        {"etiquetas sin '>'", repeated("<Token a ")},
+        {"credenciales anidadas sin cierre", repeated("<Token>")},
+        {"credenciales con hijos sin cierre", repeated("<Sign><b>")},
+    };
+}
+
+// The mask of a hostile text: its last "s" as "***".
+inline std::string maskedHostile(const std::string& text) {
+    return text.substr(0, text.size() - 9) + "***</Token>";
+}
 
 }  // namespace testnet
