@@ -78,8 +78,10 @@ bool isAfipDate(std::string_view t) {
         for (char c : t.substr(desde, largo)) n = n * 10 + static_cast<unsigned>(c - '0');
         return n;
     };
-    const std::chrono::year_month_day d{std::chrono::year{static_cast<int>(numero(0, 4))},
-                                        std::chrono::month{numero(4, 2)}, std::chrono::day{numero(6, 2)}};
+    const int anio = static_cast<int>(numero(0, 4));
+    if (anio < kFirstCalendarYear || anio > kLastCalendarYear) return false;
+    const std::chrono::year_month_day d{std::chrono::year{anio}, std::chrono::month{numero(4, 2)},
+                                        std::chrono::day{numero(6, 2)}};
     return d.ok();
 }
 

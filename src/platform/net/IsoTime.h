@@ -19,7 +19,13 @@ std::string formatIsoTime(TimePoint t, int offsetMinutes = 0);
 // or none, taken as UTC). Fractions are dropped.
 std::optional<TimePoint> parseIsoTime(std::string_view text);
 
-// A date as AFIP writes it, "yyyymmdd", that the calendar has (29 February only in a leap year).
+// The years a date the program stores may have: the company's working range, 01/01/1900 to 31/12/2100,
+// which the records and the date boxes keep too.
+inline constexpr int kFirstCalendarYear = 1900;
+inline constexpr int kLastCalendarYear = 2100;
+
+// A date as AFIP writes it, "yyyymmdd", that the calendar has (29 February only in a leap year) within
+// the years a stored date may have: an AFIP date outside them (9999, 0000) is no date of a voucher.
 bool isAfipDate(std::string_view yyyymmdd);
 
 }  // namespace net

@@ -168,6 +168,28 @@ class Reader {
         return static_cast<int>(integer(node, name, range));
     }
 
+    // A number the answer must give: absent or empty (a CDATA section of nothing included) it is
+    // refused, never read as 0.
+    long long required(const pugi::xml_node& node, const char* name, Range range) const {
+        if (!childLocal(node, name)) malformed(std::string("falta ") + name);
+        if (value(node, name).empty()) malformed(std::string(name) + " está vacío");
+        return integer(node, name, range);
+    }
+
+    // A value of the answer that must be the one asked: the refusal names the element, what the
+    // answer gives and what was asked (`where` leads it: "el detalle 1 tiene ").
+    template <class T>
+    void same(const std::string& where, const char* name, const T& answered, const T& asked) const {
+        if (answered == asked) return;
+        unexpected(where + name + " = " + shown(answered) + ", y se pidió " + shown(asked));
+    }
+
+  private:
+    static std::string shown(long long v) { return std::to_string(v); }
+    static std::string shown(int v) { return std::to_string(v); }
+    static std::string shown(const std::string& v) { return "\"" + quotedValue(v) + "\""; }
+
+  public:
     double decimal(const pugi::xml_node& node, const char* name) const {
         std::string t = value(node, name);
         if (t.empty()) return 0;
@@ -236,6 +258,13 @@ pugi::xml_node readResult(const HttpResponse& response, pugi::xml_document& doc,
 // The result of a request and of each of its vouchers: approved, refused, or partly approved.
 bool isResult(const std::string& r) {
     return r == "A" || r == "R" || r == "P";
+}
+
+// A CAE's due date: a date of the calendar whenever the voucher carries a CAE or a due date.
+void checkDueDate(const Reader& rd, const std::string& where, const char* name, const std::string& cae,
+                  const std::string& dueDate) {
+    if ((!cae.empty() || !dueDate.empty()) && !isAfipDate(dueDate))
+        rd.unexpected(where + name + " = \"" + quotedValue(dueDate) + "\", que no es una fecha");
 }
 
 std::vector<CbteAsoc> associated(const Reader& r, const pugi::xml_node& list) {
@@ -480,7 +509,7 @@ WsfeError transportError(const TransportError& e) {
     return WsfeError(kind, e.what());
 }
 
-LastAuthorisedAnswer parseLastAuthorised(const HttpResponse& response) {
+LastAuthorisedAnswer parseLastAuthorised(const HttpResponse& response, int ptoVta, int cbteTipo) {
     LastAuthorisedAnswer a;
     pugi::xml_document doc;
     const Reader rd("FECompUltimoAutorizado");
@@ -488,7 +517,15 @@ LastAuthorisedAnswer parseLastAuthorised(const HttpResponse& response) {
     if (!r) return a;
     a.ptoVta = rd.small(r, "PtoVta", kPuntoVenta);
     a.cbteTipo = rd.small(r, "CbteTipo", kTipo);
-    a.cbteNro = rd.integer(r, "CbteNro", kNumero);
+    // With errors AFIP tells no number: the caller reads its errors.
+    if (!a.errors.empty()) {
+        a.cbteNro = rd.integer(r, "CbteNro", kNumero);
+        return a;
+    }
+    // The number is the book's asked about, and one AFIP gives: none is no voucher 0.
+    rd.same("", "PtoVta", a.ptoVta, ptoVta);
+    rd.same("", "CbteTipo", a.cbteTipo, cbteTipo);
+    a.cbteNro = rd.required(r, "CbteNro", kNumero);
     return a;
 }
 
@@ -545,13 +582,20 @@ CaeAnswer parseCaeAnswer(const HttpResponse& response, const Auth& auth, const C
                           std::to_string(det.cbteHasta) + ", y se pidieron los " +
                           std::to_string(sent.cbteDesde) + " a " + std::to_string(sent.cbteHasta) +
                           " (CbteDesde, CbteHasta)");
+        // The voucher answered is the one sent: its concept, its receiver's document and its date.
+        const std::string tiene = which + " tiene ";
+        rd.same(tiene, "Concepto", det.concepto, sent.concepto);
+        rd.same(tiene, "DocTipo", det.docTipo, sent.docTipo);
+        rd.same(tiene, "DocNro", det.docNro, sent.docNro);
+        if (!sent.cbteFch.empty())
+            rd.same(tiene, "CbteFch", det.cbteFch, sent.cbteFch);
+        else if (!det.cbteFch.empty() && !isAfipDate(det.cbteFch))
+            rd.unexpected(tiene + "CbteFch = \"" + quotedValue(det.cbteFch) + "\", que no es una fecha");
         if (!isResult(det.resultado))
-            rd.unexpected(which + " tiene Resultado = \"" + quotedValue(det.resultado) + "\"");
+            rd.unexpected(tiene + "Resultado = \"" + quotedValue(det.resultado) + "\"");
         if (!det.cae.empty() && det.cae.find_first_not_of('0') == std::string::npos)
             rd.unexpected(which + " tiene un CAE de ceros");
-        if ((!det.cae.empty() || !det.caeFchVto.empty()) && !isAfipDate(det.caeFchVto))
-            rd.unexpected(which + " tiene CAEFchVto = \"" + quotedValue(det.caeFchVto) +
-                          "\", que no es una fecha");
+        checkDueDate(rd, tiene, "CAEFchVto", det.cae, det.caeFchVto);
         a.detalle.push_back(std::move(det));
     }
     if (!refusedWhole && read != asked)
@@ -560,7 +604,7 @@ CaeAnswer parseCaeAnswer(const HttpResponse& response, const Auth& auth, const C
     return a;
 }
 
-QueryAnswer parseQueryAnswer(const HttpResponse& response) {
+QueryAnswer parseQueryAnswer(const HttpResponse& response, int cbteTipo, long long cbteNro, int ptoVta) {
     QueryAnswer a;
     pugi::xml_document doc;
     const Reader rd("FECompConsultar");
@@ -598,6 +642,16 @@ QueryAnswer parseQueryAnswer(const HttpResponse& response) {
     v.observaciones = rd.messages(childLocal(g, "Observaciones"), "Obs", v.moreObservaciones);
     v.ptoVta = rd.small(g, "PtoVta", kPuntoVenta);
     v.cbteTipo = rd.small(g, "CbteTipo", kTipo);
+    // The voucher answered is the one asked about, with a result and the dates of the calendar.
+    const std::string where = "ResultGet/";
+    rd.same(where, "CbteTipo", v.cbteTipo, cbteTipo);
+    rd.same(where, "PtoVta", v.ptoVta, ptoVta);
+    rd.same(where, "CbteDesde", v.cbteDesde, cbteNro);
+    rd.same(where, "CbteHasta", v.cbteHasta, cbteNro);
+    if (!isResult(v.resultado)) rd.unexpected(where + "Resultado = \"" + quotedValue(v.resultado) + "\"");
+    if (!isAfipDate(v.cbteFch))
+        rd.unexpected(where + "CbteFch = \"" + quotedValue(v.cbteFch) + "\", que no es una fecha");
+    checkDueDate(rd, where, "FchVto", v.codAutorizacion, v.fchVto);
     a.resultGet = std::move(v);
     return a;
 }
@@ -680,7 +734,8 @@ HttpResponse WsfeClient::exchange(const char* operation, const std::string& enve
 
 wsfe::LastAuthorisedAnswer WsfeClient::lastAuthorised(const wsfe::Auth& auth, int ptoVta, int cbteTipo) {
     return wsfe::parseLastAuthorised(
-        exchange("FECompUltimoAutorizado", wsfe::lastAuthorisedEnvelope(auth, ptoVta, cbteTipo)));
+        exchange("FECompUltimoAutorizado", wsfe::lastAuthorisedEnvelope(auth, ptoVta, cbteTipo)), ptoVta,
+        cbteTipo);
 }
 
 wsfe::CaeAnswer WsfeClient::requestCae(const wsfe::Auth& auth, const wsfe::CaeRequest& request) {
@@ -691,7 +746,8 @@ wsfe::CaeAnswer WsfeClient::requestCae(const wsfe::Auth& auth, const wsfe::CaeRe
 wsfe::QueryAnswer WsfeClient::queryVoucher(const wsfe::Auth& auth, int cbteTipo, long long cbteNro,
                                            int ptoVta) {
     return wsfe::parseQueryAnswer(
-        exchange("FECompConsultar", wsfe::queryEnvelope(auth, cbteTipo, cbteNro, ptoVta)));
+        exchange("FECompConsultar", wsfe::queryEnvelope(auth, cbteTipo, cbteNro, ptoVta)), cbteTipo, cbteNro,
+        ptoVta);
 }
 
 }  // namespace net

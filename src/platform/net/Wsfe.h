@@ -180,14 +180,22 @@ void writeMaskedCopy(const std::string& file, const std::string& text);
 // nested deeper than kMaxAnswerDepth, a value that is not one text or is outside what AFIP's schema
 // gives it (numbers in their ranges, amounts finite, a CAE of 14 digits), the element and the
 // operation named.
-LastAuthorisedAnswer parseLastAuthorised(const HttpResponse& response);
-// The CAE answer is also refused when it is not the answer to `request` sent with `auth`: unless AFIP
-// refused the request whole (errors and no voucher's detail), the header carries the company's CUIT,
-// the request's point of sale and type and a Resultado A, R or P, and there is one detail per voucher
-// asked, in its order, with its CbteDesde and CbteHasta, a Resultado A, R or P, a CAE that is not all
-// zeros and, with a CAE, a CAEFchVto that is a date ("yyyymmdd").
+// Each answer is also refused when it is not the answer to its question, on every field both carry:
+// the refusal names the element, the value answered and the value asked ("PtoVta = 9, y se pidió 3").
+// Dates are "yyyymmdd" of the calendar the program keeps (isAfipDate).
+// The last number: unless AFIP answers errors, the point of sale and type asked, and a CbteNro that is
+// there (absent or empty it is refused, never read as 0).
+LastAuthorisedAnswer parseLastAuthorised(const HttpResponse& response, int ptoVta, int cbteTipo);
+// The CAE answer, to `request` sent with `auth`: unless AFIP refused the request whole (errors and no
+// voucher's detail), the header carries the company's CUIT, the request's point of sale and type and a
+// Resultado A, R or P, and there is one detail per voucher asked, in its order, with its CbteDesde and
+// CbteHasta, its Concepto, DocTipo, DocNro and CbteFch (when the request sent one; else a date), a
+// Resultado A, R or P, a CAE that is not all zeros and, with a CAE, a CAEFchVto that is a date.
 CaeAnswer parseCaeAnswer(const HttpResponse& response, const Auth& auth, const CaeRequest& request);
-QueryAnswer parseQueryAnswer(const HttpResponse& response);
+// The voucher query, of voucher `cbteNro` of that type and point of sale: a ResultGet, when there is
+// one, of that type and point of sale with CbteDesde and CbteHasta that number, a Resultado A, R or
+// P, a CbteFch that is a date and, with a CodAutorizacion, a FchVto that is a date.
+QueryAnswer parseQueryAnswer(const HttpResponse& response, int cbteTipo, long long cbteNro, int ptoVta);
 
 // The content of AFIP's voucher QR code (RG 4892): the address followed by the base64 of the JSON
 // object, in one line.

@@ -449,13 +449,12 @@ TEST_P(SolicitarCAETest, AnswerCasesInTheirOrder) {
 }
 
 TEST_P(SolicitarCAETest, AfipsDateIsReadDayMonthYear) {
-    wsfe.setAnswerDate("20240301");
     documents::ComprobanteWSFE c = comprobante();
-    c.CbteFch = db::DateTime::date(2024, 2, 28);
+    c.CbteFch = db::DateTime::date(2024, 3, 2);
     ASSERT_TRUE(pedir(c)) << s.GLO_TextoAuxiliar;
-    EXPECT_EQ(wsfe.lastRequest("FECAESolicitar")->value(kDetalle + "CbteFch"), "20240228");
-    EXPECT_EQ(c.CbteFch, db::DateTime::date(2024, 3, 1));
-    EXPECT_EQ(c.CAEFchVto, db::DateTime::date(2024, 3, 11));
+    EXPECT_EQ(wsfe.lastRequest("FECAESolicitar")->value(kDetalle + "CbteFch"), "20240302");
+    EXPECT_EQ(c.CbteFch, db::DateTime::date(2024, 3, 2));
+    EXPECT_EQ(c.CAEFchVto, db::DateTime::date(2024, 3, 12));  // AFIP's "20240312"
 }
 
 TEST_P(SolicitarCAETest, EveryCallNumbersFromAfipsLastNumber) {
@@ -548,6 +547,11 @@ TEST_P(SolicitarCAETest, AHostileCaeAnswerIsSettledByAfipsVoucher) {
         {"fecha de siete cifras", "CbteFch", "2024030", false},
         {"fecha de nueve cifras", "CbteFch", "202403021", false},
         {"fecha con espacios", "CbteFch", "2024 3 2", false},
+        // A detail of another voucher than the one sent: its date, its receiver's document, its concept.
+        {"fecha de otro día", "CbteFch", "20240302", false},
+        {"documento de otro cliente", "DocNro", "30500443321", false},
+        {"otro concepto", "Concepto", "2", false},
+        {"vencimiento del año 9999", "CAEFchVto", "99991231", false},
         {"CAE de letras y la consulta también", "CAE", "abc", true},
         {"respuesta y consulta anidadas", "", "", true},
     };

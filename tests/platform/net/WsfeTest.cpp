@@ -226,7 +226,7 @@ TEST_F(WsfeTest, AnswersThatDoNotArriveOrCannotBeReadAreRaised) {
     };
     for (const auto& c : casos) {
         try {
-            net::wsfe::parseLastAuthorised({c.status, "text/xml", c.body});
+            net::wsfe::parseLastAuthorised({c.status, "text/xml", c.body}, 3, 1);
             ADD_FAILURE() << c.body;
         } catch (const net::WsfeError& e) {
             EXPECT_EQ(e.failure(), c.failure) << c.body;
@@ -285,7 +285,9 @@ TEST_F(WsfeTest, HostileAnswersAreRefusedNamingTheElementAndTheOperation) {
         Op op;
         const char* element;  // changed in the answer; "" nests the body deep instead
         std::string value;
-        const char* texto;  // in the error, with the operation's name
+        const char* texto;     // in the error, with the operation's name
+        std::size_t skip = 0;  // the element after that many others of its name
+        bool removed = false;  // the element taken out of the answer instead
     } casos[] = {
         {"último número anidado", Last, "", "", "no tiene la forma esperada"},
         {"CAE anidado", Cae, "", "", "no tiene la forma esperada"},
@@ -326,6 +328,44 @@ TEST_F(WsfeTest, HostileAnswersAreRefusedNamingTheElementAndTheOperation) {
         {"número de un mega de cifras", Last, "CbteNro", "-" + std::string(1'000'000, '0') + "1",
          "CbteNro = -0000000000"},
         {"total de un mega de cifras", Query, "ImpTotal", std::string(1'000'000, '9'), "ImpTotal = \"9999"},
+        // The last number is the one of the book asked about (point of sale 3, type 1), and one AFIP
+        // gives: none is no voucher 0.
+        {"último de otro punto de venta, uno menos", Last, "PtoVta", "2", "PtoVta = 2, y se pidió 3"},
+        {"último de otro punto de venta, uno más", Last, "PtoVta", "4", "PtoVta = 4, y se pidió 3"},
+        {"último de otro tipo, uno menos", Last, "CbteTipo", "0", "CbteTipo = 0, y se pidió 1"},
+        {"último de otro tipo, uno más", Last, "CbteTipo", "2", "CbteTipo = 2, y se pidió 1"},
+        {"último número vacío", Last, "CbteNro", "", "CbteNro está vacío"},
+        {"último número en blanco", Last, "CbteNro", " \t ", "CbteNro está vacío"},
+        {"último número de un CDATA vacío", Last, "CbteNro", "<![CDATA[]]>", "CbteNro está vacío"},
+        {"sin último número", Last, "CbteNro", "", "falta CbteNro", 0, true},
+        // The voucher queried is the one asked about (type 1, number 42, point of sale 3), with a result and
+        // its dates in the calendar.
+        {"consulta de otro tipo, uno menos", Query, "CbteTipo", "0", "ResultGet/CbteTipo = 0, y se pidió 1"},
+        {"consulta de otro tipo, uno más", Query, "CbteTipo", "2", "ResultGet/CbteTipo = 2, y se pidió 1"},
+        {"consulta de otro punto de venta, uno menos", Query, "PtoVta", "2",
+         "ResultGet/PtoVta = 2, y se pidió 3", 1},
+        {"consulta de otro punto de venta, uno más", Query, "PtoVta", "4",
+         "ResultGet/PtoVta = 4, y se pidió 3", 1},
+        {"consulta del comprobante anterior", Query, "CbteDesde", "41",
+         "ResultGet/CbteDesde = 41, y se pidió 42"},
+        {"consulta del comprobante siguiente", Query, "CbteDesde", "43",
+         "ResultGet/CbteDesde = 43, y se pidió 42"},
+        {"consulta hasta el anterior", Query, "CbteHasta", "41", "ResultGet/CbteHasta = 41, y se pidió 42"},
+        {"consulta hasta el siguiente", Query, "CbteHasta", "43", "ResultGet/CbteHasta = 43, y se pidió 42"},
+        {"resultado X", Query, "Resultado", "X", "ResultGet/Resultado = \"X\""},
+        {"sin resultado", Query, "Resultado", "", "ResultGet/Resultado = \"\""},
+        {"fecha del año anterior al calendario", Query, "CbteFch", "18991231",
+         "ResultGet/CbteFch = \"18991231\", que no es una fecha"},
+        {"fecha del año siguiente al calendario", Query, "CbteFch", "21010101", "CbteFch = \"21010101\""},
+        {"fecha del año 9999", Query, "CbteFch", "99991231", "CbteFch = \"99991231\""},
+        {"sin fecha", Query, "CbteFch", "", "CbteFch = \"\", que no es una fecha"},
+        {"vencimiento que no es fecha", Query, "FchVto", "20241345",
+         "ResultGet/FchVto = \"20241345\", que no es una fecha"},
+        {"vencimiento del año anterior al calendario", Query, "FchVto", "18991231", "FchVto = \"18991231\""},
+        {"vencimiento del año siguiente al calendario", Query, "FchVto", "21010101", "FchVto = \"21010101\""},
+        {"vencimiento del año 9999", Query, "FchVto", "99991231", "FchVto = \"99991231\""},
+        {"vencimiento del año 0", Query, "FchVto", "00001231", "FchVto = \"00001231\""},
+        {"código de autorización sin vencimiento", Query, "FchVto", "", "FchVto = \"\""},
     };
     const char* operacion[] = {"FECompUltimoAutorizado", "FECAESolicitar", "FECompConsultar",
                                "FECompConsultar"};
@@ -335,7 +375,8 @@ TEST_F(WsfeTest, HostileAnswersAreRefusedNamingTheElementAndTheOperation) {
         alteration.set([&](const std::string& operation, std::string a) {
             if (operation != op) return a;
             a = withQueryLists(std::move(a));
-            return *c.element ? testnet::withText(std::move(a), c.element, c.value)
+            if (c.removed) return testnet::withoutElement(std::move(a), c.element);
+            return *c.element ? testnet::withText(std::move(a), c.element, c.value, c.skip)
                               : testnet::nestedInside(std::move(a), "Body", testnet::kDeepLevels);
         });
         const long long lastBefore = wsfe.last(3, 1);
@@ -371,13 +412,25 @@ TEST_F(WsfeTest, HostileAnswersAreRefusedNamingTheElementAndTheOperation) {
     EXPECT_EQ(client.lastAuthorised(kAuth, 3, 1).cbteNro, 99999999);
 
     // The limits themselves are read as they are, and so are the voucher's lists.
+    EXPECT_EQ(client.lastAuthorised(kAuth, 99999, 1).ptoVta, 99999);
     const auto alter = [&](const char* element, const std::string& value) {
         alteration.set([=](const std::string&, std::string a) {
             return testnet::withText(withQueryLists(std::move(a)), element, value);
         });
     };
-    alter("PtoVta", "99999");
-    EXPECT_EQ(client.lastAuthorised(kAuth, 3, 1).ptoVta, 99999);
+    // A book without vouchers: AFIP's last number is 0.
+    alter("CbteNro", "0");
+    EXPECT_EQ(client.lastAuthorised(kAuth, 3, 1).cbteNro, 0);
+    // The calendar's first and last years, and a voucher refused by AFIP: taken as they are.
+    for (const char* fecha : {"19000101", "21001231"}) {
+        SCOPED_TRACE(fecha);
+        alter("CbteFch", fecha);
+        EXPECT_EQ(client.queryVoucher(kAuth, 1, 42, 3).resultGet.value().cbteFch, fecha);
+        alter("FchVto", fecha);
+        EXPECT_EQ(client.queryVoucher(kAuth, 1, 42, 3).resultGet.value().fchVto, fecha);
+    }
+    alter("Resultado", "R");
+    EXPECT_EQ(client.queryVoucher(kAuth, 1, 42, 3).resultGet.value().resultado, "R");
     // An element without a value reads as none.
     alter("DocNro", "");
     EXPECT_EQ(client.queryVoucher(kAuth, 1, 42, 3).resultGet.value().docNro, 0);
@@ -504,6 +557,32 @@ TEST_F(WsfeTest, ACaeAnswerThatDoesNotAnswerTheRequestIsRefused) {
         {"vencimiento el 29 de febrero de un año bisiesto", text("CAEFchVto", "20240229"), ""},
         {"vencimiento el 29 de febrero de un año común", text("CAEFchVto", "20260229"),
          "CAEFchVto = \"20260229\", que no es una fecha"},
+        // The due date within the years a stored date may have: 1900 to 2100.
+        {"vencimiento el primer día del calendario", text("CAEFchVto", "19000101"), ""},
+        {"vencimiento el día anterior al calendario", text("CAEFchVto", "18991231"),
+         "CAEFchVto = \"18991231\", que no es una fecha"},
+        {"vencimiento el último día del calendario", text("CAEFchVto", "21001231"), ""},
+        {"vencimiento el día siguiente al calendario", text("CAEFchVto", "21010101"),
+         "CAEFchVto = \"21010101\", que no es una fecha"},
+        {"vencimiento del año 9999", text("CAEFchVto", "99991231"), "CAEFchVto = \"99991231\""},
+        {"vencimiento del año 0", text("CAEFchVto", "00001231"), "CAEFchVto = \"00001231\""},
+        // The detail is the voucher sent (concept 3, a CUIT, 30700112234, 1 March 2024): one apart either
+        // way is another voucher's.
+        {"otro concepto, uno menos", text("Concepto", "2"), "el detalle 1 tiene Concepto = 2, y se pidió 3"},
+        {"otro concepto, uno más", text("Concepto", "4"), "el detalle 1 tiene Concepto = 4, y se pidió 3"},
+        {"otro tipo de documento, uno menos", text("DocTipo", "79"),
+         "el detalle 1 tiene DocTipo = 79, y se pidió 80"},
+        {"otro tipo de documento, uno más", text("DocTipo", "81"),
+         "el detalle 1 tiene DocTipo = 81, y se pidió 80"},
+        {"otro documento, uno menos", text("DocNro", "30700112233"),
+         "el detalle 1 tiene DocNro = 30700112233, y se pidió 30700112234"},
+        {"otro documento, uno más", text("DocNro", "30700112235"),
+         "el detalle 1 tiene DocNro = 30700112235, y se pidió 30700112234"},
+        {"la fecha del día anterior", text("CbteFch", "20240229"),
+         "el detalle 1 tiene CbteFch = \"20240229\", y se pidió \"20240301\""},
+        {"la fecha del día siguiente", text("CbteFch", "20240302"),
+         "el detalle 1 tiene CbteFch = \"20240302\", y se pidió \"20240301\""},
+        {"sin fecha", text("CbteFch", ""), "el detalle 1 tiene CbteFch = \"\", y se pidió \"20240301\""},
     };
     net::WsfeClient client(options());
     long long next = 1;

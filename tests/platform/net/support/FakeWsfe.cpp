@@ -289,10 +289,6 @@ void FakeWsfe::setLastAuthorisedErrors(std::vector<net::wsfe::Message> errors) {
     std::lock_guard lock(mutex_);
     lastErrors_ = std::move(errors);
 }
-void FakeWsfe::setAnswerDate(std::string yyyymmdd) {
-    std::lock_guard lock(mutex_);
-    answerDate_ = std::move(yyyymmdd);
-}
 void FakeWsfe::setSlowDelay(std::chrono::milliseconds delay) {
     std::lock_guard lock(mutex_);
     slowDelay_ = delay;
@@ -460,7 +456,7 @@ std::string FakeWsfe::caeAnswer(const pugi::xml_node& op, bool& drop, std::chron
     v.concepto = static_cast<int>(integer(det, "Concepto"));
     v.docTipo = static_cast<int>(integer(det, "DocTipo"));
     v.docNro = integer(det, "DocNro");
-    v.cbteFch = answerDate_.empty() ? text(det, "CbteFch") : answerDate_;
+    v.cbteFch = text(det, "CbteFch");
     v.impTotal = decimal(det, "ImpTotal");
     v.impTotConc = decimal(det, "ImpTotConc");
     v.impNeto = decimal(det, "ImpNeto");

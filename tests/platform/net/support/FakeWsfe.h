@@ -83,8 +83,6 @@ class FakeWsfe {
     void setErrors(std::vector<net::wsfe::Message> errors);
     // Errors of FECompUltimoAutorizado (its number is then 0).
     void setLastAuthorisedErrors(std::vector<net::wsfe::Message> errors);
-    // The date the CAE answer gives the voucher ("" = the date sent).
-    void setAnswerDate(std::string yyyymmdd);
     void setSlowDelay(std::chrono::milliseconds delay);
     // Voucher queries closed without an answer (AFIP out of reach again).
     void setDropQueries(bool drop);
@@ -126,7 +124,6 @@ class FakeWsfe {
     mutable std::mutex mutex_;
     Mode mode_ = Mode::Approve;
     std::vector<net::wsfe::Message> observations_, errors_, lastErrors_;
-    std::string answerDate_;
     std::chrono::milliseconds slowDelay_{std::chrono::seconds(3)};
     bool dropQueries_ = false, queryFault_ = false;
     std::vector<net::wsfe::Message> queryErrors_;

@@ -40,6 +40,15 @@ inline std::string withText(std::string xml, const std::string& name, const std:
     return xml.replace(from, to - from, text);
 }
 
+// The answer without the first element `name`: its opening tag, its text and its closing tag.
+inline std::string withoutElement(std::string xml, const std::string& name) {
+    const std::size_t text = afterOpening(xml, name);
+    if (text == std::string::npos) return xml;
+    const std::size_t open = xml.rfind('<', text - 1);
+    const std::size_t close = xml.find('>', xml.find("</", text));
+    return xml.erase(open, close + 1 - open);
+}
+
 // `levels` elements nested one in the other, as one subtree.
 inline std::string nestedElements(std::size_t levels) {
     std::string out;
