@@ -129,6 +129,11 @@ AccessTicket parseLoginCmsAnswer(const HttpResponse& response, const std::string
         unexpected("el ticket de acceso se generó el " + formatIsoTime(t.generationTime, -180) +
                    ", después de la hora de esta computadora (" + formatIsoTime(now, -180) +
                    "); revise el reloj (generationTime)");
+    // Expired already when it arrives, it would be stored and tried once for nothing: no call takes it.
+    if (!t.validAt(now))
+        unexpected("el ticket de acceso vence el " + formatIsoTime(t.expirationTime, -180) +
+                   ", antes de la hora de esta computadora (" + formatIsoTime(now, -180) +
+                   ") en que se pidió; revise el reloj (expirationTime)");
     return t;
 }
 

@@ -268,19 +268,29 @@ TEST_F(WsaaTest, TheFaultsUsersMeetLeadWithAHint) {
 }
 
 // A ticket generated later than this machine's clock allows (kMaxClockSkew) would be kept and reused
-// for good: it is refused, naming the clock; one within the skew is taken.
-TEST_F(WsaaTest, ATicketFromTheFutureIsRefused) {
+// for good, and one expired already when it arrives would be stored and tried once for nothing: both
+// are refused, naming the clock and the time; one within the skew, or expiring at the very moment it
+// arrives, is taken.
+TEST_F(WsaaTest, ATicketTheClockCannotTakeIsRefused) {
     auto credentials = net::Credentials::fromPem(dir / "company.crt", dir / "company.key");
     struct Case {
         const char* name;
         std::function<net::TimePoint()> generation;
         bool taken;
+        const char* text = "revise el reloj (generationTime)";
     } cases[] = {
         {"generado ahora", [&] { return clock.now(); }, true},
         {"dentro del desfase", [&] { return clock.now() + net::kMaxClockSkew - 1s; }, true},
         {"en el límite del desfase", [&] { return clock.now() + net::kMaxClockSkew; }, true},
         {"un segundo pasado el desfase", [&] { return clock.now() + net::kMaxClockSkew + 1s; }, false},
         {"en el año 9999", [] { return at("9999-12-31T00:00:00-03:00"); }, false},
+        // Twelve hours each: expiring a second after now, now itself, a second before, and in 1970.
+        {"vence un segundo después de llegar", [&] { return clock.now() - 12h + 1s; }, true},
+        {"vence al llegar", [&] { return clock.now() - 12h; }, true},
+        {"vencido un segundo antes de llegar", [&] { return clock.now() - 12h - 1s; }, false,
+         "revise el reloj (expirationTime)"},
+        {"generado en 1970", [] { return at("1970-01-01T00:00:00-00:00"); }, false,
+         "vence el 1970-01-01T09:00:00-03:00, antes de la hora de esta computadora"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -297,8 +307,7 @@ TEST_F(WsaaTest, ATicketFromTheFutureIsRefused) {
         } catch (const net::WsaaError& e) {
             EXPECT_FALSE(c.taken) << e.what();
             EXPECT_EQ(e.failure(), WsaaFailure::MalformedAnswer);
-            EXPECT_NE(std::string(e.what()).find("revise el reloj (generationTime)"), std::string::npos)
-                << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.text), std::string::npos) << e.what();
         }
     }
 }
