@@ -189,16 +189,24 @@ bool MFRMComprobanteAFIPFE::CargarComprobanteAFIP() {
         tipoAFIP = std::stoi(os::Trim(s_.GLO_CodigoComprobante));
     } catch (const std::exception&) {
     }
+    std::string rechazo;
     try {
         afip.ConsultarComprobante(s_.GLO_SucursalComprobante, static_cast<std::int16_t>(tipoAFIP),
                                   s_.GLO_NumeroComprobante);
+    } catch (const net::WsfeError& e) {
+        // An answer that is not the voucher asked about (another one, a result or a date AFIP does not
+        // give) is told and nothing of it is shown; one that did not arrive is shown as an empty voucher,
+        // as an error answer is.
+        if (e.failure() == net::WsfeFailure::MalformedAnswer) rechazo = e.what();
     } catch (const std::exception&) {
-        // The answer did not arrive: shown as an empty voucher, as an error answer is.
     }
     s_.GLO_TextoAuxiliar.clear();
     const net::wsfe::QueriedVoucher vacio;
-    const net::wsfe::QueriedVoucher* v = afip.ComprobanteConsultado();
+    const net::wsfe::QueriedVoucher* v = rechazo.empty() ? afip.ComprobanteConsultado() : nullptr;
     const net::wsfe::QueriedVoucher& c = v ? *v : vacio;
+    // Without AFIP's voucher there is nothing to register.
+    SCMDAgregar.setEnabled(v != nullptr);
+    if (!rechazo.empty()) host().msgBox(rechazo, ui::msg::Critical, "Error AFIP:");
 
     FPLIDNICUIT.setText(std::to_string(c.docTipo));
     mostrarDocumento(c.docTipo, c.docNro);

@@ -8,6 +8,7 @@
 #include "platform/ui/TestHost.h"
 #include "support/FakeWsaa.h"
 #include "support/FakeWsfe.h"
+#include "support/HostileXml.h"
 #include "support/TestPki.h"
 #include "tests/support/Empresa.h"
 #include "tests/support/Scratch.h"
@@ -27,6 +28,29 @@ using Col = vouchers::MFRMGrillaControl_FE_AFIP::Col;
 namespace {
 
 constexpr const char* kCuit = "20111111112";
+
+// AFIP's answer to the query of voucher 3 of type 1 at point of sale 3 made another one's, or one with a
+// result or a date AFIP does not give: each refused, naming what it answered and what was asked.
+struct RespuestaAjena {
+    const char* caso;
+    const char* elemento;
+    const char* valor;
+    const char* texto;  // after "(FECompConsultar): "; "" = the voucher asked about, taken
+};
+const RespuestaAjena kRespuestasAjenas[] = {
+    {"el comprobante anterior", "CbteDesde", "2", "ResultGet/CbteDesde = 2, y se pidió 3"},
+    {"el comprobante siguiente", "CbteDesde", "4", "ResultGet/CbteDesde = 4, y se pidió 3"},
+    {"hasta el siguiente", "CbteHasta", "4", "ResultGet/CbteHasta = 4, y se pidió 3"},
+    {"otro tipo", "CbteTipo", "6", "ResultGet/CbteTipo = 6, y se pidió 1"},
+    {"otro punto de venta", "PtoVta", "9", "ResultGet/PtoVta = 9, y se pidió 3"},
+    {"resultado X", "Resultado", "X", "ResultGet/Resultado = \"X\""},
+    {"vencimiento del año 9999", "FchVto", "99991231",
+     "ResultGet/FchVto = \"99991231\", que no es una fecha"},
+    {"vencimiento que no es fecha", "FchVto", "20240231",
+     "ResultGet/FchVto = \"20240231\", que no es una fecha"},
+    {"vencimiento el último día del calendario", "FchVto", "21001231", ""},
+};
+const std::string kRechazoConsulta = "La respuesta de AFIP no tiene la forma esperada (FECompConsultar): ";
 
 class ControlAFIPTest : public prueba::EmpresaTest {
   protected:
@@ -255,6 +279,29 @@ TEST_P(ControlAFIPTest, AnAnswerOfBlankErrorsIsAskedOnceMore) {
     }
 }
 
+// An answer of another voucher, or with a result or a due date AFIP does not give, is the row's error: the
+// row shows neither AFIP's CAE nor its state.
+TEST_P(ControlAFIPTest, AnAnswerThatIsNotTheVoucherAskedAboutIsTheRowsError) {
+    enAFIP(3);
+    guardado(3, caeDe(3));
+    for (const RespuestaAjena& r : kRespuestasAjenas) {
+        SCOPED_TRACE(r.caso);
+        wsfe.alterAnswer = [&r](const std::string& op, std::string a) {
+            return op == "FECompConsultar" ? testnet::withText(std::move(a), r.elemento, r.valor) : a;
+        };
+        MFRMGrillaControl_FE_AFIP& f = control();
+        ASSERT_EQ(f.FSPRLPG.maxRows(), 1);
+        if (*r.texto) {
+            EXPECT_EQ(f.FSPRLPG.text(1, Col::ColEstado), "Error: 0  " + kRechazoConsulta + r.texto);
+            EXPECT_EQ(f.FSPRLPG.text(1, Col::ColCAEAFIP), "");
+        } else {
+            EXPECT_EQ(f.FSPRLPG.text(1, Col::ColEstado), "A");
+            EXPECT_EQ(f.FSPRLPG.text(1, Col::ColCAEAFIP), caeDe(3));
+        }
+        wsfe.alterAnswer = nullptr;
+    }
+}
+
 TEST_P(ControlAFIPTest, ABookLimitsTheSelectionAndTheRangeCheck) {
     enAFIP(1);
     enAFIP(2);
@@ -416,6 +463,27 @@ TEST_P(ConsultaAFIPTest, TheBuyerIsMatchedToTheHighestAccountWithItsDocument) {
     MFRMComprobanteAFIPFE& c = consulta("001", 6, false);
     EXPECT_EQ(c.FPLICantidadCuentas.text(), "1");
     EXPECT_EQ(c.FPLICodigoCuenta.text(), "400");
+}
+
+// An answer that is not the voucher asked about is told, and nothing of it is shown nor offered to register.
+TEST_P(ConsultaAFIPTest, AnAnswerThatIsNotTheVoucherAskedAboutIsToldAndNotShown) {
+    enAFIP(3);
+    for (const RespuestaAjena& r : kRespuestasAjenas) {
+        SCOPED_TRACE(r.caso);
+        wsfe.alterAnswer = [&r](const std::string& op, std::string a) {
+            return op == "FECompConsultar" ? testnet::withText(std::move(a), r.elemento, r.valor) : a;
+        };
+        if (*r.texto)
+            host.expectMessage(ui::MsgIcon::Critical, kRechazoConsulta + r.texto, ui::MsgResult::OK,
+                               "Error AFIP:");
+        MFRMComprobanteAFIPFE& q = consulta("001", 3, true);
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        EXPECT_EQ(q.FTXTCAE.text(), *r.texto ? "" : caeDe(3));
+        EXPECT_EQ(q.FPDTFecha.text(), *r.texto ? "" : "05/03/2024");
+        EXPECT_EQ(q.FPDSTotal.text(), *r.texto ? "0.00" : "1210.00");
+        EXPECT_EQ(q.SCMDAgregar.enabled(), !*r.texto);
+        wsfe.alterAnswer = nullptr;
+    }
 }
 
 TEST_P(ConsultaAFIPTest, RegisteringThroughTheInvoicingForm) {
