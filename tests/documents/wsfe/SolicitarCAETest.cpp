@@ -502,6 +502,8 @@ TEST_P(SolicitarCAETest, AHostileLastNumberStopsTheRequestBeforeAnythingIsSent) 
         {"negativo", "-1", "CbteNro = -1 está fuera"},
         {"anidada", "", "no tiene la forma esperada (FECompUltimoAutorizado)"},
         {"el último del talonario", "99999999", "el mayor que admite: no hay un número siguiente"},
+        // No number is no voucher 0: the first number is never asked on an answer without one.
+        {"un CDATA vacío", "<![CDATA[]]>", "FECompUltimoAutorizado no se puede leer: CbteNro está vacío"},
     };
     std::string cbteNro;
     wsfe.alterAnswer = [&](const std::string& op, std::string a) {
