@@ -160,6 +160,13 @@ std::string TitularCAE(data::Session& s, const std::string& nombrePC, std::int16
         "AND (WCP_CBTENRO = ? OR WCP_CAE = ?)",
         {db::Value(cbteTipo), db::Value(ptoVta), db::Value(nombrePC), db::Value(cbteNro), db::Value(cae)});
     if (!rs.eof()) return "lo pidió la estación " + os::Trim(rs.field("WCP_NOMBREPC").toText());
+    if (CAEGrabado(s, cae)) return "su C.A.E. ya está grabado en otro comprobante";
+    return {};
+}
+
+bool CAEGrabado(data::Session& s, const std::string& cae) {
+    if (!s.GLO_ConexionADO) throw std::runtime_error("GLO_ConexionADO no está abierta");
+    db::Connection& c = *s.GLO_ConexionADO;
     // The vouchers the program stores with their CAE (the CAI columns of the electronic books).
     static const std::pair<const char*, const char*> kGrabados[] = {{"FACTURAVENTACABEZA", "FVE_CAI"},
                                                                     {"RETENCIONESCABEZA", "REC_CAI"},
@@ -172,8 +179,8 @@ std::string TitularCAE(data::Session& s, const std::string& nombrePC, std::int16
         if (c.scalar(std::string("SELECT COUNT(*) FROM ") + tabla + " WHERE " + columna + " = ?",
                      {db::Value(cae)})
                 .toInt32() > 0)
-            return "su C.A.E. ya está grabado en otro comprobante";
-    return {};
+            return true;
+    return false;
 }
 
 bool MarcarCAEPendienteAvisado(data::Session& s, const CAEPendiente& p) {

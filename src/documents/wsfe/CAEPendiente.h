@@ -62,6 +62,9 @@ bool LeerCAEPendientes(data::Session& s, std::int16_t cbteTipo, std::int16_t pto
 // taken.
 std::string TitularCAE(data::Session& s, const std::string& nombrePC, std::int16_t cbteTipo,
                        std::int16_t ptoVta, std::int32_t cbteNro, const std::string& cae);
+// Whether a stored voucher of the company holds `cae` (its save, or its registration from AFIP's query,
+// has used it). Raises when it cannot be read.
+bool CAEGrabado(data::Session& s, const std::string& cae);
 // Records that the user was told of the kept CAE, in a short transaction of its own.
 bool MarcarCAEPendienteAvisado(data::Session& s, const CAEPendiente& pendiente);
 // For the callers' saves: deletes this workstation's kept CAE of the voucher inside the save open

@@ -267,10 +267,11 @@ class Solicitud {
     }
 
     // A kept CAE of this workstation's voucher is taken instead of asking AFIP again (usado); its
-    // others are left alone and told once; other workstations' CAEs are theirs. Requests whose
-    // answer never came, of any workstation, wait for AFIP (ResolverEnDuda): the number is settled
-    // before another is taken. False when they cannot be read: asking anew could authorise the
-    // voucher twice.
+    // others are left alone and told once; other workstations' CAEs are theirs. A kept CAE that a
+    // stored voucher holds already (registered from AFIP's query after its own save failed) stands for
+    // nothing any more: it is removed, never taken for another voucher. Requests whose answer never
+    // came, of any workstation, wait for AFIP (ResolverEnDuda): the number is settled before another
+    // is taken. False when they cannot be read: asking anew could authorise the voucher twice.
     bool UsarCAEGuardado(bool& usado) {
         std::vector<CAEPendiente> guardados;
         if (!LeerCAEPendientes(s_, c_.CbteTipo, c_.PtoVta, guardados)) {
@@ -283,6 +284,8 @@ class Solicitud {
                 enDuda_.push_back(g);
             } else if (g.NombrePC != s_.GLO_NombrePC) {
                 continue;
+            } else if (CAEGrabado(s_, g.CAE)) {
+                QuitarCAEPendiente(s_, g);
             } else if (!elegido && Coincide(g)) {
                 elegido = &g;
             } else if (!g.Avisado) {
@@ -298,8 +301,10 @@ class Solicitud {
     // A request whose answer never came, and that AFIP could not be asked about then: AFIP's voucher
     // under its number is taken when it is this one; kept for its workstation when it is that
     // request (and told when it is this workstation's earlier voucher); forgotten when AFIP holds
-    // none or another's. A query that cannot tell is raised: a new number could authorise the
-    // voucher twice.
+    // another's there, or none and the request is this workstation's. Another workstation's request
+    // under a number AFIP holds nothing for yet may still be on its way there: it stays, for its
+    // workstation or the next request to settle (once that number holds a voucher, AFIP's says
+    // whose). A query that cannot tell is raised: a new number could authorise the voucher twice.
     void ResolverEnDuda(bool& usado) {
         for (CAEPendiente& g : enDuda_) {
             std::string motivo;
@@ -308,6 +313,7 @@ class Solicitud {
             if (r == Consulta::SinRespuesta)
                 throw std::runtime_error("AFIP no informó el comprobante " + std::to_string(g.CbteNro) +
                                          " pedido antes sin respuesta: " + motivo);
+            if (r == Consulta::Ninguno && g.NombrePC != s_.GLO_NombrePC) continue;
             if (r != Consulta::Este) {
                 QuitarCAEPendiente(s_, g);
                 continue;

@@ -15,7 +15,9 @@
 // is taken only when the voucher is this one (document, date, every amount, currency and rate) and
 // nobody else holds it (a stored voucher with that CAE, another workstation's request under that
 // number). A query that cannot tell leaves the request in doubt; the next request on that point of
-// sale and type, from whichever workstation, settles it before it takes a number.
+// sale and type, from whichever workstation, settles it before it takes a number. Another workstation's
+// request under a number AFIP holds nothing for yet is left in doubt (it may still be on its way); a
+// kept CAE that a stored voucher already holds is removed, never taken for another voucher.
 //
 // On False the reason is in GLO_TextoAuxiliar (the document rule leaves only that text; every
 // other refusal has shown its box), and the caller shows "No Se Pudo Obtener el CAE.-"; when AFIP

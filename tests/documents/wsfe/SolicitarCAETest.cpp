@@ -13,15 +13,22 @@
 #include "support/FakeWsfe.h"
 #include "support/HostileXml.h"
 #include "support/TestPki.h"
+#include "tests/support/CatalogoConFalla.h"
 #include "tests/support/Empresa.h"
+#include "tests/support/EsperasEstacion.h"
 #include "tests/support/Scratch.h"
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 using documents::ComprobanteWSFE;
@@ -133,12 +140,22 @@ class SolicitarCAETest : public prueba::EmpresaTest {
     int pedidosCAE() const { return wsfe.requestCount("FECAESolicitar"); }
     int guardados() { return contar("SELECT COUNT(*) FROM WSFECAEPENDIENTES WHERE WCP_CAE <> ''"); }
     int enDuda() { return contar("SELECT COUNT(*) FROM WSFECAEPENDIENTES WHERE WCP_CAE = ''"); }
-    // The save of the voucher: deletes the kept CAE, then commits or fails.
+    // The save of the voucher, as a caller's: the voucher with its CAE (under an account of its AFIP
+    // type, which numbers on its own), the kept CAE deleted, then a commit or a failure.
     void grabarComprobante(const documents::ComprobanteWSFE& c, bool exito) {
         grabarComprobante(s, c, exito);
     }
     void grabarComprobante(data::Session& sesion, const documents::ComprobanteWSFE& c, bool exito) {
         data::TransaccionGrabacion grabacion(sesion);
+        sesion.Graba_conexion->execute(
+            "INSERT INTO FACTURAVENTACABEZA (FVE_TIPOCOMPROBANTE, FVE_CODIGOCOMPROBANTE, "
+            "FVE_LETRACOMPROBANTE, "
+            "FVE_SUCURSALCOMPROBANTE, FVE_NUMEROCOMPROBANTE, FVE_CODIGOUENCTA, FVE_CODIGOMAE, FVE_FECHA, "
+            "FVE_CAI) "
+            "VALUES (?, ?, ?, ?, ?, 1, ?, ?, ?)",
+            {db::Value(c.TipoComprobante), db::Value(c.CodigoComprobante), db::Value(c.LetraComprobante),
+             db::Value(c.PtoVta), db::Value(c.CbteNro), db::Value(static_cast<std::int32_t>(c.CbteTipo)),
+             db::Value(c.CbteFch), db::Value(c.CAE)});
         ASSERT_TRUE(documents::BajaCAEPendiente(sesion, c.CbteTipo, c.PtoVta, c.CbteNro));
         if (exito)
             ASSERT_TRUE(grabacion.CommitTrans());
@@ -895,14 +912,18 @@ TEST_P(SolicitarCAETest, ARequestLeftInDoubtIsSettledBeforeANewNumber) {
         const bool pidioOtro = k.perdida == FakeWsfe::Mode::Drop || k.cambiado;
         EXPECT_EQ(pedidosCAE(), pedidos + (pidioOtro ? 1 : 0)) << k.caso;
         EXPECT_EQ(wsfe.requestCount("FECompUltimoAutorizado"), numeros + (pidioOtro ? 1 : 0)) << k.caso;
-        EXPECT_EQ(enDuda(), 0) << k.caso;
+        // Another workstation's request under a number AFIP held nothing for may still be on its way:
+        // it stays until that number holds a voucher, whose it is.
+        EXPECT_EQ(enDuda(), k.otraEstacion ? 1 : 0) << k.caso;
         grabarComprobante(segunda, otraVez, true);
         if (k.otraEstacion) {
-            // The first workstation asks again for the same voucher: a number and a CAE of its own.
+            // The first workstation asks again for the same voucher: the number holds the other's,
+            // stored; a number and a CAE of its own.
             documents::ComprobanteWSFE deAna = comprobante();
             ASSERT_TRUE(pedir(deAna)) << k.caso << ": " << s.GLO_TextoAuxiliar;
             EXPECT_EQ(deAna.CbteNro, otraVez.CbteNro + 1) << k.caso;
             EXPECT_NE(deAna.CAE, otraVez.CAE) << k.caso;
+            EXPECT_EQ(enDuda(), 0) << k.caso;
             grabarComprobante(deAna, true);
         }
         if (k.cambiado) {
@@ -1032,6 +1053,193 @@ TEST_P(SolicitarCAETest, AChangedVoucherGetsANewNumberAndTheUnusedOneIsToldOnce)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM WSFECAEPENDIENTES WHERE WCP_AVISADO = 1 AND WCP_CBTENRO = ?",
                      {db::Value(primero.CbteNro)}),
               1);
+}
+
+// The kept CAE of a voucher that a stored voucher holds already (registered from AFIP's query once its
+// own save had failed) stands for nothing: the next identical voucher gets a number and a CAE of its
+// own, and the kept one is removed, never told.
+TEST_P(SolicitarCAETest, AKeptCaeThatAStoredVoucherHoldsIsNeverTakenAgain) {
+    documents::ComprobanteWSFE primero = comprobante();
+    ASSERT_TRUE(pedir(primero));
+    grabarComprobante(primero, false);  // its save fails: the CAE stays kept
+    ASSERT_EQ(guardados(), 1);
+    // Registered from AFIP's query, as the box told: a stored voucher with that CAE, whose save knows
+    // nothing of the kept one.
+    prueba::fila(*admin, "FACTURAVENTACABEZA",
+                 {{"FVE_TIPOCOMPROBANTE", db::Value("ND")},
+                  {"FVE_CODIGOCOMPROBANTE", db::Value("NDV")},
+                  {"FVE_LETRACOMPROBANTE", db::Value("A")},
+                  {"FVE_SUCURSALCOMPROBANTE", db::Value(std::int16_t{3})},
+                  {"FVE_NUMEROCOMPROBANTE", db::Value(primero.CbteNro)},
+                  {"FVE_CODIGOUENCTA", db::Value(std::int16_t{1})},
+                  {"FVE_CODIGOMAE", db::Value(std::int32_t{10})},
+                  {"FVE_FECHA", db::Value(primero.CbteFch)},
+                  {"FVE_CAI", db::Value(primero.CAE)}});
+    documents::ComprobanteWSFE otro = comprobante();
+    ASSERT_TRUE(pedir(otro)) << s.GLO_TextoAuxiliar;
+    EXPECT_EQ(otro.CbteNro, primero.CbteNro + 1);
+    EXPECT_NE(otro.CAE, primero.CAE);
+    EXPECT_EQ(pedidosCAE(), 2);
+    grabarComprobante(otro, true);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_CAI = ?", {db::Value(primero.CAE)}),
+              1);
+    EXPECT_EQ(guardados() + enDuda(), 0);
+    EXPECT_TRUE(host.messages().empty());
+}
+
+// Another workstation's request whose number AFIP holds nothing under yet may still be on its way there:
+// BETO's request has left, ANA settles the requests in doubt before hers, and AFIP processes BETO's
+// right after ANA's query; BETO's station dies before the answer arrives. Its request stays recorded,
+// and BETO's next try takes AFIP's voucher instead of asking for a second one.
+TEST_P(SolicitarCAETest, ARequestOfAnotherWorkstationOnItsWayToAfipIsNotForgotten) {
+    const long long numero = wsfe.last(3, 2) + 1;
+    documents::CAEPendiente deBeto;  // as BETO's request recorded it before it left
+    deBeto.CbteTipo = 2;
+    deBeto.PtoVta = 3;
+    deBeto.CbteNro = static_cast<std::int32_t>(numero);
+    deBeto.DocTipo = 80;
+    deBeto.DocNro = "30700112234";
+    deBeto.CbteFch = "20240301";
+    deBeto.ImpTotal = 1210;
+    deBeto.ImpNeto = 1000;
+    deBeto.ImpIVA = 210;
+    deBeto.MonId = "PES";
+    deBeto.TipoComprobante = "ND";
+    deBeto.CodigoComprobante = "NDV";
+    deBeto.LetraComprobante = "A";
+    deBeto.NombrePC = "PC-BETO";
+    deBeto.Usuario = "BETO";
+    ASSERT_TRUE(documents::GuardarCAEPendiente(s, deBeto));
+    FakeWsfe::Voucher llegado;  // BETO's request as AFIP authorises it
+    llegado.ptoVta = 3;
+    llegado.cbteTipo = 2;
+    llegado.cbteNro = numero;
+    llegado.docNro = 30700112234;
+    llegado.cbteFch = "20240301";
+    llegado.impTotal = 1210;
+    llegado.impNeto = 1000;
+    llegado.impIva = 210;
+    llegado.cae = "71111111111111";
+    bool procesado = false;
+    wsfe.alterAnswer = [&](const std::string& op, std::string a) {
+        if (op == "FECompConsultar" && !procesado) {
+            procesado = true;
+            wsfe.authorise(llegado);
+        }
+        return a;
+    };
+    documents::ComprobanteWSFE deAna = comprobante();
+    deAna.DocNro = "30500443321";
+    ASSERT_TRUE(pedir(deAna)) << s.GLO_TextoAuxiliar;
+    ASSERT_TRUE(procesado);
+    EXPECT_EQ(deAna.CbteNro, numero + 1);
+    grabarComprobante(deAna, true);
+    EXPECT_EQ(enDuda(), 1);
+
+    auto beto = estacion("BETO", "PC-BETO");
+    prepararSesion(**beto);
+    const int pedidos = pedidosCAE();
+    documents::ComprobanteWSFE otraVez = comprobante();
+    ASSERT_TRUE(pedir(**beto, otraVez)) << beto->s->GLO_TextoAuxiliar;
+    EXPECT_EQ(otraVez.CbteNro, numero);
+    EXPECT_EQ(otraVez.CAE, llegado.cae);
+    EXPECT_EQ(pedidosCAE(), pedidos);
+    EXPECT_EQ(wsfe.last(3, 2), numero + 1);  // AFIP holds BETO's voucher once
+    grabarComprobante(**beto, otraVez, true);
+    EXPECT_EQ(guardados() + enDuda(), 0);
+}
+
+// The station dies at each point between the CAE request and the commit of its voucher (a child process
+// killed by SIGKILL, as a machine or the program fails), then the same workstation asks again for the
+// same voucher: AFIP authorises it once, and its CAE is stored once.
+TEST_P(SolicitarCAETest, AStationKilledAnywhereBetweenTheRequestAndTheCommitAsksOnce) {
+    enum class Punto {
+        AntesDeEnviar,        // inside the write of the request's record, before its commit
+        EnCamino,             // the request left and never reached the service
+        EnAFIP,               // AFIP authorises it while the station dies waiting for the answer
+        AntesDelCAEGuardado,  // the answer arrived; inside the write of the kept CAE
+        AntesDeLaGrabacion,   // the CAE kept, the voucher's save not begun
+        EnLaGrabacion,        // inside the voucher's save, before its commit
+    };
+    struct Caso {
+        const char* caso;
+        Punto punto;
+        int pedidos;  // requests that reach the service, the retry's included
+    } casos[] = {
+        {"antes de enviar el pedido", Punto::AntesDeEnviar, 1},
+        {"con el pedido en camino", Punto::EnCamino, 2},
+        {"con el pedido en AFIP", Punto::EnAFIP, 1},
+        {"con la respuesta y antes de guardar el CAE", Punto::AntesDelCAEGuardado, 1},
+        {"con el CAE guardado y antes de grabar", Punto::AntesDeLaGrabacion, 1},
+        {"en la grabación, antes de su commit", Punto::EnLaGrabacion, 1},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.caso);
+        const long long numero = wsfe.last(3, 2) + 1;
+        const int pedidosAntes = pedidosCAE();
+        const bool enElServicio = k.punto == Punto::EnCamino || k.punto == Punto::EnAFIP;
+        wsfe.setMode(k.punto == Punto::EnCamino ? FakeWsfe::Mode::Drop : FakeWsfe::Mode::Approve);
+        prueba::Pipe aviso;
+        pid_t hijo = -1;
+        std::atomic<bool> matado{false};
+        if (enElServicio)
+            wsfe.beforeCae = [&] {
+                kill(hijo, SIGKILL);
+                matado = true;
+            };
+        hijo = fork();
+        ASSERT_GE(hijo, 0);
+        if (hijo == 0) {
+            try {
+                prueba::Estacion ana(base->cs(), "ANA", "PC-ANA");
+                prepararSesion(*ana);
+                const auto detenerse = [&aviso] {
+                    aviso.send('C');
+                    for (;;) pause();
+                };
+                // Where a write of the kept records stops the station: the record of the request
+                // (the first call), the kept CAE (the second), the save's deletion of it.
+                const bool enBaja = k.punto == Punto::EnLaGrabacion;
+                const int llamada = k.punto == Punto::AntesDelCAEGuardado ? 2 : 1;
+                auto llamadas = std::make_shared<int>(0);
+                prueba::CatalogoConPaso catalogo(enBaja ? "Baja_WSFECAEPENDIENTE" : "Alta_WSFECAEPENDIENTE",
+                                                 [=](db::ProcedureCall&) {
+                                                     if (++*llamadas == llamada) detenerse();
+                                                 });
+                if (k.punto == Punto::AntesDeEnviar || k.punto == Punto::AntesDelCAEGuardado || enBaja)
+                    (*ana).Catalogo = catalogo.get();
+                documents::ComprobanteWSFE c = comprobante();
+                if (pedir(*ana, c)) {
+                    if (k.punto == Punto::AntesDeLaGrabacion) detenerse();
+                    grabarComprobante(*ana, c, true);
+                }
+            } catch (...) {
+            }
+            aviso.send('X');
+            _exit(1);
+        }
+        if (!enElServicio) {
+            ASSERT_EQ(aviso.receive(), 'C');
+            kill(hijo, SIGKILL);
+        }
+        const int estado = prueba::terminarEstacion(hijo);
+        wsfe.beforeCae = nullptr;
+        ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL);
+        EXPECT_EQ(matado.load(), enElServicio);
+
+        wsfe.setMode(FakeWsfe::Mode::Approve);
+        documents::ComprobanteWSFE otraVez = comprobante();
+        ASSERT_TRUE(pedir(otraVez)) << s.GLO_TextoAuxiliar;
+        grabarComprobante(otraVez, true);
+        EXPECT_EQ(otraVez.CbteNro, numero);
+        EXPECT_EQ(pedidosCAE() - pedidosAntes, k.pedidos);
+        EXPECT_EQ(wsfe.last(3, 2), numero);  // one voucher at AFIP
+        EXPECT_EQ(otraVez.CAE, wsfe.voucher(3, 2, numero)->cae);
+        EXPECT_EQ(
+            contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_CAI = ?", {db::Value(otraVez.CAE)}), 1);
+        EXPECT_EQ(guardados() + enDuda(), 0);
+    }
+    EXPECT_TRUE(host.messages().empty());
 }
 
 TEST_P(SolicitarCAETest, ACaeKeptInsideAnOpenSaveOutlivesItsRollback) {
