@@ -20,9 +20,11 @@ namespace prueba {
 
 class CatalogoConFalla {
   public:
-    CatalogoConFalla(const std::string& falla, std::int32_t numero) {
-        for (const std::string& n : db::Catalogue::global().names()) {
-            db::Procedure p = *db::Catalogue::global().find(n);
+    // `base`: the procedures it starts from (another stand-in, for a save where two steps fail).
+    CatalogoConFalla(const std::string& falla, std::int32_t numero,
+                     const db::Catalogue& base = db::Catalogue::global()) {
+        for (const std::string& n : base.names()) {
+            db::Procedure p = *base.find(n);
             if (n == falla) p.body = [numero](db::ProcedureCall& c) { c.setReturn(db::Value(numero)); };
             catalogo_.add(std::move(p));
         }
@@ -36,9 +38,10 @@ class CatalogoConFalla {
 // The same with the procedure answering the error on its `n`-th call only (a writer failing half way).
 class CatalogoConFallaEn {
   public:
-    CatalogoConFallaEn(const std::string& falla, int n, std::int32_t numero) {
-        for (const std::string& nombre : db::Catalogue::global().names()) {
-            db::Procedure p = *db::Catalogue::global().find(nombre);
+    CatalogoConFallaEn(const std::string& falla, int n, std::int32_t numero,
+                       const db::Catalogue& base = db::Catalogue::global()) {
+        for (const std::string& nombre : base.names()) {
+            db::Procedure p = *base.find(nombre);
             if (nombre == falla)
                 p.body = [original = p.body, n, numero,
                           llamadas = std::make_shared<int>(0)](db::ProcedureCall& c) {

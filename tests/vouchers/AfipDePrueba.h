@@ -13,13 +13,18 @@
 #include "documents/wsfe/SolicitarCAE.h"
 #include "platform/db/Connection.h"
 #include "platform/os/ProfileFile.h"
+#include "platform/ui/TestHost.h"
 #include "support/FakeWsaa.h"
 #include "support/FakeWsfe.h"
 #include "support/TestPki.h"
+#include "tests/support/CatalogoConFalla.h"
 #include "tests/support/Scratch.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,6 +71,81 @@ class AfipDePrueba {
     testnet::FakeClock clock;
     testnet::FakeWsaa wsaa;
     testnet::FakeWsfe wsfe;
+};
+
+// Where the work of a voucher that asks for a CAE is cut short before the voucher is stored, for the
+// retry test of each form: the form's save tried once with the cut, then again without it; AFIP
+// authorises the voucher once (the retry asks it for no CAE) and the voucher is stored once with
+// AFIP's CAE.
+enum class CorteCAE {
+    RespuestaPerdida,  // AFIP authorised it and the answer was lost, its query out of reach too
+    CAESinGuardar,     // the answer arrived and its CAE could not be kept; then the voucher's save failed
+    GrabacionFallida,  // the CAE kept, the voucher's save failed
+};
+struct CasoCorteCAE {
+    const char* caso;
+    CorteCAE corte;
+};
+inline constexpr CasoCorteCAE kCortesCAE[] = {
+    {"la respuesta se pierde", CorteCAE::RespuestaPerdida},
+    {"el CAE no se guarda y la grabación falla", CorteCAE::CAESinGuardar},
+    {"la grabación falla", CorteCAE::GrabacionFallida},
+};
+
+// A voucher as the boxes name it: "0003-00000010".
+inline std::string NumeroAFIP(int puntoVenta, long long numero) {
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%04d-%08lld", puntoVenta, numero);
+    return texto;
+}
+
+// One cut: on AFIP's side, or in the session's procedures (the kept CAE's write, its second call, and
+// `fallaGrabacion`, a writer of the voucher's save); `Levantar` lifts it for the retry.
+class CorteDeCAE {
+  public:
+    CorteDeCAE(CorteCAE corte, testnet::FakeWsfe& wsfe, data::Session& s, const std::string& fallaGrabacion)
+        : corte_(corte), wsfe_(wsfe), s_(s), propio_(s.Catalogo) {
+        if (corte == CorteCAE::RespuestaPerdida) {
+            wsfe.setMode(testnet::FakeWsfe::Mode::AuthoriseAndDrop);
+            wsfe.setDropQueries(true);
+            return;
+        }
+        grabacion_.emplace(fallaGrabacion, 547);
+        if (corte == CorteCAE::CAESinGuardar) {
+            guardado_.emplace("Alta_WSFECAEPENDIENTE", 2, 547, *grabacion_->get());
+            s.Catalogo = guardado_->get();
+        } else {
+            s.Catalogo = grabacion_->get();
+        }
+    }
+    ~CorteDeCAE() { Levantar(); }
+    CorteDeCAE(const CorteDeCAE&) = delete;
+    CorteDeCAE& operator=(const CorteDeCAE&) = delete;
+
+    // The boxes the first try shows, in their order: `grabacion` those of the form's failed save (its
+    // step, then that AFIP authorised the voucher), which the lost answer never reaches.
+    void Esperar(ui::TestHost& host, const std::function<void()>& grabacion) const {
+        if (corte_ == CorteCAE::RespuestaPerdida) {
+            host.expectMessage("No Se Pudo Obetener El CAE. Error ", ui::MsgResult::OK, "Errores AFIP");
+            host.expectMessage("No Se Pudo Obtener el CAE.-", ui::MsgResult::OK, "Atención");
+            return;
+        }
+        if (corte_ == CorteCAE::CAESinGuardar) host.expectMessage("Alta_WSFECAEPENDIENTE", ui::MsgResult::OK);
+        grabacion();
+    }
+    void Levantar() {
+        wsfe_.setMode(testnet::FakeWsfe::Mode::Approve);
+        wsfe_.setDropQueries(false);
+        s_.Catalogo = propio_;
+    }
+
+  private:
+    CorteCAE corte_;
+    testnet::FakeWsfe& wsfe_;
+    data::Session& s_;
+    const db::Catalogue* propio_;
+    std::optional<CatalogoConFalla> grabacion_;
+    std::optional<CatalogoConFallaEn> guardado_;
 };
 
 }  // namespace prueba

@@ -9,6 +9,7 @@
 #include "support/TestPki.h"
 #include "tests/accounts/vat_adjustment/AjusteNuevo.h"
 #include "tests/support/Scratch.h"
+#include "tests/vouchers/AfipDePrueba.h"
 
 #include <filesystem>
 
@@ -31,6 +32,9 @@ class AjusteAfip : public AjusteNuevo {
     void SetUp() override {
         AjusteNuevo::SetUp();
         if (IsSkipped()) return;
+        // The company's row that keeps the access ticket, for the request and its recovery.
+        if (admin->scalar("SELECT COUNT(*) FROM PARAMETROSGRALES").toInt32Or(0) == 0)
+            admin->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO) VALUES (1)");
         admin->execute("UPDATE CONDICIONIVA SET IVA_CODIGOAFIP = 1 WHERE IVA_CODIGO = 1");
         admin->execute("UPDATE MAESTROCUENTAS SET MAE_CODIGOIDENTIFICACION = '80' WHERE MAE_CODIGO = 10");
         admin->execute(
@@ -109,6 +113,38 @@ TEST_P(AjusteAfip, AfipsNumberDateAndCaeAreOnTheRowAndAFailedSaveKeepsThemForThe
     EXPECT_EQ(r["TCE_CAI"].toText(), cae);
     EXPECT_FALSE(r["TCE_VTOCAI"].isNull());
     EXPECT_EQ(contar("SELECT COUNT(*) FROM WSFECAEPENDIENTES"), 0);
+}
+
+// Cut short at each point between the CAE request and the commit, then saved again: the retry asks
+// AFIP for no CAE, AFIP holds the adjustment once, and it is stored once with AFIP's number and CAE.
+TEST_P(AjusteAfip, AnInterruptedAuthorisationOrSaveAsksAfipOnce) {
+    long long numero = 8;
+    for (const prueba::CasoCorteCAE& k : prueba::kCortesCAE) {
+        SCOPED_TRACE(k.caso);
+        auto f = venta();
+        contraAfip(*f);
+        {
+            prueba::CorteDeCAE corte(k.corte, wsfe, s(), "Alta_ComprobantesTerceros");
+            corte.Esperar(host(), [&] {
+                host().expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+                host().expectMessage("AFIP autorizó el comprobante " + prueba::NumeroAFIP(3, numero),
+                                     ui::MsgResult::OK, "Atención");
+            });
+            aceptar(*f);
+            EXPECT_EQ(host().pendingAnswers(), 0u);
+        }
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOM"), numero - 8);
+        const int pedidos = pedidosCAE();
+        aceptar(*f);
+        EXPECT_EQ(pedidosCAE(), pedidos);
+        db::RecordSet r = admin->query("SELECT TCE_CAI FROM IETERCEROSCOM WHERE TCE_COMPROBANTE = ?",
+                                       {Value(static_cast<std::int32_t>(numero))});
+        ASSERT_FALSE(r.eof());
+        EXPECT_EQ(r["TCE_CAI"].toText(), wsfe.voucher(3, 3, numero)->cae);
+        EXPECT_EQ(wsfe.last(3, 3), numero);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM WSFECAEPENDIENTES"), 0);
+        ++numero;
+    }
 }
 
 }  // namespace

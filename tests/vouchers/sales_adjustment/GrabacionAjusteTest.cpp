@@ -12,6 +12,7 @@
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/support/EsperasEstacion.h"
 #include "tests/support/Scratch.h"
+#include "tests/vouchers/AfipDePrueba.h"
 #include "tests/vouchers/withholding/Retenciones.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 
@@ -50,6 +51,11 @@ class GrabacionAjuste : public Retenciones {
             prueba::fila(
                 *admin, "IESUCURSALESNUM",
                 {{"SUN_CODIGO", Value(i16(1))}, {"SUN_NUMERADOR", Value(n)}, {"SUN_VALOR", Value(500)}});
+        nuevaNota();
+    }
+    // A fresh form of a new credit note "TA" NCRE A 0001-00000007 of account 1-100 for 1210 (1000 and
+    // its VAT), with one instalment, and the globals its opener leaves.
+    void nuevaNota() {
         s().GLO_CodigoUEN = 1;
         s().GLO_TipoComprobante = "TA";
         s().GLO_CodigoComprobante = "NCRE";
@@ -774,6 +780,9 @@ class GrabarAjuste : public GrabacionAjuste {
     void SetUp() override {
         GrabacionAjuste::SetUp();
         if (IsSkipped()) return;
+        notaGrabable();
+    }
+    void notaGrabable() {
         f().LOC_SolounComprobante = true;
         f().FPLISucursal.setText("1");
         f().FTXTCodigoComprobante.setText("NCRE");
@@ -979,6 +988,90 @@ TEST_P(GrabarAjuste, AFailedElectronicSaveKeepsItsCAEForTheNextTry) {
                                            "QR_NUMEROCOMPROBANTE = 88", {}),
               std::optional<std::string>("JPEG"));
     EXPECT_FALSE(std::filesystem::exists(qr));
+}
+
+// The electronic note against the fake AFIP: the credit note "TA" (AFIP's 3) of net 1000 and its VAT,
+// to a receiver with a CUIT.
+class CAEAjuste : public GrabarAjuste {
+  protected:
+    void SetUp() override {
+        GrabarAjuste::SetUp();
+        if (IsSkipped()) return;
+        afip.Preparar(s(), *admin);
+        // A registered taxpayer, AFIP's condition 1.
+        prueba::fila(*admin, "CONDICIONIVA",
+                     {{"IVA_CODIGO", Value(i16(1))},
+                      {"IVA_DESCRIPCION", Value("Responsable Inscripto")},
+                      {"IVA_CODIGOAFIP", Value(i16(1))}});
+        admin->execute(
+            "UPDATE MAESTROCUENTAS SET MAE_SITUACIONIVA = 1 WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 100");
+        for (const char* tipo : {"XA", "TA"})
+            prueba::fila(*admin, "IETCOMPROBTCODIGO",
+                         {{"TCC_TIPO", Value(tipo)},
+                          {"TCC_CODIGO", Value("NCRE")},
+                          {"TCC_LETRA", Value("A")},
+                          {"tcc_denominacion", Value("Nota de crédito")},
+                          {"TCC_CLASEMOV", Value(i16(2))},
+                          {"TCC_AFECTACION", Value("H")}});
+        admin->execute(
+            "UPDATE IETCOMPROBSUC SET TCO_TIPOTALONARIO = 3, TCO_DOCCONTABLE = 3, TCO_CODIGOFECHA = 0 WHERE "
+            "TCO_TIPO = 'TA'");
+        wsfe.setLast(1, 3, 87);
+        electronica();
+    }
+    void electronica() {
+        s().GLO_TipoComprobante = "XA";
+        s().GLO_TipoTalonario = 3;
+        f().DiscriminaIVA = true;
+        f().FPLIDNICUIT.setText("80");
+        f().FMSKDnicuit.setText("20-12345678-6");
+        f().Totales.NetoGravado = 1000;
+        f().Totales.ImporteIVA = 210;
+        f().Totales.AlicuotaIVA = 21;
+        f().RsCuenta =
+            admin->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 100");
+        f().SolicitarComprobante = afip.Enviador(s());
+    }
+    prueba::AfipDePrueba afip{"ajustes_wsfe"};
+    testnet::FakeWsfe& wsfe = afip.wsfe;
+};
+ORV_ON_BOTH_ENGINES(CAEAjuste);
+
+// Cut short at each point between the CAE request and the commit, then saved again: the retry asks
+// AFIP for no CAE, AFIP holds the note once, and it is stored once with AFIP's number and CAE.
+TEST_P(CAEAjuste, AnInterruptedAuthorisationOrSaveAsksAfipOnce) {
+    long long numero = 88;
+    for (const prueba::CasoCorteCAE& k : prueba::kCortesCAE) {
+        SCOPED_TRACE(k.caso);
+        nuevaNota();
+        notaGrabable();
+        electronica();
+        {
+            prueba::CorteDeCAE corte(k.corte, wsfe, s(), "ALTA_IECTASCTES");
+            corte.Esperar(host_, [&] {
+                host_.expectMessage(kGrabar, ui::MsgResult::OK);
+                host_.expectMessage(
+                    "AFIP autorizó el comprobante " + prueba::NumeroAFIP(1, numero) + " con C.A.E. ",
+                    ui::MsgResult::OK, "Atención");
+            });
+            grabar();
+            EXPECT_EQ(host_.pendingAnswers(), 0u);
+        }
+        EXPECT_EQ(filas("FACTURAVENTACABEZA"), numero - 88);
+        const int pedidos = wsfe.requestCount("FECAESolicitar");
+        s().GLO_TipoComprobante = "XA";
+        grabar();
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        EXPECT_EQ(wsfe.requestCount("FECAESolicitar"), pedidos);
+        db::RecordSet r =
+            admin->query("SELECT FVE_CAI FROM FACTURAVENTACABEZA WHERE FVE_NUMEROCOMPROBANTE = ?",
+                         {Value(static_cast<std::int32_t>(numero))});
+        ASSERT_FALSE(r.eof());
+        EXPECT_EQ(r[0].toText(), wsfe.voucher(1, 3, numero)->cae);
+        EXPECT_EQ(wsfe.last(1, 3), numero);
+        EXPECT_EQ(filas("WSFECAEPENDIENTES"), 0);
+        ++numero;
+    }
 }
 
 // A note loaded for deletion: with differences to unhook only unhooked (the note stays) under an audit

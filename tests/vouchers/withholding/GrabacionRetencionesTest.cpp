@@ -969,11 +969,16 @@ class CAERetenciones : public GrabacionRetenciones {
         afip.Preparar(s(), *admin);
         libroElectronico();
         admin->execute("UPDATE CONDICIONIVA SET IVA_CODIGOAFIP = 1 WHERE IVA_CODIGO = 1");
+        electronico();
+        wsfe.setLast(1, 3, 87);
+    }
+    // The form's voucher, of a receiver with a CUIT, sent to the fake AFIP.
+    void electronico() {
+        f().LOC_DiscriminaIva = true;
         f().FPLIDNICUIT.setText("80");
         f().FMSKDnicuit.setText("20-12345678-6");
         f().FPDTFechaComprobanteReferencia.setText("01/03/2024");
         f().SolicitarComprobante = afip.Enviador(s());
-        wsfe.setLast(1, 3, 87);
     }
     prueba::AfipDePrueba afip{"retenciones_wsfe"};
     testnet::FakeWsfe& wsfe = afip.wsfe;
@@ -1015,6 +1020,40 @@ TEST_P(CAERetenciones, ARefusedOrUnstoredCAE) {
     EXPECT_EQ(r[1].toInt32(), 88);
     EXPECT_EQ(r[2].toText(), wsfe.voucher(1, 3, 88)->cae);
     EXPECT_EQ(filas("WSFECAEPENDIENTES"), 0);
+}
+
+// Cut short at each point between the CAE request and the commit, then saved again: the retry asks
+// AFIP for no CAE, AFIP holds the voucher once, and it is stored once with AFIP's number and CAE.
+TEST_P(CAERetenciones, AnInterruptedAuthorisationOrSaveAsksAfipOnce) {
+    long long numero = 88;
+    for (const prueba::CasoCorteCAE& k : prueba::kCortesCAE) {
+        SCOPED_TRACE(k.caso);
+        nuevoFormulario();
+        electronico();
+        {
+            prueba::CorteDeCAE corte(k.corte, wsfe, s(), "ALTA_IECTASCTES");
+            corte.Esperar(host_, [&] {
+                host_.expectMessage(kGrabar, ui::MsgResult::OK);
+                host_.expectMessage(
+                    "AFIP autorizó el comprobante 0001-000000" + std::to_string(numero) + " con C.A.E. ",
+                    ui::MsgResult::OK, "Atención");
+            });
+            grabar();
+            EXPECT_EQ(host_.pendingAnswers(), 0u);
+        }
+        EXPECT_EQ(filas("RETENCIONESCABEZA"), numero - 88);
+        const int pedidos = wsfe.requestCount("FECAESolicitar");
+        grabar();
+        EXPECT_EQ(wsfe.requestCount("FECAESolicitar"), pedidos);
+        db::RecordSet r =
+            admin->query("SELECT REC_CAI FROM RETENCIONESCABEZA WHERE REC_NUMEROCOMPROBANTE = ?",
+                         {Value(static_cast<std::int32_t>(numero))});
+        ASSERT_FALSE(r.eof());
+        EXPECT_EQ(r[0].toText(), wsfe.voucher(1, 3, numero)->cae);
+        EXPECT_EQ(wsfe.last(1, 3), numero);
+        EXPECT_EQ(filas("WSFECAEPENDIENTES"), 0);
+        ++numero;
+    }
 }
 
 }  // namespace

@@ -93,6 +93,38 @@ TEST_P(GrabarCAEFacturacion, AFailedSaveKeepsTheCAEForTheRetry) {
     EXPECT_EQ(filas("AUDITORIA"), 1);
 }
 
+// Cut short at each point between the CAE request and the commit, then tried again: the retry asks AFIP
+// for no CAE, AFIP holds the voucher once, and it is stored once with AFIP's number and CAE, nothing of
+// the request left behind.
+TEST_P(GrabarCAEFacturacion, AnInterruptedAuthorisationOrSaveAsksAfipOnce) {
+    long long numero = 42;
+    for (const prueba::CasoCorteCAE& k : prueba::kCortesCAE) {
+        SCOPED_TRACE(k.caso);
+        {
+            prueba::CorteDeCAE corte(k.corte, wsfe, s(), "ALTA_IECTASCTES");
+            corte.Esperar(host_, [&] { host_.expectMessage(kGrabar, ui::MsgResult::OK); });
+            if (f().AutorizarComprobante()) {
+                EXPECT_FALSE(f().GrabarComprobante());
+            }
+            EXPECT_EQ(host_.pendingAnswers(), 0u);
+        }
+        EXPECT_EQ(filas("FACTURAVENTACABEZA"), numero - 42);
+        const int pedidos = wsfe.requestCount("FECAESolicitar");
+        ASSERT_TRUE(f().AutorizarComprobante()) << s().GLO_TextoAuxiliar;
+        ASSERT_TRUE(f().GrabarComprobante());
+        EXPECT_EQ(wsfe.requestCount("FECAESolicitar"), pedidos);
+        EXPECT_EQ(f().FPLINumeroComprobante.value(), std::to_string(numero));
+        db::RecordSet r =
+            admin->query("SELECT FVE_CAI FROM FACTURAVENTACABEZA WHERE FVE_NUMEROCOMPROBANTE = ?",
+                         {db::Value(static_cast<std::int32_t>(numero))});
+        ASSERT_FALSE(r.eof());
+        EXPECT_EQ(r[0].toText(), wsfe.voucher(1, 1, numero)->cae);
+        EXPECT_EQ(wsfe.last(1, 1), numero);
+        EXPECT_EQ(filas("WSFECAEPENDIENTES"), 0);
+        ++numero;
+    }
+}
+
 }  // namespace
 
 namespace {
