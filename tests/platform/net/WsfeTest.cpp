@@ -787,6 +787,7 @@ TEST(WsfeMask, HidesTokenAndSignWhateverThePrefix) {
         {"<Token><!--x--t</Token>", "<Token><!--x--t</Token>"},
         {"<Token><![CDATA[x]]></Token>", "<Token>***</Token>"},
         {"<Token><![CDATA[x]]</Token>", "<Token><![CDATA[x]]</Token>"},
+        {"<Token><![CDATA[a<b]]></Token>", "<Token>***</Token>"},
         // The whole content up to the credential's own closing tag, child elements and all.
         {"<Token><![CDATA[t]]><b/></Token>", "<Token>***</Token>"},
         {"<Token><![CDATA[t]]>u<b>v</b>w</Token><Cuit>2</Cuit>", "<Token>***</Token><Cuit>2</Cuit>"},
@@ -829,6 +830,7 @@ TEST(WsfeMask, HidesWhatThePatternHides) {
         "<Tokens>t</Tokens><TokenX a>t</TokenX>",
         "<Token>sin cierre",
         "<Token>t<",
+        "<Token>a</",
         "<Token attr=\"1\"",
         "<Token:Token>t</Token:Token>",
         "<a:Sign></a:Sign><<Token>></Token>",
