@@ -180,6 +180,15 @@ db::DateTime MFRMNovedadesVencimientos::Vencimiento(int r) const {
     return d ? *d : db::DateTime();
 }
 
+db::DateTime MFRMNovedadesVencimientos::VencimientoAnterior(int r) const {
+    return r >= 2 ? Vencimiento(r - 1) : db::DateTime();
+}
+
+FechasPlanVencimientos MFRMNovedadesVencimientos::FechasPlan() const {
+    // Only a plan of current-account rows is held out of the closed period.
+    return {fechaComprobante_, LOC_TipoVencimientos == "C" ? cierre_ : db::DateTime()};
+}
+
 void MFRMNovedadesVencimientos::Form_Activate() {
     PrepararApertura();
     DirigirFoco();
@@ -430,14 +439,22 @@ bool MFRMNovedadesVencimientos::ErroresFSPRVencimientos() {
             g.setActiveCell(n - 1, bloqueada_ == ColImporte ? 4 : ColImporte);
         }
     }
-    // A row that owes an amount is stored with its due date: without one it would be skipped or
-    // stored owing on no day. A stored plan only shown keeps what it holds.
-    for (int r = 1; modo_ == "A" && r <= g.maxRows(); ++r)
-        if (importe(g.value(r, ColImporte)).units != 0 && !VencimientoValido(g.text(r, ColVencimiento))) {
-            Avisar(AvisoCuotaSinVencimiento(static_cast<std::size_t>(r)));
+    // A row that owes an amount is stored with its due date, one the save takes (the rows the user
+    // never left are checked here): without one it would be skipped or stored owing on no day. A stored
+    // plan only shown keeps what it holds.
+    for (int r = 1; modo_ == "A" && r <= g.maxRows(); ++r) {
+        if (importe(g.value(r, ColImporte)).units == 0) continue;
+        std::optional<std::string> aviso;
+        if (!VencimientoValido(g.text(r, ColVencimiento)))
+            aviso = AvisoCuotaSinVencimiento(static_cast<std::size_t>(r));
+        else
+            aviso = AvisoFechaCuota(Vencimiento(r), VencimientoAnterior(r), FechasPlan());
+        if (aviso) {
+            Avisar(*aviso);
             errores = true;
             break;
         }
+    }
     if (!RenglonesAceptables()) {
         Avisar("Verifique Cuotas de Vencimientos");
         errores = true;
@@ -560,14 +577,10 @@ void MFRMNovedadesVencimientos::FSPRVencimientos_LeaveCell(int col, int r, bool&
         aviso = AvisoCuotaSinVencimiento(static_cast<std::size_t>(r));
     else if (!d)
         aviso = "Se debe Ingresar un Valor Válido en \"Vencimiento\"";
-    else if (LOC_TipoVencimientos == "C" && cierre_.valid() && *d <= cierre_)
-        aviso = "Fecha Vencimiento Menor a Fecha último Cierre";
-    else if (fechaComprobante_.valid() && *d < fechaComprobante_)
-        aviso = "Fecha Vencimiento menor a Fecha Comprobante";
+    else if (const std::optional<std::string> a = AvisoFechaCuota(*d, VencimientoAnterior(r), FechasPlan()))
+        aviso = *a;
     else if (kFechaMaxima < *d)
         aviso = "Se debe Ingresar un Valor Válido en \"Vencimiento\"";
-    else if (r >= 2 && Vencimiento(r - 1).valid() && *d < Vencimiento(r - 1))
-        aviso = "Fecha menor a Fecha de Cuota Anterior";
     if (!aviso.empty()) {
         Avisar(aviso);
         cancel = true;

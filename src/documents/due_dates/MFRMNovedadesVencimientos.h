@@ -12,10 +12,13 @@
 // the exchange-difference note's one or two locked instalments, "TT" one instalment for the total,
 // any other equal instalments a month apart. ControloTotales is True only for acceptable rows that
 // add up to the total. A new plan's row that owes an amount keeps a valid due date: leaving its cell
-// without one and confirming the plan are refused naming the row (PlanVencimientos.h). A new plan
+// without one and confirming the plan are refused naming the row (PlanVencimientos.h). Its date is held
+// to the voucher's, the row above's and the closing's by the rule the saves apply (AvisoFechaCuota), on
+// leaving its cell and, for the rows the user never left, on confirming. A new plan
 // opens with a description, the calling voucher's name when the document gives none, and is not
 // confirmed without one.
 #include "data/Session.h"
+#include "documents/due_dates/PlanVencimientos.h"
 #include "forms/Libreria.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Edit.h"
@@ -100,6 +103,11 @@ class MFRMNovedadesVencimientos : public forms::Formulario {
     // The description is given (or not shown, a contract's plan); an empty one is refused naming it.
     bool DescripcionValida();
     db::DateTime Vencimiento(int fila) const;
+    // The previous row's due date; none for the first row.
+    db::DateTime VencimientoAnterior(int fila) const;
+    // What the due dates are held to: the voucher's date and, in a plan of current-account rows, the
+    // closing read when the grid took the focus (the plan rule's, PlanVencimientos.h).
+    FechasPlanVencimientos FechasPlan() const;
 
     data::Session& s_;
     std::string modo_;

@@ -77,15 +77,33 @@ std::string AvisoCuotaSinVencimiento(std::size_t cuota) {
     return "Fecha Vencimiento Inválida en Cuota " + std::to_string(cuota);
 }
 
+std::optional<std::string> AvisoFechaCuota(const db::DateTime& vencimiento, const db::DateTime& anterior,
+                                           const FechasPlanVencimientos& fechas) {
+    const db::DateTime dia = vencimiento.dateOnly();
+    if (fechas.Cierre.valid() && dia <= fechas.Cierre.dateOnly())
+        return "Fecha Vencimiento Menor a Fecha último Cierre";
+    if (fechas.Comprobante.valid() && dia < fechas.Comprobante.dateOnly())
+        return "Fecha Vencimiento menor a Fecha Comprobante";
+    if (anterior.valid() && dia < anterior.dateOnly()) return "Fecha menor a Fecha de Cuota Anterior";
+    return std::nullopt;
+}
+
 CuotaVencimiento CuotaAlCentavo(const CuotaVencimiento& cuota) {
     return {cuota.Vencimiento, cuota.ImporteMoneda, db::roundHalfEven(cuota.Importe, 2)};
 }
 
 std::optional<std::string> ErrorPlanVencimientos(const PlanVencimientos& plan, const std::string& total,
-                                                 const std::string& cambio, SignoTotal signo) {
+                                                 const std::string& cambio, SignoTotal signo,
+                                                 const FechasPlanVencimientos& fechas) {
     std::vector<CuotaVencimiento> cuotas;
+    db::DateTime anterior;
     for (std::size_t i = 0; i < plan.Cuotas.size(); ++i) {
         if (!VencimientoValido(plan.Cuotas[i].Vencimiento)) return AvisoCuotaSinVencimiento(i + 1);
+        // The save has no cell to keep: the refusal names the row.
+        const db::DateTime vence = db::DateTime::parse(os::Trim(plan.Cuotas[i].Vencimiento))->dateOnly();
+        if (const std::optional<std::string> aviso = AvisoFechaCuota(vence, anterior, fechas))
+            return *aviso + "\rCuota " + std::to_string(i + 1) + ": " + vence.ddmmyyyy();
+        anterior = vence;
         cuotas.push_back(CuotaAlCentavo(plan.Cuotas[i]));
     }
     const std::optional<db::Currency> leido = db::Currency::parse(os::Trim(total));

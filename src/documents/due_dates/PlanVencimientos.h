@@ -48,6 +48,20 @@ bool VencimientoValido(const std::string& vencimiento);
 // Cuota 2".
 std::string AvisoCuotaSinVencimiento(std::size_t cuota);
 
+// The dates the editor holds each due date to; an invalid date bounds nothing.
+struct FechasPlanVencimientos {
+    db::DateTime Comprobante;  // the voucher's date, named "Fecha Comprobante": no instalment before it
+    // The current accounts' closing (PAR_CIERRECTASCTES) where the document's plan is held to it: no
+    // instalment on or before it.
+    db::DateTime Cierre;
+};
+
+// The editor's refusal of due date `vencimiento` of a row after one due on `anterior` (invalid for the
+// first row), in the editor's order: "Fecha Vencimiento Menor a Fecha último Cierre", "Fecha Vencimiento
+// menor a Fecha Comprobante", "Fecha menor a Fecha de Cuota Anterior". Nothing when it may be stored.
+std::optional<std::string> AvisoFechaCuota(const db::DateTime& vencimiento, const db::DateTime& anterior,
+                                           const FechasPlanVencimientos& fechas);
+
 // How a voucher's total is set against its plan. Every row carries the voucher's sign in both its
 // amounts unless the document writes a row of the other sign on the other side.
 enum class SignoTotal {
@@ -70,7 +84,9 @@ CuotaVencimiento CuotaAlCentavo(const CuotaVencimiento& cuota);
 // What keeps a plan from being stored for a voucher of `total` at the rate `cambio` (their boxes'
 // texts; a rate that is empty, no number or not above 0 counts as 1), the text of the refusal, each
 // instalment taken as CuotaAlCentavo gives it:
-// - the first row without a valid due date ("Fecha Vencimiento Inválida en Cuota 2");
+// - the first row without a valid due date ("Fecha Vencimiento Inválida en Cuota 2") or whose date the
+//   editor refuses against `fechas` and the row before (AvisoFechaCuota, the row and its date after it:
+//   "Fecha Vencimiento menor a Fecha Comprobante\rCuota 1: 05/04/2024");
 // - the rows in pesos not adding up to the total to the cent ("No coincide Total Facturado con Total
 //   Vencimientos", both totals after it);
 // - a row of nothing in pesos or in currency, of the other sign than the voucher's (where `signo` has
@@ -80,6 +96,7 @@ CuotaVencimiento CuotaAlCentavo(const CuotaVencimiento& cuota);
 //   to the cent ("No coincide Total Facturado con Total Vencimientos", both totals in currency).
 // Nothing when the plan may be stored.
 std::optional<std::string> ErrorPlanVencimientos(const PlanVencimientos& plan, const std::string& total,
-                                                 const std::string& cambio, SignoTotal signo);
+                                                 const std::string& cambio, SignoTotal signo,
+                                                 const FechasPlanVencimientos& fechas);
 
 }  // namespace documents

@@ -334,12 +334,25 @@ bool EsPeriodoCerradoCtaCte(data::Session& s, db::Connection& conexion, const db
     return ctacte::verificar(s, true, [&] { return periodoCerrado(conexion, fecha); });
 }
 
-std::optional<db::DateTime> LeerCierreCtasCtes(data::Session& s) {
-    db::RecordSet rs;
-    s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO,
-                       "SELECT PAR_CIERRECTASCTES FROM PARAMETROSGRALES WHERE PAR_REGISTRO = 1", {});
+namespace {
+
+const char* const kCierreCtasCtes = "SELECT PAR_CIERRECTASCTES FROM PARAMETROSGRALES WHERE PAR_REGISTRO = 1";
+
+std::optional<db::DateTime> cierreDe(const db::RecordSet& rs) {
     if (rs.eof() || rs["PAR_CIERRECTASCTES"].isNull()) return std::nullopt;
     return rs["PAR_CIERRECTASCTES"].toDate().dateOnly();
+}
+
+}  // namespace
+
+std::optional<db::DateTime> LeerCierreCtasCtes(data::Session& s) {
+    db::RecordSet rs;
+    s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO, kCierreCtasCtes, {});
+    return cierreDe(rs);
+}
+
+std::optional<db::DateTime> LeerCierreCtasCtes(db::Connection& conexion) {
+    return cierreDe(conexion.query(kCierreCtasCtes));
 }
 
 }  // namespace treasury

@@ -113,5 +113,7 @@ bool EsPeriodoCerradoCtaCte(data::Session& s, db::Connection& conexion, const db
 // PAR_CIERRECTASCTES of PARAMETROSGRALES row 1 on the reading connection; none when it is not set. A
 // failed read reaches the caller.
 std::optional<db::DateTime> LeerCierreCtasCtes(data::Session& s);
+// The same on `conexion` (a save's, inside its transaction), without the gateway's box.
+std::optional<db::DateTime> LeerCierreCtasCtes(db::Connection& conexion);
 
 }  // namespace treasury

@@ -4,8 +4,9 @@
 // instalments of 620: one of 620 without a date, plans of 720 and of 6,820), its plan negated, one
 // that adds up only with a negative row (in both columns, or in pesos alone), one 5,580 off in the
 // currency column alone, or one with a row of 0.004, is refused by the save before it writes anything,
-// its box saying why; the purchase note alone writes a negative row, on the other side. A good plan
-// with a row of 620.004 is stored to the cent.
+// its box saying why; the purchase note alone writes a negative row, on the other side. So is a due date
+// the instalment editor refuses: before the voucher's date, before the row above, on the closing. A good
+// plan with a row of 620.004 is stored to the cent.
 #include "documents/due_dates/PlanVencimientos.h"
 #include "tests/app/demo/DemoRegistros.h"
 #include "tests/app/demo/RegistrosDemo.h"
@@ -228,6 +229,68 @@ TEST_F(DemoRegistros, EverySaveOfInstalmentsRefusesADueDateMissingOrAPlanOffItsT
             });
         EXPECT_TRUE(filas.empty()) << filas.front();
     }
+}
+
+// The current accounts closed on `fecha` (PARAMETROSGRALES row 1).
+void cerrarCtasCtes(data::Session& s, const db::DateTime& fecha) {
+    s.Graba_conexion->execute("UPDATE PARAMETROSGRALES SET PAR_CIERRECTASCTES = ? WHERE PAR_REGISTRO = 1",
+                              {db::Value(fecha)});
+}
+
+// The editor's due dates in every save of instalments, each on a demo of its own: a record whose first
+// instalment falls due before the voucher's date (05/04/2024 on a voucher of today), whose last falls
+// due a day before the row above, or whose first falls due on the current accounts' closing (the closing
+// moved to that day) is refused by the save before it writes anything or draws a number, its box the
+// editor's text naming the row.
+TEST_F(DemoRegistros, EverySaveOfInstalmentsRefusesADueDateTheEditorRefusesBeforeWriting) {
+    const struct {
+        const char* que;
+        bool cierra;  // the current accounts closed on the first due date
+        std::function<std::string(documents::PlanVencimientos&)> cambiar;
+    } reglas[] = {
+        {"due before the voucher's date", false,
+         [](documents::PlanVencimientos& p) {
+             p.Cuotas.front().Vencimiento = "05/04/2024";
+             return std::string("Fecha Vencimiento menor a Fecha Comprobante\rCuota 1: 05/04/2024");
+         }},
+        {"due a day before the row above", false,
+         [](documents::PlanVencimientos& p) {
+             // The last instalment two days later, one peso of it moved to a new one due the day
+             // between, the plan adding up as it did.
+             documents::CuotaVencimiento& ultima = p.Cuotas.back();
+             sumar(ultima, "-1");
+             const double dia = db::DateTime::parse(ultima.Vencimiento)->toSerial();
+             ultima.Vencimiento = db::DateTime::fromSerial(dia + 2).ddmmyyyy();
+             const std::string antes = db::DateTime::fromSerial(dia + 1).ddmmyyyy();
+             p.Cuotas.push_back({antes, importe("1"), importe("1")});
+             return "Fecha menor a Fecha de Cuota Anterior\rCuota " + std::to_string(p.Cuotas.size()) + ": " +
+                    antes;
+         }},
+        {"due on the closing", true,
+         [](documents::PlanVencimientos& p) {
+             return "Fecha Vencimiento Menor a Fecha último Cierre\rCuota 1: " + p.Cuotas.front().Vencimiento;
+         }},
+    };
+    for (const Documento& d : Documentos())
+        for (const auto& r : reglas) {
+            SCOPED_TRACE(std::string(d.nombre) + ", " + r.que);
+            const std::vector<std::string> filas = Demo::filasNuevas(kTablas, [&](ui::TestHost& host,
+                                                                                  data::Session& s) {
+                std::string aviso;
+                const bool grabada = d.grabar(s, [&](documents::PlanVencimientos& plan) {
+                    aviso = r.cambiar(plan);
+                    if (r.cierra)
+                        cerrarCtasCtes(s, db::DateTime::parse(plan.Cuotas.front().Vencimiento)->dateOnly());
+                    host.expectMessage(aviso, ui::MsgResult::OK, "Atención");
+                    return aviso;
+                });
+                EXPECT_FALSE(grabada);
+                EXPECT_EQ(host.pendingAnswers(), 0u);
+                const ui::MessageBox* caja = host.lastMessage();
+                EXPECT_EQ(caja ? caja->text : "no box", aviso);
+            });
+            EXPECT_TRUE(filas.empty()) << filas.front();
+        }
 }
 
 // A good plan is stored as the rule checked it: each instalment's amount in pesos to the cent (its

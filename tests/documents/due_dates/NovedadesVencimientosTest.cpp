@@ -398,8 +398,10 @@ TEST_P(NovedadesVencimientos, ADueDateBeforeThePreviousInstalmentsIsRefused) {
 }
 
 // A supplier's voucher of 1,240 in two instalments of 620: a plan whose second row lost its due date,
-// or whose last instalment was typed so that the plan adds up to 720 or 6,820, is not confirmed; the
-// row without a date is named, on leaving its cell and on "Grabar", though the rows add up.
+// whose due date falls before the voucher's, before the row above or on the closing (a date put in a
+// cell the user never left), or whose last instalment was typed so that the plan adds up to 720 or
+// 6,820, is not confirmed; the row without a date is named, on leaving its cell and on "Grabar", though
+// the rows add up.
 TEST_P(NovedadesVencimientos, APlanWithoutADueDateOrOffItsTotalIsNotConfirmed) {
     struct Caso {
         const char* que;
@@ -412,6 +414,9 @@ TEST_P(NovedadesVencimientos, APlanWithoutADueDateOrOffItsTotalIsNotConfirmed) {
         {"no due date", "", nullptr, "Fecha Vencimiento Inválida en Cuota 2"},
         {"none on the first row", "", nullptr, "Fecha Vencimiento Inválida en Cuota 1", 1},
         {"no date at all", "31/02/2024", nullptr, "Fecha Vencimiento Inválida en Cuota 2"},
+        {"before the voucher's date", "09/03/2024", nullptr, "Fecha Vencimiento menor a Fecha Comprobante"},
+        {"the second before the first", "20/04/2024", nullptr, "Fecha menor a Fecha de Cuota Anterior", 1},
+        {"on the closing", "31/01/2024", nullptr, "Fecha Vencimiento Menor a Fecha último Cierre", 1},
         {"720 for 1,240", "10/04/2024", "100", "Verifique Totales de Vencimientos"},
         {"6,820 for 1,240", "10/04/2024", "6200", "Verifique Totales de Vencimientos"},
     };

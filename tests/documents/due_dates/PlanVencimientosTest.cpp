@@ -1,6 +1,8 @@
-// The rule every save applies to the instalments it writes: a valid due date on each row, each row of
-// the voucher's sign in both its amounts (or of either where the document writes the other side), and
-// the rows adding up to the voucher's total to the cent in pesos and, at its rate, in its currency.
+// The rule every save applies to the instalments it writes: a valid due date on each row that the editor
+// takes (not before the voucher's date nor the row before, not on or before the current accounts'
+// closing), each row of the voucher's sign in both its amounts (or of either where the document writes
+// the other side), and the rows adding up to the voucher's total to the cent in pesos and, at its rate,
+// in its currency.
 #include "documents/due_dates/PlanVencimientos.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +41,10 @@ TEST(PlanVencimientos, APlanIsWrittenOnlyWithEveryDueDateAndItsTotal) {
         SignoTotal signo;
         std::string error;  // the refusal's start; empty: written
         const char* cambio = "1";
+        documents::FechasPlanVencimientos fechas{};  // the voucher's date and the closing
     };
+    const db::DateTime k2deEnero2027 = db::DateTime::date(2027, 1, 2),
+                       k5deAbril = db::DateTime::date(2024, 4, 5), ninguna;
     const std::string kCuotas = "Verifique Cuotas de Vencimientos";
     const Caso casos[] = {
         {"two instalments", plan({{"04/03/2024", "620"}, {"04/04/2024", "620"}}), "1240",
@@ -131,16 +136,80 @@ TEST(PlanVencimientos, APlanIsWrittenOnlyWithEveryDueDateAndItsTotal) {
          SignoTotal::ConSigno, ""},
         {"a row of 0.004", plan({{"04/03/2024", "620"}, {"04/04/2024", "620"}, {"04/05/2024", "0.004"}}),
          "1240", SignoTotal::ConSigno, kCuotas + "\rCuota 3: 0.00"},
+        // The editor's dates: none before the voucher's, none before the row above, none on or before
+        // the closing; the refusal names the row, the closing first.
+        {"due before the voucher's date",
+         plan({{"05/04/2024", "1240"}}),
+         "1240",
+         SignoTotal::ConSigno,
+         "Fecha Vencimiento menor a Fecha Comprobante\rCuota 1: 05/04/2024",
+         "1",
+         {k2deEnero2027, ninguna}},
+        {"the second due before the voucher's date",
+         plan({{"02/01/2027", "620"}, {"01/01/2027", "620"}}),
+         "1240",
+         SignoTotal::SinSigno,
+         "Fecha Vencimiento menor a Fecha Comprobante\rCuota 2: 01/01/2027",
+         "1",
+         {k2deEnero2027, ninguna}},
+        {"due on the voucher's date",
+         plan({{"02/01/2027", "1240"}}),
+         "1240",
+         SignoTotal::ConSigno,
+         "",
+         "1",
+         {k2deEnero2027, ninguna}},
+        {"due before the row above", plan({{"05/04/2024", "620"}, {"04/04/2024", "620"}}), "1240",
+         SignoTotal::ConSigno, "Fecha menor a Fecha de Cuota Anterior\rCuota 2: 04/04/2024"},
+        {"due with the row above", plan({{"05/04/2024", "620"}, {"05/04/2024", "620"}}), "1240",
+         SignoTotal::ConSigno, ""},
+        {"due on the closing",
+         plan({{"04/03/2024", "620"}, {"05/04/2024", "620"}}),
+         "1240",
+         SignoTotal::CadaCuotaConSigno,
+         "Fecha Vencimiento Menor a Fecha último Cierre\rCuota 1: 04/03/2024",
+         "1",
+         {ninguna, k5deAbril}},
+        {"the second due on the closing",
+         plan({{"06/04/2024", "620"}, {"05/04/2024", "620"}}),
+         "1240",
+         SignoTotal::ConSigno,
+         "Fecha Vencimiento Menor a Fecha último Cierre\rCuota 2: 05/04/2024",
+         "1",
+         {ninguna, k5deAbril}},
+        {"due the day after the closing",
+         plan({{"06/04/2024", "1240"}}),
+         "1240",
+         SignoTotal::ConSigno,
+         "",
+         "1",
+         {ninguna, k5deAbril}},
+        {"due before the voucher's date and on the closing",
+         plan({{"05/04/2024", "1240"}}),
+         "1240",
+         SignoTotal::ConSigno,
+         "Fecha Vencimiento Menor a Fecha último Cierre",
+         "1",
+         {k2deEnero2027, k5deAbril}},
+        {"the dates before the totals",
+         plan({{"05/04/2024", "100"}}),
+         "1240",
+         SignoTotal::ConSigno,
+         "Fecha Vencimiento menor a Fecha Comprobante",
+         "1",
+         {k2deEnero2027, ninguna}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         const std::optional<std::string> error =
-            documents::ErrorPlanVencimientos(c.plan, c.total, c.cambio, c.signo);
+            documents::ErrorPlanVencimientos(c.plan, c.total, c.cambio, c.signo, c.fechas);
         if (c.error.empty()) {
             EXPECT_FALSE(error) << *error;
         } else {
-            ASSERT_TRUE(error);
-            EXPECT_EQ(error->substr(0, c.error.size()), c.error);
+            EXPECT_TRUE(error);
+            if (error) {
+                EXPECT_EQ(error->substr(0, c.error.size()), c.error);
+            }
         }
     }
 }

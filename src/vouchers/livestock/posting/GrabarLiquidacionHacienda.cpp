@@ -358,7 +358,8 @@ bool GrabarLiquidacionHacienda(data::Session& s, const LiquidacionHaciendaAGraba
     return documents::GrabarEnTransaccion(s, [&] {
         if (l.modo == "A" && !l.instalacionK &&
             !documents::PlanVencimientosGrabable(s, l.plan, l.total, l.cotizacion,
-                                                 documents::SignoTotal::SinSigno))
+                                                 documents::SignoTotal::SinSigno, l.clave.Fecha,
+                                                 documents::CuotasEnPeriodoCerrado::Rechazadas))
             return false;
         if (l.modo == "A" && !PeriodoIvaUbicable(s, l)) return false;
         business::ClaveASesion(s, l.clave);

@@ -292,8 +292,9 @@ bool GrabarAjusteCompra(data::Session& s, const AjusteCompraAGrabar& a, NumerosA
     n.asientoSucursal = a.asientoSucursal;
     n.asientoNumero = a.asientoNumero;
     return documents::GrabarEnTransaccion(s, [&] {
-        if (a.modo == "A" && !documents::PlanVencimientosGrabable(s, a.plan, a.total, a.cotizacion,
-                                                                  documents::SignoTotal::CadaCuotaConSigno))
+        if (a.modo == "A" && !documents::PlanVencimientosGrabable(
+                                 s, a.plan, a.total, a.cotizacion, documents::SignoTotal::CadaCuotaConSigno,
+                                 a.clave.Fecha, documents::CuotasEnPeriodoCerrado::Rechazadas))
             return false;
         if (a.modo == "A" && !PeriodoIvaUbicable(s, a)) return false;
         business::ClaveASesion(s, a.clave);

@@ -369,7 +369,8 @@ bool GrabarFacturaCompra(data::Session& s, const FacturaCompraAGrabar& f, Numero
     return documents::GrabarEnTransaccion(s, [&] {
         if (f.modo == "A" && f.conCuentaCorriente &&
             !documents::PlanVencimientosGrabable(s, f.plan, f.total, f.cotizacion,
-                                                 documents::SignoTotal::ConSigno))
+                                                 documents::SignoTotal::ConSigno, f.clave.Fecha,
+                                                 documents::CuotasEnPeriodoCerrado::Rechazadas))
             return false;
         if (f.modo == "A" && !PeriodoIvaUbicable(s, f)) return false;
         GrabacionFacturaCompra g(s, f, n);

@@ -825,6 +825,20 @@ bool EscribeCuotas(const FacturaVariosAGrabar& r) {
     return r.accion == 1 || (r.accion == 2 && !r.periodoIvaCerrado);
 }
 
+// The date the instalments start from: the header's due date, which the editor's plan starts on and
+// takes its first row's back (the header may fall due a few days before the issue date).
+db::DateTime FechaPrimerVencimiento(const FacturaVariosAGrabar& r) {
+    const std::optional<db::DateTime> d = db::DateTime::parse(os::Trim(r.fechaVencimiento));
+    return d ? d->dateOnly() : db::DateTime();
+}
+
+// A new voucher of an account falls due after the current accounts' closing, as its header's due date
+// must; a "Varios" payee's, or a modification's, keeps the dates it was given.
+documents::CuotasEnPeriodoCerrado CierreCuotas(const FacturaVariosAGrabar& r) {
+    return r.accion == 1 && !r.varios ? documents::CuotasEnPeriodoCerrado::Rechazadas
+                                      : documents::CuotasEnPeriodoCerrado::Admitidas;
+}
+
 }  // namespace
 
 bool PasosFacturaVarios(data::Session& s, const FacturaVariosAGrabar& r, EstadoFacturaVarios& e) {
@@ -841,7 +855,8 @@ bool PasosFacturaVarios(data::Session& s, const FacturaVariosAGrabar& r, EstadoF
         }
     }
     if (EscribeCuotas(r) && !documents::PlanVencimientosGrabable(s, CuotasAEscribir(r), r.total, r.cambio,
-                                                                 documents::SignoTotal::ConSigno))
+                                                                 documents::SignoTotal::ConSigno,
+                                                                 FechaPrimerVencimiento(r), CierreCuotas(r)))
         return false;
     if (r.accion == 1) {
         e.numeros.id = 0;

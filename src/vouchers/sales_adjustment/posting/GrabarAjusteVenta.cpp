@@ -326,7 +326,8 @@ bool GrabarAjusteVenta(data::Session& s, const AjusteVentaAGrabar& a, NumerosAju
     const bool alta = a.modo == "A";
     return documents::GrabarEnTransaccion(s, [&] {
         if (alta && !documents::PlanVencimientosGrabable(s, a.plan, a.total, a.cotizacion,
-                                                         documents::SignoTotal::ConSigno))
+                                                         documents::SignoTotal::ConSigno, a.clave.Fecha,
+                                                         documents::CuotasEnPeriodoCerrado::Rechazadas))
             return false;
         if (alta && !PeriodoIvaUbicable(s, a)) return false;
         business::ClaveASesion(s, a.clave);

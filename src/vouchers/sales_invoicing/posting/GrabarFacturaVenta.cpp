@@ -610,7 +610,8 @@ bool GrabarFacturaVenta(data::Session& s, const FacturaVentaAGrabar& f, NumerosF
         if (f.modo == "A") {
             if (!f.remito && f.conCuentaCorriente &&
                 !documents::PlanVencimientosGrabable(s, f.plan, f.total, f.cotizacion,
-                                                     documents::SignoTotal::ConSigno))
+                                                     documents::SignoTotal::ConSigno, f.clave.Fecha,
+                                                     documents::CuotasEnPeriodoCerrado::Rechazadas))
                 return false;
             if (!PeriodoIvaUbicable(s, f)) return false;
             AltaFacturaVenta g(s, f, n);
