@@ -14,6 +14,11 @@ namespace prueba {
 pid_t estacionQueMuere(const db::ConnectionString& cs, const std::string& usuario, const std::string& maquina,
                        const TomaEstacion& tomar) {
     Pipe aviso;
+    return estacionQueMuere(cs, usuario, maquina, tomar, aviso);
+}
+
+pid_t estacionQueMuere(const db::ConnectionString& cs, const std::string& usuario, const std::string& maquina,
+                       const TomaEstacion& tomar, Pipe& aviso) {
     const pid_t pid = fork();
     if (pid < 0) {
         ADD_FAILURE() << "fork";

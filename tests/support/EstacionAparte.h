@@ -21,6 +21,10 @@ namespace prueba {
 using TomaEstacion = std::function<bool(Estacion&, const std::function<void()>& retenido)>;
 pid_t estacionQueMuere(const db::ConnectionString& cs, const std::string& usuario, const std::string& maquina,
                        const TomaEstacion& tomar);
+// The same, where the station may also be held from outside it: whatever else sends 'L' on `aviso` (a
+// fake service that has stopped answering the station, from its own thread) holds it where it stands.
+pid_t estacionQueMuere(const db::ConnectionString& cs, const std::string& usuario, const std::string& maquina,
+                       const TomaEstacion& tomar, Pipe& aviso);
 
 // Kills that station and waits until it is gone; on PostgreSQL also until the server has ended the
 // sessions that hold lock rows (the test's own stations hold none then), as it does on its own

@@ -425,27 +425,21 @@ bool GenerarCertificadoPreexistente(data::Session& s, std::int32_t KilosDisponib
         pre.fechaEmisionCertificadoDepositoPreexistente = c.fecha.ddmmyyyy();
         pre.pesoNeto = std::to_string(KilosDisponiblesCertificado);
 
-        // A COE kept by an earlier try whose save failed is stored without asking AFIP again.
-        COEPendiente pendiente{s.GLO_TipoComprobante,
-                               s.GLO_CodigoComprobante,
-                               s.GLO_LetraComprobante,
-                               c.sucursal,
-                               c.numero,
-                               c.sucursal,
-                               0,
-                               ""};
+        // The certificate's request is kept under its key until the save below stores its COE: a COE
+        // an earlier try obtained is stored without asking AFIP again, and one whose answer was lost is
+        // looked for at AFIP first.
+        const COEPendiente pendiente{s.GLO_TipoComprobante,
+                                     s.GLO_CodigoComprobante,
+                                     s.GLO_LetraComprobante,
+                                     c.sucursal,
+                                     c.numero,
+                                     0,
+                                     0,
+                                     ""};
         Autorizacion a;
-        if (auto kept = LeerCOEPendiente(s, pendiente)) {
-            a.nroOrden = kept->NroOrden;
-            a.coe = kept->COE;
-            PartirCOE(a.coe, a.sucursal, a.numero);
-        } else {
-            if (!ProcesarCertificadoAFIP(s, "AD", cab, {}, pre, {}, a.nroOrden, a.sucursal, a.numero, a.coe))
-                return false;  // the client has told why; nothing written
-            pendiente.NroOrden = a.nroOrden;
-            pendiente.COE = a.coe;
-            GuardarCOEPendiente(s, pendiente);  // a failure here still lets the save below store it
-        }
+        if (!ProcesarCertificadoAFIP(s, "AD", pendiente, cab, {}, pre, {}, a.nroOrden, a.sucursal, a.numero,
+                                     a.coe))
+            return false;  // the client has told why; nothing written
         s.ProcesoGrabacion = "ProcesarPreexixtente";
         if (c.esC1116A)
             GrabarC1116A(s, c, a, KilosDisponiblesCertificado, pendiente);

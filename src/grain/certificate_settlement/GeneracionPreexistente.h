@@ -3,8 +3,9 @@
 // certificate the grid left in the document globals (a C1116A, type "CD", or a C1116RT) is authorised
 // at AFIP as a pre-existing certificate (kind "E") and stored as a new certificate of letter "P" that
 // stands for it, with its application to the final certificates and an audit row, in one save on the
-// write connection. A COE AFIP gave is kept until that save stores it, so that a retry after a failed
-// save stores it without asking AFIP again.
+// write connection. The request is kept before it goes and the COE AFIP gave beside it until that save
+// stores it, so that a retry after a failed save, or after the work ended at any point once the request
+// went, stores the certificate AFIP holds for it without asking AFIP for another.
 //
 //   s.GLO_TipoComprobante = "CD"; ...                       // as CargarCertificadoSeleccionado leaves them
 //   if (GenerarCertificadoPreexistente(s, kilosDisponibles)) ...

@@ -4,6 +4,7 @@
 #include "platform/os/Text.h"
 
 #include <exception>
+#include <stdexcept>
 #include <vector>
 
 namespace grain {
@@ -24,14 +25,18 @@ bool GuardarCOEPendiente(data::Session& s, const COEPendiente& p) {
     std::vector<db::Value> valores = clave(p);
     valores.insert(valores.end(), {db::Value(p.PtoEmision), db::Value(p.NroOrden), db::Value(p.COE),
                                    db::Value(s.GLO_NombrePC), db::Value(s.GLO_Usuario)});
+    s.ProcesoGrabacion.clear();
     try {
+        // What this row says must be on disk before AFIP is asked: a save already open would hold it
+        // back until it commits, or lose it with its rollback.
         if (s.Graba_conexion && s.Graba_conexion->inTransaction())
-            return data::GrabarLlamada(s, "GuardarCOEPendiente", kAlta, valores);
-        s.ProcesoGrabacion.clear();
+            throw std::logic_error("el pedido de COE se guarda en una grabación propia, y hay otra abierta");
         data::TransaccionGrabacion grabacion(s);
-        if (!data::GrabarLlamada(s, "GuardarCOEPendiente", kAlta, valores)) return false;
+        if (!QuitarCOEPendiente(s, p) || !data::GrabarLlamada(s, "GuardarCOEPendiente", kAlta, valores))
+            return false;
         return grabacion.CommitTrans();
     } catch (const std::exception& e) {
+        if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = "GuardarCOEPendiente";
         s.Err.Number = 0;
         s.Err.Description = e.what();
         data::MostrarErrorGrabacion(s, 0);

@@ -11,7 +11,10 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace grain {
 
@@ -56,12 +59,18 @@ void ArchivosCopia(data::Session& s, business::ComponenteWSAFIP& afip, const std
     afip.ArchivoCopiaRespuesta = (carpeta / (base + "_recibido.xml")).string();
 }
 
-// A number written as AFIP gives it back: without blanks or leading zeros.
+// A number written as AFIP gives it back: without blanks, leading zeros or a fraction's trailing zeros
+// ("30000.000" is the 30000 sent).
 std::string normalizado(const std::string& t) {
     std::string v = os::Trim(t);
-    if (!esNumero(v)) return v;
-    const auto primero = v.find_first_not_of('0');
-    return primero == std::string::npos ? "0" : v.substr(primero);
+    const auto punto = v.find('.');
+    std::string entero = v.substr(0, punto);
+    std::string fraccion = punto == std::string::npos ? std::string() : v.substr(punto + 1);
+    if (!esNumero(entero) || (punto != std::string::npos && !esNumero(fraccion))) return v;
+    const auto primero = entero.find_first_not_of('0');
+    entero = primero == std::string::npos ? "0" : entero.substr(primero);
+    fraccion.erase(fraccion.find_last_not_of('0') + 1);
+    return fraccion.empty() ? entero : entero + "." + fraccion;
 }
 
 // The logical lock of the order numbers of one point of emission, released when it goes.
@@ -128,20 +137,53 @@ std::string FechaAfip(const std::string& fecha) {
     return f;
 }
 
-// The certificate AFIP holds under the order number is the one sent: kind, point of emission,
-// grain, campaign, depositor and, for a pre-existing one, the net weight.
-bool EsElCertificado(const business::ComponenteWSAFIP& b, const CabeceraWSCG& c,
-                     const PreexistenteWSCG& pre) {
-    const auto igual = [&](const char* campo, const std::string& enviado) {
-        return normalizado(b.CampoRespuestaCG(campo)) == normalizado(enviado);
-    };
-    if (!igual("cabecera.tipoCertificado", c.tipoCertificado) ||
-        !igual("cabecera.ptoEmision", c.ptoEmision) || !igual("cabecera.codGrano", c.codGrano) ||
-        !igual("cabecera.campania", c.campania))
-        return false;
-    if (os::Trim(c.cuitDepositanteNO) != "t" && !igual("cabecera.cuitDepositante", c.cuitDepositante))
-        return false;
-    return os::Trim(c.tipoCertificado) != "E" || igual("preexistente.pesoNeto", pre.pesoNeto);
+// How the certificate AFIP holds under an order number stands to the one sent.
+enum class Coincidencia {
+    Igual,   // it is the one sent
+    Otro,    // another certificate: of another kind, point of emission, grain, campaign or depositor, or
+             // made from another waybill or deposit certificate
+    Dudoso,  // the answer lacks one of the header's, or only a pre-existing one's net weight differs
+};
+
+// The certificate AFIP holds under the order number against the one sent: kind, point of emission,
+// grain, campaign, depositor; when the answer carries it, the first waybill of a primary one, the first
+// deposit certificate of a withdrawal or transfer, the certificate a pre-existing one comes from; and a
+// pre-existing one's net weight.
+Coincidencia CompararCertificado(const business::ComponenteWSAFIP& b, const CabeceraWSCG& c,
+                                 const PrimariaWSCG& primaria, const PreexistenteWSCG& pre,
+                                 const RetiroTransferenciaWSCG& retiro) {
+    const std::string tipo = os::Trim(c.tipoCertificado);
+    std::vector<std::pair<const char*, std::string>> cabecera{{"cabecera.tipoCertificado", c.tipoCertificado},
+                                                              {"cabecera.ptoEmision", c.ptoEmision},
+                                                              {"cabecera.codGrano", c.codGrano},
+                                                              {"cabecera.campania", c.campania}};
+    if (os::Trim(c.cuitDepositanteNO) != "t")
+        cabecera.emplace_back("cabecera.cuitDepositante", c.cuitDepositante);
+    bool falta = false;
+    for (const auto& [campo, enviado] : cabecera) {
+        const std::string respondido = os::Trim(b.CampoRespuestaCG(campo));
+        if (respondido.empty())
+            falta = true;
+        else if (normalizado(respondido) != normalizado(enviado))
+            return Coincidencia::Otro;
+    }
+    std::vector<std::pair<const char*, std::string>> origen;
+    if (tipo == "P" && !primaria.CTG.empty())
+        origen.emplace_back("primaria.ctg.nroCTG", primaria.CTG[0].NroCtg);
+    if ((tipo == "R" || tipo == "T") && !retiro.CertificadosDeposito.empty())
+        origen.emplace_back("retiroTransferencia.certificadoDeposito.coeCertificadoDeposito",
+                            retiro.CertificadosDeposito[0].COEC1116ART);
+    if (tipo == "E")
+        origen.emplace_back("preexistente.nroCertificadoDepositoPreexistente",
+                            pre.nroCertificadoDepositoPreexistente);
+    for (const auto& [campo, enviado] : origen) {
+        const std::string respondido = os::Trim(b.CampoRespuestaCG(campo));
+        if (!respondido.empty() && normalizado(respondido) != normalizado(enviado)) return Coincidencia::Otro;
+    }
+    if (falta) return Coincidencia::Dudoso;
+    if (tipo == "E" && normalizado(b.CampoRespuestaCG("preexistente.pesoNeto")) != normalizado(pre.pesoNeto))
+        return Coincidencia::Dudoso;
+    return Coincidencia::Igual;
 }
 
 std::string MensajeExito(std::int32_t nroOrden, std::int32_t sucursal, const std::string& numero) {
@@ -268,22 +310,148 @@ bool CargarCertificadosDeposito(business::ComponenteWSAFIP& afip,
     return true;
 }
 
-bool AutorizarCertificadoAFIP(data::Session& s, const CabeceraWSCG& cabecera, const PrimariaWSCG& primaria,
-                              const PreexistenteWSCG& preexistente, const RetiroTransferenciaWSCG& retiro,
-                              std::int32_t& nroOrden, std::int32_t& sucursalCoe, std::int32_t& numeroCoe,
-                              std::string& coe) {
+namespace {
+
+// The point of emission as the request's row keeps it: AFIP's have up to 4 digits.
+std::optional<std::int16_t> PuntoEmision(const std::string& pto) {
+    if (!esNumero(pto) || pto.size() > 4) return std::nullopt;
+    return static_cast<std::int16_t>(std::stoi(pto));
+}
+
+// What AFIP did with a document's request kept without its COE.
+enum class PedidoAnterior {
+    NoAutorizado,  // AFIP does not hold it: it may be asked for anew
+    Autorizado,    // AFIP holds it: its COE
+    Dudoso,        // AFIP's answer does not tell: nothing may be asked
+};
+
+// The certificate of the request `anterior` (sent, or about to be, when the work ended) looked for at
+// AFIP: the last order number of its point of emission, and the certificate under its number. AFIP
+// numbers in order, so a last number below the request's says it never took it; a certificate under
+// it that is another one says it went to someone else's request. A doubt is told by the caller once it
+// has let go of the order numbers' lock: `porque` says what AFIP left unclear.
+PedidoAnterior ConsultarPedidoAnterior(data::Session& s, business::ComponenteWSAFIP& b,
+                                       const COEPendiente& anterior, const CabeceraWSCG& cabecera,
+                                       const PrimariaWSCG& primaria, const PreexistenteWSCG& preexistente,
+                                       const RetiroTransferenciaWSCG& retiro, std::string& coe,
+                                       std::string& porque) {
+    const std::string pto = std::to_string(anterior.PtoEmision);
+    const std::string orden = std::to_string(anterior.NroOrden);
+    const auto dudoso = [&](const std::string& texto) {
+        porque = texto;
+        return PedidoAnterior::Dudoso;
+    };
+    const std::int32_t ultimo = b.UltimoNroOrdenCG(pto);
+    if (!b.ErroresCG().empty())
+        return dudoso("cgConsultarUltimoNroOrden arrojó los siguientes errores:\r" +
+                      lineasError(b.ErroresCG()));
+    if (os::Trim(b.CampoRespuestaCG("nroOrden")).empty())
+        return dudoso("cgConsultarUltimoNroOrden no devolvió el último número de orden autorizado");
+    if (ultimo < anterior.NroOrden) return PedidoAnterior::NoAutorizado;
+
+    ArchivosCopia(s, b, "WSCG_Verificar_Grabacion_", orden);
+    b.ConsultarXNroOrdenCG(pto, orden);
+    b.ArchivoCopiaPedido.clear();  // the exchanges that follow on b are not this query's
+    b.ArchivoCopiaRespuesta.clear();
+    const std::string problema =
+        b.ErroresCG().empty() ? std::string(os::Trim(b.TextoError())) : lineasError(b.ErroresCG());
+    if (!problema.empty()) return dudoso("cgConsultarXNroOrden arrojó los siguientes errores:\r" + problema);
+    CabeceraWSCG enviada = cabecera;
+    enviada.ptoEmision = pto;
+    switch (CompararCertificado(b, enviada, primaria, preexistente, retiro)) {
+        case Coincidencia::Otro:
+            return PedidoAnterior::NoAutorizado;
+        case Coincidencia::Dudoso:
+            return dudoso(
+                "el certificado que AFIP tiene bajo ese número no trae o no tiene los mismos "
+                "datos del que se está procesando");
+        case Coincidencia::Igual:
+            break;
+    }
+    coe = b.CampoRespuestaCG("autorizacion.coe");
+    std::int32_t sucursal = 0, numero = 0;
+    PartirCOE(coe, sucursal, numero);
+    if (sucursal == 0 && numero == 0)
+        return dudoso(
+            "AFIP tiene el certificado bajo ese número, pero cgConsultarXNroOrden no devolvió su COE");
+    return PedidoAnterior::Autorizado;
+}
+
+}  // namespace
+
+bool AutorizarCertificadoAFIP(data::Session& s, const COEPendiente& documento, const CabeceraWSCG& cabecera,
+                              const PrimariaWSCG& primaria, const PreexistenteWSCG& preexistente,
+                              const RetiroTransferenciaWSCG& retiro, std::int32_t& nroOrden,
+                              std::int32_t& sucursalCoe, std::int32_t& numeroCoe, std::string& coe) {
     const auto informar = [&](const std::string& texto, int estilo, const char* titulo) {
         InformarMensajeProceso(s, texto, estilo, titulo);
     };
     try {
+        const std::string pto = os::Trim(cabecera.ptoEmision);
+        const auto ptoEmision = PuntoEmision(pto);
+        if (!ptoEmision) {
+            informar("El punto de emisión (cabecera.ptoEmision) \"" + net::quotedValue(pto) +
+                         "\" no es un número de hasta 4 cifras\rNO se solicitó la ejecución del Web Service "
+                         "cgAutorizar",
+                     ui::msg::Critical, kAtencion);
+            return false;
+        }
+        // A COE AFIP gave for this document to a try whose save did not store it.
+        const auto guardado = [&](const COEPendiente& p) {
+            nroOrden = p.NroOrden;
+            coe = p.COE;
+            PartirCOE(coe, sucursalCoe, numeroCoe);
+            return true;
+        };
+        if (const auto kept = LeerCOEPendiente(s, documento); kept && !kept->COE.empty())
+            return guardado(*kept);
+
         business::ComponenteWSAFIP a(business::ConfiguracionWSAFIPVigente());
         business::ComponenteWSAFIP b(business::ConfiguracionWSAFIPVigente());
         if (!business::ObtenerTicketAccesoAFIP(s, "CG", a, 1) ||
             !business::ObtenerTicketAccesoAFIP(s, "CG", b, 1))
             return false;
-        const std::string pto = os::Trim(cabecera.ptoEmision);
         BloqueoNroOrden bloqueo(s, pto);
         if (!bloqueo.Tomado()) return false;  // the lock's box has been shown
+        // Read again under the lock: another station's try of this document asks while it holds it.
+        const std::optional<COEPendiente> anterior = LeerCOEPendiente(s, documento);
+        if (anterior && !anterior->COE.empty()) return guardado(*anterior);
+
+        COEPendiente pedido = documento;
+        pedido.PtoEmision = *ptoEmision;
+        // The COE goes beside its request before it is shown: a box left open is no window for losing
+        // it. A failure to keep it has shown its box; the request kept lets a later try find it at AFIP.
+        const auto obtenido = [&](const std::string& numeroMostrado) {
+            pedido.NroOrden = nroOrden;
+            pedido.COE = coe;
+            GuardarCOEPendiente(s, pedido);
+            informar(MensajeExito(nroOrden, sucursalCoe, numeroMostrado), ui::msg::Information, kAtencion);
+            return true;
+        };
+        if (anterior) {
+            std::string hallado, porque;
+            switch (ConsultarPedidoAnterior(s, b, *anterior, cabecera, primaria, preexistente, retiro,
+                                            hallado, porque)) {
+                case PedidoAnterior::Dudoso:
+                    bloqueo.Liberar();
+                    informar("Este certificado ya se pidió a AFIP con el Nro.Orden = " +
+                                 std::to_string(anterior->NroOrden) +
+                                 " y no se puede saber si AFIP lo autorizó: " + porque +
+                                 "\rNO se solicitó otra vez la ejecución del Web Service cgAutorizar, para "
+                                 "que AFIP no otorgue dos COE al mismo certificado. Intente nuevamente.",
+                             ui::msg::Critical, kErroresAfip);
+                    return false;
+                case PedidoAnterior::Autorizado:
+                    bloqueo.Liberar();
+                    pedido.PtoEmision = anterior->PtoEmision;
+                    nroOrden = anterior->NroOrden;
+                    coe = hallado;
+                    PartirCOE(coe, sucursalCoe, numeroCoe);
+                    return obtenido(std::to_string(numeroCoe));
+                case PedidoAnterior::NoAutorizado:
+                    break;
+            }
+        }
 
         nroOrden = a.UltimoNroOrdenCG(pto);
         if (!a.ErroresCG().empty()) {
@@ -308,6 +476,17 @@ bool AutorizarCertificadoAFIP(data::Session& s, const CabeceraWSCG& cabecera, co
             informar("Error al cargar la propiedad: \r" + a.TextoError() +
                          "\rNO se solicitó la ejecución del Web Service cgAutorizar",
                      ui::msg::Critical, kAtencion);
+            return false;
+        }
+        // The request, on disk before it goes: whatever ends the work from here on leaves a later try
+        // asking AFIP about this number before it asks for the certificate again.
+        pedido.NroOrden = nroOrden;
+        pedido.COE.clear();
+        if (!GuardarCOEPendiente(s, pedido)) {
+            informar(
+                "No se pudo guardar el pedido del certificado antes de enviarlo a AFIP\rNO se solicitó la "
+                "ejecución del Web Service cgAutorizar",
+                ui::msg::Critical, kAtencion);
             return false;
         }
 
@@ -353,11 +532,7 @@ bool AutorizarCertificadoAFIP(data::Session& s, const CabeceraWSCG& cabecera, co
                 "No es posible salvar la situación ya que NO se grabó en AFIP. Se exedió el tiempo de "
                 "espera de la operación.",
                 ui::msg::Critical, kAtencion);
-        if (conCoe && ultimo == nroOrden) {
-            informar(MensajeExito(nroOrden, sucursalCoe, conCeros(numeroCoe, 8)), ui::msg::Information,
-                     kAtencion);
-            return true;
-        }
+        if (conCoe && ultimo == nroOrden) return obtenido(conCeros(numeroCoe, 8));
 
         // The certificate under the number used: ours (its COE recovered, or the one returned
         // confirmed while others have authorised after it), or another station's.
@@ -373,7 +548,7 @@ bool AutorizarCertificadoAFIP(data::Session& s, const CabeceraWSCG& cabecera, co
                     problema,
                 ui::msg::Critical, kErroresAfip);
         const std::string coeConsultado = b.CampoRespuestaCG("autorizacion.coe");
-        if (!EsElCertificado(b, cabecera, preexistente) ||
+        if (CompararCertificado(b, cabecera, primaria, preexistente, retiro) != Coincidencia::Igual ||
             (conCoe && normalizado(coeConsultado) != normalizado(coe)))
             return fallar(
                 "Ejecución Web Service cgAutorizar generó satisfactoriamente pero no devolvió el COE. Se "
@@ -384,12 +559,8 @@ bool AutorizarCertificadoAFIP(data::Session& s, const CabeceraWSCG& cabecera, co
                 ui::msg::Critical, kErroresAfip);
         coe = coeConsultado;
         PartirCOE(coe, sucursalCoe, numeroCoe);
-        if (sucursalCoe != 0 || numeroCoe != 0) {
-            informar(MensajeExito(nroOrden, sucursalCoe,
-                                  conCoe ? conCeros(numeroCoe, 8) : std::to_string(numeroCoe)),
-                     ui::msg::Information, kAtencion);
-            return true;
-        }
+        if (sucursalCoe != 0 || numeroCoe != 0)
+            return obtenido(conCoe ? conCeros(numeroCoe, 8) : std::to_string(numeroCoe));
         return fallar(
             "Ejecución Web Service cgAutorizar generó satisfactoriamente pero no devolvió COE. Se intentó "
             "obtenerlo a partir del Web Service cgConsultaXNroOrden el cual se ejecutó satisfactoriamente, "
@@ -433,13 +604,14 @@ bool InformarCalidadCertificadoAFIP(data::Session& s, const PrimariaWSCG& primar
     return false;
 }
 
-bool ProcesarCertificadoAFIP(data::Session& s, const std::string& operacion, const CabeceraWSCG& cabecera,
-                             const PrimariaWSCG& primaria, const PreexistenteWSCG& preexistente,
-                             const RetiroTransferenciaWSCG& retiro, std::int32_t& nroOrden,
-                             std::int32_t& sucursalCoe, std::int32_t& numeroCoe, std::string& coe) {
+bool ProcesarCertificadoAFIP(data::Session& s, const std::string& operacion, const COEPendiente& documento,
+                             const CabeceraWSCG& cabecera, const PrimariaWSCG& primaria,
+                             const PreexistenteWSCG& preexistente, const RetiroTransferenciaWSCG& retiro,
+                             std::int32_t& nroOrden, std::int32_t& sucursalCoe, std::int32_t& numeroCoe,
+                             std::string& coe) {
     try {
         if (operacion == "AD")
-            return AutorizarCertificadoAFIP(s, cabecera, primaria, preexistente, retiro, nroOrden,
+            return AutorizarCertificadoAFIP(s, documento, cabecera, primaria, preexistente, retiro, nroOrden,
                                             sucursalCoe, numeroCoe, coe);
         if (operacion == "SA") return SolicitarAnulacionCertificadoAFIP(s, ArmarCOE(sucursalCoe, numeroCoe));
         if (operacion == "IC")

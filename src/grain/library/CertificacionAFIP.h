@@ -3,19 +3,30 @@
 // authorised ("AD", with the recovery of a COE the answer did not bring), its cancellation requested
 // ("SA") or its quality reported ("IC"), each exchange copied under GLO_PathWSCG.
 //
+//   grain::COEPendiente documento{"CD", "C1116", "A", 1, 77, 0, 0, ""};  // the certificate it is for
 //   grain::CabeceraWSCG cab;  ...  cab.tipoCertificado = "E";
 //   grain::PreexistenteWSCG pre;  ...
 //   std::int32_t orden = 0, sucursal = 0, numero = 0;
 //   std::string coe;
-//   if (grain::ProcesarCertificadoAFIP(s, "AD", cab, {}, pre, {}, orden, sucursal, numero, coe)) ...
+//   if (grain::ProcesarCertificadoAFIP(s, "AD", documento, cab, {}, pre, {}, orden, sucursal, numero, coe))
+//       ... the certificate's save, which deletes the document's WSCGCOEPENDIENTES row ...
 //
 // The authorisation's messages go through InformarMensajeProceso (process-report lines while
 // GLO_ProcesoDesatendido); the cancellation's and the quality report's are always boxes. The order
 // number is taken under a logical lock of its point of emission, so that two stations never send one
 // number; a COE the authorisation returned is confirmed by the query by order number when the last
 // number has moved on meanwhile, and an answer that did not arrive is looked for the same way.
+//
+// AFIP is never asked twice for one document's certificate: before cgAutorizar goes, the document's
+// request (point of emission and order number) is committed in WSCGCOEPENDIENTES (COEPendiente.h), and
+// the COE once obtained beside it. A later authorisation of the document hands back a COE kept there
+// without asking AFIP; a request kept without its COE is asked about first (the last order number, and
+// the certificate under the request's number): the COE of the certificate AFIP holds for it is taken,
+// and only when AFIP does not hold it is the certificate asked for anew. When AFIP's answer to that
+// question does not tell, nothing is asked and a box says so.
 #include "business/TicketAccesoAFIP.h"
 #include "data/Session.h"
+#include "grain/library/COEPendiente.h"
 #include "grain/records/CLS_WSCG_C1116ART.h"
 #include "grain/records/CLS_WSCG_CTG.h"
 #include "grain/records/CLS_WSCG_DetMtraAn.h"
@@ -77,19 +88,22 @@ struct RetiroTransferenciaWSCG {
     std::vector<CLS_WSCG_C1116ART> CertificadosDeposito;
 };
 
-// "AD" authorises, "SA" requests the cancellation and "IC" reports the quality of the COE built from
-// the two parts; "BG", "BC", "CU" and any other code send nothing and give true. An unexpected error
-// gives false without a message.
-bool ProcesarCertificadoAFIP(data::Session& s, const std::string& operacion, const CabeceraWSCG& cabecera,
-                             const PrimariaWSCG& primaria, const PreexistenteWSCG& preexistente,
-                             const RetiroTransferenciaWSCG& retiro, std::int32_t& nroOrden,
-                             std::int32_t& sucursalCoe, std::int32_t& numeroCoe, std::string& coe);
+// "AD" authorises the certificate of `documento` (its key; see AutorizarCertificadoAFIP), "SA" requests
+// the cancellation and "IC" reports the quality of the COE built from the two parts; "BG", "BC", "CU"
+// and any other code send nothing and give true. An unexpected error gives false without a message.
+bool ProcesarCertificadoAFIP(data::Session& s, const std::string& operacion, const COEPendiente& documento,
+                             const CabeceraWSCG& cabecera, const PrimariaWSCG& primaria,
+                             const PreexistenteWSCG& preexistente, const RetiroTransferenciaWSCG& retiro,
+                             std::int32_t& nroOrden, std::int32_t& sucursalCoe, std::int32_t& numeroCoe,
+                             std::string& coe);
 
-// True when a COE was obtained (and shown); the order number used, the COE's parts and its text.
-bool AutorizarCertificadoAFIP(data::Session& s, const CabeceraWSCG& cabecera, const PrimariaWSCG& primaria,
-                              const PreexistenteWSCG& preexistente, const RetiroTransferenciaWSCG& retiro,
-                              std::int32_t& nroOrden, std::int32_t& sucursalCoe, std::int32_t& numeroCoe,
-                              std::string& coe);
+// True when a COE was obtained for the document of `documento`'s key (shown when AFIP gave it now; one
+// kept from an earlier try is handed back without a box); the order number used, the COE's parts and
+// its text. The document's WSCGCOEPENDIENTES row is left for the certificate's save to delete.
+bool AutorizarCertificadoAFIP(data::Session& s, const COEPendiente& documento, const CabeceraWSCG& cabecera,
+                              const PrimariaWSCG& primaria, const PreexistenteWSCG& preexistente,
+                              const RetiroTransferenciaWSCG& retiro, std::int32_t& nroOrden,
+                              std::int32_t& sucursalCoe, std::int32_t& numeroCoe, std::string& coe);
 // True when AFIP took the request (AFIP's 3501, already requested, counts as taken).
 bool SolicitarAnulacionCertificadoAFIP(data::Session& s, const std::string& coe);
 // True when AFIP answered the quality report without errors.

@@ -371,9 +371,14 @@ bool isCoeElement(std::string_view localName) {
 }
 
 // A COE is 12 digits (its first four the branch, the other eight the number); an empty one is none.
+// AFIP numbers its COEs from 1: twelve zeros would be split into no branch and no number and stored
+// as the certificate's.
 constexpr std::size_t kCoeDigits = 12;
 bool isCoe(const std::string& v) {
     return v.empty() || (v.size() == kCoeDigits && allDigits(v));
+}
+bool isZeroCoe(const std::string& v) {
+    return !v.empty() && v.find_first_not_of('0') == std::string::npos;
 }
 
 // The most values (distinct paths) a certification answer may carry: AFIP's answers carry some
@@ -400,6 +405,8 @@ void flatten(const pugi::xml_node& top, std::map<std::string, std::string>& out,
             if (badCoe.empty() && isCoeElement(local) && (group || !isCoe(value)))
                 badCoe = path + (group ? "" : " = \"" + quotedValue(value) + "\"") + " no es un COE de " +
                          std::to_string(kCoeDigits) + " dígitos" + (group ? " sino elementos" : "");
+            else if (badCoe.empty() && isCoeElement(local) && isZeroCoe(value))
+                badCoe = path + " = \"" + value + "\" es un COE de ceros";
             if (group) {
                 path += '/';
                 prefixes.push_back(path.size());

@@ -152,9 +152,9 @@ struct CgAnswer {
 // The request of a certification operation: `auth` first, then `content`.
 std::string certificationEnvelope(const wsfe::Auth& auth, Operation operation,
                                   const std::vector<Element>& content);
-// Every COE the answer carries (coe, coeCertificadoDeposito, repeated ones included) is 12 digits or
-// empty; any other refuses the whole answer with WsfeError ("La respuesta de AFIP no tiene la forma
-// esperada (cgAutorizar): autorizacion/coe = ...").
+// Every COE the answer carries (coe, coeCertificadoDeposito, repeated ones included) is 12 digits, not
+// all zeros, or empty; any other refuses the whole answer with WsfeError ("La respuesta de AFIP no tiene
+// la forma esperada (cgAutorizar): autorizacion/coe = ...").
 CgAnswer parseCertificationAnswer(const HttpResponse& response, Operation operation);
 
 }  // namespace wslpg

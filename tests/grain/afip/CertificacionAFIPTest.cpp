@@ -5,6 +5,7 @@
 // unattended mode's process-report lines.
 #include "AfipGranosPrueba.h"
 #include "data/Bloqueos.h"
+#include "data/Grabacion.h"
 #include "grain/library/CertificacionAFIP.h"
 #include "grain/records/CLS_BusLogic.h"
 #include "platform/os/Files.h"
@@ -31,9 +32,7 @@ class CertificacionAFIP : public prueba::EmpresaTest {
         if (IsSkipped()) return;
         ana = estacion("ANA", "PC-ANA");
         afip.emplace(s(), dir, *admin);
-        s().GLO_PathWSCG = (dir / "WSCG").string();
-        s().GLO_Subsistema = "Cereales";
-        s().GLO_FechaAuxiliar = db::DateTime::date(2026, 12, 30);
+        preparar(s());
         afip->wslpg.setLastOrderNumber("3", 41);
 
         cab.ptoEmision = "3";
@@ -62,6 +61,23 @@ class CertificacionAFIP : public prueba::EmpresaTest {
         EmpresaTest::TearDown();
     }
     data::Session& s() { return **ana; }
+    // A station's session as the certifications need it (another process's too).
+    void preparar(data::Session& sesion) {
+        afip->sesion(sesion);
+        sesion.GLO_PathWSCG = (dir / "WSCG").string();
+        sesion.GLO_Subsistema = "Cereales";
+        sesion.GLO_FechaAuxiliar = db::DateTime::date(2026, 12, 30);
+    }
+    // The document's row of kept requests: "<order>|<COE>", one per row.
+    std::vector<std::string> pedidosGuardados() {
+        std::vector<std::string> r;
+        for (auto rs = admin->query("SELECT WCG_NROORDEN, WCG_COE FROM WSCGCOEPENDIENTES WHERE "
+                                    "WCG_NUMEROCOMPROBANTE = " +
+                                    std::to_string(doc.NumeroComprobante));
+             !rs.eof(); rs.moveNext())
+            r.push_back(rs[0].toText() + "|" + rs[1].toText());
+        return r;
+    }
     // A primary section with every element AFIP requires and `waybills` waybills.
     static grain::PrimariaWSCG primaria(int waybills) {
         grain::PrimariaWSCG p;
@@ -94,7 +110,7 @@ class CertificacionAFIP : public prueba::EmpresaTest {
         return d;
     }
     bool autorizar() {
-        return grain::ProcesarCertificadoAFIP(s(), "AD", cab, {}, pre, {}, orden, sucursal, numero, coe);
+        return grain::ProcesarCertificadoAFIP(s(), "AD", doc, cab, {}, pre, {}, orden, sucursal, numero, coe);
     }
     // The requests of one operation, in order.
     std::vector<FakeWslpg::Request> pedidos(const std::string& operacion) const {
@@ -107,6 +123,8 @@ class CertificacionAFIP : public prueba::EmpresaTest {
     fs::path dir = prueba::scratchFolder("cg-granos");
     std::unique_ptr<prueba::Estacion> ana;
     std::optional<prueba::AfipGranos> afip;
+    // The certificate the COE is asked for; a test that authorises another one moves to the next.
+    grain::COEPendiente doc{"CD", "C1116", "A", 1, 77, 0, 0, ""};
     grain::CabeceraWSCG cab;
     grain::PreexistenteWSCG pre;
     std::int32_t orden = 0, sucursal = 0, numero = 0;
@@ -204,7 +222,26 @@ TEST_P(CertificacionAFIP, TheRecoveryTakesOnlyTheCertificateSent) {
          {{sinCoe, "Errores AFIP:"},
           {"el cual se ejecutó satisfactoriamente, pero igualmente no devolvió COE.", "Atención"}},
          false,
-         "000000000000",
+         "",
+         {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"},
+         {{"cgConsultarXNroOrden", ""}}},
+        // Twelve zeros are no COE: the answer is refused, and the certificate looked for.
+        {"COE de ceros en la autorización",
+         {FakeWslpg::Kind::Ok},
+         {{"Nro.Orden = 42\rCOE = 3301 4567", "Atención"}},
+         true,
+         "330100004567",
+         {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"},
+         {{"cgAutorizar", "000000000000"}}},
+        {"COE de ceros también en la consulta",
+         {FakeWslpg::Kind::NoCoe},
+         {{sinCoe, "Errores AFIP:"},
+          {"cgConsultaXNroOrden pero arrojó los siguientes errores: \r"
+           " La respuesta de AFIP no tiene la forma esperada (cgConsultarXNroOrden): "
+           "autorizacion/coe = \"000000000000\" es un COE de ceros",
+           "Errores AFIP:"}},
+         false,
+         "",
          {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"},
          {{"cgConsultarXNroOrden", "000000000000"}}},
         {"respuesta perdida, AFIP lo tiene",
@@ -246,6 +283,7 @@ TEST_P(CertificacionAFIP, TheRecoveryTakesOnlyTheCertificateSent) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
+        ++doc.NumeroComprobante;
         afip.reset();
         afip.emplace(s(), dir, *admin);
         afip->wslpg.setLastOrderNumber("3", 41);
@@ -319,7 +357,7 @@ TEST_P(CertificacionAFIP, AFieldThatCannotBeLoadedSendsNothing) {
         ana->host.expectMessage("NO se solicitó la ejecución del Web Service cgAutorizar", MsgResult::OK,
                                 "Atención");
         EXPECT_FALSE(
-            grain::ProcesarCertificadoAFIP(s(), "AD", cab, {}, malo, {}, orden, sucursal, numero, coe));
+            grain::ProcesarCertificadoAFIP(s(), "AD", doc, cab, {}, malo, {}, orden, sucursal, numero, coe));
     }
     EXPECT_EQ(afip->wslpg.count("cgAutorizar"), 0);
 }
@@ -328,17 +366,19 @@ TEST_P(CertificacionAFIP, TheCodesThatAskNothingAndTheCancellation) {
     for (const char* codigo : {"BC", "BG", "CU", "ZZ"}) {
         SCOPED_TRACE(codigo);
         EXPECT_TRUE(
-            grain::ProcesarCertificadoAFIP(s(), codigo, cab, {}, pre, {}, orden, sucursal, numero, coe));
+            grain::ProcesarCertificadoAFIP(s(), codigo, doc, cab, {}, pre, {}, orden, sucursal, numero, coe));
     }
     EXPECT_TRUE(afip->wslpg.requests().empty());
 
     sucursal = 3;
     numero = 12345678;
     // Accepted, and 3501 (already requested) taken as accepted: no box.
-    EXPECT_TRUE(grain::ProcesarCertificadoAFIP(s(), "SA", cab, {}, pre, {}, orden, sucursal, numero, coe));
+    EXPECT_TRUE(
+        grain::ProcesarCertificadoAFIP(s(), "SA", doc, cab, {}, pre, {}, orden, sucursal, numero, coe));
     afip->wslpg.queue(
         {FakeWslpg::Kind::Errors, {{"3501", "El certificado ya fue anulado"}}, true, {}, false, "AN"});
-    EXPECT_TRUE(grain::ProcesarCertificadoAFIP(s(), "SA", cab, {}, pre, {}, orden, sucursal, numero, coe));
+    EXPECT_TRUE(
+        grain::ProcesarCertificadoAFIP(s(), "SA", doc, cab, {}, pre, {}, orden, sucursal, numero, coe));
     EXPECT_EQ(pedidos("cgSolicitarAnulacion").at(0).value("coe"), "000312345678");
     EXPECT_TRUE(fs::exists(dir / "WSCG" / "WSCG_00_000312345678_enviado.xml"));
 
@@ -350,7 +390,8 @@ TEST_P(CertificacionAFIP, TheCodesThatAskNothingAndTheCancellation) {
         "3502 El certificado tiene retiros\r\rpor lo que NO SE PUDO ELIMINAR el comprobante de "
         "AFIP con COE: 000312345678\rAvise a su responsable para que lo elimine manualmente.",
         MsgResult::OK, "Error AFIP - (Estado = AC)");
-    EXPECT_FALSE(grain::ProcesarCertificadoAFIP(s(), "SA", cab, {}, pre, {}, orden, sucursal, numero, coe));
+    EXPECT_FALSE(
+        grain::ProcesarCertificadoAFIP(s(), "SA", doc, cab, {}, pre, {}, orden, sucursal, numero, coe));
 }
 
 // The primary and withdrawal sections and the quality report: what their flags leave out.
@@ -363,7 +404,8 @@ TEST_P(CertificacionAFIP, TheSectionsLeaveOutWhatTheirFlagsSay) {
     cab.tipoCertificado = "P";
     cab.titularGrano = "P";
     ana->host.expectMessage("COE = ", MsgResult::OK, "Atención");
-    ASSERT_TRUE(grain::ProcesarCertificadoAFIP(s(), "AD", cab, pri, pre, {}, orden, sucursal, numero, coe));
+    ASSERT_TRUE(
+        grain::ProcesarCertificadoAFIP(s(), "AD", doc, cab, pri, pre, {}, orden, sucursal, numero, coe));
     auto p = pedidos("cgAutorizar").back();
     EXPECT_FALSE(p.refused) << p.body;
     EXPECT_EQ(p.children(), (Names{"auth", "cabecera", "primaria"}));
@@ -388,8 +430,10 @@ TEST_P(CertificacionAFIP, TheSectionsLeaveOutWhatTheirFlagsSay) {
     cab.tipoCertificado = "R";
     cab.cuitDepositanteNO = "t";
     cab.nroIngBrutoDepositanteNO = "t";
+    ++doc.NumeroComprobante;
     ana->host.expectMessage("COE = ", MsgResult::OK, "Atención");
-    ASSERT_TRUE(grain::ProcesarCertificadoAFIP(s(), "AD", cab, {}, {}, ret, orden, sucursal, numero, coe));
+    ASSERT_TRUE(
+        grain::ProcesarCertificadoAFIP(s(), "AD", doc, cab, {}, {}, ret, orden, sucursal, numero, coe));
     p = pedidos("cgAutorizar").back();
     EXPECT_FALSE(p.refused) << p.body;
     EXPECT_EQ(p.value("retiroTransferencia/cuitReceptor"), std::nullopt);
@@ -407,7 +451,8 @@ TEST_P(CertificacionAFIP, TheSectionsLeaveOutWhatTheirFlagsSay) {
     pri.DetalleMuestraAnalisis = {analisis("Humedad", "14.5")};
     sucursal = 3301;
     numero = 99;
-    EXPECT_TRUE(grain::ProcesarCertificadoAFIP(s(), "IC", cab, pri, {}, {}, orden, sucursal, numero, coe));
+    EXPECT_TRUE(
+        grain::ProcesarCertificadoAFIP(s(), "IC", doc, cab, pri, {}, {}, orden, sucursal, numero, coe));
     const auto ic = pedidos("cgInformarCalidad").at(0);
     EXPECT_FALSE(ic.refused) << ic.body;
     EXPECT_EQ(ic.value("calidad/valorGrado"), "1.5");
@@ -417,7 +462,8 @@ TEST_P(CertificacionAFIP, TheSectionsLeaveOutWhatTheirFlagsSay) {
     ana->host.expectMessage(
         "cgInformarCalidad exitosa paro con los siguientes errores:\r2100 Calidad inválida", MsgResult::OK,
         "Error AFIP:");
-    EXPECT_FALSE(grain::ProcesarCertificadoAFIP(s(), "IC", cab, pri, {}, {}, orden, sucursal, numero, coe));
+    EXPECT_FALSE(
+        grain::ProcesarCertificadoAFIP(s(), "IC", doc, cab, pri, {}, {}, orden, sucursal, numero, coe));
 
     // A long list of errors: the first ten, each cut to what a box takes, then how many more.
     FakeWslpg::Answer muchos{FakeWslpg::Kind::Errors, {}};
@@ -428,7 +474,7 @@ TEST_P(CertificacionAFIP, TheSectionsLeaveOutWhatTheirFlagsSay) {
         afip->wslpg.queue(muchos);
         ana->host.expectMessage(parte, MsgResult::OK, "Error AFIP:");
         EXPECT_FALSE(
-            grain::ProcesarCertificadoAFIP(s(), "IC", cab, pri, {}, {}, orden, sucursal, numero, coe));
+            grain::ProcesarCertificadoAFIP(s(), "IC", doc, cab, pri, {}, {}, orden, sucursal, numero, coe));
     }
 }
 
@@ -489,8 +535,9 @@ TEST_P(CertificacionAFIP, EachSectionInAfipsShapeIsTakenWithItsKilosDecimals) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.tipo);
         cab.tipoCertificado = c.tipo;
+        ++doc.NumeroComprobante;
         ana->host.expectMessage("COE = ", MsgResult::OK, "Atención");
-        EXPECT_TRUE(grain::ProcesarCertificadoAFIP(s(), "AD", cab, c.primaria, c.preexistente, c.retiro,
+        EXPECT_TRUE(grain::ProcesarCertificadoAFIP(s(), "AD", doc, cab, c.primaria, c.preexistente, c.retiro,
                                                    orden, sucursal, numero, coe));
         const auto p = pedidos("cgAutorizar").back();
         EXPECT_FALSE(p.refused) << p.body;
@@ -505,7 +552,8 @@ TEST_P(CertificacionAFIP, EachSectionInAfipsShapeIsTakenWithItsKilosDecimals) {
     // The quality report of the primary certificate, on its own.
     sucursal = 3301;
     numero = 99;
-    EXPECT_TRUE(grain::ProcesarCertificadoAFIP(s(), "IC", cab, pri, {}, {}, orden, sucursal, numero, coe));
+    EXPECT_TRUE(
+        grain::ProcesarCertificadoAFIP(s(), "IC", doc, cab, pri, {}, {}, orden, sucursal, numero, coe));
     const auto ic = pedidos("cgInformarCalidad").back();
     EXPECT_FALSE(ic.refused) << ic.body;
     EXPECT_EQ(ic.element, "CgInformarCalidadReq");
@@ -520,7 +568,8 @@ TEST_P(CertificacionAFIP, ADatumAfipRequiresLeftEmptyShowsAfipsFault) {
     pri.DescripcionTipoGrano = "";
     cab.tipoCertificado = "P";
     ana->host.expectMessage("One of '{descripcionTipoGrano}' is expected", MsgResult::OK, "Atención");
-    EXPECT_FALSE(grain::ProcesarCertificadoAFIP(s(), "AD", cab, pri, {}, {}, orden, sucursal, numero, coe));
+    EXPECT_FALSE(
+        grain::ProcesarCertificadoAFIP(s(), "AD", doc, cab, pri, {}, {}, orden, sucursal, numero, coe));
     ASSERT_NE(ana->host.lastMessage(), nullptr);
     EXPECT_EQ(ana->host.lastMessage()->text.rfind(
                   "Ejecución Web Service cgAutorizar sin éxito\rIntente nuevamente\r", 0),
@@ -595,6 +644,253 @@ TEST_P(CertificacionAFIP, TheOrderNumberIsTakenUnderTheLockOfItsPointOfEmission)
     std::string usuario, tarea;
     EXPECT_FALSE(
         data::IEConsultarBloqueoReg(**beto, data::kBaseDeDatos, "WSCG_NROORDEN", "3", usuario, tarea));
+}
+
+// Every kind's authorisation ended (its station's program killed) at each point from the request on,
+// then tried again: AFIP is asked for the certificate once, the retry takes the COE AFIP gave it, and
+// that COE is kept once for the certificate's save.
+TEST_P(CertificacionAFIP, EveryKindsAuthorisationEndedAnywhereIsAskedForOnceAndItsCoeKeptOnce) {
+    grain::PrimariaWSCG pri = primaria(1);
+    pri.AnalisisMuestra = "KG";
+    grain::RetiroTransferenciaWSCG ret;
+    ret.nroActDepositario = "77";
+    ret.cuitReceptorNO = "t";
+    ret.nroCartaPorteAUtilizar = "555";
+    ret.CertificadosDeposito.resize(1);
+    ret.CertificadosDeposito[0].COEC1116ART = db::Value("330100000099");
+    ret.CertificadosDeposito[0].PesoNeto = db::Value(std::int32_t{1000});
+    const struct {
+        const char* caso;
+        prueba::Corte corte;
+    } cortes[] = {
+        {"antes de que AFIP lo reciba", {"cgAutorizar", 1, false}},
+        {"AFIP lo autorizó y su respuesta no salió", {"cgAutorizar", 1, true}},
+        {"la respuesta llegó y el COE no se guardó", {"cgConsultarUltimoNroOrden", 2, false}},
+        {"el COE guardado, con su caja respondida", {"", 1, false, "COE = "}},
+    };
+    for (const char* tipo : {"P", "E", "R", "T"})
+        for (const auto& c : cortes) {
+            SCOPED_TRACE(std::string(tipo) + ": " + c.caso);
+            ++doc.NumeroComprobante;
+            cab.tipoCertificado = tipo;
+            const auto pedir = [&](data::Session& sesion) {
+                return grain::ProcesarCertificadoAFIP(sesion, "AD", doc, cab, pri, pre, ret, orden, sucursal,
+                                                      numero, coe);
+            };
+            const int autorizaciones = afip->wslpg.count("cgAutorizar");
+            const std::size_t emitidos = afip->wslpg.book("3").size();
+            ASSERT_TRUE(afip->cortar(base->cs(), *admin, c.corte, [&](prueba::Estacion& e) {
+                preparar(*e);
+                e.host.expectMessage("COE = ", MsgResult::OK, "Atención");
+                pedir(*e);
+            }));
+            const auto ultimo = [&] { return afip->wslpg.book("3").rbegin()->second; };
+            if (*c.corte.caja == 0) ana->host.expectMessage("COE = ", MsgResult::OK, "Atención");
+            coe.clear();
+            ASSERT_TRUE(pedir(s()));
+            EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+            EXPECT_EQ(afip->wslpg.count("cgAutorizar") - autorizaciones, 1);
+            EXPECT_EQ(afip->wslpg.book("3").size(), emitidos + 1);
+            EXPECT_EQ(coe, ultimo().coe);
+            EXPECT_EQ(orden, ultimo().nroOrden);
+            EXPECT_EQ(pedidosGuardados(), Names{std::to_string(orden) + "|" + coe});
+        }
+}
+
+// A request kept without its COE (the work ended after it went) is asked about before anything else:
+// AFIP's certificate for it is taken, one AFIP never took or gave to another certificate (of any kind)
+// is asked for anew, and where AFIP's answer does not tell nothing is asked and a box says why.
+TEST_P(CertificacionAFIP, ARequestKeptWithoutItsCoeIsAskedAboutBeforeAnything) {
+    const Names anew{"cgConsultarUltimoNroOrden", "cgConsultarUltimoNroOrden", "cgAutorizar",
+                     "cgConsultarUltimoNroOrden"};
+    const Names consulta{"cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"};
+    const Names otroTomo{"cgConsultarUltimoNroOrden", "cgConsultarXNroOrden", "cgConsultarUltimoNroOrden",
+                         "cgAutorizar", "cgConsultarUltimoNroOrden"};
+    const std::string dudoso =
+        "Este certificado ya se pidió a AFIP con el Nro.Orden = 42 y no se puede saber si AFIP lo autorizó: ";
+    struct Caso {
+        const char* caso;
+        bool procesado;  // the first try ended once AFIP had processed its request, or before
+        const char* tipo = "E";
+        bool otroToma = false;  // another document's certificate of that kind takes the number meanwhile
+        std::map<std::string, std::string> respuesta = {};      // the retry's answers: op -> "element=text"
+        std::optional<FakeWslpg::Answer> consultaUltimo = {};   // the retry's first last-number answer
+        std::optional<FakeWslpg::Answer> consultaNumero = {};   // its query by number
+        std::string pesoEnviado = "30000", pesoNeto = "30000";  // the first try's and the retry's
+        bool resultado = true;
+        std::string caja = "Nro.Orden = 42\rCOE = 3300 ";  // what the retry's box holds
+        Names operaciones = {};
+        long nroOrden = 42;
+    } casos[] = {
+        {.caso = "AFIP no lo recibió", .procesado = false, .operaciones = anew},
+        {.caso = "AFIP lo autorizó", .procesado = true, .operaciones = consulta},
+        // AFIP may write a pre-existing one's weight with its three decimals.
+        {.caso = "AFIP lo autorizó y da los kilos con decimales",
+         .procesado = true,
+         .respuesta = {{"cgConsultarXNroOrden", "pesoNeto=30000.000"}},
+         .operaciones = consulta},
+        {.caso = "otro certificado tomó el número",
+         .procesado = false,
+         .otroToma = true,
+         .caja = "Nro.Orden = 43\rCOE = 3300 ",
+         .operaciones = otroTomo,
+         .nroOrden = 43},
+        {.caso = "otro primario, de otra carta de porte, tomó el número",
+         .procesado = false,
+         .tipo = "P",
+         .otroToma = true,
+         .caja = "Nro.Orden = 43\rCOE = 3300 ",
+         .operaciones = otroTomo,
+         .nroOrden = 43},
+        {.caso = "otro retiro, de otro certificado de depósito, tomó el número",
+         .procesado = false,
+         .tipo = "R",
+         .otroToma = true,
+         .caja = "Nro.Orden = 43\rCOE = 3300 ",
+         .operaciones = otroTomo,
+         .nroOrden = 43},
+        {.caso = "otra transferencia, de otro certificado de depósito, tomó el número",
+         .procesado = false,
+         .tipo = "T",
+         .otroToma = true,
+         .caja = "Nro.Orden = 43\rCOE = 3300 ",
+         .operaciones = otroTomo,
+         .nroOrden = 43},
+        {.caso = "el último número no se puede consultar",
+         .procesado = true,
+         .consultaUltimo = FakeWslpg::Answer{FakeWslpg::Kind::Fault},
+         .resultado = false,
+         .caja = dudoso + "cgConsultarUltimoNroOrden arrojó los siguientes errores:\r",
+         .operaciones = {"cgConsultarUltimoNroOrden"}},
+        {.caso = "AFIP no da el último número",
+         .procesado = true,
+         .respuesta = {{"cgConsultarUltimoNroOrden", "nroOrden="}},
+         .resultado = false,
+         .caja = dudoso + "cgConsultarUltimoNroOrden no devolvió el último número de orden autorizado",
+         .operaciones = {"cgConsultarUltimoNroOrden"}},
+        {.caso = "la consulta por número da errores",
+         .procesado = true,
+         .consultaNumero = FakeWslpg::Answer{FakeWslpg::Kind::Errors, {{"2100", "Servicio no disponible"}}},
+         .resultado = false,
+         .caja = dudoso + "cgConsultarXNroOrden arrojó los siguientes errores:\r2100 Servicio no disponible",
+         .operaciones = consulta},
+        {.caso = "AFIP no da su COE",
+         .procesado = true,
+         .respuesta = {{"cgConsultarXNroOrden", "coe="}},
+         .resultado = false,
+         .caja = dudoso +
+                 "AFIP tiene el certificado bajo ese número, pero cgConsultarXNroOrden no devolvió su COE",
+         .operaciones = consulta},
+        {.caso = "el certificado bajo el número no trae su grano",
+         .procesado = true,
+         .respuesta = {{"cgConsultarXNroOrden", "codGrano="}},
+         .resultado = false,
+         .caja = dudoso +
+                 "el certificado que AFIP tiene bajo ese número no trae o no tiene los mismos datos del "
+                 "que se está procesando",
+         .operaciones = consulta},
+        {.caso = "el certificado bajo el número tiene otros kilos",
+         .procesado = true,
+         .pesoEnviado = "30000.25",
+         .pesoNeto = "30000.35",
+         .resultado = false,
+         .caja = dudoso +
+                 "el certificado que AFIP tiene bajo ese número no trae o no tiene los mismos datos del "
+                 "que se está procesando",
+         .operaciones = consulta},
+    };
+    grain::PrimariaWSCG pri = primaria(1);
+    pri.AnalisisMuestra = "KG";
+    grain::RetiroTransferenciaWSCG ret;
+    ret.nroActDepositario = "77";
+    ret.cuitReceptorNO = "t";
+    ret.CertificadosDeposito.resize(1);
+    ret.CertificadosDeposito[0].COEC1116ART = db::Value("330100000099");
+    ret.CertificadosDeposito[0].PesoNeto = db::Value(std::int32_t{1000});
+    const auto pedir = [&](const grain::COEPendiente& documento, const grain::PrimariaWSCG& p,
+                           const grain::PreexistenteWSCG& e, const grain::RetiroTransferenciaWSCG& r) {
+        return grain::ProcesarCertificadoAFIP(s(), "AD", documento, cab, p, e, r, orden, sucursal, numero,
+                                              coe);
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ++doc.NumeroComprobante;
+        cab.tipoCertificado = c.tipo;
+        afip.reset();
+        afip.emplace(s(), dir, *admin);
+        afip->wslpg.setLastOrderNumber("3", 41);
+        bool reintento = false;
+        afip->wslpg.alterAnswer = [&](const std::string& op, std::string a) {
+            auto it = c.respuesta.find(op);
+            if (!reintento || it == c.respuesta.end()) return a;
+            const auto igual = it->second.find('=');
+            return testnet::withText(std::move(a), it->second.substr(0, igual), it->second.substr(igual + 1));
+        };
+        // The first try: every exchange from its request (or from AFIP's answer to it) on is lost.
+        bool cortado = false;
+        afip->alCortar([&](const FakeWslpg::Request& r, bool procesado) {
+            if (r.operation == "cgAutorizar" && procesado == c.procesado) cortado = true;
+            return !cortado;
+        });
+        pre.pesoNeto = c.pesoEnviado;
+        ana->host.expectMessage("Ejecución Web Service cgAutorizar sin éxito\rIntente nuevamente",
+                                MsgResult::OK, "Atención");
+        ASSERT_FALSE(pedir(doc, pri, pre, ret));
+        afip->alCortar(nullptr);
+        ASSERT_EQ(pedidosGuardados(), Names{"42|"});
+        ASSERT_EQ(afip->wslpg.book("3").size(), c.procesado ? 1u : 0u);
+
+        if (c.otroToma) {  // another document's certificate: same header, made from another origin
+            grain::COEPendiente suyo = doc;
+            suyo.NumeroComprobante += 1000;
+            grain::PrimariaWSCG p = pri;
+            p.CTG[0].NroCtg = db::Value("10000000009");
+            grain::PreexistenteWSCG e = pre;
+            e.nroCertificadoDepositoPreexistente = "000100000078";
+            grain::RetiroTransferenciaWSCG r = ret;
+            r.CertificadosDeposito[0].COEC1116ART = db::Value("330100000098");
+            ana->host.expectMessage("Nro.Orden = 42", MsgResult::OK, "Atención");
+            ASSERT_TRUE(pedir(suyo, p, e, r));
+        }
+        const auto antes = afip->wslpg.requests().size();
+        reintento = true;
+        if (c.consultaUltimo) afip->wslpg.queueFor("cgConsultarUltimoNroOrden", *c.consultaUltimo);
+        if (c.consultaNumero) afip->wslpg.queueFor("cgConsultarXNroOrden", *c.consultaNumero);
+        pre.pesoNeto = c.pesoNeto;
+        ana->host.expectMessage(c.caja, MsgResult::OK, c.resultado ? "Atención" : "Errores AFIP:");
+        coe.clear();
+        EXPECT_EQ(pedir(doc, pri, pre, ret), c.resultado);
+        EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+        Names hechas;
+        const auto todas = afip->wslpg.requests();
+        for (std::size_t i = antes; i < todas.size(); ++i) hechas.push_back(todas[i].operation);
+        EXPECT_EQ(hechas, c.operaciones);
+        if (c.resultado) {
+            EXPECT_EQ(coe, afip->wslpg.book("3").at(c.nroOrden).coe);
+            EXPECT_EQ(pedidosGuardados(), Names{std::to_string(c.nroOrden) + "|" + coe});
+        } else {
+            EXPECT_EQ(pedidosGuardados(), Names{"42|"});  // asked about again next time
+        }
+    }
+    pre.pesoNeto = "30000";
+}
+
+// The request is kept in a save of its own before it goes: inside another save, which would hold it
+// back until it commits, nothing is sent.
+TEST_P(CertificacionAFIP, InsideAnotherSaveTheRequestIsNotSent) {
+    business::ComponenteWSAFIP antes(business::ConfiguracionWSAFIPVigente());
+    ASSERT_TRUE(
+        business::ObtenerTicketAccesoAFIP(s(), "CG", antes, 1));  // the ticket stored outside the save
+    data::TransaccionGrabacion abierta(s());
+    ana->host.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  GuardarCOEPendiente",
+                            MsgResult::OK);
+    ana->host.expectMessage(MsgIcon::Critical,
+                            "No se pudo guardar el pedido del certificado antes de enviarlo a AFIP\rNO se "
+                            "solicitó la ejecución del Web Service cgAutorizar",
+                            MsgResult::OK, "Atención");
+    EXPECT_FALSE(autorizar());
+    EXPECT_EQ(afip->wslpg.count("cgAutorizar"), 0);
+    EXPECT_TRUE(afip->wslpg.book("3").empty());
 }
 
 // The grain's holder: the depositor itself ("P") when the account has farms of its own, else a

@@ -6,12 +6,14 @@
 #include "grain/certificate_settlement/GeneracionPreexistente.h"
 #include "grain/certificate_settlement/MFRMGrillaCertificadoFinal.h"
 #include "grain/certificate_settlement/Registro.h"
+#include "grain/library/CertificacionAFIP.h"
 #include "grain/records/CLS_BusLogic.h"
 #include "grain/records/CLS_C1116RT.h"
 #include "tests/support/Empresa.h"
 #include "tests/support/Filas.h"
 #include "tests/support/Scratch.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,12 +36,7 @@ class GeneracionPreexistente : public prueba::EmpresaTest {
         if (IsSkipped()) return;
         ana = estacion("ANA", "PC-ANA");
         afip.emplace(s(), dir, *admin);
-        s().GLO_PathWSCG = (dir / "WSCG").string();
-        s().GLO_Subsistema = "Cereales";
-        s().GLO_CodigoUEN = kUen;
-        s().GLO_UenProceso = kUen;
-        s().GLO_Usuario = "ANA";
-        s().GLO_FechaResto = db::DateTime::date(2026, 12, 30);
+        preparar(s());
         prueba::uen(*admin, kUen, "CASA CENTRAL");
         prueba::cuenta(*admin, kUen, kProductor, "20222222223");
         admin->execute("INSERT INTO CEREALES (CER_CODIGO, CER_DESCRIPCION) VALUES (23, 'SOJA')");
@@ -65,6 +62,16 @@ class GeneracionPreexistente : public prueba::EmpresaTest {
         EmpresaTest::TearDown();
     }
     data::Session& s() { return **ana; }
+    // A station's session as the generation needs it (another process's too).
+    void preparar(data::Session& sesion) {
+        afip->sesion(sesion);
+        sesion.GLO_PathWSCG = (dir / "WSCG").string();
+        sesion.GLO_Subsistema = "Cereales";
+        sesion.GLO_CodigoUEN = kUen;
+        sesion.GLO_UenProceso = kUen;
+        sesion.GLO_Usuario = "ANA";
+        sesion.GLO_FechaResto = db::DateTime::date(2026, 12, 30);
+    }
 
     // A C1116A CD-C1116-A-1-<numero> of 2021, official <uenOficial>-<numero>, with its voucher book's
     // CAC and one incoming ticket on plant `planta`.
@@ -121,15 +128,16 @@ class GeneracionPreexistente : public prueba::EmpresaTest {
                       {"POR_DESCRIPCIONLUGARENTREGA", Value("PLANTA RUTA 8")}});
     }
     static db::DateTime fecha(std::int32_t numero) { return db::DateTime::date(2024, 3, 1 + numero % 27); }
-    void elegir(std::int32_t numero) {
-        s().GLO_TipoComprobante = "CD";
-        s().GLO_CodigoComprobante = "C1116";
-        s().GLO_LetraComprobante = "A";
-        s().GLO_SucursalComprobante = 1;
-        s().GLO_NumeroComprobante = numero;
-        s().GLO_UenCuentaComprobante = kUen;
-        s().GLO_CodigoCuentaComprobante = kProductor;
-        s().GLO_FechaComprobante = fecha(numero);
+    void elegir(std::int32_t numero) { elegir(s(), numero); }
+    static void elegir(data::Session& sesion, std::int32_t numero) {
+        sesion.GLO_TipoComprobante = "CD";
+        sesion.GLO_CodigoComprobante = "C1116";
+        sesion.GLO_LetraComprobante = "A";
+        sesion.GLO_SucursalComprobante = 1;
+        sesion.GLO_NumeroComprobante = numero;
+        sesion.GLO_UenCuentaComprobante = kUen;
+        sesion.GLO_CodigoCuentaComprobante = kProductor;
+        sesion.GLO_FechaComprobante = fecha(numero);
     }
     std::int32_t cuantos(const std::string& sql) { return admin->scalar(sql).toInt32(); }
     // The new certificates of letter P: "<number>|<official UEN>|<official number>|<order>|<kilos>".
@@ -256,6 +264,8 @@ TEST_P(GeneracionPreexistente, TicketsOnPlantsWithoutTheirNumberAskForItOnce) {
     EXPECT_EQ(afip->wslpg.requests().size(), antes);
 }
 
+void elegirC1116RT(data::Session& s);
+
 // A C1116RT is sent as kind "1" with its own plant and CAC, and stored as a new RT of letter "P" with its
 // application, the COE in its official number and CAU.
 // A stored C1116RT of account 2002 (RT 00001-A 1-9, official 2-509) chosen as the session's voucher,
@@ -292,6 +302,10 @@ void c1116rtElegido(data::Session& s, db::Connection& admin) {
     s.GLO_ConexionNegocio->begin();
     ASSERT_TRUE(c.Alta_C1116RT(c));
     s.GLO_ConexionNegocio->commit();
+    elegirC1116RT(s);
+}
+
+void elegirC1116RT(data::Session& s) {
     s.GLO_TipoComprobante = "RT";
     s.GLO_CodigoComprobante = "00001";
     s.GLO_LetraComprobante = "A";
@@ -366,6 +380,67 @@ TEST_P(GeneracionPreexistente, AC1116RTSaveKeptWaitingEndsInTheLockBoxsWordsAndK
                 "CRT_CAU = '000312345678'"),
         1);
     EXPECT_EQ(cuantos("SELECT COUNT(*) FROM WSCGCOEPENDIENTES"), 0);
+}
+
+// A generation of each kind ended (its station's program killed) at each point from AFIP's request to
+// the save's commit, then tried again: AFIP is asked for the certificate once, and the one it gave is
+// stored once, its COE kept no longer.
+TEST_P(GeneracionPreexistente, AGenerationEndedAnywhereStoresOnceTheCertificateAfipGave) {
+    c1116rtElegido(s(), *admin);
+    if (HasFatalFailure()) return;
+    const struct {
+        const char* caso;
+        prueba::Corte corte;
+    } cortes[] = {
+        {"antes de que AFIP lo reciba", {"cgAutorizar", 1, false}},
+        {"AFIP lo autorizó y su respuesta no salió", {"cgAutorizar", 1, true}},
+        {"la respuesta llegó y el COE no se guardó", {"cgConsultarUltimoNroOrden", 2, false}},
+        {"el COE guardado y la grabación sin confirmar", {"", 1, false, "COE = "}},
+    };
+    // The stored certificates of letter P: their COE as each kind keeps it.
+    const auto guardados = [&](bool rt) {
+        std::vector<std::string> r;
+        for (auto rs = admin->query(rt ? "SELECT CRT_SUCUC1116RTOFICIAL, CRT_NUMEC1116RTOFICIAL FROM C1116RT "
+                                         "WHERE CRT_LETRAC1116RT = 'P'"
+                                       : "SELECT CDO_UENOFICIAL, CDO_NUMEROOFICIAL FROM CERTIFICADOS WHERE "
+                                         "CDO_LETRACERTIFICADO = 'P'");
+             !rs.eof(); rs.moveNext())
+            r.push_back(grain::ArmarCOE(rs[0].toInt32(), rs[1].toInt32()));
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    std::int32_t numero = 60;
+    for (bool rt : {false, true})
+        for (const auto& c : cortes) {
+            SCOPED_TRACE(std::string(rt ? "C1116RT" : "C1116A") + ": " + c.caso);
+            if (!rt) c1116a(++numero);
+            const auto elegido = [&](data::Session& sesion) {
+                if (rt)
+                    elegirC1116RT(sesion);
+                else
+                    elegir(sesion, numero);
+            };
+            const int autorizaciones = afip->wslpg.count("cgAutorizar");
+            const std::size_t emitidos = afip->wslpg.book("1").size();
+            std::vector<std::string> esperados = guardados(rt);
+            ASSERT_TRUE(afip->cortar(base->cs(), *admin, c.corte, [&](prueba::Estacion& e) {
+                preparar(*e);
+                elegido(*e);
+                e.host.expectMessage("COE = ", MsgResult::OK, "Atención");
+                grain::certificate_settlement::GenerarCertificadoPreexistente(*e, 20000);
+            }));
+            EXPECT_EQ(guardados(rt), esperados) << "nothing stored by the station that ended";
+            elegido(s());
+            if (*c.corte.caja == 0) ana->host.expectMessage("COE = ", MsgResult::OK, "Atención");
+            ASSERT_TRUE(grain::certificate_settlement::GenerarCertificadoPreexistente(s(), 20000));
+            EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+            EXPECT_EQ(afip->wslpg.count("cgAutorizar") - autorizaciones, 1);
+            EXPECT_EQ(afip->wslpg.book("1").size(), emitidos + 1);
+            esperados.push_back(afip->wslpg.book("1").rbegin()->second.coe);
+            std::sort(esperados.begin(), esperados.end());
+            EXPECT_EQ(guardados(rt), esperados);
+            EXPECT_EQ(cuantos("SELECT COUNT(*) FROM WSCGCOEPENDIENTES"), 0);
+        }
 }
 
 // The grid in mode "P" generates each ticked row; the one that fails is named at the end.

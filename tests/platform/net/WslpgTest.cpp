@@ -342,6 +342,9 @@ TEST_F(WslpgTest, AHostileAnswerOfEveryOperationIsRefusedNamingIt) {
         {"COE con signo", coe("-33010001234"), enCoe(" = \"-33010001234\" no es un COE de 12 dígitos")},
         {"COE con elementos", coe("<n>330100012345</n>"),
          enCoe(" no es un COE de 12 dígitos sino elementos")},
+        // AFIP numbers its COEs from 1: twelve zeros are none, the first one is taken.
+        {"COE de ceros", coe("000000000000"), enCoe(" = \"000000000000\" es un COE de ceros")},
+        {"COE 1", coe("000000000001"), {}},
         {"sin COE", coe(""), {}},
         {"certificado de depósito repetido",
          depositos,
@@ -351,6 +354,22 @@ TEST_F(WslpgTest, AHostileAnswerOfEveryOperationIsRefusedNamingIt) {
           {O::QueryByOrderNumber,
            "retiroTransferencia/certificadoDeposito/coeCertificadoDeposito = "
            "\"33010001234\" no es un COE de 12 dígitos"}}},
+        {"certificado de depósito de ceros",
+         [](std::string a) {
+             const std::size_t at = a.find("</autorizacion>");
+             return at == std::string::npos
+                        ? a
+                        : a.insert(at + 15,
+                                   "<retiroTransferencia><certificadoDeposito><coeCertificadoDeposito>"
+                                   "000000000000</coeCertificadoDeposito></certificadoDeposito>"
+                                   "</retiroTransferencia>");
+         },
+         {{O::Authorise,
+           "retiroTransferencia/certificadoDeposito/coeCertificadoDeposito = \"000000000000\" es un COE "
+           "de ceros"},
+          {O::QueryByOrderNumber,
+           "retiroTransferencia/certificadoDeposito/coeCertificadoDeposito = \"000000000000\" es un COE "
+           "de ceros"}}},
     };
     std::function<std::string(std::string)> altera;
     std::string nroOrden;  // each case authorises the next number, then queries it

@@ -500,8 +500,9 @@ void FakeWslpg::handle(Connection& c) {
         Request request;
         request.soapAction = received->soapAction;
         request.body = received->body;
-        std::optional<std::string> reply = answer(request);
-        {
+        bool arrived = true;
+        std::optional<std::string> reply = answer(request, arrived);
+        if (arrived) {
             std::lock_guard lock(mutex_);
             requests_.push_back(request);
         }
@@ -519,7 +520,7 @@ void FakeWslpg::handle(Connection& c) {
     }
 }
 
-std::optional<std::string> FakeWslpg::answer(Request& request) {
+std::optional<std::string> FakeWslpg::answer(Request& request, bool& arrived) {
     pugi::xml_document doc;
     if (!doc.load_buffer(request.body.data(), request.body.size())) {
         request.refused = true;
@@ -532,6 +533,11 @@ std::optional<std::string> FakeWslpg::answer(Request& request) {
         request.refused = true;
         return fault(problem);
     }
+    const auto drop = [&] {
+        std::lock_guard lock(mutex_);
+        dropped_ = request.body;
+        return std::nullopt;
+    };
     Answer a;
     std::string pdf;
     {
@@ -541,6 +547,13 @@ std::optional<std::string> FakeWslpg::answer(Request& request) {
         const bool retry = !dropped_.empty() && request.body == dropped_;
         dropped_.clear();
         if (retry) return std::nullopt;
+    }
+    if (interrupt && !interrupt(request, false)) {
+        arrived = false;
+        return std::nullopt;
+    }
+    {
+        std::lock_guard lock(mutex_);
         auto next = std::find_if(queue_.begin(), queue_.end(), [&](const auto& q) {
             return q.first.empty() || q.first == request.operation;
         });
@@ -551,22 +564,18 @@ std::optional<std::string> FakeWslpg::answer(Request& request) {
         pdf = pdf_;
     }
     if (request.operation.rfind("cg", 0) == 0 && request.operation != "cgConsultarXCoe") {
-        bool drop = false;
-        std::string reply = certification(request.operation, op, a, drop);
-        if (drop) {
-            std::lock_guard lock(mutex_);
-            dropped_ = request.body;
-            return std::nullopt;
-        }
+        bool dropped = false;
+        std::string reply = certification(request.operation, op, a, dropped);
+        if (dropped) return drop();
+        if (interrupt && !interrupt(request, true)) return std::nullopt;
         return reply;
     }
+    if (a.kind == Kind::Drop) return drop();
+    if (interrupt && !interrupt(request, true)) return std::nullopt;
     std::string content;
     switch (a.kind) {
-        case Kind::Drop: {
-            std::lock_guard lock(mutex_);
-            dropped_ = request.body;
-            return std::nullopt;
-        }
+        case Kind::Drop:
+            break;
         case Kind::Fault:
             return fault("java.lang.NullPointerException");
         case Kind::Errors:

@@ -80,6 +80,13 @@ class FakeWslpg {
     // A hostile answer built on AFIP's own: each answer as the service writes it, changed before it
     // leaves (by operation: "cgAutorizar", "liquidacionXCoeConsultar", ...); set before the first request.
     std::function<std::string(const std::string& operation, std::string answer)> alterAnswer;
+    // The work of the client ended where it stands (its process killed, its line cut): called on the
+    // server's thread for each request the schema takes, first before AFIP does anything with it
+    // (`processed` false), then once AFIP has processed it, before its answer leaves (`processed` true).
+    // False ends the exchange there: no answer leaves (the client's retry of it comes here again), and
+    // a request ended before it was processed is neither processed nor recorded, as one that never
+    // arrived. A test kills the client from here, before returning. Set before the first request.
+    std::function<bool(const Request& request, bool processed)> interrupt;
 
     void setPdf(std::string bytes);
     void queue(Answer answer);
@@ -99,7 +106,8 @@ class FakeWslpg {
 
   private:
     void handle(Connection& c);
-    std::optional<std::string> answer(Request& request);
+    // `arrived` false: ended by `interrupt` before AFIP processed it.
+    std::optional<std::string> answer(Request& request, bool& arrived);
     std::string certification(const std::string& operation, const pugi::xml_node& op, const Answer& a,
                               bool& drop);
     std::string newCoe();
