@@ -24,10 +24,9 @@ ALTER TABLE ROMANEOSBOLETINCERTIFICADO ADD COLUMN RBC_TIPOC1116A VARCHAR(2);
 ALTER TABLE ROMANEOSBOLETINCERTIFICADO ADD COLUMN RBC_CODIGOC1116A VARCHAR(5);
 ALTER TABLE ROMANEOSBOLETINCERTIFICADO ADD COLUMN RBC_LETRAC1116A VARCHAR(1);
 
--- A certificate's COE request, under the key of the certificate it is for: committed before the request
--- goes (its order number, WCG_COE empty), its COE written in once AFIP gave it, until that certificate's
--- save stores it (the save deletes the row in its transaction): a retry stores the COE AFIP gave, or asks
--- AFIP about the order number first, without a second authorisation.
+-- A COE kept right after AFIP gave it, under the key of the certificate it was asked for, until that
+-- certificate's save stores it (the save deletes the row in its transaction): a retry after a failed
+-- save stores it without a second authorisation.
 CREATE TABLE WSCGCOEPENDIENTES (
     WCG_TIPOCOMPROBANTE VARCHAR(2) NOT NULL,
     WCG_CODIGOCOMPROBANTE VARCHAR(5) NOT NULL,
