@@ -334,9 +334,9 @@ const db::Registration kBajaRetencionesMensualesTot{
 
 // The next number of a voucher book: TCO_NUMEROINICIO holds the last one given. The UPDATE locks
 // the book's row until the caller's save ends, so two stations never get one number and a rollback
-// gives it back. No book, a book at TCO_NUMEROFINAL (when set), or one at the highest number its
-// column holds gives no number: 3, alike on both engines (never the engine's overflow); the caller
-// tells which.
+// gives it back. No book, a book at TCO_NUMEROFINAL (when set), one at the highest number its column
+// holds, or one stored below 0 (whose next number would be below 1) gives no number and changes
+// nothing: 3, alike on both engines (never the engine's overflow); the caller tells which.
 const db::Registration kGetsProxNroTipoCompr{
     {"GETS_PROX_NRO_TIPOCOMPR",
      {{"TIPO", db::adVarChar},
@@ -360,11 +360,12 @@ const db::Registration kGetsProxNroTipoCompr{
              p = {f, f};
          }
          p.insert(p.end(), clave.begin(), clave.end());
-         if (cn.execute(sql + " WHERE TCO_TIPO = ? AND TCO_SUCURSAL = ? AND TCO_LETRA = ? AND "
-                              "(COALESCE(TCO_NUMEROFINAL, 0) = 0 OR COALESCE(TCO_NUMEROINICIO, 0) < "
-                              "TCO_NUMEROFINAL) AND "
-                              "COALESCE(TCO_NUMEROINICIO, 0) < 2147483647",
-                        p) == 0) {
+         if (cn.execute(
+                 sql + " WHERE TCO_TIPO = ? AND TCO_SUCURSAL = ? AND TCO_LETRA = ? AND "
+                       "(COALESCE(TCO_NUMEROFINAL, 0) = 0 OR COALESCE(TCO_NUMEROINICIO, 0) < "
+                       "TCO_NUMEROFINAL) AND "
+                       "COALESCE(TCO_NUMEROINICIO, 0) >= 0 AND COALESCE(TCO_NUMEROINICIO, 0) < 2147483647",
+                 p) == 0) {
              c.setReturn(Value(kSinNumero));
              return;
          }
@@ -375,7 +376,7 @@ const db::Registration kGetsProxNroTipoCompr{
      }}};
 
 // The next settlement number of a UEN, on its counter of LIQUIDACIONESNUM (the first one is 1); a
-// counter at its limit, or at the highest number its column holds, gives no number: 3.
+// counter at its limit, at the highest number its column holds, or stored below 0, gives no number: 3.
 const db::Registration kGetsProxNroLiquidacion{
     {"GETS_PROX_NRO_LIQUIDACION",
      {{"UEN", db::adSmallInt}, {"NUMERO", db::adInteger, db::Direction::Output}},
@@ -383,9 +384,11 @@ const db::Registration kGetsProxNroLiquidacion{
      [](db::ProcedureCall& c) {
          db::Connection& cn = c.connection();
          const db::Params uen = {c.arg(0)};
-         if (cn.execute("UPDATE LIQUIDACIONESNUM SET LNU_VALOR = LNU_VALOR + 1 WHERE LNU_CODIGOUEN = ? AND "
-                        "(COALESCE(LNU_TOPE, 0) = 0 OR LNU_VALOR < LNU_TOPE) AND LNU_VALOR < 2147483647",
-                        uen) == 0) {
+         if (cn.execute(
+                 "UPDATE LIQUIDACIONESNUM SET LNU_VALOR = LNU_VALOR + 1 WHERE LNU_CODIGOUEN = ? AND "
+                 "(COALESCE(LNU_TOPE, 0) = 0 OR LNU_VALOR < LNU_TOPE) AND LNU_VALOR >= 0 AND LNU_VALOR < "
+                 "2147483647",
+                 uen) == 0) {
              if (!cn.scalar("SELECT LNU_VALOR FROM LIQUIDACIONESNUM WHERE LNU_CODIGOUEN = ?", uen).isNull()) {
                  c.setReturn(Value(kSinNumero));
                  return;

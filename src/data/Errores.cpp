@@ -74,6 +74,11 @@ std::string TextoClaveRepetida(std::string_view tabla) {
     return t + ".\r\nNo se grabó nada.";
 }
 
+std::string ConNadaGrabado(std::string texto) {
+    if (texto.find("No se grabó nada.") == std::string::npos) texto += "\r\nNo se grabó nada.";
+    return texto;
+}
+
 void MostrarErrorRDO(Session& s, const std::exception& e, std::string_view prefijo) {
     PalabrasError p = PalabrasDe(e);
     s.host.msgBox(std::string(prefijo) + std::to_string(NumeroErrorRDO(e)) + p.tras("\r\n"),

@@ -47,6 +47,9 @@ PalabrasError PalabrasDe(const std::exception& e);
 // The program's words for a row already stored under the key a write gave (db::DuplicateKey): the
 // table, and that nothing was saved.
 std::string TextoClaveRepetida(std::string_view tabla);
+// A refusal's words as a box ends them: the text, and "No se grabó nada." on a line of its own when the
+// text does not say it.
+std::string ConNadaGrabado(std::string texto);
 // The error box of the routines that read on the read connection: `prefijo`, the RDO number, a line
 // break (CR LF) and the description, with the critical-error icon and the title "Mensaje de Error".
 void MostrarErrorRDO(Session& s, const std::exception& e, std::string_view prefijo = "Numero: ");

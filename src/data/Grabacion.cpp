@@ -95,6 +95,7 @@ void TomarError(Session& s, const std::exception& e, std::int32_t numero) {
     s.Err.RegistroTomado = dynamic_cast<const db::LockTimeout*>(&e) != nullptr;
     const auto* bd = dynamic_cast<const db::Error*>(&e);
     s.Err.ClaveRepetida = bd && bd->isUniqueViolation();
+    s.Err.Avisado = dynamic_cast<const GrabacionRehusada*>(&e) != nullptr || (bd && bd->told());
     s.Err.Procedimiento.clear();
     if (const auto* repetida = dynamic_cast<const db::DuplicateKey*>(&e))
         s.Err.Procedimiento = repetida->procedure();
@@ -103,6 +104,7 @@ void TomarError(Session& s, const std::exception& e, std::int32_t numero) {
 }
 
 void MostrarErrorGrabacion(Session& s, std::int32_t numeroInterno) {
+    if (s.Err.Avisado) return;  // its box has told the user
     if (s.Err.RegistroTomado) {
         s.GLO_Respuesta =
             static_cast<std::int32_t>(MostrarRegistroTomado(s, s.Err.Description, s.Err.Detalle));
@@ -111,8 +113,8 @@ void MostrarErrorGrabacion(Session& s, std::int32_t numeroInterno) {
     if (s.Err.ClaveRepetida) {
         // A plain condition, not an internal error: the step, the table and that nothing was saved.
         // A procedure's own words (a number already taken) say what was met; the save says the rest.
-        std::string texto = s.Err.Description.empty() ? TextoClaveRepetida({}) : s.Err.Description;
-        if (texto.find("No se grabó nada.") == std::string::npos) texto += "\r\nNo se grabó nada.";
+        const std::string texto =
+            ConNadaGrabado(s.Err.Description.empty() ? TextoClaveRepetida({}) : s.Err.Description);
         // A step that did not name itself is the procedure that met the row.
         const std::string& paso =
             (s.ProcesoGrabacion.empty() || s.ProcesoGrabacion == kSinPaso) && !s.Err.Procedimiento.empty()
@@ -272,6 +274,14 @@ bool GrabarLlamada(Session& s, const char* rutina, std::string_view llamada,
     }
 }
 
+void AvisarNadaGrabado(Session& s) {
+    constexpr const char* kNadaGrabado = "No se grabó nada.";
+    if (s.Graba_conexion)
+        MostrarFueraDeGrabacion(s, *s.Graba_conexion, kNadaGrabado, ui::msg::Exclamation, "Atención");
+    else
+        s.host.msgBox(kNadaGrabado, ui::msg::Exclamation, "Atención");
+}
+
 void AtenderEsperasDeGrabacion(Session& s, db::Connection& dada) {
     // A borrowed connection waits on the one it borrows: that is the one to answer.
     auto* prestada = dynamic_cast<ConexionPrestada*>(&dada);
@@ -324,7 +334,13 @@ FinGrabacion GrabarEnTransaccionPropia(Session& s, const std::function<bool()>& 
     e = kGrabacionSinComenzar;
     TransaccionGrabacion grabacion(s);
     e = kGrabacionEnTransaccion;
-    if (!cuerpo()) {
+    bool escrito = false;
+    try {
+        escrito = cuerpo();
+    } catch (const GrabacionRehusada& rehusada) {
+        TomarError(s, rehusada, rehusada.numero());
+    }
+    if (!escrito) {
         grabacion.RollbackTrans();
         return FinGrabacion::Desistida;
     }

@@ -21,6 +21,7 @@
 //   if (!data::GrabarSP(s, s.IdentificacionGrabada)) return;  // the destructor rolls back
 //   grabacion.CommitTrans();
 #include "data/Session.h"
+#include "data/config/ErrorEjecucion.h"
 
 #include <cstdint>
 #include <exception>
@@ -66,11 +67,25 @@ bool GrabarLlamada(Session& s, const char* rutina, std::string_view llamada,
 // The save error box: "Ha Ocurrido un Error al Intentar Grabar en:  " + ProcesoGrabacion, the last
 // run-time error (Err), the internal number and the support line; an engine's words are its
 // detail. A record another station holds shows the lock's box instead, and a row already stored under
-// the key a step wrote "Registro Existente": the step, the table and that nothing was saved. The answer
-// goes to GLO_Respuesta.
+// the key a step wrote "Registro Existente": the step, the table and that nothing was saved. An error a
+// box has told already (Err.Avisado) shows nothing more. The answer goes to GLO_Respuesta.
 void MostrarErrorGrabacion(Session& s, std::int32_t numeroInterno);
 // Keeps an error as the last run-time error (Err) with the number given.
 void TomarError(Session& s, const std::exception& e, std::int32_t numero);
+
+// A save given up on for a refusal a box has told the user already (a numerator or a voucher book: its
+// lock box answered "Cancelar", no number left, none it may give): the save rolls back and no box of the
+// save tells it again (the save error box, the library's error box, GrabarEnTransaccionPropia pass
+// over it). Its number and words stay the last run-time error's (Err), for the callers that read them.
+class GrabacionRehusada : public config::ErrorEjecucion {
+  public:
+    using config::ErrorEjecucion::ErrorEjecucion;
+};
+
+// What a save that such a refusal ends adds when the refusal's box did not say it: "No se grabó
+// nada.", after that box (inside a SQLite save, as the numerators' own boxes, once the save has ended).
+// The caller then ends its save with no box of its own.
+void AvisarNadaGrabado(Session& s);
 
 // The number in a return text the way the program reads it: leading blanks skipped, then digits
 // (with an optional sign); 0 when it starts with anything else.
@@ -116,14 +131,16 @@ inline constexpr std::uint8_t kGrabacionCompleta = 2;
 // How GrabarEnTransaccionPropia ended.
 enum class FinGrabacion {
     Confirmada,  // committed
-    Desistida,   // the body said not everything was written (it has said why): rolled back
+    Desistida,   // the body said not everything was written (it has said why), or raised a refusal
+                 // its box told (GrabacionRehusada): rolled back
     Rechazada,   // a step of the save protocol failed on the way (its box was shown): rolled back
 };
 
 // The save of a document that shows its own errors: a TransaccionGrabacion around `cuerpo`, with the
 // form's state (when it keeps one) at 1 while the steps run and at 2 once `cuerpo` says every step was
 // written, then the commit. An error rolls the whole save back and reaches the caller, which shows
-// it. The state is back at 0 however the save ends.
+// it; a GrabacionRehusada, told already, ends it as Desistida with the refusal kept in Err. The state
+// is back at 0 however the save ends.
 FinGrabacion GrabarEnTransaccionPropia(Session& s, const std::function<bool()>& cuerpo,
                                        std::uint8_t* estado = nullptr);
 

@@ -159,6 +159,16 @@ std::string textoSinMasNumeros(std::string_view claveBloqueo, std::string_view t
            "Avise por favor a su Administrador." + lineasTablaClaveCampo(tabla, claveBloqueo, campo);
 }
 
+// The box of a counter stored below what it may give: the number it would give (`numero`, from the
+// stored `valor`) is below 1, the first number of every numbering, and only its correction helps.
+std::string textoMenorQueUno(std::string_view claveBloqueo, std::int64_t valor, std::int64_t numero,
+                             std::string_view tabla, std::string_view campo) {
+    return "El Numerador " + std::string(claveBloqueo) + " está en " + std::to_string(valor) +
+           ": daría el número " + std::to_string(numero) + ", y los números empiezan en 1." + kCrLf +
+           "Avise por favor a su Administrador para que corrija el numerador." +
+           lineasTablaClaveCampo(tabla, claveBloqueo, campo);
+}
+
 }  // namespace
 
 std::int32_t IEObtenerNumerador(Session& s, db::Connection& conexion, std::string_view base,
@@ -227,6 +237,16 @@ std::int32_t IEObtenerNumerador(Session& s, db::Connection& conexion, std::strin
                 propia.reset();
                 liberar();
                 MostrarFueraDeGrabacion(s, conexion, textoSinMasNumeros(claveBloqueo, tabla, campoNumerador),
+                                        ui::msg::Exclamation, "Numerador Agotado");
+                return -1;
+            }
+            // A counter stored below 0 (below 1 counting on) gives no number, under a limit or not: a
+            // number below 1 would be stored, and 0 reads as "none" wherever a number is kept.
+            if (numero < 1) {
+                propia.reset();
+                liberar();
+                MostrarFueraDeGrabacion(s, conexion,
+                                        textoMenorQueUno(claveBloqueo, valor, numero, tabla, campoNumerador),
                                         ui::msg::Exclamation, "Numerador Agotado");
                 return -1;
             }
@@ -372,6 +392,13 @@ void avisarSinNumero(Session& s, db::Connection* conexion, const Numeracion& num
                               ui::msg::Exclamation, "Numerador Agotado");
                 return;
             }
+            if (!rs.eof() && ultimo < 0) {
+                s.host.msgBox("El " + nombre + " está en " + std::to_string(ultimo) + ": daría el número " +
+                                  std::to_string(ultimo + 1) + ", y los números empiezan en 1." + kCrLf +
+                                  "Avise por favor a su Administrador para que lo corrija." + noSeGrabo,
+                              ui::msg::Exclamation, "Numerador Agotado");
+                return;
+            }
         }
     } catch (const std::exception& e) {
         if (detalle.empty()) detalle = e.what();
@@ -420,7 +447,15 @@ bool proximoNumeroRdo(Session& s, const char* proceso, std::string_view sql,
             MostrarErrorGrabacion(s, 0);
         return false;
     }
-    numero = s.ParametrosSalida[0].toInt32();
+    const std::int32_t dado = s.ParametrosSalida[0].toInt32();
+    if (numeracion && dado < 1) {
+        // A numbering's numbers begin at 1: one below is none, told naming it, and the save cannot commit.
+        if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = proceso;
+        ++s.PasosFallidos;
+        avisarSinNumero(s, s.Graba_conexion.get(), *numeracion, nullptr);
+        return false;
+    }
+    numero = dado;
     return true;
 }
 
@@ -446,7 +481,14 @@ bool numeroComprobanteAdo(Session& s, ConexionADO& conexion, const char* proceso
             avisarSinNumero(s, conexion.get(), libro, std::make_exception_ptr(sinNumero));
             return false;
         }
-        numero = s.GLO_RetornosSP[1].toInt32();
+        const std::int32_t dado = s.GLO_RetornosSP[1].toInt32();
+        if (dado < 1) {
+            const config::ErrorEjecucion menor(kErrorRdo, "El número dado es menor que 1");
+            s.GLO_SQLADO.FallaSP(conexion, menor, false);
+            avisarSinNumero(s, conexion.get(), libro, nullptr);
+            return false;
+        }
+        numero = dado;
         return true;
     } catch (const std::exception& e) {
         if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = proceso;

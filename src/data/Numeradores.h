@@ -29,8 +29,11 @@ namespace data {
 // Column = value pairs naming a numerator's row.
 using CondicionNumerador = std::vector<std::pair<std::string, db::Value>>;
 
-// The number given, or -1 when none was given (lock refused, limit reached, no such numerator,
-// database error: each with its message).
+// The number given, always 1 or more, or -1 when none was given (lock refused, limit reached, a counter
+// stored below what gives 1 ("Numerador Agotado" naming it, its limit aside), no such numerator,
+// database error: each with its message; inside a SQLite save the message comes when the save ends).
+// The message never says that nothing was saved: a save that ends on -1 adds it
+// (data::AvisarNadaGrabado).
 std::int32_t IEObtenerNumerador(Session& s, db::Connection& conexion, std::string_view base,
                                 std::string_view tabla, std::string_view claveBloqueo,
                                 const CondicionNumerador& condicion, std::string_view tarea,
@@ -66,8 +69,9 @@ bool ObtenerIdentificacion_SQLADO(Session& s, std::int32_t& identificacion);
 
 // The next number of a voucher type, letter and branch (GETS_PROX_NRO_TIPOCOMPR) inside the caller's
 // save: on Graba_conexion, on GLO_ConexionNegocio (_ADO) or on GLO_ConexionTransaccion (_SQLADO).
-// False after a box naming the book (no number left, missing, another station holding it, or any
-// other failure), also when the procedure hands back no number.
+// False after a box naming the book and saying that nothing was saved (no number left, stored below 0
+// so that it would give one below 1, missing, another station holding it, or any other failure), also
+// when the procedure hands back no number or one below 1.
 bool ObtenerNumeroComprobante(Session& s, std::string_view tipo, std::string_view letra,
                               std::int16_t sucursal, const db::DateTime& fecha, std::int32_t& numero);
 bool ObtenerNumeroComprobante_ADO(Session& s, std::string_view tipo, std::string_view letra,
@@ -75,8 +79,8 @@ bool ObtenerNumeroComprobante_ADO(Session& s, std::string_view tipo, std::string
 bool ObtenerNumeroComprobante_SQLADO(Session& s, std::string_view tipo, std::string_view letra,
                                      std::int16_t sucursal, const db::DateTime& fecha, std::int32_t& numero);
 // The next settlement number of a UEN (GETS_PROX_NRO_LIQUIDACION) inside the caller's save. False
-// after a box naming the UEN's counter ("Numerador Agotado" at its limit or highest number, another
-// station holding it), or the save error box.
+// after a box naming the UEN's counter and saying that nothing was saved ("Numerador Agotado" at its
+// limit, its highest number or stored below 0, another station holding it, any other failure).
 bool ObtenerNumeroLiquidacion(Session& s, std::int16_t uen, std::int32_t& numero);
 
 // The date from which an implementation applies; 01/01/1900 after a message when there is none.

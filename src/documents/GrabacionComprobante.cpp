@@ -29,12 +29,6 @@ constexpr std::int32_t kErrorSinNumero = 3;
 constexpr const char* kAtencion = "Atención";
 constexpr const char* kContacto = "FACTURACION_GENERAL";
 
-// A number that could not be drawn, told already by its book's box.
-class SinNumeroAvisado : public config::ErrorEjecucion {
-  public:
-    using config::ErrorEjecucion::ErrorEjecucion;
-};
-
 }  // namespace
 
 bool GrabarComprobanteTerceros(ui::Form& form, data::Session& s, bool alta,
@@ -80,9 +74,6 @@ bool GrabarEnTransaccion(data::Session& s, const std::function<bool()>& cuerpo) 
     s.ProcesoGrabacion.clear();
     try {
         return data::GrabarEnTransaccionPropia(s, cuerpo) == data::FinGrabacion::Confirmada;
-    } catch (const SinNumeroAvisado& e) {
-        data::TomarError(s, e, e.numero());
-        return false;
     } catch (const std::exception& e) {
         if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = "SCMDGrabar";
         data::TomarError(s, e, data::NumeroErrorRDO(e));
@@ -149,7 +140,12 @@ void SinNumeroGrabacion(data::Session& s, const char* paso, const std::string& q
 
 void SinNumeroAvisadoGrabacion(data::Session& s, const char* paso, const std::string& que) {
     s.ProcesoGrabacion = paso;
-    throw SinNumeroAvisado(kErrorSinNumero, "No se obtuvo " + que);
+    throw data::GrabacionRehusada(kErrorSinNumero, "No se obtuvo " + que);
+}
+
+void NumeradorRehusadoGrabacion(data::Session& s, const char* paso, const std::string& que) {
+    data::AvisarNadaGrabado(s);
+    SinNumeroAvisadoGrabacion(s, paso, que);
 }
 
 std::int32_t NumeradorSucursal(data::Session& s, const char* paso, std::int16_t sucursal,
@@ -158,18 +154,15 @@ std::int32_t NumeradorSucursal(data::Session& s, const char* paso, std::int16_t 
         s, *s.Graba_conexion, data::kBaseDeDatos, "IESUCURSALESNUM", numerador,
         {{"SUN_CODIGO", db::Value(sucursal)}, {"SUN_NUMERADOR", db::Value(numerador)}}, tarea, "SUN_VALOR",
         "SUN_TOPE");
-    // 0 is no number anywhere a number is kept (an entry numbered 0 reads as "no entry" and would be
-    // left behind by its voucher's deletion): a counter stored below 0 gives none.
-    if (n < 1) SinNumeroGrabacion(s, paso, que);
+    // The numerator gives 1 or more, or has said in its box why it gives none (its lock box answered
+    // "Cancelar", its limit, a counter stored below 0).
+    if (n < 1) NumeradorRehusadoGrabacion(s, paso, que);
     return n;
 }
 
 std::int32_t NumeroDebCreCuentas(data::Session& s, const char* paso, std::int16_t sucursal) {
-    static constexpr const char* kQue = "el número de débito/crédito";
-    const std::int32_t nota = NumeradorSucursal(s, paso, sucursal, "NUMERADOR_DEBCRE_CUENTAS",
-                                                "Numeración de un Debito/Credito a Cuentas", kQue);
-    if (nota < 1) SinNumeroGrabacion(s, paso, kQue);
-    return nota;
+    return NumeradorSucursal(s, paso, sucursal, "NUMERADOR_DEBCRE_CUENTAS",
+                             "Numeración de un Debito/Credito a Cuentas", "el número de débito/crédito");
 }
 
 bool ExisteArchivo(const std::string& ruta) {

@@ -26,8 +26,9 @@ std::string ConCeros(long valor, int ancho);
 
 // The save's transaction on Graba_conexion around `cuerpo`: its false rolls back; an unexpected
 // error rolls back too and is shown under the step named in ProcesoGrabacion ("SCMDGrabar" when none
-// named itself), but for a number its book already told the user it could not give
-// (SinNumeroAvisadoGrabacion), which only rolls back. True only once committed.
+// named itself), but for a refusal a box already told the user (SinNumeroAvisadoGrabacion,
+// NumeradorRehusadoGrabacion, a row already stored told by a step's box), which only rolls back. True
+// only once committed.
 bool GrabarEnTransaccion(data::Session& s, const std::function<bool()>& cuerpo);
 
 // The first check of a save that places a voucher of the VAT book `libroIva` in a VAT period (its
@@ -119,17 +120,22 @@ auto PasoGrabacion(data::Session& s, const char* nombre, F&& cuerpo) -> decltype
 // number it did not get.
 [[noreturn]] void SinNumeroGrabacion(data::Session& s, const char* paso, const std::string& que);
 // The same for a number whose book or counter already told the user, in its box naming it, why it
-// gave none and that nothing was saved: the save rolls back with no second box.
+// gave none and that nothing was saved: the save rolls back with no second box (error 3 under the
+// step's name, raised as data::GrabacionRehusada).
 [[noreturn]] void SinNumeroAvisadoGrabacion(data::Session& s, const char* paso, const std::string& que);
+// The same for a numerator of data::IEObtenerNumerador, whose box said why but not that nothing was
+// saved: "No se grabó nada." (data::AvisarNadaGrabado), then no other box.
+[[noreturn]] void NumeradorRehusadoGrabacion(data::Session& s, const char* paso, const std::string& que);
 
 // The next value of a branch numerator of IESUCURSALESNUM ("NUMERADOR_ASIENTOS",
-// "NUMERADOR_CERTIFICADOS"), drawn on the save connection; none, or a counter stored below 0 that would
-// give 0, raises error 3.
+// "NUMERADOR_CERTIFICADOS"), drawn on the save connection; none (the numerator's box said why: its
+// lock box answered "Cancelar", its limit, a counter stored below 0) stops the save with
+// NumeradorRehusadoGrabacion.
 std::int32_t NumeradorSucursal(data::Session& s, const char* paso, std::int16_t sucursal,
                                const char* numerador, const char* tarea, const char* que);
 
 // One D/C note number to accounts from the branch's NUMERADOR_DEBCRE_CUENTAS, in row order inside the
-// save; none (0 included) stops it under `paso`, so that no two notes share a key.
+// save; none stops it under `paso` as NumeradorSucursal does, so that no two notes share a key.
 std::int32_t NumeroDebCreCuentas(data::Session& s, const char* paso, std::int16_t sucursal);
 
 // The file exists (an empty name never does).

@@ -1,6 +1,7 @@
 #include "forms/Libreria.h"
 
 #include "data/Errores.h"
+#include "data/Grabacion.h"
 #include "forms/RegistroFormulario.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Control.h"
@@ -53,7 +54,20 @@ int NumeroError(const std::exception& e) {
 }
 
 void MostrarError(ui::Host& host, const std::exception& e, std::string_view prefijo) {
+    // A refusal its own box has told: the save it ends says nothing more.
+    if (dynamic_cast<const data::GrabacionRehusada*>(&e)) return;
+    const auto* bd = dynamic_cast<const db::Error*>(&e);
+    if (bd && bd->told()) return;
     data::PalabrasError p = data::PalabrasDe(e);
+    if (bd && bd->isUniqueViolation()) {
+        // A row already stored under the key a step wrote is a plain condition, not an internal error:
+        // told once, in the program's words (what was met, and that nothing was saved), whichever step
+        // or save it is raised again through.
+        host.msgBox(data::ConNadaGrabado(p.propias.empty() ? data::TextoClaveRepetida({}) : p.propias),
+                    ui::msg::Exclamation, "Registro Existente", p.delMotor);
+        bd->markTold();
+        return;
+    }
     host.msgBox(std::string(prefijo) + "Numero: " + std::to_string(NumeroError(e)) + p.tras("\r\n"),
                 ui::msg::Critical, "Mensaje de Error", p.delMotor);
 }

@@ -68,7 +68,11 @@ void InicializarLibreria(Libreria& lib, const std::string& GLO_Usuario, const st
 // The error number shown in the library's messages for an exception.
 int NumeroError(const std::exception& e);
 // "Numero: <n>", a line break and the description, with the error icon and "Mensaje de Error".
-// `prefijo` names the operation where the message does ("CMAsignaControl_").
+// `prefijo` names the operation where the message does ("CMAsignaControl_"). A row already stored
+// under the key a write gave (a unique violation) is "Registro Existente" instead: the program's words
+// and that nothing was saved, with no number or prefix, and the error is marked told (db::Error::told),
+// so that a step's box and its save's show it once; a told error, or a refusal its box told
+// (data::GrabacionRehusada), shows nothing.
 void MostrarError(ui::Host& host, const std::exception& e, std::string_view prefijo = "");
 
 // Runs an operation that handles its own errors: on an exception the message is shown and the

@@ -25,7 +25,6 @@ std::int32_t NumeroLibroVenta(data::Session& s, const char* paso) {
     if (!data::ObtenerNumeroComprobante(s, s.GLO_TipoComprobante, s.GLO_LetraComprobante,
                                         s.GLO_SucursalComprobante, s.GLO_FechaComprobante, numero))
         documents::SinNumeroAvisadoGrabacion(s, paso, "el número del comprobante");
-    if (numero < 1) documents::SinNumeroGrabacion(s, paso, "el número del comprobante");
     return numero;
 }
 

@@ -28,11 +28,13 @@ inline constexpr int ColPercVentaImporte = 2, ColPercVentaClave = 3, ColPercVent
                      ColPercVentaBase = 5, ColPercVentaMinimo = 6;
 
 // The voucher book's next number for the session's type, letter, point of sale and date
-// (GETS_PROX_NRO_TIPOCOMPR, inside the save); none, or one below 1, stops the save under `paso`.
+// (GETS_PROX_NRO_TIPOCOMPR, inside the save), 1 or more; none stops the save under `paso` after the
+// book's box (which names it and says that nothing was saved), with no box of the save's.
 std::int32_t NumeroLibroVenta(data::Session& s, const char* paso);
 
 // The journal entry's branch and number: GLO_UenProceso and its next NUMERADOR_ASIENTOS when the
-// branch keeps entries, else 0 and 0.
+// branch keeps entries, else 0 and 0. A numerator that gives none (its box said why) stops the save
+// with "No se grabó nada." and no other box (documents::NumeradorSucursal).
 void NumerarAsientoComprobante(data::Session& s, const char* paso, std::int16_t& sucursal,
                                std::int32_t& numero);
 

@@ -5,6 +5,7 @@
 #include "data/globals/Tesoreria.h"
 #include "tests/accounting/FormularioAsientos.h"
 #include "tests/support/CatalogoConFalla.h"
+#include "tests/support/Estacion.h"
 
 namespace {
 
@@ -232,16 +233,49 @@ TEST_P(GrabacionAsientos, AnAddThatDoesNotCommitWritesNothingAndGivesItsNumberBa
         EXPECT_EQ(f->GrabarForm(), Resultado::Grabada);
         EXPECT_EQ(f->FintNroAsientoInt.value(), "41");
     }
-    // An exhausted numerator: no number, nothing written, no entry 0.
-    admin->execute("UPDATE IESUCURSALESNUM SET SUN_TOPE = 41");
-    auto f = abrir(1);
-    tipearNuevo(*f);
-    ana_->host.expectMessage("supera el límite asignado", ui::MsgResult::OK, "Numerador Agotado");
-    EXPECT_EQ(f->GrabarForm(), Resultado::Fallida);
-    EXPECT_EQ(numerador(), 41);
-    EXPECT_EQ(asientos(), antes + 1);
-    EXPECT_EQ(auditorias().size(), 1u);
-    EXPECT_EQ(lineas(0), std::vector<std::string>{});
+    // A numerator that gives no number (exhausted, stored below 0, or held by another station whose lock
+    // the user gives up on): its box and nothing more than "No se grabó nada."; nothing written, no
+    // entry 0.
+    const struct {
+        const char* nombre;
+        const char* preparar;
+        const char* aviso;
+        const char* titulo;
+        ui::MsgResult respuesta;
+        int valor;  // the numerator as the case leaves it
+    } casos[] = {
+        {"exhausted", "UPDATE IESUCURSALESNUM SET SUN_TOPE = 41", "supera el límite asignado",
+         "Numerador Agotado", ui::MsgResult::OK, 41},
+        {"stored below 0", "UPDATE IESUCURSALESNUM SET SUN_VALOR = -5",
+         "El Numerador 00001NUMERADOR_ASIENTOS está en -5: daría el número -4", "Numerador Agotado",
+         ui::MsgResult::OK, -5},
+        {"held by another station",
+         "INSERT INTO IEBLOQUEOS (BLO_BASE, BLO_TABLA, BLO_CLAVE, BLO_USUARIO, BLO_MAQUINA, BLO_TAREA) "
+         "VALUES "
+         "('BASE_DE_DATOS', 'IESUCURSALESNUM', '00001NUMERADOR_ASIENTOS', 'ROSA', 'PC-ROSA', 'Numeración de "
+         "un "
+         "Asiento')",
+         "El Recurso se encuentra momentáneamente Bloqueado por la Red", prueba::kCajaBloqueo,
+         // A SQLite save holds the file: the box comes once it has ended, with nothing to answer.
+         isSqlite() ? ui::MsgResult::OK : ui::MsgResult::Cancel, 41},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute(c.preparar);
+        auto f = abrir(1);
+        tipearNuevo(*f);
+        ana_->host.expectMessage(c.aviso, c.respuesta, c.titulo);
+        ana_->host.expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK,
+                                 "Atención");
+        EXPECT_EQ(f->GrabarForm(), Resultado::Fallida);
+        EXPECT_EQ(ana_->host.pendingAnswers(), 0u);
+        EXPECT_EQ(numerador(), c.valor);
+        EXPECT_EQ(asientos(), antes + 1);
+        EXPECT_EQ(auditorias().size(), 1u);
+        EXPECT_EQ(lineas(0), std::vector<std::string>{});
+        admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = 41, SUN_TOPE = 41");
+        admin->execute("DELETE FROM IEBLOQUEOS WHERE BLO_USUARIO = 'ROSA'");
+    }
 }
 
 // While the save runs (its audit row, the last step) the form still shows what it showed: the number

@@ -167,6 +167,32 @@ TEST_P(Grabacion, ASaveOfItsOwnEndsWhole) {
     EXPECT_EQ(filas(), 2);
 }
 
+// A step refused in a box of its own (a numerator that gave no number) ends the save with nothing
+// written and no box of the save's: the frame ends it as desisted, the refusal kept as the last error,
+// and its "No se grabó nada." comes after the numerator's box (on SQLite, as that box, once the save has
+// ended); the save error box after it tells nothing more.
+TEST_P(Grabacion, ARefusalItsBoxToldEndsTheSaveWithNothingMoreThanNothingSaved) {
+    host_.expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK, "Atención");
+    std::uint8_t estado = data::kGrabacionSinComenzar;
+    const auto rehusada = [&]() -> bool {
+        EXPECT_TRUE(alta(1));
+        data::AvisarNadaGrabado(s());
+        EXPECT_EQ(host_.messages().size(), isSqlite() ? 0u : 1u);
+        s().ProcesoGrabacion = "GrabarAltaCabeza";
+        throw data::GrabacionRehusada(3, "No se obtuvo el número del asiento");
+    };
+    EXPECT_EQ(data::GrabarEnTransaccionPropia(s(), rehusada, &estado), data::FinGrabacion::Desistida);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_EQ(host_.messages().size(), 1u);
+    EXPECT_EQ(estado, data::kGrabacionSinComenzar);
+    EXPECT_EQ(filas(), 0);
+    EXPECT_FALSE(s().Graba_conexion->inTransaction());
+    EXPECT_EQ(s().Err.Number, 3);
+    EXPECT_EQ(s().Err.Description, "No se obtuvo el número del asiento");
+    data::MostrarErrorGrabacion(s(), 3);
+    EXPECT_EQ(host_.messages().size(), 1u);
+}
+
 // A step that meets a row already stored under its key is a plain condition told in the program's words:
 // the step, the table, and that nothing was saved; the save is rolled back whole.
 TEST_P(Grabacion, ADuplicateKeyInsideASaveNamesTheStepAndTheTable) {

@@ -3,6 +3,7 @@
 // to note down, the form's numbers given back after a failed save, the D/C note numbers drawn inside
 // a save, the QR image stored after the commit and the voucher mailed to the account.
 #include "business/Archivos.h"
+#include "data/Grabacion.h"
 #include "data/config/ErrorEjecucion.h"
 #include "documents/GrabacionComprobante.h"
 #include "documents/ServicioEmailCuenta.h"
@@ -296,7 +297,8 @@ TEST(EstadoAntesDeGrabar, DevolverGivesBackTheTypedNumberAndTheEntry) {
 }
 
 // The D/C note numbers of a branch: from 1 on a new numerator, one after another; a numerator that
-// gives none stops the save under its step with error 3.
+// gives none (its box said why) stops the save under its step with error 3, after "No se grabó nada.",
+// as a refusal the save's boxes tell no more.
 TEST_P(GrabacionComprobante, TheDebitCreditNoteNumbersOfABranch) {
     prueba::fila(*admin, "IESUCURSALESNUM",
                  {{"SUN_CODIGO", i16(1)},
@@ -307,26 +309,31 @@ TEST_P(GrabacionComprobante, TheDebitCreditNoteNumbersOfABranch) {
     admin->execute("UPDATE IESUCURSALESNUM SET SUN_TOPE = 2");
     host_.expectMessage("El Numerador NUMERADOR_DEBCRE_CUENTAS supera el límite asignado.",
                         ui::MsgResult::Cancel);
+    host_.expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK, "Atención");
     s().ProcesoGrabacion.clear();
     try {
         documents::NumeroDebCreCuentas(s(), "GrabarNotas", 1);
         ADD_FAILURE() << "a numerator at its limit gave a number";
-    } catch (const config::ErrorEjecucion& e) {
+    } catch (const data::GrabacionRehusada& e) {
         EXPECT_EQ(e.numero(), 3);
         EXPECT_STREQ(e.what(), "No se obtuvo el número de débito/crédito");
     }
     EXPECT_EQ(s().ProcesoGrabacion, "GrabarNotas");
     EXPECT_EQ(host_.pendingAnswers(), 0u);
 
-    // A branch's entry counter stored at -1 would give entry 0, which is no entry: it gives none.
+    // A branch's entry counter stored at -1 would give entry 0, which is no entry: it gives none, and
+    // says so naming the counter.
     prueba::fila(
         *admin, "IESUCURSALESNUM",
         {{"SUN_CODIGO", i16(1)}, {"SUN_NUMERADOR", Value("NUMERADOR_ASIENTOS")}, {"SUN_VALOR", Value(-1)}});
+    host_.expectMessage("El Numerador NUMERADOR_ASIENTOS está en -1: daría el número 0", ui::MsgResult::OK,
+                        "Numerador Agotado");
+    host_.expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK, "Atención");
     try {
         documents::NumeradorSucursal(s(), "GrabarAsiento", 1, "NUMERADOR_ASIENTOS", "Numeración de Asientos",
                                      "el número de asiento");
         ADD_FAILURE() << "entry 0 was given";
-    } catch (const config::ErrorEjecucion& e) {
+    } catch (const data::GrabacionRehusada& e) {
         EXPECT_EQ(e.numero(), 3);
         EXPECT_STREQ(e.what(), "No se obtuvo el número de asiento");
     }

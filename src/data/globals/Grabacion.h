@@ -25,6 +25,9 @@ struct ErrorVB {
     // refusal of one): the save's box says so, naming the step and the table.
     bool ClaveRepetida = false;
     std::string Procedimiento;  // the stored procedure whose statement met it, when known
+    // A box has told the user already (a refusal a numerator or a book told, a row already stored told
+    // by a step's box): the save error box tells nothing more.
+    bool Avisado = false;
     void Clear() {
         Number = 0;
         Description.clear();
@@ -32,6 +35,7 @@ struct ErrorVB {
         RegistroTomado = false;
         ClaveRepetida = false;
         Procedimiento.clear();
+        Avisado = false;
     }
 };
 

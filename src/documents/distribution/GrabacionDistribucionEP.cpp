@@ -196,10 +196,11 @@ void GrabacionDistribucionEP::GrabarCabezaDistExpPropia(const data::Distribucion
         LetraVentaEP = kLetra;
         SucursalVentaEP = documento_.PuntoVenta;
         std::int32_t numero = 0;
+        // A book or numerator that gives no number has said why in its box: the save it ends tells
+        // nothing more (the book's box says that nothing was saved, the numerator's gets the line).
         if (!data::ObtenerNumeroComprobante(s_, linea.TEP_TIPOCOMPROBANTE, kLetra, documento_.PuntoVenta,
-                                            documento_.Fecha, numero) ||
-            numero < 1)
-            throw config::ErrorEjecucion(3, "Numeración del comprobante interno");
+                                            documento_.Fecha, numero))
+            throw data::GrabacionRehusada(3, "Numeración del comprobante interno");
         NumeroVentaEP = numero;
 
         // An entry number is taken only for an entry that will be written: a voucher code without
@@ -213,7 +214,10 @@ void GrabacionDistribucionEP::GrabarCabezaDistExpPropia(const data::Distribucion
                 s_, grabacion(s_), data::kBaseDeDatos, "IESUCURSALESNUM", "NUMERADOR_ASIENTOS",
                 {{"SUN_CODIGO", Value(uen)}, {"SUN_NUMERADOR", Value("NUMERADOR_ASIENTOS")}},
                 "Numeración de un Asiento", "SUN_VALOR", "SUN_TOPE");
-            if (n <= 0) throw config::ErrorEjecucion(3, "Numeración de un Asiento");
+            if (n <= 0) {
+                data::AvisarNadaGrabado(s_);
+                throw data::GrabacionRehusada(3, "Numeración de un Asiento");
+            }
             UenAsientoEP = uen;
             NumeroAsientoEP = n;
         }

@@ -15,9 +15,9 @@ bool GrabarCabezaAplicacion(data::Session& s, const char* paso, business::ClaveD
     return PasoGrabacion(s, paso, [&] {
         if (c.Prenumerado) {
             std::int32_t numero = 0;
-            if (!data::ObtenerNumeroComprobante(s, k.Tipo, k.Letra, k.Sucursal, k.Fecha, numero) ||
-                numero < 1)
-                SinNumeroGrabacion(s, paso, "el número del comprobante");
+            // The book's box has named it and said why it gave none, and that nothing was saved.
+            if (!data::ObtenerNumeroComprobante(s, k.Tipo, k.Letra, k.Sucursal, k.Fecha, numero))
+                SinNumeroAvisadoGrabacion(s, paso, "el número del comprobante");
             k.Numero = numero;
         } else {
             k.Numero = 0;

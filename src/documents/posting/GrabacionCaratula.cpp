@@ -32,7 +32,12 @@ bool TomarNumerosCaratula(data::Session& s, std::int16_t sucursal, const char* l
                           NumerosCaratula& n) {
     const std::int32_t caratula =
         numeradorSucursal(s, sucursal, "NUMERADOR_CARATULAS", "Numeración de una Caratula");
-    if (caratula <= 0) return false;
+    // A numerator's box has said why it gives none; the save it ends says nothing was saved.
+    const auto rehusado = [&] {
+        data::AvisarNadaGrabado(s);
+        return false;
+    };
+    if (caratula <= 0) return rehusado();
     n.caratula = caratula;
     n.asiento = -1;
     if (treasury::GeneraAsientosSucursal(s, sucursal)) {
@@ -42,13 +47,13 @@ bool TomarNumerosCaratula(data::Session& s, std::int16_t sucursal, const char* l
     } else {
         n.asiento = 0;
     }
-    if (n.asiento < 0) return false;
+    if (n.asiento < 0) return rehusado();
     if (!libro) return true;
     const std::int32_t externo = data::IEObtenerNumerador(
         s, *s.Graba_conexion, data::kBaseDeDatos, "IETCOMPROBSUC", libro + ConCeros(sucursal, 5),
         data::CondicionLibro(*s.Graba_conexion, libro, sucursal), tarea, "TCO_NUMEROINICIO",
         "TCO_NUMEROFINAL");
-    if (externo <= 0) return false;
+    if (externo <= 0) return rehusado();
     n.externo = externo;
     return true;
 }

@@ -53,7 +53,8 @@ struct NumerosCaratula {
 };
 
 // The carátula, entry and book numbers in that order, on Graba_conexion inside the save; false as soon
-// as one numerator refuses (it has said why). The book is the branch's row of IETCOMPROBSUC of type
+// as one numerator refuses (it has said why, and "No se grabó nada." follows: data::AvisarNadaGrabado;
+// the caller ends its save with no box of its own). The book is the branch's row of IETCOMPROBSUC of type
 // `libro` (by its letter when the book keeps one), locked under `libro` and the branch as 5 digits; a
 // document without a book (a null `libro`) takes only the first two and keeps `externo` at 0.
 bool TomarNumerosCaratula(data::Session& s, std::int16_t sucursal, const char* libro, const char* tarea,

@@ -36,7 +36,8 @@ std::int32_t NumeroCertificadoRetencion(data::Session& s, const char* paso, cons
         s, *s.Graba_conexion, data::kBaseDeDatos, "IETCOMPROBSUC", libro + CerosCopia(sucursal, 5),
         data::CondicionLibro(*s.Graba_conexion, libro, sucursal), tareaCertificado(libro), "TCO_NUMEROINICIO",
         "TCO_NUMEROFINAL");
-    if (siguiente < 1) SinNumeroGrabacion(s, paso, "el número de certificado del talonario " + libro);
+    // The numerator's box has said why it gives none.
+    if (siguiente < 1) NumeradorRehusadoGrabacion(s, paso, "el número de certificado del talonario " + libro);
     return siguiente - 1;
 }
 

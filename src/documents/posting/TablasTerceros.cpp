@@ -108,7 +108,11 @@ bool TomarNumerosTerceros(data::Session& s, std::int16_t sucursal, NumerosTercer
             s, grabacion(s), data::kBaseDeDatos, "IESUCURSALESNUM", "NUMERADOR_ASIENTOS",
             {{"SUN_CODIGO", db::Value(sucursal)}, {"SUN_NUMERADOR", db::Value("NUMERADOR_ASIENTOS")}},
             "Numeración de un Asiento", "SUN_VALOR", "SUN_TOPE");
-        if (n <= 0) return false;
+        // The numerator's box has said why it gives none; the save it ends says nothing was saved.
+        if (n <= 0) {
+            data::AvisarNadaGrabado(s);
+            return false;
+        }
         numeros.asiento = n;
     } else {
         numeros.asiento = 0;
@@ -117,7 +121,10 @@ bool TomarNumerosTerceros(data::Session& s, std::int16_t sucursal, NumerosTercer
         data::IEObtenerNumerador(s, grabacion(s), data::kBaseDeDatos, "IETCOMPROBSUC",
                                  kLibroInterno + ConCeros(sucursal, 5), condicionLibroInterno(s, sucursal),
                                  "Numeración de un Comprobante", "TCO_NUMEROINICIO", "TCO_NUMEROFINAL");
-    if (n <= 0) return false;
+    if (n <= 0) {
+        data::AvisarNadaGrabado(s);
+        return false;
+    }
     numeros.orden = n;
     return true;
 }

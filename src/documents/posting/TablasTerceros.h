@@ -20,9 +20,10 @@ namespace documents {
 // The two numbers of a new voucher of these tables, drawn inside the caller's save on Graba_conexion:
 // the entry number (the branch's NUMERADOR_ASIENTOS) only where the branch keeps automatic entries, 0
 // where it does not; then, only with an entry number, the order number of the branch's "CT" book (lock
-// key "CT" + the branch in five digits). False when a numerator gave no number (it has said why):
-// nothing more is drawn, the entry number stays -1 when its numerator refused and the order 0; the
-// caller writes nothing and rolls its save back, which gives back what was drawn.
+// key "CT" + the branch in five digits). False when a numerator gave no number (it has said why, and
+// "No se grabó nada." follows: data::AvisarNadaGrabado): nothing more is drawn, the entry number stays -1
+// when its numerator refused and the order 0; the caller writes nothing and rolls its save back, which gives
+// back what was drawn.
 struct NumerosTerceros {
     std::int32_t asiento = -1;
     std::int32_t orden = 0;

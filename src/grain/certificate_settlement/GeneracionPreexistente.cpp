@@ -190,10 +190,10 @@ void GrabarC1116A(data::Session& s, const Certificado& c, const Autorizacion& a,
     const db::DateTime hoy = db::DateTime::now().dateOnly();
     data::TransaccionGrabacion grabacion(s);
     std::int32_t nuevo = 0;
+    // A book that gives no number has said in its box which, why, and that nothing was saved.
     if (!data::ObtenerNumeroComprobante(s, s.GLO_TipoComprobante, s.GLO_LetraComprobante, c.sucursal,
-                                        s.GLO_FechaComprobante, nuevo) ||
-        nuevo < 1)
-        Fallar("No se pudo obtener el próximo número interno de Certificado");
+                                        s.GLO_FechaComprobante, nuevo))
+        throw data::GrabacionRehusada(3, "No se pudo obtener el próximo número interno de Certificado");
     const auto f = [&](const char* columna) { return r.field(columna); };
     const auto corto = [&](const char* columna) {
         return Value(f(columna).isNull() ? std::int16_t{0} : f(columna).toInt16());
@@ -308,9 +308,8 @@ void GrabarC1116RT(data::Session& s, const Certificado& c, const Autorizacion& a
         Fallar("No se Puede Leer el Registro C1116RT");
     std::int32_t nuevo = 0;
     if (!data::ObtenerNumeroComprobante(s, s.GLO_TipoComprobante, s.GLO_LetraComprobante, c.sucursal,
-                                        s.GLO_FechaComprobante, nuevo) ||
-        nuevo < 1)
-        Fallar("No se pudo Obtener el próximo Número Interno de C1116RT");
+                                        s.GLO_FechaComprobante, nuevo))
+        throw data::GrabacionRehusada(3, "No se pudo Obtener el próximo Número Interno de C1116RT");
     std::int32_t identificacion = 0;
     if (!data::ObtenerIdentificacion(s, identificacion)) Fallar("No se Pudo Grabar en C1116RT");
     rt["LETRAC1116RT"] = Value("P");
@@ -452,7 +451,7 @@ bool GenerarCertificadoPreexistente(data::Session& s, std::int32_t KilosDisponib
         // engine's are the detail. The COE stays kept for the next try.
         if (const auto* tomado = dynamic_cast<const db::LockTimeout*>(&e))
             data::MostrarRegistroTomado(s, data::TextoRegistroTomado(*tomado), e.what());
-        else
+        else if (!dynamic_cast<const data::GrabacionRehusada*>(&e))  // a refusal its box has told
             s.host.msgBox(e.what(), ui::msg::Critical, "Atención");
         s.GLO_Respuesta = Value(false);
         s.host.setScreenPointer(ui::MousePointer::Default);

@@ -928,12 +928,10 @@ bool GenerarArchivoCOT(data::Session& s, const std::string& tipo, const std::str
     s.GLO_SucursalComprobante = contexto.parametros.PAR_CodigoUEN;
     s.GLO_LetraComprobante = "X";
     s.GLO_NumeroComprobante = 0;
+    // A book that gives no number has said in its box which, why, and that nothing was saved.
     if (!data::ObtenerNumeroComprobante(s, "CO", "X", contexto.parametros.PAR_CodigoUEN,
-                                        s.GLO_FechaComprobante, s.GLO_NumeroComprobante)) {
-        error(s, "No se Pudo Leer El Comprobante");
+                                        s.GLO_FechaComprobante, s.GLO_NumeroComprobante))
         return false;
-    }
-    if (s.GLO_NumeroComprobante < 1) return false;
     contexto.numeroSolicitud = s.GLO_NumeroComprobante;
     if (!business::ValidarCuenta(s, contexto.parametros.PAR_UENCUENTAEMPRESA,
                                  contexto.parametros.PAR_CODIGOCUENTAEMPRESA, "V", "L", contexto.empresa)) {

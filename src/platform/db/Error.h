@@ -28,10 +28,15 @@ class Error : public std::runtime_error {
     // SQLite extended result code, or 0 (PostgreSQL errors carry their SQLSTATE in the message).
     int engineCode() const { return engineCode_; }
     bool isUniqueViolation() const { return kind_ == ErrorKind::UniqueViolation; }
+    // Set once a box has told the user of this very error, so that the callers it is raised again
+    // through (each step of a save that shows its own box, then the save) do not tell it again.
+    void markTold() const { told_ = true; }
+    bool told() const { return told_; }
 
   private:
     ErrorKind kind_;
     int engineCode_;
+    mutable bool told_ = false;
 };
 
 // An SQLite file the engine found damaged (SQLITE_CORRUPT, SQLITE_NOTADB, a failed check) or empty.

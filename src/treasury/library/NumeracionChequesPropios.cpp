@@ -1,6 +1,7 @@
 #include "treasury/library/NumeracionChequesPropios.h"
 
 #include "data/Bloqueos.h"
+#include "data/Grabacion.h"
 #include "data/Numeradores.h"
 #include "data/config/ErrorEjecucion.h"
 #include "platform/os/Text.h"
@@ -46,8 +47,11 @@ std::int32_t NumerarChequePropio(data::Session& s, const std::string& banco, con
         s, *s.Graba_conexion, data::kBaseDeDatos, "IETCOMPROBSUC", "FC" + cincoCifras(chequera),
         data::CondicionLibro(*s.Graba_conexion, "FC", static_cast<std::int16_t>(chequera)),
         "Numeración de un Cheque", "TCO_NUMEROINICIO", "TCO_NUMEROFINAL", true);
-    if (numero < 1)
-        throw config::ErrorEjecucion(kErrorNumeracion, "La chequera no dio número para el cheque propio");
+    // The chequebook's box has said why it gives none: the save it ends tells nothing more.
+    if (numero < 1) {
+        data::AvisarNadaGrabado(s);
+        throw data::GrabacionRehusada(kErrorNumeracion, "La chequera no dio número para el cheque propio");
+    }
     if (ObtenerEstadoDocumento(*s.Graba_conexion, kClaseValorCheque, codigoBanco, std::to_string(numero)) !=
         kEstadoDocNoCartera) {
         s.host.msgBox("Numeración de cheques Propios\r\nYa existe el cheque del Banco:" + banco +

@@ -16,7 +16,8 @@ namespace treasury {
 
 // The next number for an own cheque of bank `banco` (the grid's text) and bank account `cuenta`.
 // Raises error 1 for a bank account without chequebook and for a chequebook that gives no number (its
-// numerator has said why), and, after the box "Numeración de cheques Propios", for a number the
+// numerator has said why, "No se grabó nada." follows, and the refusal is a data::GrabacionRehusada
+// that the save's boxes pass over), and, after the box "Numeración de cheques Propios", for a number the
 // register holds already; a bank that is not a whole number raises error 13 before any lookup.
 std::int32_t NumerarChequePropio(data::Session& s, const std::string& banco, const std::string& cuenta);
 

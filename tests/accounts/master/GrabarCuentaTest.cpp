@@ -103,13 +103,16 @@ TEST_P(GrabarCuenta, ANewAccountIsNumberedInsideTheSave) {
 TEST_P(GrabarCuenta, NoNumberNoAccount) {
     DatosCuenta cuenta = nueva(12, "Sin numerador");
     host_.expectMessage("Numerador Inexistente", MsgResult::OK, "Mensaje de Error");
+    host_.expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", MsgResult::OK, "Atención");
     EXPECT_FALSE(accounts::GuardarCuenta(s(), "A", cuenta));
     numeradorGeneral(1, 0);
-    host_.expectMessage(ui::MsgIcon::Critical,
-                        "El numerador de cuentas no dio un número de cuenta válido.\r"
-                        "Avise por favor a su Administrador.",
-                        MsgResult::OK, "Mensaje de Error");
+    host_.expectMessage(
+        "El Numerador NUM_PROXIMACUENTA está en 0: daría el número 0, y los números empiezan "
+        "en 1.",
+        MsgResult::OK, "Numerador Agotado");
+    host_.expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", MsgResult::OK, "Atención");
     EXPECT_FALSE(accounts::GuardarCuenta(s(), "A", cuenta));
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
     EXPECT_EQ(cuenta.MAE_CODIGO, 0);
     EXPECT_EQ(cuentas(), 0);
     EXPECT_EQ(agrupaciones(), 0);

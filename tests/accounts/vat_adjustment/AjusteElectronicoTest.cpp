@@ -135,7 +135,12 @@ TEST_P(AjusteVenta, ACaeWhoseSaveFailsIsKeptAndTheRetrySavesWithIt) {
         "DEU_TIPOCONCTACTE, DEU_CONCEPTOCTACTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, "
         "DEU_FECHACBANTE, DEU_CUOTA, DEU_FECHADEUDA) VALUES (1, 1, 10, 1, 'NA', 'AJVTA', 'A', 3, 8, ?, 1, ?)",
         {Value(dia(2, 3, 2024)), Value(dia(2, 3, 2024))});
-    host().expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+    // A row already stored: told once, in the procedure's words, with no internal number.
+    host().expectMessage(
+        ui::MsgIcon::Exclamation,
+        "La cuota 1 del comprobante NA AJVTA A 3-8 del 02/03/2024 ya está en la cuenta corriente "
+        "1-10: su número está repetido.\r\nNo se grabó nada.",
+        ui::MsgResult::OK, "Registro Existente");
     host().expectMessage("AFIP autorizó el comprobante 0003-00000008 con C.A.E. 74123456789012",
                          ui::MsgResult::OK, "Atención");
     aceptar(*f);

@@ -298,13 +298,15 @@ TEST_P(AjusteIvaValoresGrabados, ABranchWithoutEntriesSavesEntryZeroAndNoCodeSid
 
 // Counters that never gave a number give their first one: the branch's entry numerator entry 1, the
 // internal book voucher 1, an electronic sales book advances to 1 while the voucher keeps AFIP's
-// number. An internal book whose first number is stored already says so, and an exhausted one names
-// itself by its type and branch; neither writes anything nor keeps a number drawn.
+// number. An internal book whose first number is stored already says so, and an exhausted one, or one
+// stored below 0, names itself by its type and branch, "No se grabó nada." after it; none writes
+// anything nor keeps a number drawn.
 TEST_P(AjusteIvaValoresGrabados, TheFirstNumberOfEachCounterAndABookThatGivesNone) {
     struct Caso {
         const char* nombre;
         std::function<void()> preparar;
-        const char* mensaje;  // nullptr: saved
+        const char* mensaje;       // nullptr: saved
+        bool nadaGrabado = false;  // its box is followed by "No se grabó nada."
     };
     const Caso casos[] = {
         {"counters that never gave a number",
@@ -324,7 +326,13 @@ TEST_P(AjusteIvaValoresGrabados, TheFirstNumberOfEachCounterAndABookThatGivesNon
          "El comprobante interno 1 de la UEN 1 ya existe"},
         {"an exhausted internal book",
          [&] { admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 100 WHERE TCO_TIPO = 'CT'"); },
-         "El Numerador CT00001 "},
+         "El Numerador CT00001 ", true},
+        {"an internal book stored below 0",
+         [&] { admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = -1 WHERE TCO_TIPO = 'CT'"); },
+         "El Numerador CT00001 está en -1: daría el número 0", true},
+        {"the entry numerator stored below 0",
+         [&] { admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = -5"); },
+         "El Numerador NUMERADOR_ASIENTOS está en -5: daría el número -4", true},
     };
     s().GLO_TipoTalonario = 3;
     s().GLO_CAEComprobante = "74123456789012";
@@ -337,6 +345,9 @@ TEST_P(AjusteIvaValoresGrabados, TheFirstNumberOfEachCounterAndABookThatGivesNon
         a.electronico = true;
         a.numero = "42";
         if (c.mensaje) host().expectMessage(c.mensaje, ui::MsgResult::OK);
+        if (c.nadaGrabado)
+            host().expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK,
+                                 "Atención");
         accounts::AjusteIvaGrabado g;
         std::uint8_t estado = 0;
         EXPECT_EQ(accounts::GrabarAjusteIva(s(), a, g, &estado), c.mensaje == nullptr);
@@ -344,7 +355,8 @@ TEST_P(AjusteIvaValoresGrabados, TheFirstNumberOfEachCounterAndABookThatGivesNon
         if (c.mensaje) {
             EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOM"), terceros);
             EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO"), 0);
-            EXPECT_EQ(contar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_CODIGO = 1"), 50);
+            EXPECT_EQ(contar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_CODIGO = 1"),
+                      std::string(c.nombre) == "the entry numerator stored below 0" ? -5 : 50);
         } else {
             prueba::EsperarValores(
                 *admin,

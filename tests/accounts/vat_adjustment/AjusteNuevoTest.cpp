@@ -421,8 +421,11 @@ TEST_P(AjusteNuevo, AFailedCurrentAccountWriteLeavesNothingAndKeepsTheForm) {
         "DEU_CUOTA, "
         "DEU_FECHADEUDA) VALUES (1, 1, 10, 3, 'CT', 'AJIVA', 'A', 3, 1234, ?, 1, ?)",
         {Value(dia(15, 3, 2024)), Value(dia(15, 3, 2024))});
-    host().expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+    // Told once, in the procedure's words, with no internal number.
+    host().expectMessage("su número está repetido.\r\nNo se grabó nada.", ui::MsgResult::OK,
+                         "Registro Existente");
     aceptar(*f);
+    EXPECT_EQ(host().pendingAnswers(), 0u);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOM"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO"), 0);
     EXPECT_EQ(valor("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'CT'").toInt32(), 100);

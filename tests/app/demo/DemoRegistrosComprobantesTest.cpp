@@ -609,3 +609,12 @@ vouchers::purchase_adjustment::AjusteCompraAGrabar pruebademo::AjusteCompraDeReg
 vouchers::livestock::LiquidacionHaciendaAGrabar pruebademo::HaciendaDeRegistros(data::Session& s) {
     return haciendaDeRegistros(s);
 }
+vouchers::withholding::RetencionAGrabar pruebademo::RetencionDeRegistros(data::Session& s) {
+    return retencionDeRegistros(s);
+}
+accounting::AsientoManualAGrabar pruebademo::AsientoDeRegistros(data::Session& s) {
+    return asientoDeRegistros(s);
+}
+accounts::AjusteIvaAGrabar pruebademo::AjusteIvaDeRegistros(data::Session& s) {
+    return ajusteIvaDeRegistros(s);
+}

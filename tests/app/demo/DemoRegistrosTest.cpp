@@ -9,6 +9,7 @@
 #include "tests/app/demo/Demo.h"
 #include "tests/app/demo/DemoRegistros.h"
 #include "tests/app/demo/DocumentosDemo.h"
+#include "tests/app/demo/RegistrosDemo.h"
 #include "tests/support/FilasEscritas.h"
 #include "treasury/canje/IEMFRMCanjes.h"
 #include "treasury/canje/Registro.h"
@@ -834,3 +835,14 @@ TEST_F(DemoRegistros, FromRecordsAnAdvanceWithAnIncomeTaxBasePostsItsTaxDetailOn
 }
 
 }  // namespace
+
+// The records above for the tests of the postings' shared rules (RegistrosDemo.h).
+treasury::receipt::ReciboAGrabar pruebademo::ReciboDeRegistros(const data::Session& s) {
+    return reciboDeRegistros(s);
+}
+treasury::payment_order::OrdenPagoAGrabar pruebademo::OrdenPagoDeRegistros(const data::Session& s) {
+    return ordenDeRegistros(s);
+}
+treasury::canje::CanjeAGrabar pruebademo::CanjeDeRegistros(data::Session& s) {
+    return canjeDeRegistros(s, facturaCanje(s));
+}

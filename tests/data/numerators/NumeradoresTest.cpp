@@ -29,6 +29,15 @@ namespace {
 const std::string kPedirNumeros =
     "\r\nSolicite mas números a su Administrador y luego reintente.\r\nNo se grabó nada.";
 
+// The box of a book or counter stored at `valor`, below 0, that would give a number below 1.
+std::string menorQueUno(const std::string& numeracion, int valor) {
+    return numeracion + " está en " + std::to_string(valor) + ": daría el número " +
+           std::to_string(valor + 1) +
+           ", y los números empiezan en 1.\r\nAvise por favor a su Administrador para que lo corrija.\r\nNo "
+           "se "
+           "grabó nada.";
+}
+
 const data::CondicionNumerador kAsientos{{"SUN_CODIGO", Value(std::int16_t{1})},
                                          {"SUN_NUMERADOR", Value("NUMERADOR_ASIENTOS")}};
 
@@ -86,6 +95,48 @@ TEST_P(Numeradores, ALimitEqualToTheNumberIsAcceptedOneBelowIsExhausted) {
               "Solicite mas números a su Administrador y luego reintente.\r\n"
               "TABLA=IESUCURSALESNUM\r\nCLAVE=NUMERADOR_ASIENTOS\r\nCAMPO=SUN_VALOR");
     EXPECT_EQ(valor(), 42);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
+}
+
+// A counter stored below what gives 1 gives no number, limit or not, inside a save and outside one: the
+// box naming it, as at its final number, no question (only its correction helps), and the counter as it
+// was.
+TEST_P(Numeradores, ANumeratorThatWouldGiveANumberBelowOneIsRefusedNamingIt) {
+    auto ana = estacion("ANA", "PC-ANA");
+    struct Caso {
+        const char* nombre;
+        const char* asignaciones;
+        bool post;
+        int valor, numero;
+    } casos[] = {
+        {"at -5", "SUN_VALOR = -5", false, -5, -4},
+        {"at -1", "SUN_VALOR = -1", false, -1, 0},
+        {"at -1 under a limit", "SUN_VALOR = -1, SUN_TOPE = 100", false, -1, 0},
+        {"at 0, post-increment", "SUN_VALOR = 0", true, 0, 0},
+        {"at -3, post-increment", "SUN_VALOR = -3", true, -3, -3},
+    };
+    for (const Caso& c : casos)
+        for (bool enGrabacion : {false, true}) {
+            SCOPED_TRACE(std::string(c.nombre) + (enGrabacion ? " inside a save" : " outside a save"));
+            fijar("SUN_TOPE = NULL");
+            fijar(c.asignaciones);
+            ana->host.expectMessage(
+                ui::MsgIcon::Exclamation,
+                "El Numerador NUMERADOR_ASIENTOS está en " + std::to_string(c.valor) + ": daría el número " +
+                    std::to_string(c.numero) +
+                    ", y los números empiezan en 1.\r\nAvise por favor a su Administrador "
+                    "para que corrija el numerador.\r\nTABLA=IESUCURSALESNUM\r\n"
+                    "CLAVE=NUMERADOR_ASIENTOS\r\nCAMPO=SUN_VALOR",
+                MsgResult::OK, "Numerador Agotado");
+            {
+                std::optional<db::Transaction> grabacion;
+                if (enGrabacion) grabacion.emplace(*ana->s->Graba_conexion);
+                EXPECT_EQ(tomar(*ana, "SUN_TOPE", c.post), -1);
+                if (grabacion) grabacion->commit();
+            }
+            EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+            EXPECT_EQ(valor(), c.valor);
+        }
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
 }
 
@@ -592,6 +643,10 @@ TEST_P(ProximosNumeros, ABookWithoutANumberLeftSaysWhichBookAndWritesNothing) {
          "No existe el talonario de comprobantes FC de la sucursal 3, letra C.\r\nAvise por favor a su "
          "Administrador para que lo dé de alta.\r\nNo se grabó nada.",
          "Talonario Inexistente"},
+        {"stored below 0", -1, std::nullopt, "A",
+         menorQueUno("El talonario de comprobantes FC de la sucursal 3, letra A", -1), "Numerador Agotado"},
+        {"stored below 0 under its final number", -5, 100, "A",
+         menorQueUno("El talonario de comprobantes FC de la sucursal 3, letra A", -5), "Numerador Agotado"},
     };
     enum class Forma { Rdo, AdoEnGrabacion, Ado };
     for (const Caso& c : casos) {
@@ -647,6 +702,9 @@ TEST_P(ProximosNumeros, ASettlementCounterWithoutANumberLeftSaysWhichAndWritesNo
          kAgotado + "2147483647, el más alto que admite." + kPedirNumeros},
         {"at the highest number, its limit above", 2147483647, 0,
          kAgotado + "2147483647, el más alto que admite." + kPedirNumeros},
+        {"stored below 0", -1, std::nullopt, menorQueUno("El numerador de liquidaciones de la UEN 1", -1)},
+        {"stored below 0 under its limit", -3, 9,
+         menorQueUno("El numerador de liquidaciones de la UEN 1", -3)},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

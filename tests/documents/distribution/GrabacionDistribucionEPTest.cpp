@@ -129,13 +129,14 @@ TEST_P(DistribucionEP, ReleasedLinesWriteNothing) {
 }
 
 // Any step that fails raises under its routine's box, so the document's save writes nothing: a
-// missing farm account, a procedure answering a number, a voucher book that gives no number.
+// missing farm account, a procedure answering a number; a voucher book that gives no number has said
+// which, why and that nothing was saved, and raises with no box of any level.
 TEST_P(DistribucionEP, AFailedStepRaisesAndTheSaveWritesNothing) {
     struct Caso {
         const char* nombre;
         const char* procedimiento;  // answers 547; nullptr: the fault is in the data
         const char* caja;
-        int cajas;  // one per level, and the numbering's own save box
+        int cajas;  // one per level; the book's own box alone
     } casos[] = {
         {"missing farm account", nullptr, "MFRMFacturaVarios_GrabarCabezaDistExpPropia_Numero: ", 3},
         {"header", "ALTA_FACTURAVENTACABEZA", "MFRMFacturaVarios_GrabarCabezaDistExpPropia_Numero: 547", 3},
@@ -143,8 +144,8 @@ TEST_P(DistribucionEP, AFailedStepRaisesAndTheSaveWritesNothing) {
         {"distribution row", "Alta_ComprobantesTercerosEP",
          "MFRMFacturaVarios_GrabarDetalleDistExpPropia_Numero: 547", 3},
         {"audit", "Nove_Auditoria", "MFRMFacturaVarios_AuditoriaEP_Numero: 547", 3},
-        {"voucher number", "GETS_PROX_NRO_TIPOCOMPR", "MFRMFacturaVarios_GrabarCabezaDistExpPropia_Numero: 3",
-         4}};
+        {"voucher number", "GETS_PROX_NRO_TIPOCOMPR",
+         "No se pudo obtener el próximo número del talonario de comprobantes", 1}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         std::unique_ptr<prueba::CatalogoConFalla> falla;
@@ -167,7 +168,7 @@ TEST_P(DistribucionEP, AFailedStepRaisesAndTheSaveWritesNothing) {
             return false;
         };
         EXPECT_TRUE(mostroAhora(c.caja));
-        EXPECT_TRUE(mostroAhora("MFRMFacturaVarios_GrabarDistribucion_Numero: "));
+        EXPECT_EQ(mostroAhora("MFRMFacturaVarios_GrabarDistribucion_Numero: "), c.cajas > 1);
         for (const char* tabla :
              {"FACTURAVENTACABEZA", "FACTURAVENTARENGLON", "IETERCEROSCOMEP", "IECTBASIENTO"})
             EXPECT_EQ(contar(std::string("SELECT COUNT(*) FROM ") + tabla), 0) << tabla;

@@ -298,10 +298,10 @@ TEST_P(AplicacionInsumos, APreNumberedBookWithoutNumbersFailsTheSave) {
     pendiente({1, 30, "S", "RG", 501, 11});
     pendiente({1, -30, "D", "FA", 601, 12});
     abrir("A", [&](MFRMAplicacionInsumos& f) {
-        // The book says it has none, naming itself; the save stops under its step.
+        // The book says it has none, naming itself, and that nothing was saved; the save stops with
+        // nothing more.
         host_.expectMessage("El talonario de comprobantes AI de la sucursal", ui::MsgResult::OK,
                             "Numerador Agotado");
-        host_.expectMessage(std::string(kGrabar) + "GrabarAltaCabeza", ui::MsgResult::OK);
         f.SCMDGrabar_Click();
         EXPECT_TRUE(f.isVisible());
         host_.expectMessage("descartar", ui::MsgResult::Yes);

@@ -427,13 +427,17 @@ TEST_P(GrabacionFacturaBancos, WithoutAVoucherCodeTheBankLineIsOfTypeMB) {
 
 // A failure leaves nothing and keeps the voucher typed with the key 0 and 0: the register's certificate
 // numerator missing after every other write, a tax without its model line, the entry numerator at its
-// limit (no order taken), the "CT" book missing (the entry number given back).
+// limit (no order taken), stored below 0 or held by another station whose lock the user gives up on,
+// the "CT" book missing (the entry number given back). A numerator's refusal is its box and nothing
+// more than "No se grabó nada.".
 TEST_P(GrabacionFacturaBancos, AFailedSaveLeavesNothingAndKeepsTheVoucher) {
+    const std::string kNadaGrabado = "No se grabó nada.";
     const struct {
         const char* nombre;
         const char* preparar;
         const char* mensaje;
-        int mensajes;  // the numerator's box and the save's
+        int mensajes;                                 // the numerator's box and the save's
+        ui::MsgResult respuesta = ui::MsgResult::OK;  // to the first
     } casos[] = {
         {"sin certificados", "DELETE FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_CERTIFICADOS'",
          "NUMERADOR_CERTIFICADOS", 2},
@@ -441,8 +445,19 @@ TEST_P(GrabacionFacturaBancos, AFailedSaveLeavesNothingAndKeepsTheVoucher) {
          "", 1},
         {"asientos agotados",
          "UPDATE IESUCURSALESNUM SET SUN_TOPE = 50 WHERE SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'",
-         "supera el límite", 1},
-        {"sin libro", "DELETE FROM IETCOMPROBSUC", "Numerador Inexistente", 1},
+         "supera el límite", 2},
+        {"asientos bajo cero",
+         "UPDATE IESUCURSALESNUM SET SUN_VALOR = -1 WHERE SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'",
+         "El Numerador NUMERADOR_ASIENTOS está en -1: daría el número 0", 2},
+        {"asientos tomados por otra estación",
+         "INSERT INTO IEBLOQUEOS (BLO_BASE, BLO_TABLA, BLO_CLAVE, BLO_USUARIO, BLO_MAQUINA, BLO_TAREA) "
+         "VALUES "
+         "('BASE_DE_DATOS', 'IESUCURSALESNUM', 'NUMERADOR_ASIENTOS', 'ROSA', 'PC-ROSA', 'Numeración de un "
+         "Asiento')",
+         "El Recurso se encuentra momentáneamente Bloqueado por la Red", 2,
+         // On SQLite, whose save holds the file, the box comes when the save has ended: nothing to answer.
+         isSqlite() ? ui::MsgResult::OK : ui::MsgResult::Cancel},
+        {"sin libro", "DELETE FROM IETCOMPROBSUC", "Numerador Inexistente", 2},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -452,10 +467,13 @@ TEST_P(GrabacionFacturaBancos, AFailedSaveLeavesNothingAndKeepsTheVoucher) {
             f.Fdblivapercep.setValue("3");
             total(f);
             const std::size_t vistos = host().messages().size();
-            for (int i = 0; i < c.mensajes; ++i) host().answer(ui::MsgResult::OK);
+            host().answer(c.respuesta);
+            if (c.mensajes > 1)
+                host().expectMessage(ui::MsgIcon::Exclamation, kNadaGrabado, ui::MsgResult::OK);
             EXPECT_EQ(f.GrabarForm(), documents::ResultadoGrabacion::Fallido);
             EXPECT_EQ(host().pendingAnswers(), 0u);
             ASSERT_GT(host().messages().size(), vistos);
+            EXPECT_EQ(host().messages().size(), vistos + static_cast<std::size_t>(c.mensajes));
             EXPECT_NE(host().messages()[vistos].box.text.find(c.mensaje), std::string::npos)
                 << host().messages()[vistos].box.text;
             EXPECT_EQ(f.GI_Cla_CAR_SUCURSAL, 0);
@@ -466,8 +484,11 @@ TEST_P(GrabacionFacturaBancos, AFailedSaveLeavesNothingAndKeepsTheVoucher) {
             f.clickControl(f.ScmdSalir);
         });
         EXPECT_EQ(escrito(), 0);
-        EXPECT_EQ(numerador("NUMERADOR_ASIENTOS"), 50);
+        admin->execute("DELETE FROM IEBLOQUEOS WHERE BLO_USUARIO = 'ROSA'");
+        EXPECT_EQ(numerador("NUMERADOR_ASIENTOS"), std::string(c.nombre) == "asientos bajo cero" ? -1 : 50);
         EXPECT_EQ(cuantas("IEBLOQUEOS"), 0);
+        admin->execute(
+            "UPDATE IESUCURSALESNUM SET SUN_VALOR = 50 WHERE SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'");
         admin->execute("DELETE FROM IETCOMPROBSUC");
         admin->execute(
             "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "

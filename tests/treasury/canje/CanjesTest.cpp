@@ -229,6 +229,8 @@ TEST_P(Canjes, TheSaveButtonTakesTwoStepsAndResetsOnlyASavedCanje) {
             f.FtxtReferencia.setText("Sin grabar");
             canjeValido(f);
             host().expectMessage("Numerador Inexistente", ui::MsgResult::OK);
+            host().expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK,
+                                 "Atención");
             f.clickControl(f.ScmdGrabar);
             EXPECT_EQ(f.FtxtReferencia.text(), "Sin grabar");
             f.clickControl(f.ScmdSalir);

@@ -150,7 +150,11 @@ TEST_P(DetalleGrabacionCanje, ARowThatCannotBeWrittenStopsTheWriter) {
         SCOPED_TRACE(c.nombre);
         admin->execute("DELETE FROM IESUCURSALESNUM");
         if (c.numerador) notas(40);
-        if (!c.numerador) host().expectMessage("Numerador Inexistente", ui::MsgResult::OK);
+        if (!c.numerador) {
+            host().expectMessage("Numerador Inexistente", ui::MsgResult::OK);
+            host().expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK,
+                                 "Atención");
+        }
         escribir([&](IEMFRMCanjes& f) { fila(f.SsprDCCtaCte, 1, c.celdas); },
                  [&](IEMFRMCanjes& f) {
                      try {

@@ -104,6 +104,10 @@ TEST_P(GrabarCanje, AFailedSaveWritesNothingAndKeepsTheTypedCanje) {
         numerador("NUMERADOR_CARATULAS", 100);
         if (c.asientos) numerador("NUMERADOR_ASIENTOS", 50);
         host().expectMessage(c.mensaje, ui::MsgResult::OK);
+        // A numerator's refusal: its box, then nothing more than "No se grabó nada.".
+        if (!c.asientos)
+            host().expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK,
+                                 "Atención");
         grabar(c.preparar, [&](IEMFRMCanjes& f) {
             EXPECT_EQ(f.FintCaratula.value(), "");
             EXPECT_EQ(f.GL_Cla_CAR_CARATULA, 123);

@@ -136,6 +136,10 @@ TEST_P(GrabarValoresCanje, AnOwnChequeThatCannotBeNumberedStopsTheSave) {
         const std::int32_t antes =
             admin->scalar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'FC'").toInt32();
         host().expectMessage(c.mensaje, ui::MsgResult::OK, c.titulo);
+        // The chequebook's refusal is followed by "No se grabó nada.".
+        if (std::string(c.nombre) == "exhausted")
+            host().expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK,
+                                 "Atención");
         canje([&](IEMFRMCanjes& f) { filas(f.SsprValoresEgr, {chequePropio()}); },
               [&](IEMFRMCanjes& f) { EXPECT_EQ(enTransaccion([&] { f.GenerarNroCheques(); }), 1); });
         EXPECT_EQ(host().pendingAnswers(), 0u);
@@ -231,6 +235,7 @@ TEST_P(GrabarValoresCanje, TheCertificatesPartyBranchAndBook) {
     admin->execute("DELETE FROM IECARATULASIMPDET");
     admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 999999 WHERE TCO_TIPO = 'RB'");
     host().expectMessage("supera el límite asignado", ui::MsgResult::OK, "Numerador Agotado");
+    host().expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK, "Atención");
     canje([&](IEMFRMCanjes& f) { filas(f.SsprRetenciones, {aplicada}); },
           [&](IEMFRMCanjes& f) { EXPECT_EQ(enTransaccion([&] { f.SsprRetenciones_GrabarDetalle(); }), 3); });
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IETIPOSENTRETEN"), 0);

@@ -118,10 +118,12 @@ class ValoresCanje : public Canjes {
     // Runs `escribir` in a transaction of its own; the error number it raised, 0 when it went through.
     int enTransaccion(const std::function<void()>& escribir) {
         try {
-            data::GrabarEnTransaccionPropia(s(), [&] {
-                escribir();
-                return true;
-            });
+            // A refusal its box told ends the save desisted, its number kept as the last error's.
+            if (data::GrabarEnTransaccionPropia(s(), [&] {
+                    escribir();
+                    return true;
+                }) == data::FinGrabacion::Desistida)
+                return s().Err.Number;
         } catch (const config::ErrorEjecucion& e) {
             return e.numero();
         } catch (const std::exception& e) {

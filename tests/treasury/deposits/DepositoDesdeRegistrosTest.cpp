@@ -5,6 +5,7 @@
 // both engines.
 #include "platform/db/Catalogue.h"
 #include "tests/support/CatalogoConFalla.h"
+#include "tests/support/Estacion.h"
 #include "tests/support/FilasEscritas.h"
 #include "tests/treasury/deposits/Grabaciones.h"
 #include "treasury/library/ListadoCaratula.h"
@@ -196,6 +197,50 @@ TEST_P(DepositoDesdeRegistros, AFailingStepFromRecordsRollsEverythingBack) {
     EXPECT_EQ(numerados, 1);
     nadaEscrito();
     EXPECT_EQ(bloqueos("IEBANCOSCTACTE"), 0);
+}
+
+// A numerator that gives no number (the entry numerator held by another station and given up on in its
+// lock box, the carátula numerator stored below 0): its box, then nothing more than "No se grabó nada.",
+// never the save's error box; nothing written, the numbers and the slip's lock given back.
+TEST_P(DepositoDesdeRegistros, ARefusingNumeratorEndsTheSaveWithNothingMoreThanNothingSaved) {
+    const struct {
+        const char* nombre;
+        const char* preparar;
+        const char* deshacer;
+        const char* aviso;
+        const char* titulo;
+        ui::MsgResult respuesta;
+    } casos[] = {
+        {"the entry numerator held by another station",
+         "INSERT INTO IEBLOQUEOS (BLO_BASE, BLO_TABLA, BLO_CLAVE, BLO_USUARIO, BLO_MAQUINA, BLO_TAREA) "
+         "VALUES "
+         "('BASE_DE_DATOS', 'IESUCURSALESNUM', 'NUMERADOR_ASIENTOS', 'ROSA', 'PC-ROSA', 'Numeración de un "
+         "Asiento')",
+         "DELETE FROM IEBLOQUEOS WHERE BLO_USUARIO = 'ROSA'",
+         "El Recurso se encuentra momentáneamente Bloqueado por la Red", prueba::kCajaBloqueo,
+         // A SQLite save holds the file: the box comes once it has ended, with nothing to answer.
+         isSqlite() ? ui::MsgResult::OK : ui::MsgResult::Cancel},
+        {"the carátula numerator stored below 0",
+         "UPDATE IESUCURSALESNUM SET SUN_VALOR = -1 WHERE SUN_NUMERADOR = 'NUMERADOR_CARATULAS'",
+         "UPDATE IESUCURSALESNUM SET SUN_VALOR = 1233 WHERE SUN_NUMERADOR = 'NUMERADOR_CARATULAS'",
+         "El Numerador NUMERADOR_CARATULAS está en -1: daría el número 0", "Numerador Agotado",
+         ui::MsgResult::OK},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute(c.preparar);
+        host().expectMessage(c.aviso, c.respuesta, c.titulo);
+        host().expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK, "Atención");
+        DepositoAGrabar d = registros();
+        documents::NumerosCaratula n;
+        std::uint8_t estado = 0;
+        EXPECT_EQ(treasury::deposits::GrabarDeposito(s(), d, n, estado), FinDeposito::NoGrabado);
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+        EXPECT_EQ(estado, 0);
+        admin->execute(c.deshacer);
+        nadaEscrito();
+        EXPECT_EQ(bloqueos("IEBANCOSCTACTE"), 0);
+    }
 }
 
 // A deposit saved and then deleted from records, with no form: the carátula marked deleted, its movements

@@ -63,10 +63,12 @@ class ContabilidadVariosOrdenPago : public OrdenesPago {
         f.FintUenOrdenPago.setValue("1");
         f.FmskFechaIngreso.setValue("02/12/2024");
         try {
-            data::GrabarEnTransaccionPropia(s(), [&] {
-                escritor();
-                return true;
-            });
+            // A refusal its box told ends the save desisted, its number kept as the last error's.
+            if (data::GrabarEnTransaccionPropia(s(), [&] {
+                    escritor();
+                    return true;
+                }) == data::FinGrabacion::Desistida)
+                return s().Err.Number;
         } catch (const config::ErrorEjecucion& e) {
             return e.numero();
         } catch (const std::exception&) {
@@ -187,7 +189,11 @@ TEST_P(ContabilidadVariosOrdenPago, ARowNamingNothingOrABankLineWithoutNumberFai
         abrir(1, [&](IEMFRMOrdenesPago& f) {
             FilaGrilla(f.SsprDCContabilidad, 1, {{1, "075"}, {17, "H"}, {21, "10"}});
             FilaGrilla(f.SsprDCContabilidad, 2, c.fila);
-            if (c.error == 3) host().answer(ui::MsgResult::OK);  // the numerator's own message
+            if (c.error == 3) {
+                host().answer(ui::MsgResult::OK);  // the numerator's own message
+                host().expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK,
+                                     "Atención");
+            }
             EXPECT_EQ(grabar(f, [&] { f.SsprDCContabilidad_GrabarDetalle(); }), c.error);
             f.clickControl(f.SCMDSalir);
         });

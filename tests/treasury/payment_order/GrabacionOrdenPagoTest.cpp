@@ -360,7 +360,11 @@ TEST_P(GrabacionOrdenPago, TheNumbersOfABranchWithoutEntriesOrARefusingNumerator
         SCOPED_TRACE(c.nombre);
         admin->execute(c.preparar);
         const std::vector<int> antes = huella();
-        if (!c.grabada) host().answer(ui::MsgResult::OK);
+        if (!c.grabada) {
+            host().expectMessage("supera el límite asignado", ui::MsgResult::OK, "Numerador Agotado");
+            host().expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK,
+                                 "Atención");
+        }
         OrdenPagoAGrabar o = orden();
         bool numerada = false;
         o.numerados = [&](const NumerosCaratula&) { numerada = true; };
@@ -372,8 +376,7 @@ TEST_P(GrabacionOrdenPago, TheNumbersOfABranchWithoutEntriesOrARefusingNumerator
             EXPECT_EQ(valorNumerador("NUMERADOR_ASIENTOS"), 50);
             EXPECT_EQ(admin->scalar("SELECT CAR_ASIENTOINGRESO FROM IECARATULAS").toInt32(), 0);
         } else {
-            ASSERT_NE(host().lastMessage(), nullptr);
-            EXPECT_EQ(host().lastMessage()->title, "Numerador Agotado");
+            EXPECT_EQ(host().pendingAnswers(), 0u);
             EXPECT_EQ(n.asiento, c.asiento);
             EXPECT_EQ(huella(), antes);
             EXPECT_EQ(valorNumerador("NUMERADOR_CARATULAS"), 151) << "the carátula number is not consumed";

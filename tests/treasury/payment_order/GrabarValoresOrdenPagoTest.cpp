@@ -113,10 +113,12 @@ class GrabarValoresOrdenPago : public OrdenesPago {
     int enTransaccion(const std::function<void()>& escribir) {
         int numero = 0;
         try {
-            data::GrabarEnTransaccionPropia(s(), [&] {
-                escribir();
-                return true;
-            });
+            // A refusal its box told ends the save desisted, its number kept as the last error's.
+            if (data::GrabarEnTransaccionPropia(s(), [&] {
+                    escribir();
+                    return true;
+                }) == data::FinGrabacion::Desistida)
+                numero = s().Err.Number;
         } catch (const config::ErrorEjecucion& e) {
             numero = e.numero();
         } catch (const std::exception&) {
@@ -173,6 +175,7 @@ TEST_P(GrabarValoresOrdenPago, TheOwnChequesAreNumberedFromTheirChequebooks) {
         EXPECT_EQ(g.value(1, 5), "349");
         filas(g, {chequePropio("234/2")});
         host().expectMessage("supera el límite asignado", ui::MsgResult::OK, "Numerador Agotado");
+        host().expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK, "Atención");
         EXPECT_EQ(enTransaccion([&] { f.GenerarNroCheques(); }), 1);
         EXPECT_EQ(proximo(13), 350);
 
@@ -205,7 +208,11 @@ TEST_P(GrabarValoresOrdenPago, TheOwnChequesAreNumberedFromTheirChequebooks) {
                 host().expectMessage(
                     "Numeración de cheques Propios\r\nYa existe el cheque del Banco:7 - Numero:202",
                     ui::MsgResult::OK);
-            if (k.aviso) host().expectMessage(k.aviso, ui::MsgResult::OK);
+            if (k.aviso) {
+                host().expectMessage(k.aviso, ui::MsgResult::OK);
+                host().expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK,
+                                     "Atención");
+            }
             EXPECT_EQ(enTransaccion([&] { f.GenerarNroCheques(); }), k.error);
             EXPECT_EQ(g.value(1, 5), "") << "no number";
             EXPECT_EQ(proximo(12), 202) << "the chequebook went back with the rollback";
@@ -272,6 +279,7 @@ TEST_P(GrabarValoresOrdenPago, TheOwnChequesOfTheRecordsAreNumberedAsTheGridsAre
         o.valores = {documents::FilaValor{}};
         for (const auto& [c, v] : sinNumero) o.valores[0].celdas[static_cast<std::size_t>(c)] = v;
         host().expectMessage("Numerador Inexistente", ui::MsgResult::OK);
+        host().expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK, "Atención");
         EXPECT_EQ(enTransaccion([&] { po::GenerarNroCheques(s(), o); }), 1);
         EXPECT_TRUE(mostrados.empty());
         EXPECT_EQ(o.valores[0].celdas[5], "");
@@ -415,6 +423,7 @@ TEST_P(GrabarValoresOrdenPago, AnExhaustedCertificateBookFailsTheWithholdings) {
                                    {colret::RetAplicada, "3"}}});
         preparar(f);
         host().expectMessage("supera el límite asignado", ui::MsgResult::OK, "Numerador Agotado");
+        host().expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK, "Atención");
         EXPECT_EQ(enTransaccion([&] { f.SsprRetenciones_GrabarDetalle(); }), 3);
         f.clickControl(f.SCMDSalir);
     });

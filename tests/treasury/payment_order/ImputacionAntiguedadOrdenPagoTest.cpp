@@ -388,10 +388,14 @@ TEST_P(DCCtaCteOrdenPago, NoTabNoNumberAndAnExhaustedCounterFails) {
     abrir(1, [&](IEMFRMOrdenesPago& f) {
         notas(f, {{"011004", "ND05", "", "D", "150"}});
         host().expectMessage("supera el límite asignado", ui::MsgResult::OK, "Numerador Agotado");
-        EXPECT_ANY_THROW(data::GrabarEnTransaccionPropia(s(), [&] {
-            f.SsprDCCtaCte_GrabarDetalle();
-            return true;
-        }));
+        host().expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK, "Atención");
+        // A refusal its box told ends the save with nothing written and no box of the save's.
+        EXPECT_EQ(data::GrabarEnTransaccionPropia(s(),
+                                                  [&] {
+                                                      f.SsprDCCtaCte_GrabarDetalle();
+                                                      return true;
+                                                  }),
+                  data::FinGrabacion::Desistida);
         f.clickControl(f.SCMDSalir);
     });
     EXPECT_EQ(host().pendingAnswers(), 0u);

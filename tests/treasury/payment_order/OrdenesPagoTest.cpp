@@ -215,6 +215,8 @@ TEST_P(OrdenesPago, TheSaveButtonGoesToTheTotalsAndAsksForTheImputationByAge) {
             f.FdblTotalesDCCtaCteCredito.setValue(c.credito);
             EXPECT_EQ(f.SCMDGrabar.caption(), "Grabar");
             host().expectMessage("Numerador Inexistente", ui::MsgResult::OK);
+            host().expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK,
+                                 "Atención");
             f.clickControl(f.SCMDGrabar);
             EXPECT_EQ(f.FtxtReferencia.text(), "Pago de fletes");
             EXPECT_EQ(f.FintCaratula.value(), "");

@@ -339,14 +339,13 @@ TEST_P(DetalleGrabacionRecibo, AFailingWriterRollsTheWholeReceiptBack) {
         const char* nombre;
         const char* preparar;       // a numerator or book removed
         const char* procedimiento;  // one that answers 547
-        const char* mensaje;
+        const char* mensaje;        // "": the numerator's box, then nothing more than "No se grabó nada."
     } casos[] = {
         {"note numerator", "DELETE FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_DEBCRE_CUENTAS'", "",
-         "SsprDCCtaCte_GrabarDetalle_Numero: 3"},
+         ""},
         {"certificate id", "DELETE FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_CERTIFICADOS'", "",
-         "SsprRetenciones_GrabarDetalle_Numero: 3"},
-        {"certificate book", "DELETE FROM IETCOMPROBSUC WHERE TCO_TIPO = 'RB'", "",
-         "SsprRetenciones_GrabarDetalle_Numero: 3"},
+         ""},
+        {"certificate book", "DELETE FROM IETCOMPROBSUC WHERE TCO_TIPO = 'RB'", "", ""},
         {"line", "", "Alta_DetalleImputacionCaratula", "SsprCtaCte_GrabarDetalle_Numero: 547"},
         {"copy", "", "Alta_Lst_DetCaratulas", "SsprCtaCte_GrabarDetalle_Numero: 547"},
         {"register", "", "ALTA_RETENCIONESMENSUALES", "SsprRetenciones_GrabarDetalle_Numero: 547"},
@@ -365,8 +364,13 @@ TEST_P(DetalleGrabacionRecibo, AFailingWriterRollsTheWholeReceiptBack) {
             const db::Catalogue* propio = s().Catalogo;
             if (*c.procedimiento) s().Catalogo = falla.get();
             if (*c.preparar) host().answer(ui::MsgResult::OK);  // the numerator's own message
-            host().expectMessage(c.mensaje, ui::MsgResult::OK);
-            host().expectMessage("IEMFRMRecibos_GrabarForm_Numero: ", ui::MsgResult::OK);
+            if (*c.mensaje) {
+                host().expectMessage(c.mensaje, ui::MsgResult::OK);
+                host().expectMessage("IEMFRMRecibos_GrabarForm_Numero: ", ui::MsgResult::OK);
+            } else {
+                host().expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK,
+                                     "Atención");
+            }
             EXPECT_EQ(f.GrabarForm(), ResultadoGrabacion::Fallido);
             s().Catalogo = propio;
             EXPECT_EQ(f.SsprDCCtaCte.text(1, 1), "0") << "the note's number went back";
@@ -544,6 +548,7 @@ TEST_P(DetalleGrabacionRecibo, TheLedgerLinesAndTheirBankMovements) {
         f.FintUenRecibo.setValue("1");
         FilaGrilla(f.SsprDCContabilidad, 1, {{4, prueba::tipeada5(11)}, {10, "B"}, {17, "D"}, {21, "100"}});
         host().answer(ui::MsgResult::OK);  // the numerator's own message
+        host().expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK, "Atención");
         data::TransaccionGrabacion t(s());
         f.GL_Cla_CAR_CARATULA = 102;
         try {
@@ -638,15 +643,25 @@ TEST_P(DetalleGrabacionRecibo, AChequeRegisteredAlreadyRollsTheReceiptBack) {
         const char* nombre;
         const char* numero;
         const char* emisor;
-    } casos[] = {{"registered", "40021", "11"}, {"issuer", "50000", "BNA"}};
+        // A cheque already registered is told once, in the program's words; the other the step's box
+        // and the save's.
+        bool registrado;
+    } casos[] = {{"registered", "40021", "11", true}, {"issuer", "50000", "BNA", false}};
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
         nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
             FilaGrilla(f.SsprValores, 1, {{1, "1"}, {25, "10"}});
             FilaGrilla(f.SsprValores, 2,
                        {{1, "2"}, {5, k.numero}, {6, k.emisor}, {13, "0"}, {14, "0"}, {25, "50"}});
-            host().expectMessage("SsprValores_GrabarDetalle_Numero: ", ui::MsgResult::OK);
-            host().expectMessage("IEMFRMRecibos_GrabarForm_Numero: ", ui::MsgResult::OK);
+            if (k.registrado) {
+                host().expectMessage(
+                    ui::MsgIcon::Exclamation,
+                    "El documento 40021 del emisor 11 ya está registrado.\r\nNo se grabó nada.",
+                    ui::MsgResult::OK, "Registro Existente");
+            } else {
+                host().expectMessage("SsprValores_GrabarDetalle_Numero: ", ui::MsgResult::OK);
+                host().expectMessage("IEMFRMRecibos_GrabarForm_Numero: ", ui::MsgResult::OK);
+            }
             EXPECT_EQ(f.GrabarForm(), ResultadoGrabacion::Fallido);
         });
         EXPECT_EQ(host().pendingAnswers(), 0u);
@@ -736,8 +751,9 @@ TEST_P(DetalleGrabacionRecibo, ANoteNumberGivenAgainRefusesTheReceiptNamingTheNo
         "número "
         "está repetido.";
     nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
-        host().expectMessage(repetida, ui::MsgResult::OK);
-        host().expectMessage("IEMFRMRecibos_GrabarForm_Numero: ", ui::MsgResult::OK);
+        // Told once, in the procedure's words, that nothing was saved: no internal number, no second box.
+        host().expectMessage(ui::MsgIcon::Exclamation, repetida + "\r\nNo se grabó nada.", ui::MsgResult::OK,
+                             "Registro Existente");
         EXPECT_EQ(recibo(f), ResultadoGrabacion::Fallido);
         EXPECT_EQ(f.SsprDCCtaCte.value(1, 16), "10") << "the form keeps what was typed";
     });

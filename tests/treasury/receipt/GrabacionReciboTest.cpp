@@ -199,7 +199,9 @@ TEST_P(GrabacionRecibo, ARefusingNumeratorWritesNothingAndGivesTheNumbersBack) {
         admin->execute(c.preparar);
         const std::vector<int> antes = {contar("SELECT COUNT(*) FROM IECARATULAS"),
                                         contar("SELECT COUNT(*) FROM AUDITORIA")};
+        // The numerator's box, then nothing more than "No se grabó nada.".
         host().answer(ui::MsgResult::OK);
+        host().expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK, "Atención");
         ReciboAGrabar r = recibo();
         bool numerado = false;
         r.numerados = [&](const NumerosRecibo&) { numerado = true; };
@@ -241,11 +243,11 @@ TEST_P(GrabacionRecibo, ABookAtItsLimitGivesTheLimitThenRefuses) {
     EXPECT_EQ(grabado().recibo, 318);
     NumerosRecibo n;
     const std::vector<int> antes = huella();
-    host().answer(ui::MsgResult::OK);
+    host().expectMessage("supera el límite asignado", ui::MsgResult::OK, "Numerador Agotado");
+    host().expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK, "Atención");
     ReciboAGrabar otro = recibo();
     EXPECT_FALSE(grabar(otro, n));
-    ASSERT_NE(host().lastMessage(), nullptr);
-    EXPECT_EQ(host().lastMessage()->title, "Numerador Agotado");
+    EXPECT_EQ(host().pendingAnswers(), 0u);
     EXPECT_EQ(huella(), antes);
     admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 400");
     EXPECT_EQ(grabado().recibo, 319);
@@ -286,6 +288,8 @@ TEST_P(GrabacionRecibo, AFailureAnywhereRollsTheWholeSaveBack) {
             k.imputacion.esConcepto = true;
             r.contables.push_back(k);
             host().answer(ui::MsgResult::OK);
+            host().expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK,
+                                 "Atención");
         }
         // A withholding's register row finds no certificate numerator at its branch (which it says).
         if (paso == "SsprRetenciones_GrabarDetalle") {
@@ -295,6 +299,8 @@ TEST_P(GrabacionRecibo, AFailureAnywhereRollsTheWholeSaveBack) {
             r.retenciones.filas.push_back(k);
             r.retenciones.sujeto.paso = "SsprRetenciones_GrabarDetalle";
             host().answer(ui::MsgResult::OK);
+            host().expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK,
+                                 "Atención");
         }
         // A value whose bank cell holds no number cannot be copied.
         if (paso == "SsprValores_GrabarDetalle") {
@@ -312,6 +318,8 @@ TEST_P(GrabacionRecibo, AFailureAnywhereRollsTheWholeSaveBack) {
         if (paso == "SsprDCCtaCte_GrabarDetalle") {
             r.lineas.dcCtaCte.push_back({});
             host().answer(ui::MsgResult::OK);
+            host().expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK,
+                                 "Atención");
         }
         // A note of a foreign receipt at rate 0 cannot be posted (its tab not saved).
         if (paso == "IEMFRMRecibos_ActCtasCtes") {

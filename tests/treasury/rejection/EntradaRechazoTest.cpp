@@ -291,8 +291,10 @@ TEST_P(EntradaRechazo, TheSaveButtonCycle) {
         f.clickControl(f.ScmdGrabar);
         EXPECT_EQ(f.Stabsolapas.tab(), tab::Totales - 1);
         EXPECT_EQ(f.ScmdGrabar.caption(), "Grabar");
-        // The branch has no carátula numerator: the save ends with its message and keeps the form.
+        // The branch has no carátula numerator: the save ends with its message, then nothing more than
+        // "No se grabó nada.", and keeps the form.
         host().expectMessage("Numerador Inexistente", ui::MsgResult::OK, "Mensaje de Error");
+        host().expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK, "Atención");
         f.clickControl(f.ScmdGrabar);
         EXPECT_EQ(f.FtxtCheque.text(), "1001");
         EXPECT_FALSE(f.ClaveBloqueoDocumento.empty());

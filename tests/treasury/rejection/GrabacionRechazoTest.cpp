@@ -323,6 +323,10 @@ TEST_P(GrabacionRechazo, AFailedPostingLeavesNothing) {
             tomar(f, "7", "1001");
             nota(f, f.LadoIngreso, "MCRZCDB");
             host().expectMessage(k.mensaje, ui::MsgResult::OK, k.titulo);
+            // A numerator's refusal: nothing more than "No se grabó nada." after its box.
+            if (std::string(k.mensaje) == "Numerador Inexistente")
+                host().expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK,
+                                     "Atención");
             EXPECT_FALSE(f.GrabarForm());
             EXPECT_EQ(f.FtxtCheque.text(), "1001");
             EXPECT_EQ(f.NumeroCaratula, 0);

@@ -269,6 +269,7 @@ TEST_P(GrabacionTransferencia, ANumeratorThatRefusesStoresNothing) {
         admin->execute(
             "UPDATE IESUCURSALESNUM SET SUN_NUMERADOR = 'OTRO' WHERE SUN_NUMERADOR = 'NUMERADOR_CARATULAS'");
         host().expectMessage("Numerador Inexistente", ui::MsgResult::OK);
+        host().expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK, "Atención");
         EXPECT_FALSE(f.GrabarForm());
         EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA <> 20"), 0);
         admin->execute(
@@ -276,6 +277,7 @@ TEST_P(GrabacionTransferencia, ANumeratorThatRefusesStoresNothing) {
         admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 1");
         admin->execute("DELETE FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'");
         host().expectMessage("Numerador Inexistente", ui::MsgResult::OK);
+        host().expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK, "Atención");
         EXPECT_FALSE(f.GrabarForm());
         EXPECT_EQ(valorNumerador("NUMERADOR_CARATULAS"), 4566);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA <> 20"), 0);

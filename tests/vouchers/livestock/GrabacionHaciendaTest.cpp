@@ -430,7 +430,7 @@ TEST_P(GrabacionHacienda, AFailureAnywhereLeavesNothing) {
     // A numerator that gives no number stops the save before any row: no settlement with entry 0.
     admin->execute("UPDATE IESUCURSALESNUM SET SUN_TOPE = 500");
     host_.expectMessage("El Numerador NUMERADOR_ASIENTOS supera el límite asignado.", ui::MsgResult::OK);
-    host_.expectMessage(std::string(kGrabar) + "GrabarAltaCabeza", ui::MsgResult::OK);
+    host_.expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK, "Atención");
     grabar();
     EXPECT_EQ(filas("PARCIALCABEZA"), 0);
     EXPECT_EQ(f().FPLICodigoCuenta.value(), "100");

@@ -328,12 +328,14 @@ TEST_P(HaciendaValoresGrabados, WhatIsCheckedBeforeAnythingIsWritten) {
              for (documents::CuotaVencimiento& c : l.plan.Cuotas) c.ImporteMoneda = c.Importe;
          },
          "", 2, "1000"},
-        {"a pre-numbered book that gives 0", "V", "",
+        {"a pre-numbered book that would give 0 says so naming it, and no more", "V", "",
          [&](Registro& l) {
              l.prenumerado = true;
              admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = -1 WHERE TCO_TIPO = 'LP'");
          },
-         "GrabarAltaCabeza\r\rError: (3) - No se obtuvo el número del comprobante", 0, "", false},
+         "está en -1: daría el número 0, y los números empiezan en 1.\r\nAvise por favor a su Administrador "
+         "para que lo corrija.\r\nNo se grabó nada.",
+         0, "", false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -177,8 +177,9 @@ TEST_P(GrabacionCompras, ABranchWithoutEntries) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESIM"), 3);
 }
 
-// A numerator that cannot give a number fails the whole save under the header's step; a failed
-// audit row fails it too. Nothing is left written, and the form keeps what was typed.
+// A numerator that cannot give a number fails the whole save under the header's step, its box then
+// "No se grabó nada." and no more; a failed audit row fails it too. Nothing is left written, and the
+// form keeps what was typed.
 TEST_P(GrabacionCompras, ARefusedNumberOrAuditRollsEverythingBack) {
     struct Caso {
         const char* nombre;
@@ -204,8 +205,7 @@ TEST_P(GrabacionCompras, ARefusedNumberOrAuditRollsEverythingBack) {
         EXPECT_EQ(host_.messages().size() - antes, static_cast<std::size_t>(c.cajas));
         if (c.paso) {
             EXPECT_EQ(s().ProcesoGrabacion, c.paso);
-            EXPECT_NE(host_.messages().back().box.text.find(c.paso), std::string::npos)
-                << host_.messages().back().box.text;
+            EXPECT_EQ(host_.messages().back().box.text, "No se grabó nada.");
         }
         EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURACOMPRACABEZA"), 0);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 0);

@@ -219,7 +219,7 @@ TEST_P(CompraGuardada, EachRowItsCertificateAndAnExhaustedNumerator) {
     admin->execute(
         "UPDATE IESUCURSALESNUM SET SUN_TOPE = 502 WHERE SUN_NUMERADOR = 'NUMERADOR_CERTIFICADOS'");
     host_.expectMessage("El Numerador NUMERADOR_CERTIFICADOS supera el límite asignado.", ui::MsgResult::OK);
-    host_.expectMessage(std::string(kGrabar) + "GrabarRetencionesMensuales", ui::MsgResult::OK);
+    host_.expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK, "Atención");
     EXPECT_FALSE(documents::GrabarEnTransaccion(s(), [&] { return f().GrabarRetencionesMensuales(); }));
     EXPECT_EQ(s().ProcesoGrabacion, "GrabarRetencionesMensuales");
     EXPECT_EQ(filas("IETIPOSENTRETEN"), 0);

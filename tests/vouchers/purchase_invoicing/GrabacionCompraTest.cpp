@@ -315,7 +315,7 @@ TEST_P(GrabacionCompra, TheSaveFromItsRecord) {
     s().ProcesoGrabacion = "GrabarAltaCtaCte";
     admin->execute("UPDATE IESUCURSALESNUM SET SUN_TOPE = 500 WHERE SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'");
     host_.expectMessage("El Numerador NUMERADOR_ASIENTOS supera el límite asignado.", ui::MsgResult::OK);
-    host_.expectMessage(std::string(kGrabar) + "GrabarAltaCabeza", ui::MsgResult::OK);
+    host_.expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK, "Atención");
     EXPECT_FALSE(vouchers::purchase_invoicing::GrabarFacturaCompra(s(), r, n));
     EXPECT_EQ(s().ProcesoGrabacion, "GrabarAltaCabeza");
     EXPECT_EQ(filas("FACTURACOMPRACABEZA") + filas("IECTASCTES"), 0);

@@ -383,9 +383,8 @@ TEST_P(AsientoFacturaVarios, AnExhaustedCertificateNumeratorFailsTheWholeSave) {
         "UPDATE IESUCURSALESNUM SET SUN_TOPE = 700 WHERE SUN_NUMERADOR = 'NUMERADOR_CERTIFICADOS'");
     auto f = tipeada(1);
     f->Fdblivapercep.setValue("30");
-    // The numerator's box, the step's and the save's (the numerator's comes first or last as the
-    // engine lets its lock go).
-    for (int i = 0; i < 3; ++i) host().answer(ui::MsgResult::OK);
+    // The numerator's box and "No se grabó nada.", no box of the step's or the save's.
+    for (int i = 0; i < 2; ++i) host().answer(ui::MsgResult::OK);
     EXPECT_EQ(f->GrabarForm(), F::ResultadoGrabacion::Fallido);
     EXPECT_EQ(host().pendingAnswers(), 0u);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IETIPOSENTRETEN"), 0);
@@ -394,7 +393,8 @@ TEST_P(AsientoFacturaVarios, AnExhaustedCertificateNumeratorFailsTheWholeSave) {
     EXPECT_EQ(asientos(), 50);
     EXPECT_EQ(certificados(), 700);
     EXPECT_TRUE(mostro("supera el límite"));
-    EXPECT_TRUE(mostro("MFRMFacturaVarios_GrabarRetenciones_Numero: 3"));
+    EXPECT_EQ(host().lastMessage()->text, "No se grabó nada.");
+    EXPECT_FALSE(mostro("_Numero: "));
     // Accepted again once the numerator has room, the entry holds the voucher's lines once, not the
     // ones the failed attempt had built as well.
     admin->execute(

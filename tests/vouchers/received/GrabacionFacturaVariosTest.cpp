@@ -9,6 +9,7 @@
 #include "platform/ui/TestHost.h"
 #include "tests/support/Aperturas.h"
 #include "tests/support/CatalogoConFalla.h"
+#include "tests/support/Estacion.h"
 #include "tests/vouchers/received/GrabacionFacturaVarios.h"
 #include "vouchers/received/posting/GrabarFacturaVarios.h"
 
@@ -116,37 +117,69 @@ TEST_P(GrabacionFacturaVarios, AnExpiredCaiIsConfirmedBeforeSaving) {
     EXPECT_EQ(host().pendingAnswers(), 0u);
 }
 
-// A numerator that gives no number: nothing is written, no number is consumed, no "Numero: " box,
-// the key stays 0 and the voucher stays on screen as typed.
+// A numerator that gives no number (at its limit, stored below 0, another station holding it and the
+// user giving up in its lock box): its box, then nothing more than "No se grabó nada."; nothing is
+// written, no number is consumed, no "Numero: " box, the key stays 0 and the voucher stays on screen
+// as typed.
 TEST_P(GrabacionFacturaVarios, ARefusedNumeratorWritesNothing) {
     struct Caso {
         const char* nombre;
         const char* agotar;
+        const char* aviso;  // the numerator's box says
+        const char* titulo;
+        ui::MsgResult respuesta = ui::MsgResult::OK;
+        int asientos = 50, libro = 100;  // the counters as the case leaves them
     };
-    for (const Caso& c : {Caso{"the CT book exhausted",
-                               "UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 100 WHERE TCO_SUCURSAL = 1"},
-                          Caso{"the entry numerator exhausted",
-                               "UPDATE IESUCURSALESNUM SET SUN_TOPE = 50 WHERE SUN_CODIGO = 1"}}) {
+    const Caso casos[] = {
+        {"the CT book exhausted", "UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 100 WHERE TCO_SUCURSAL = 1",
+         "supera el límite", "Numerador Agotado"},
+        {"the entry numerator exhausted", "UPDATE IESUCURSALESNUM SET SUN_TOPE = 50 WHERE SUN_CODIGO = 1",
+         "supera el límite", "Numerador Agotado"},
+        {"the entry numerator stored below 0",
+         "UPDATE IESUCURSALESNUM SET SUN_VALOR = -1 WHERE SUN_CODIGO = 1 AND SUN_NUMERADOR = "
+         "'NUMERADOR_ASIENTOS'",
+         "El Numerador NUMERADOR_ASIENTOS está en -1: daría el número 0", "Numerador Agotado",
+         ui::MsgResult::OK, -1},
+        {"the CT book stored below 0",
+         "UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = -5 WHERE TCO_SUCURSAL = 1",
+         "El Numerador CT00001 está en -5: daría el número -4", "Numerador Agotado", ui::MsgResult::OK, 50,
+         -5},
+        {"the entry numerator held by another station",
+         "INSERT INTO IEBLOQUEOS (BLO_BASE, BLO_TABLA, BLO_CLAVE, BLO_USUARIO, BLO_MAQUINA, BLO_TAREA) "
+         "VALUES "
+         "('BASE_DE_DATOS', 'IESUCURSALESNUM', 'NUMERADOR_ASIENTOS', 'ROSA', 'PC-ROSA', 'Numeración de un "
+         "Asiento')",
+         "El Recurso se encuentra momentáneamente Bloqueado por la Red", prueba::kCajaBloqueo,
+         // A SQLite save holds the file: the box comes once it has ended, with nothing to answer.
+         isSqlite() ? ui::MsgResult::OK : ui::MsgResult::Cancel},
+    };
+    for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         admin->execute(c.agotar);
         auto f = tipeada(1);
-        host().expectMessage("supera el límite", ui::MsgResult::OK, "Numerador Agotado");
+        host().expectMessage(c.aviso, c.respuesta, c.titulo);
+        host().expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK, "Atención");
+        const std::size_t antes = host().messages().size();
         aceptar(*f);
         EXPECT_EQ(host().pendingAnswers(), 0u);
+        EXPECT_EQ(host().messages().size(), antes + 2);
         EXPECT_FALSE(mostro("Numero: "));
         EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOM"), 1);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 0);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), 0);
-        EXPECT_EQ(libroCT(1), 100);
-        EXPECT_EQ(asientos(), 50);
+        EXPECT_EQ(libroCT(1), c.libro);
+        EXPECT_EQ(asientos(), c.asientos);
         EXPECT_EQ(f->GI_Cla_CAR_SUCURSAL, 0);
         EXPECT_EQ(f->GL_Cla_CAR_COMPROBA, 0);
         EXPECT_TRUE(f->isVisible());
         EXPECT_EQ(f->FintComprobante.value(), "1500");
         EXPECT_TRUE(f->ScmdGrabar.enabled());
         f->ScmdSalir_Click();
-        admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 99999999");
+        admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 99999999, TCO_NUMEROINICIO = 100");
         admin->execute("UPDATE IESUCURSALESNUM SET SUN_TOPE = 999999");
+        admin->execute(
+            "UPDATE IESUCURSALESNUM SET SUN_VALOR = 50 WHERE SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'");
+        admin->execute("DELETE FROM IEBLOQUEOS WHERE BLO_USUARIO = 'ROSA'");
     }
 }
 

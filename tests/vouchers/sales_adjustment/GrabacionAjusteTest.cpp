@@ -953,8 +953,7 @@ TEST_P(GrabarAjuste, AFailedElectronicSaveKeepsItsCAEForTheNextTry) {
     };
     host_.expectMessage("El Numerador NUMERADOR_CERTIFICADOS supera el límite asignado.", ui::MsgResult::OK,
                         "Numerador Agotado");
-    host_.expectMessage(std::string(kGrabar) + "GrabarRetencionesMensuales", ui::MsgResult::OK,
-                        "Error grave..!!!");
+    host_.expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK, "Atención");
     host_.expectMessage("AFIP autorizó el comprobante 0001-00000088 con C.A.E. 74123456789012",
                         ui::MsgResult::OK, "Atención");
     grabar();

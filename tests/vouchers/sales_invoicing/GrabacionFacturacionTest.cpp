@@ -361,7 +361,7 @@ TEST_P(GrabacionFacturacion, AFailedStepRollsEverythingBack) {
 
 // A counter that gives no number stops the save under the header's step: nothing is written, no row
 // numbered 0. The book's box names it and says nothing was saved, and is the only one; the entry
-// numerator's is followed by the save error box (error 3 under the step's name).
+// numerator's is followed by "No se grabó nada." and nothing more (never the save error box).
 TEST_P(GrabacionFacturacion, AnExhaustedCounterWritesNothing) {
     struct Caso {
         const char* nombre;
@@ -377,7 +377,7 @@ TEST_P(GrabacionFacturacion, AnExhaustedCounterWritesNothing) {
         admin->execute(c.sql);
         host_.expectMessage(c.aviso, ui::MsgResult::OK);
         if (c.cajaGrabacion)
-            host_.expectMessage(std::string(kGrabar) + "GrabarAltaCabeza", ui::MsgResult::OK);
+            host_.expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK, "Atención");
         const std::size_t cajas = host_.messages().size();
         EXPECT_FALSE(grabar());
         EXPECT_EQ(host_.messages().size(), cajas + (c.cajaGrabacion ? 2 : 1));

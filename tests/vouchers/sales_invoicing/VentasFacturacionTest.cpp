@@ -899,7 +899,7 @@ TEST_P(VentasFacturacion, ABatchSaveThatFailsStoresNothing) {
     cuotaSocialConfigurada();
     admin->execute("DELETE FROM IESUCURSALESNUM");
     host_.expectMessage("Numerador Inexistente", ui::MsgResult::OK);
-    host_.expectMessage("No se obtuvo el número del asiento", ui::MsgResult::OK);
+    host_.expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK, "Atención");
     facturarCuotaEnLote(
         [&](F& f) {
             EXPECT_TRUE(f.isVisible());

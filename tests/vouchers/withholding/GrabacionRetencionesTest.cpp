@@ -367,7 +367,7 @@ TEST_P(GrabacionRetenciones, AFailureAnywhereLeavesNothing) {
     // A numerator that gives no number stops the save before any row: no voucher 0.
     admin->execute("UPDATE IESUCURSALESNUM SET SUN_TOPE = 500");
     host_.expectMessage("El Numerador NUMERADOR_ASIENTOS supera el límite asignado.", ui::MsgResult::OK);
-    host_.expectMessage(std::string(kGrabar) + "GrabarAltaCabeza", ui::MsgResult::OK);
+    host_.expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK, "Atención");
     grabar();
     EXPECT_EQ(filas("RETENCIONESCABEZA"), 0);
     admin->execute("UPDATE IESUCURSALESNUM SET SUN_TOPE = NULL");
@@ -387,11 +387,17 @@ TEST_P(GrabacionRetenciones, AFailureAnywhereLeavesNothing) {
         EXPECT_EQ(host_.pendingAnswers(), 0u);
         EXPECT_EQ(filas("RETENCIONESCABEZA"), 0);
     }
-    // A book whose next number would be 0 gives none: no voucher 0.
+    // A book whose next number would be 0 gives none, saying so naming itself, and nothing more: no
+    // voucher 0.
     admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = -1 WHERE TCO_TIPO = 'RI'");
     vouchers::withholding::RetencionAGrabar r = f().ArmarRetencionAGrabar();
     r.numeraSistema = true;
-    host_.expectMessage(std::string(kGrabar) + "GrabarAltaCabeza", ui::MsgResult::OK);
+    host_.expectMessage(
+        ui::MsgIcon::Exclamation,
+        "El talonario de comprobantes RI de la sucursal 1, letra A está en -1: daría el número 0, "
+        "y los números empiezan en 1.\r\nAvise por favor a su Administrador para que lo "
+        "corrija.\r\nNo se grabó nada.",
+        ui::MsgResult::OK, "Numerador Agotado");
     vouchers::withholding::NumerosRetencion n;
     EXPECT_FALSE(vouchers::withholding::GrabarRetencion(s(), r, n));
     EXPECT_EQ(host_.pendingAnswers(), 0u);

@@ -57,8 +57,11 @@ class Grabacion {
                 s_, *s_.Graba_conexion, data::kBaseDeDatos, "IESUCURSALESNUM", claveNumerador(sucursal),
                 {{"SUN_CODIGO", db::Value(sucursal)}, {"SUN_NUMERADOR", db::Value(kNumerador)}},
                 "Numeración de un Asiento", "SUN_VALOR", "SUN_TOPE");
-            // No number, nothing written: the numerator said why.
-            if (numero <= 0) return false;
+            // No number, nothing written: the numerator said why, and the save says nothing was saved.
+            if (numero <= 0) {
+                data::AvisarNadaGrabado(s_);
+                return false;
+            }
         }
         g_.sucursal = sucursal;
         g_.numero = std::to_string(numero);

@@ -94,7 +94,8 @@ bool ejecutarCuenta(data::Session& s, const char* procedimiento, const DatosCuen
     return s.GLO_SQLADO.ExecSP(grabacion(s));
 }
 
-// The next code of the account's UEN, taken inside the save; -1 after the numerator's message.
+// The next code of the account's UEN, taken inside the save, 1 or more; -1 after the numerator's
+// message.
 std::int32_t NumerarCuenta(data::Session& s, std::int16_t uen) {
     db::Connection& c = *grabacion(s);
     const db::Value valor =
@@ -178,14 +179,11 @@ bool AltaConCodigo(data::Session& s, DatosCuenta& cuenta) {
 
 bool GrabarAlta(data::Session& s, DatosCuenta& cuenta) {
     return enPaso(s, "GrabarAlta", [&] {
+        // The numerator gives 1 or more (a counter that would give account 0 refuses too), or has said
+        // in its box why it gives none: the save says nothing was saved.
         const std::int32_t codigo = NumerarCuenta(s, cuenta.MAE_CODIGOUEN);
-        if (codigo < 0) return false;
-        if (codigo == 0) {
-            // A counter standing at 0 would name no account: nothing is written.
-            data::MostrarFueraDeGrabacion(s, *grabacion(s),
-                                          "El numerador de cuentas no dio un número de cuenta válido.\r"
-                                          "Avise por favor a su Administrador.",
-                                          ui::msg::Critical, "Mensaje de Error");
+        if (codigo < 1) {
+            data::AvisarNadaGrabado(s);
             return false;
         }
         if (CuentaExiste(s, cuenta.MAE_CODIGOUEN, codigo)) {

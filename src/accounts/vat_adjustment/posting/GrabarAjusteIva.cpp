@@ -98,7 +98,11 @@ class Grabacion {
                 s_, *s_.Graba_conexion, data::kBaseDeDatos, "IESUCURSALESNUM", "NUMERADOR_ASIENTOS",
                 {{"SUN_CODIGO", Value(uen)}, {"SUN_NUMERADOR", Value("NUMERADOR_ASIENTOS")}},
                 "Numeración de un Asiento", "SUN_VALOR", "SUN_TOPE");
-            if (n > 0) g_.numeroAsiento = n;
+            // A numerator that gives none has said why in its box; the save says nothing was saved.
+            if (n > 0)
+                g_.numeroAsiento = n;
+            else
+                data::AvisarNadaGrabado(s_);
         } else {
             g_.numeroAsiento = 0;
         }
@@ -116,6 +120,8 @@ class Grabacion {
                         "\" de esa UEN (Numeradores y Datos Tipos Comprobantes)");
             } else if (n > 0) {
                 g_.numeroInterno = n;
+            } else {
+                data::AvisarNadaGrabado(s_);
             }
         }
         std::int32_t numero = g_.numeroInterno;
@@ -186,7 +192,10 @@ class Grabacion {
         const std::int32_t n = data::IEObtenerNumerador(
             s_, *s_.Graba_conexion, data::kBaseDeDatos, "IETCOMPROBSUC", tipo() + conCeros(puntoVenta, 5),
             condicion, "Numeración de un Comprobante", "TCO_NUMEROINICIO", "TCO_NUMEROFINAL");
-        if (n <= 0) return 0;
+        if (n <= 0) {
+            data::AvisarNadaGrabado(s_);
+            return 0;
+        }
         if (a_.electronico) return static_cast<std::int32_t>(std::atol(numero_.c_str()));
         numero_ = std::to_string(n - 1);
         return n - 1;

@@ -417,8 +417,12 @@ bool GrabarDCCtaCte(data::Session& s, const RechazoAGrabar& r, const NotaRechazo
     const std::int32_t grupo = kGrupoDCCtaCte + ++linea;
     const std::int32_t numero = numeradorSucursal(s, r.sucursal, "NUMERADOR_DEBCRE_CUENTAS",
                                                   "Numeración de un Debito/Credito a Cuentas");
-    // A note without a number would share its key with every other such note: the save ends.
-    if (numero < 1) return false;
+    // A note without a number would share its key with every other such note: the save ends, after the
+    // numerator's box said why.
+    if (numero < 1) {
+        data::AvisarNadaGrabado(s);
+        return false;
+    }
 
     treasury::RegistroImputacion i(s);
     i.clave(oNulo(r.uen), Value(std::to_string(caratula)));

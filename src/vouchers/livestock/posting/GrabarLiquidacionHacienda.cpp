@@ -134,8 +134,9 @@ class Grabacion {
             business::ClaveDocumento k = business::ClaveDeSesion(s_);
             if (l_.prenumerado) {
                 std::int32_t n = 0;
-                if (!data::ObtenerNumeroComprobante(s_, k.Tipo, k.Letra, k.Sucursal, k.Fecha, n) || n < 1)
-                    documents::SinNumeroGrabacion(s_, nombre, "el número del comprobante");
+                // The book's box has named it and said why it gave none, and that nothing was saved.
+                if (!data::ObtenerNumeroComprobante(s_, k.Tipo, k.Letra, k.Sucursal, k.Fecha, n))
+                    documents::SinNumeroAvisadoGrabacion(s_, nombre, "el número del comprobante");
                 k.Numero = n_.numero = n;
                 business::ClaveASesion(s_, k);
             }

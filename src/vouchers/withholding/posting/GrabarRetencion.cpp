@@ -179,10 +179,10 @@ class Grabacion {
         documents::PasoEscrituraComprobante(s_, nombre, [&] {
             if (r_.numeraSistema) {
                 std::int32_t n = 0;
+                // The book's box has named it and said why it gave none, and that nothing was saved.
                 if (!data::ObtenerNumeroComprobante(s_, s_.GLO_TipoComprobante, s_.GLO_LetraComprobante,
-                                                    s_.GLO_SucursalComprobante, s_.GLO_FechaComprobante, n) ||
-                    n < 1)
-                    documents::SinNumeroGrabacion(s_, nombre, "el número del comprobante");
+                                                    s_.GLO_SucursalComprobante, s_.GLO_FechaComprobante, n))
+                    documents::SinNumeroAvisadoGrabacion(s_, nombre, "el número del comprobante");
                 // An electronic voucher keeps the number AFIP authorised.
                 if (!r_.electronico) {
                     s_.GLO_NumeroComprobante = n_.numero = n;
