@@ -119,8 +119,9 @@ std::string FallaFormaArchivo(const std::filesystem::path& archivo) {
 }  // namespace
 
 std::string FallaFormaSistemaIni(std::string_view bytes) {
-    if (os::looksUtf16(bytes))
-        return "El archivo Sistema.ini está guardado en UTF-16 (Unicode); guárdelo como texto ANSI o UTF-8.";
+    if (const std::string_view ancha = os::wideUnicodeName(bytes); !ancha.empty())
+        return "El archivo Sistema.ini está guardado en " + std::string(ancha) +
+               " (Unicode); guárdelo como texto ANSI o UTF-8.";
     // A NUL in a text file: the key on its line cannot be read as written.
     if (const std::size_t nulo = bytes.find('\0'); nulo != std::string_view::npos)
         return "El archivo Sistema.ini tiene un carácter nulo (NUL) en la línea " +

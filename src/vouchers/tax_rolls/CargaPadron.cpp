@@ -230,10 +230,9 @@ bool recorrerLineas(const std::filesystem::path& archivo, std::size_t maximo,
         std::string_view datos(bloque.data(), leidos);
         if (primerBloque) {
             primerBloque = false;
-            if (os::looksUtf16(datos))
-                throw db::LineError(1,
-                                    "el archivo está en UTF-16; el padrón se publica como texto de Windows "
-                                    "(ANSI) o UTF-8");
+            if (const std::string_view ancha = os::wideUnicodeName(datos); !ancha.empty())
+                throw db::LineError(1, "el archivo está en " + std::string(ancha) +
+                                           "; el padrón se publica como texto de Windows (ANSI) o UTF-8");
             if (datos.starts_with(kMarcaUtf8)) {
                 marca = true;
                 if (conMarca) *conMarca = true;
