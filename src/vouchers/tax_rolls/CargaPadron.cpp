@@ -82,16 +82,10 @@ bool invisible(char32_t c) {
 void sinInvisibles(std::string_view& campo, std::string& propio) {
     std::size_t i = campo.find_first_of("\xC2\xE2\xEF");
     if (i == std::string_view::npos) return;
-    bool alguno = false;
     std::string limpio(campo.substr(0, i));
-    for (std::size_t largo = 1; i < campo.size(); i += largo) {
-        if (invisible(caracterEn(campo, i, largo))) {
-            alguno = true;
-            continue;
-        }
-        limpio.append(campo, i, largo);
-    }
-    if (!alguno) return;
+    for (std::size_t largo = 1; i < campo.size(); i += largo)
+        if (!invisible(caracterEn(campo, i, largo))) limpio.append(campo, i, largo);
+    if (limpio.size() == campo.size()) return;
     propio = std::move(limpio);
     campo = propio;
 }

@@ -400,6 +400,8 @@ TEST_P(Actualizacion, TheCityRollInOneEncodingItsRatesAsNumbers) {
          "la línea tiene el carácter de control U+2028"},
         {"U+0080 in UTF-8", conNombre(kD, "\xC2\x80") + "\r\n", 1,
          "la línea tiene el carácter de control U+0080"},
+        {"U+009F in UTF-8", conNombre(kD, "\xC2\x9F") + "\r\n", 1,
+         "la línea tiene el carácter de control U+009F"},
         {"the mark then a blank line", "\xEF\xBB\xBF\r\n", 0, vacio},
         {"the mark alone", "\xEF\xBB\xBF", 0, vacio},
         {"UTF-16 without its mark, little-endian",
