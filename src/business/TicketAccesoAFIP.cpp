@@ -184,8 +184,10 @@ const net::Credentials* ComponenteWSAFIP::credenciales() {
     try {
         credenciales_.emplace(net::Credentials::fromPkcs12(archivo_, clave_));
     } catch (const net::CredentialsError& e) {
-        // The text names the file and OpenSSL's reason, never the key.
-        textoError_ = e.what();
+        // The text names the file and why in the program's words, never the key; OpenSSL's reason is
+        // the detail.
+        textoError_ = errorCertificado_ = e.what();
+        detalleCertificado_ = e.detail();
         return nullptr;
     }
     return &*credenciales_;
@@ -319,7 +321,7 @@ bool ObtenerTicketAccesoAFIP(data::Session& s, const std::string& servicio, Comp
         if (falla)
             *falla = texto;
         else
-            s.host.msgBox(texto, ui::msg::OKOnly);
+            s.host.msgBox(texto, ui::msg::OKOnly, "", componente.DetalleError());
         return false;
     };
     AlmacenTicketsAFIP almacen(s);

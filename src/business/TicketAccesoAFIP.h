@@ -82,6 +82,9 @@ class ComponenteWSAFIP {
     std::string Version() const;
     std::int16_t CodigoComponente = 0;
     const std::string& TextoError() const { return textoError_; }
+    // The library's own words (OpenSSL's reasons, English) of the certificate error TextoError holds,
+    // for a box's detail; empty for any other error.
+    std::string DetalleError() const { return textoError_ == errorCertificado_ ? detalleCertificado_ : ""; }
     // The certificate's last day as "dd/mm/yyyy" (local date); empty when it cannot be read.
     std::string VencimientoCertificado();
 
@@ -257,7 +260,8 @@ class ComponenteWSAFIP {
     std::optional<std::string> clave_;
     std::optional<net::Credentials> credenciales_;
     std::string textoError_;
-    std::map<std::string, net::AccessTicket> tickets_;  // by service code
+    std::string errorCertificado_, detalleCertificado_;  // the last certificate error and its detail
+    std::map<std::string, net::AccessTicket> tickets_;   // by service code
     std::string ultimoPedido_, ultimaRespuesta_;
     // WSFE
     std::unique_ptr<net::WsfeClient> wsfe_;

@@ -796,6 +796,18 @@ TEST_P(ArchivosCOT, AFieldThatCannotBeSaidAsTheRowHoldsItStopsTheFile) {
          {{"UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = '7000'", {}}},
          kNo + "02, campo 19 (código postal del destino): el valor \"-1234\" es negativo y el campo no "
                "lleva signo"},
+        {"a load note's postal code with a sign after it",
+         "RK",
+         {{"UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = '5-'", {}}},
+         {{"UPDATE CODIGOPOSTAL SET CPT_CODIGOOFICIAL = '7000'", {}}},
+         kNo + "02, campo 19 (código postal del destino): el texto \"5-\" tiene el carácter \"-\" y el campo "
+               "sólo lleva letras y dígitos"},
+        {"a delivery note's origin of a postal code in brackets",
+         "RG",
+         {{"UPDATE DATOSLISTADOS SET DAT_CODIGOPOSTAL = '(5)'", {}}},
+         {{"UPDATE DATOSLISTADOS SET DAT_CODIGOPOSTAL = '6000'", {}}},
+         kNo + "02, campo 33 (código postal del origen): el texto \"(5)\" tiene el carácter \"(\" y el campo "
+               "sólo lleva letras y dígitos"},
         {"a negative door number",
          "RK",
          {{"UPDATE LUGARES SET LUG_NUMEROPUERTA = -5 WHERE LUG_CODIGO = 5", {}}},
@@ -805,7 +817,7 @@ TEST_P(ArchivosCOT, AFieldThatCannotBeSaidAsTheRowHoldsItStopsTheFile) {
          "RK",
          {{kPrecio, {Value(-0.04409), dia20}}},
          {{kPrecio, {Value(250.5), dia20}}},
-         kNo + "02, campo 44 (importe): el valor \"-1235\" es negativo y el campo no lleva signo"},
+         kNo + "02, campo 44 (importe): el valor \"-12.35\" es negativo y el campo no lleva signo"},
         {"a board amount of twenty digits",
          "RK",
          {{kPrecio, {Value(99999999999999.0), dia20}},
@@ -917,14 +929,65 @@ TEST(MascaraCOT, NumbersThatFitTheirFieldAndThoseThatDoNot) {
         SCOPED_TRACE(valor.toText());
         EXPECT_THROW(Mascara(valor, digitos, ancho), grain::cot::CampoInvalido);
     }
-    // A delivery note's postal code goes as written: up to its width, never a negative number.
+    // A delivery note's postal code goes as written: up to its width, letters and digits only (its
+    // mask), never a sign, a blank, a bracket or a comma, whatever the number it would read as.
     EXPECT_EQ(grain::cot::TextoFijo(Value("B7000ABC"), 8), "B7000ABC");
+    EXPECT_EQ(grain::cot::TextoFijo(Value("b7000abc"), 8), "b7000abc");
     EXPECT_EQ(grain::cot::TextoFijo(Value("7000"), 8), "7000");
+    EXPECT_EQ(grain::cot::TextoFijo(Value("09AZaz"), 8), "09AZaz");
     EXPECT_EQ(grain::cot::TextoFijo(Value(), 8), "");
-    for (const char* texto : {"B7000ABCD", "-1234", "-0.5"})
-        EXPECT_THROW(grain::cot::TextoFijo(Value(texto), 8), grain::cot::CampoInvalido) << texto;
-    for (const double valor : {-12.346, 1000.0, 1e300})
+    const std::pair<const char*, const char*> fueraDeMascara[] = {
+        {"B7000ABCD", "tiene más de 8 caracteres"},
+        {"-1234", "es negativo"},
+        {"-0.5", "es negativo"},
+        {"-0", "el carácter \"-\""},
+        {"- 5", "el carácter \"-\""},
+        {"5-", "el carácter \"-\""},
+        {"(5)", "el carácter \"(\""},
+        {"\xE2\x88\x92"
+         "5",
+         "el carácter \"\xE2\x88\x92\""},  // the minus sign, U+2212
+        {"-", "el carácter \"-\""},
+        {"-,5", "el carácter \"-\""},
+        {"+5", "el carácter \"+\""},
+        {"7000 ", "el carácter \" \""},
+        {" 7000", "el carácter \" \""},
+        {"70.00", "el carácter \".\""},
+        {"7000/", "el carácter \"/\""},  // beside the digits
+        {"7000:", "el carácter \":\""},
+        {"@7000", "el carácter \"@\""},  // beside the capitals
+        {"[7000", "el carácter \"[\""},
+        {"`7000", "el carácter \"`\""},  // beside the small letters
+        {"{7000", "el carácter \"{\""},
+        {"\xC3\x91"
+         "7000",
+         "el carácter \"\xC3\x91\""},  // a letter past ASCII
+    };
+    for (const auto& [texto, motivo] : fueraDeMascara) {
+        try {
+            grain::cot::TextoFijo(Value(texto), 8);
+            ADD_FAILURE() << texto;
+        } catch (const grain::cot::CampoInvalido& e) {
+            EXPECT_NE(std::string(e.what()).find(motivo), std::string::npos) << texto << ": " << e.what();
+        }
+    }
+    for (const double valor : {-12.346, 1000.0, 1e300, 999.995, -0.005})
         EXPECT_THROW(grain::cot::Centesimos(valor, 5), grain::cot::CampoInvalido) << valor;
+    // A refusal quotes the amount, not its hundredths.
+    const std::tuple<double, int, const char*> citas[] = {
+        {-12.34, 14, "el valor \"-12.34\" es negativo y el campo no lleva signo"},
+        {-0.005, 5, "el valor \"-0.005\" es negativo y el campo no lleva signo"},
+        {999.995, 5, "el valor \"999.995\" no cabe en 5 dígitos (3 enteros y 2 decimales)"},
+        {1e12, 14, "el valor \"1000000000000\" no cabe en 14 dígitos (12 enteros y 2 decimales)"},
+    };
+    for (const auto& [valor, digitos, mensaje] : citas) {
+        try {
+            grain::cot::Centesimos(valor, digitos);
+            ADD_FAILURE() << valor;
+        } catch (const grain::cot::CampoInvalido& e) {
+            EXPECT_EQ(e.motivo(), mensaje) << valor;
+        }
+    }
     // The amount's fourteen digits: the largest fits, one more hundredth does not, and a negative
     // amount is told as negative however many digits it has.
     EXPECT_EQ(grain::cot::Centesimos(999999999999.99, 14), "99999999999999");

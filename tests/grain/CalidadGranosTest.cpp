@@ -70,7 +70,7 @@ TEST(FormulaCalidad, MessagesShowTheUsersOwnWords) {
     // A formula or a message quoted escaped: a byte that starts no character stays readable in the log.
     auto visible = [](const std::string& t) { return testing::PrintToString(t); };
     const VariablesFormula x{std::nullopt, std::nullopt, 1.5};
-    const std::pair<const char*, const char*> casos[] = {
+    const std::pair<std::string, const char*> casos[] = {
         {"SI X > 1 ENTONCES SI X > 2 ENTONCES 1 IS IS", "\"SI\" no es parte del lenguaje"},
         {"SI X < 1 ENTONCES 2 SINOSI X > 0 ENTONCES 1 IS IS", "\"SI\" no es parte del lenguaje"},
         {"si x > 3 entonces 2 sino sino 3 is", "\"sino\" no es parte del lenguaje"},
@@ -87,6 +87,10 @@ TEST(FormulaCalidad, MessagesShowTheUsersOwnWords) {
         {"SI R > 1 ENTONCES 1 IS", "la variable R no tiene valor en este cálculo"},
         {"X * * 2", "\"X * * 2\": "},
         {"SI X > 1 ENTONCES (X * 2 SINO 0 IS", "\"(X * 2\": "},
+        // A control character by its name, never raw: a NUL ended the message where a C text read it.
+        {std::string("X * \0 + 1", 9), "carácter \"<NUL>\" no permitido"},
+        {"X\r+ 1", "carácter \"<CR>\" no permitido"},
+        {"X + \x7F", "carácter \"<0x7F>\" no permitido"},
     };
     for (const auto& [formula, palabras] : casos) {
         try {
@@ -99,6 +103,44 @@ TEST(FormulaCalidad, MessagesShowTheUsersOwnWords) {
             EXPECT_EQ(std::string(e.what()).find("1.50"), std::string::npos) << visible(e.what());
         }
     }
+}
+
+// What a refusal quotes of the formula is cut where the evaluator cuts what it quotes: 80 characters
+// whole, one more cut to them and "...", a formula of 10 MB told in a message of a few lines.
+TEST(FormulaCalidad, MessagesQuoteAtMostEightyCharacters) {
+    const VariablesFormula x{std::nullopt, std::nullopt, 1.5};
+    const std::string ochenta = "X * * " + std::string(74, '2');
+    const std::string palabra(80, 'A');
+    const std::string enorme(10 << 20, '2');
+    const struct {
+        std::string formula;
+        std::string cita;  // what the message says after "Fórmula de calidad no válida: "
+    } casos[] = {
+        {ochenta, "\"" + ochenta + "\": "},
+        {ochenta + "2", "\"" + ochenta + "...\": "},
+        {"X + " + palabra, "\"" + palabra + "\" no es parte del lenguaje"},
+        {"X + " + palabra + "A", "\"" + palabra + "...\" no es parte del lenguaje"},
+        // The evaluator's own quote of a number is cut alike.
+        {"X " + enorme, "\"X " + std::string(78, '2') + "...\": sobra \"" + std::string(80, '2') + "...\""},
+        {"X + " + std::string(10 << 20, 'A'), "\"" + palabra + "...\" no es parte del lenguaje"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.formula.substr(0, 90));
+        try {
+            EvaluarFormulaCalidad(c.formula, x);
+            ADD_FAILURE();
+        } catch (const FormulaCalidadInvalida& e) {
+            const std::string texto = e.what();
+            EXPECT_LT(texto.size(), 400u);
+            EXPECT_NE(texto.find("Fórmula de calidad no válida: " + c.cita), std::string::npos) << texto;
+        }
+    }
+    // As a message shows a formula: its first 80 characters (a letter of two bytes one of them), its
+    // control characters named.
+    EXPECT_EQ(grain::FormulaParaMensaje(std::string(79, 'X') + "é"), std::string(79, 'X') + "é");
+    EXPECT_EQ(grain::FormulaParaMensaje(std::string(79, 'X') + "éé"), std::string(79, 'X') + "é...");
+    EXPECT_EQ(grain::FormulaParaMensaje(std::string("X\0\r\n", 4)), "X<NUL><CR><LF>");
+    EXPECT_EQ(grain::FormulaParaMensaje(""), "");
 }
 
 // Many variables, keywords beside them and words that hold their letters: each replaced where it
@@ -375,10 +417,18 @@ TEST_P(CalidadGranos, RangesAndFormulas) {
     // stops with a box naming the standard and the formula as written, the percentage already written.
     rubro(20, 6, "TOTA");
     rango(20, 6, 0, 5.5, "SI TODA > 1 ENTONCES TODA * 2 IS", 0, 0);
+    // The longest formula the column holds is shown by its first 80 characters.
+    std::string larga = "X";
+    for (int i = 0; i < 63; ++i) larga += " + 1";
+    larga += "+Y";  // 255 characters
+    rubro(20, 7, "LARG");
+    rango(20, 7, 0, 5, larga, 0, 0);
     const struct {
         int rubro;
         std::string mensaje;
     } malas[] = {
+        {7, "No se puede calcular la fórmula del estándar de calidad del cereal 20, rubro 7, rango 0 a 5:\r" +
+                larga.substr(0, 80) + "...\rFórmula de calidad no válida: \"Y\" no es parte del lenguaje"},
         {5,
          "No se puede calcular la fórmula del estándar de calidad del cereal 20, rubro 5, rango 0 a 5:\rX "
          "+ \"1\"\rFórmula de calidad no válida: carácter \"\"\" no permitido"},

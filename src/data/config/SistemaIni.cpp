@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
-#include <fstream>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -95,38 +95,43 @@ const PlantaUen kPlantasUen[] = {
     {"SiloPlantaCompras", &C::GLO_CodigoSiloCompras, "GLO_CodigoSiloCompras"},
 };
 
+std::int16_t enteroDe(const std::string& texto, std::int16_t porDefecto) {
+    return texto.empty() ? porDefecto : CIntTexto(texto);
+}
+
 std::int16_t leerEntero(const os::ProfileFile& ini, std::string_view seccion, std::string_view clave,
                         std::int16_t porDefecto) {
-    std::string texto = LeerIni(ini, seccion, clave);
-    return texto.empty() ? porDefecto : CIntTexto(texto);
+    return enteroDe(LeerIni(ini, seccion, clave), porDefecto);
+}
+
+std::string mensajeNulo(std::size_t linea) {
+    return "El archivo Sistema.ini tiene un carácter nulo (NUL) en la línea " + std::to_string(linea) +
+           "; quítelo y guarde el archivo como texto ANSI o UTF-8.";
 }
 
 void log(const RegistroInicio& registro, std::string_view linea) {
     if (registro) registro(linea);
 }
 
-// The fault of the file's form, from its first bytes (a settings file is small; a large one is judged by
-// its start); "" when it has none or cannot be read (the missing key says enough then).
+// The fault of the file's form, all of it (the file was read whole to be loaded): "" when it has none or
+// cannot be read (the missing key says enough then).
 std::string FallaFormaArchivo(const std::filesystem::path& archivo) {
     if (archivo.empty()) return {};
-    std::ifstream in(archivo, std::ios::binary);
-    std::string inicio(64 * 1024, '\0');
-    in.read(inicio.data(), static_cast<std::streamsize>(inicio.size()));
-    inicio.resize(static_cast<std::size_t>(in.gcount()));
-    return FallaFormaSistemaIni(inicio);
+    std::error_code error;
+    const std::optional<std::string> bytes = os::readFileBytes(archivo, error);
+    return bytes ? FallaFormaSistemaIni(*bytes) : std::string();
 }
 
 }  // namespace
 
 std::string FallaFormaSistemaIni(std::string_view bytes) {
-    if (os::looksUtf16(bytes))
-        return "El archivo Sistema.ini está guardado en UTF-16 (Unicode); guárdelo como texto ANSI o UTF-8.";
+    if (const std::string_view ancha = os::wideUnicodeName(bytes); !ancha.empty())
+        return "El archivo Sistema.ini está guardado en " + std::string(ancha) +
+               " (Unicode); guárdelo como texto ANSI o UTF-8.";
     // A NUL in a text file: the key on its line cannot be read as written.
     if (const std::size_t nulo = bytes.find('\0'); nulo != std::string_view::npos)
-        return "El archivo Sistema.ini tiene un carácter nulo (NUL) en la línea " +
-               std::to_string(
-                   1 + std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(nulo), '\n')) +
-               "; quítelo y guarde el archivo como texto ANSI o UTF-8.";
+        return mensajeNulo(static_cast<std::size_t>(
+            1 + std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(nulo), '\n')));
     for (std::size_t i = bytes.find('\r'); i != std::string_view::npos; i = bytes.find('\r', i + 1))
         if (i + 1 < bytes.size() && bytes[i + 1] != '\n')
             return "Las líneas del archivo Sistema.ini terminan con CR sin LF; guárdelo con fin de línea CR "
@@ -163,14 +168,29 @@ ResultadoCargaInis Cargar_INIs(const os::ProfileFile& sistemaIni, ConfiguracionI
     ResultadoCargaInis resultado;
     log(registro, "Cargar INIs - INI");
     std::string copias;
+    // A value holding a NUL would be cut there by every call of the system it reaches (a path, a code):
+    // the start-up stops naming its line, before a number is read from it.
+    auto leer = [&](const char* seccion, const char* clave, const char* nombre) {
+        std::string valor = LeerIni(sistemaIni, seccion, clave);
+        if (valor.find('\0') == std::string::npos) return std::optional<std::string>(std::move(valor));
+        resultado.estado = ResultadoCargaInis::Estado::FaltaEntrada;
+        resultado.entradaFaltante = nombre ? nombre : clave;
+        resultado.mensaje = "   " + mensajeNulo(sistemaIni.lineOf(seccion, clave));
+        log(registro, resultado.mensaje);
+        return std::optional<std::string>();
+    };
     try {
         for (const Clave& c : kClaves) {
+            std::optional<std::string> valor = leer(c.seccion, c.clave, c.obligatoria);
+            if (!valor) return resultado;
             if (auto* texto = std::get_if<Texto>(&c.destino))
-                cfg.*(*texto) = LeerIni(sistemaIni, c.seccion, c.clave);
+                cfg.*(*texto) = std::move(*valor);
             else
-                cfg.*std::get<Entero>(c.destino) = leerEntero(sistemaIni, c.seccion, c.clave, c.porDefecto);
+                cfg.*std::get<Entero>(c.destino) = enteroDe(*valor, c.porDefecto);
         }
-        copias = LeerIni(sistemaIni, "VALEFLETE", "Copias");
+        std::optional<std::string> valorCopias = leer("VALEFLETE", "Copias", "CopiasValeFlete");
+        if (!valorCopias) return resultado;
+        copias = std::move(*valorCopias);
 
         // The mandatory keys, in their order: the twelve voucher codes, Copias, then [SQL] and [PATHS].
         std::vector<std::pair<const char*, const std::string*>> obligatorias;

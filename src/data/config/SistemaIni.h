@@ -98,15 +98,18 @@ struct ResultadoCargaInis {
 };
 
 // What keeps a Sistema.ini's keys from being read at all, in the users' words ("" when nothing does):
-// a file saved in UTF-16 (with its mark or without it), one holding a NUL (named with its line), or
-// whose lines end in CR alone (every key would then read as missing).
+// a file saved in UTF-16 or UTF-32 (with its mark or without it), one holding a NUL (named with its
+// line), or whose lines end in CR alone (every key would then read as missing).
 std::string FallaFormaSistemaIni(std::string_view bytes);
 
 // `Cargar_INIs`: logs "Cargar INIs - INI", reads every key of the first group into `cfg` in its
 // order, checks the fifteen mandatory keys in theirs and, at the first missing one, logs its
 // message and returns it (the caller shows it with the error icon and the title
 // "Atención!!!!", then closes the module). When the file itself is what keeps the key from being read
-// (FallaFormaSistemaIni of the file at `sistemaIni.path()`), the message names that instead. A numeric key
+// (FallaFormaSistemaIni of the whole file at `sistemaIni.path()`), the message names that instead. A value
+// read holding a NUL stops it the same way, every key being there, with the NUL's line (the key's own
+// name, or the reported one of a mandatory key, as `entradaFaltante`): every call of the system would cut
+// the value there. A numeric key
 // holding no number returns the initialisation error (13, or 6 for a number out of range), before any
 // mandatory check; `cfg` then holds the keys read up to it. On success sets the copies when [VALEFLETE]
 // Copias is a number and logs "Cargar INIs - FIN".

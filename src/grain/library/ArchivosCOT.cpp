@@ -167,6 +167,15 @@ std::string TextoFijo(const db::Value& valor, int caracteres) {
                             " caracteres");
     if (const std::optional<double> n = config::NumeroTexto(texto); n && *n < 0)
         throw CampoInvalido("el valor " + citado(texto) + " es negativo y el campo no lleva signo");
+    // The field's mask: letters and digits, as a postal code is written ("7000", "B7000ABC"); a sign, a
+    // blank, a bracket or a comma would go to the agency as part of the code.
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(texto[i]);
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) continue;
+        throw CampoInvalido("el texto " + citado(texto) + " tiene el carácter " +
+                            citado(std::string(os::utf8Prefix(std::string_view(texto).substr(i), 1))) +
+                            " y el campo sólo lleva letras y dígitos");
+    }
     return texto;
 }
 
@@ -174,9 +183,14 @@ std::string Centesimos(double valor, int digitos) {
     // An amount or a quantity the layout reads in hundredths: the hundredth is its unit, so the
     // product's last binary digits (1234.5600000000002) and a kilo's thousandths round away.
     const double centesimos = std::round(valor * 100.0);  // half away from zero
-    if (!std::isfinite(centesimos))
-        throw CampoInvalido("el valor " + citado(db::Value(valor).toText()) + " no cabe en " +
-                            std::to_string(digitos) + " dígitos");
+    // A refusal quotes the value as the document holds it, not its hundredths.
+    const std::string cita = citado(db::Value(valor).toText());
+    // A negative amount is told as negative however many digits it has.
+    if (std::isfinite(centesimos) && centesimos < 0)
+        throw CampoInvalido("el valor " + cita + " es negativo y el campo no lleva signo");
+    if (!std::isfinite(centesimos) || centesimos >= std::pow(10.0, digitos))
+        throw CampoInvalido("el valor " + cita + " no cabe en " + std::to_string(digitos) + " dígitos (" +
+                            std::to_string(digitos - 2) + " enteros y 2 decimales)");
     return Mascara(db::Value(centesimos), digitos, Ancho::Fijo);
 }
 

@@ -106,9 +106,11 @@ enum class Ancho { Minimo, Fijo };
 // of more digits, a negative one and a text of more characters than the field.
 std::string Mascara(const db::Value& valor, int digitos, Ancho ancho = Ancho::Minimo);
 // A text the layout carries as written in a field of `caracteres` (a delivery note's postal code):
-// a wider one, or one that reads as a negative number, raises CampoInvalido.
+// a wider one, one that reads as a negative number, or one holding anything but ASCII letters and digits
+// (a sign, a blank, a bracket, a comma) raises CampoInvalido.
 std::string TextoFijo(const db::Value& valor, int caracteres);
-// An amount or a quantity in hundredths (rounded half away from zero) in its fixed field.
+// An amount or a quantity in hundredths (rounded half away from zero) in its fixed field; one that does
+// not fit or is negative raises CampoInvalido quoting the value itself ("-12.34", not its hundredths).
 std::string Centesimos(double valor, int digitos);
 // The record's fields joined by "|", an empty field as one blank. A field holding "|", a line end or
 // another control character raises CampoInvalido with the record and the field.

@@ -79,10 +79,10 @@ double EvaluarFormulaRango(const Rango& r, const VariablesFormula& variables) {
     try {
         return EvaluarFormulaCalidad(r.Formula, variables);
     } catch (const FormulaCalidadInvalida& e) {
-        throw FormulaCalidadInvalida("No se puede calcular la fórmula del estándar de calidad del cereal " +
-                                     std::to_string(r.Cereal) + ", rubro " + std::to_string(r.Rubro) +
-                                     ", rango " + Analisis::texto(r.Desde) + " a " +
-                                     Analisis::texto(r.Hasta) + ":\r" + r.Formula + "\r" + e.what());
+        throw FormulaCalidadInvalida(
+            "No se puede calcular la fórmula del estándar de calidad del cereal " + std::to_string(r.Cereal) +
+            ", rubro " + std::to_string(r.Rubro) + ", rango " + Analisis::texto(r.Desde) + " a " +
+            Analisis::texto(r.Hasta) + ":\r" + FormulaParaMensaje(r.Formula) + "\r" + e.what());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "grain/library/FormulaCalidad.h"
 
 #include "platform/db/Rounding.h"
+#include "platform/os/ControlesVisibles.h"
 #include "platform/os/Text.h"
 #include "platform/print/Expression.h"
 
@@ -127,11 +128,16 @@ bool esVariable(std::string_view w) {
 
 constexpr const char* kNoValida = "Fórmula de calidad no válida: ";
 
+// The user's words in quotes, cut where the evaluator cuts what it quotes.
+std::string citado(std::string_view palabras) {
+    return "\"" + FormulaParaMensaje(palabras) + "\"";
+}
+
 // The character of the text at `i`, whole (a UTF-8 letter is one to four bytes), for a message: a
-// byte that starts no character is named by its value.
+// byte that starts no character is named by its value, a control character by its name.
 std::string caracterEn(std::string_view t, std::size_t i) {
     const std::string_view c = os::utf8Prefix(t.substr(i), 1);
-    if (!c.empty() && os::isValidUtf8(c)) return "carácter \"" + std::string(c) + "\"";
+    if (!c.empty() && os::isValidUtf8(c)) return "carácter " + citado(c);
     char b[16];
     std::snprintf(b, sizeof b, "byte 0x%02X", static_cast<unsigned char>(t[i]));
     return b;
@@ -156,7 +162,7 @@ void comprobarVocabulario(const Traducida& f, std::size_t desde, std::size_t has
                 while (k > desde && (std::isdigit(static_cast<unsigned char>(t[k - 1])) || t[k - 1] == '.'))
                     --k;
                 throw FormulaCalidadInvalida(kNoValida +
-                                             ("\"" + f.propias(k, j) + "\" no es parte del lenguaje"));
+                                             (citado(f.propias(k, j)) + " no es parte del lenguaje"));
             }
             i = j;
         } else if (std::isdigit(c) ||
@@ -208,7 +214,7 @@ double evaluarExpresion(const Traducida& f, std::size_t desde, std::size_t hasta
         throw;
     } catch (const std::exception& e) {
         throw FormulaCalidadInvalida(kNoValida +
-                                     ("\"" + f.propias(desde, hasta) + "\": " + motivoEvaluador(e.what())));
+                                     (citado(f.propias(desde, hasta)) + ": " + motivoEvaluador(e.what())));
     }
     if (v.type() == print::ValueType::Bool) return v.truthy() ? -1 : 0;
     if (!v.isNumber()) throw FormulaCalidadInvalida(std::string(kNoValida) + "el resultado no es un número");
@@ -240,6 +246,11 @@ double evaluarCondicional(const Traducida& f) {
 }
 
 }  // namespace
+
+std::string FormulaParaMensaje(std::string_view formula) {
+    const std::string_view corta = os::utf8Prefix(formula, print::kShownExpressionLength);
+    return os::controlesVisibles(corta) + (corta.size() < formula.size() ? "..." : "");
+}
 
 double EvaluarFormulaCalidad(const std::string& formula, const VariablesFormula& variables) {
     Traducida f(formula);

@@ -6,11 +6,14 @@
 // + - * /, comparisons, AND/OR/NOT and parentheses. Anything else (a function, a name, a quote, a
 // colon, a statement) is refused with FormulaCalidadInvalida, as is a division by zero or a formula
 // nested deeper than print::kMaxExpressionDepth. Its message quotes the user's own words as written
-// (si, IS, the variable's name, "1e309" whole), never the evaluator's, and a character whole. The
-// variables are replaced in one pass over the text each: the time grows with the formula's length.
+// (si, IS, the variable's name, "1e309" whole), never the evaluator's, and a character whole; what it
+// quotes is cut as the evaluator cuts it (print::kShownExpressionLength characters, then "...") and its
+// control characters are named ("<NUL>"). The variables are replaced in one pass over the text each: the
+// time grows with the formula's length.
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace grain {
 
@@ -24,6 +27,10 @@ class FormulaCalidadInvalida : public std::runtime_error {
 struct VariablesFormula {
     std::optional<double> TODA, R, X;
 };
+
+// A formula as a message shows it: its first print::kShownExpressionLength characters ("..." after them
+// when it has more), its control characters named.
+std::string FormulaParaMensaje(std::string_view formula);
 
 // The formula's value, Round(result, 2) half to even. A conditional whose condition is false and that
 // has no SINO part gives 0. Throws FormulaCalidadInvalida.

@@ -31,10 +31,18 @@ class Utf8NamesScope {
     locale_t previous_ = nullptr;
 };
 
+}  // namespace
+
+bool startsAsZip(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char start[4] = {};
+    if (!in.read(start, sizeof start)) return false;
+    const std::string_view s(start, sizeof start);
+    return s == "PK\x03\x04" || s == "PK\x05\x06";
+}
+
 // libarchive reads a zip by its index when the end record is whole and, when it finds none, by the
-// entries' own headers: a zip cut short inside its index would pass for a whole one. Its end record
-// (22 bytes and a comment of up to 65,535) must be whole somewhere in its last bytes; bytes after it
-// are allowed, as the zip readers allow them.
+// entries' own headers: a zip cut short inside its index would pass for a whole one.
 bool zipEndRecordWhole(const std::filesystem::path& file) {
     constexpr std::size_t kRecord = 22, kMaxComment = 65535;
     std::ifstream in(file, std::ios::binary | std::ios::ate);
@@ -52,7 +60,6 @@ bool zipEndRecordWhole(const std::filesystem::path& file) {
     }
     return false;
 }
-}  // namespace
 
 struct Reader::Impl {
     struct archive* a = nullptr;
@@ -84,7 +91,7 @@ struct Reader::Impl {
                            [&](char x, char y) { return lower(x) == lower(y); }) != t.end();
     }
 
-    static constexpr const char* kCortado = "el archivo comprimido está cortado (incompleto)";
+    static constexpr const char* kCortado = kCutArchive;
 
     // Why libarchive failed, in the users' words: its texts are English and many, so its own faults
     // are told by their kind; "" when the text names none (a system call's errno may then tell).

@@ -13,6 +13,15 @@
 
 namespace orv_libarchive {
 
+// An archive that ends before its own records say, in the same words from every reader.
+inline constexpr const char* kCutArchive = "el archivo comprimido está cortado (incompleto)";
+
+// Whether the file starts as a zip does (a local header's signature, or an empty zip's end record).
+bool startsAsZip(const std::filesystem::path& file);
+// Whether a zip's end record (22 bytes and a comment of up to 65,535) is whole somewhere in its last
+// bytes; bytes after it are allowed, as the zip readers allow them.
+bool zipEndRecordWhole(const std::filesystem::path& file);
+
 enum class EntryKind { File, Folder, Link, Other };
 
 struct EntryInfo {

@@ -1,5 +1,7 @@
 #include "platform/archive/Zip.h"
 
+#include "platform/archive/LibarchiveReader.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -86,9 +88,15 @@ ZipPtr openForReading(const std::filesystem::path& file) {
     detail::refuseEmptyFile(file);
     int code = 0;
     zip_t* z = zip_open(file.c_str(), ZIP_RDONLY, &code);
-    if (!z)
-        throw ArchiveError("No se pudo abrir el archivo comprimido " + file.string() + ": " +
-                           zipErrorText(code));
+    if (!z) {
+        std::string reason = zipErrorText(code);
+        // libzip finds no index in a zip cut before its end record and calls it no zip at all, or one
+        // whose end record is cut damaged: such a file is told as the other reader tells it.
+        if ((code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS) && orv_libarchive::startsAsZip(file) &&
+            !orv_libarchive::zipEndRecordWhole(file))
+            reason = orv_libarchive::kCutArchive;
+        throw ArchiveError("No se pudo abrir el archivo comprimido " + file.string() + ": " + reason);
+    }
     return ZipPtr(z);
 }
 

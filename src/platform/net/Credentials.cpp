@@ -11,6 +11,7 @@
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/pkcs12.h>
+#include <openssl/proverr.h>
 #include <openssl/provider.h>
 #include <openssl/x509.h>
 
@@ -29,13 +30,45 @@ struct Credentials::Impl {
 
 namespace {
 
-// OpenSSL's last error reason, for a message; never carries input data.
-std::string opensslReason() {
-    unsigned long code = ERR_peek_last_error();
-    ERR_clear_error();
-    if (!code) return "causa desconocida";
-    const char* reason = ERR_reason_error_string(code);
-    return reason ? reason : "causa desconocida";
+// OpenSSL's errors of the last call, for a message's detail: each reason once, in the order raised
+// ("bad decrypt; pkcs12 cipherfinal error"), the queue emptied. Reasons never carry input data.
+struct OpensslErrors {
+    std::string reasons;
+    bool badDecrypt = false;  // a wrong password (or none) for what is encrypted
+    bool notPem = false;      // no PEM block of what was looked for, or nothing a decoder reads
+};
+OpensslErrors opensslErrors() {
+    OpensslErrors out;
+    while (const unsigned long code = ERR_get_error()) {
+        const int lib = ERR_GET_LIB(code), reason = ERR_GET_REASON(code);
+        out.badDecrypt = out.badDecrypt || (lib == ERR_LIB_PROV && reason == PROV_R_BAD_DECRYPT) ||
+                         (lib == ERR_LIB_EVP && reason == EVP_R_BAD_DECRYPT) ||
+                         (lib == ERR_LIB_PEM && reason == PEM_R_BAD_DECRYPT) ||
+                         (lib == ERR_LIB_PKCS12 && reason == PKCS12_R_PKCS12_CIPHERFINAL_ERROR) ||
+                         (lib == ERR_LIB_PKCS12 && reason == PKCS12_R_MAC_VERIFY_FAILURE);
+        out.notPem = out.notPem || (lib == ERR_LIB_PEM && reason == PEM_R_NO_START_LINE) ||
+                     (lib == ERR_LIB_OSSL_DECODER && reason == ERR_R_UNSUPPORTED);
+        const char* text = ERR_reason_error_string(code);
+        const std::string said = text ? text : "error " + std::to_string(reason) + " de OpenSSL";
+        if (out.reasons.find(said) == std::string::npos)
+            out.reasons += (out.reasons.empty() ? "" : "; ") + said;
+    }
+    return out;
+}
+
+// Why a file could not be opened, in the users' words for what is common; the system's own is the detail.
+std::string openReason(int code) {
+    switch (code) {
+        case ENOENT:
+            return ": no existe";
+        case EACCES:
+        case EPERM:
+            return ": no hay permiso para leerlo";
+        case EISDIR:
+            return ": es una carpeta";
+        default:
+            return {};
+    }
 }
 
 // Certificates exported from Windows are usually protected with RC2 or 3DES/SHA-1, which OpenSSL 3
@@ -61,14 +94,19 @@ using BioPtr = std::unique_ptr<BIO, BioDeleter>;
 
 std::string readFile(const std::filesystem::path& file, const char* what) {
     FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f)
-        throw CredentialsError(std::string("No se pudo abrir ") + what + " " + file.string() + ": " +
-                               std::strerror(errno));
+    int code = f ? 0 : errno;
     std::string data;
-    char buf[8192];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
-    std::fclose(f);
+    if (f) {
+        char buf[8192];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
+        if (std::ferror(f)) code = errno;
+        std::fclose(f);
+    }
+    if (code != 0)
+        throw CredentialsError(
+            std::string("No se pudo abrir ") + what + " " + file.string() + openReason(code),
+            std::strerror(code));
     return data;
 }
 
@@ -108,6 +146,7 @@ Credentials Credentials::fromPkcs12(const std::filesystem::path& file,
         ok = parse(pass, *impl) || (!pass && parse("", *impl));
     }
     if (!ok) {
+        const std::string reasons = opensslErrors().reasons;
         bool isPkcs12;
         {
             BioPtr bio(BIO_new_mem_buf(data.data(), static_cast<int>(data.size())));
@@ -117,16 +156,16 @@ Credentials Credentials::fromPkcs12(const std::filesystem::path& file,
         }
         ERR_clear_error();
         throw CredentialsError("No se pudo leer el certificado " + file.string() + ": " +
-                               (isPkcs12 ? "la clave del certificado no es correcta"
-                                         : "el archivo no es un certificado PKCS#12 (.pfx)"));
+                                   (isPkcs12 ? "la clave del certificado no es correcta"
+                                             : "el archivo no es un certificado PKCS#12 (.pfx)"),
+                               reasons);
     }
     if (!impl->certificate || !impl->key)
         throw CredentialsError("El certificado " + file.string() +
                                " no contiene el certificado y su clave privada");
-    if (X509_check_private_key(impl->certificate, impl->key) != 1) {
-        ERR_clear_error();
-        throw CredentialsError("La clave privada de " + file.string() + " no corresponde a su certificado");
-    }
+    if (X509_check_private_key(impl->certificate, impl->key) != 1)
+        throw CredentialsError("La clave privada de " + file.string() + " no corresponde a su certificado",
+                               opensslErrors().reasons);
     return Credentials(std::move(impl));
 }
 
@@ -138,9 +177,13 @@ Credentials Credentials::fromPem(const std::filesystem::path& certificateFile,
         std::string data = readFile(certificateFile, "el certificado");
         BioPtr bio(BIO_new_mem_buf(data.data(), static_cast<int>(data.size())));
         impl->certificate = PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr);
-        if (!impl->certificate)
+        if (!impl->certificate) {
+            const OpensslErrors errors = opensslErrors();
             throw CredentialsError("No se pudo leer el certificado " + certificateFile.string() + ": " +
-                                   opensslReason());
+                                       (errors.notPem ? "el archivo no es un certificado en formato PEM"
+                                                      : "el certificado está dañado o no se puede leer"),
+                                   errors.reasons);
+        }
         impl->chain = sk_X509_new_null();
         while (X509* extra = PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr))
             sk_X509_push(impl->chain, extra);
@@ -152,15 +195,23 @@ Credentials Credentials::fromPem(const std::filesystem::path& certificateFile,
         std::string pass = password.value_or("");
         impl->key = PEM_read_bio_PrivateKey(bio.get(), nullptr, passwordCallback, &pass);
         OPENSSL_cleanse(pass.data(), pass.size());
-        if (!impl->key)
-            throw CredentialsError("No se pudo leer la clave privada " + keyFile.string() + ": " +
-                                   opensslReason());
+        if (!impl->key) {
+            const OpensslErrors errors = opensslErrors();
+            const bool withPassword = password && !password->empty();
+            throw CredentialsError(
+                "No se pudo leer la clave privada " + keyFile.string() + ": " +
+                    (errors.badDecrypt
+                         ? (withPassword ? "la contraseña de la clave no es correcta"
+                                         : "la clave está protegida con contraseña y no se dio ninguna")
+                     : errors.notPem ? "el archivo no es una clave privada en formato PEM"
+                                     : "la clave está dañada o no se puede leer"),
+                errors.reasons);
+        }
     }
-    if (X509_check_private_key(impl->certificate, impl->key) != 1) {
-        ERR_clear_error();
+    if (X509_check_private_key(impl->certificate, impl->key) != 1)
         throw CredentialsError("La clave privada " + keyFile.string() + " no corresponde al certificado " +
-                               certificateFile.string());
-    }
+                                   certificateFile.string(),
+                               opensslErrors().reasons);
     return Credentials(std::move(impl));
 }
 
@@ -185,7 +236,7 @@ std::string Credentials::signCms(const std::string& content) const {
     // CMS_BINARY: the request is signed byte for byte, without MIME line-end translation.
     unsigned flags = CMS_BINARY | CMS_PARTIAL;
     CMS_ContentInfo* cms = CMS_sign(nullptr, nullptr, impl_->chain, nullptr, flags);
-    if (!cms) throw CredentialsError("No se pudo firmar el pedido de acceso: " + opensslReason());
+    if (!cms) throw CredentialsError("No se pudo firmar el pedido de acceso", opensslErrors().reasons);
     std::string der;
     bool ok = CMS_add1_signer(cms, impl_->certificate, impl_->key, EVP_sha256(), flags) != nullptr &&
               CMS_final(cms, in.get(), nullptr, flags) == 1;
@@ -197,7 +248,7 @@ std::string Credentials::signCms(const std::string& content) const {
         if (ok) der.assign(data, static_cast<size_t>(n));
     }
     CMS_ContentInfo_free(cms);
-    if (!ok) throw CredentialsError("No se pudo firmar el pedido de acceso: " + opensslReason());
+    if (!ok) throw CredentialsError("No se pudo firmar el pedido de acceso", opensslErrors().reasons);
     return der;
 }
 

@@ -12,10 +12,16 @@
 namespace net {
 
 // A certificate or key that could not be read, or a signature that could not be made. The text
-// names the file and the reason, never a password or key material.
+// names the file and the reason in the program's words; the library's or the system's own (OpenSSL's
+// reasons, English) are the detail, for a box's details. Neither holds a password or key material.
 class CredentialsError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit CredentialsError(const std::string& message, std::string detail = {})
+        : std::runtime_error(message), detail_(std::move(detail)) {}
+    const std::string& detail() const { return detail_; }
+
+  private:
+    std::string detail_;
 };
 
 // The company certificate with its private key (and any intermediate certificates), as read once

@@ -95,6 +95,11 @@ bool ProfileFile::contains(std::string_view section, std::string_view key) const
     return find(section, key) != nullptr;
 }
 
+std::size_t ProfileFile::lineOf(std::string_view section, std::string_view key) const {
+    const Entry* entry = find(section, key);
+    return entry ? entry->line + 1 : 0;
+}
+
 void ProfileFile::write(std::string_view section, std::string_view key, std::string_view value) {
     section = trimWhitespace(section);
     key = trimWhitespace(key);

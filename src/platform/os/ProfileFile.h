@@ -38,6 +38,8 @@ class ProfileFile {
     std::string read(std::string_view section, std::string_view key, std::string_view defaultText,
                      std::size_t maxChars = kDefaultMaxChars) const;
     bool contains(std::string_view section, std::string_view key) const;
+    // The line (from 1) the key's value is read from; 0 when the key is absent.
+    std::size_t lineOf(std::string_view section, std::string_view key) const;
 
     // Changes the value in memory. Names and values that would break the file's lines (CR, LF,
     // NUL; "=" or a leading "[" or ";" in a key; "]" in a section; empty names) are refused with

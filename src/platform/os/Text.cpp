@@ -180,16 +180,31 @@ std::string utf8RepairedPrefix(std::string_view bytes, std::size_t count, bool* 
     return out;
 }
 
-bool looksUtf16(std::string_view start) {
-    if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) return true;
-    const std::size_t n = std::min<std::size_t>(start.size(), 32) & ~std::size_t{1};
-    if (n == 0) return false;
-    bool le = true, be = true;  // the NUL after or before each character
-    for (std::size_t i = 0; i < n; i += 2) {
-        le = le && start[i] != '\0' && start[i + 1] == '\0';
-        be = be && start[i] == '\0' && start[i + 1] != '\0';
-    }
-    return le || be;
+std::string_view wideUnicodeName(std::string_view start) {
+    using namespace std::string_view_literals;
+    // UTF-32's little-endian mark begins as UTF-16's does: it is looked at first.
+    if (start.starts_with("\xFF\xFE\0\0"sv) || start.starts_with("\0\0\xFE\xFF"sv)) return "UTF-32";
+    if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) return "UTF-16";
+    // The NULs of the start's whole characters: `width` bytes each, the character's own byte first
+    // (little-endian) or last (big-endian).
+    auto padded = [start](std::size_t width) {
+        const std::size_t n = std::min<std::size_t>(start.size(), 32) / width * width;
+        if (n == 0) return false;
+        bool le = true, be = true;
+        for (std::size_t i = 0; i < n; i += width) {
+            bool nulsAfter = start[i] != '\0', nulsBefore = start[i + width - 1] != '\0';
+            for (std::size_t k = 1; k < width; ++k) {
+                nulsAfter = nulsAfter && start[i + k] == '\0';
+                nulsBefore = nulsBefore && start[i + k - 1] == '\0';
+            }
+            le = le && nulsAfter;
+            be = be && nulsBefore;
+        }
+        return le || be;
+    };
+    if (padded(4)) return "UTF-32";
+    if (padded(2)) return "UTF-16";
+    return {};
 }
 
 std::string_view CortarEnNulo(std::string_view text) {

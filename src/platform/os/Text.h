@@ -25,9 +25,11 @@ std::string_view utf8Prefix(std::string_view text, std::size_t count);
 // valid sequence becomes U+FFFD. Reads no further than it keeps; `cut` tells whether bytes were left.
 std::string utf8RepairedPrefix(std::string_view bytes, std::size_t count, bool* cut = nullptr);
 
-// A file's first bytes are UTF-16: its byte-order mark, or, saved without one, every other byte of its start
-// NUL (a text file of ours starts with ASCII: a section, a date, a code).
-bool looksUtf16(std::string_view start);
+// The name of the wide Unicode encoding a file's first bytes are in, "UTF-16" or "UTF-32", for a message;
+// empty for any other (ASCII, UTF-8, a Windows code page). Told by its byte-order mark, or, saved without
+// one, by the NULs beside every character of its start (a text file of ours starts with ASCII: a
+// section, a date, a code): one of every two bytes for UTF-16, three of every four for UTF-32.
+std::string_view wideUnicodeName(std::string_view start);
 
 // `CortarEnNulo`: the text up to its first NUL character, or the whole text when it holds none.
 std::string_view CortarEnNulo(std::string_view text);

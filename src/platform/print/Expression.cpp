@@ -30,27 +30,24 @@ class Parser {
 
     ExprPtr parse() {
         ExprPtr e = orExpr();
-        if (tok_.kind != Token::End) fail("sobra \"" + tok_.text + "\"");
+        if (tok_.kind != Token::End) fail("sobra \"" + shown(tok_.text) + "\"");
         return e;
     }
 
   private:
+    // A very long expression, word or number is shown by its start: the message has to fit in a box.
+    static std::string shown(std::string_view text) {
+        if (text.size() <= kShownExpressionLength) return std::string(text);
+        std::size_t n = kShownExpressionLength;
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+        return std::string(text.substr(0, n)) + "...";
+    }
     [[noreturn]] void fail(const std::string& what) {
-        // A very long expression is shown by its start: the message has to fit in a box.
-        std::string_view shown = s_;
-        bool cut = shown.size() > kShownLength;
-        if (cut) {
-            std::size_t n = kShownLength;
-            while (n > 0 && (static_cast<unsigned char>(shown[n]) & 0xC0) == 0x80) --n;
-            shown = shown.substr(0, n);
-        }
-        throw Error("expresión \"" + std::string(shown) + (cut ? "...\": " : "\": ") + what);
+        throw Error("expresión \"" + shown(s_) + "\": " + what);
     }
     [[noreturn]] void tooDeep() {
         fail("anida demasiado (hasta " + std::to_string(kMaxExpressionDepth) + " niveles)");
     }
-
-    static constexpr std::size_t kShownLength = 80;
 
     // Brackets, call arguments, not and unary minus make the parser recurse: the guard bounds
     // that recursion by the same limit as the tree (brackets alone add nothing to the tree).
@@ -139,7 +136,7 @@ class Parser {
     void expect(const char* op) {
         if (!isOp(op))
             fail(std::string("se esperaba \"") + op + "\"" +
-                 (tok_.kind == Token::End ? " al final" : " antes de \"" + tok_.text + "\""));
+                 (tok_.kind == Token::End ? " al final" : " antes de \"" + shown(tok_.text) + "\""));
         next();
     }
 
@@ -239,16 +236,16 @@ class Parser {
             if (tok_.text.find('.') == std::string::npos) {
                 std::int64_t n = 0;
                 if (std::from_chars(b, end, n).ec != std::errc())
-                    fail("el número " + tok_.text + " es demasiado grande");
+                    fail("el número " + shown(tok_.text) + " es demasiado grande");
                 e->literal = Value::integer(n);
             } else {
                 // Digits with a single decimal point; the token holds nothing else.
                 if (std::count(tok_.text.begin(), tok_.text.end(), '.') > 1)
-                    fail("número mal escrito \"" + tok_.text + "\"");
+                    fail("número mal escrito \"" + shown(tok_.text) + "\"");
                 double d = 0;
                 auto r = std::from_chars(b, end, d);
                 if (r.ec != std::errc() || r.ptr != end)
-                    fail("el número " + tok_.text + " está fuera de rango");
+                    fail("el número " + shown(tok_.text) + " está fuera de rango");
                 e->literal = Value::real(d);
             }
             next();
@@ -268,14 +265,14 @@ class Parser {
         }
         if (tok_.kind != Token::Name)
             fail(tok_.kind == Token::End ? "falta un valor al final"
-                                         : "se esperaba un valor antes de \"" + tok_.text + "\"");
+                                         : "se esperaba un valor antes de \"" + shown(tok_.text) + "\"");
         std::string name = tok_.text;
         next();
         if (name.size() > 6 && equalsIgnoreCase(std::string_view(name).substr(0, 6), "param.")) {
             auto e = node(Expr::Kind::Param);
             e->name = name.substr(6);
             e->slot = scope_.paramPosition(e->name);
-            if (e->slot < 0) fail("el parámetro \"" + e->name + "\" no está declarado");
+            if (e->slot < 0) fail("el parámetro \"" + shown(e->name) + "\" no está declarado");
             return e;
         }
         if (isOp("(")) return call(name);
@@ -340,7 +337,7 @@ class Parser {
             if (e->slot < 0) fail("un total no puede ir dentro de otro ni en esta banda");
             return e;
         }
-        fail("función desconocida \"" + name + "\"");
+        fail("función desconocida \"" + shown(name) + "\"");
     }
 
     std::string_view s_;

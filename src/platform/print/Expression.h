@@ -26,6 +26,10 @@ enum class AggFunc { Sum, Count, Avg, Min, Max };
 // over its depth, so a hostile template must not reach the end of the stack.
 constexpr int kMaxExpressionDepth = 128;
 
+// The most of an expression, or of one of its words or numbers, a parse error quotes (in bytes, cut at
+// a character's start, "..." after it): the message has to fit in a box.
+constexpr std::size_t kShownExpressionLength = 80;
+
 // A calculation whose integer or currency result does not fit in 64 bits.
 class OverflowError : public Error {
   public:

@@ -54,6 +54,42 @@ bool conControl(std::string_view v) {
     return false;
 }
 
+// The character at `i` of a UTF-8 text and its length in bytes; a byte that starts no character of
+// the right length stands for itself.
+char32_t caracterEn(std::string_view t, std::size_t i, std::size_t& largo) {
+    const unsigned char c = static_cast<unsigned char>(t[i]);
+    largo = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    if (largo == 1 || i + largo > t.size()) {
+        largo = 1;
+        return c;
+    }
+    char32_t cp = c & (0x7F >> largo);
+    for (std::size_t k = 1; k < largo; ++k) cp = cp << 6 | (static_cast<unsigned char>(t[i + k]) & 0x3F);
+    return cp;
+}
+
+// The characters Unicode draws as nothing: the soft hyphen, the zero-width space and joiners, the
+// direction marks and embeddings, the word joiner, invisible operators and isolates, the byte-order mark
+// inside a text. A name copied from a web page or a word processor carries them unseen; the roll's names are
+// stored without them, in whichever encoding the file came.
+bool invisible(char32_t c) {
+    return c == 0xAD || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF;
+}
+
+// A text field without its invisible characters: `campo` left as it is when it holds none, else pointed
+// at `propio`. Only the bytes that start them are looked for, so an ASCII field costs one scan.
+void sinInvisibles(std::string_view& campo, std::string& propio) {
+    std::size_t i = campo.find_first_of("\xC2\xE2\xEF");
+    if (i == std::string_view::npos) return;
+    std::string limpio(campo.substr(0, i));
+    for (std::size_t largo = 1; i < campo.size(); i += largo)
+        if (!invisible(caracterEn(campo, i, largo))) limpio.append(campo, i, largo);
+    if (limpio.size() == campo.size()) return;
+    propio = std::move(limpio);
+    campo = propio;
+}
+
 // ARBA's layout of DN 70/07, shared by DN 42/12: its last field the regime's group.
 DisenoPadron disenoArba(const char* tabla, const char* grupo) {
     return {tabla,
@@ -230,10 +266,9 @@ bool recorrerLineas(const std::filesystem::path& archivo, std::size_t maximo,
         std::string_view datos(bloque.data(), leidos);
         if (primerBloque) {
             primerBloque = false;
-            if (os::looksUtf16(datos))
-                throw db::LineError(1,
-                                    "el archivo está en UTF-16; el padrón se publica como texto de Windows "
-                                    "(ANSI) o UTF-8");
+            if (const std::string_view ancha = os::wideUnicodeName(datos); !ancha.empty())
+                throw db::LineError(1, "el archivo está en " + std::string(ancha) +
+                                           "; el padrón se publica como texto de Windows (ANSI) o UTF-8");
             if (datos.starts_with(kMarcaUtf8)) {
                 marca = true;
                 if (conMarca) *conMarca = true;
@@ -365,6 +400,33 @@ int indefinidoWindows1252(std::string_view l) {
     return -1;
 }
 
+// A character Windows-1252 has: Latin-1's letters and signs, and the 27 of its bytes 0x80 to 0x9F.
+bool enWindows1252(char32_t c) {
+    static constexpr char32_t kDe0x80a0x9F[] = {0x0152, 0x0153, 0x0160, 0x0161, 0x0178, 0x017D, 0x017E,
+                                                0x0192, 0x02C6, 0x02DC, 0x2013, 0x2014, 0x2018, 0x2019,
+                                                0x201A, 0x201C, 0x201D, 0x201E, 0x2020, 0x2021, 0x2022,
+                                                0x2026, 0x2030, 0x2039, 0x203A, 0x20AC, 0x2122};
+    return (c >= 0xA0 && c <= 0xFF) ||
+           std::binary_search(std::begin(kDe0x80a0x9F), std::end(kDe0x80a0x9F), c);
+}
+
+// What a line past ASCII says of the file's encoding. Not well-formed UTF-8: Windows-1252. Well-formed,
+// each character past ASCII one Windows-1252 has (a roll saved as UTF-8 holds the agencies' Windows-1252
+// text) or one the load refuses or drops (Unicode's controls, line separators, invisible characters):
+// UTF-8. Well-formed with another character: either. A Windows-1252 line can be well-formed UTF-8 by
+// chance, and then reads as characters no roll of the agencies holds ("JOSÉ" and a no-break space,
+// 0xC9 0xA0, read "JOSɠ"); a UTF-8 roll may hold a name of another script as well.
+enum class Lectura { Utf8, Windows1252, Cualquiera };
+Lectura lecturaDe(std::string_view l) {
+    if (!os::isValidUtf8(l)) return Lectura::Windows1252;
+    for (std::size_t i = 0, largo = 1; i < l.size(); i += largo) {
+        const char32_t c = caracterEn(l, i, largo);
+        if (c < 0x80 || enWindows1252(c) || c <= 0x9F || c == 0x2028 || c == 0x2029 || invisible(c)) continue;
+        return Lectura::Cualquiera;
+    }
+    return Lectura::Utf8;
+}
+
 // The first line end of Unicode's own or C1 control character (U+0080 to U+009F, U+2028, U+2029) of a
 // UTF-8 line, as "U+XXXX"; empty when none. The engines and the listings take them for line ends.
 std::string controlUnicode(std::string_view l) {
@@ -384,11 +446,31 @@ std::string controlUnicode(std::string_view l) {
 }  // namespace
 
 FormaArchivoPadron ExaminarArchivoPadron(const DisenoPadron& diseno, const std::filesystem::path& archivo) {
-    // The file is in one encoding: its mark, else its first line with a byte past ASCII, tells which;
-    // a later line in the other is refused (a roll edited in two programs), not read as mojibake.
+    // The file is in one encoding: its mark tells UTF-8; else each line past ASCII tells which it is in
+    // (lecturaDe), UTF-8 only when none tells Windows-1252 and one tells UTF-8, and lines that tell both
+    // are refused (a roll edited in two programs), not read as mojibake.
     enum class Codificacion { Desconocida, Utf8, Windows1252 } codificacion = Codificacion::Desconocida;
     std::int64_t primera = 0;  // the line that told the encoding
     bool marca = false;
+    // A line's fault in one reading: thrown as soon as the encoding is known, for the lines that tell
+    // neither before the first one read after the file's end.
+    struct Falla {
+        std::int64_t linea = 0;
+        std::string motivo;
+    } siUtf8, siWindows1252;
+    auto fallaUtf8 = [](std::string_view l) {
+        const std::string control = controlUnicode(l);
+        return control.empty()
+                   ? std::string()
+                   : "la línea tiene el carácter de control " + control + ", que ningún padrón lleva";
+    };
+    auto fallaWindows1252 = [](std::string_view l) {
+        const int byte = indefinidoWindows1252(l);
+        if (byte < 0) return std::string();
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02X", byte);
+        return std::string("la línea tiene el byte ") + hex + ", que Windows-1252 (ANSI) no define";
+    };
     FormaArchivoPadron forma;
     forma.marcaUtf8 = recorrerLineas(
         archivo, LargoMaximoLinea(diseno),
@@ -401,37 +483,47 @@ FormaArchivoPadron ExaminarArchivoPadron(const DisenoPadron& diseno, const std::
                     break;
                 }
             if (ascii) return true;
-            const bool utf8 = os::isValidUtf8(l);
-            if (codificacion == Codificacion::Desconocida) {
-                codificacion = utf8 ? Codificacion::Utf8 : Codificacion::Windows1252;
-                primera = numero;
-            } else if (utf8 != (codificacion == Codificacion::Utf8)) {
-                if (marca)
-                    throw db::LineError(
-                        numero, "el archivo empieza con la marca de UTF-8 pero la línea no está en UTF-8");
-                throw db::LineError(numero, std::string("la línea está en ") +
-                                                (utf8 ? "UTF-8" : "Windows-1252 (ANSI)") + " pero la línea " +
-                                                std::to_string(primera) + " en " +
-                                                (utf8 ? "Windows-1252 (ANSI)" : "UTF-8") +
-                                                ": el padrón se publica en una sola codificación");
+            Lectura lectura = lecturaDe(l);
+            if (marca && lectura == Lectura::Cualquiera) lectura = Lectura::Utf8;
+            if (lectura != Lectura::Cualquiera) {
+                const bool utf8 = lectura == Lectura::Utf8;
+                if (codificacion == Codificacion::Desconocida) {
+                    codificacion = utf8 ? Codificacion::Utf8 : Codificacion::Windows1252;
+                    primera = numero;
+                } else if (utf8 != (codificacion == Codificacion::Utf8)) {
+                    if (marca)
+                        throw db::LineError(
+                            numero,
+                            "el archivo empieza con la marca de UTF-8 pero la línea no está en UTF-8");
+                    throw db::LineError(numero, std::string("la línea está en ") +
+                                                    (utf8 ? "UTF-8" : "Windows-1252 (ANSI)") +
+                                                    " pero la línea " + std::to_string(primera) + " en " +
+                                                    (utf8 ? "Windows-1252 (ANSI)" : "UTF-8") +
+                                                    ": el padrón se publica en una sola codificación");
+                }
             }
-            if (utf8) {
-                const std::string control = controlUnicode(l);
-                if (!control.empty())
-                    throw db::LineError(numero, "la línea tiene el carácter de control " + control +
-                                                    ", que ningún padrón lleva");
-            } else if (const int byte = indefinidoWindows1252(l); byte >= 0) {
-                char hex[8];
-                std::snprintf(hex, sizeof hex, "0x%02X", byte);
-                throw db::LineError(numero, std::string("la línea tiene el byte ") + hex +
-                                                ", que Windows-1252 (ANSI) no define");
+            if (codificacion == Codificacion::Utf8) {
+                if (std::string motivo = fallaUtf8(l); !motivo.empty()) throw db::LineError(numero, motivo);
+            } else if (codificacion == Codificacion::Windows1252) {
+                if (std::string motivo = fallaWindows1252(l); !motivo.empty())
+                    throw db::LineError(numero, motivo);
+            } else {
+                if (siUtf8.linea == 0)
+                    if (std::string motivo = fallaUtf8(l); !motivo.empty())
+                        siUtf8 = {numero, std::move(motivo)};
+                if (siWindows1252.linea == 0)
+                    if (std::string motivo = fallaWindows1252(l); !motivo.empty())
+                        siWindows1252 = {numero, std::move(motivo)};
             }
             return true;
         },
         &marca);
-    // A Windows-1252 text whose accented letters are all valid UTF-8 is not what the agencies publish:
-    // such a file was saved as UTF-8 (as "PÉREZ"), and is read so.
+    // A Windows-1252 text whose accented letters all read as Windows-1252's own letters in UTF-8 is not
+    // what the agencies publish: such a file was saved as UTF-8 (as "PÉREZ"), and is read so. Lines that
+    // tell neither are read as the agencies publish.
     forma.utf8 = codificacion == Codificacion::Utf8;
+    if (const Falla& f = forma.utf8 ? siUtf8 : siWindows1252; f.linea > 0)
+        throw db::LineError(f.linea, f.motivo);
     return forma;
 }
 
@@ -442,10 +534,13 @@ db::DelimitedOptions OpcionesCarga(const DisenoPadron& diseno, FormaArchivoPadro
     o.fromWindows1252 = !forma.utf8;
     // The mark goes before the lines are read: a mark and a blank line is a blank line.
     o.utf8Mark = forma.marcaUtf8;
-    o.checkLine = [&diseno](std::vector<std::string_view>& campos, std::vector<std::string>&) {
-        for (std::size_t i = 0; i < campos.size(); ++i)
+    o.checkLine = [&diseno](std::vector<std::string_view>& campos, std::vector<std::string>& propios) {
+        for (std::size_t i = 0; i < campos.size(); ++i) {
+            // A name is checked and stored as it shows; the other fields hold digits and letters only.
+            if (diseno.columnas[i].campo == C::Texto) sinInvisibles(campos[i], propios[i]);
             if (!campoValido(diseno.columnas[i], campos[i]))
                 return MotivoCampo(diseno.columnas[i], campos[i]);
+        }
         return MotivoLinea(diseno, campos);
     };
     return o;

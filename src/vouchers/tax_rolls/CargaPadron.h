@@ -6,9 +6,11 @@
 // after the load.
 //
 // Before the load the file's form is read in one bounded pass (ExaminarArchivoPadron): a file in
-// UTF-16, with CR-only line ends, or with a line longer than any of the roll's is refused at once
-// (never a whole file held in memory for one line); a UTF-8 file (with or without its byte-order mark)
-// is read as UTF-8, the agencies' own files as Windows-1252. After the load, a CUIT the file gives
+// UTF-16 or UTF-32, with CR-only line ends, or with a line longer than any of the roll's is refused at
+// once (never a whole file held in memory for one line); a UTF-8 file (with or without its byte-order
+// mark) is read as UTF-8, the agencies' own files as Windows-1252, each line past ASCII telling which it
+// is in. The characters that show nothing (a soft hyphen, a zero-width space, a byte-order mark inside a
+// name) are dropped from the texts before they are checked and stored. After the load, a CUIT the file gives
 // twice with different values for the update (its groups, the City's rates and contributor type) is
 // refused with both lines: the account would get whichever row the engine returned first.
 #include "platform/db/BulkLoad.h"
@@ -70,8 +72,9 @@ struct FormaArchivoPadron {
 std::size_t LargoMaximoLinea(const DisenoPadron& diseno);
 
 // Reads the file once, a line at a time with no more than LargoMaximoLinea bytes held. Raises
-// db::LineError (in the users' words) for a file in UTF-16, a line ended by CR alone, a line longer
-// than the roll's, or a file with UTF-8's mark holding a line that is not UTF-8; db::Error when it
+// db::LineError (in the users' words) for a file in UTF-16 or UTF-32, a line ended by CR alone, a line
+// longer than the roll's, a file with UTF-8's mark holding a line that is not UTF-8, lines of both
+// encodings, a byte Windows-1252 leaves undefined or a Unicode control in UTF-8; db::Error when it
 // cannot be read.
 FormaArchivoPadron ExaminarArchivoPadron(const DisenoPadron& diseno, const std::filesystem::path& archivo);
 

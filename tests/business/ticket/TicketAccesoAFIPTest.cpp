@@ -272,12 +272,16 @@ TEST_P(TicketAccesoTest, CertificateFileProblemsStopBeforeAnyLogin) {
                        ui::MsgResult::OK);
     EXPECT_FALSE(obtener("F1"));
     EXPECT_EQ(host.lastMessage()->text.find("otra-clave-99"), std::string::npos);
+    // OpenSSL's reason is the box's detail, never the text's end.
+    EXPECT_NE(host.lastMessage()->detail.find("mac verify failure"), std::string::npos)
+        << host.lastMessage()->detail;
 
     std::filesystem::remove(certificado());
     host.expectMessage(ui::MsgIcon::None,
                        "Fallo al Iniciar: No se puede abrir el certificado AFIP " + certificado().string(),
                        ui::MsgResult::OK);
     EXPECT_FALSE(obtener("F1"));
+    EXPECT_EQ(host.lastMessage()->detail, "");
     EXPECT_EQ(s.GLO_VersionWSAFIP.substr(0, 4), "0100");
     EXPECT_EQ(wsaa.requests(), 0);
 }

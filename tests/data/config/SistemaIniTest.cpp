@@ -274,6 +274,11 @@ TEST(CargarInis, WindowsCodePageFilesAreDecoded) {
 
 // A Sistema.ini whose keys cannot be read at all is told by its own fault, not by the first key:
 // saved in UTF-16 (with or without its mark), or with CR alone at the end of its lines.
+// The line (from 1) of the first text `que` of `bytes`.
+long lineaDe(const std::string& bytes, const std::string& que) {
+    return 1 + std::count(bytes.begin(), bytes.begin() + static_cast<long>(bytes.find(que)), '\n');
+}
+
 TEST(CargarInis, AFileThatCannotBeReadNamesItsFault) {
     const std::string bien = texto(completo());
     std::string soloCr = bien, utf16;
@@ -285,21 +290,56 @@ TEST(CargarInis, AFileThatCannotBeReadNamesItsFault) {
     const long lineaNulo = 1 + std::count(bien.begin(), bien.begin() + static_cast<long>(clave), '\n');
     const std::string kUtf16 =
         "   El archivo Sistema.ini está guardado en UTF-16 (Unicode); guárdelo como texto ANSI o UTF-8.";
+    const std::string kUtf32 =
+        "   El archivo Sistema.ini está guardado en UTF-32 (Unicode); guárdelo como texto ANSI o UTF-8.";
+    const std::string kCr =
+        "   Las líneas del archivo Sistema.ini terminan con CR sin LF; guárdelo con fin de línea CR LF "
+        "(Windows) o LF.";
+    auto nulo = [](long linea) {
+        return "   El archivo Sistema.ini tiene un carácter nulo (NUL) en la línea " + std::to_string(linea) +
+               "; quítelo y guarde el archivo como texto ANSI o UTF-8.";
+    };
+    std::string utf32;
+    for (char c : bien) utf32 += std::string{c, '\0', '\0', '\0'};
+    // The file's fault where the first 64 KiB end, on their last byte or the first one past them: a
+    // comment of its own line before the keys puts it there.
+    auto aLaAltura = [](const std::string& bytes, std::size_t falla, std::size_t desde) {
+        const std::size_t largo = desde - falla;  // the comment's line, its CR LF too
+        return ";" + std::string(largo - 3, 'x') + "\r\n" + bytes;
+    };
+    const std::size_t k64 = 64 * 1024, crSolo = soloCr.find('\r');
     const struct {
         const char* nombre;
         std::string bytes;
         std::string mensaje;
+        std::string entrada = "ComprobanteVentaA";
     } casos[] = {
-        {"CR line ends", soloCr,
-         "   Las líneas del archivo Sistema.ini terminan con CR sin LF; guárdelo con fin de línea CR LF "
-         "(Windows) "
-         "o LF."},
+        {"CR line ends", soloCr, kCr},
         {"UTF-16 with its mark", "\xFF\xFE" + utf16, kUtf16},
         {"UTF-16 without a mark", utf16, kUtf16},
+        {"UTF-32 with its mark", std::string("\xFF\xFE\0\0", 4) + utf32, kUtf32},
+        {"UTF-32 without a mark", utf32, kUtf32},
         // A NUL where a key is written: a text file, the line named.
-        {"a NUL in a key", conNulo,
-         "   El archivo Sistema.ini tiene un carácter nulo (NUL) en la línea " + std::to_string(lineaNulo) +
-             "; quítelo y guarde el archivo como texto ANSI o UTF-8."},
+        {"a NUL in a key", conNulo, nulo(lineaNulo)},
+        {"a NUL on the last byte of the first 64 KiB", aLaAltura(conNulo, clave + 11, k64 - 1),
+         nulo(lineaNulo + 1)},
+        {"a NUL on the first byte past 64 KiB", aLaAltura(conNulo, clave + 11, k64), nulo(lineaNulo + 1)},
+        {"a CR alone on the last byte of the first 64 KiB", aLaAltura(soloCr, crSolo, k64 - 1), kCr},
+        {"a CR alone on the first byte past 64 KiB", aLaAltura(soloCr, crSolo, k64), kCr},
+        // A NUL in a value every key being there: every call of the system would cut it there, so the
+        // start-up stops at the first, before a number is read from it.
+        {"a NUL in the first key's value",
+         texto(con(completo(), "TIPOCOMPROBANTES", "ComprobanteVentaA", std::string("F\0A", 3))), nulo(2)},
+        {"a NUL ending a path", texto(con(completo(), "PATHS", "reportes", std::string("/srv/rep\0", 9))),
+         nulo(lineaDe(bien, "reportes=")), "GLO_PathReportes"},
+        {"a NUL in a number", texto(con(completo(), "DIRECTOS", "UenPlantaDirectos", std::string("1\0", 2))),
+         nulo(lineaDe(bien, "UenPlantaDirectos=")), "UenPlantaDirectos"},
+        {"a NUL in a key that may be missing",
+         texto(con(completo(), "TIPOCOMPROBANTES", "TipoLiquidoProductoA", std::string("\0", 1))),
+         nulo(lineaDe(bien, "TipoLiquidoProductoA=")), "TipoLiquidoProductoA"},
+        {"a NUL as the 255th character of a value",
+         texto(con(completo(), "VALEFLETE", "Copias", std::string(254, '3') + std::string("\0", 1))),
+         nulo(lineaDe(bien, "Copias=")), "CopiasValeFlete"},
     };
     const std::filesystem::path dir = prueba::scratchFolder("config");
     const std::filesystem::path file = config::RutaSistemaIni(dir);
@@ -311,9 +351,17 @@ TEST(CargarInis, AFileThatCannotBeReadNamesItsFault) {
         const ResultadoCargaInis r = config::Cargar_INIs(os::ProfileFile::load(file), cfg,
                                                          [&](std::string_view l) { log.emplace_back(l); });
         EXPECT_EQ(r.estado, ResultadoCargaInis::Estado::FaltaEntrada);
-        EXPECT_EQ(r.entradaFaltante, "ComprobanteVentaA");
+        EXPECT_EQ(r.entradaFaltante, c.entrada);
         EXPECT_EQ(r.mensaje, c.mensaje);
         EXPECT_EQ(log.back(), c.mensaje);
+    }
+    // Past the 255 characters a value is read to, a NUL is never read.
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << texto(con(
+        completo(), "TIPOCOMPROBANTES", "ComprobanteVentaA", std::string(255, 'F') + std::string("\0", 1)));
+    {
+        ConfiguracionIni cfg;
+        EXPECT_TRUE(config::Cargar_INIs(os::ProfileFile::load(file), cfg, {}).ok());
+        EXPECT_EQ(cfg.GLO_ComprobanteVentaA, std::string(255, 'F'));
     }
     // The same keys with CR LF read whole.
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bien;

@@ -358,6 +358,11 @@ TEST(ArchiveReading, TheLibrariesFaultsAreToldInSpanish) {
     writeFile(dir / "Cortado.zip", bytes.substr(0, bytes.size() / 2));
     writeFile(dir / "Cola.zip", bytes.substr(0, bytes.size() - 10));
     writeFile(dir / "Cola1.zip", bytes.substr(0, bytes.size() - 1));
+    writeFile(dir / "Cola22.zip", bytes.substr(0, bytes.size() - 22));
+    writeFile(dir / "Firma.zip", bytes.substr(0, 4));
+    writeFile(dir / "Firma3.zip", bytes.substr(0, 3));
+    // An empty zip is its end record alone: one byte short of it.
+    writeFile(dir / "Vacio22.zip", std::string("PK\x05\x06", 4) + std::string(17, '\0'));
     // A comment longer than 255 bytes: its length takes both bytes of its field.
     const std::string comentario = "Backup del 02/01: " + std::string(300, '-');
     bytes = zipBytes(dir / "comentado.zip", "remito", comentario.c_str());
@@ -381,12 +386,19 @@ TEST(ArchiveReading, TheLibrariesFaultsAreToldInSpanish) {
     } casos[] = {
         {"Texto.zip", "no es un archivo ZIP",
          "no es un archivo comprimido de un formato que el programa lea"},
-        {"Cortado.zip", "no es un archivo ZIP", "el archivo comprimido"},
+        // A zip cut short is told so by every reader, wherever it was cut.
+        {"Cortado.zip", cortado, "el archivo comprimido"},
         // Its entries are whole, but what follows them is not: libarchive would read them by their own
         // headers.
-        {"Cola.zip", "no es un archivo ZIP", cortado},
-        {"Cola1.zip", "no es un archivo ZIP", cortado},
-        {"Comentario.zip", "el archivo comprimido está dañado", cortado},
+        {"Cola.zip", cortado, cortado},
+        {"Cola1.zip", cortado, cortado},
+        {"Cola22.zip", cortado, cortado},
+        {"Comentario.zip", cortado, cortado},
+        // Its first four bytes are a zip's: cut anywhere after them, it is a zip cut short; before, no zip.
+        {"Firma.zip", cortado, cortado},
+        {"Firma3.zip", "no es un archivo ZIP",
+         "no es un archivo comprimido de un formato que el programa lea"},
+        {"Vacio22.zip", cortado, cortado},
         {"Metodo.zip", "usa un método de compresión que el programa no lee",
          "usa un método de compresión o una variante que el programa no lee", true},
         {"Alterado.zip", "los datos no coinciden con su control (CRC): el archivo comprimido está dañado",

@@ -348,21 +348,45 @@ TEST_F(WsaaTest, UnreadableCredentialsGiveClearErrorsWithoutThePassword) {
     TestPki::writePkcs12(pki.company(), dir / "c.pfx", "s3cret-pass");
     TestPki::writeKeyPem(pki.company().key.get(), dir / "enc.key", "k3y-pass");
     std::ofstream(dir / "junk.pfx") << "not a certificate";
+    std::ofstream(dir / "junk.pem") << "not a certificate";
+    // The message is the program's own words, to its end; OpenSSL's reasons and the system's (English)
+    // are its detail, for the box's details.
     struct Case {
         std::function<void()> load;
-        const char* text;
+        std::string text;    // the whole message after the file's name
+        const char* detail;  // found in the detail
     } cases[] = {
         {[&] { net::Credentials::fromPkcs12(dir / "c.pfx", std::string("wrong-pass")); },
-         "la clave del certificado no es correcta"},
+         ": la clave del certificado no es correcta", "mac verify failure"},
+        {[&] { net::Credentials::fromPkcs12(dir / "c.pfx", std::string("s3cret-pas")); },
+         ": la clave del certificado no es correcta", "mac verify failure"},
+        {[&] { net::Credentials::fromPkcs12(dir / "c.pfx", std::string("s3cret-passs")); },
+         ": la clave del certificado no es correcta", "mac verify failure"},
         {[&] { net::Credentials::fromPkcs12(dir / "c.pfx", std::nullopt); },
-         "la clave del certificado no es correcta"},
+         ": la clave del certificado no es correcta", "mac verify failure"},
         {[&] { net::Credentials::fromPkcs12(dir / "junk.pfx", std::nullopt); },
-         "no es un certificado PKCS#12"},
-        {[&] { net::Credentials::fromPkcs12(dir / "missing.pfx", std::nullopt); },
-         "No se pudo abrir el certificado"},
-        {[&] { net::Credentials::fromPem(dir / "company.crt", dir / "stranger.key"); }, "no corresponde"},
+         ": el archivo no es un certificado PKCS#12 (.pfx)", ""},
+        {[&] { net::Credentials::fromPkcs12(dir / "missing.pfx", std::nullopt); }, ": no existe",
+         "No such file or directory"},
+        {[&] { net::Credentials::fromPkcs12(dir, std::nullopt); }, ": es una carpeta", "Is a directory"},
+        {[&] { net::Credentials::fromPem(dir / "company.crt", dir / "stranger.key"); },
+         " no corresponde al certificado " + (dir / "company.crt").string(), ""},
+        {[&] { net::Credentials::fromPem(dir / "junk.pem", dir / "company.key"); },
+         ": el archivo no es un certificado en formato PEM", "no start line"},
+        {[&] { net::Credentials::fromPem(dir / "company.crt", dir / "junk.pem"); },
+         ": el archivo no es una clave privada en formato PEM", "unsupported"},
+        {[&] { net::Credentials::fromPem(dir / "company.crt", dir / "company.crt"); },
+         ": el archivo no es una clave privada en formato PEM", "unsupported"},
         {[&] { net::Credentials::fromPem(dir / "company.crt", dir / "enc.key", std::string("bad")); },
-         "No se pudo leer la clave privada"},
+         ": la contraseña de la clave no es correcta", "bad decrypt"},
+        {[&] { net::Credentials::fromPem(dir / "company.crt", dir / "enc.key", std::string("k3y-pas")); },
+         ": la contraseña de la clave no es correcta", "bad decrypt"},
+        {[&] { net::Credentials::fromPem(dir / "company.crt", dir / "enc.key", std::string("k3y-passs")); },
+         ": la contraseña de la clave no es correcta", "bad decrypt"},
+        {[&] { net::Credentials::fromPem(dir / "company.crt", dir / "enc.key"); },
+         ": la clave está protegida con contraseña y no se dio ninguna", "bad decrypt"},
+        {[&] { net::Credentials::fromPem(dir / "company.crt", dir / "missing.key"); }, ": no existe",
+         "No such file or directory"},
     };
     for (const auto& c : cases) {
         try {
@@ -370,9 +394,15 @@ TEST_F(WsaaTest, UnreadableCredentialsGiveClearErrorsWithoutThePassword) {
             ADD_FAILURE() << "loaded: " << c.text;
         } catch (const net::CredentialsError& e) {
             std::string message = e.what();
-            EXPECT_NE(message.find(c.text), std::string::npos) << message;
-            for (const char* secret : {"s3cret-pass", "wrong-pass", "k3y-pass"})
+            EXPECT_TRUE(message.ends_with(c.text)) << message;
+            EXPECT_NE(e.detail().find(c.detail), std::string::npos) << e.detail();
+            for (const char* english :
+                 {"decrypt", "start line", "unsupported", "such file", "directory", "failure"})
+                EXPECT_EQ(message.find(english), std::string::npos) << message;
+            for (const char* secret : {"s3cret-pass", "wrong-pass", "k3y-pass"}) {
                 EXPECT_EQ(message.find(secret), std::string::npos) << message;
+                EXPECT_EQ(e.detail().find(secret), std::string::npos) << e.detail();
+            }
         }
     }
     // The encrypted key reads with its password.

@@ -103,27 +103,40 @@ TEST(Utf8, RepairedPrefixKeepsWellFormedCharacters) {
     EXPECT_FALSE(cut);
 }
 
-// UTF-16 is told by its byte-order mark, or by a NUL beside every character of the start.
-TEST(Utf8, LooksUtf16ByItsMarkOrItsNuls) {
+// UTF-16 and UTF-32 are told by their byte-order marks, or by the NULs beside every character of the
+// start: one of two bytes, three of four.
+TEST(Utf8, WideUnicodeByItsMarkOrItsNuls) {
     using namespace std::string_view_literals;
     struct Case {
         std::string_view start;
-        bool utf16;
+        std::string_view name;
     } cases[] = {
-        {"", false},
-        {"\xFF\xFE", true},
-        {"\xFE\xFF", true},
-        {"[\0S\0Q\0L\0]\0"sv, true},  // little-endian without a mark
-        {"\0[\0S\0Q\0L\0]"sv, true},  // big-endian without a mark
-        {"[SQL]\r\n", false},
-        {"[\0S\0QL"sv, false},                                           // one pair without its NUL
-        {"\0\0\0\0"sv, false},                                           // NULs only: no character at all
-        {"x", false},                                                    // one byte: no pair to judge
-        {"ab\0c\0d\0e"sv, false},                                        // the pairs start at the first byte
-        {"a\0b\0c\0d\0e\0f\0g\0h\0i\0j\0k\0l\0m\0n\0o\0p\0xy"sv, true},  // its start is judged
+        {"", ""},
+        {"\xFF\xFE", "UTF-16"},
+        {"\xFE\xFF", "UTF-16"},
+        {"[\0S\0Q\0L\0]\0"sv, "UTF-16"},  // little-endian without a mark
+        {"\0[\0S\0Q\0L\0]"sv, "UTF-16"},  // big-endian without a mark
+        {"[SQL]\r\n", ""},
+        {"[\0S\0QL"sv, ""},     // one pair without its NUL
+        {"\0\0\0\0"sv, ""},     // NULs only: no character at all
+        {"x", ""},              // one byte: no pair to judge
+        {"ab\0c\0d\0e"sv, ""},  // the pairs start at the first byte
+        {"a\0b\0c\0d\0e\0f\0g\0h\0i\0j\0k\0l\0m\0n\0o\0p\0xy"sv, "UTF-16"},  // its start is judged
+        // UTF-32: its marks (the little-endian one starts as UTF-16's), and its NULs without them.
+        {"\xFF\xFE\0\0"sv, "UTF-32"},
+        {"\0\0\xFE\xFF"sv, "UTF-32"},
+        {"\xFF\xFE\0"sv, "UTF-16"},  // one byte short of UTF-32's mark
+        {"\xFF\xFE[\0"sv, "UTF-16"},
+        {"[\0\0\0S\0\0\0"sv, "UTF-32"},       // little-endian without a mark
+        {"\0\0\0[\0\0\0S"sv, "UTF-32"},       // big-endian without a mark
+        {"[\0\0\0"sv, "UTF-32"},              // one character
+        {"[\0\0"sv, "UTF-16"},                // three bytes: one UTF-16 pair, no UTF-32 character
+        {"[\0\0\0S\0\0\x01"sv, ""},           // a character whose third byte is not NUL
+        {"[\0\0\0S\0\0\0Q\0\0"sv, "UTF-32"},  // its whole characters are judged
+        {"\0[\0\0"sv, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(os::looksUtf16(c.start), c.utf16) << ::testing::PrintToString(std::string(c.start));
+        EXPECT_EQ(os::wideUnicodeName(c.start), c.name) << ::testing::PrintToString(std::string(c.start));
 }
 
 TEST(Names, CompareIgnoringCaseAsWindowsDoes) {

@@ -66,6 +66,42 @@ INSTANTIATE_TEST_SUITE_P(
         ExprCase{"PRECIO * 700000000000000", Value::currencyUnits(8641500000000000000)}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
+// A parse error quotes at most 80 bytes of the expression and of the word or number it names, cut
+// before a character's start, "..." after what was cut: a hostile template's message fits in a box.
+TEST(ParseErrors, QuoteAtMostEightyBytes) {
+    TableRows rows({"CANT"});
+    Names names(rows);
+    std::string acentos;
+    for (int i = 0; i < 40; ++i) acentos += "é";
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"1 " + std::string(78, '2'),
+         "expresión \"1 " + std::string(78, '2') + "\": sobra \"" + std::string(78, '2') + "\""},
+        {"1 " + std::string(79, '2'),
+         "expresión \"1 " + std::string(78, '2') + "...\": sobra \"" + std::string(79, '2') + "\""},
+        {"1 3" + std::string(79, '2'),
+         "expresión \"1 3" + std::string(77, '2') + "...\": sobra \"3" + std::string(79, '2') + "\""},
+        {"1 3" + std::string(80, '2'),
+         "expresión \"1 3" + std::string(77, '2') + "...\": sobra \"3" + std::string(79, '2') + "...\""},
+        // The 80th byte is the first of a letter's two: the letter goes whole after the cut.
+        {"\"" + acentos + "\" 1", "expresión \"\"" + acentos.substr(0, 78) + "...\": sobra \"1\""},
+        {"1 + " + std::string(10 << 20, '9') + ".5.5", "expresión \"1 + " + std::string(76, '9') +
+                                                           "...\": número mal escrito \"" +
+                                                           std::string(80, '9') + "...\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 100));
+        try {
+            parseExpression(c.text, names);
+            ADD_FAILURE() << "parsed";
+        } catch (const Error& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
 // Integer and currency results that do not fit in 64 bits are errors, never wrapped around.
 class Overflows : public ::testing::TestWithParam<const char*> {};
 

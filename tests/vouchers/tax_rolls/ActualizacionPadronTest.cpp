@@ -297,6 +297,16 @@ TEST_P(Actualizacion, TheFileItselfIsReadAsItIsOrRefusedNamingItsFault) {
                      "P\0;\0",
                      6),
          1, "el archivo está en UTF-16"},
+        {"UTF-32",
+         std::string("\xFF\xFE\0\0"
+                     "P\0\0\0",
+                     8),
+         1, "el archivo está en UTF-32"},
+        {"UTF-32 without its mark, big-endian",
+         std::string("\0\0\0P\0\0\0;\0\0\0"
+                     "2",
+                     12),
+         1, "el archivo está en UTF-32"},
         {"no line end in 3 MB", a + std::string(3 << 20, '7'), 1, "la línea tiene más de 69 caracteres"},
         {"the mark of UTF-8 on a Windows file",
          "\xEF\xBB\xBF" + a + "\r\n" + arba("P", kC, "04") + "\r\n" + caba(kD, "D", "1", "0", "1", "1") +
@@ -390,6 +400,8 @@ TEST_P(Actualizacion, TheCityRollInOneEncodingItsRatesAsNumbers) {
          "la línea tiene el carácter de control U+2028"},
         {"U+0080 in UTF-8", conNombre(kD, "\xC2\x80") + "\r\n", 1,
          "la línea tiene el carácter de control U+0080"},
+        {"U+009F in UTF-8", conNombre(kD, "\xC2\x9F") + "\r\n", 1,
+         "la línea tiene el carácter de control U+009F"},
         {"the mark then a blank line", "\xEF\xBB\xBF\r\n", 0, vacio},
         {"the mark alone", "\xEF\xBB\xBF", 0, vacio},
         {"UTF-16 without its mark, little-endian",
@@ -433,6 +445,23 @@ TEST_P(Actualizacion, TheCityRollInOneEncodingItsRatesAsNumbers) {
          "RAZONSOCIAL \"G<0x7F>\" tiene un carácter de control"},
         {"a name of 121 characters", conNombre(kD, std::string(121, 'N')) + "\r\n", 1,
          "RAZONSOCIAL \"" + std::string(121, 'N') + "\" tiene más de 120 caracteres"},
+        // A zero-width space is no character of the name's 120; one more letter is.
+        {"121 characters beside a zero-width space",
+         conNombre(kD, std::string(60, 'N') + "\xE2\x80\x8B" + std::string(61, 'N')) + "\r\n", 1,
+         "RAZONSOCIAL \"" + std::string(121, 'N') + "\" tiene más de 120 caracteres"},
+        // A line that reads in either encoding follows the others: after a UTF-8 line it is UTF-8, and a
+        // Windows-1252 line then is refused; after a Windows-1252 line, its bytes are Windows-1252's.
+        {"a UTF-8 line, one of either encoding, one in Windows-1252",
+         perez + "\r\n" + conNombre(kD, "\xC4\x80") + "\r\n" + gomez + "\r\n", 3,
+         "la línea está en Windows-1252 (ANSI) pero la línea 1 en UTF-8"},
+        {"a line of either encoding with a C1 control, then a UTF-8 line",
+         conNombre(kD, "\xC4\x80\xC2\x85") + "\r\n" + perez + "\r\n", 1,
+         "la línea tiene el carácter de control U+0085"},
+        {"a line of either encoding with 0x81, then a Windows-1252 line",
+         conNombre(kD, "\xC4\x81") + "\r\n" + gomez + "\r\n", 1,
+         "la línea tiene el byte 0x81, que Windows-1252 (ANSI) no define"},
+        {"a line of either encoding with 0x81, alone", conNombre(kD, "\xC4\x81") + "\r\n", 1,
+         "la línea tiene el byte 0x81, que Windows-1252 (ANSI) no define"},
     };
     // Each byte Windows-1252 leaves undefined; 0x80 (the euro) and 0x9F (Ÿ) beside them are letters.
     for (const char* byte : {"\x81", "\x8D", "\x8F", "\x90", "\x9D"}) {
@@ -480,6 +509,73 @@ TEST_P(Actualizacion, TheCityRollInOneEncodingItsRatesAsNumbers) {
               "D’ALESSANDRO");
     EXPECT_EQ(admin->scalar("SELECT RAZONSOCIAL FROM PADRON_DN93913 WHERE CUIT = ?", {Value(kC)}).toText(),
               std::string(120, 'N'));
+    // Each line past ASCII tells the encoding: a Windows-1252 name that is well-formed UTF-8 by chance
+    // ("JOSÉ" and a no-break space read "JOSɠ") reads in either, so the file follows its other lines, and
+    // alone is Windows-1252; a UTF-8 line holds only Windows-1252's characters (its last Latin-1 letter,
+    // ÿ) unless another tells UTF-8 (Ā, the next character). The characters that show nothing are
+    // dropped from the names, in either encoding (0xAD is Windows-1252's soft hyphen), and their
+    // neighbours kept: the hair space before the zero-width space, the hyphen after the marks, the signs
+    // beside the soft hyphen, the Arabic letter before the byte-order mark.
+    const std::string jose = "JOS\xC9\xA0GOMEZ";
+    const struct {
+        const char* nombre;
+        std::vector<std::string> nombres;    // of accounts D, C and B, in this order
+        std::vector<std::string> guardados;  // as stored
+    } leidos[] = {
+        {"a Windows-1252 name well-formed as UTF-8, then another",
+         {jose, "G\xD3MEZ"},
+         {"JOSÉ\u00A0GOMEZ", "GÓMEZ"}},
+        {"a Windows-1252 name well-formed as UTF-8 after another",
+         {"G\xD3MEZ", jose},
+         {"GÓMEZ", "JOSÉ\u00A0GOMEZ"}},
+        {"a Windows-1252 name well-formed as UTF-8, alone", {jose}, {"JOSÉ\u00A0GOMEZ"}},
+        {"ÿ in UTF-8", {"\xC3\xBF"}, {"ÿ"}},
+        {"Ā in UTF-8, alone", {"\xC4\x80"}, {"Ä€"}},
+        {"Ā in UTF-8 after a UTF-8 line", {"P\xC3\x89REZ", "\xC4\x80"}, {"PÉREZ", "Ā"}},
+        {"U+FEFF, U+200B and U+00AD in UTF-8 names",
+         {"P\xC3\x89\xEF\xBB\xBFREZ", "GO\xE2\x80\x8BMEZ",
+          "PE\xC2\xAD\xC3\x91"
+          "A"},
+         {"PÉREZ", "GOMEZ", "PEÑA"}},
+        {"the marks and joiners in UTF-8",
+         {"\xE2\x80\x8C\xE2\x80\x8D\xE2\x80\x8E\xE2\x80\x8FP\xC3\x89REZ",
+          "\xE2\x80\xAA\xE2\x80\xAEG\xE2\x81\xA0\xE2\x81\xA4O\xE2\x81\xA6\xE2\x81\xAFMEZ"},
+         {"PÉREZ", "GOMEZ"}},
+        {"0xAD in a Windows-1252 name",
+         {"PE\xAD\xD1"
+          "A"},
+         {"PEÑA"}},
+        {"the neighbours of the characters that show nothing",
+         {"P\xC3\x89REZ",
+          "A\xE2\x80\x8A"
+          "B\xE2\x80\x90"
+          "C\xE2\x80\xAF"
+          "D\xE2\x81\x9F"
+          "E\xE2\x81\xB0"
+          "F",
+          "G\xC2\xAC"
+          "H\xC2\xAE"
+          "I\xEF\xBB\xBC"
+          "J"},
+         {"PÉREZ", "A\u200AB\u2010C\u202FD\u205FE\u2070F", "G¬H®I\uFEFCJ"}},
+        {"120 characters beside a zero-width space",
+         {std::string(60, 'N') + "\xE2\x80\x8B" + std::string(60, 'N')},
+         {std::string(120, 'N')}},
+    };
+    for (const auto& l : leidos) {
+        SCOPED_TRACE(l.nombre);
+        const char* const cuits[] = {kD, kC, kB};
+        std::string bytes;
+        for (std::size_t i = 0; i < l.nombres.size(); ++i)
+            bytes += conNombre(cuits[i], l.nombres[i]) + "\r\n";
+        actualizar(T::PercepcionCABA, escribir("leido.txt", bytes));
+        for (std::size_t i = 0; i < l.guardados.size(); ++i)
+            EXPECT_EQ(
+                admin->scalar("SELECT RAZONSOCIAL FROM PADRON_DN93913 WHERE CUIT = ?", {Value(cuits[i])})
+                    .toText(),
+                l.guardados[i])
+                << i;
+    }
     actualizar(T::PercepcionCABA, escribir("uno.txt", conNombre(kD, "PEÑA", "2,5") + "\r\n" + dosMil));
     const std::string conUnaLinea = cuentas();
     actualizar(T::PercepcionCABA,
