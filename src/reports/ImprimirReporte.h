@@ -34,6 +34,10 @@ struct SolicitudReporte {
     std::string LadoRecordSet;
     // Rows the caller read itself (used when TextoSQL is empty).
     const db::RecordSet* Datos = nullptr;
+    // A print ("I") that fails asks whether to see the report on the screen. A printout that follows
+    // another of the same print (a withholding certificate after its document) gives that question "No"
+    // as its default answer, so that it opens only when the user asks for it.
+    bool VerEnPantallaPorDefecto = true;
 };
 
 // Runs the request to its end. Throws ErrorReporte (after showing its message) when the template

@@ -29,6 +29,9 @@ class MFRMCrystalReportViewer : public ui::Form {
     std::string NombreReporte;
     std::int16_t CopiasReporte = 1;
     std::string DestinoReporte;
+    // A print that fails offers the screen with "Sí" as the answer Enter gives; false makes it "No"
+    // (SolicitudReporte::VerEnPantallaPorDefecto).
+    bool VerEnPantallaPorDefecto = true;
     std::int32_t FormatoAExportar = 0;
     std::int32_t DestinoExportacion = 0;
     std::string ArchivoAExportar;
