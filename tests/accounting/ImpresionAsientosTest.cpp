@@ -121,7 +121,7 @@ TEST_P(ImpresionAsientos, TheWorkRowsHoldTheStoredEntryAsThePrintoutSendsIt) {
                 subdiario = (*v.GLO_RsReporte)["SUBDIARIO"].toText();
             }
             llamada = v.TextoSQL;
-            EXPECT_EQ(v.caption(), "Consulta de Asientos");
+            EXPECT_EQ(v.caption(), std::string("Consulta de Asientos - Asiento 1-") + c.numero);
         });
         EXPECT_EQ(filasListado, static_cast<int>(c.lineas.size()));
         EXPECT_EQ(subdiario, "1   Gral. d'Ana");
@@ -135,6 +135,7 @@ TEST_P(ImpresionAsientos, ThePreviewExportsTheEntryJustWritten) {
     const std::filesystem::path pdf = prueba::scratchFolder("asiento") / "asiento.pdf";
     auto f = abrir(4);
     ana_->host.answerFile(pdf.string());
+    ana_->host.expectMessage("se exportó en el archivo", ui::MsgResult::OK, "Exportar");
     std::string plantilla;
     listar(*f, *ana_, [&](reports::MFRMCrystalReportViewer& v) {
         plantilla = v.NombreReporte;
@@ -143,8 +144,12 @@ TEST_P(ImpresionAsientos, ThePreviewExportsTheEntryJustWritten) {
     EXPECT_NE(plantilla.find("LibroAsientos.rpt"), std::string::npos) << plantilla;
     const std::string texto = prueba::pdfText(pdf);
     for (const char* t : {"LISTADO DE ASIENTOS", "ASIENTO INDIVIDUAL", "Asiento: 1-12", "Ajuste de caja",
-                          "1.01.02.03.04", "CAJA", "VENTAS", "150.00"})
+                          "1.01.02.03.04", "CAJA", "VENTAS", "150.00", "Documento: ASMAN - Documento ASMAN"})
         EXPECT_NE(texto.find(t), std::string::npos) << t << "\n" << texto;
+    EXPECT_EQ(texto.find("ASMAN ASMAN"), std::string::npos) << texto;
+    // The export proposes the entry's name, not the window's alone.
+    ASSERT_EQ(ana_->host.fileDialogs().size(), 1u);
+    EXPECT_EQ(ana_->host.fileDialogs()[0].fileName, "Consulta de Asientos - Asiento 1-12.pdf");
 }
 
 // An entry of thousands prints its lines' amounts as it prints its totals, the money of every
@@ -154,6 +159,7 @@ TEST_P(ImpresionAsientos, TheLinesPrintTheirAmountsAsTheTotalsDo) {
     const std::filesystem::path pdf = prueba::scratchFolder("asiento") / "miles.pdf";
     auto f = abrir(4, 1, "13");
     ana_->host.answerFile(pdf.string());
+    ana_->host.expectMessage("se exportó en el archivo", ui::MsgResult::OK, "Exportar");
     listar(*f, *ana_, [&](reports::MFRMCrystalReportViewer& v) { v.clickControl(v.cmdExportar); });
     const std::string texto = prueba::pdfText(pdf);
     const auto veces = [&](const std::string& t) {
