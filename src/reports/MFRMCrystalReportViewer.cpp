@@ -349,7 +349,10 @@ void MFRMCrystalReportViewer::exportarDesdeVisor() {
     std::error_code sinCarpeta;
     fs::create_directories(r_.CarpetaSalida, sinCarpeta);
     dialogo.initialDir = r_.CarpetaSalida.string();
-    dialogo.fileName = nombreExportado(Report ? Report->title : TituloReporte, relativo_) + ".pdf";
+    const std::string& nombre = !os::trimSpaces(NombreExportacion).empty()
+                                    ? NombreExportacion
+                                    : (Report ? Report->title : TituloReporte);
+    dialogo.fileName = nombreExportado(nombre, relativo_) + ".pdf";
     std::optional<std::string> archivo = host().saveFileDialog(dialogo);
     if (!archivo || os::trimSpaces(*archivo).empty()) return;
     // The file is a PDF whatever name was typed: a name without the ending gets it, and one that then
@@ -411,6 +414,7 @@ void ImprimirReporte(Reportes& r, const SolicitudReporte& pedido) {
     visor.PrimeraActivacion = true;
     if (!(pedido.Destino == "I" || pedido.Destino == "E")) visor.setCaption(pedido.Titulo);
     visor.TituloReporte = pedido.Titulo;
+    visor.NombreExportacion = pedido.NombreExportacion;
     visor.NombreReporte = pedido.ArchivoReporte;
     visor.ParametrosLocales = pedido.Parametros;
     visor.DestinoReporte = pedido.Destino;

@@ -38,6 +38,8 @@ class MFRMCrystalReportViewer : public ui::Form {
     std::string DesasignarRecordSet;
     std::string TextoSQL;
     std::string TituloReporte;  // also the title of the PDF and of the print job
+    // The file name the export proposes, when not the title's (SolicitudReporte::NombreExportacion).
+    std::string NombreExportacion;
     const ColeccionCampos* ParametrosLocales = nullptr;
     std::string OrigenDatos;
     std::string LadoRecordSet;

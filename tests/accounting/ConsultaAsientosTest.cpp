@@ -193,7 +193,7 @@ TEST_P(ConsultaAsientos, ItsPrintoutShowsTheEntryAndComingBackReloadsNothing) {
                 visor.GLO_RsReporte->moveFirst();
                 EXPECT_EQ((*visor.GLO_RsReporte)["LAS_NUMEROASIENTOINT"].toInt32(), 12);
             }
-            EXPECT_EQ(visor.caption(), "Consulta de Asientos - Asiento 1-12");
+            EXPECT_EQ(visor.caption(), "Consulta de Asientos");
             // Meanwhile someone changes the entry: the viewer does not read it again.
             admin->execute("UPDATE IECTBASIENTO SET ASE_REFERENCIA = 'Otra' WHERE ASE_NUMEROASIENTOINT = 12");
             f.clickControl(visor.SCMDSalir);

@@ -121,7 +121,7 @@ TEST_P(ImpresionAsientos, TheWorkRowsHoldTheStoredEntryAsThePrintoutSendsIt) {
                 subdiario = (*v.GLO_RsReporte)["SUBDIARIO"].toText();
             }
             llamada = v.TextoSQL;
-            EXPECT_EQ(v.caption(), std::string("Consulta de Asientos - Asiento 1-") + c.numero);
+            EXPECT_EQ(v.caption(), "Consulta de Asientos");
         });
         EXPECT_EQ(filasListado, static_cast<int>(c.lineas.size()));
         EXPECT_EQ(subdiario, "1   Gral. d'Ana");
@@ -137,8 +137,10 @@ TEST_P(ImpresionAsientos, ThePreviewExportsTheEntryJustWritten) {
     ana_->host.answerFile(pdf.string());
     ana_->host.expectMessage("se exportó en el archivo", ui::MsgResult::OK, "Exportar");
     std::string plantilla;
+    std::string ventana;
     listar(*f, *ana_, [&](reports::MFRMCrystalReportViewer& v) {
         plantilla = v.NombreReporte;
+        ventana = v.caption();
         v.clickControl(v.cmdExportar);
     });
     EXPECT_NE(plantilla.find("LibroAsientos.rpt"), std::string::npos) << plantilla;
@@ -147,7 +149,8 @@ TEST_P(ImpresionAsientos, ThePreviewExportsTheEntryJustWritten) {
                           "1.01.02.03.04", "CAJA", "VENTAS", "150.00", "Documento: ASMAN - Documento ASMAN"})
         EXPECT_NE(texto.find(t), std::string::npos) << t << "\n" << texto;
     EXPECT_EQ(texto.find("ASMAN ASMAN"), std::string::npos) << texto;
-    // The export proposes the entry's name, not the window's alone.
+    // The export proposes the entry's name, while the window keeps the form's caption.
+    EXPECT_EQ(ventana, "Consulta de Asientos");
     ASSERT_EQ(ana_->host.fileDialogs().size(), 1u);
     EXPECT_EQ(ana_->host.fileDialogs()[0].fileName, "Consulta de Asientos - Asiento 1-12.pdf");
 }
