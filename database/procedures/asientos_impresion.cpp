@@ -76,15 +76,18 @@ const db::Registration kAltaLstAsientosDet{
      }}};
 
 // One row per printed line (an entry without lines gives its header alone), with the request's
-// texts, and the line's amounts also as numbers for the templates' totals.
+// texts, the accounting document's name (LAS_DOCUMENTO holds the code the form shows, as
+// LAS_DOCCONTABLE does), and the line's amounts also as numbers for the templates' totals.
 db::RecordSet listar(db::ProcedureCall& c) {
     db::RecordSet filas = c.connection().query(
         "SELECT H.LAS_SUCURSAL, H.LAS_NUMEROASIENTOINT, H.LAS_FECHA, H.LAS_NUMEROASIENTOEXT, "
         "H.LAS_DOCCONTABLE, "
         "H.LAS_DOCUMENTO, H.LAS_DESCSUBDIARIO, H.LAS_REFERENCIA, H.LAS_IMPORTE, H.LAS_SUBDIARIO, "
         "D.LAD_COLUMNA, D.LAD_NROSECUENCIA, D.LAD_CUENTA, D.LAD_CLAVELOGICAMODELO, D.LAD_DENOMINACION, "
-        "D.LAD_DEBE, D.LAD_HABER, D.LAD_IMPORTEASIENTO FROM LST_ASIENTOS H LEFT JOIN LST_ASIENTOSDET D ON "
-        "D.LAD_SUCURSAL = H.LAS_SUCURSAL AND D.LAD_NUMEROASIENTOINT = H.LAS_NUMEROASIENTOINT "
+        "D.LAD_DEBE, D.LAD_HABER, D.LAD_IMPORTEASIENTO, C.CTD_DENOMINACION AS LAS_NOMBREDOCUMENTO FROM "
+        "LST_ASIENTOS H LEFT JOIN LST_ASIENTOSDET D ON D.LAD_SUCURSAL = H.LAS_SUCURSAL AND "
+        "D.LAD_NUMEROASIENTOINT = H.LAS_NUMEROASIENTOINT LEFT JOIN IECTBDOCCONTABLES C ON C.CTD_SUCURSAL = "
+        "H.LAS_SUCURSAL AND C.CTD_DOCCONTABLE = H.LAS_DOCCONTABLE "
         "ORDER BY H.LAS_SUCURSAL, H.LAS_NUMEROASIENTOINT, D.LAD_NROSECUENCIA");
     std::vector<Column> columnas = {{"TITULO", Type::Text},
                                     {"SUBDIARIO", Type::Text},

@@ -97,7 +97,8 @@ void ImprimirChequesPropios(data::Session& s, ui::Form& form, ui::Grid& valores,
                       "ahora?"
                 : "Desea Imprimir los cheques de la chequera: " + descripcion + " ?" + crlf + crlf +
                       "Controle que la impresora tenga el papel adecuado.";
-        if (form.host().msgBox(pregunta, ui::msg::YesNo) == ui::MsgResult::Yes) {
+        // Offered after the document's printout: the window opens only on "Sí", never on an Enter.
+        if (form.host().msgBox(pregunta, ui::msg::YesNo | ui::msg::DefaultButton2) == ui::MsgResult::Yes) {
             forms::Apertura a{s, "MFRMReimpresionCheques"};
             a.propiedades.emplace_back("parDescripcion", db::Value(descripcion));
             a.propiedades.emplace_back("PrimeraActivacion", db::Value(true));

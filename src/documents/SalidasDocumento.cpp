@@ -90,6 +90,8 @@ void PedirReporteCertificado(data::Session& s, reports::Reportes& r, std::int16_
     pedido.DesasignarRecordSet = "S";
     pedido.OrigenDatos = "OLEDB";
     pedido.TextoSQL = TextoListadoCertificado(sucursal, c);
+    // A certificate prints after its document: seen on the screen only when asked for.
+    pedido.VerEnPantallaPorDefecto = false;
     pedido.Titulo = TituloDocumentoImpreso(
         titulo, "Certificado de Retención " + std::to_string(sucursal) + "-" + std::to_string(c.id));
     reports::ImprimirReporte(r, pedido);

@@ -30,10 +30,17 @@ struct SolicitudReporte {
     std::string OrigenDatos = "OLEDB";
     std::string TextoSQL;  // "Exec List_X 'v1', 'v2'" or another query; empty = no rows
     std::string Titulo;
+    // The name the viewer's export proposes for the file (without ".pdf"); empty: the title's. A printout
+    // of one document of a form names the document there while the window keeps the form's caption.
+    std::string NombreExportacion;
     std::int32_t MargenSuperior = 0, MargenIzquierdo = 0;  // twips, for the pre-printed forms
     std::string LadoRecordSet;
     // Rows the caller read itself (used when TextoSQL is empty).
     const db::RecordSet* Datos = nullptr;
+    // A print ("I") that fails asks whether to see the report on the screen. A printout that follows
+    // another of the same print (a withholding certificate after its document) gives that question "No"
+    // as its default answer, so that it opens only when the user asks for it.
+    bool VerEnPantallaPorDefecto = true;
 };
 
 // Runs the request to its end. Throws ErrorReporte (after showing its message) when the template

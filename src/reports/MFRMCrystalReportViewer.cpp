@@ -11,6 +11,7 @@
 #include "reports/FilasRecordSet.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 namespace reports {
@@ -243,9 +244,11 @@ bool MFRMCrystalReportViewer::imprimir(int copias, const std::string& impresora,
                                   ": " + causaImpresion(job.printer);
         const std::string detalle = relativo_ + ": " + e.what();
         // A report sent straight to the printer may be seen on the screen instead, under its name.
-        if (ofrecerVista && host().msgBox(texto + kCR + kCR + "¿Desea verlo en pantalla?",
-                                          ui::msg::YesNo | ui::msg::Exclamation, "Advertencia",
-                                          detalle) == ui::MsgResult::Yes) {
+        if (ofrecerVista &&
+            host().msgBox(texto + kCR + kCR + "¿Desea verlo en pantalla?",
+                          ui::msg::YesNo | ui::msg::Exclamation |
+                              (VerEnPantallaPorDefecto ? ui::msg::DefaultButton1 : ui::msg::DefaultButton2),
+                          "Advertencia", detalle) == ui::MsgResult::Yes) {
             Controles.fill(true);
             previsualizar();
             return true;
@@ -346,14 +349,35 @@ void MFRMCrystalReportViewer::exportarDesdeVisor() {
     std::error_code sinCarpeta;
     fs::create_directories(r_.CarpetaSalida, sinCarpeta);
     dialogo.initialDir = r_.CarpetaSalida.string();
-    dialogo.fileName = nombreExportado(Report ? Report->title : TituloReporte, relativo_) + ".pdf";
+    const std::string& nombre = !os::trimSpaces(NombreExportacion).empty()
+                                    ? NombreExportacion
+                                    : (Report ? Report->title : TituloReporte);
+    dialogo.fileName = nombreExportado(nombre, relativo_) + ".pdf";
     std::optional<std::string> archivo = host().saveFileDialog(dialogo);
-    if (!archivo) return;
+    if (!archivo || os::trimSpaces(*archivo).empty()) return;
+    // The file is a PDF whatever name was typed: a name without the ending gets it, and one that then
+    // names a file already there is replaced only when the user says so (the dialog asked for the name
+    // typed, not for this one).
+    fs::path destino(*archivo);
+    std::string extension = destino.extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension != ".pdf") {
+        destino += ".pdf";
+        std::error_code sinArchivo;
+        if (fs::exists(destino, sinArchivo) &&
+            host().msgBox("El archivo " + destino.string() + " ya existe." + kCR + "¿Desea reemplazarlo?",
+                          ui::msg::YesNo | ui::msg::Exclamation | ui::msg::DefaultButton2,
+                          "Exportar") != ui::MsgResult::Yes)
+            return;
+    }
     try {
-        escribirPdf(*archivo, {});
+        escribirPdf(destino.string(), {});
     } catch (const ErrorReporte&) {
         // already shown; the preview stays open
+        return;
     }
+    host().msgBox("El reporte se exportó en el archivo:" + kCR + destino.string(), ui::msg::Information,
+                  "Exportar");
 }
 
 std::string MFRMCrystalReportViewer::ObtenerImpresoraActual() const {
@@ -390,10 +414,12 @@ void ImprimirReporte(Reportes& r, const SolicitudReporte& pedido) {
     visor.PrimeraActivacion = true;
     if (!(pedido.Destino == "I" || pedido.Destino == "E")) visor.setCaption(pedido.Titulo);
     visor.TituloReporte = pedido.Titulo;
+    visor.NombreExportacion = pedido.NombreExportacion;
     visor.NombreReporte = pedido.ArchivoReporte;
     visor.ParametrosLocales = pedido.Parametros;
     visor.DestinoReporte = pedido.Destino;
     visor.CopiasReporte = pedido.Copias;
+    visor.VerEnPantallaPorDefecto = pedido.VerEnPantallaPorDefecto;
     if (pedido.DesasignarRecordSet == "S") visor.DesasignarRecordSet = "S";
     visor.LadoRecordSet = pedido.LadoRecordSet;
     visor.TextoSQL = pedido.TextoSQL;

@@ -29,12 +29,17 @@ class MFRMCrystalReportViewer : public ui::Form {
     std::string NombreReporte;
     std::int16_t CopiasReporte = 1;
     std::string DestinoReporte;
+    // A print that fails offers the screen with "Sí" as the answer Enter gives; false makes it "No"
+    // (SolicitudReporte::VerEnPantallaPorDefecto).
+    bool VerEnPantallaPorDefecto = true;
     std::int32_t FormatoAExportar = 0;
     std::int32_t DestinoExportacion = 0;
     std::string ArchivoAExportar;
     std::string DesasignarRecordSet;
     std::string TextoSQL;
     std::string TituloReporte;  // also the title of the PDF and of the print job
+    // The file name the export proposes, when not the title's (SolicitudReporte::NombreExportacion).
+    std::string NombreExportacion;
     const ColeccionCampos* ParametrosLocales = nullptr;
     std::string OrigenDatos;
     std::string LadoRecordSet;

@@ -135,16 +135,24 @@ TEST_P(ImpresionAsientos, ThePreviewExportsTheEntryJustWritten) {
     const std::filesystem::path pdf = prueba::scratchFolder("asiento") / "asiento.pdf";
     auto f = abrir(4);
     ana_->host.answerFile(pdf.string());
+    ana_->host.expectMessage("se exportó en el archivo", ui::MsgResult::OK, "Exportar");
     std::string plantilla;
+    std::string ventana;
     listar(*f, *ana_, [&](reports::MFRMCrystalReportViewer& v) {
         plantilla = v.NombreReporte;
+        ventana = v.caption();
         v.clickControl(v.cmdExportar);
     });
     EXPECT_NE(plantilla.find("LibroAsientos.rpt"), std::string::npos) << plantilla;
     const std::string texto = prueba::pdfText(pdf);
     for (const char* t : {"LISTADO DE ASIENTOS", "ASIENTO INDIVIDUAL", "Asiento: 1-12", "Ajuste de caja",
-                          "1.01.02.03.04", "CAJA", "VENTAS", "150.00"})
+                          "1.01.02.03.04", "CAJA", "VENTAS", "150.00", "Documento: ASMAN - Documento ASMAN"})
         EXPECT_NE(texto.find(t), std::string::npos) << t << "\n" << texto;
+    EXPECT_EQ(texto.find("ASMAN ASMAN"), std::string::npos) << texto;
+    // The export proposes the entry's name, while the window keeps the form's caption.
+    EXPECT_EQ(ventana, "Consulta de Asientos");
+    ASSERT_EQ(ana_->host.fileDialogs().size(), 1u);
+    EXPECT_EQ(ana_->host.fileDialogs()[0].fileName, "Consulta de Asientos - Asiento 1-12.pdf");
 }
 
 // An entry of thousands prints its lines' amounts as it prints its totals, the money of every
@@ -154,6 +162,7 @@ TEST_P(ImpresionAsientos, TheLinesPrintTheirAmountsAsTheTotalsDo) {
     const std::filesystem::path pdf = prueba::scratchFolder("asiento") / "miles.pdf";
     auto f = abrir(4, 1, "13");
     ana_->host.answerFile(pdf.string());
+    ana_->host.expectMessage("se exportó en el archivo", ui::MsgResult::OK, "Exportar");
     listar(*f, *ana_, [&](reports::MFRMCrystalReportViewer& v) { v.clickControl(v.cmdExportar); });
     const std::string texto = prueba::pdfText(pdf);
     const auto veces = [&](const std::string& t) {

@@ -96,6 +96,7 @@ TEST_P(ImprimirReporteTest, PreviewPrintsAndExportsFromItsButtons) {
     confirmada.copies = 2;
     host_.answerPrint(confirmada);
     host_.answerFile(elegido.string());
+    host_.expectMessage("se exportó en el archivo", ui::MsgResult::OK, "Exportar");
     host_.onModal("MFRMCrystalReportViewer", [&](ui::Form& f) {
         auto& visor = dynamic_cast<reports::MFRMCrystalReportViewer&>(f);
         EXPECT_FALSE(visor.CRViewer10.pixels().empty());  // page 1 is shown
@@ -120,6 +121,42 @@ TEST_P(ImprimirReporteTest, PreviewPrintsAndExportsFromItsButtons) {
     EXPECT_EQ(host_.fileDialogs()[0].initialDir, r().CarpetaSalida.string());
     EXPECT_TRUE(fs::is_directory(r().CarpetaSalida));
     EXPECT_EQ(host_.fileDialogs()[0].fileName, "Puestos al 02 01 2027.pdf");
+}
+
+// A name typed without ".pdf" is exported as a PDF under that name with the ending, and the export says
+// where it went; when that file is already there it is replaced only on "Sí" (the dialog asked about
+// the name as typed).
+TEST_P(ImprimirReporteTest, TheExportOfThePreviewEndsInPdfAndSaysWhere) {
+    cargarReportesPC();
+    const fs::path escrito = tmp_ / "Puestos de enero.pdf";
+    const struct {
+        bool existe;
+        ui::MsgResult reemplazar;
+        bool exportado;
+    } casos[] = {{false, ui::MsgResult::Yes, true},
+                 {true, ui::MsgResult::No, false},
+                 {true, ui::MsgResult::Yes, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.existe) + " " + std::to_string(static_cast<int>(c.reemplazar)));
+        fs::remove(escrito);
+        if (c.existe) prueba::writeFile(escrito, "anterior");
+        if (c.existe) host_.expectMessage("ya existe", c.reemplazar);
+        if (c.exportado)
+            host_.expectMessage("se exportó en el archivo:\r" + escrito.string(), ui::MsgResult::OK);
+        host_.answerFile((tmp_ / "Puestos de enero").string());
+        host_.onModal("MFRMCrystalReportViewer", [&](ui::Form& f) {
+            auto& visor = dynamic_cast<reports::MFRMCrystalReportViewer&>(f);
+            f.clickControl(visor.cmdExportar);
+            f.clickControl(visor.SCMDSalir);
+        });
+        ImprimirReporte(r(), listado("P"));
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        EXPECT_FALSE(fs::exists(tmp_ / "Puestos de enero"));
+        if (c.exportado)
+            EXPECT_NE(pdfText(escrito).find("Total: 3 reportes"), std::string::npos);
+        else
+            EXPECT_EQ(readFile(escrito), "anterior");
+    }
 }
 
 TEST_P(ImprimirReporteTest, BarePreviewWhenTheSwitchesAreOff) {

@@ -120,6 +120,9 @@ void pedirVistaPrevia(data::Session& s, forms::Formulario& f, reports::Reportes&
     // The values travel typed: the report window runs the listing with them, never as SQL text.
     pedido.TextoSQL = reports::ArmarExecReporte(bimonetario ? "List_AsientosBM" : "List_Asientos", valores);
     pedido.Titulo = f.caption();
+    // The window keeps the form's caption; the file an export proposes names the entry.
+    pedido.NombreExportacion = f.caption() + " - Asiento " + campo(cab, "ASE_SUCURSAL").toText() + "-" +
+                               campo(cab, "ASE_NUMEROASIENTOINT").toText();
     pedido.MargenSuperior = 0;
     pedido.MargenIzquierdo = 0;
     reports::ImprimirReporte(r, pedido);

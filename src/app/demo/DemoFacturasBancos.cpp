@@ -76,30 +76,23 @@ void poblarFacturasBancos(db::Connection& c) {
         "TCE_CLASEMOV, TCE_LETRA, TCE_PUNTOVENTA, TCE_COMPROBANTE, TCE_FECHAEMISION, TCE_FECHAINGRESO, "
         "TCE_FECHABAJA, TCE_FECHAVENC, TCE_CODDOCCONTABLE, TCE_ASIENTOINGRESO, TCE_CODIGOCTACTE, "
         "TCE_TIPOCONCTACTE, TCE_CONCEPTOCTACTE, TCE_NOMBREENTIDAD, TCE_DOMICILIO, TCE_CODIGOIVA, TCE_CUIT, "
-        "TCE_REFERENCIA, TCE_MONEDA, TCE_CAMBIO, TCE_SUBTOTALLOCAL, TCE_NETOLOCAL, TCE_IVALOCAL, "
-        "TCE_TOTALMONEDA, TCE_TOTALLOCAL, TCE_ANIOMESIVA, TRA_SUCURSAL, TRA_OPERACION) SELECT ?, ?, "
-        "PAR_ENT_BANCOS, '11', 1, 'A', 4417, '88120', ?, ?, ?, ?, 'DCBAN', ?, '4417/21', 'MB', 'GSBAN', "
-        "'Banco Nación', 'Av. Córdoba 1200', 1, '30500010912', ?, 1, 1, 1000, 1000, 210, 1210, 1210, ?, ?, "
+        "TCE_REFERENCIA, TCE_MONEDA, TCE_CAMBIO, TCE_SUBTOTALLOCAL, TCE_NOGRAVADOLOCAL, TCE_NETOLOCAL, "
+        "TCE_IVALOCAL, TCE_TOTALMONEDA, TCE_TOTALLOCAL, TCE_ANIOMESIVA, TRA_SUCURSAL, TRA_OPERACION) SELECT "
+        "?, "
+        "?, PAR_ENT_BANCOS, '11', 1, 'A', 4417, '88120', ?, ?, ?, ?, 'DCBAN', ?, '4417/21', 'MB', 'GSBAN', "
+        "'Banco de la Nación Argentina', 'Av. Córdoba 1200', 0, '30500010912', ?, 1, 1, 1000, 0, 1000, 210, "
+        "1210, 1210, ?, ?, "
         "'A' FROM IEPARAMETROS WHERE PAR_REGISTRO = 1",
         {uen, db::Value(id), fecha, fecha, db::Value(db::DateTime::date(1900, 1, 1)), fecha,
          db::Value(asiento), referencia, db::Value(dia.yyyymmdd().substr(0, 6)), uen});
-    // The charges at 21 % and the bank line, stored negative: the side opposite the voucher's.
-    const struct {
-        std::int32_t linea;
-        const char* cuenta;
-        const char* total;
-        db::Value porcentaje;
-    } lineas[] = {{1, kGastosBancarios, "1000", db::Value(*db::Currency::parse("21"))},
-                  {2, kBancoPesos, "-1210", db::Value()}};
-    for (const auto& l : lineas)
-        insertar(c,
-                 "INSERT INTO IETERCEROSCOMIMP (TCD_SUCURSAL, TCD_IDCOMPROBANTE, TCD_GRUPOLINEA, "
-                 "TCD_CTB_TIPOCONCTACTE, TCD_CTB_CONCEPTOCTACTE, TCD_CLAVEMOVIMIENTO, TCD_PORCIVA, "
-                 "TCD_TOTALMONEDA, TCD_TOTALLOCAL, TRA_OPERACION, TRA_SUCURSAL) VALUES (?, ?, ?, 'CB', 'CB', "
-                 "?, ?, "
-                 "?, ?, 'A', ?)",
-                 {uen, db::Value(id), db::Value(l.linea), db::Value(l.cuenta), l.porcentaje,
-                  db::Value(*db::Currency::parse(l.total)), db::Value(*db::Currency::parse(l.total)), uen});
+    // Its one line, the charges at 21 %, as the form stores it: the bank's side of the voucher is no line
+    // of its own but the entry's counter line on the bank account's ledger account (below).
+    insertar(c,
+             "INSERT INTO IETERCEROSCOMIMP (TCD_SUCURSAL, TCD_IDCOMPROBANTE, TCD_GRUPOLINEA, "
+             "TCD_CTB_TIPOCONCTACTE, TCD_CTB_CONCEPTOCTACTE, TCD_CLAVEMOVIMIENTO, TCD_GRAVADO, TCD_PORCIVA, "
+             "TCD_TOTALMONEDA, TCD_TOTALLOCAL, TRA_OPERACION, TRA_SUCURSAL) VALUES (?, ?, 1, 'CB', 'CB', ?, "
+             "'1', ?, 1000, 1000, 'A', ?)",
+             {uen, db::Value(id), db::Value(kGastosBancarios), db::Value(*db::Currency::parse("21")), uen});
     insertar(
         c,
         "INSERT INTO IECTBASIENTO (ASE_SUCURSAL, ASE_NUMEROASIENTOINT, ASE_FECHA, ASE_NUMEROASIENTOEXT, "

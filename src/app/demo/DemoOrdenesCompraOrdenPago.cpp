@@ -26,11 +26,11 @@ void poblarOrdenesCompraOrdenPago(db::Connection& c) {
         "TCE_CLASEMOV, TCE_LETRA, TCE_PUNTOVENTA, TCE_COMPROBANTE, TCE_FECHAEMISION, TCE_FECHAINGRESO, "
         "TCE_FECHABAJA, TCE_FECHAVENC, TCE_CODDOCCONTABLE, TCE_ASIENTOINGRESO, TCE_CODIGOCTACTE, "
         "TCE_TIPOCONCTACTE, TCE_CONCEPTOCTACTE, TCE_NOMBREENTIDAD, TCE_DOMICILIO, TCE_CODIGOIVA, TCE_CUIT, "
-        "TCE_REFERENCIA, TCE_MONEDA, TCE_CAMBIO, TCE_SUBTOTALLOCAL, TCE_NETOLOCAL, TCE_IVALOCAL, "
-        "TCE_TOTALMONEDA, TCE_TOTALLOCAL, TCE_ANIOMESIVA, TRA_SUCURSAL, TRA_OPERACION) VALUES (?, ?, 1, "
-        "'000010000001004', 1, 'A', 3, 16044, ?, ?, '1900-01-01', ?, 'FACPR', 0, '3', 'CT', 'FACPR', "
-        "'Transportes del Litoral S.A.', 'Av. Pellegrini 840', 1, '30711223343', 'Fletes de cosecha', 1, 1, "
-        "?, ?, 0, ?, ?, ?, ?, 'A')",
+        "TCE_REFERENCIA, TCE_MONEDA, TCE_CAMBIO, TCE_SUBTOTALLOCAL, TCE_NOGRAVADOLOCAL, TCE_NETOLOCAL, "
+        "TCE_IVALOCAL, TCE_TOTALMONEDA, TCE_TOTALLOCAL, TCE_ANIOMESIVA, TRA_SUCURSAL, TRA_OPERACION) VALUES "
+        "(?, ?, 1, '000010000001004', 1, 'A', 3, 16044, ?, ?, '1900-01-01', ?, 'FACPR', 0, '3', 'CT', "
+        "'FACPR', 'Transportes del Litoral S.A.', 'Av. Pellegrini 840', 0, '30711223343', 'Fletes de "
+        "cosecha', 1, 1, 0, ?, ?, 0, ?, ?, ?, ?, 'A')",
         {uen, db::Value(id), dia(-1), dia(-1), dia(29), total, total, total, total,
          db::Value(dia(-1).toDate().yyyymmdd().substr(0, 6)), uen});
     // Its one line, the freight on its expense account (not taxed), as the form shows it stored.

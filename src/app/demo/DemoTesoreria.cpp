@@ -87,12 +87,15 @@ void poblarTesoreria(db::Connection& c) {
 // interdeposits, a registered bank account of account 1-1001 and two credit cards: a values grid's
 // deposit, interdeposit and card lines can be filled by hand.
 void poblarBancos(db::Connection& c) {
-    insertar(c,
-             "INSERT INTO IEBANCOS (BCO_CODIGO, BCO_ABREVIATURA, BCO_DENOMINACION) VALUES "
-             "(7, 'GALICIA', 'Banco de Galicia'), (11, 'NACION', 'Banco de la Nación Argentina'), "
-             "(14, 'PROVINCIA', 'Banco de la Provincia de Buenos Aires'), (72, 'SANTANDER', "
-             "'Banco Santander Argentina')",
-             {});
+    // Every bank is a registered VAT taxpayer ("Responsable Inscripto", 0): a bank voucher proposes the
+    // bank's condition and CUIT, and the stored one carries them.
+    insertar(
+        c,
+        "INSERT INTO IEBANCOS (BCO_CODIGO, BCO_ABREVIATURA, BCO_DENOMINACION, BCO_SITUACIONIVA, BCO_CUIT) "
+        "VALUES (7, 'GALICIA', 'Banco de Galicia', 0, NULL), (11, 'NACION', 'Banco de la Nación "
+        "Argentina', 0, '30500010912'), (14, 'PROVINCIA', 'Banco de la Provincia de Buenos Aires', 0, "
+        "NULL), (72, 'SANTANDER', 'Banco Santander Argentina', 0, NULL)",
+        {});
     cuentaContableSiFalta(c, kBancoPesos, "Banco Nación Cta. Cte.");
     cuentaContableSiFalta(c, kBancoDolares, "Banco Nación caja de ahorro en dólares");
     insertar(

@@ -340,8 +340,9 @@ void MFRMGrillaComprobanteCtasCtes::elegirLado() {
         e->setReadOnly(false);
         e->setBackColor(ui::colors::White);
     }
-    FTXTNombreuen.setText("");
-    FTXTRazonSocial.setText("");
+    // UEN and account 0 list every one, and say so as their checks do.
+    FTXTNombreuen.setText("Todas las Uen");
+    FTXTRazonSocial.setText("Todas las Cuentas");
     SCMDUen.setEnabled(true);
     SCMDCuenta.setEnabled(true);
     CargarComboComprobantes();
@@ -490,6 +491,9 @@ int MFRMGrillaComprobanteCtasCtes::CargarGrilla(bool avisarVacia, bool moverFoco
         }
     g.setReDraw(true);
     const int filas = g.maxRows();
+    // Consult and delete act on a listed voucher: an empty list has none.
+    SCMDConsultar.setEnabled(filas > 0);
+    SCMDBorrar.setEnabled(filas > 0);
     if (filas == 0) {
         if (avisarVacia)
             host().msgBox("No Hay Registros para Visualizar", ui::msg::Exclamation, "Advertencia");
@@ -499,8 +503,6 @@ int MFRMGrillaComprobanteCtasCtes::CargarGrilla(bool avisarVacia, bool moverFoco
         }
         return 0;
     }
-    SCMDConsultar.setEnabled(true);
-    SCMDBorrar.setEnabled(true);
     g.setActiveCell(1, 1);
     return filas;
 }

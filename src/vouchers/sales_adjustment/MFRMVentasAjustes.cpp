@@ -187,6 +187,13 @@ void MFRMVentasAjustes::limpiarCuenta() {
 void MFRMVentasAjustes::Auxiliar_GotFocus() {
     if (ModoOperacion != "A") return;
     empezarNota();
+    // The VAT rate starts as the form opens with it, none: the account's set-up gives the note its
+    // rate, and an exempt account's leaves it as it is, so a rate the saved note carried would be
+    // charged to the next one.
+    FPLICodigoTasaIVA.setText("");
+    FPDSValorIVA.setText("");
+    TasaIVA = TasaAdicional = 0;
+    RsImpuesto = db::RecordSet();
     FSPRImputaciones.setMaxRows(generaAsientos_ ? 1 : 0);
     if (generaAsientos_) InicializarRenglon(1);
     if (!LOC_DiferenciaCambio) {

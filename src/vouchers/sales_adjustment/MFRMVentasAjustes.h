@@ -265,7 +265,6 @@ class MFRMVentasAjustes : public forms::Formulario,
     bool cargarTalonario();
     // The only point of sale of the note's voucher type, proposed while the branch field holds 0 (0
     // when the type has none or several: the user types it).
-    std::int16_t sucursalUnica() const;
     // A new note saves only with its voucher book loaded (a branch given, its code shown).
     bool talonarioCargado() const;
     // The branch left empty, named as the form labels it (on leaving the field and at "Grabar").

@@ -10,6 +10,7 @@
 #include "platform/os/Text.h"
 #include "treasury/library/Monedas.h"
 #include "vouchers/AgrupacionesComprobante.h"
+#include "vouchers/SucursalTalonario.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 
 #include <cstdlib>
@@ -153,15 +154,6 @@ bool MFRMVentasAjustes::verificarCuentaYOrden() {
     return false;
 }
 
-std::int16_t MFRMVentasAjustes::sucursalUnica() const {
-    db::RecordSet rs;
-    s_.GLO_SQLADO.GetRS(
-        rs, s_.GLO_ConexionADO,
-        "SELECT DISTINCT TCO_SUCURSAL FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND TCO_SUCURSAL <> 0",
-        {db::Value(s_.GLO_TipoComprobante)});
-    return rs.recordCount() == 1 ? entero16(rs[0]) : std::int16_t{0};
-}
-
 bool MFRMVentasAjustes::talonarioCargado() const {
     return std::atoi(FPLISucursal.value().c_str()) != 0 && !os::Trim(FTXTCodigoComprobante.text()).empty();
 }
@@ -171,7 +163,7 @@ bool MFRMVentasAjustes::InicializarControles() {
     // (or a settlement on behalf of others, whose points of sale are the account's) the user types it.
     if (ModoOperacion == "A" && std::atoi(FPLISucursal.value().c_str()) == 0 && !AjusteAgrupado &&
         s_.GLO_CuentaYOrden != "S") {
-        if (const std::int16_t unica = sucursalUnica(); unica != 0)
+        if (const std::int16_t unica = SucursalPropuestaTalonario(s_, s_.GLO_TipoComprobante); unica != 0)
             FPLISucursal.setText(std::to_string(unica));
     }
     if (std::atoi(FPLISucursal.value().c_str()) != 0) {

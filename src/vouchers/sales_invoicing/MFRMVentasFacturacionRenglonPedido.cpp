@@ -330,7 +330,10 @@ void MFRMVentasFacturacionRenglonPedido::Form_Activate() {
             RecalculoHabilitado = true;
             if (!listo) return;
         }
-        if (FacturaBatch) FacturarEnLote();
+        if (FacturaBatch)
+            FacturarEnLote();
+        else
+            proponerSucursal();
     } else if (LOC_Modo == "C") {
         setCaption("Consulta de Comprobante");
         CargarComprobanteVenta();

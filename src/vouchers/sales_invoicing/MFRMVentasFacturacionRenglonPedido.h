@@ -533,6 +533,11 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     void proponerFecha(bool conLibro);
     std::string LOC_FechaPropuesta;
     std::int32_t numeroPropuesto() const;
+    // A new direct voucher's point of sale, proposed while the field holds none (opening, the account
+    // accepted) as the other documents propose theirs, the caption naming the voucher at once; it is
+    // checked as a typed one when the user leaves the field.
+    void proponerSucursal();
+    std::string LOC_SucursalPropuesta;
     void mostrarLibroMiPyme();
     bool prepararInternoDirecto();
     bool cuentaDelEncabezado();

@@ -14,6 +14,7 @@
 #include "treasury/library/Asientos.h"
 #include "treasury/library/Monedas.h"
 #include "vouchers/AgrupacionesComprobante.h"
+#include "vouchers/SucursalTalonario.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
 #include "vouchers/sales_invoicing/RutinasGranos.h"
@@ -154,6 +155,7 @@ void MFRMVentasFacturacionRenglonPedido::FPLICodigoCuenta_Validate(bool& cancel)
         if (FSPRPercepciones.maxRows() > 0) CalcularAlicuotasPercepciones();
         if (!FacturaDirecto) return true;
         if (FacturaInterno && !prepararInternoDirecto()) return false;
+        proponerSucursal();
         InicializarFormulas();
         return InicializarAgrupaciones();
     });
@@ -254,6 +256,38 @@ void MFRMVentasFacturacionRenglonPedido::mostrarTalonario() {
     if (!actual.empty() && actual != os::asciiUpper(os::Trim(LOC_LeyendaPropuesta))) return;
     LOC_LeyendaPropuesta = LeyendaComprobante();
     FPMEObservaciones.setText(LOC_LeyendaPropuesta);
+}
+
+void MFRMVentasFacturacionRenglonPedido::proponerSucursal() {
+    // The branch an opening decides otherwise (an internal voucher's process UEN, AFIP's own voucher,
+    // the batch's key, the order lines' points 90 and 0) is not proposed.
+    if (LOC_Modo != "A" || !FacturaDirecto || FacturaInterno || AltaxAFIP || FacturaBatch ||
+        ParametroZeriziriScada || PedidoCodigo == "NP" || FPLISucursal.readOnly())
+        return;
+    // Only over no branch of the user's: an empty field, or the branch proposed before whose book was
+    // not loaded yet (another account may give another type).
+    const bool anterior = !LOC_SucursalPropuesta.empty() && FPLISucursal.text() == LOC_SucursalPropuesta &&
+                          os::Trim(FTXTCodigoComprobante.text()).empty();
+    if (sucursal() != 0 && !anterior) return;
+    const std::string& codigo = s_.GLO_CodigoComprobante;
+    // The account decides the type; before it, the code's when the type is one whether or not the
+    // customer discriminates VAT.
+    std::string tipo = s_.GLO_TipoComprobante;
+    if (tipo.empty() &&
+        TipoComprobanteVenta(s_.Ini, codigo, true) == TipoComprobanteVenta(s_.Ini, codigo, false))
+        tipo = TipoComprobanteVenta(s_.Ini, codigo, true);
+    const std::int16_t propuesta = tipo.empty() ? 0 : SucursalPropuestaTalonario(s_, tipo, s_.GLO_UenProceso);
+    business::DatosComprobante d;
+    if (propuesta == 0 || !business::CargarTipoComprobante(s_, tipo, codigo, d)) {
+        if (!anterior) return;
+        LOC_SucursalPropuesta.clear();
+        FPLISucursal.setText("");
+        setCaption("Alta de Comprobante: ");
+        return;
+    }
+    LOC_SucursalPropuesta = std::to_string(propuesta);
+    FPLISucursal.setText(LOC_SucursalPropuesta);
+    setCaption("Alta de Comprobante: " + d.Denominacion);
 }
 
 void MFRMVentasFacturacionRenglonPedido::proponerFecha(bool conLibro) {

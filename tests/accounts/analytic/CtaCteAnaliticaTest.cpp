@@ -672,6 +672,7 @@ TEST_P(ListadoCtaCte, ThePdfListsEachInstalmentWithItsOwnPayments) {
     q.SchkDetalleImputaciones.setValue(true);
     cargar(q);
     host_.answerFile(pdf.string());
+    host_.expectMessage("se exportó en el archivo", ui::MsgResult::OK, "Exportar");
     EXPECT_TRUE(listar(q, [&](reports::MFRMCrystalReportViewer& v) { v.clickControl(v.cmdExportar); }));
     const std::string texto = prueba::pdfText(pdf);
     for (const char* t :

@@ -71,12 +71,12 @@ print::Document CanjeImpreso(ui::TestHost& host, data::Session& s,
 
 }  // namespace
 
-// The canje 1-60's printout, read line by line as a clerk checks it: a printed mark reads one way in
-// every section, so each section that closes with "Total ... Debe x ... Haber y" prints as x the sum of
-// its D lines and as y the sum of its H lines, and x and y are the figures the canje's "Totales" tab
-// shows for that section (the current accounts' D item of 200,000.00 and the withholding under Haber,
-// the D/C note's D line of 50,000.00 under Debe); the values sections close with the total named by
-// their own section.
+// The canje 1-60's printout, read line by line as a clerk checks it: each section that closes with
+// "Total ... Debe x ... Haber y" prints as x and y the figures the canje's "Totales" tab shows for that
+// section, x the sum of its D lines and y the sum of its H lines, but the current accounts, whose lines
+// print the side their "Cta. Cte." tab shows (the account's) and total as that tab does, on the
+// canje's (the D item of 200,000.00 under Haber); the withholding under Haber, the D/C note's D line of
+// 50,000.00 under Debe; the values sections close with the total named by their own section.
 TEST_F(Demo, TheCanjePrintoutTotalsEachSectionByTheSidesItPrints) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         app::RegistrarAreas();
@@ -116,7 +116,8 @@ TEST_F(Demo, TheCanjePrintoutTotalsEachSectionByTheSidesItPrints) {
                 continue;
             }
             if (r.size() >= 2 && (r[r.size() - 2] == "D" || r[r.size() - 2] == "H") && Centavos(r.back())) {
-                (r[r.size() - 2] == "D" ? debe : haber) += *Centavos(r.back());
+                ((r[r.size() - 2] == "D") != (seccion == "Cuentas corrientes") ? debe : haber) +=
+                    *Centavos(r.back());
                 ++(r[r.size() - 2] == "D" ? lineasD : lineasH);
                 continue;
             }

@@ -143,8 +143,9 @@ TEST_F(Demo, ANewBankVoucherIsSavedAndDeletedOnTheDemo) {
 }
 
 // The demo's stored bank voucher, named by its journal entry ("MB", movement class 1, the key in
-// ASE_CLAVEMOVIMIENTO) and shown as the entry's "Comprobante" opens it: the bank account charged, the
-// charges at 21 % and the bank line on the other side.
+// ASE_CLAVEMOVIMIENTO) and shown as the entry's "Comprobante" opens it: the bank account charged, its
+// one line of charges at 21 % and the figures the form computes from it (nothing untaxed), the bank's
+// own VAT condition.
 TEST_F(Demo, TheStoredBankVoucherOpensFromItsJournalEntry) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         db::RecordSet rs = treasury::conexionLectura(s).query(
@@ -164,12 +165,15 @@ TEST_F(Demo, TheStoredBankVoucherOpensFromItsJournalEntry) {
         host.onModal("IEMFRMFacturaBancos", [&](ui::Form& f) {
             auto& b = dynamic_cast<treasury::bank_voucher::IEMFRMFacturaBancos&>(f);
             EXPECT_EQ(b.FtxtCuentaBanco.text(), "4417/21");
-            EXPECT_EQ(b.SsprDCContabilidad.maxRows(), 2);
+            EXPECT_EQ(b.SsprDCContabilidad.maxRows(), 1);
             EXPECT_EQ(b.Celda(1, treasury::bank_voucher::colfb::Referencia), "Gastos bancarios");
-            EXPECT_EQ(b.Celda(2, treasury::bank_voucher::colfb::Bancaria), "B");
-            EXPECT_EQ(b.Celda(2, treasury::bank_voucher::colfb::DH), "H");
             EXPECT_EQ(db::Currency::parse(b.FdblSubtotal.value()), db::Currency::parse("1000"));
+            EXPECT_EQ(db::Currency::parse(b.fdblnogravado.value()), db::Currency::parse("0"));
+            EXPECT_EQ(db::Currency::parse(b.Fdbliva.value()), db::Currency::parse("210"));
             EXPECT_EQ(db::Currency::parse(b.FdblTotalesGenNeto.value()), db::Currency::parse("1210"));
+            ASSERT_GE(b.McboIva.listIndex(), 0);
+            EXPECT_EQ(b.McboIva.itemData(b.McboIva.listIndex()), 0) << b.McboIva.text();
+            EXPECT_EQ(b.FtxtBanco.text(), "Banco de la Nación Argentina");
             b.clickControl(b.ScmdSalir);
         });
         const business::DocumentoOrigen* d =

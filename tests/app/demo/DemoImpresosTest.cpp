@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -235,7 +236,9 @@ TEST_F(Demo, ThePaymentOrderPrintsTheSundryBillItPaysByItsNumber) {
 // The canje 1-60 withholds 4,000.00 of income tax under one concept, and its printout and its
 // certificate say the same: the canje's "Retenciones" line names concept 94 "Servicios" of decree 830,
 // the certificate regime G2784 (the income tax) with that concept and the same amount; neither is the
-// concept 0 "No sujeto", which withholds nothing.
+// concept 0 "No sujeto", which withholds nothing. What follows the canje's printout is offered, never
+// opened by an Enter: the certificate's screen and the chequebook's window answer "No" by default,
+// while the canje's own failed print offers its screen with "Sí".
 TEST_F(Demo, TheCanjesWithholdingAndItsCertificateNameOneConcept) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         Impresiones impresiones(host, s);
@@ -257,6 +260,15 @@ TEST_F(Demo, TheCanjesWithholdingAndItsCertificateNameOneConcept) {
         EXPECT_NE(certificado.find("Concepto: 94 - Servicios"), std::string::npos) << certificado;
         EXPECT_NE(certificado.find("RETENIDO | 4,000.00"), std::string::npos) << certificado;
         for (const std::string& t : {canje, certificado}) EXPECT_EQ(t.find("No sujeto"), std::string::npos);
+        std::vector<std::pair<std::string, ui::MsgResult>> ofrecidos;
+        for (const auto& m : host.messages())
+            for (const char* que : {"Carátula 1-60", "Certificado de Retención 1-", kChequesPendientes})
+                if (m.box.text.find(que) != std::string::npos)
+                    ofrecidos.emplace_back(que, m.box.defaultResult());
+        EXPECT_EQ(ofrecidos, (std::vector<std::pair<std::string, ui::MsgResult>>{
+                                 {"Carátula 1-60", ui::MsgResult::Yes},
+                                 {"Certificado de Retención 1-", ui::MsgResult::No},
+                                 {kChequesPendientes, ui::MsgResult::No}}));
     });
 }
 

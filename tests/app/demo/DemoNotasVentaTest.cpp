@@ -749,10 +749,9 @@ TEST_F(Demo, AReopenedSalesInvoiceShowsItsLinesAccountsAndPerceptionsAsEntered) 
     });
 }
 
-// The canje 1-60's "Cta. Cte." tab and its printout read the same figures: the tab totals its D line
-// under Haber (what the account owes is the canje's Haber), and so does the printout's current-account
-// section, where it prints on the canje's side, H; the printed cash value's rate reads in the program's
-// one number format.
+// The canje 1-60's "Cta. Cte." tab and its printout read alike: the line prints the side the tab shows
+// for it, D (what the account owes), and both total it under Haber, the canje's side "Totales" shows it
+// on; the printed cash value's rate reads in the program's one number format.
 TEST_F(Demo, TheCanjesCurrentAccountTabAndPrintoutTotalAlike) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         app::RegistrarAreas();
@@ -764,11 +763,14 @@ TEST_F(Demo, TheCanjesCurrentAccountTabAndPrintoutTotalAlike) {
             if (visor.Report) paginas = *visor.Report;
             visor.clickControl(visor.SCMDSalir);
         });
-        std::optional<long long> debe, haber;
+        std::optional<long long> debe, haber, totalesHaber;
+        std::string lado;
         host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
             auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
             debe = pruebademo::Centavos(k.FdblCtaCteDebe.text());
             haber = pruebademo::Centavos(k.FdblCtaCteHaber.text());
+            totalesHaber = pruebademo::Centavos(k.FdblTotalesCtaCteHaber.text());
+            lado = k.SsprCtaCte.text(1, 17);
             k.McboImprime.setListIndex(k.McboImprime.findItemData(treasury::canje::impresion::Pantalla));
             host.expectMessage("Existen cheques pendientes de imprimir", ui::MsgResult::No);
             k.clickControl(k.ScmdListar);
@@ -781,9 +783,14 @@ TEST_F(Demo, TheCanjesCurrentAccountTabAndPrintoutTotalAlike) {
         ASSERT_TRUE(debe && haber);
         EXPECT_EQ(*debe, 0);
         EXPECT_EQ(*haber, 20000000) << "the D line of 200,000.00 under Haber";
+        EXPECT_EQ(totalesHaber, haber) << "as \"Totales\" shows it";
+        EXPECT_EQ(lado, "D");
         bool seccion = false, total = false;
+        std::vector<std::string> lados;
         for (const auto& r : pruebademo::RenglonesImpresos(paginas)) {
             if (r.size() == 1) seccion = r[0] == "Cuentas corrientes";
+            if (seccion && r.size() >= 3 && r[0] != "Total" && pruebademo::Centavos(r.back()))
+                lados.push_back(r[r.size() - 2]);
             if (!seccion || r.size() != 5 || r[0] != "Total") continue;
             total = true;
             EXPECT_EQ(pruebademo::Centavos(r[2]), debe) << pruebademo::Linea(r);
@@ -792,6 +799,7 @@ TEST_F(Demo, TheCanjesCurrentAccountTabAndPrintoutTotalAlike) {
         }
         const std::string impreso = pruebademo::TextoImpreso(paginas);
         EXPECT_TRUE(total) << impreso;
+        EXPECT_EQ(lados, std::vector<std::string>{lado}) << "the line reads as on its tab\n" << impreso;
         // The cash value's rate reads as every amount does, not with four zeros.
         EXPECT_NE(impreso.find("Pesos - 40,000.00 - Cambio: 1.00 |"), std::string::npos) << impreso;
     });

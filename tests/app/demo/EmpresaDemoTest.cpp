@@ -89,6 +89,53 @@ TEST_F(Demo, EveryAccountHasAValidCuitAndAVatConditionWithAfipsId) {
               1);
 }
 
+// A stored voucher shows the VAT condition it was stored with, and a form saves the one its account has:
+// every seeded voucher of an account or a bank carries that account's condition (a received voucher and
+// a bank voucher always; a carátula where it stores one). Sundry vouchers have no account and keep the
+// condition typed for them.
+TEST_F(Demo, EverySeededVoucherCarriesItsAccountsVatCondition) {
+    ASSERT_TRUE(prueba::DemoCopiada(demo(), carpeta_ / "bin").creada);
+    auto c = abrirEmpresa();
+    const std::string cuenta = [](const char* columna) {
+        return std::string("M.MAE_CODIGOUEN = CAST(SUBSTR(") + columna +
+               ", 1, 5) AS INTEGER) AND M.MAE_CODIGO = CAST(SUBSTR(" + columna + ", 6, 10) AS INTEGER)";
+    }("T.TCE_CODIGOENTIDAD");
+    const struct {
+        const char* que;
+        std::string sql;  // the voucher, its stored condition, its account's
+    } casos[] = {
+        {"received voucher",
+         "SELECT T.TCE_IDCOMPROBANTE, T.TCE_CODIGOIVA, M.MAE_SITUACIONIVA FROM IETERCEROSCOM T INNER JOIN "
+         "IEPARAMETROS P ON P.PAR_REGISTRO = 1 LEFT JOIN MAESTROCUENTAS M ON " +
+             cuenta +
+             " WHERE T.TCE_TIPOENTIDAD <> P.PAR_ENT_BANCOS AND T.TCE_TIPOENTIDAD <> P.PAR_ENT_VARIOS"},
+        {"bank voucher",
+         "SELECT T.TCE_IDCOMPROBANTE, T.TCE_CODIGOIVA, B.BCO_SITUACIONIVA FROM IETERCEROSCOM T INNER JOIN "
+         "IEPARAMETROS P ON P.PAR_REGISTRO = 1 LEFT JOIN IEBANCOS B ON B.BCO_CODIGO = "
+         "CAST(T.TCE_CODIGOENTIDAD AS INTEGER) WHERE T.TCE_TIPOENTIDAD = P.PAR_ENT_BANCOS"},
+        {"sales voucher",
+         "SELECT T.FVE_NUMEROCOMPROBANTE, T.FVE_SITUACIONIVAMAE, M.MAE_SITUACIONIVA FROM FACTURAVENTACABEZA "
+         "T "
+         "LEFT JOIN MAESTROCUENTAS M ON M.MAE_CODIGOUEN = T.FVE_CODIGOUENCTA AND M.MAE_CODIGO = "
+         "T.FVE_CODIGOMAE"},
+        {"carátula",
+         "SELECT T.CAR_CARATULA, T.CAR_CODIGOIVA, M.MAE_SITUACIONIVA FROM IECARATULAS T INNER JOIN "
+         "IEPARAMETROS P ON P.PAR_REGISTRO = 1 LEFT JOIN MAESTROCUENTAS M ON M.MAE_CODIGOUEN = "
+         "CAST(SUBSTR(T.CAR_CODIGOENTIDAD, 1, 5) AS INTEGER) AND M.MAE_CODIGO = "
+         "CAST(SUBSTR(T.CAR_CODIGOENTIDAD, "
+         "6, 10) AS INTEGER) WHERE T.CAR_CODIGOIVA IS NOT NULL AND T.CAR_TIPOENTIDAD <> P.PAR_ENT_BANCOS AND "
+         "T.CAR_TIPOENTIDAD <> P.PAR_ENT_VARIOS"},
+    };
+    int vistos = 0;
+    for (const auto& k : casos)
+        for (db::RecordSet r = c->query(k.sql); !r.eof(); r.moveNext(), ++vistos) {
+            SCOPED_TRACE(std::string(k.que) + " " + r[0].toText());
+            ASSERT_FALSE(r[2].isNull()) << "its account has a VAT condition";
+            ASSERT_FALSE(r[1].isNull()) << "it carries a VAT condition";
+            EXPECT_EQ(r[1].toInt32(), r[2].toInt32()) << "the condition it carries is its account's";
+        }
+    EXPECT_GE(vistos, 5);
+}
 // The statements of the demo: movements in pesos and in dollars, and the opening-balance voucher "SA"
 // with its book in each UEN, which the statement's opening rows read.
 TEST_F(Demo, HasMovementsInBothCurrenciesAndTheOpeningBalanceVoucher) {

@@ -291,10 +291,14 @@ TEST_P(GrillaComprobantes, TheListFollowsItsFiltersAsTheyAreSet) {
         EXPECT_TRUE(listado(g).empty());
         EXPECT_EQ(g.activeControl(), &g.MDBCComprobantes);
         EXPECT_TRUE(g.SCMDAgregar.enabled());
+        EXPECT_FALSE(g.SCMDConsultar.enabled()) << "no voucher to consult";
+        EXPECT_FALSE(g.SCMDBorrar.enabled()) << "no voucher to delete";
         elegir(g, "NCRE");
         EXPECT_EQ(listado(g), Lista{"NCRE-A-0001-00000001"});
+        EXPECT_TRUE(g.SCMDConsultar.enabled());
         lado(g, g.SOPTCompra);
         EXPECT_TRUE(listado(g).empty());
+        EXPECT_FALSE(g.SCMDConsultar.enabled());
         EXPECT_NE(foco, &g.FSPRComprobantes);
         g.clickControl(g.SCMDSalir);
     });
@@ -417,8 +421,8 @@ TEST_P(GrillaComprobantes, ADoubleClickOnAVoucherConsultsIt) {
 
 // The list opens on the process UEN and shows that UEN's name, not the text of UEN 0; a process UEN
 // that does not exist opens quietly on "Todas las Uen" (no lookup, no message). Choosing a side starts
-// from every UEN, its name emptied. The names beside the codes take no typing, and the branch filter
-// takes no more than a branch number holds.
+// from every UEN and account, named as their 0 is. The names beside the codes take no typing, and the branch
+// filter takes no more than a branch number holds.
 TEST_P(GrillaComprobantes, TheProcessUenOpensWithItsName) {
     prueba::uen(*admin, 7, "Sucursal Norte", 0);
     const std::pair<std::int16_t, const char*> casos[] = {{7, "Sucursal Norte"}, {9, "Todas las Uen"}};
@@ -439,7 +443,8 @@ TEST_P(GrillaComprobantes, TheProcessUenOpensWithItsName) {
             EXPECT_EQ(g.FPLIUENComprobante.text(), "7000");
             lado(g, g.SOPTCompra);
             EXPECT_EQ(g.FPLIcodigoUencuenta.text(), "0");
-            EXPECT_EQ(g.FTXTNombreuen.text(), "");
+            EXPECT_EQ(g.FTXTNombreuen.text(), "Todas las Uen");
+            EXPECT_EQ(g.FTXTRazonSocial.text(), "Todas las Cuentas");
         });
     }
 }

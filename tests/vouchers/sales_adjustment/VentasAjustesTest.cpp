@@ -445,6 +445,45 @@ TEST_P(VentasAjustes, TheHeaderRefusesAnEmptyBranchAndABadDate) {
     });
 }
 
+// The note started after another (as a save starts it) takes its VAT rate from its own account, never
+// from the note before: an exempt account's starts with none, as the form opens, and carries no VAT; a
+// registered one's gets rate 1 again whatever the last note had.
+TEST_P(VentasAjustes, ANewNoteStartsWithoutTheLastNotesVatRate) {
+    prueba::fila(*admin, "CONDICIONIVA",
+                 {{"IVA_CODIGO", Value(i16(3))},
+                  {"IVA_SITUACION", Value("Exento")},
+                  {"IVA_DISCRIMINAIVA", Value("N")}});
+    prueba::fila(*admin, "IMPUESTOS",
+                 {{"ITO_CODIGOIMPUESTO", Value(i16(1))},
+                  {"ITO_CODIGO", Value(i16(2))},
+                  {"ITO_PORCENTAJE", Value(db::Currency::fromDouble(10.5))}});
+    struct Caso {
+        int situacion;
+        const char* codigo;
+        const char* porcentaje;
+        const char* total;
+    };
+    for (const Caso& c : {Caso{3, "", "", "100.00"}, Caso{1, "1", "21.00", "121.00"}}) {
+        SCOPED_TRACE(c.situacion);
+        admin->execute("UPDATE MAESTROCUENTAS SET MAE_SITUACIONIVA = 1 WHERE MAE_CODIGO = 100");
+        abrir("NDEB", [&](MFRMVentasAjustes& f) {
+            ASSERT_TRUE(sucursal(f, "1"));
+            f.requestFocus(f.FPLICodigoTasaIVA);
+            f.FPLICodigoTasaIVA.setText("2");
+            f.requestFocus(f.FPMEObservaciones);
+            ASSERT_EQ(f.FPDSValorIVA.text(), "10.50");
+            admin->execute("UPDATE MAESTROCUENTAS SET MAE_SITUACIONIVA = ? WHERE MAE_CODIGO = 100",
+                           {Value(i16(c.situacion))});
+            f.Auxiliar.setFocus();
+            EXPECT_EQ(f.FPLICodigoTasaIVA.text(), c.codigo);
+            EXPECT_EQ(f.FPDSValorIVA.text(), c.porcentaje);
+            renglon(f, 1, "4.01.01.01.01", "H", "100.00");
+            EXPECT_FALSE(f.ValidarGrillaImputaciones());
+            EXPECT_EQ(f.FPDSTotal.text(), c.total);
+        });
+    }
+}
+
 // The rate box follows the note's currency, as on the other documents: the type's only book, proposed
 // as the note opens on its account, sets the currency at once, a peso note's rate 1 and locked (Enter
 // passes it by), a dollar note's rate open to typing; the branch typed again keeps it so.

@@ -561,6 +561,71 @@ TEST_P(VentasFacturacion, ThePointOfSaleAndTheDate) {
     }
 }
 
+// A new voucher typed by concepts (an invoice, a note) proposes its point of sale as it opens, and its
+// caption names the voucher at once: its type's only book, else the process UEN's (1) among several,
+// else none. The type is the code's when it is one whether or not the customer discriminates VAT;
+// otherwise the account decides it and the branch is proposed then. Leaving the field loads the
+// proposed book as a typed one.
+TEST_P(VentasFacturacion, ANewDirectVoucherProposesItsBranchAndNamesItself) {
+    struct Caso {
+        const char* nombre;
+        const char* codigo;
+        std::string config::ConfiguracionIni::*tipoB;  // the code's type for a customer without VAT apart
+        const char* tipo;                              // with VAT apart, as account 1-100
+        const char* otroTipoB;
+        std::vector<int> libros;
+        const char* alAbrir;
+        const char* conCuenta;
+        const char* sinIvaAparte;  // the account then changed to one that shows no VAT apart
+    };
+    using Ini = config::ConfiguracionIni;
+    const Caso casos[] = {
+        {"only book", "FV", &Ini::GLO_ComprobanteVentaB, "DA", "DA", {5}, "5", "5", "5"},
+        {"the UEN's among several", "FV", &Ini::GLO_ComprobanteVentaB, "DA", "DA", {1, 5}, "1", "1", "1"},
+        {"none the UEN's", "FV", &Ini::GLO_ComprobanteVentaB, "DA", "DA", {4, 5}, "", "", ""},
+        {"the account decides", "FV", &Ini::GLO_ComprobanteVentaB, "DA", "DB", {5}, "", "5", ""},
+        {"note by concepts", "NCRE", &Ini::GLO_ComprobanteCreditoVentaB, "TA", "TA", {3}, "3", "3", "3"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute("DELETE FROM IETCOMPROBSUC");
+        for (int pv : c.libros) libro(c.tipo, pv);
+        if (std::string(c.otroTipoB) != c.tipo) codigoVenta(c.otroTipoB, c.codigo, 1, "D");  // no book
+        const std::string antes = s().Ini.*c.tipoB;
+        s().Ini.*c.tipoB = c.otroTipoB;
+        const std::string nombre = std::string("Comprobante ") + c.tipo;
+        const auto titulo = [&](const char* pv) {
+            return std::string("Alta de Comprobante: ") + (*pv ? nombre : "");
+        };
+        clave("A", "", c.codigo);
+        abrir(directo(), [&](F& f) {
+            EXPECT_EQ(f.FPLISucursal.text(), c.alAbrir);
+            EXPECT_EQ(f.caption(), titulo(c.alAbrir));
+            EXPECT_TRUE(dejar(f, f.FPLICodigoCuenta, "100", f.FPMEObservaciones));
+            EXPECT_EQ(f.FPLISucursal.text(), c.conCuenta);
+            EXPECT_EQ(f.caption(), titulo(c.conCuenta));
+            // A proposal whose book was not loaded yet follows the account's type.
+            for (const auto& [situacion, pv] : {std::pair{5, c.sinIvaAparte}, std::pair{1, c.conCuenta}}) {
+                admin->execute("UPDATE MAESTROCUENTAS SET MAE_SITUACIONIVA = ? WHERE MAE_CODIGO = 100",
+                               {Value(i16(situacion))});
+                EXPECT_TRUE(dejar(f, f.FPLICodigoCuenta, "100", f.FPMEObservaciones));
+                EXPECT_EQ(f.FPLISucursal.text(), pv) << situacion;
+                EXPECT_EQ(f.caption(), titulo(pv)) << situacion;
+            }
+            if (*c.conCuenta) {
+                EXPECT_TRUE(dejar(f, f.FPLISucursal, c.conCuenta, f.FPMEObservaciones));
+                EXPECT_EQ(f.FTXTComprobante.text(), nombre);
+                EXPECT_EQ(f.FPLINumeroComprobante.text(), "41");
+                EXPECT_EQ(f.caption(), titulo(c.conCuenta));
+            }
+            host_.expectMessage("descartar", ui::MsgResult::Yes);
+            f.clickControl(f.SCMDSalir);
+        });
+        s().Ini.*c.tipoB = antes;
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+    }
+}
+
 // The book's legend proposed in "Observaciones" as the branch is validated is typed over; what the user
 // typed there stays when the branch is validated again (back to it and Enter), and an emptied box takes
 // the legend again.
@@ -581,7 +646,7 @@ TEST_P(VentasFacturacion, TheObservationsKeepWhatWasTypedWhenTheBranchIsValidate
         f.typeText("100");
         enter();
         f.requestFocus(f.FPLISucursal);
-        f.typeText("1");
+        EXPECT_EQ(f.FPLISucursal.text(), "1");  // the type's only book, proposed
         enter();
         EXPECT_EQ(f.FPMEObservaciones.text(), "Gracias por su compra");
         for (int i = 0; i < 4 && f.activeControl() != &f.FPMEObservaciones; ++i) enter();
