@@ -1,9 +1,11 @@
 // The login dialog on the test host, inside the real start-up: the good login, the three ways a
 // login ends without one, the password rules, the company list and the -E switch, the UEN choice.
 #include "data/FuncionesAPIs.h"
+#include "platform/os/ProfileFile.h"
 #include "tests/app/login/LoginFixture.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace logintest {
 namespace {
@@ -260,6 +262,35 @@ INSTANTIATE_TEST_SUITE_P(Casos, ReglaClave, ::testing::ValuesIn(kClaves),
                          [](const ::testing::TestParamInfo<CasoClave>& i) {
                              return std::string(i.param.nombre);
                          });
+
+// Sistema.ini's lock wait ([POSTGRESQL] EsperaBloqueo) is the company's on either engine: on a company
+// file too, a save begun on the session's write connection, however it was begun, waits that long for
+// another station's save and then shows the lock box.
+TEST_F(LoginTest, SistemaInisLockWaitBringsTheLockBoxOnACompanyFileToo) {
+    os::ProfileFile ini = os::ProfileFile::load(demo_.sistemaIni);
+    ini.write("POSTGRESQL", "EsperaBloqueo", "1");
+    ini.save();
+    alIngresar([this](login::MFRMPassword& d) { ingresar(d, "SUPERVISOR", clave_); });
+    double espera = -1;
+    // At the main menu, the session as the login left it.
+    p_.MostrarMenuPrincipal = [&](app::Programa&, app::MFRMFondo&) {
+        menu_ = true;
+        EXPECT_EQ(db::ConnectionString::parse(s_.GLO_Conexion).value("lock_timeout"), "1");
+        auto otra = empresa();
+        otra->begin();
+        host_.expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red",
+                            ui::MsgResult::Cancel, "Recurso Bloqueado por la Red");
+        const auto inicio = std::chrono::steady_clock::now();
+        EXPECT_THROW(s_.Graba_conexion->begin(), db::LockTimeout);
+        espera = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        otra->rollback();
+    };
+    arrancar();
+    EXPECT_TRUE(menu_);
+    EXPECT_GE(espera, 1.0);
+    EXPECT_LT(espera, 2.5);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+}
 
 TEST_F(LoginTest, OneCompanyHidesTheCompanyFrameAndTheDialogShrinks) {
     int alto = 0;
