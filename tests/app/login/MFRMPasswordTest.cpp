@@ -679,3 +679,74 @@ TEST_F(LoginTest, ABlankedUserSetsAPasswordWithTheRealChangeDialogAndLogsIn) {
 
 }  // namespace
 }  // namespace logintest
+
+namespace logintest {
+namespace {
+
+// PostgreSQL: the demo copied again and again from its model on the server (a template database,
+// CREATE DATABASE ... TEMPLATE), with another build tree's model made on the same server meanwhile,
+// and the supervisor logging in to each copy with the password its model keeps: the login reads the
+// user's row once, as stored, and compares the whole hash, so the right password opens every copy and
+// a wrong one none.
+TEST(LoginServidor, TheRightPasswordOpensEveryCopyOfTheDemo) {
+    ORV_SKIP_WITHOUT_ENGINE(db::Engine::PostgreSQL);
+    permisos::RegistrarFormularios();
+    // The other tree's models, made anew each run (its template keeps its name from run to run).
+    const std::filesystem::path otroArbol = prueba::scratchRoot() / "otro-arbol";
+    std::filesystem::remove_all(otroArbol);
+    int rechazos = 0;
+    // Logs in to a new copy; true when the dialog let the user in.
+    auto copiarEIngresar = [&](const std::filesystem::path& modelos, bool claveCorrecta) {
+        const std::filesystem::path carpeta = prueba::scratchFolder("login-servidor");
+        const std::string conninfo =
+            std::string(std::getenv("ORV_PG_CONNINFO")) + " dbname=" + prueba::uniqueName("orv_login_");
+        ::setenv(demo::kVariableServidor, conninfo.c_str(), 1);
+        const db::ConnectionString base = *demo::ServidorDemoDelEntorno();
+        const demo::ResultadoDemo r = prueba::DemoCopiada(carpeta / "demo", carpeta, modelos);
+        ::unsetenv(demo::kVariableServidor);
+        bool entro = false;
+        {
+            ui::TestHost host;
+            data::Session s(host);
+            app::Programa p(s);
+            p.carpetaPrograma = carpeta;
+            p.carpetaInstancia = carpeta;
+            login::MFRMPassword d(p, nullptr, carpeta / "settings.ini");
+            d.PrimeraActivacion = true;
+            d.show();
+            if (!claveCorrecta)
+                host.expectMessage(ui::MsgIcon::Critical, "Contraseña inválida", ui::MsgResult::OK,
+                                   "Advertencia");
+            try {
+                ingresar(d, "SUPERVISOR", claveCorrecta ? r.clave : r.clave + "x");
+            } catch (const ui::TestHostFailure& f) {
+                ADD_FAILURE() << f.message;
+            }
+            entro = !d.isVisible() && s.GLO_Usuario == "SUPERVISOR";
+            EXPECT_TRUE(host.failures().empty()) << host.failures().front();
+            d.unload();
+            s.conexion.reset();
+            s.Graba_conexion.reset();
+            s.GLO_ConexionADO.reset();
+        }
+        db::ConnectionString servidor = base;
+        servidor.set("dbname", "postgres");
+        db::open(servidor)->execute("DROP DATABASE IF EXISTS " + base.value("dbname") + " WITH (FORCE)");
+        std::error_code ec;
+        std::filesystem::remove_all(carpeta, ec);
+        return entro;
+    };
+    const std::filesystem::path propios = prueba::scratchRoot() / "templates";
+    for (int vez = 0; vez < 6; ++vez) {
+        SCOPED_TRACE(vez);
+        // The other tree's model is made on the second pass, between two copies of this one's.
+        const std::filesystem::path modelos = vez == 2 ? otroArbol / "templates" : propios;
+        if (!copiarEIngresar(modelos, true)) ++rechazos;
+    }
+    EXPECT_EQ(rechazos, 0);
+    EXPECT_FALSE(copiarEIngresar(propios, false));
+    std::filesystem::remove_all(otroArbol);
+}
+
+}  // namespace
+}  // namespace logintest
