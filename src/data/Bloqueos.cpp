@@ -228,6 +228,7 @@ std::string MensajeRecursoBloqueado(std::string_view base, std::string_view tabl
 
 namespace {
 constexpr std::string_view kPrefijoCliente = "Orvanel:";
+constexpr const char* kOtroGrabando = "Otra estación u otro programa está grabando en la base de datos.";
 
 db::Value textoONulo(const std::string& t) {
     return t.empty() ? db::Value() : db::Value(t);
@@ -268,9 +269,13 @@ ui::MsgResult MostrarRegistroTomado(Session& s, const std::string& texto, const 
 bool ReintentarRecursoOcupado(Session& s, std::string_view base, std::string_view tabla,
                               std::string_view clave, std::string_view cliente) {
     const TenedorRegistro quien = TenedorDeCliente(cliente);
-    return s.host.msgBox(MensajeRecursoBloqueado(base, tabla, clave, textoONulo(quien.usuario),
-                                                 textoONulo(quien.maquina), {}, {}),
-                         ui::msg::RetryCancel | ui::msg::Exclamation, kTituloBloqueo) == ui::MsgResult::Retry;
+    std::string texto = MensajeRecursoBloqueado(base, tabla, clave, textoONulo(quien.usuario),
+                                                textoONulo(quien.maquina), {}, {});
+    // SQLite tells no holder, nor does a session of another program on the server: the user still
+    // learns why he waits.
+    if (quien.usuario.empty()) texto += std::string(kCrLf) + kOtroGrabando;
+    return s.host.msgBox(texto, ui::msg::RetryCancel | ui::msg::Exclamation, kTituloBloqueo) ==
+           ui::MsgResult::Retry;
 }
 
 namespace {

@@ -75,7 +75,8 @@ std::string MensajeRecursoBloqueado(std::string_view base, std::string_view tabl
 // The lock box for a record another station's save holds in the database itself (no lock row):
 // "Reintentar" or "Cancelar"; true for Reintentar. `cliente` is the name the holder's session gave
 // the server (db::LockWait::holder); its user and machine fill USUARIO and MAQUINA when it is this
-// program's (NombreClienteEstacion).
+// program's (NombreClienteEstacion). Without a holder it can name (SQLite, another program's session)
+// the box ends saying that another station or program is saving.
 bool ReintentarRecursoOcupado(Session& s, std::string_view base, std::string_view tabla,
                               std::string_view clave, std::string_view cliente = {});
 

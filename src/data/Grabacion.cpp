@@ -282,15 +282,28 @@ void AvisarNadaGrabado(Session& s) {
         s.host.msgBox(kNadaGrabado, ui::msg::Exclamation, "Atención");
 }
 
-void AtenderEsperasDeGrabacion(Session& s, db::Connection& dada) {
-    // A borrowed connection waits on the one it borrows: that is the one to answer.
+namespace {
+// The connection whose waits are answered: a borrowed one waits on the one it borrows. Named with the
+// station's name, for the lock box of another station its save keeps waiting.
+db::Connection& conexionQueEspera(Session& s, db::Connection& dada) {
     auto* prestada = dynamic_cast<ConexionPrestada*>(&dada);
     db::Connection& conexion = prestada ? prestada->prestada() : dada;
-    // The station's name, for the lock box of another station this save keeps waiting.
     if (!s.GLO_UsuarioBloqueo.empty()) conexion.setClientName(NombreClienteEstacion(s));
-    conexion.answerLockWaits([&s](const db::LockWait& espera) {
+    return conexion;
+}
+db::LockWaitHandler cajaDeBloqueo(Session& s) {
+    return [&s](const db::LockWait& espera) {
         return ReintentarRecursoOcupado(s, kBaseDeDatos, espera.table, {}, espera.holder);
-    });
+    };
+}
+}  // namespace
+
+void AtenderEsperasDeGrabacion(Session& s, db::Connection& dada) {
+    conexionQueEspera(s, dada).answerLockWaits(cajaDeBloqueo(s));
+}
+
+void AtenderEsperasDeEstacion(Session& s, db::Connection& dada) {
+    conexionQueEspera(s, dada).answerLockWaitsOfEverySave(cajaDeBloqueo(s));
 }
 
 TransaccionGrabacion::TransaccionGrabacion(Session& s)

@@ -92,7 +92,7 @@ void AvisarNadaGrabado(Session& s);
 std::int32_t NumeroDeTexto(std::string_view texto);
 
 // A save's statement that waits for a record another station's save holds (past the company's lock
-// wait, Sistema.ini [POSTGRESQL] EsperaBloqueo; on SQLite the save's start, past its busy time-out)
+// wait, Sistema.ini [POSTGRESQL] EsperaBloqueo, 5 s, on both engines; on SQLite the save's start)
 // shows the lock box "Recurso Bloqueado por la Red" instead of failing: "Reintentar" waits on (on
 // SQLite, starts the save again), "Cancelar" fails that statement as a lock time-out does, and the save
 // with it (rolled back, the form as the user left it). The box may stay up as long as a statement may
@@ -100,6 +100,11 @@ std::int32_t NumeroDeTexto(std::string_view texto);
 // db::Connection::answerLockWaits; a borrowed connection, ConexionPrestada, is answered on the one it
 // lends); TransaccionGrabacion and the gateway's BeginTransaccion call it.
 void AtenderEsperasDeGrabacion(Session& s, db::Connection& conexion);
+// The same for every save begun on `conexion` from now on, for its life: the station's write
+// connection, so that a save begun straight on it (a record written on the business connection that
+// borrows it, a procedure's own transaction) waits as long and shows the same box. The login and the
+// gateway call it when they open the connection.
+void AtenderEsperasDeEstacion(Session& s, db::Connection& conexion);
 
 // One save on Graba_conexion: begun by the constructor, rolled back by the destructor unless
 // committed; its lock waits are answered with the lock box (AtenderEsperasDeGrabacion). CommitTrans refuses

@@ -134,11 +134,12 @@ std::vector<Aviso> avisosNumerador(const Session& s, const db::RecordSet& rs, co
 // The numerator's row locked for this transaction (PostgreSQL). False when the wait for another
 // station's save ran out (PostgreSQL's lock_timeout, the seconds of the company's connection,
 // Sistema.ini [POSTGRESQL] EsperaBloqueo), with the holder's client name when the server told it:
-// inside a save only the statement is undone (a savepoint), the save goes on.
-bool filaTomada(db::Connection& conexion, bool enGrabacion, const ParNumerador& par, const std::string& where,
-                const db::Params& clave, std::string& tenedor) {
+// inside a transaction only the statement is undone (a savepoint, which also keeps the wait the
+// numerator's to answer), the save goes on.
+bool filaTomada(db::Connection& conexion, bool enTransaccion, const ParNumerador& par,
+                const std::string& where, const db::Params& clave, std::string& tenedor) {
     std::optional<db::Savepoint> punto;
-    if (enGrabacion) punto.emplace(conexion, "orv_numerador");
+    if (enTransaccion) punto.emplace(conexion, "orv_numerador");
     try {
         conexion.query("SELECT " + std::string(par.contador) + " FROM " + std::string(par.tabla) + " WHERE " +
                            where + " FOR UPDATE",
@@ -212,7 +213,9 @@ std::int32_t IEObtenerNumerador(Session& s, db::Connection& conexion, std::strin
             // The name another station's lock box gives this one while it holds the row.
             if (!s.GLO_UsuarioBloqueo.empty()) conexion.setClientName(NombreClienteEstacion(s));
             std::string tenedor;
-            if (postgres && !filaTomada(conexion, enGrabacion, *par, where, clave, tenedor)) {
+            // Under a savepoint also in its own transaction, which the station's write connection
+            // would otherwise answer with the general lock box: the numerator's row is told by name.
+            if (postgres && !filaTomada(conexion, conexion.inTransaction(), *par, where, clave, tenedor)) {
                 // Another station's save holds the row past the lock wait: the lock box, as for a
                 // lock row, and on Reintentar the row is asked for again.
                 propia.reset();

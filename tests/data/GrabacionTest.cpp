@@ -3,8 +3,14 @@
 #include "data/Errores.h"
 #include "data/Grabacion.h"
 #include "tests/data/Prueba.h"
+#include "tests/support/EstacionAparte.h"
 
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <functional>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -244,6 +250,90 @@ TEST_P(Grabacion, ALockAnsweredCancelEndsInTheLockBoxsWords) {
     EXPECT_EQ(host_.pendingAnswers(), 0u);
     otra->rollback();
     EXPECT_EQ(filas(), 0);
+}
+
+// Another station's save keeps what a save needs (on SQLite the whole file, held by a station in another
+// process): the lock box comes after the company's lock wait, the same on both engines (5 s where the
+// connection names none, as a login leaves it without Sistema.ini's EsperaBloqueo), and names the
+// holder where the engine can tell it, or says that another station or program is saving (SQLite; a
+// session of another program on the server). "Cancelar" ends the save with nothing written.
+TEST_P(Grabacion, TheLockBoxComesAfterTheCompanysLockWaitOnBothEngines) {
+    conn->execute("INSERT INTO GW_PRUEBA (ID, TXT) VALUES (1, 'fila')");
+    // The company's connection as the login makes it: no wait of the tests' own.
+    const db::ConnectionString empresa =
+        isSqlite() ? db::ConnectionString::sqlite(fresh->cs().value("path")) : fresh->cs();
+    const char* kTomar = "UPDATE GW_PRUEBA SET TXT = 'otra' WHERE ID = 1";
+    const char* kOtroGrabando = "\r\nOtra estación u otro programa está grabando en la base de datos.";
+    const struct {
+        const char* nombre;
+        const char* esperaBloqueo;  // the connection's lock_timeout, none for the default
+        bool otroPrograma;          // held by a connection of no station instead
+        double segundos;
+    } casos[] = {
+        {"the default wait, a station of another process", nullptr, false, 5.0},
+        {"a wait of 1 s, a station of another process", "1", false, 1.0},
+        {"a wait of 1 s, another program", "1", true, 1.0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        db::ConnectionString cs = empresa;
+        if (c.esperaBloqueo) cs.set("lock_timeout", c.esperaBloqueo);
+        std::unique_ptr<db::Connection> programa;
+        pid_t ana = -1;
+        if (c.otroPrograma) {
+            programa = fresh->open();
+            programa->begin();
+            programa->execute(kTomar);
+        } else {
+            ana = prueba::estacionQueMuere(empresa, "ANA", "PC-ANA",
+                                           [&](prueba::Estacion& e, const std::function<void()>& retenido) {
+                                               data::TransaccionGrabacion grabacion(*e);
+                                               e.s->Graba_conexion->execute(kTomar);
+                                               retenido();
+                                               return false;
+                                           });
+            ASSERT_GT(ana, 0);
+        }
+        prueba::Estacion luis(cs, "LUIS", "PC-LUIS");
+        const auto inicio = std::chrono::steady_clock::now();
+        double espera = -1;
+        std::string texto;
+        luis.host.expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red",
+                                ui::MsgResult::Cancel, prueba::kCajaBloqueo);
+        luis.host.alMostrar = [&](const ui::MessageBox& caja) {
+            espera = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+            texto = caja.text;
+        };
+        EXPECT_THROW(
+            {
+                data::TransaccionGrabacion grabacion(*luis);
+                luis.s->Graba_conexion->execute("UPDATE GW_PRUEBA SET TXT = 'luis' WHERE ID = 1");
+                grabacion.CommitTrans();
+            },
+            db::LockTimeout);
+        EXPECT_GE(espera, c.segundos);
+        EXPECT_LT(espera, c.segundos + 1.5);
+        const bool nombrado = !isSqlite() && !c.otroPrograma;
+        EXPECT_EQ(texto.find("USUARIO=ANA\r\nMAQUINA=PC-ANA\r\n") != std::string::npos, nombrado) << texto;
+        EXPECT_EQ(texto.size() > std::strlen(kOtroGrabando) &&
+                      texto.compare(texto.size() - std::strlen(kOtroGrabando), std::string::npos,
+                                    kOtroGrabando) == 0,
+                  !nombrado)
+            << texto;
+        if (programa) programa->rollback();
+        if (ana > 0) {
+            kill(ana, SIGKILL);
+            prueba::terminarEstacion(ana);
+            // The server ends the station's session, and lets its row go, once it finds it gone.
+            for (int i = 0; i < 500 && !isSqlite() &&
+                            conn->scalar("SELECT COUNT(*) FROM pg_stat_activity WHERE application_name = "
+                                         "'Orvanel:ANA@PC-ANA'")
+                                    .toInt32() > 0;
+                 ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_EQ(conn->scalar("SELECT TXT FROM GW_PRUEBA WHERE ID = 1").toText(), "fila");
+    }
 }
 
 ORV_ON_BOTH_ENGINES(Grabacion);

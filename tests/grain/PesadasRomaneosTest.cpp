@@ -7,8 +7,10 @@
 #include "tests/grain/ProcedimientosEscuchados.h"
 #include "tests/support/Empresa.h"
 #include "tests/support/Estacion.h"
+#include "tests/support/EstacionAparte.h"
 
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -96,6 +98,99 @@ TEST_P(Granos, WeighingNumbersAreNotRepeated) {
     EXPECT_TRUE(ok);
     EXPECT_EQ(deAna, 3);
     EXPECT_EQ(deBeto, 4);
+}
+
+// Another station's save, in another process, holds the weighing numbering (on SQLite the whole file):
+// a weighing written in a transaction begun straight on the business connection, or in the procedure's
+// own transaction, waits the company's lock wait and shows the lock box, never the engine's "database is
+// locked". "Reintentar" once that save is gone stores the weighing under the next number; "Cancelar"
+// stores nothing and the record keeps its number 0 (a statement given up on is the record's box, in the
+// program's words).
+TEST_P(Granos, AWeighingKeptWaitingByAnotherStationsSaveShowsTheLockBox) {
+    const struct {
+        const char* nombre;
+        bool enTransaccion;  // begun straight on the business connection; else the procedure's own
+        ui::MsgResult respuesta;
+    } casos[] = {
+        {"begun on the business connection, Reintentar", true, ui::MsgResult::Retry},
+        {"begun on the business connection, Cancelar", true, ui::MsgResult::Cancel},
+        {"the procedure's own transaction, Reintentar", false, ui::MsgResult::Retry},
+        {"the procedure's own transaction, Cancelar", false, ui::MsgResult::Cancel},
+    };
+    db::ConnectionString corta = cs();
+    corta.set("lock_timeout", "1");
+    std::int32_t guardadas = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const pid_t beto = prueba::estacionQueMuere(
+            cs(), "BETO", "PC-BETO", [](prueba::Estacion& e, const std::function<void()>& retenido) {
+                if (!business::CLS_BusLogic(*e).ConectarASQL()) return false;
+                e.s->GLO_ConexionNegocio->begin();
+                std::int32_t n = 0;
+                if (!CLS_Pesadas(*e).ObtenerProximoNumeroPesada("P", "E", 1, n)) return false;
+                retenido();
+                return false;
+            });
+        ASSERT_GT(beto, 0);
+        // Gone by the box, or at the latest when the case ends, however it ends.
+        struct Fin {
+            db::Connection& admin;
+            pid_t pid;
+            ~Fin() {
+                if (pid > 0) prueba::matarEstacion(admin, pid);
+            }
+        } fin{*admin, beto};
+        prueba::Estacion luis(corta, "LUIS", "PC-LUIS");
+        data::Session& sl = *luis;
+        ASSERT_TRUE(business::CLS_BusLogic(sl).ConectarASQL());
+        const auto inicio = std::chrono::steady_clock::now();
+        double espera = -1;
+        luis.host.expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red", c.respuesta,
+                                prueba::kCajaBloqueo);
+        luis.host.alMostrar = [&](const ui::MessageBox&) {
+            if (espera >= 0) return;
+            espera = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+            prueba::matarEstacion(*admin, beto);  // the other save is gone while the box is up
+            fin.pid = -1;
+        };
+        CLS_Pesadas p(sl);
+        p["TipoPesada"] = db::Value("P");
+        p["Operacion"] = db::Value("E");
+        p["UENPESADA"] = db::Value(std::int16_t{1});
+        const bool cancela = c.respuesta == ui::MsgResult::Cancel;
+        // On SQLite a save begun straight waits at its start: given up on there, nothing begins.
+        const bool noEmpieza = cancela && c.enTransaccion && isSqlite();
+        if (cancela && !noEmpieza)
+            luis.host.expectMessage("Error al Intentar Grabar Pesada - \rFunción Alta_Pesada\rError Nº: ",
+                                    ui::MsgResult::OK, "Atención");
+        if (noEmpieza) {
+            EXPECT_THROW(sl.GLO_ConexionNegocio->begin(), db::LockTimeout);
+        } else {
+            if (c.enTransaccion) sl.GLO_ConexionNegocio->begin();
+            EXPECT_EQ(p.Alta_Pesada(p), !cancela);
+            if (c.enTransaccion && !cancela) sl.GLO_ConexionNegocio->commit();
+            if (sl.GLO_ConexionNegocio->inTransaction()) sl.GLO_ConexionNegocio->rollback();
+        }
+        luis.host.alMostrar = nullptr;
+        EXPECT_GE(espera, 1.0);
+        EXPECT_LT(espera, 2.5);
+        if (cancela && !noEmpieza) {
+            EXPECT_NE(luis.host.lastMessage()->text.find("No se grabó nada"), std::string::npos)
+                << luis.host.lastMessage()->text;
+        }
+        if (!cancela) ++guardadas;
+        EXPECT_EQ(p["Pesada"], db::Value(cancela ? 0 : guardadas));
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM PESADAS"), guardadas);
+        // Who holds it, where the engine tells.
+        ASSERT_FALSE(luis.host.messages().empty());
+        const std::string& caja = luis.host.messages().front().box.text;
+        EXPECT_NE(
+            caja.find(isSqlite() ? "\r\nOtra estación u otro programa está grabando en la base de datos."
+                                 : "\r\nUSUARIO=BETO\r\nMAQUINA=PC-BETO\r\n"),
+            std::string::npos)
+            << caja;
+        sl.GLO_ConexionNegocio.reset();
+    }
 }
 
 TEST_P(Granos, ANumberingThatGivesNoNumberSaysSoAndChangesNoNumber) {

@@ -68,7 +68,11 @@ fs::path sqliteTemplate(const DatabaseTemplate& t) {
 }  // namespace
 
 fs::path templateFolder(const std::string& name, const std::function<void(const fs::path&)>& build) {
-    const fs::path dir = scratchRoot() / "templates";
+    return templateFolder(scratchRoot() / "templates", name, build);
+}
+
+fs::path templateFolder(const fs::path& dir, const std::string& name,
+                        const std::function<void(const fs::path&)>& build) {
     const fs::path folder = dir / name;
     if (fs::exists(folder)) return folder;
     fs::create_directories(dir);

@@ -73,6 +73,9 @@ struct DatabaseTemplate {
 // when complete. Callers copy what they need out of it and never change it.
 std::filesystem::path templateFolder(const std::string& name,
                                      const std::function<void(const std::filesystem::path&)>& build);
+// The same below `templates` instead of scratchRoot()/templates (another build tree's folder).
+std::filesystem::path templateFolder(const std::filesystem::path& templates, const std::string& name,
+                                     const std::function<void(const std::filesystem::path&)>& build);
 
 // A database of its own for one test, removed with the object. Empty: a new SQLite file under
 // scratchRoot() or a new schema on the PostgreSQL server. From a template: a copy of the template,

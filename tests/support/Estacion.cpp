@@ -1,5 +1,7 @@
 #include "tests/support/Estacion.h"
 
+#include "data/Grabacion.h"
+
 #include <gtest/gtest.h>
 
 namespace prueba {
@@ -23,6 +25,7 @@ void iniciarSesion(data::Session& s, const db::ConnectionString& cs, const std::
     s.GLO_Usuario = usuario;
     s.GLO_UsuarioBloqueo = usuario;
     s.GLO_NombrePC = maquina;
+    data::AtenderEsperasDeEstacion(s, *s.Graba_conexion);
 }
 
 std::unique_ptr<data::Session> sesionIniciada(ui::Host& host, const db::ConnectionString& cs,

@@ -7,6 +7,7 @@
 #include "data/ClaveUsuario.h"
 #include "data/Errores.h"
 #include "data/FuncionesAPIs.h"
+#include "data/Grabacion.h"
 #include "data/config/ErrorEjecucion.h"
 #include "data/config/Loguin.h"
 #include "database/CompanyDatabase.h"
@@ -286,6 +287,8 @@ bool MFRMPassword::EleccionEmpresa() {
     }
     Registrar("Realiza la conexion RDO 'Graba_conexion'");
     s_.Graba_conexion = db::open(s_.GLO_Conexion);
+    // Every save on it answers another station's lock with the lock box, however it was begun.
+    data::AtenderEsperasDeEstacion(s_, *s_.Graba_conexion);
     Registrar("Inicializa el time out de la conexion 'Graba_conexion'");
     s_.Graba_conexion->setTimeout(std::chrono::seconds(kTimeoutConsultas));
 
@@ -339,18 +342,22 @@ bool MFRMPassword::EleccionEmpresa() {
 
 namespace {
 
-// [POSTGRESQL] of Sistema.ini: how long a station of a company on a PostgreSQL server waits for the
-// others, in whole seconds, as the company connection's keys (only those present; the connection
-// checks them and keeps its defaults for any other): EsperaBloqueo (lock_timeout: a record another
-// station's save holds, 5), TransaccionInactiva (idle_timeout: a save left open is ended by the
-// server, 300), Keepalive (keepalive: a station gone silent is dropped about two minutes after it, 60).
-std::vector<std::pair<std::string, std::string>> EsperasPostgres(const os::ProfileFile& sistemaIni) {
+// [POSTGRESQL] of Sistema.ini: how long a station waits for the others, in whole seconds, as the
+// company connection's keys (only those present; the connection checks them and keeps its defaults
+// for any other): EsperaBloqueo (lock_timeout: a record, or on SQLite the file, another station's save
+// holds, 5, on both engines, so that the lock box comes as soon on either), and on a PostgreSQL server
+// TransaccionInactiva (idle_timeout: a save left open is ended by the server, 300) and Keepalive
+// (keepalive: a station gone silent is dropped about two minutes after it, 60).
+std::vector<std::pair<std::string, std::string>> EsperasEmpresa(const os::ProfileFile& sistemaIni,
+                                                                db::Engine motor) {
     std::vector<std::pair<std::string, std::string>> claves;
     for (const auto& [clave, conexion] :
          {std::pair{"EsperaBloqueo", "lock_timeout"}, std::pair{"TransaccionInactiva", "idle_timeout"},
-          std::pair{"Keepalive", "keepalive"}})
+          std::pair{"Keepalive", "keepalive"}}) {
+        if (motor == db::Engine::SQLite && std::string_view(conexion) != "lock_timeout") continue;
         if (std::string v = config::LeerIni(sistemaIni, "POSTGRESQL", clave); !v.empty())
             claves.emplace_back(conexion, std::move(v));
+    }
     return claves;
 }
 
@@ -371,8 +378,7 @@ bool MFRMPassword::IniciarSQL(const database::Company& e) {
     Registrar(version70 ? "   Inicializa GLO_Conexion para version 70"
                         : "   Inicializa GLO_Conexion para version 90");
     db::ConnectionString cs = e.connectionString(carpetaBaseInicio_);
-    if (cs.engine() == db::Engine::PostgreSQL)
-        for (const auto& [clave, valor] : EsperasPostgres(sistemaIni_)) cs.set(clave, valor);
+    for (const auto& [clave, valor] : EsperasEmpresa(sistemaIni_, cs.engine())) cs.set(clave, valor);
     s_.GLO_Conexion = cs.text();
     Registrar("   Inicializa Ambiente RDO");
     Registrar("   Inicializa CursorDriver");

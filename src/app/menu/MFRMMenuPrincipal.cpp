@@ -6,6 +6,7 @@
 #include "business/ValidarControlesGeneral.h"
 #include "data/Bloqueos.h"
 #include "data/FuncionesAPIs.h"
+#include "data/Grabacion.h"
 #include "platform/os/Text.h"
 #include "platform/ui/Host.h"
 #include "security/Permisos.h"
@@ -158,6 +159,8 @@ void MFRMMenuPrincipal::IniciarLibreria() {
     lib->IEDesbloquearUsuario = [&s](const std::string& usuario) { data::IEDesbloquearUsuario(s, usuario); };
     lib->TerminarPrograma = [&s] { s.FinalizarPrograma(0); };
     s_.GLO_UsuarioBloqueo = s_.GLO_Usuario;
+    // The write connection named for the others' lock boxes, now that its user holds the locks.
+    if (s_.Graba_conexion) data::AtenderEsperasDeEstacion(s_, *s_.Graba_conexion);
     forms::InicializarLibreria(*lib, s_.GLO_Usuario, s_.GLO_Conexion);
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/ConexionPrestada.h"
 #include "data/Errores.h"
+#include "data/Grabacion.h"
 #include "data/config/ErrorEjecucion.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/Numbering.h"
@@ -75,8 +76,12 @@ bool CLS_BusLogic::ConectarASQL(data::ConexionADO* Conexion) {
     if (!Conexion && negocio && !dynamic_cast<data::ConexionPrestada*>(negocio.get()) &&
         !negocio->inTransaction() && abiertaCon(*negocio, s_.GLO_Conexion))
         return true;
-    return abrir(s_, Conexion, s_.GLO_ConexionNegocio, "Error de Conexion a SQL - ",
-                 "Function ConectarASQL()");
+    if (!abrir(s_, Conexion, s_.GLO_ConexionNegocio, "Error de Conexion a SQL - ", "Function ConectarASQL()"))
+        return false;
+    // A record written in a transaction begun straight on it waits for another station's save as
+    // every save does, with the lock box.
+    data::AtenderEsperasDeEstacion(s_, Conexion ? **Conexion : *s_.GLO_ConexionNegocio);
+    return true;
 }
 
 db::Connection* CLS_BusLogic::ConexionLectura() {

@@ -63,6 +63,7 @@ RecordSet Connection::queryForUpdate(std::string_view select, const Params& para
 
 void Connection::begin(TransactionMode mode) {
     if (inTransaction_) throw Error(ErrorKind::General, "a transaction is already open on this connection");
+    if (mode == TransactionMode::Save && !lockWaitHandler_ && everySave_) lockWaitHandler_ = everySave_;
     try {
         doBegin(mode);
     } catch (...) {

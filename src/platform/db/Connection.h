@@ -126,15 +126,19 @@ class Connection {
 
     // ---- lock waits inside a save. For the transaction about to begin (or running) on this
     // connection: a statement of it that waits for another session's lock past the company's lock wait
-    // asks `handler` instead of failing. On PostgreSQL such a save has no server limit on its lock
-    // waits: the client watches each statement, and past the wait asks while the statement goes on
-    // waiting (true: wait on; false: the statement is cancelled and fails as a lock time-out does,
-    // Busy). On SQLite a save's one statement that can wait is its BEGIN IMMEDIATE (holding the write
-    // lock, in WAL, nothing else waits): true begins it again. After a false the transaction can no
-    // longer be committed. The handler is dropped when the transaction ends (or fails to begin). A
-    // statement under the caller's own Savepoint is the caller's to answer: it fails at the lock wait
-    // without asking (the numerators show their own box).
+    // (lock_timeout, the same seconds on both engines) asks `handler` instead of failing. On PostgreSQL such
+    // a save has no server limit on its lock waits: the client watches each statement, and past the wait asks
+    // while the statement goes on waiting (true: wait on; false: the statement is cancelled and fails as a
+    // lock time-out does, Busy). On SQLite a save's one statement that can wait is its BEGIN IMMEDIATE
+    // (holding the write lock, in WAL, nothing else waits): true begins it again. After a false the
+    // transaction can no longer be committed. The handler is dropped when the transaction ends (or fails to
+    // begin). A statement under the caller's own Savepoint is the caller's to answer: it fails at the lock
+    // wait without asking (the numerators show their own box).
     void answerLockWaits(LockWaitHandler handler) { lockWaitHandler_ = std::move(handler); }
+    // The same, for the connection's life, for every save (TransactionMode::Save) begun on it that was
+    // given no handler of its own: a station's write connection answers with the lock box also a save
+    // begun straight on it, or on a connection that borrows it, and a procedure's own transaction.
+    void answerLockWaitsOfEverySave(LockWaitHandler handler) { everySave_ = std::move(handler); }
     // For the engines: whether a lock wait is to be asked about, and the question (false without a
     // handler; a false answer dooms the transaction).
     bool answersLockWaits() const { return lockWaitHandler_ && callerSavepoints_ == 0; }
@@ -195,6 +199,7 @@ class Connection {
     Dialect dialect_;
     bool inTransaction_ = false;
     LockWaitHandler lockWaitHandler_;
+    LockWaitHandler everySave_;  // answerLockWaitsOfEverySave
     int callerSavepoints_ = 0;
     bool doomed_ = false;  // a lock wait given up on: the commit refuses
     std::vector<std::function<void()>> rollbackHooks_, commitHooks_;

@@ -4,6 +4,7 @@
 #include "platform/os/Text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <libpq-fe.h>
 
 namespace db {
@@ -129,6 +130,14 @@ std::string ConnectionString::value(std::string_view key, std::string fallback) 
 
 void ConnectionString::set(std::string_view key, std::string value) {
     items_[lower(key)] = std::move(value);
+}
+
+long ConnectionString::seconds(std::string_view key, long fallback, long minimum) const {
+    const std::optional<std::string> v = get(key);
+    if (!v) return fallback;
+    long n = -1;
+    const auto r = std::from_chars(v->data(), v->data() + v->size(), n);
+    return r.ec == std::errc() && r.ptr == v->data() + v->size() && n >= minimum && n <= 86400 ? n : fallback;
 }
 
 static std::string render(Engine engine, const std::map<std::string, std::string>& items, bool hidePassword) {

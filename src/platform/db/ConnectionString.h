@@ -3,13 +3,15 @@
 //   "engine=postgresql;host=db1;port=5432;dbname=empresa1;user=orv;password={p;w}"
 // Keys are case-insensitive; a value holding ";", "{" or "}" or with blanks around it goes in braces,
 // where "}}" stands for one "}" (so every value, any password, reads back as it was written). SQLite keys:
-// path, busy_timeout (ms, default 60000), synchronous (full, the default: a commit is on disk when it
-// returns; normal only to measure what that costs), mode (ro: opened read-only, nothing written), temp_store
-// (memory: the connection's temporary tables, indexes and sorts stay in memory, for a process that fills
-// large work tables; file, the default: past a few megabytes they go to a temporary file). PostgreSQL keys:
-// any libpq keyword (host, port, dbname, user, password, sslmode...) plus schema (the search_path of every
-// connection); it ignores temp_store.
-// redacted() is the form for logs.
+// path, busy_timeout (ms, default 60000: how long a statement waits for another station's save), lock_timeout
+// (as PostgreSQL's: the seconds a save whose lock waits are answered waits for another station's before it
+// asks, default 5, or busy_timeout when only that is given), synchronous (full, the default: a commit is on
+// disk when it returns; normal only to measure what that costs), mode (ro: opened read-only, nothing
+// written), temp_store (memory: the connection's temporary tables, indexes and sorts stay in memory, for a
+// process that fills large work tables; file, the default: past a few megabytes they go to a temporary file).
+// PostgreSQL keys: any libpq keyword (host, port, dbname, user, password, sslmode...) plus schema (the
+// search_path of every connection), lock_timeout, idle_timeout and keepalive (seconds,
+// PostgresConnection.cpp); it ignores temp_store. redacted() is the form for logs.
 #pragma once
 
 #include <map>
@@ -20,6 +22,10 @@
 namespace db {
 
 enum class Engine { SQLite, PostgreSQL };
+
+// The seconds a save waits for a record or file another station's save holds before the lock box asks
+// the user, where the connection text names no lock_timeout: the same on both engines.
+inline constexpr long kLockWaitSeconds = 5;
 
 const char* engineName(Engine engine);         // "sqlite", "postgresql"
 Engine engineFromName(std::string_view name);  // throws db::Error for an unknown engine
@@ -37,6 +43,9 @@ class ConnectionString {
     std::optional<std::string> get(std::string_view key) const;
     std::string value(std::string_view key, std::string fallback = {}) const;
     void set(std::string_view key, std::string value);
+    // A key of seconds: its value when it is a whole number from `minimum` to a day (86400), else
+    // `fallback` (a wait of 0 would be no limit on PostgreSQL, so the waits take at least a second).
+    long seconds(std::string_view key, long fallback, long minimum = 1) const;
     const std::map<std::string, std::string>& items() const { return items_; }  // lower-case keys, no engine
 
     std::string text() const;      // the full text (with password)

@@ -490,19 +490,8 @@ class PgBulkWriter : public BulkWriter {
 // numerators show as the lock box), a transaction left idle (the server ends that session, and its
 // locks go with it), and a silent peer (TCP keepalives on both ends: a station without power or
 // network is dropped by the server after idle + interval x count seconds).
-constexpr long kLockTimeout = 5, kIdleTimeout = 300, kKeepalive = 60, kKeepaliveInterval = 10,
+constexpr long kLockTimeout = kLockWaitSeconds, kIdleTimeout = 300, kKeepalive = 60, kKeepaliveInterval = 10,
                kKeepaliveCount = 6;
-
-// A key of seconds: its value when it is a whole number from `minimum` to a day, else `fallback`. The
-// server reads 0 as "no limit", so the waits take at least a second: a setting never brings back a
-// station waiting on another without end (only the keepalives may be 0, off).
-long seconds(const ConnectionString& cs, std::string_view key, long fallback, long minimum = 1) {
-    const std::optional<std::string> v = cs.get(key);
-    if (!v) return fallback;
-    long n = -1;
-    const auto r = std::from_chars(v->data(), v->data() + v->size(), n);
-    return r.ec == std::errc() && r.ptr == v->data() + v->size() && n >= minimum && n <= 86400 ? n : fallback;
-}
 
 bool ownKey(const std::string& k) {
     return k == "schema" || k == "busy_timeout" || k == "synchronous" || k == "temp_store" ||
@@ -524,7 +513,7 @@ PGconn* connect(const ConnectionString& cs, const char* dbnameOverride = nullptr
     keys.emplace_back("client_encoding");
     values.emplace_back("UTF8");
     // The client's side of the keepalives: a server that went silent is noticed as well.
-    const long keepalive = seconds(cs, "keepalive", kKeepalive, 0);
+    const long keepalive = cs.seconds("keepalive", kKeepalive, 0);
     if (keepalive > 0 && !cs.get("keepalives")) {
         for (const auto& [k, v] :
              std::initializer_list<std::pair<const char*, long>>{{"keepalives", 1},
@@ -754,13 +743,13 @@ class PgConnection : public Connection {
 
   private:
     // The server's side of the waits (see kLockTimeout); the values are whole numbers checked by
-    // seconds(), never text of the connection string.
+    // ConnectionString::seconds, never text of the connection string.
     void setWaits(const ConnectionString& cs) {
-        const long keepalive = seconds(cs, "keepalive", kKeepalive, 0);
-        lockMs_ = seconds(cs, "lock_timeout", kLockTimeout) * 1000LL;
+        const long keepalive = cs.seconds("keepalive", kKeepalive, 0);
+        lockMs_ = cs.seconds("lock_timeout", kLockTimeout) * 1000LL;
         std::string sql = "SET lock_timeout = " + std::to_string(lockMs_) +
                           "; SET idle_in_transaction_session_timeout = " +
-                          std::to_string(seconds(cs, "idle_timeout", kIdleTimeout) * 1000);
+                          std::to_string(cs.seconds("idle_timeout", kIdleTimeout) * 1000);
         if (keepalive > 0)
             sql += "; SET tcp_keepalives_idle = " + std::to_string(keepalive) +
                    "; SET tcp_keepalives_interval = " + std::to_string(kKeepaliveInterval) +

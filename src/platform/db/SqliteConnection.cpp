@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <sqlite3.h>
 #include <sstream>
@@ -35,6 +36,8 @@ namespace db::detail {
 
 namespace {
 
+// How long a statement waits for another station's save to let go of the file. A save whose lock waits
+// are answered waits the company's lock wait instead (lock_timeout, as on PostgreSQL), then asks.
 constexpr int kDefaultBusyMs = 60000;
 
 // The command time-out: a statement still running at its deadline is interrupted (SQLITE_INTERRUPT).
@@ -876,9 +879,12 @@ class SqliteConnection : public Connection {
             std::rethrow_exception(e);
         }
         sqlite3_extended_result_codes(db_, 1);
-        int busy = kDefaultBusyMs;
-        if (auto b = cs.get("busy_timeout")) busy = std::atoi(b->c_str());
-        sqlite3_busy_timeout(db_, busy);
+        const std::optional<std::string> busy = cs.get("busy_timeout");
+        if (busy) busyMs_ = std::atoi(busy->c_str());
+        // A text that chose only a busy time-out keeps it for the save's start too.
+        lockWaitMs_ = static_cast<int>(cs.seconds("lock_timeout", busy ? -1 : kLockWaitSeconds));
+        lockWaitMs_ = lockWaitMs_ < 0 ? busyMs_ : lockWaitMs_ * 1000;
+        sqlite3_busy_timeout(db_, busyMs_);
         restoreCommandClock();
         sqlite3_create_collation_v2(db_, kSpanishCollation, SQLITE_UTF8, nullptr, collateSpanish, nullptr);
         if (sqlite3_libversion_number() < 3041000)
@@ -1036,15 +1042,29 @@ class SqliteConnection : public Connection {
 
   protected:
     void doBegin(TransactionMode mode) override {
-        // A save waits here for another station's (busy_timeout); past it, a save whose lock waits are
-        // answered asks whether to wait again. Nothing is held yet, so asking keeps nobody waiting.
+        // A save waits here for another station's; past the company's lock wait (lock_timeout), a save
+        // whose lock waits are answered asks whether to wait again, as PostgreSQL asks of a row. Nothing
+        // is held yet, so asking keeps nobody waiting. Any other waits the busy time-out. Once begun,
+        // the save holds the only write lock and waits for nothing more.
+        const bool pregunta = mode == TransactionMode::Save && answersLockWaits();
+        // The shorter wait lasts only as long as the BEGIN: not while the question is up.
+        struct Espera {
+            sqlite3* db;
+            int durante, despues;
+            Espera(sqlite3* d, int a, int b) : db(d), durante(a), despues(b) {
+                if (durante != despues) sqlite3_busy_timeout(db, durante);
+            }
+            ~Espera() {
+                if (durante != despues) sqlite3_busy_timeout(db, despues);
+            }
+        };
         for (;;) {
             try {
+                Espera espera(db_, pregunta ? lockWaitMs_ : busyMs_, busyMs_);
                 executeScript(mode == TransactionMode::Save ? "BEGIN IMMEDIATE" : "BEGIN");
                 return;
             } catch (const Error& e) {
-                if ((e.engineCode() & 0xff) != SQLITE_BUSY || !answersLockWaits() || !askAfterLockWait({}))
-                    throw;
+                if ((e.engineCode() & 0xff) != SQLITE_BUSY || !pregunta || !askAfterLockWait({})) throw;
             }
         }
     }
@@ -1378,6 +1398,8 @@ class SqliteConnection : public Connection {
     };
 
     sqlite3* db_ = nullptr;
+    int busyMs_ = kDefaultBusyMs;               // a statement's wait for another station's save
+    int lockWaitMs_ = kLockWaitSeconds * 1000;  // a save's wait before it asks (doBegin)
     CommandClock clock_;
     WriteGuard guard_;
     struct TextHash {

@@ -41,9 +41,11 @@ inline db::ConnectionString Administracion(db::ConnectionString servidor) {
 // The demo in `carpetaDemo` with the program folder `carpetaPrograma`, as demo::CrearDemo(carpetaDemo,
 // carpetaPrograma) leaves a new one: on the environment's server (its database, named there, must not
 // exist yet) or as an SQLite file; `clave` is its supervisor's password and `creada` is true. The copy's
-// shared folder is its own.
+// shared folder is its own. `modelos` is where the models are kept (another build tree's folder, for a
+// test of two trees sharing a server).
 inline demo::ResultadoDemo DemoCopiada(const std::filesystem::path& carpetaDemo,
-                                       const std::filesystem::path& carpetaPrograma) {
+                                       const std::filesystem::path& carpetaPrograma,
+                                       const std::filesystem::path& modelos = scratchRoot() / "templates") {
     namespace fs = std::filesystem;
     const std::optional<db::ConnectionString> servidor = demo::ServidorDemoDelEntorno();
     std::string nombre = demo_copiada::NombreModelo();
@@ -55,9 +57,13 @@ inline demo::ResultadoDemo DemoCopiada(const std::filesystem::path& carpetaDemo,
                                    ->scalar("SELECT system_identifier::text FROM pg_control_system()")
                                    .toText();
         nombre += "_pg" + id;
-        plantilla = "orv_tpl_demo_" + std::to_string(std::hash<std::string>{}(nombre));
+        // The template is the model folder's own: the folder keeps its password, and another build
+        // tree (or ORV_TEST_TMP) that makes its model of the same program on the same server must not
+        // replace this one's template with a demo of another password.
+        plantilla = "orv_tpl_demo_" + std::to_string(std::hash<std::string>{}(
+                                          nombre + "|" + fs::weakly_canonical(modelos / nombre).string()));
     }
-    const fs::path modelo = templateFolder(nombre, [&](const fs::path& dir) {
+    const fs::path modelo = templateFolder(modelos, nombre, [&](const fs::path& dir) {
         std::optional<db::ConnectionString> enServidor = servidor;
         if (servidor) {
             enServidor->set("dbname", plantilla);

@@ -1,9 +1,11 @@
 // The login dialog on the test host, inside the real start-up: the good login, the three ways a
 // login ends without one, the password rules, the company list and the -E switch, the UEN choice.
 #include "data/FuncionesAPIs.h"
+#include "platform/os/ProfileFile.h"
 #include "tests/app/login/LoginFixture.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace logintest {
 namespace {
@@ -260,6 +262,35 @@ INSTANTIATE_TEST_SUITE_P(Casos, ReglaClave, ::testing::ValuesIn(kClaves),
                          [](const ::testing::TestParamInfo<CasoClave>& i) {
                              return std::string(i.param.nombre);
                          });
+
+// Sistema.ini's lock wait ([POSTGRESQL] EsperaBloqueo) is the company's on either engine: on a company
+// file too, a save begun on the session's write connection, however it was begun, waits that long for
+// another station's save and then shows the lock box.
+TEST_F(LoginTest, SistemaInisLockWaitBringsTheLockBoxOnACompanyFileToo) {
+    os::ProfileFile ini = os::ProfileFile::load(demo_.sistemaIni);
+    ini.write("POSTGRESQL", "EsperaBloqueo", "1");
+    ini.save();
+    alIngresar([this](login::MFRMPassword& d) { ingresar(d, "SUPERVISOR", clave_); });
+    double espera = -1;
+    // At the main menu, the session as the login left it.
+    p_.MostrarMenuPrincipal = [&](app::Programa&, app::MFRMFondo&) {
+        menu_ = true;
+        EXPECT_EQ(db::ConnectionString::parse(s_.GLO_Conexion).value("lock_timeout"), "1");
+        auto otra = empresa();
+        otra->begin();
+        host_.expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red",
+                            ui::MsgResult::Cancel, "Recurso Bloqueado por la Red");
+        const auto inicio = std::chrono::steady_clock::now();
+        EXPECT_THROW(s_.Graba_conexion->begin(), db::LockTimeout);
+        espera = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        otra->rollback();
+    };
+    arrancar();
+    EXPECT_TRUE(menu_);
+    EXPECT_GE(espera, 1.0);
+    EXPECT_LT(espera, 2.5);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+}
 
 TEST_F(LoginTest, OneCompanyHidesTheCompanyFrameAndTheDialogShrinks) {
     int alto = 0;
@@ -644,6 +675,77 @@ TEST_F(LoginTest, ABlankedUserSetsAPasswordWithTheRealChangeDialogAndLogsIn) {
         empresa()->scalar("SELECT USU_CONTRASENIA FROM SEG_USUARIOS WHERE USU_USUARIO = 'OPERADOR'").toText();
     EXPECT_TRUE(data::EsClaveHasheada(guardada));
     EXPECT_EQ(host_.pendingAnswers(), 0u);
+}
+
+}  // namespace
+}  // namespace logintest
+
+namespace logintest {
+namespace {
+
+// PostgreSQL: the demo copied again and again from its model on the server (a template database,
+// CREATE DATABASE ... TEMPLATE), with another build tree's model made on the same server meanwhile,
+// and the supervisor logging in to each copy with the password its model keeps: the login reads the
+// user's row once, as stored, and compares the whole hash, so the right password opens every copy and
+// a wrong one none.
+TEST(LoginServidor, TheRightPasswordOpensEveryCopyOfTheDemo) {
+    ORV_SKIP_WITHOUT_ENGINE(db::Engine::PostgreSQL);
+    permisos::RegistrarFormularios();
+    // The other tree's models, made anew each run (its template keeps its name from run to run).
+    const std::filesystem::path otroArbol = prueba::scratchRoot() / "otro-arbol";
+    std::filesystem::remove_all(otroArbol);
+    int rechazos = 0;
+    // Logs in to a new copy; true when the dialog let the user in.
+    auto copiarEIngresar = [&](const std::filesystem::path& modelos, bool claveCorrecta) {
+        const std::filesystem::path carpeta = prueba::scratchFolder("login-servidor");
+        const std::string conninfo =
+            std::string(std::getenv("ORV_PG_CONNINFO")) + " dbname=" + prueba::uniqueName("orv_login_");
+        ::setenv(demo::kVariableServidor, conninfo.c_str(), 1);
+        const db::ConnectionString base = *demo::ServidorDemoDelEntorno();
+        const demo::ResultadoDemo r = prueba::DemoCopiada(carpeta / "demo", carpeta, modelos);
+        ::unsetenv(demo::kVariableServidor);
+        bool entro = false;
+        {
+            ui::TestHost host;
+            data::Session s(host);
+            app::Programa p(s);
+            p.carpetaPrograma = carpeta;
+            p.carpetaInstancia = carpeta;
+            login::MFRMPassword d(p, nullptr, carpeta / "settings.ini");
+            d.PrimeraActivacion = true;
+            d.show();
+            if (!claveCorrecta)
+                host.expectMessage(ui::MsgIcon::Critical, "Contraseña inválida", ui::MsgResult::OK,
+                                   "Advertencia");
+            try {
+                ingresar(d, "SUPERVISOR", claveCorrecta ? r.clave : r.clave + "x");
+            } catch (const ui::TestHostFailure& f) {
+                ADD_FAILURE() << f.message;
+            }
+            entro = !d.isVisible() && s.GLO_Usuario == "SUPERVISOR";
+            EXPECT_TRUE(host.failures().empty()) << host.failures().front();
+            d.unload();
+            s.conexion.reset();
+            s.Graba_conexion.reset();
+            s.GLO_ConexionADO.reset();
+        }
+        db::ConnectionString servidor = base;
+        servidor.set("dbname", "postgres");
+        db::open(servidor)->execute("DROP DATABASE IF EXISTS " + base.value("dbname") + " WITH (FORCE)");
+        std::error_code ec;
+        std::filesystem::remove_all(carpeta, ec);
+        return entro;
+    };
+    const std::filesystem::path propios = prueba::scratchRoot() / "templates";
+    for (int vez = 0; vez < 6; ++vez) {
+        SCOPED_TRACE(vez);
+        // The other tree's model is made on the second pass, between two copies of this one's.
+        const std::filesystem::path modelos = vez == 2 ? otroArbol / "templates" : propios;
+        if (!copiarEIngresar(modelos, true)) ++rechazos;
+    }
+    EXPECT_EQ(rechazos, 0);
+    EXPECT_FALSE(copiarEIngresar(propios, false));
+    std::filesystem::remove_all(otroArbol);
 }
 
 }  // namespace

@@ -643,6 +643,56 @@ TEST(SqliteSaves, ASecondSaveWaitsForTheFirstAndGivesUpAfterTheBusyTimeOut) {
     b->commit();
 }
 
+// A save whose lock waits are answered (its own handler, or the connection's for every save) waits for
+// another station's save the company's lock wait (lock_timeout, whole seconds, as on PostgreSQL), then
+// asks; one that asks no one waits the busy time-out; a text that names only a busy time-out keeps it
+// for both, as does a lock wait that is no whole number of seconds.
+TEST(SqliteSaves, ASaveAskedAboutItsWaitWaitsTheLockWaitAnyOtherTheBusyTimeOut) {
+    prueba::FreshDatabase fresh(db::Engine::SQLite);
+    enum class Quien { Nadie, EstaGrabacion, TodaGrabacion };
+    const struct {
+        const char *busy, *bloqueo;
+        Quien pregunta;
+        double segundos;
+    } casos[] = {
+        {"2000", "1", Quien::TodaGrabacion, 1.0},    {"2000", "1", Quien::EstaGrabacion, 1.0},
+        {"400", nullptr, Quien::EstaGrabacion, 0.4}, {"400", "1", Quien::Nadie, 0.4},
+        {"400", "0", Quien::EstaGrabacion, 0.4},
+    };
+    auto a = fresh.open();
+    a->execute("CREATE TABLE T (X INTEGER)");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.busy) + "/" + (c.bloqueo ? c.bloqueo : "-"));
+        auto cs = fresh.cs();
+        cs.set("busy_timeout", c.busy);
+        if (c.bloqueo) cs.set("lock_timeout", c.bloqueo);
+        auto b = db::open(cs);
+        int preguntas = 0;
+        auto preguntar = [&](const db::LockWait&) {
+            ++preguntas;
+            return false;
+        };
+        if (c.pregunta == Quien::TodaGrabacion) b->answerLockWaitsOfEverySave(preguntar);
+        if (c.pregunta == Quien::EstaGrabacion) b->answerLockWaits(preguntar);
+        a->begin();
+        const auto inicio = std::chrono::steady_clock::now();
+        EXPECT_THROW(b->begin(), db::LockTimeout);
+        const double espera =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        EXPECT_EQ(preguntas, c.pregunta == Quien::Nadie ? 0 : 1);
+        EXPECT_GE(espera, c.segundos - 0.05);
+        EXPECT_LT(espera, c.segundos + 0.5);
+        if (&c == &casos[0]) {
+            // A write of no save waits the busy time-out again, asking no one.
+            const auto desde = std::chrono::steady_clock::now();
+            EXPECT_THROW(b->execute("INSERT INTO T VALUES (1)"), db::LockTimeout);
+            EXPECT_GE(std::chrono::steady_clock::now() - desde, std::chrono::milliseconds(1950));
+            EXPECT_EQ(preguntas, 1);
+        }
+        a->rollback();
+    }
+}
+
 }  // namespace
 
 namespace {
