@@ -115,6 +115,21 @@ void MFRMComprasAjustes::InicializarRenglon(int fila) {
     g.setText(fila, C::Importe, "0");
 }
 
+void MFRMComprasAjustes::QuitarRenglones() {
+    ui::Grid& g = FSPRImputaciones;
+    g.setMaxRows(1);
+    InicializarRenglon(1);
+    // An exchange-difference note has one row, the difference's, on the account its opener gave.
+    if (LOC_DiferenciaCambio) return;
+    NetoImputaciones = 0;
+    Totales = {};
+    for (ui::DecimalBox* d :
+         {&FPDSSubtotal, &FPDSIVA, &FPDSAcrecIVA, &FPDSPercIVa, &FPDSPercIIBB, &FPDSTotal})
+        mostrarImporte(*d, 0);
+    s_.GLO_EditorVencimientos.reset();
+    totalVencimientos_.clear();
+}
+
 bool MFRMComprasAjustes::ValidarCuentaImputacion(int fila, const std::string& codigo) {
     return vouchers::ValidarCuentaImputacion(s_, *this, FSPRImputaciones, fila, codigo,
                                              s_.GLO_CodigoComprobante);
