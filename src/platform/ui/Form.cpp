@@ -394,9 +394,26 @@ bool Form::moveFocus(Control* target, bool byKeyboard) {
     return moveFocusOnward(target, byKeyboard, nullptr);
 }
 
+bool Form::moveFocusByClick(Control* target) {
+    Control* const left = holder_;
+    if (!target || !left || left == target || left->kind() != Kind::Grid) return moveFocus(target, false);
+    Control* const clicked = std::exchange(clicked_, target);
+    Control* const clickLeft = std::exchange(clickLeft_, left);
+    try {
+        moveFocus(target, false);
+    } catch (...) {
+        clicked_ = clicked, clickLeft_ = clickLeft;
+        throw;
+    }
+    clicked_ = clicked, clickLeft_ = clickLeft;
+    return active_ == target;
+}
+
 bool Form::moveFocusOnward(Control* target, bool byKeyboard,
                            const std::function<Control*(const Control*)>& onward) {
     if (!target || &target->form() != this || !target->canTakeFocus()) return false;
+    // A grid left by a click sends the focus on from its LostFocus: the click's control keeps it.
+    if (clickHolds_ && target != clicked_ && target != clickLeft_) return false;
     if (formaActivandose == this || formaMoviendoConTecla == this) byKeyboard = true;
     if (target == active_ && holder_ == target) return true;
     Control* previous = active_;
@@ -443,7 +460,17 @@ bool Form::moveFocusOnward(Control* target, bool byKeyboard,
         Control* left = holder_;
         holder_ = nullptr;
         left->focusLeft();
-        if (left->onLostFocus) left->onLostFocus();
+        if (left->onLostFocus) {
+            const bool holds =
+                std::exchange(clickHolds_, clickHolds_ || (left == clickLeft_ && target == clicked_));
+            try {
+                left->onLostFocus();
+            } catch (...) {
+                clickHolds_ = holds;
+                throw;
+            }
+            clickHolds_ = holds;
+        }
     }
     // GotFocus only when the target still holds the focus after the LostFocus above.
     if (active_ == target && holder_ != target) {
@@ -731,7 +758,7 @@ void Form::clickControl(Control& control) {
         }
         if (!control.isEffectivelyEnabled() || !control.isEffectivelyVisible()) return;
         if (isFocusKind(control.kind())) {
-            if (!moveFocus(&control, false) || active_ != &control) return;
+            if (!moveFocusByClick(&control) || active_ != &control) return;
         }
         control.handleClick();
     });
@@ -745,7 +772,7 @@ void Form::dblClickControl(Control& control) {
 }
 
 void Form::requestFocus(Control& control) {
-    Dispatch::run(*this, [&] { moveFocus(&control, false); });
+    Dispatch::run(*this, [&] { moveFocusByClick(&control); });
 }
 
 void Form::runUserInput(const std::function<void()>& action) {
