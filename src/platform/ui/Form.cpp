@@ -20,6 +20,11 @@ thread_local const Form* formaActivandose = nullptr;
 // reached by the keyboard (see Form::routeKey).
 thread_local const Form* formaMoviendoConTecla = nullptr;
 
+// While the LostFocus of a control the keyboard leaves runs: the control the keyboard brings the focus
+// to. A LostFocus that sends the focus there too (a UEN box on to its account code) leaves it reached as
+// the Tab reaches it, its text selected.
+thread_local const Control* llegadaPorTeclado = nullptr;
+
 // The form whose handlers run for an Enter: a Tab they post (a form turning Enter into Tab itself) is
 // the Enter's, and goes on as Enter does (nextForEnter).
 thread_local const Form* formaConEnter = nullptr;
@@ -414,7 +419,8 @@ bool Form::moveFocusOnward(Control* target, bool byKeyboard,
     if (!target || &target->form() != this || !target->canTakeFocus()) return false;
     // A grid left by a click sends the focus on from its LostFocus: the click's control keeps it.
     if (clickHolds_ && target != clicked_ && target != clickLeft_) return false;
-    if (formaActivandose == this || formaMoviendoConTecla == this) byKeyboard = true;
+    if (formaActivandose == this || formaMoviendoConTecla == this || target == llegadaPorTeclado)
+        byKeyboard = true;
     if (target == active_ && holder_ == target) return true;
     Control* previous = active_;
     if (previous && previous == holder_ && previous != target) previous->inputEnds();
@@ -463,13 +469,17 @@ bool Form::moveFocusOnward(Control* target, bool byKeyboard,
         if (left->onLostFocus) {
             const bool holds =
                 std::exchange(clickHolds_, clickHolds_ || (left == clickLeft_ && target == clicked_));
+            const Control* const llegada =
+                std::exchange(llegadaPorTeclado, byKeyboard ? target : llegadaPorTeclado);
             try {
                 left->onLostFocus();
             } catch (...) {
                 clickHolds_ = holds;
+                llegadaPorTeclado = llegada;
                 throw;
             }
             clickHolds_ = holds;
+            llegadaPorTeclado = llegada;
         }
     }
     // GotFocus only when the target still holds the focus after the LostFocus above.
