@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace vouchers {
 namespace {
@@ -119,6 +120,10 @@ void MFRMComprasAjustes::QuitarRenglones() {
     ui::Grid& g = FSPRImputaciones;
     g.setMaxRows(1);
     InicializarRenglon(1);
+    // Typing in the grid starts again at the first row's account (a move of the program, no cell check).
+    const bool validando = std::exchange(ValidacionCeldaActiva, false);
+    g.setActiveCell(1, C::Cuenta);
+    ValidacionCeldaActiva = validando;
     // An exchange-difference note has one row, the difference's, on the account its opener gave.
     if (LOC_DiferenciaCambio) return;
     NetoImputaciones = 0;

@@ -351,7 +351,8 @@ TEST_P(ComprasAjustes, TheImputationGridsChecks) {
 
 // A note typed from the menu (no account given): the focus passing through the account it took
 // again keeps its lines, totals and instalments; another account starts the grid again, and the
-// totals, the taxes and the instalments of the lines dropped go with them.
+// totals, the taxes and the instalments of the lines dropped go with them, the typing starting again at
+// the first row's account.
 TEST_P(ComprasAjustes, TheAccountTakenAgainKeepsTheLinesAndAnotherDropsThemWithTheirTotals) {
     admin->execute(
         "UPDATE MAESTROCUENTAS SET MAE_DNICUIT = ?, MAE_CODIGOIDENTIFICACION = 80, MAE_SITUACIONIVA = 1 "
@@ -383,6 +384,9 @@ TEST_P(ComprasAjustes, TheAccountTakenAgainKeepsTheLinesAndAnotherDropsThemWithT
             ASSERT_EQ(f.FPDSTotal.text(), "605.00");
             s().GLO_EditorVencimientos = std::make_shared<int>(605);  // the plan typed for that total
             f.FTXTCAI.setText("12345678901234");
+            f.ValidacionCeldaActiva = false;
+            g.setActiveCell(2, 4);  // where the typing of the lines ended
+            f.ValidacionCeldaActiva = true;
 
             f.requestFocus(f.FPLICodigoCuenta);
             f.FPLICodigoCuenta.setText(c.cuenta);
@@ -396,6 +400,8 @@ TEST_P(ComprasAjustes, TheAccountTakenAgainKeepsTheLinesAndAnotherDropsThemWithT
             EXPECT_EQ(f.FPDSTotal.text(), c.guarda ? "605.00" : "0.00");
             EXPECT_EQ(s().GLO_EditorVencimientos != nullptr, c.guarda);
             EXPECT_EQ(f.FTXTCAI.text(), c.guarda ? "12345678901234" : "");
+            // The lines typed again start at the first row's account.
+            EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), c.guarda ? std::pair(2, 4) : std::pair(1, 1));
             form.hide();
         });
         forms::Apertura a{s(), "MFRMComprasAjustes"};
