@@ -350,9 +350,9 @@ TEST_P(ComprasAjustes, TheImputationGridsChecks) {
 }
 
 // A note typed from the menu (no account given): the focus passing through the account it took
-// again keeps its lines, totals and instalments; another account starts the grid again, and the
-// totals, the taxes and the instalments of the lines dropped go with them, the typing starting again at
-// the first row's account.
+// again, or a Tab past "&Cancelar" round to the first field, keeps its lines, totals and instalments; another
+// account starts the grid again, and the totals, the taxes and the instalments of the lines dropped go with
+// them, the typing starting again at the first row's account.
 TEST_P(ComprasAjustes, TheAccountTakenAgainKeepsTheLinesAndAnotherDropsThemWithTheirTotals) {
     admin->execute(
         "UPDATE MAESTROCUENTAS SET MAE_DNICUIT = ?, MAE_CODIGOIDENTIFICACION = 80, MAE_SITUACIONIVA = 1 "
@@ -363,10 +363,12 @@ TEST_P(ComprasAjustes, TheAccountTakenAgainKeepsTheLinesAndAnotherDropsThemWithT
         {{"ACU_CODIGOUEN", Value(i16(1))}, {"ACU_CODIGOMAE", Value(200)}, {"ACU_CODIGOAGP", Value(1)}});
     struct Caso {
         const char* nombre;
-        const char* cuenta;  // the code in the field as the focus passes through it again
+        const char* cuenta;  // the code in the field as the focus passes through it again; nullptr: a
+                             // Tab past "&Cancelar" wraps round to the first field instead
         bool guarda;
     };
-    for (const Caso& c : {Caso{"the same account", "100", true}, Caso{"another account", "200", false}}) {
+    for (const Caso& c : {Caso{"the same account", "100", true}, Caso{"another account", "200", false},
+                          Caso{"a Tab past Cancelar", nullptr, true}}) {
         SCOPED_TRACE(c.nombre);
         s().GLO_Modo = "A";
         s().GLO_CodigoComprobante = "NDEB";
@@ -388,10 +390,17 @@ TEST_P(ComprasAjustes, TheAccountTakenAgainKeepsTheLinesAndAnotherDropsThemWithT
             g.setActiveCell(2, 4);  // where the typing of the lines ended
             f.ValidacionCeldaActiva = true;
 
-            f.requestFocus(f.FPLICodigoCuenta);
-            f.FPLICodigoCuenta.setText(c.cuenta);
-            f.requestFocus(f.MDBCAgrupacion);
-            EXPECT_EQ(f.activeControl(), &f.MDBCAgrupacion);
+            if (c.cuenta) {
+                f.requestFocus(f.FPLICodigoCuenta);
+                f.FPLICodigoCuenta.setText(c.cuenta);
+                f.requestFocus(f.MDBCAgrupacion);
+                EXPECT_EQ(f.activeControl(), &f.MDBCAgrupacion);
+            } else {
+                f.requestFocus(f.SCMDSalir);
+                f.pressKey(ui::keys::Tab);
+                EXPECT_EQ(f.activeControl(), &f.FTXTLetracomprobante);
+                EXPECT_EQ(f.FPLICodigoCuenta.text(), "100");
+            }
             EXPECT_EQ(g.maxRows(), c.guarda ? 2 : 1);
             EXPECT_EQ(g.text(1, 1), c.guarda ? "5.01.01.01.01" : "");
             EXPECT_EQ(g.value(1, 4), c.guarda ? "300" : "0");
