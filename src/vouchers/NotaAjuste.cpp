@@ -337,7 +337,13 @@ void NotaAjuste<Nota>::FPLICodigoCuenta_Validate(bool& cancel) {
         cancel = true;
         return;
     }
-    if (n.InicializarControlesCuenta()) return;
+    const std::pair<std::int16_t, std::int32_t> tipeada{uenCuenta(), cuenta()};
+    if (tipeada == cuentaTomada_) return;
+    cuentaTomada_ = {};
+    if (n.InicializarControlesCuenta()) {
+        cuentaTomada_ = tipeada;
+        return;
+    }
     n.SCMDGrabar.setEnabled(false);
     rechazar();
 }
@@ -385,6 +391,7 @@ template <class Nota>
 void NotaAjuste<Nota>::empezarNota() {
     Nota& n = nota();
     tecleado_ = false;
+    cuentaTomada_ = {};
     // The note saved before this one leaves nothing behind: its net and totals would be shown again
     // (and given to the instalments) as soon as the next account is taken, over an empty grid.
     n.NetoImputaciones = 0;

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace vouchers {
 
@@ -89,6 +90,10 @@ class NotaAjuste {
     void teclaNota(int& tecla);
     // The user typed into the note since it started (cleared when a new note starts).
     bool tecleado_ = false;
+    // The account the note took from its fields (UEN, code), read and applied; {0, 0} while none. The
+    // focus passing through the account field again finds it there and leaves the note as it is:
+    // its lines, taxes, groupings and instalments were typed for that account.
+    std::pair<std::int16_t, std::int32_t> cuentaTomada_{};
     // A new note starts (the first, or the next one after a save cleared the form): nothing is typed
     // into it yet, so neither an Escape nor the imputation grid's Escape asks before closing it, and
     // nothing of the note before it stays in its net and totals.

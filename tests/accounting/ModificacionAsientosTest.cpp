@@ -295,7 +295,7 @@ TEST_P(ModificacionAsientos, TheLockIsTakenAfterTheChecksAndARefusedLockKeepsNoK
     auto f = modificar();
     EXPECT_EQ(f->ClaveBloqueo(), "000010000000040");
     EXPECT_EQ(f->FmskFechaAsi.text(), "01/03/2024");
-    EXPECT_EQ(f->ScmdConsultar.caption(), "Comprobante");
+    EXPECT_EQ(f->ScmdConsultar.caption(), "C&omprobante");
     // Under the entries' table, where the journal-entry form and the renumbering look for it.
     EXPECT_EQ(
         admin->scalar("SELECT BLO_TABLA || ' ' || BLO_CLAVE || ' ' || BLO_TAREA FROM IEBLOQUEOS").toText(),
@@ -1203,18 +1203,45 @@ TEST_P(ModificacionAsientos, TheHeaderKeysAndTheBranchLookup) {
         f.pressKey(ui::keys::Escape);
         EXPECT_FALSE(f.isVisible());
     });
-    std::vector<std::string> pasos;
-    abrirModal("40", [&](MFRMModificacionAsientos& f) {
-        EXPECT_EQ(bloqueos(), 1);
-        for (int i = 0; i < 6 && f.isVisible(); ++i) {
-            pasos.push_back(foco(f));
-            f.pressKey(ui::keys::Escape);
-        }
-        EXPECT_FALSE(f.isVisible());
-    });
-    EXPECT_EQ(pasos, (std::vector<std::string>{"SsprModDCContabilidad", "SsprDCContabilidad",
-                                               "ScmdDistribucion", "ftxtprimerfoco"}));
-    EXPECT_EQ(bloqueos(), 0);
+    // Loaded, the header is locked and there is no field to step back to: Escape closes the window as
+    // "Cancelar" does (Alt+C), from either grid, asking first where a modifiable line was changed.
+    struct Caso {
+        const char* nombre;
+        bool desdeOriginal;  // the stored lines clicked first
+        bool cambiada;       // a modifiable line changed first
+        int tecla, shift;
+        bool preguntaNo;  // asked, and No keeps it open before a second key and Yes close it
+    };
+    const Caso casos[] = {
+        {"Escape, nothing changed", false, false, ui::keys::Escape, 0, false},
+        {"Escape from the stored lines", true, false, ui::keys::Escape, 0, false},
+        {"Escape, a line changed", false, true, ui::keys::Escape, 0, true},
+        {"Alt+C", false, true, 'C', ui::shiftmask::Alt, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::size_t cajas = ana_->host.messages().size();
+        abrirModal("40", [&](MFRMModificacionAsientos& f) {
+            EXPECT_EQ(bloqueos(), 1);
+            ASSERT_EQ(f.activeControl(), &f.SsprModDCContabilidad);
+            if (c.desdeOriginal) f.clickControl(f.SsprDCContabilidad);
+            if (c.cambiada) {
+                ui::Grid& g = f.SsprModDCContabilidad;
+                g.setText(1, documents::col::DH, g.text(1, documents::col::DH) == "D" ? "H" : "D");
+            }
+            if (c.preguntaNo) {
+                ana_->host.expectMessage(kDescartar, ui::MsgResult::No);
+                f.pressKey(c.tecla, c.shift);
+                EXPECT_TRUE(f.isVisible()) << "No closed it";
+                ana_->host.expectMessage(kDescartar, ui::MsgResult::Yes);
+            }
+            f.pressKey(c.tecla, c.shift);
+            EXPECT_FALSE(f.isVisible());
+        });
+        EXPECT_EQ(ana_->host.messages().size(), cajas + (c.preguntaNo ? 2 : 0));
+        EXPECT_EQ(ana_->host.pendingAnswers(), 0u);
+        EXPECT_EQ(bloqueos(), 0);
+    }
 }
 
 }  // namespace

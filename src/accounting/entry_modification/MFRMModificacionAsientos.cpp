@@ -43,7 +43,8 @@ MFRMModificacionAsientos::MFRMModificacionAsientos(data::Session& s)
       modificable_{SsprModDCContabilidad, 2, true, {}, {}, {}} {
     setCaption("Modificación de Asientos Automáticos");
     setKeyPreview(true);
-    ftxtprimerfoco.setWidthChars(1);
+    // It only takes the first focus and sends it on: no host draws it.
+    ftxtprimerfoco.setFocusStop(true);
     MLBLUen.setCaption("U.E.N. :");
     ScmdAyuSucursal.setCaption("...");
     MLBLOrden.setCaption("Nro. Asiento:");
@@ -59,11 +60,11 @@ MFRMModificacionAsientos::MFRMModificacionAsientos(data::Session& s)
     MLBLReferencia.setCaption("Referencia:");
     ScmdDistribucion.setCaption("Distribución");
     SfrmModDCContabilidad.setCaption("Conceptos/Cuentas Modificables");
-    ScmdAceptar.setCaption("Aceptar");
-    ScmdRehacer.setCaption("Rehacer");
-    ScmdConsultar.setCaption("Comprobante");
+    ScmdAceptar.setCaption("&Aceptar");
+    ScmdRehacer.setCaption("&Rehacer");
+    ScmdConsultar.setCaption("C&omprobante");
     ScmdListar.setCaption("&Listar");
-    ScmdCancelar.setCaption("Cancelar");
+    ScmdCancelar.setCaption("&Cancelar");
     for (ui::Edit* e : std::initializer_list<ui::Edit*>{
              &FtxtUenNombre, &FintNroAsientoExt, &FmskFechaAsi, &FtxtDocumcontab, &FtxtNomDocum,
              &FtxtdescSubdiario, &FtxtReferencia, &FdblDCContabilidadDebe, &FdblDCContabilidadHaber,
@@ -74,6 +75,8 @@ MFRMModificacionAsientos::MFRMModificacionAsientos(data::Session& s)
         e->setReadOnly(true);
         e->setTabStop(false);
     }
+    // An accounting document's code is five characters ("FACPR").
+    FtxtDocumcontab.setWidthChars(6);
     FtxtUenNombre.setWidthChars(16);
     FtxtNomDocum.setWidthChars(16);
     FtxtdescSubdiario.setWidthChars(14);
@@ -248,11 +251,42 @@ void MFRMModificacionAsientos::Form_KeyDown(int& tecla, int) {
         if (tecla == 13)
             forms::EnfocarControlSiguiente(tecla, *this);
         else if (tecla == 27) {
-            forms::RetrocederCampoConEscape(*this, tecla);
+            const ui::Control* activo = activeControl();
+            // A cell being edited takes its own Escape (the edit is given up).
+            if (activo && activo->kind() == ui::Kind::Grid &&
+                static_cast<const ui::Grid*>(activo)->editMode())
+                return;
+            if (claveBloqueo_.empty()) {
+                forms::RetrocederCampoConEscape(*this, tecla);
+            } else {
+                tecla = 0;
+                CerrarConEscape();
+            }
         }
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e, "FormKeyDown - ");
     }
+}
+
+void MFRMModificacionAsientos::CerrarConEscape() {
+    if (LineasModificables() != lineasCargadas_ && !forms::ConfirmarDescartarModificaciones(host())) return;
+    ScmdCancelar_Click();
+}
+
+std::vector<std::string> MFRMModificacionAsientos::LineasModificables() const {
+    std::vector<std::string> lineas;
+    const ui::Grid& g = SsprModDCContabilidad;
+    for (int fila = 1; fila <= g.maxRows(); ++fila) {
+        std::string linea;
+        bool datos = false;
+        for (int c : {col::Concepto, col::Cuenta, col::DH, col::MontoUss, col::Monto}) {
+            const std::string v = g.value(fila, c);
+            datos = datos || !v.empty();
+            linea += v + '\t';
+        }
+        if (datos) lineas.push_back(std::move(linea));
+    }
+    return lineas;
 }
 
 // ---- the branch and the entry number
@@ -324,6 +358,7 @@ void MFRMModificacionAsientos::CargarAsiento() {
                                                                   &SsprModDCContabilidad, &ScmdAceptar})
             c->setEnabled(true);
         leyenda("");
+        lineasCargadas_ = LineasModificables();
         if (SsprModDCContabilidad.maxRows() > 0)
             SsprModDCContabilidad.setFocus();
         else

@@ -226,6 +226,12 @@ class MFRMModificacionAsientos : public forms::Formulario, public forms::Protoco
     void ScmdAyuSucursal_Click();
     void FintNroAsientoInt_LostFocus();
     void CargarAsiento();
+    // Escape on a loaded entry: its header is locked, there is no field to step back to, and the
+    // window closes as "Cancelar" closes it, asking first where a modifiable line was changed.
+    void CerrarConEscape();
+    // The modifiable lines as the user sees them (concept, account, side and amounts of each row
+    // holding any), to tell whether they changed since the entry was loaded.
+    std::vector<std::string> LineasModificables() const;
     void HabilitarEncabezado();
     void HabilitarCuerpo();
     void LiberarBloqueo();
@@ -304,6 +310,8 @@ class MFRMModificacionAsientos : public forms::Formulario, public forms::Protoco
     std::unique_ptr<reports::Reportes> reportesPropios_;
     Grilla original_, modificable_;
     std::string claveBloqueo_;
+    // The modifiable lines as the entry was loaded.
+    std::vector<std::string> lineasCargadas_;
     data::Recordset docContable_, subdiario_, uen_;
     std::int16_t sucursal_ = 0;
     int modo_ = 1;

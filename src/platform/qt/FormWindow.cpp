@@ -352,7 +352,7 @@ bool FormWindow::handleMouse(ui::Control& c, QObject* watched, QEvent* event) {
                 static_cast<ui::ListBox&>(c).userClickItem(index);
             } else {
                 form_.runUserInput([&] {
-                    if (form_.moveFocus(&c, false) && index >= 0)
+                    if (form_.moveFocusByClick(&c) && index >= 0)
                         static_cast<ui::FileSystemList&>(c).setListIndex(index);
                 });
             }

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -30,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -161,5 +163,32 @@ constexpr int kWrapChars = 60;
 // for their text.
 constexpr int kLeastGridWidth = 320;
 constexpr int kLeastBoxChars = 20;
+
+// A grid's view. Where the grid holds the keys and no cell can show it (no rows yet: an invoice's
+// lines before the first concept), the frame around its whole area shows where the keys go.
+class GridView : public QTableView {
+  public:
+    using QTableView::QTableView;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QTableView::paintEvent(event);
+        if (!hasFocus() || (model() && model()->rowCount() > 0 && currentIndex().isValid())) return;
+        QPainter p(viewport());
+        QPen pen(palette().color(QPalette::Active, QPalette::Highlight), 2);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(viewport()->rect().adjusted(1, 1, -1, -1));
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QTableView::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QTableView::focusOutEvent(event);
+        viewport()->update();
+    }
+};
 
 }  // namespace qthost::detail

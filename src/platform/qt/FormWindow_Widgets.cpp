@@ -150,7 +150,7 @@ QWidget* FormWindow::createWidget(ui::Control& c, QWidget* parent) {
             break;
         case ui::Kind::Grid: {
             auto& g = static_cast<ui::Grid&>(c);
-            auto* v = new QTableView(parent);
+            auto* v = new GridView(parent);
             auto* model = new GridModel(g);
             model->setParent(v);
             v->setModel(model);

@@ -395,7 +395,7 @@ void TabControl::userSelectTab(int tab) {
         // The click takes the focus unless a check refuses to let it go; a GotFocus that sends the
         // focus on (to a field of the page) does not swallow the click: the tab still changes.
         const Control* before = form().activeControl();
-        if (!hasFocus() && !form().moveFocus(this, false) && form().activeControl() == before && before)
+        if (!hasFocus() && !form().moveFocusByClick(this) && form().activeControl() == before && before)
             return;
         setTab(tab);
     });

@@ -20,6 +20,11 @@ thread_local const Form* formaActivandose = nullptr;
 // reached by the keyboard (see Form::routeKey).
 thread_local const Form* formaMoviendoConTecla = nullptr;
 
+// While the LostFocus of a control the keyboard leaves runs: the control the keyboard brings the focus
+// to. A LostFocus that sends the focus there too (a UEN box on to its account code) leaves it reached as
+// the Tab reaches it, its text selected.
+thread_local const Control* llegadaPorTeclado = nullptr;
+
 // The form whose handlers run for an Enter: a Tab they post (a form turning Enter into Tab itself) is
 // the Enter's, and goes on as Enter does (nextForEnter).
 thread_local const Form* formaConEnter = nullptr;
@@ -394,10 +399,28 @@ bool Form::moveFocus(Control* target, bool byKeyboard) {
     return moveFocusOnward(target, byKeyboard, nullptr);
 }
 
+bool Form::moveFocusByClick(Control* target) {
+    Control* const left = holder_;
+    if (!target || !left || left == target || left->kind() != Kind::Grid) return moveFocus(target, false);
+    Control* const clicked = std::exchange(clicked_, target);
+    Control* const clickLeft = std::exchange(clickLeft_, left);
+    try {
+        moveFocus(target, false);
+    } catch (...) {
+        clicked_ = clicked, clickLeft_ = clickLeft;
+        throw;
+    }
+    clicked_ = clicked, clickLeft_ = clickLeft;
+    return active_ == target;
+}
+
 bool Form::moveFocusOnward(Control* target, bool byKeyboard,
                            const std::function<Control*(const Control*)>& onward) {
     if (!target || &target->form() != this || !target->canTakeFocus()) return false;
-    if (formaActivandose == this || formaMoviendoConTecla == this) byKeyboard = true;
+    // A grid left by a click sends the focus on from its LostFocus: the click's control keeps it.
+    if (clickHolds_ && target != clicked_ && target != clickLeft_) return false;
+    if (formaActivandose == this || formaMoviendoConTecla == this || target == llegadaPorTeclado)
+        byKeyboard = true;
     if (target == active_ && holder_ == target) return true;
     Control* previous = active_;
     if (previous && previous == holder_ && previous != target) previous->inputEnds();
@@ -443,7 +466,21 @@ bool Form::moveFocusOnward(Control* target, bool byKeyboard,
         Control* left = holder_;
         holder_ = nullptr;
         left->focusLeft();
-        if (left->onLostFocus) left->onLostFocus();
+        if (left->onLostFocus) {
+            const bool holds =
+                std::exchange(clickHolds_, clickHolds_ || (left == clickLeft_ && target == clicked_));
+            const Control* const llegada =
+                std::exchange(llegadaPorTeclado, byKeyboard ? target : llegadaPorTeclado);
+            try {
+                left->onLostFocus();
+            } catch (...) {
+                clickHolds_ = holds;
+                llegadaPorTeclado = llegada;
+                throw;
+            }
+            clickHolds_ = holds;
+            llegadaPorTeclado = llegada;
+        }
     }
     // GotFocus only when the target still holds the focus after the LostFocus above.
     if (active_ == target && holder_ != target) {
@@ -731,7 +768,7 @@ void Form::clickControl(Control& control) {
         }
         if (!control.isEffectivelyEnabled() || !control.isEffectivelyVisible()) return;
         if (isFocusKind(control.kind())) {
-            if (!moveFocus(&control, false) || active_ != &control) return;
+            if (!moveFocusByClick(&control) || active_ != &control) return;
         }
         control.handleClick();
     });
@@ -745,7 +782,7 @@ void Form::dblClickControl(Control& control) {
 }
 
 void Form::requestFocus(Control& control) {
-    Dispatch::run(*this, [&] { moveFocus(&control, false); });
+    Dispatch::run(*this, [&] { moveFocusByClick(&control); });
 }
 
 void Form::runUserInput(const std::function<void()>& action) {

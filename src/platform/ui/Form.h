@@ -7,7 +7,9 @@
 //   2. A grid A raises LeaveCell(col, row, -1, -1, Cancel); Cancel keeps the focus on A.
 //   3. activeControl() becomes B. When 1 or 2 disabled or hid B, a Tab goes on to the next
 //      control in its direction that can still take the focus; any other move stays on A.
-//   4. A's LostFocus (only when A had its GotFocus). A setFocus inside it moves on at once.
+//   4. A's LostFocus (only when A had its GotFocus). A setFocus inside it moves on at once, except
+//      where the user clicked B and A is a grid: the click's keys go to B, unless the LostFocus
+//      keeps the focus in the grid (moveFocusByClick).
 //   5. B's GotFocus, only when B still holds the focus after A's LostFocus returned.
 // So a LostFocus that puts the focus back on its own control causes no LostFocus in B.
 //
@@ -253,6 +255,12 @@ class Form {
 
     // Moves the focus with the full sequence (see the top of this file).
     bool moveFocus(Control* target, bool byKeyboard);
+    // The same for a move the user makes with the mouse (a click on a control, a cell, a tab): once
+    // the checks of the control left let the focus go, it ends on the control clicked, where the
+    // keys typed next go. A grid's LostFocus that sends the focus on to another field (the way out of
+    // the grid an Enter or F12 takes) does not take them; one that keeps the focus in the grid (a
+    // check that refuses, with its box) does.
+    bool moveFocusByClick(Control* target);
     // Runs one user action (controls' userXxx entry points use it): keys posted meanwhile are
     // delivered when the outermost action ends.
     void runUserInput(const std::function<void()>& action);
@@ -287,6 +295,11 @@ class Form {
     Control* active_ = nullptr;
     Control* holder_ = nullptr;  // had GotFocus, no LostFocus yet
     Control* focusTarget_ = nullptr;
+    // While the LostFocus of a grid left by a click runs: the control clicked (the focus goes on to no
+    // other control meanwhile but the grid itself).
+    Control* clicked_ = nullptr;
+    Control* clickLeft_ = nullptr;
+    bool clickHolds_ = false;
     Button* default_ = nullptr;
     Button* cancel_ = nullptr;
     bool validating_ = false;

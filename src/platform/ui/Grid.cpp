@@ -1369,7 +1369,7 @@ void Grid::print() {
 void Grid::userClickCell(int row, int col) {
     form().runUserInput([&] {
         if (!isEffectivelyEnabled() || !isEffectivelyVisible()) return;
-        if (!hasFocus() && !form().moveFocus(this, false)) return;
+        if (!hasFocus() && !form().moveFocusByClick(this)) return;
         if (!hasFocus()) return;
         bool dataCell = row >= 1 && col >= 1 && row <= maxRows_ && col <= maxCols_;
         if (dataCell && !moveActive(row, col)) return;
@@ -1395,7 +1395,7 @@ bool Grid::selectsRowBlocks() const {
 void Grid::userSelectRows(int row) {
     form().runUserInput([&] {
         if (!isEffectivelyEnabled() || !isEffectivelyVisible() || !selectsRowBlocks()) return;
-        if (!hasFocus() && !form().moveFocus(this, false)) return;
+        if (!hasFocus() && !form().moveFocusByClick(this)) return;
         if (!hasFocus() || row < 1 || row > maxRows_) return;
         const int first = std::min(activeRow_, row), last = std::max(activeRow_, row);
         const Block block = Block::rows(first, last);

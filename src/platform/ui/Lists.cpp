@@ -274,7 +274,7 @@ std::string ListBox::text() const {
 void ListBox::userClickItem(int index) {
     form().runUserInput([&] {
         if (!isEffectivelyEnabled() || index < 0 || index >= listCount()) return;
-        if (!hasFocus() && !form().moveFocus(this, false)) return;
+        if (!hasFocus() && !form().moveFocusByClick(this)) return;
         if (!hasFocus()) return;
         if (style_ == Style::CheckBox)
             setSelected(index, !selected(index));

@@ -133,6 +133,11 @@ class MFRMComprasAjustes : public forms::Formulario,
 
     // The grids and totals (MFRMComprasAjustes_Grillas.cpp).
     void InicializarRenglon(int fila);
+    // The imputation grid back to its one default row for the voucher code just loaded; the
+    // totals, the taxes and the instalments computed from the rows dropped go with them, so that
+    // the totals never show rows the grid no longer holds (an exchange-difference note keeps its
+    // totals: its one row is the difference, on the account its opener gave).
+    void QuitarRenglones();
     // True = the account cell is wrong, the cursor stays.
     bool ValidarCuentaImputacion(int fila, const std::string& codigo);
     // True = the grid may not be left.

@@ -130,7 +130,7 @@ bool MFRMComprasAjustes::InicializarControles() {
     if (!RsCuenta.eof() && !LlenarAgrupacionesComprobante(s_, MDBCAgrupacion, uenCuenta(), cuenta(),
                                                           s_.GLO_TipoComprobante, s_.GLO_CodigoComprobante))
         return false;
-    InicializarRenglon(1);
+    QuitarRenglones();
     return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace vouchers {
 namespace {
@@ -113,6 +114,25 @@ void MFRMComprasAjustes::InicializarRenglon(int fila) {
     g.setText(fila, C::Descripcion, "");
     g.setText(fila, C::Lado, opuesto);
     g.setText(fila, C::Importe, "0");
+}
+
+void MFRMComprasAjustes::QuitarRenglones() {
+    ui::Grid& g = FSPRImputaciones;
+    g.setMaxRows(1);
+    InicializarRenglon(1);
+    // Typing in the grid starts again at the first row's account (a move of the program, no cell check).
+    const bool validando = std::exchange(ValidacionCeldaActiva, false);
+    g.setActiveCell(1, C::Cuenta);
+    ValidacionCeldaActiva = validando;
+    // An exchange-difference note has one row, the difference's, on the account its opener gave.
+    if (LOC_DiferenciaCambio) return;
+    NetoImputaciones = 0;
+    Totales = {};
+    for (ui::DecimalBox* d :
+         {&FPDSSubtotal, &FPDSIVA, &FPDSAcrecIVA, &FPDSPercIVa, &FPDSPercIIBB, &FPDSTotal})
+        mostrarImporte(*d, 0);
+    s_.GLO_EditorVencimientos.reset();
+    totalVencimientos_.clear();
 }
 
 bool MFRMComprasAjustes::ValidarCuentaImputacion(int fila, const std::string& codigo) {

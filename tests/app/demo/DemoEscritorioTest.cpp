@@ -20,7 +20,9 @@
 #include "tests/app/demo/Impresos.h"
 #include "treasury/canje/IEMFRMCanjes.h"
 #include "treasury/library/Parametros.h"
+#include "vouchers/exchange_difference/MFRMGrillaComprobanteCtasCtes.h"
 #include "vouchers/order_lines/MFRMSeleccionRenglonPedido.h"
+#include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
 
@@ -363,6 +365,122 @@ TEST_F(Demo, TheInvoiceGridsEnterPathFromFacturarToPrecioKeepsEveryDigit) {
         });
         d.SCMDGrabar_Click();
         EXPECT_TRUE(visto);
+    });
+}
+
+namespace {
+
+// A voucher added from the menu's "Novedades de Ajustes" as a clerk adds it: the side chosen, the voucher
+// picked from the list, "Agregar".
+void AgregarComprobante(ui::TestHost& host, menu::MFRMMenuPrincipal& m, bool compra,
+                        const std::string& nombre) {
+    host.onModal("MFRMGrillaComprobanteCtasCtes", [&, compra, nombre](ui::Form& f) {
+        auto& g = dynamic_cast<vouchers::MFRMGrillaComprobanteCtasCtes&>(f);
+        g.clickControl(compra ? g.SOPTCompra : g.SOPTVenta);
+        for (int i = 0; i < g.MDBCComprobantes.listCount(); ++i)
+            if (g.MDBCComprobantes.list(i).rfind(nombre, 0) == 0) g.MDBCComprobantes.setListIndex(i);
+        g.clickControl(g.SCMDAgregar);
+        f.hide();
+    });
+    const menu::AccionMenu* a = menu::BuscarAccion("MMNUAjustes");
+    ASSERT_NE(a, nullptr);
+    m.EjecutarAccion(*a);
+}
+
+}  // namespace
+
+// A click out of a line grid takes the keys where the user clicked once the grid lets them go, and a
+// grid that keeps them says so. The purchase debit note of 1-1004: with the line 5.1.01.02.001 at 500.00
+// typed, a click on "Sucursal", "3", Enter, "91" fill the point of sale and the number (the grid's way
+// out to "I.V.A." takes none of it) and the line stays; with the line not typed yet, the click shows
+// "Verifique la completitud y corrección de los datos en renglones" and the keys stay in the grid. The
+// sales invoice of 1-1001 with its branch taken and no line yet: a click into "Observaciones" shows that
+// the invoice lacks its item and the lines keep the keys, F9 adding a concept.
+TEST_F(Demo, AClickOutOfALineGridTakesTheKeysOrItsCheckSaysWhyNot) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        treasury::IECargarParametros(s);
+        menu::MFRMMenuPrincipal m(s);
+        for (const bool conLinea : {true, false}) {
+            SCOPED_TRACE(conLinea ? "a line typed" : "no line yet");
+            bool vista = false;
+            host.onModal("MFRMComprasAjustes", [&](ui::Form& f) {
+                auto& n = dynamic_cast<vouchers::MFRMComprasAjustes&>(f);
+                vista = true;
+                ui::Grid& g = n.FSPRImputaciones;
+                n.pressKey(ui::keys::Return);
+                n.typeText("1004");
+                n.pressKey(ui::keys::Return);
+                n.pressKey(ui::keys::Return);
+                ASSERT_EQ(n.activeControl(), &g);
+                if (conLinea) {
+                    n.typeText("5.1.01.02.001");
+                    n.pressKey(ui::keys::Return);
+                    n.pressKey(ui::keys::Return);
+                    n.typeText("500");
+                    n.pressKey(ui::keys::Return);
+                    ASSERT_EQ(g.text(1, 1), "5.1.01.02.001");
+                } else {
+                    host.expectMessage("Verifique la completitud y corrección de los datos en renglones",
+                                       ui::MsgResult::OK);
+                }
+                n.clickControl(n.FPLISucursal);
+                if (conLinea) {
+                    n.typeText("3");
+                    n.pressKey(ui::keys::Return);
+                    n.typeText("91");
+                    EXPECT_EQ(n.FPLISucursal.value(), "3");
+                    EXPECT_EQ(n.FPLINumeroComprobante.value(), "91");
+                    EXPECT_EQ(n.FPDSIVA.text(), "105.00");
+                    EXPECT_EQ(g.text(1, 1), "5.1.01.02.001");
+                    EXPECT_EQ(g.value(1, 4), "500");
+                } else {
+                    // The keys go on into the line the box named.
+                    EXPECT_EQ(n.activeControl(), &g);
+                    n.typeText("3");
+                    EXPECT_EQ(g.text(g.activeRow(), g.activeCol()), "3");
+                    EXPECT_EQ(n.FPLISucursal.value(), "0");
+                }
+                host.answer(ui::MsgResult::Yes);  // "descartar las modificaciones"
+                n.clickControl(n.SCMDSalir);
+                if (n.isVisible()) n.hide();
+            });
+            AgregarComprobante(host, m, true, "Nota de Débito de Compra");
+            EXPECT_TRUE(vista);
+            EXPECT_EQ(host.pendingAnswers(), 0u);
+        }
+
+        bool vista = false, conceptos = false;
+        host.onModal("MFRMGrillaConceptoFacturacion", [&](ui::Form& f) {
+            conceptos = true;
+            f.hide();
+        });
+        host.onModal("MFRMVentasFacturacionRenglonPedido", [&](ui::Form& f) {
+            auto& v = dynamic_cast<vouchers::MFRMVentasFacturacionRenglonPedido&>(f);
+            vista = true;
+            ui::Grid& g = v.FSPRFacturaRenglon;
+            v.pressKey(ui::keys::Return);
+            v.typeText("1001");
+            v.pressKey(ui::keys::Return);
+            v.pressKey(ui::keys::Return);
+            v.typeText("1");  // the branch
+            for (int i = 0; i < 10 && v.activeControl() != &g; ++i) v.pressKey(ui::keys::Return);
+            ASSERT_EQ(v.activeControl(), &g);
+            ASSERT_EQ(g.maxRows(), 0);
+            host.expectMessage("Falta Ingresar Item correspondiente al Concepto de Facturación",
+                               ui::MsgResult::OK);
+            v.clickControl(v.FPMEObservaciones);
+            EXPECT_EQ(v.activeControl(), &g);
+            host.expectMessage("Articulo Inexistente", ui::MsgResult::OK);  // the lookup closed unchosen
+            v.pressKey(ui::keys::F9);
+            EXPECT_TRUE(conceptos);
+            f.hide();
+        });
+        AgregarComprobante(host, m, false, "Factura de Venta");
+        EXPECT_TRUE(vista);
+        EXPECT_EQ(host.pendingAnswers(), 0u);
     });
 }
 

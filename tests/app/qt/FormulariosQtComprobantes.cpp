@@ -31,7 +31,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -449,6 +451,49 @@ TEST_F(FormulariosQt, TypingOverAFilledInvoicePriceReplacesIt) {
     e.ultima = nullptr;
     f.hide();
     f.unload();
+}
+
+}  // namespace formulariosqt
+
+namespace formulariosqt {
+
+// A purchase debit note opened from the menu keeps the size it opened with once the account 1-1004 is
+// typed as a user types it (Enter on the proposed UEN, "1004" over the code's "0", Enter): the code box
+// takes the typing over its "0" and the boxes the account fills fit in the room the window gave them.
+TEST_F(FormulariosQt, ThePurchaseNoteKeepsItsSizeOnceItsAccountIsTaken) {
+    Entorno& e = *g_entorno;
+    treasury::IECargarParametros(e.s);
+    e.s.GLO_CodigoComprobante = "NDEB";
+    e.s.GLO_Modo = "A";
+    vouchers::MFRMComprasAjustes n(e.s);
+    n.PrimeraActivacion = true;
+    n.show();
+    const auto asentar = [&] {
+        for (int i = 0; i < 5; ++i) {
+            e.host.sync();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QEventLoop espera;
+            QTimer::singleShot(20, &espera, &QEventLoop::quit);
+            espera.exec();
+        }
+        e.host.sync();
+    };
+    asentar();
+    QWidget* ventana = e.host.window(n);
+    e.ultima = ventana;
+    const QRect abierta = ventana->frameGeometry();
+    ASSERT_EQ(n.activeControl(), &n.FPLICodigoUENCta);
+    tecla(e, Qt::Key_Return, Qt::NoModifier, "\r");
+    ASSERT_EQ(n.activeControl(), &n.FPLICodigoCuenta);
+    for (const char* d : {"1", "0", "0", "4"}) tecla(e, Qt::Key_0 + (d[0] - '0'), Qt::NoModifier, d);
+    EXPECT_EQ(n.FPLICodigoCuenta.text(), "1004");
+    tecla(e, Qt::Key_Return, Qt::NoModifier, "\r");
+    ASSERT_EQ(n.FTXTNombre.text(), "Transportes del Litoral S.A.");
+    asentar();
+    EXPECT_EQ(ventana->frameGeometry(), abierta) << "the window changed once the account was taken";
+    e.ultima = nullptr;
+    n.hide();
+    n.unload();
 }
 
 }  // namespace formulariosqt

@@ -185,6 +185,22 @@ const Caso kCasos[] = {
     // Opened without a key: the branch and number wait for the user.
     {"MFRMModificacionAsientos",
      [](Entorno& e) { return enModo<accounting::MFRMModificacionAsientos>(e, 2); }},
+    // Opened as the journal entry's "&Modificar" opens it on the demo's last received voucher's automatic
+    // entry: both grids and their totals loaded, every column in view.
+    {"MFRMModificacionAsientos_Cargado",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
+         treasury::IECargarEmpresa(e.s);
+         auto f = enModo<accounting::MFRMModificacionAsientos>(e, 2);
+         auto& m = dynamic_cast<accounting::MFRMModificacionAsientos&>(*f);
+         m.GS_Cla_SUCURSAL = 1;
+         m.GS_Cla_NUMEROASIENTOINT =
+             e.s.conexion
+                 ->scalar("SELECT MAX(ASE_NUMEROASIENTOINT) FROM IECTBASIENTO WHERE ASE_SUCURSAL = 1 AND "
+                          "ASE_TIPOASIENTO = 1 AND ASE_DOCCONTABLE = 'FACPR'")
+                 .toText();
+         return f;
+     }},
     // A journal entry's debit line of the demo's dollar account, with its bank credit note numbered.
     {"MFRMCompBancario",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {

@@ -303,6 +303,83 @@ TEST_F(QtHostTest, AClickTakesTheKeysAndARefusedOneShowsWhereTheyGo) {
     EXPECT_EQ(form.FTXTCodigo.text(), "");
 }
 
+// A click on a box takes the keys from a line grid, after the grid's leaving check, as on the documents'
+// line grids: the check refuses an empty grid or a line half typed (its box, the grid keeping the
+// focus, the frame drawn where the keys go: on the active cell, or around an empty grid's area), and a
+// valid line lets the focus go, to the box clicked even though the grid's LostFocus sends it on to the
+// next field as an Enter's way out of the grid does.
+TEST_F(QtHostTest, AClickOnABoxTakesTheKeysFromALineGridAfterItsCheck) {
+    struct Caso {
+        const char* nombre;
+        std::vector<std::pair<const char*, const char*>> filas;  // code, amount
+        const char* caja;                                        // the check's box; nullptr: it passes
+    };
+    const Caso casos[] = {
+        {"grid empty", {}, "Falta Ingresar Item correspondiente al Concepto de Facturación"},
+        {"a valid line", {{"5", "500"}}, nullptr},
+        {"a line half typed", {{"5", ""}}, "Verifique la completitud y corrección de los datos en renglones"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        uitest::SampleForm f{host, "MFRMRenglones"};
+        auto& g = f.FSPRDetalle;
+        g.setMaxRows(static_cast<int>(c.filas.size()));
+        for (int r = 1; r <= g.maxRows(); ++r) {
+            g.setText(r, 1, c.filas[r - 1].first);
+            g.setText(r, 3, c.filas[r - 1].second);
+        }
+        g.onValidate = [&](bool& cancel) {
+            if (!c.caja) return;
+            host.msgBox(c.caja, ui::msg::Exclamation, "Atención");
+            cancel = true;
+        };
+        // Leaving the lines goes on to the amount box, as an Enter or F12 does.
+        g.onLostFocus = [&] { f.FPDSImporte.setFocus(); };
+        f.show();
+        host.sync();
+        QApplication::processEvents();
+        g.setFocus();
+        if (g.maxRows() > 0) g.setActiveCell(1, 3);
+        host.sync();
+        QString mostrada;
+        QTimer::singleShot(0, [&] {
+            waitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                mostrada = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        QWidget* caja = host.widget(f.FTXTCodigo);
+        caja->setFocus(Qt::MouseFocusReason);  // what Qt does before the press reaches the window
+        click(caja);
+        QApplication::processEvents();
+        host.sync();
+        auto* vista = static_cast<QTableView*>(host.widget(g));
+        EXPECT_EQ(mostrada, QString(c.caja ? c.caja : ""));
+        if (!c.caja) {
+            EXPECT_EQ(f.activeControl(), &f.FTXTCodigo);
+            EXPECT_EQ(QApplication::focusWidget(), caja);
+            key(Qt::Key_3, Qt::NoModifier, "3");
+            EXPECT_EQ(f.FTXTCodigo.text(), "3");
+            EXPECT_EQ(f.FPDSImporte.text(), "");
+            continue;
+        }
+        EXPECT_EQ(f.activeControl(), &g);
+        EXPECT_EQ(QApplication::focusWidget(), vista);
+        EXPECT_EQ(f.FTXTCodigo.text(), "");
+        if (g.maxRows() > 0) {
+            EXPECT_EQ(vista->currentIndex(), vista->model()->index(0, 2))
+                << "the focus frame is not where the keys go";
+        } else {
+            // No cell to show it: the frame goes around the grid's area.
+            const QImage imagen = vista->viewport()->grab().toImage();
+            const QColor marco = vista->palette().color(QPalette::Active, QPalette::Highlight);
+            EXPECT_EQ(imagen.pixelColor(imagen.width() / 2, 1), marco) << "no focus frame on the empty grid";
+            EXPECT_EQ(imagen.pixelColor(1, imagen.height() / 2), marco);
+        }
+    }
+}
+
 TEST_F(QtHostTest, GridKeysClicksAndScrollingThroughQt) {
     auto& g = form.FSPRDetalle;
     g.setMaxRows(200);

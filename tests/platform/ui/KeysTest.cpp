@@ -275,6 +275,14 @@ TEST_F(UiKeysTest, TypingAfterKeyboardFocusReplacesTheText) {
     EXPECT_EQ(form.FPLICantidad.text(), "7");
     form.typeText("5");
     EXPECT_EQ(form.FPLICantidad.text(), "75");
+    // The box a Tab reaches is also where the LostFocus of the box left sends the focus (a UEN box on
+    // to its account code): it is reached as the Tab reaches it, its "0" typed over.
+    form.FPLICantidad.setText("0");
+    form.FTXTCodigo.onLostFocus = [this] { form.FPLICantidad.setFocus(); };
+    form.FTXTCodigo.setFocus();
+    form.pressKey(ui::keys::Tab);
+    form.typeText("1004");
+    EXPECT_EQ(form.FPLICantidad.text(), "1004");
 }
 
 // An Escape nothing takes closes a modal window as its close box does (QueryUnload hears the close box);

@@ -6,6 +6,7 @@
 #include "vouchers/purchase_adjustment/TotalesAjusteCompra.h"
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -345,6 +346,77 @@ TEST_P(ComprasAjustes, TheImputationGridsChecks) {
             }
             EXPECT_EQ(host_.pendingAnswers(), 0u);
         });
+    }
+}
+
+// A note typed from the menu (no account given): the focus passing through the account it took
+// again, or a Tab past "&Cancelar" round to the first field, keeps its lines, totals and instalments; another
+// account starts the grid again, and the totals, the taxes and the instalments of the lines dropped go with
+// them, the typing starting again at the first row's account.
+TEST_P(ComprasAjustes, TheAccountTakenAgainKeepsTheLinesAndAnotherDropsThemWithTheirTotals) {
+    admin->execute(
+        "UPDATE MAESTROCUENTAS SET MAE_DNICUIT = ?, MAE_CODIGOIDENTIFICACION = 80, MAE_SITUACIONIVA = 1 "
+        "WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 200",
+        {Value(kCuitValida)});
+    prueba::fila(
+        *admin, "AGRUPACIONESCUENTA",
+        {{"ACU_CODIGOUEN", Value(i16(1))}, {"ACU_CODIGOMAE", Value(200)}, {"ACU_CODIGOAGP", Value(1)}});
+    struct Caso {
+        const char* nombre;
+        const char* cuenta;  // the code in the field as the focus passes through it again; nullptr: a
+                             // Tab past "&Cancelar" wraps round to the first field instead
+        bool guarda;
+    };
+    for (const Caso& c : {Caso{"the same account", "100", true}, Caso{"another account", "200", false},
+                          Caso{"a Tab past Cancelar", nullptr, true}}) {
+        SCOPED_TRACE(c.nombre);
+        s().GLO_Modo = "A";
+        s().GLO_CodigoComprobante = "NDEB";
+        host_.onModal("MFRMComprasAjustes", [&](ui::Form& form) {
+            auto& f = static_cast<MFRMComprasAjustes&>(form);
+            ui::Grid& g = f.FSPRImputaciones;
+            ASSERT_EQ(f.activeControl(), &f.FPLICodigoUENCta);
+            f.requestFocus(f.FPLICodigoCuenta);
+            f.FPLICodigoCuenta.setText("100");
+            f.requestFocus(f.MDBCAgrupacion);
+            ASSERT_EQ(f.FTXTComprobante.text(), "Nota NDEB compra");
+            renglon(f, 1, "5.01.01.01.01", "H", "300.00");
+            renglon(f, 2, "5.01.01.01.01", "H", "200.00");
+            ASSERT_FALSE(f.ValidarGrillaImputaciones());
+            ASSERT_EQ(f.FPDSTotal.text(), "605.00");
+            s().GLO_EditorVencimientos = std::make_shared<int>(605);  // the plan typed for that total
+            f.FTXTCAI.setText("12345678901234");
+            f.ValidacionCeldaActiva = false;
+            g.setActiveCell(2, 4);  // where the typing of the lines ended
+            f.ValidacionCeldaActiva = true;
+
+            if (c.cuenta) {
+                f.requestFocus(f.FPLICodigoCuenta);
+                f.FPLICodigoCuenta.setText(c.cuenta);
+                f.requestFocus(f.MDBCAgrupacion);
+                EXPECT_EQ(f.activeControl(), &f.MDBCAgrupacion);
+            } else {
+                f.requestFocus(f.SCMDSalir);
+                f.pressKey(ui::keys::Tab);
+                EXPECT_EQ(f.activeControl(), &f.FTXTLetracomprobante);
+                EXPECT_EQ(f.FPLICodigoCuenta.text(), "100");
+            }
+            EXPECT_EQ(g.maxRows(), c.guarda ? 2 : 1);
+            EXPECT_EQ(g.text(1, 1), c.guarda ? "5.01.01.01.01" : "");
+            EXPECT_EQ(g.value(1, 4), c.guarda ? "300" : "0");
+            EXPECT_EQ(f.FPDSSubtotal.text(), c.guarda ? "500.00" : "0.00");
+            EXPECT_EQ(f.FPDSIVA.text(), c.guarda ? "105.00" : "0.00");
+            EXPECT_EQ(f.FPDSTotal.text(), c.guarda ? "605.00" : "0.00");
+            EXPECT_EQ(s().GLO_EditorVencimientos != nullptr, c.guarda);
+            EXPECT_EQ(f.FTXTCAI.text(), c.guarda ? "12345678901234" : "");
+            // The lines typed again start at the first row's account.
+            EXPECT_EQ(std::pair(g.activeRow(), g.activeCol()), c.guarda ? std::pair(2, 4) : std::pair(1, 1));
+            form.hide();
+        });
+        forms::Apertura a{s(), "MFRMComprasAjustes"};
+        a.propiedades = {{"PrimeraActivacion", Value(true)}};
+        ASSERT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
     }
 }
 
