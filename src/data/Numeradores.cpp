@@ -5,9 +5,11 @@
 #include "data/Errores.h"
 #include "data/Grabacion.h"
 #include "platform/db/Error.h"
+#include "platform/os/Text.h"
 
 #include <array>
 #include <cctype>
+#include <cstdio>
 #include <limits>
 #include <optional>
 
@@ -160,23 +162,49 @@ std::string textoSinMasNumeros(std::string_view claveBloqueo, std::string_view t
            "Avise por favor a su Administrador." + lineasTablaClaveCampo(tabla, claveBloqueo, campo);
 }
 
-// The box of a counter stored below what it may give: the number it would give (`numero`, from the
-// stored `valor`) is below 1, the first number of every numbering, and only its correction helps.
+// The first line of the box of a counter stored below what it may give (`nombre` as the box names it):
+// the number it would give (`numero`, from the stored `valor`) is below 1, the first number of every
+// numbering, and only its correction helps.
+std::string lineaMenorQueUno(std::string_view nombre, std::int64_t valor, std::int64_t numero) {
+    return "El " + std::string(nombre) + " está en " + std::to_string(valor) + ": daría el número " +
+           std::to_string(numero) + ", y los números empiezan en 1." + kCrLf;
+}
+
+// That box for a numerator, named by its lock key.
 std::string textoMenorQueUno(std::string_view claveBloqueo, std::int64_t valor, std::int64_t numero,
                              std::string_view tabla, std::string_view campo) {
-    return "El Numerador " + std::string(claveBloqueo) + " está en " + std::to_string(valor) +
-           ": daría el número " + std::to_string(numero) + ", y los números empiezan en 1." + kCrLf +
+    return lineaMenorQueUno("Numerador " + std::string(claveBloqueo), valor, numero) +
            "Avise por favor a su Administrador para que corrija el numerador." +
            lineasTablaClaveCampo(tabla, claveBloqueo, campo);
 }
 
-}  // namespace
+// That box for a voucher book or a settlement counter, named as its other boxes name it ("talonario de
+// comprobantes FC de la sucursal 3, letra A").
+std::string textoNumeracionMenorQueUno(std::string_view nombre, std::int64_t valor, std::int64_t numero) {
+    return lineaMenorQueUno(nombre, valor, numero) +
+           "Avise por favor a su Administrador para que lo corrija.";
+}
 
-std::int32_t IEObtenerNumerador(Session& s, db::Connection& conexion, std::string_view base,
-                                std::string_view tabla, std::string_view claveBloqueo,
-                                const CondicionNumerador& condicion, std::string_view tarea,
-                                std::string_view campoNumerador, std::string_view campoTope,
-                                bool postIncremento) {
+// A voucher book of IETCOMPROBSUC as its boxes name it: its type and branch, and its letter when the
+// book is named by one (blank: "sin letra").
+std::string nombreTalonario(std::string_view tipo, std::int16_t sucursal, const db::Value* letra) {
+    std::string nombre =
+        "talonario de comprobantes " + std::string(tipo) + " de la sucursal " + std::to_string(sucursal);
+    if (letra) {
+        const std::string l = letra->isNull() ? std::string() : os::Trim(letra->toText());
+        nombre += l.empty() ? ", sin letra" : ", letra " + l;
+    }
+    return nombre;
+}
+
+// IEObtenerNumerador, and for a voucher book whose counter keeps the next number to issue (`talonario`,
+// its name; postIncremento false, so that its limit counts on the advanced value) the same draw, but
+// refused naming the book when the value it held, the number it issues, is below 1.
+std::int32_t obtenerNumerador(Session& s, db::Connection& conexion, std::string_view base,
+                              std::string_view tabla, std::string_view claveBloqueo,
+                              const CondicionNumerador& condicion, std::string_view tarea,
+                              std::string_view campoNumerador, std::string_view campoTope,
+                              bool postIncremento, const std::string* talonario) {
     const ParNumerador* par = buscarNumerador(tabla, campoNumerador);
     auto inexistente = [&] {
         MostrarFueraDeGrabacion(s, conexion,
@@ -243,14 +271,18 @@ std::int32_t IEObtenerNumerador(Session& s, db::Connection& conexion, std::strin
                                         ui::msg::Exclamation, "Numerador Agotado");
                 return -1;
             }
-            // A counter stored below 0 (below 1 counting on) gives no number, under a limit or not: a
-            // number below 1 would be stored, and 0 reads as "none" wherever a number is kept.
-            if (numero < 1) {
+            // A counter stored below 0 (below 1 counting on; a book that keeps the next number, at 0 or
+            // below) gives no number, under a limit or not: a number below 1 would be stored, and 0
+            // reads as "none" wherever a number is kept.
+            const std::int64_t emitido = talonario ? valor : numero;
+            if (emitido < 1) {
                 propia.reset();
                 liberar();
-                MostrarFueraDeGrabacion(s, conexion,
-                                        textoMenorQueUno(claveBloqueo, valor, numero, tabla, campoNumerador),
-                                        ui::msg::Exclamation, "Numerador Agotado");
+                MostrarFueraDeGrabacion(
+                    s, conexion,
+                    talonario ? textoNumeracionMenorQueUno(*talonario, valor, emitido)
+                              : textoMenorQueUno(claveBloqueo, valor, numero, tabla, campoNumerador),
+                    ui::msg::Exclamation, "Numerador Agotado");
                 return -1;
             }
 
@@ -292,6 +324,32 @@ std::int32_t IEObtenerNumerador(Session& s, db::Connection& conexion, std::strin
                                 ui::msg::Critical, "Mensaje de Error", p.delMotor);
         return -1;
     }
+}
+
+}  // namespace
+
+std::int32_t IEObtenerNumerador(Session& s, db::Connection& conexion, std::string_view base,
+                                std::string_view tabla, std::string_view claveBloqueo,
+                                const CondicionNumerador& condicion, std::string_view tarea,
+                                std::string_view campoNumerador, std::string_view campoTope,
+                                bool postIncremento) {
+    return obtenerNumerador(s, conexion, base, tabla, claveBloqueo, condicion, tarea, campoNumerador,
+                            campoTope, postIncremento, nullptr);
+}
+
+std::int32_t NumeroPorEmitirTalonario(Session& s, db::Connection& conexion, std::string_view tipo,
+                                      std::int16_t sucursal, const CondicionNumerador& condicion,
+                                      std::string_view tarea) {
+    const db::Value* letra = nullptr;
+    for (const auto& [columna, valor] : condicion)
+        if (igualesSinMayusculas(columna, "TCO_LETRA")) letra = &valor;
+    const std::string nombre = nombreTalonario(tipo, sucursal, letra);
+    char sucursalCinco[16];
+    std::snprintf(sucursalCinco, sizeof sucursalCinco, "%05d", static_cast<int>(sucursal));
+    const std::int32_t siguiente =
+        obtenerNumerador(s, conexion, kBaseDeDatos, "IETCOMPROBSUC", std::string(tipo) + sucursalCinco,
+                         condicion, tarea, "TCO_NUMEROINICIO", "TCO_NUMEROFINAL", false, &nombre);
+    return siguiente < 1 ? -1 : siguiente - 1;
 }
 
 void AvisarNumeroOcupado(Session& s, db::Connection& conexion, const std::string& que,
@@ -342,8 +400,8 @@ struct Numeracion {
 };
 
 Numeracion libroComprobantes(std::string_view tipo, std::string_view letra, std::int16_t sucursal) {
-    return {"talonario de comprobantes " + std::string(tipo) + " de la sucursal " + std::to_string(sucursal) +
-                (letra.empty() ? ", sin letra" : ", letra " + std::string(letra)),
+    const db::Value conLetra{std::string(letra)};
+    return {nombreTalonario(tipo, sucursal, &conLetra),
             "SELECT TCO_NUMEROINICIO, TCO_NUMEROFINAL FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND "
             "TCO_SUCURSAL = ? AND TCO_LETRA = ?",
             {db::Value(tipo), db::Value(sucursal), db::Value(letra)},
@@ -396,9 +454,7 @@ void avisarSinNumero(Session& s, db::Connection* conexion, const Numeracion& num
                 return;
             }
             if (!rs.eof() && ultimo < 0) {
-                s.host.msgBox("El " + nombre + " está en " + std::to_string(ultimo) + ": daría el número " +
-                                  std::to_string(ultimo + 1) + ", y los números empiezan en 1." + kCrLf +
-                                  "Avise por favor a su Administrador para que lo corrija." + noSeGrabo,
+                s.host.msgBox(textoNumeracionMenorQueUno(nombre, ultimo, ultimo + 1) + noSeGrabo,
                               ui::msg::Exclamation, "Numerador Agotado");
                 return;
             }

@@ -44,6 +44,19 @@ std::int32_t IEObtenerNumerador(Session& s, db::Connection& conexion, std::strin
 // the book keeps one, so that the numerator names one row; read on `conexion`.
 CondicionNumerador CondicionLibro(db::Connection& conexion, std::string_view tipo, std::int16_t sucursal);
 
+// The number of a voucher book of IETCOMPROBSUC whose counter, TCO_NUMEROINICIO, keeps the next number
+// to issue (a VAT adjustment's sales book, a withholding certificate book): the value the book held,
+// drawn as IEObtenerNumerador draws it on `conexion` (lock key the type followed by the branch in five
+// digits, `condicion` naming the row, limit TCO_NUMEROFINAL counted on the advanced value, so that a
+// book's final number is not issued), and the book left on the following one. -1 when it gives none,
+// after IEObtenerNumerador's box, or, for a book at 0 or below (whose number would be below 1), the
+// "Numerador Agotado" box naming the book by its type, branch and letter, as the books' procedure
+// tells it. As with IEObtenerNumerador, the box never says that nothing was saved: a save that ends
+// on -1 adds it (data::AvisarNadaGrabado).
+std::int32_t NumeroPorEmitirTalonario(Session& s, db::Connection& conexion, std::string_view tipo,
+                                      std::int16_t sucursal, const CondicionNumerador& condicion,
+                                      std::string_view tarea);
+
 // The box of a counter that stands behind what is stored: the number it gave (`que`, e.g. "La cuenta
 // 1004 de la UEN 1") is taken already; `numerador` names the counter for the user. The caller writes
 // nothing and rolls its save back.

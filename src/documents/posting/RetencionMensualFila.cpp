@@ -1,6 +1,5 @@
 #include "documents/posting/RetencionMensualFila.h"
 
-#include "data/Bloqueos.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
 #include "documents/CopiaCaratula.h"
@@ -32,13 +31,13 @@ const char* tareaCertificado(const std::string& libro) {
 
 std::int32_t NumeroCertificadoRetencion(data::Session& s, const char* paso, const std::string& libro,
                                         std::int16_t sucursal) {
-    const std::int32_t siguiente = data::IEObtenerNumerador(
-        s, *s.Graba_conexion, data::kBaseDeDatos, "IETCOMPROBSUC", libro + CerosCopia(sucursal, 5),
-        data::CondicionLibro(*s.Graba_conexion, libro, sucursal), tareaCertificado(libro), "TCO_NUMEROINICIO",
-        "TCO_NUMEROFINAL");
-    // The numerator's box has said why it gives none.
-    if (siguiente < 1) NumeradorRehusadoGrabacion(s, paso, "el número de certificado del talonario " + libro);
-    return siguiente - 1;
+    // The book keeps the next certificate to issue: one at 0 or below gives none (certificate 0 would be
+    // stored and printed) and says so naming itself, as its box says why at its final number.
+    const std::int32_t numero = data::NumeroPorEmitirTalonario(
+        s, *s.Graba_conexion, libro, sucursal, data::CondicionLibro(*s.Graba_conexion, libro, sucursal),
+        tareaCertificado(libro));
+    if (numero < 1) NumeradorRehusadoGrabacion(s, paso, "el número de certificado del talonario " + libro);
+    return numero;
 }
 
 CeldasRetencion CeldasRetencionFila(const GrillaLineas& g, int fila) {

@@ -83,7 +83,8 @@ void PonerSujetoEncabezado(Registro& k, Formulario& f, data::Recordset& codigo, 
 }
 
 // The certificate number of a withholding's book at the branch: the number the book held, which it
-// advances past. None raises error 3 under `paso`.
+// advances past (data::NumeroPorEmitirTalonario). None (its box said why: a book at 0 or below, its
+// final number, its lock box answered "Cancelar") stops the save with NumeradorRehusadoGrabacion.
 std::int32_t NumeroCertificadoRetencion(data::Session& s, const char* paso, const std::string& libro,
                                         std::int16_t sucursal);
 

@@ -299,14 +299,15 @@ TEST_P(AjusteIvaValoresGrabados, ABranchWithoutEntriesSavesEntryZeroAndNoCodeSid
 // Counters that never gave a number give their first one: the branch's entry numerator entry 1, the
 // internal book voucher 1, an electronic sales book advances to 1 while the voucher keeps AFIP's
 // number. An internal book whose first number is stored already says so, and an exhausted one, or one
-// stored below 0, names itself by its type and branch, "No se grabó nada." after it; none writes
-// anything nor keeps a number drawn.
+// stored below 0, names itself by its type and branch, "No se grabó nada." after it; so does a paper
+// sales book at 0, whose voucher would be number 0; none writes anything nor keeps a number drawn.
 TEST_P(AjusteIvaValoresGrabados, TheFirstNumberOfEachCounterAndABookThatGivesNone) {
     struct Caso {
         const char* nombre;
         std::function<void()> preparar;
         const char* mensaje;       // nullptr: saved
         bool nadaGrabado = false;  // its box is followed by "No se grabó nada."
+        bool enPapel = false;      // a sale on a paper book, which numbers the voucher itself
     };
     const Caso casos[] = {
         {"counters that never gave a number",
@@ -333,6 +334,14 @@ TEST_P(AjusteIvaValoresGrabados, TheFirstNumberOfEachCounterAndABookThatGivesNon
         {"the entry numerator stored below 0",
          [&] { admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = -5"); },
          "El Numerador NUMERADOR_ASIENTOS está en -5: daría el número -4", true},
+        {"a paper sales book at 0",
+         [&] {
+             admin->execute(
+                 "UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 0 WHERE TCO_TIPO = 'NA' AND TCO_SUCURSAL = 3");
+         },
+         "El talonario de comprobantes NA de la sucursal 3, letra A está en 0: daría el número 0, y los "
+         "números empiezan en 1.",
+         true, true},
     };
     s().GLO_TipoTalonario = 3;
     s().GLO_CAEComprobante = "74123456789012";
@@ -341,9 +350,12 @@ TEST_P(AjusteIvaValoresGrabados, TheFirstNumberOfEachCounterAndABookThatGivesNon
         SCOPED_TRACE(c.nombre);
         c.preparar();
         const std::int32_t terceros = contar("SELECT COUNT(*) FROM IETERCEROSCOM");
+        const char* const kLibroVentas =
+            "SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'NA' AND TCO_SUCURSAL = 3";
+        const std::int32_t libroVentas = contar(kLibroVentas);
         accounts::AjusteIvaAGrabar a = venta();
-        a.electronico = true;
-        a.numero = "42";
+        a.electronico = !c.enPapel;
+        if (!c.enPapel) a.numero = "42";
         if (c.mensaje) host().expectMessage(c.mensaje, ui::MsgResult::OK);
         if (c.nadaGrabado)
             host().expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK,
@@ -357,6 +369,7 @@ TEST_P(AjusteIvaValoresGrabados, TheFirstNumberOfEachCounterAndABookThatGivesNon
             EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO"), 0);
             EXPECT_EQ(contar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_CODIGO = 1"),
                       std::string(c.nombre) == "the entry numerator stored below 0" ? -5 : 50);
+            EXPECT_EQ(contar(kLibroVentas), libroVentas);
         } else {
             prueba::EsperarValores(
                 *admin,

@@ -333,11 +333,17 @@ TEST_P(AjusteNuevo, TheSalesNumberReachesTheBoxOnlyOnceCommitted) {
     }
 }
 
+// The sales book's counter at 0 would make the voucher number 0: the book says so naming itself, then
+// "No se grabó nada.", and the form keeps what was typed.
 TEST_P(AjusteNuevo, ANumeratorThatGivesNoNumberSavesNothingAndKeepsTheForm) {
     auto f = venta();
-    // The book's counter at 0 would make the voucher number 0.
     admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 0 WHERE TCO_TIPO = 'NA'");
+    host().expectMessage(
+        "El talonario de comprobantes NA de la sucursal 3, letra A está en 0: daría el número 0",
+        ui::MsgResult::OK, "Numerador Agotado");
+    host().expectMessage(ui::MsgIcon::Exclamation, "No se grabó nada.", ui::MsgResult::OK, "Atención");
     aceptar(*f);
+    EXPECT_EQ(host().pendingAnswers(), 0u);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOM"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 0);
     EXPECT_EQ(valor("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'CT'").toInt32(), 100);

@@ -140,6 +140,67 @@ TEST_P(Numeradores, ANumeratorThatWouldGiveANumberBelowOneIsRefusedNamingIt) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
 }
 
+// A voucher book that keeps the next number to issue, drawn inside a save: the number it held, the book
+// on the following one; at its final number that number is not issued (the numerator's limit box); at 0
+// or below, where the number would be below 1, refused with the box naming the book, by its letter when
+// the row is named by one, as the books' procedure names it; the book as it was.
+TEST_P(Numeradores, ABookKeepingTheNextNumberIssuesItOrNamesItselfBelowOne) {
+    auto ana = estacion("ANA", "PC-ANA");
+    admin->execute(
+        "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO) VALUES ('FC', 3, "
+        "'A', "
+        "0), ('ND', 2, 'B', 0)");
+    const std::string kCorregir =
+        ", y los números empiezan en 1.\r\nAvise por favor a su Administrador para que lo corrija.";
+    struct Caso {
+        const char* nombre;
+        std::int32_t inicio;
+        std::optional<std::int32_t> final;
+        bool conLetra;
+        std::int32_t numero;  // -1: none
+        std::string texto;    // the box's, when none
+    };
+    const Caso casos[] = {
+        {"at 15", 15, std::nullopt, true, 15, ""},
+        {"at its final number", 41, 41, true, -1, "El Numerador FC00003 supera el límite asignado."},
+        {"at 0", 0, std::nullopt, true, -1,
+         "El talonario de comprobantes FC de la sucursal 3, letra A está en 0: daría el número 0" +
+             kCorregir},
+        {"at -3 under its final number", -3, 100, true, -1,
+         "El talonario de comprobantes FC de la sucursal 3, letra A está en -3: daría el número -3" +
+             kCorregir},
+        {"at 0, named without its letter", 0, std::nullopt, false, -1,
+         "El talonario de comprobantes ND de la sucursal 2 está en 0: daría el número 0" + kCorregir},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const char* tipo = c.conLetra ? "FC" : "ND";
+        const std::int16_t sucursal = c.conLetra ? 3 : 2;
+        const std::string libro =
+            std::string("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = '") + tipo +
+            "' AND TCO_LETRA = '" + (c.conLetra ? "A" : "B") + "'";
+        admin->execute(
+            "UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = ?, TCO_NUMEROFINAL = ? WHERE TCO_TIPO = ? AND "
+            "TCO_LETRA = ?",
+            {Value(c.inicio), c.final ? Value(*c.final) : Value(), Value(tipo),
+             Value(c.conLetra ? "A" : "B")});
+        data::CondicionNumerador condicion{{"TCO_TIPO", Value(tipo)}, {"TCO_SUCURSAL", Value(sucursal)}};
+        if (c.conLetra) condicion.push_back({"TCO_LETRA", Value("A")});
+        if (c.numero < 0) ana->host.expectMessage(c.texto, MsgResult::OK, "Numerador Agotado");
+        {
+            db::Transaction grabacion(*ana->s->Graba_conexion);
+            EXPECT_EQ(data::NumeroPorEmitirTalonario(**ana, *ana->s->Graba_conexion, tipo, sucursal,
+                                                     condicion, "Numeración de un Comprobante"),
+                      c.numero);
+            if (c.numero > 0) grabacion.commit();
+        }
+        EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+        EXPECT_EQ(contar(libro), c.numero > 0 ? c.numero + 1 : c.inicio);
+    }
+    EXPECT_EQ(ana->host.messages().size(), 4u);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
+}
+
 TEST_P(Numeradores, RetryAfterTheAdministratorRaisedTheLimitTakesTheNumber) {
     auto ana = estacion("ANA", "PC-ANA");
     fijar("SUN_VALOR = 42, SUN_TOPE = 42");

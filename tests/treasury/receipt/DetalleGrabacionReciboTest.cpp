@@ -331,21 +331,27 @@ void llenarGrillas(IEMFRMRecibos& f) {
     FilaGrilla(f.SsprValores, 1, {{1, "1"}, {21, "1"}, {22, "115"}, {23, "1"}, {25, "115"}});
 }
 
-// A numerator that gives no number, and a procedure that answers a number, each fail the save under
-// the writer's name: nothing of the receipt is written, every numerator is where it was, and the grid
-// shows again what it showed before the save.
+// A numerator that gives no number (a certificate book at 0 too, whose certificate would be number 0),
+// and a procedure that answers a number, each fail the save under the writer's name: nothing of the
+// receipt is written, every numerator is where it was, and the grid shows again what it showed before
+// the save.
 TEST_P(DetalleGrabacionRecibo, AFailingWriterRollsTheWholeReceiptBack) {
     struct Caso {
         const char* nombre;
-        const char* preparar;       // a numerator or book removed
+        const char* preparar;       // a numerator or book removed, or stored where it gives none
         const char* procedimiento;  // one that answers 547
         const char* mensaje;        // "": the numerator's box, then nothing more than "No se grabó nada."
+        const char* aviso = "";     // what the numerator's box says, when the case tells it
     } casos[] = {
         {"note numerator", "DELETE FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_DEBCRE_CUENTAS'", "",
          ""},
         {"certificate id", "DELETE FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_CERTIFICADOS'", "",
          ""},
         {"certificate book", "DELETE FROM IETCOMPROBSUC WHERE TCO_TIPO = 'RB'", "", ""},
+        {"certificate book at 0", "UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 0 WHERE TCO_TIPO = 'RB'", "",
+         "",
+         "El talonario de comprobantes RB de la sucursal 1, letra X está en 0: daría el número 0, y los "
+         "números empiezan en 1."},
         {"line", "", "Alta_DetalleImputacionCaratula", "SsprCtaCte_GrabarDetalle_Numero: 547"},
         {"copy", "", "Alta_Lst_DetCaratulas", "SsprCtaCte_GrabarDetalle_Numero: 547"},
         {"register", "", "ALTA_RETENCIONESMENSUALES", "SsprRetenciones_GrabarDetalle_Numero: 547"},
@@ -363,7 +369,10 @@ TEST_P(DetalleGrabacionRecibo, AFailingWriterRollsTheWholeReceiptBack) {
             prueba::CatalogoConFalla falla(*c.procedimiento ? c.procedimiento : "Ninguno", 547);
             const db::Catalogue* propio = s().Catalogo;
             if (*c.procedimiento) s().Catalogo = falla.get();
-            if (*c.preparar) host().answer(ui::MsgResult::OK);  // the numerator's own message
+            if (*c.aviso)
+                host().expectMessage(c.aviso, ui::MsgResult::OK, "Numerador Agotado");
+            else if (*c.preparar)
+                host().answer(ui::MsgResult::OK);  // the numerator's own message
             if (*c.mensaje) {
                 host().expectMessage(c.mensaje, ui::MsgResult::OK);
                 host().expectMessage("IEMFRMRecibos_GrabarForm_Numero: ", ui::MsgResult::OK);

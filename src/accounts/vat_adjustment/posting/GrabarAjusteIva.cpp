@@ -184,21 +184,27 @@ class Grabacion {
     }
 
     // The sales book's next voucher: its counter holds the number to issue, so the voucher takes the
-    // value before the advance. An electronic book keeps the number AFIP gave.
+    // value before the advance, and a book at 0 or below, which would give no voucher number, refuses
+    // naming itself. An electronic book's counter advances the same way, but the voucher keeps the
+    // number AFIP gave.
     std::int32_t NumerarVenta() {
         const auto puntoVenta = static_cast<std::int16_t>(std::atoi(a_.sucursal.c_str()));
         data::CondicionNumerador condicion{{"TCO_TIPO", Value(tipo())}, {"TCO_SUCURSAL", Value(puntoVenta)}};
         if (!os::Trim(a_.letra).empty()) condicion.push_back({"TCO_LETRA", Value(a_.letra)});
-        const std::int32_t n = data::IEObtenerNumerador(
-            s_, *s_.Graba_conexion, data::kBaseDeDatos, "IETCOMPROBSUC", tipo() + conCeros(puntoVenta, 5),
-            condicion, "Numeración de un Comprobante", "TCO_NUMEROINICIO", "TCO_NUMEROFINAL");
+        constexpr const char* kTarea = "Numeración de un Comprobante";
+        const std::int32_t n = a_.electronico ? data::IEObtenerNumerador(
+                                                    s_, *s_.Graba_conexion, data::kBaseDeDatos,
+                                                    "IETCOMPROBSUC", tipo() + conCeros(puntoVenta, 5),
+                                                    condicion, kTarea, "TCO_NUMEROINICIO", "TCO_NUMEROFINAL")
+                                              : data::NumeroPorEmitirTalonario(s_, *s_.Graba_conexion, tipo(),
+                                                                               puntoVenta, condicion, kTarea);
         if (n <= 0) {
             data::AvisarNadaGrabado(s_);
             return 0;
         }
         if (a_.electronico) return static_cast<std::int32_t>(std::atol(numero_.c_str()));
-        numero_ = std::to_string(n - 1);
-        return n - 1;
+        numero_ = std::to_string(n);
+        return n;
     }
 
     void Maestro() {
