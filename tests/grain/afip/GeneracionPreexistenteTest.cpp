@@ -195,11 +195,14 @@ TEST_P(GeneracionPreexistente, ASaveThatFailsAfterTheCoeIsRetriedWithTheKeptCoe)
     // The voucher book has no number left: the save fails after AFIP gave the COE.
     admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 100");
     ana->host.expectMessage("COE = 0003 12345678", MsgResult::OK, "Atención");
-    for (int i = 0; i < 2; ++i) ana->host.answer(MsgResult::OK);  // the numerator's box and the stop's
+    // The book's box, which already says that nothing was saved, and nothing more.
+    ana->host.expectMessage(
+        "El talonario de comprobantes CD de la sucursal 1, letra A no tiene más números: ya dio el 100, su "
+        "número "
+        "final.\r\nSolicite mas números a su Administrador y luego reintente.\r\nNo se grabó nada.",
+        MsgResult::OK);
     EXPECT_FALSE(grain::certificate_settlement::GenerarCertificadoPreexistente(s(), 30000));
-    const auto& vistos = ana->host.messages();
-    ASSERT_FALSE(vistos.empty());
-    EXPECT_EQ(vistos.back().box.text, "No se pudo obtener el próximo número interno de Certificado");
+    EXPECT_EQ(ana->host.pendingAnswers(), 0u);
     EXPECT_TRUE(nuevos().empty());
     EXPECT_EQ(cuantos("SELECT COUNT(*) FROM CERTIFICADOSFINAL"), 0);
     EXPECT_EQ(cuantos("SELECT COUNT(*) FROM WSCGCOEPENDIENTES WHERE WCG_COE = '000312345678' AND "
@@ -353,8 +356,9 @@ TEST_P(GeneracionPreexistente, AC1116RTSaveKeptWaitingEndsInTheLockBoxsWordsAndK
     // The RT book has no number left: the save fails after AFIP gave the COE, which is kept.
     admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 200 WHERE TCO_TIPO = 'RT'");
     ana->host.expectMessage("COE = 0003 12345678", MsgResult::OK, "Atención");
-    for (int i = 0; i < 2; ++i) ana->host.answer(MsgResult::OK);  // the numerator's box and the stop's
+    ana->host.answer(MsgResult::OK);  // the book's box, which says that nothing was saved
     ASSERT_FALSE(grain::certificate_settlement::GenerarCertificadoPreexistente(s(), 20000));
+    ASSERT_EQ(ana->host.pendingAnswers(), 0u);
     admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 0 WHERE TCO_TIPO = 'RT'");
     ASSERT_EQ(cuantos("SELECT COUNT(*) FROM WSCGCOEPENDIENTES"), 1);
 
