@@ -1184,8 +1184,8 @@ TEST_P(SolicitarCAETest, AStationKilledAnywhereBetweenTheRequestAndTheCommitAsks
         std::atomic<bool> matado{false};
         if (enElServicio)
             wsfe.beforeCae = [&] {
-                kill(hijo, SIGKILL);
                 matado = true;
+                kill(hijo, SIGKILL);
             };
         hijo = fork();
         ASSERT_GE(hijo, 0);
@@ -1223,6 +1223,10 @@ TEST_P(SolicitarCAETest, AStationKilledAnywhereBetweenTheRequestAndTheCommitAsks
             kill(hijo, SIGKILL);
         }
         const int estado = prueba::terminarEstacion(hijo);
+        // The station may be gone before the service has recorded the request that killed it.
+        if (enElServicio) {
+            EXPECT_TRUE(wsfe.waitForRequests("FECAESolicitar", pedidosAntes + 1, prueba::kPlazoEstacion));
+        }
         wsfe.beforeCae = nullptr;
         ASSERT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL);
         EXPECT_EQ(matado.load(), enElServicio);

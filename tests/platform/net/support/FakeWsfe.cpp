@@ -359,6 +359,15 @@ int FakeWsfe::requestCount(const std::string& operation) const {
                                           [&](const Request& r) { return r.operation == operation; }));
 }
 
+bool FakeWsfe::waitForRequests(const std::string& operation, int count,
+                               std::chrono::milliseconds plazo) const {
+    std::unique_lock lock(mutex_);
+    return recorded_.wait_for(lock, plazo, [&] {
+        return std::count_if(requests_.begin(), requests_.end(),
+                             [&](const Request& r) { return r.operation == operation; }) >= count;
+    });
+}
+
 std::optional<FakeWsfe::Request> FakeWsfe::lastRequest(const std::string& operation) const {
     std::lock_guard lock(mutex_);
     for (auto it = requests_.rbegin(); it != requests_.rend(); ++it)
@@ -383,6 +392,7 @@ void FakeWsfe::handle(Connection& c) {
             std::lock_guard lock(mutex_);
             requests_.push_back(request);
         }
+        recorded_.notify_all();
         if (!reply) return;  // the answer is lost
         if (alterAnswer) *reply = alterAnswer(request.operation, std::move(*reply));
         if (delay.count() > 0) {

@@ -28,6 +28,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -107,6 +108,9 @@ class FakeWsfe {
     // What arrived.
     std::vector<Request> requests() const;
     int requestCount(const std::string& operation) const;
+    // Waits, up to `plazo`, until `count` requests of `operation` were handled (each is recorded once its
+    // answer is made, after `beforeCae`); false when fewer came.
+    bool waitForRequests(const std::string& operation, int count, std::chrono::milliseconds plazo) const;
     std::optional<Request> lastRequest(const std::string& operation) const;
     int connections() const { return connections_; }
 
@@ -122,6 +126,7 @@ class FakeWsfe {
 
     SSL_CTX* tls_;
     mutable std::mutex mutex_;
+    mutable std::condition_variable recorded_;
     Mode mode_ = Mode::Approve;
     std::vector<net::wsfe::Message> observations_, errors_, lastErrors_;
     std::chrono::milliseconds slowDelay_{std::chrono::seconds(3)};
