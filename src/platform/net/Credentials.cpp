@@ -198,9 +198,14 @@ Credentials Credentials::fromPem(const std::filesystem::path& certificateFile,
         if (!impl->key) {
             const OpensslErrors errors = opensslErrors();
             const bool withPassword = password && !password->empty();
+            // A wrong password decrypts an encrypted key to noise that passes the padding check about once
+            // in 256 tries; OpenSSL then blames the decoder, not the password. An encrypted block that
+            // does not read is the password's fault either way.
+            const bool encrypted = data.find("-----BEGIN ENCRYPTED PRIVATE KEY-----") != std::string::npos ||
+                                   data.find("Proc-Type: 4,ENCRYPTED") != std::string::npos;
             throw CredentialsError(
                 "No se pudo leer la clave privada " + keyFile.string() + ": " +
-                    (errors.badDecrypt
+                    (errors.badDecrypt || encrypted
                          ? (withPassword ? "la contraseña de la clave no es correcta"
                                          : "la clave está protegida con contraseña y no se dio ninguna")
                      : errors.notPem ? "el archivo no es una clave privada en formato PEM"

@@ -349,6 +349,10 @@ TEST_F(WsaaTest, UnreadableCredentialsGiveClearErrorsWithoutThePassword) {
     TestPki::writeKeyPem(pki.company().key.get(), dir / "enc.key", "k3y-pass");
     std::ofstream(dir / "junk.pfx") << "not a certificate";
     std::ofstream(dir / "junk.pem") << "not a certificate";
+    // An encrypted key whose body is noise: what a wrong password decrypts to, now and then.
+    std::ofstream(dir / "noise.key")
+        << "-----BEGIN ENCRYPTED PRIVATE KEY-----\nMIIBAAAAAAAAAAAAAAAAAAAAAAAA\n"
+           "-----END ENCRYPTED PRIVATE KEY-----\n";
     // The message is the program's own words, to its end; OpenSSL's reasons and the system's (English)
     // are its detail, for the box's details.
     struct Case {
@@ -377,14 +381,17 @@ TEST_F(WsaaTest, UnreadableCredentialsGiveClearErrorsWithoutThePassword) {
          ": el archivo no es una clave privada en formato PEM", "unsupported"},
         {[&] { net::Credentials::fromPem(dir / "company.crt", dir / "company.crt"); },
          ": el archivo no es una clave privada en formato PEM", "unsupported"},
+        // A wrong password's reason is OpenSSL's decrypt one or, about once in 256 tries, its decoder's.
+        {[&] { net::Credentials::fromPem(dir / "company.crt", dir / "noise.key", std::string("bad")); },
+         ": la contraseña de la clave no es correcta", ""},
         {[&] { net::Credentials::fromPem(dir / "company.crt", dir / "enc.key", std::string("bad")); },
-         ": la contraseña de la clave no es correcta", "bad decrypt"},
+         ": la contraseña de la clave no es correcta", ""},
         {[&] { net::Credentials::fromPem(dir / "company.crt", dir / "enc.key", std::string("k3y-pas")); },
-         ": la contraseña de la clave no es correcta", "bad decrypt"},
+         ": la contraseña de la clave no es correcta", ""},
         {[&] { net::Credentials::fromPem(dir / "company.crt", dir / "enc.key", std::string("k3y-passs")); },
-         ": la contraseña de la clave no es correcta", "bad decrypt"},
+         ": la contraseña de la clave no es correcta", ""},
         {[&] { net::Credentials::fromPem(dir / "company.crt", dir / "enc.key"); },
-         ": la clave está protegida con contraseña y no se dio ninguna", "bad decrypt"},
+         ": la clave está protegida con contraseña y no se dio ninguna", ""},
         {[&] { net::Credentials::fromPem(dir / "company.crt", dir / "missing.key"); }, ": no existe",
          "No such file or directory"},
     };
