@@ -131,6 +131,7 @@ template <class Llamada>
 bool ComponenteWSAFIP::intercambioCG(Llamada llamada) {
     respuestaCG_ = {};
     erroresCG_.clear();
+    detalleCG_.clear();
     perdidaCG_ = false;
     const net::AccessTicket* t = Ticket("CG");
     if (!t || t->token.empty() || t->sign.empty()) {
@@ -146,6 +147,7 @@ bool ComponenteWSAFIP::intercambioCG(Llamada llamada) {
     } catch (const net::WsfeError& e) {
         perdidaCG_ = true;  // lost or unreadable: AFIP may have processed it
         erroresCG_.push_back({"", e.what()});
+        detalleCG_ = e.detail();
         return false;
     }
     if (respuestaCG_.fault) {

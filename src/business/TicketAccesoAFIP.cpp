@@ -175,6 +175,11 @@ std::string ComponenteWSAFIP::Version() const {
     return kVersionComponente;
 }
 
+void ComponenteWSAFIP::fallar(const std::exception& e) {
+    textoError_ = errorConDetalle_ = e.what();
+    detalleError_ = net::detailOf(e);
+}
+
 const net::Credentials* ComponenteWSAFIP::credenciales() {
     if (credenciales_) return &*credenciales_;
     if (archivo_.empty()) {
@@ -186,8 +191,7 @@ const net::Credentials* ComponenteWSAFIP::credenciales() {
     } catch (const net::CredentialsError& e) {
         // The text names the file and why in the program's words, never the key; OpenSSL's reason is
         // the detail.
-        textoError_ = errorCertificado_ = e.what();
-        detalleCertificado_ = e.detail();
+        fallar(e);
         return nullptr;
     }
     return &*credenciales_;
@@ -247,8 +251,9 @@ bool ComponenteWSAFIP::IniciarSesion(const std::string& servicio, net::TicketSto
     try {
         tickets_[servicio] = net::obtainTicket(almacen, cliente, nombre, Ahora()).ticket;
     } catch (const std::exception& e) {
-        // A WSAA fault, or the stored tickets unreadable while recovering from one.
-        textoError_ = e.what();
+        // A WSAA fault, an answer that did not arrive (libcurl's words the detail), or the stored
+        // tickets unreadable while recovering from one.
+        fallar(e);
         ok = false;
     }
     ultimoPedido_ = cliente.lastRequest();

@@ -82,9 +82,9 @@ class ComponenteWSAFIP {
     std::string Version() const;
     std::int16_t CodigoComponente = 0;
     const std::string& TextoError() const { return textoError_; }
-    // The library's own words (OpenSSL's reasons, English) of the certificate error TextoError holds,
-    // for a box's detail; empty for any other error.
-    std::string DetalleError() const { return textoError_ == errorCertificado_ ? detalleCertificado_ : ""; }
+    // The library's own words (OpenSSL's and libcurl's, English) of the error TextoError holds (the
+    // certificate's, the login's that did not reach AFIP), for a box's detail; empty for any other error.
+    std::string DetalleError() const { return textoError_ == errorConDetalle_ ? detalleError_ : ""; }
     // The certificate's last day as "dd/mm/yyyy" (local date); empty when it cannot be read.
     std::string VencimientoCertificado();
 
@@ -234,6 +234,9 @@ class ComponenteWSAFIP {
     // The errors of the last answer: AFIP's errores, then its erroresFormato; a fault or an answer
     // that did not arrive count as one error.
     const std::vector<net::wslpg::Message>& ErroresCG() const { return erroresCG_; }
+    // The library's own words (libcurl's, OpenSSL's) of the last exchange's answer that did not arrive,
+    // for a box's detail; empty for any other.
+    const std::string& DetalleErrorCG() const { return detalleCG_; }
     // The last error's text and code ("" when none).
     std::string MensajeErrorCG() const;
     std::string CodigoErrorCG() const;
@@ -241,6 +244,8 @@ class ComponenteWSAFIP {
   private:
     enum class OperacionWSFE { Ninguna, UltimoAutorizado, SolicitudCAE, Consulta };
     const net::Credentials* credenciales();
+    // TextoError the error's text, DetalleError its library's words.
+    void fallar(const std::exception& e);
     net::WsfeClient& clienteWSFE();
     // Empties the answer before an operation; false (the general error set) without a ticket.
     bool iniciarOperacion(OperacionWSFE operacion, net::wsfe::Auth& auth);
@@ -260,8 +265,9 @@ class ComponenteWSAFIP {
     std::optional<std::string> clave_;
     std::optional<net::Credentials> credenciales_;
     std::string textoError_;
-    std::string errorCertificado_, detalleCertificado_;  // the last certificate error and its detail
-    std::map<std::string, net::AccessTicket> tickets_;   // by service code
+    // The last error that came with the library's words, and those words.
+    std::string errorConDetalle_, detalleError_;
+    std::map<std::string, net::AccessTicket> tickets_;  // by service code
     std::string ultimoPedido_, ultimaRespuesta_;
     // WSFE
     std::unique_ptr<net::WsfeClient> wsfe_;
@@ -284,6 +290,7 @@ class ComponenteWSAFIP {
     std::map<std::pair<std::string, int>, bool> omitidosCG_;  // by path and place
     net::wslpg::CgAnswer respuestaCG_;
     std::vector<net::wslpg::Message> erroresCG_;
+    std::string detalleCG_;
     bool perdidaCG_ = false;
 };
 

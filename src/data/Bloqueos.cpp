@@ -249,17 +249,22 @@ TenedorRegistro TenedorDeCliente(std::string_view cliente) {
 }
 
 std::string TextoRegistroTomado(const db::LockTimeout& e, std::string_view que) {
-    std::string t = "Otra estación tiene tomado ";
+    const TenedorRegistro quien = TenedorDeCliente(e.holder());
+    // SQLite names no holder, nor does a session of another program on the server: the box does not
+    // say that a station holds it.
+    const bool nombrado = !quien.usuario.empty();
+    std::string t = nombrado ? "Otra estación tiene tomado " : "Otra estación u otro programa tiene tomado ";
     if (!que.empty()) {
         t += que;
     } else {
         t += "un registro que esta grabación necesita";
         if (!e.table().empty()) t += " (tabla " + os::upperCase(e.table()) + ")";
     }
-    const TenedorRegistro quien = TenedorDeCliente(e.holder());
-    if (!quien.usuario.empty()) t += std::string(kCrLf) + "USUARIO=" + quien.usuario;
+    if (nombrado) t += std::string(kCrLf) + "USUARIO=" + quien.usuario;
     if (!quien.maquina.empty()) t += std::string(kCrLf) + "MAQUINA=" + quien.maquina;
-    return t + kCrLf + "No se grabó nada. Reintente cuando la otra estación termine.";
+    return t + kCrLf +
+           (nombrado ? "No se grabó nada. Reintente cuando la otra estación termine."
+                     : "No se grabó nada. Reintente cuando termine.");
 }
 
 ui::MsgResult MostrarRegistroTomado(Session& s, const std::string& texto, const std::string& detalle) {

@@ -91,7 +91,8 @@ struct TenedorRegistro {
 TenedorRegistro TenedorDeCliente(std::string_view cliente);
 // The program's words for a save that gave up waiting for a record another station holds: what was
 // held (`que`, e.g. "el talonario de comprobantes FC de la sucursal 3, letra A"; by default the
-// record's table), by whom when the server told, and that nothing was saved.
+// record's table), by whom when the server told (where it names none, SQLite or a session of another
+// program, "another station or program"), and that nothing was saved.
 std::string TextoRegistroTomado(const db::LockTimeout& e, std::string_view que = {});
 // The box of a save refused that way (TextoRegistroTomado's text, the engine's as its detail): the
 // lock box's title, a warning, not an internal error.

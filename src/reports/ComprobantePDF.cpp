@@ -177,7 +177,8 @@ bool EnviarEmailComprobante(Reportes& r, CorreoSaliente& correo, const EnvioEmai
         net::SmtpClient(correo.servidor).send(m);
         return true;
     } catch (const net::MailError& e) {
-        host.msgBox(MensajeErrorCorreo(e), ui::msg::Critical, "Advertencia");
+        // libcurl's words (the server's reply, OpenSSL's reason) are the box's detail.
+        host.msgBox(MensajeErrorCorreo(e), ui::msg::Critical, "Advertencia", e.detail());
     } catch (const std::exception& e) {
         host.msgBox(std::string("Error no esperado") + kCR + e.what(), ui::msg::Critical, "Advertencia");
     }

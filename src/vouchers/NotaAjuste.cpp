@@ -35,6 +35,13 @@ std::string CuatroDecimales(double precio) {
 }
 
 template <class Nota>
+void NotaAjuste<Nota>::prepararAuxiliar() {
+    ui::TextBox& auxiliar = nota().Auxiliar;
+    auxiliar.setFocusStop(true);
+    auxiliar.setTabStop(false);
+}
+
+template <class Nota>
 void NotaAjuste<Nota>::bloquear(ui::Edit& campo, bool bloqueado) {
     campo.setReadOnly(bloqueado);
     campo.setBackColor(bloqueado ? ui::colors::ReadOnlyGreen : ui::colors::White);

@@ -32,6 +32,10 @@ class NotaAjuste {
     void SumarTotal();
 
   protected:
+    // The note's focus helper (`Auxiliar`), made so once its form is built: the first focus goes
+    // through it to the first field and it is never drawn. Its focus starts a new note, so no Tab
+    // reaches it: a Tab past "&Cancelar" goes round to the first field with the note as typed.
+    void prepararAuxiliar();
     // A field locked in the read-only colour, or open in white.
     static void bloquear(ui::Edit& campo, bool bloqueado);
     bool esActivo() const;

@@ -1,5 +1,6 @@
 // The save protocol on the write connection: ElQuery, the execution procedures and their return
 // conventions, the save error box and the save transaction that never keeps a failed step.
+#include "data/Bloqueos.h"
 #include "data/Errores.h"
 #include "data/Grabacion.h"
 #include "tests/data/Prueba.h"
@@ -226,8 +227,8 @@ TEST_P(Grabacion, ADuplicateKeyInsideASaveNamesTheStepAndTheTable) {
 }
 
 // SQLite: another station's save keeps the file; answered "Cancelar", the save that waited for it ends
-// in the lock box's words, as a row held on PostgreSQL does: another station holds what the save needs,
-// nothing was saved, retry; the engine's words are only the detail.
+// in the lock box's words, as a row held on PostgreSQL does: another station or program (SQLite names
+// no holder) holds what the save needs, nothing was saved, retry; the engine's words are only the detail.
 TEST_P(Grabacion, ALockAnsweredCancelEndsInTheLockBoxsWords) {
     if (!isSqlite()) GTEST_SKIP() << "PostgreSQL waits for rows, not for the file";
     auto otra = fresh->open();
@@ -241,8 +242,8 @@ TEST_P(Grabacion, ALockAnsweredCancelEndsInTheLockBoxsWords) {
         data::TomarError(s(), e, data::NumeroErrorRDO(e));
         host_.expectMessage(
             ui::MsgIcon::Exclamation,
-            "Otra estación tiene tomado un registro que esta grabación necesita\r\nNo se grabó "
-            "nada. Reintente cuando la otra estación termine.",
+            "Otra estación u otro programa tiene tomado un registro que esta grabación necesita\r\nNo "
+            "se grabó nada. Reintente cuando termine.",
             ui::MsgResult::OK, prueba::kCajaBloqueo);
         data::MostrarErrorGrabacion(s(), 0);
         EXPECT_EQ(host_.lastMessage()->detail, "SQLite: database is locked");
@@ -256,7 +257,8 @@ TEST_P(Grabacion, ALockAnsweredCancelEndsInTheLockBoxsWords) {
 // process): the lock box comes after the company's lock wait, the same on both engines (5 s where the
 // connection names none, as a login leaves it without Sistema.ini's EsperaBloqueo), and names the
 // holder where the engine can tell it, or says that another station or program is saving (SQLite; a
-// session of another program on the server). "Cancelar" ends the save with nothing written.
+// session of another program on the server). "Cancelar" ends the save with nothing written, the refusal
+// naming the station that holds the row, or "another station or program" where no holder is named.
 TEST_P(Grabacion, TheLockBoxComesAfterTheCompanysLockWaitOnBothEngines) {
     conn->execute("INSERT INTO GW_PRUEBA (ID, TXT) VALUES (1, 'fila')");
     // The company's connection as the login makes it: no wait of the tests' own.
@@ -304,16 +306,26 @@ TEST_P(Grabacion, TheLockBoxComesAfterTheCompanysLockWaitOnBothEngines) {
             espera = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
             texto = caja.text;
         };
-        EXPECT_THROW(
-            {
-                data::TransaccionGrabacion grabacion(*luis);
-                luis.s->Graba_conexion->execute("UPDATE GW_PRUEBA SET TXT = 'luis' WHERE ID = 1");
-                grabacion.CommitTrans();
-            },
-            db::LockTimeout);
+        std::string rehusada;
+        try {
+            data::TransaccionGrabacion grabacion(*luis);
+            luis.s->Graba_conexion->execute("UPDATE GW_PRUEBA SET TXT = 'luis' WHERE ID = 1");
+            grabacion.CommitTrans();
+            ADD_FAILURE() << "saved";
+        } catch (const db::LockTimeout& e) {
+            rehusada = data::TextoRegistroTomado(e);
+        }
         EXPECT_GE(espera, c.segundos);
         EXPECT_LT(espera, c.segundos + 1.5);
         const bool nombrado = !isSqlite() && !c.otroPrograma;
+        EXPECT_EQ(rehusada,
+                  nombrado ? "Otra estación tiene tomado un registro que esta grabación necesita (tabla "
+                             "GW_PRUEBA)\r\nUSUARIO=ANA\r\nMAQUINA=PC-ANA\r\nNo se grabó nada. Reintente "
+                             "cuando la otra estación termine."
+                           : std::string("Otra estación u otro programa tiene tomado un registro que esta "
+                                         "grabación necesita") +
+                                 (isSqlite() ? "" : " (tabla GW_PRUEBA)") +
+                                 "\r\nNo se grabó nada. Reintente cuando termine.");
         EXPECT_EQ(texto.find("USUARIO=ANA\r\nMAQUINA=PC-ANA\r\n") != std::string::npos, nombrado) << texto;
         EXPECT_EQ(texto.size() > std::strlen(kOtroGrabando) &&
                       texto.compare(texto.size() - std::strlen(kOtroGrabando), std::string::npos,

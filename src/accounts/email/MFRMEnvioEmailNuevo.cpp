@@ -305,7 +305,8 @@ int MFRMEnvioEmailNuevo::EnviarMensaje(const net::SmtpSettings& servidor, const 
         return 0;
     } catch (const net::MailError& e) {
         const auto [texto, titulo] = MensajeError(transporte_, e);
-        host().msgBox(cual + texto, ui::msg::Critical, titulo);
+        // libcurl's words (the server's reply, OpenSSL's reason) are the box's detail.
+        host().msgBox(cual + texto, ui::msg::Critical, titulo, e.detail());
         return transporte_ == kCDO ? -1 : net::mailControlCode(e.failure());
     } catch (const std::exception& e) {
         host().msgBox(cual + (transporte_ == kCDO ? e.what() : "Error no esperado"), ui::msg::Critical,

@@ -42,6 +42,7 @@ void AvisarCAENoObtenido(data::Session& s, const ComprobanteWSFE& c) {
     const std::string certificado = business::ArchivoCertificadoAFIP(s);
     const Motivo m = MotivoSinAcceso(c.SinAcceso, certificado);
     std::string detalle = c.SinAcceso;
+    if (!c.DetalleSinAcceso.empty()) detalle += "\r\n" + c.DetalleSinAcceso;
     if (detalle.find(certificado) == std::string::npos)
         detalle += "\r\nCertificado de la empresa: " + certificado;
     s.host.msgBox(std::string("No se pudo autorizar el comprobante en AFIP: ") + m.causa +

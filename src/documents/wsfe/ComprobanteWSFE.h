@@ -60,6 +60,9 @@ struct ComprobanteWSFE {
     // certificate missing or refused, no connection), as the component says it; "" otherwise. The
     // caller tells the user once (AvisarCAENoObtenido).
     std::string SinAcceso;
+    // Ours, out: the library's own words of that failure (libcurl's, OpenSSL's; English), for the box's
+    // detail; "" when it has none.
+    std::string DetalleSinAcceso;
 };
 
 }  // namespace documents

@@ -1,6 +1,7 @@
 #include "documents/wsfe/SolicitarCAE.h"
 
 #include "documents/wsfe/CAEPendiente.h"
+#include "platform/net/Error.h"
 #include "platform/os/Files.h"
 #include "platform/os/Text.h"
 #include "platform/ui/Host.h"
@@ -180,6 +181,7 @@ class Solicitud {
     bool Ejecutar() {
         s_.GLO_TextoAuxiliar.clear();
         c_.SinAcceso.clear();
+        c_.DetalleSinAcceso.clear();
         c_.CAE.clear();
         c_.CAEFchVto = db::DateTime::date(1980, 1, 1);
         c_.CbteNro = 0;
@@ -190,13 +192,14 @@ class Solicitud {
             if (usado) return true;
             return Pedir();
         } catch (const std::exception& e) {
-            return Recuperar(e.what());
+            return Recuperar(e.what(), net::detailOf(e));
         }
     }
 
   private:
-    void Mostrar(const std::string& texto, const std::string& titulo) {
-        s_.host.msgBox(texto, ui::msg::Critical, titulo);
+    // `detalle`: the library's words of an exchange that did not reach AFIP (libcurl's, OpenSSL's).
+    void Mostrar(const std::string& texto, const std::string& titulo, const std::string& detalle = {}) {
+        s_.host.msgBox(texto, ui::msg::Critical, titulo, detalle);
     }
 
     // What can be told without AFIP: the receiver's VAT condition, the document rule (step 7) and
@@ -391,6 +394,7 @@ class Solicitud {
         if (!business::ObtenerTicketAccesoAFIP(s_, kServicio, afip_, 1, &falla)) {
             // Nothing was sent: the caller tells why, once.
             c_.SinAcceso = falla.empty() ? "Falló inicio " + afip_.TextoError() : falla;
+            c_.DetalleSinAcceso = afip_.DetalleError();
             s_.GLO_TextoAuxiliar = c_.SinAcceso;
             return false;
         }
@@ -586,15 +590,16 @@ class Solicitud {
             // under the number is this one's when everything sent matches. A query that cannot
             // tell leaves the request in doubt, as a lost answer does: the next request settles it
             // before it takes a number.
-            std::string motivo;
+            std::string motivo, detalle;
             Consulta r = Consulta::SinRespuesta;
             try {
                 r = TomarDeAFIP(motivo);
             } catch (const std::exception& e) {
                 motivo = e.what();
+                detalle = net::detailOf(e);
             }
             if (r == Consulta::Este) return true;
-            if (r == Consulta::SinRespuesta) return SinResolver(motivo);
+            if (r == Consulta::SinRespuesta) return SinResolver(motivo, detalle);
         }
         if (v.ok) {
             c_.CbteFch = v.fecha;
@@ -665,19 +670,19 @@ class Solicitud {
     }
 
     // A request whose fate AFIP could not tell: it stays recorded without a CAE.
-    bool SinResolver(const std::string& motivo) {
+    bool SinResolver(const std::string& motivo, const std::string& detalle = {}) {
         s_.GLO_TextoAuxiliar = motivo;
-        Mostrar("No Se Pudo Obetener El CAE. Error " + motivo, kTituloRecuperacion);
+        Mostrar("No Se Pudo Obetener El CAE. Error " + motivo, kTituloRecuperacion, detalle);
         return false;
     }
 
     // The run-time failure path: a voucher that AFIP authorised while its answer went missing
     // still gets its CAE.
-    bool Recuperar(const std::string& motivo) {
+    bool Recuperar(const std::string& motivo, std::string detalle) {
         s_.GLO_TextoAuxiliar = motivo;
         if (!pedidoEnviado_) {
             // Nothing was sent for this number: there is nothing of ours to look for at AFIP.
-            Mostrar("No Se Pudo Obetener El CAE. Error " + motivo, kTituloRecuperacion);
+            Mostrar("No Se Pudo Obetener El CAE. Error " + motivo, kTituloRecuperacion, detalle);
             return false;
         }
         try {
@@ -694,10 +699,12 @@ class Solicitud {
             // voucher there yet, or could not tell) the next request asks again before it takes a
             // new number.
             if (r == Consulta::Otro) OlvidarPedido();
+            detalle.clear();
         } catch (const std::exception& e) {
             s_.GLO_TextoAuxiliar = e.what();
+            detalle = net::detailOf(e);
         }
-        return SinResolver(s_.GLO_TextoAuxiliar);
+        return SinResolver(s_.GLO_TextoAuxiliar, detalle);
     }
 
     data::Session& s_;

@@ -3,6 +3,7 @@
 #include "business/CuentasAlertas.h"
 #include "data/Bloqueos.h"
 #include "grain/records/CLS_InformeProceso.h"
+#include "platform/net/Error.h"
 #include "platform/net/Soap.h"
 #include "platform/os/Files.h"
 #include "platform/os/Text.h"
@@ -204,13 +205,13 @@ std::string ArmarCOE(std::int32_t sucursal, std::int32_t numero) {
     return conCeros(sucursal, 4) + conCeros(numero, 8);
 }
 
-void InformarMensajeProceso(data::Session& s, const std::string& texto, int estilo,
-                            const std::string& titulo) {
+void InformarMensajeProceso(data::Session& s, const std::string& texto, int estilo, const std::string& titulo,
+                            const std::string& detalle) {
     if (!s.GLO_ProcesoDesatendido) {
-        s.host.msgBox(texto, estilo, titulo);
+        s.host.msgBox(texto, estilo, titulo, detalle);
         return;
     }
-    admin::EscribirMensajeDesatendido(s, texto);
+    admin::EscribirMensajeDesatendido(s, detalle.empty() ? texto : texto + "\r" + detalle);
 }
 
 std::string ObtenerTitularGrano(data::Session& s, std::int16_t uen, std::int32_t cuenta) {
@@ -383,8 +384,9 @@ bool AutorizarCertificadoAFIP(data::Session& s, const COEPendiente& documento, c
                               const PrimariaWSCG& primaria, const PreexistenteWSCG& preexistente,
                               const RetiroTransferenciaWSCG& retiro, std::int32_t& nroOrden,
                               std::int32_t& sucursalCoe, std::int32_t& numeroCoe, std::string& coe) {
-    const auto informar = [&](const std::string& texto, int estilo, const char* titulo) {
-        InformarMensajeProceso(s, texto, estilo, titulo);
+    const auto informar = [&](const std::string& texto, int estilo, const char* titulo,
+                              const std::string& detalle = {}) {
+        InformarMensajeProceso(s, texto, estilo, titulo, detalle);
     };
     try {
         const std::string pto = os::Trim(cabecera.ptoEmision);
@@ -439,7 +441,7 @@ bool AutorizarCertificadoAFIP(data::Session& s, const COEPendiente& documento, c
                                  " y no se puede saber si AFIP lo autorizó: " + porque +
                                  "\rNO se solicitó otra vez la ejecución del Web Service cgAutorizar, para "
                                  "que AFIP no otorgue dos COE al mismo certificado. Intente nuevamente.",
-                             ui::msg::Critical, kErroresAfip);
+                             ui::msg::Critical, kErroresAfip, b.DetalleErrorCG());
                     return false;
                 case PedidoAnterior::Autorizado:
                     bloqueo.Liberar();
@@ -457,7 +459,7 @@ bool AutorizarCertificadoAFIP(data::Session& s, const COEPendiente& documento, c
         if (!a.ErroresCG().empty()) {
             informar(
                 "Error al OBTENER último número de orden autorizado " + a.TextoError() + a.MensajeErrorCG(),
-                ui::msg::Exclamation, kAtencion);
+                ui::msg::Exclamation, kAtencion, a.DetalleErrorCG());
             return false;
         }
         nroOrden += 1;
@@ -499,7 +501,7 @@ bool AutorizarCertificadoAFIP(data::Session& s, const COEPendiente& documento, c
         const auto sinExito = [&] {
             const std::string motivo(os::Trim(a.MensajeErrorCG()));
             informar(motivo.empty() ? std::string(kSinExito) : std::string(kSinExito) + "\r" + motivo,
-                     ui::msg::Exclamation, kAtencion);
+                     ui::msg::Exclamation, kAtencion, a.DetalleErrorCG());
             return false;
         };
         if (!respondio && !a.RespuestaPerdidaCG()) return sinExito();
@@ -516,9 +518,10 @@ bool AutorizarCertificadoAFIP(data::Session& s, const COEPendiente& documento, c
         const bool conCoe = sucursalCoe != 0 || numeroCoe != 0;
         // An answer that did not arrive or was refused ends as not run unless AFIP is found holding the
         // certificate.
-        const auto fallar = [&](const std::string& texto, int estilo, const char* titulo) {
+        const auto fallar = [&](const std::string& texto, int estilo, const char* titulo,
+                                const std::string& detalle = {}) {
             if (!respondio) return sinExito();
-            informar(texto, estilo, titulo);
+            informar(texto, estilo, titulo, detalle);
             return false;
         };
 
@@ -526,7 +529,7 @@ bool AutorizarCertificadoAFIP(data::Session& s, const COEPendiente& documento, c
         if (!b.ErroresCG().empty())
             return fallar("Error al VERIFICAR el último número de orden autorizado " + b.TextoError() + " " +
                               b.MensajeErrorCG(),
-                          ui::msg::Critical, kErroresAfip);
+                          ui::msg::Critical, kErroresAfip, b.DetalleErrorCG());
         if (ultimo < nroOrden)
             return fallar(
                 "No es posible salvar la situación ya que NO se grabó en AFIP. Se exedió el tiempo de "
@@ -546,7 +549,7 @@ bool AutorizarCertificadoAFIP(data::Session& s, const COEPendiente& documento, c
                 "intentó obtenerlo a partir del Web Service cgConsultaXNroOrden pero arrojó los siguientes "
                 "errores: \r" +
                     problema,
-                ui::msg::Critical, kErroresAfip);
+                ui::msg::Critical, kErroresAfip, b.DetalleErrorCG());
         const std::string coeConsultado = b.CampoRespuestaCG("autorizacion.coe");
         if (CompararCertificado(b, cabecera, primaria, preexistente, retiro) != Coincidencia::Igual ||
             (conCoe && normalizado(coeConsultado) != normalizado(coe)))
@@ -567,7 +570,7 @@ bool AutorizarCertificadoAFIP(data::Session& s, const COEPendiente& documento, c
             "pero igualmente no devolvió COE.",
             ui::msg::Critical, kAtencion);
     } catch (const std::exception& e) {
-        informar(std::string("Error: (0) - ") + e.what(), ui::msg::Critical, kAtencion);
+        informar(std::string("Error: (0) - ") + e.what(), ui::msg::Critical, kAtencion, net::detailOf(e));
         return false;
     }
 }
@@ -583,7 +586,7 @@ bool SolicitarAnulacionCertificadoAFIP(data::Session& s, const std::string& coe)
                       lineasError(a.ErroresCG()) +
                       "\rpor lo que NO SE PUDO ELIMINAR el comprobante de AFIP con COE: " + coe +
                       "\rAvise a su responsable para que lo elimine manualmente.",
-                  ui::msg::Critical, "Error AFIP - (Estado = " + estado + ")");
+                  ui::msg::Critical, "Error AFIP - (Estado = " + estado + ")", a.DetalleErrorCG());
     return false;
 }
 
@@ -600,7 +603,7 @@ bool InformarCalidadCertificadoAFIP(data::Session& s, const PrimariaWSCG& primar
     if (errores.empty()) return true;
     s.host.msgBox(
         "Ejecución Web Service cgInformarCalidad exitosa paro con los siguientes errores:\r" + errores,
-        ui::msg::Critical, "Error AFIP:");
+        ui::msg::Critical, "Error AFIP:", a.DetalleErrorCG());
     return false;
 }
 

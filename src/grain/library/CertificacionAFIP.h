@@ -124,9 +124,10 @@ bool CargarCertificadosDeposito(business::ComponenteWSAFIP& afip,
 // "P" when the account has own farms, otherwise "T".
 std::string ObtenerTitularGrano(data::Session& s, std::int16_t uen, std::int32_t cuenta);
 
-// A box with the text, style and title; while GLO_ProcesoDesatendido a process-report line instead.
-void InformarMensajeProceso(data::Session& s, const std::string& texto, int estilo,
-                            const std::string& titulo);
+// A box with the text, style and title, and the library's words of an exchange that did not reach AFIP
+// as its detail; while GLO_ProcesoDesatendido a process-report line instead (the detail after the text).
+void InformarMensajeProceso(data::Session& s, const std::string& texto, int estilo, const std::string& titulo,
+                            const std::string& detalle = {});
 
 // A COE's branch part (its first 4 characters) and number part (characters 5 to 12), 0 when not
 // numeric; and the COE built back from them.

@@ -185,7 +185,7 @@ bool fallar(std::string* error, const std::string& texto) {
 }  // namespace
 
 bool DescargarPdfComprobanteAFIP(data::Session& s, const std::string& nombre, const std::string& tipo,
-                                 const std::string& servicio, std::string* error) {
+                                 const std::string& servicio, std::string* error, std::string* detalle) {
     using Consulta = business::ComponenteWSAFIP::ConsultaPdf;
     if (!nombreSimple(nombre))
         return fallar(error, "El nombre del archivo del comprobante no es válido: " + nombre);
@@ -213,6 +213,7 @@ bool DescargarPdfComprobanteAFIP(data::Session& s, const std::string& nombre, co
                                    servicioAfip == "LPG" ? Consulta::Ajuste : Consulta::Liquidacion, coe);
         return ok || fallar(error, afip.TextoErrorPDF());
     } catch (const net::WsfeError& e) {
+        if (detalle) *detalle = e.detail();
         return fallar(error, e.what());
     }
 }

@@ -45,9 +45,12 @@ bool CancelarTransaccionesSenasa(data::Session& s);
 // branch, "-" and number (13 characters); `tipo` "AJU" adjustment, "LIQ" settlement, "CG"
 // certification; `servicio` "LPG", "LSG" or "CG". True only when the file was written; otherwise
 // False with the reason in `error` (AFIP's error text, a name that is not a plain file name, no
-// access). A settlement COE AFIP answers 1861 for is asked again as an adjustment ("LPG").
+// access), and in `detalle` the library's own words of an answer that did not arrive (libcurl's,
+// OpenSSL's), for the box's detail. A settlement COE AFIP answers 1861 for is asked again as an
+// adjustment ("LPG").
 bool DescargarPdfComprobanteAFIP(data::Session& s, const std::string& nombre, const std::string& tipo,
-                                 const std::string& servicio, std::string* error = nullptr);
+                                 const std::string& servicio, std::string* error = nullptr,
+                                 std::string* detalle = nullptr);
 
 // The COE of a PDF name: its last 13 characters without "-".
 std::string CoeDeNombre(const std::string& nombre);

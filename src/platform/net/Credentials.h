@@ -1,6 +1,7 @@
 #pragma once
 // The company certificate and private key that sign the AFIP login requests.
 
+#include "platform/net/Error.h"
 #include "platform/net/IsoTime.h"
 
 #include <filesystem>
@@ -14,14 +15,9 @@ namespace net {
 // A certificate or key that could not be read, or a signature that could not be made. The text
 // names the file and the reason in the program's words; the library's or the system's own (OpenSSL's
 // reasons, English) are the detail, for a box's details. Neither holds a password or key material.
-class CredentialsError : public std::runtime_error {
+class CredentialsError : public Error {
   public:
-    explicit CredentialsError(const std::string& message, std::string detail = {})
-        : std::runtime_error(message), detail_(std::move(detail)) {}
-    const std::string& detail() const { return detail_; }
-
-  private:
-    std::string detail_;
+    using Error::Error;
 };
 
 // The company certificate with its private key (and any intermediate certificates), as read once

@@ -13,6 +13,18 @@ void ensureCurlInitialised() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
+
+bool connectionCut(int curlCode) {
+    switch (curlCode) {
+        case CURLE_GOT_NOTHING:
+        case CURLE_RECV_ERROR:
+        case CURLE_SEND_ERROR:
+        case CURLE_PARTIAL_FILE:
+            return true;
+        default:
+            return false;
+    }
+}
 }  // namespace detail
 
 namespace {
@@ -151,29 +163,36 @@ HttpResponse HttpSession::postSoap(const std::string& url, const std::string& so
 
     CURLcode rc = curl_easy_perform(c);
     if (rc != CURLE_OK) {
-        std::string detail = errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc);
+        // libcurl's words (with OpenSSL's reason for a certificate) are the detail; the text says in the
+        // program's words what failed with which server.
+        std::string words = errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc);
         const TransportFailure failure =
             collector.tooLarge || rc == CURLE_FILESIZE_EXCEEDED ? TransportFailure::TooLarge : classify(rc);
+        const std::string host = hostOf(url);
         std::string text;
         switch (failure) {
             case TransportFailure::Unreachable:
-                text = "No se pudo conectar con el servidor " + hostOf(url) + " (" + detail + ")";
+                text = "No se pudo conectar con el servidor " + host;
                 break;
             case TransportFailure::Timeout:
-                text = "El servidor " + hostOf(url) + " no respondió a tiempo (" + detail + ")";
+                text = "El servidor " + host + " no respondió a tiempo";
                 break;
             case TransportFailure::Tls:
-                text = "Falló la conexión segura con " + hostOf(url) + " (" + detail + ")";
+                text = "Falló la conexión segura con " + host;
+                if (rc == CURLE_PEER_FAILED_VERIFICATION)
+                    text += ": el certificado del servidor no pudo verificarse";
                 break;
             case TransportFailure::TooLarge:
-                text = "La respuesta de " + hostOf(url) + " supera los " + sizeText(options.maxAnswerBytes) +
+                text = "La respuesta de " + host + " supera los " + sizeText(options.maxAnswerBytes) +
                        " que admite una respuesta: se dejó de recibirla sin leerla";
+                words.clear();  // the program's own bound: nothing the library adds
                 break;
             case TransportFailure::Other:
-                text = "Falló la comunicación con " + hostOf(url) + " (" + detail + ")";
+                text = "Falló la comunicación con " + host;
+                if (detail::connectionCut(rc)) text += ": la conexión se cortó antes de la respuesta";
                 break;
         }
-        throw TransportError(failure, text);
+        throw TransportError(failure, text, words);
     }
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
     char* type = nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 // One HTTPS/HTTP exchange (libcurl) with its TLS and time-out settings.
 
+#include "platform/net/Error.h"
+
 #include <chrono>
 #include <cstddef>
 #include <stdexcept>
@@ -39,10 +41,13 @@ HttpOptions withAfipTls(HttpOptions options, const std::string& url);
 // TooLarge: an answer came whose body is larger than maxAnswerBytes; it was not read.
 enum class TransportFailure { Unreachable, Timeout, Tls, TooLarge, Other };
 
-class TransportError : public std::runtime_error {
+// The text names the server and what failed in the program's words (a server certificate that fails
+// its check, a connection cut before the answer); libcurl's words (OpenSSL's reason for a certificate)
+// are the detail.
+class TransportError : public Error {
   public:
-    TransportError(TransportFailure failure, const std::string& message)
-        : std::runtime_error(message), failure_(failure) {}
+    TransportError(TransportFailure failure, const std::string& message, std::string detail = {})
+        : Error(message, std::move(detail)), failure_(failure) {}
     TransportFailure failure() const { return failure_; }
 
   private:
@@ -83,6 +88,8 @@ HttpResponse postSoap(const std::string& url, const std::string& soapAction, con
 namespace detail {
 // libcurl's global initialisation, done once per process before the first handle.
 void ensureCurlInitialised();
+// A libcurl result of a connection the other end closed or reset before the exchange ended.
+bool connectionCut(int curlCode);
 }  // namespace detail
 
 }  // namespace net

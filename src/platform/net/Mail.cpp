@@ -364,33 +364,43 @@ void SmtpClient::send(const MailMessage& message) const {
     if (rc == CURLE_OK) return;
     long reply = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reply);
-    std::string detail = errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc);
+    // libcurl's words (with OpenSSL's reason for a certificate, the server's reply) are the detail; the
+    // text says in the program's words what failed with which server.
+    const std::string words = errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc);
     switch (rc) {
         case CURLE_COULDNT_CONNECT:
         case CURLE_COULDNT_RESOLVE_HOST:
         case CURLE_COULDNT_RESOLVE_PROXY:
-            throw MailError(MailFailure::Unreachable,
-                            "No hay conexión con el servidor de correo " + server + " (" + detail + ")");
+            throw MailError(MailFailure::Unreachable, "No hay conexión con el servidor de correo " + server,
+                            words);
         case CURLE_OPERATION_TIMEDOUT:
             throw MailError(MailFailure::Timeout,
-                            "El servidor de correo " + server + " no respondió a tiempo");
+                            "El servidor de correo " + server + " no respondió a tiempo", words);
         case CURLE_LOGIN_DENIED:
-            throw MailError(MailFailure::Login, "Dirección de correo o contraseña incorrecto");
+            throw MailError(MailFailure::Login, "Dirección de correo o contraseña incorrecto", words);
         case CURLE_USE_SSL_FAILED:
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CACERT_BADFILE:
         case CURLE_SSL_CIPHER:
         case CURLE_SSL_CERTPROBLEM:
-            throw MailError(MailFailure::Tls, "Falló la conexión segura con el servidor de correo " + server +
-                                                  " (" + detail + ")");
+            throw MailError(MailFailure::Tls,
+                            "Falló la conexión segura con el servidor de correo " + server +
+                                (rc == CURLE_PEER_FAILED_VERIFICATION
+                                     ? ": el certificado del servidor no pudo verificarse"
+                                     : ""),
+                            words);
         default:
             break;
     }
     if (reply >= 400)
-        throw MailError(MailFailure::Refused, "El servidor de correo rechazó el mensaje (" +
-                                                  std::to_string(reply) + "): " + detail);
-    throw MailError(MailFailure::Other, "No se pudo enviar el correo por " + server + " (" + detail + ")");
+        throw MailError(MailFailure::Refused,
+                        "El servidor de correo rechazó el mensaje (" + std::to_string(reply) + ")", words);
+    throw MailError(
+        MailFailure::Other,
+        "No se pudo enviar el correo por " + server +
+            (detail::connectionCut(rc) ? ": la conexión se cortó antes de terminar el envío" : ""),
+        words);
 }
 
 }  // namespace net

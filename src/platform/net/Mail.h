@@ -1,6 +1,7 @@
 #pragma once
 // A mail message with its addresses and attachments, and its sending over SMTP.
 
+#include "platform/net/Error.h"
 #include "platform/net/IsoTime.h"
 
 #include <chrono>
@@ -44,10 +45,12 @@ enum class MailFailure {
     Other,
 };
 
-class MailError : public std::runtime_error {
+// The text is the program's words, naming the server; libcurl's words (OpenSSL's reason for a
+// certificate, the server's reply) are the detail.
+class MailError : public Error {
   public:
-    MailError(MailFailure failure, const std::string& message)
-        : std::runtime_error(message), failure_(failure) {}
+    MailError(MailFailure failure, const std::string& message, std::string detail = {})
+        : Error(message, std::move(detail)), failure_(failure) {}
     MailFailure failure() const { return failure_; }
 
   private:

@@ -25,7 +25,7 @@ TicketResult obtainTicket(TicketStore& store, Authenticator& authenticator, cons
             WsaaFailure::AlreadyAuthenticated,
             std::string(e.what()) +
                 ". El ticket vigente no está guardado en la empresa; podrá pedirse uno nuevo cuando venza.",
-            e.faultCode());
+            e.faultCode(), e.detail());
     }
     try {
         store.save(service, result.ticket.serialize());

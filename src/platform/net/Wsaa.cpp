@@ -149,7 +149,7 @@ AccessTicket WsaaClient::login(const std::string& service) {
     try {
         cms = base64Encode(credentials_.signCms(tra.toXml()));
     } catch (const CredentialsError& e) {
-        throw WsaaError(WsaaFailure::Credentials, e.what());
+        throw WsaaError(WsaaFailure::Credentials, e.what(), {}, e.detail());
     }
     lastRequest_ = loginCmsEnvelope(cms);
     lastAnswer_.clear();
@@ -174,7 +174,7 @@ AccessTicket WsaaClient::login(const std::string& service) {
             case TransportFailure::Other:
                 break;
         }
-        throw WsaaError(kind, e.what());
+        throw WsaaError(kind, e.what(), {}, e.detail());
     }
     lastAnswer_ = response.body;
     return parseLoginCmsAnswer(response, service, clock_());

@@ -43,10 +43,12 @@ enum class WsaaFailure {
     MalformedAnswer,       // an answer that is not a login ticket
 };
 
-class WsaaError : public std::runtime_error {
+// The text is the program's words; the detail the library's (a transport's or a certificate's).
+class WsaaError : public Error {
   public:
-    WsaaError(WsaaFailure failure, const std::string& message, std::string faultCode = {})
-        : std::runtime_error(message), failure_(failure), faultCode_(std::move(faultCode)) {}
+    WsaaError(WsaaFailure failure, const std::string& message, std::string faultCode = {},
+              std::string detail = {})
+        : Error(message, std::move(detail)), failure_(failure), faultCode_(std::move(faultCode)) {}
     WsaaFailure failure() const { return failure_; }
     const std::string& faultCode() const { return faultCode_; }
 

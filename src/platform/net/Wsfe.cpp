@@ -506,7 +506,7 @@ WsfeError transportError(const TransportError& e) {
         case TransportFailure::Other:
             break;
     }
-    return WsfeError(kind, e.what());
+    return WsfeError(kind, e.what(), e.detail());
 }
 
 LastAuthorisedAnswer parseLastAuthorised(const HttpResponse& response, int ptoVta, int cbteTipo) {

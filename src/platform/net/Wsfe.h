@@ -227,10 +227,11 @@ enum class WsfeFailure {
     MalformedAnswer,  // an answer that is not the operation's
 };
 
-class WsfeError : public std::runtime_error {
+// The text is the program's words; the detail the library's (a transport's).
+class WsfeError : public Error {
   public:
-    WsfeError(WsfeFailure failure, const std::string& message)
-        : std::runtime_error(message), failure_(failure) {}
+    WsfeError(WsfeFailure failure, const std::string& message, std::string detail = {})
+        : Error(message, std::move(detail)), failure_(failure) {}
     WsfeFailure failure() const { return failure_; }
 
   private:

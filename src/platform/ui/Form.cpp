@@ -701,24 +701,28 @@ bool Form::takesAccelerator(char letter) const {
 bool Form::runAccelerator(char letter) {
     std::vector<Control*> matches = acceleratorMatches(letter);
     if (matches.empty()) return false;
-    // A label's accelerator goes to the next control in tab order after it.
-    auto target = [this](Control* c) {
-        return c->kind() == Kind::Label ? nextInTabOrder(c, false, false) : c;
-    };
-    // One letter on several controls: each press goes on to the next of them.
+    // Searched as a Tab goes, from the control after the focus round to it: one letter that several
+    // captions share takes the focus to the next of them at each press.
+    const auto key = [](const Control* c) { return std::make_tuple(c->tabIndex(), c->order_); };
+    std::stable_sort(matches.begin(), matches.end(), [&](Control* a, Control* b) { return key(a) < key(b); });
     Control* c = matches.front();
-    for (size_t i = 0; i < matches.size(); ++i) {
-        if (active_ && target(matches[i]) == active_) {
-            c = matches[(i + 1) % matches.size()];
-            break;
+    if (active_) {
+        for (Control* m : matches) {
+            if (key(m) > key(active_)) {
+                c = m;
+                break;
+            }
         }
     }
+    // A label's accelerator goes to the next control in tab order after it.
     if (c->kind() == Kind::Label) {
-        if (Control* next = target(c)) moveFocus(next, true);
+        if (Control* next = nextInTabOrder(c, false, false)) moveFocus(next, true);
         return true;
     }
     if (!moveFocus(c, true) || active_ != c) return true;
-    c->handleClick();
+    // Only a letter no other caption has presses its control (a button's click, a check's or option's
+    // choice); a shared one only moves there, so that a press never runs what the user did not pick.
+    if (matches.size() == 1) c->handleClick();
     return true;
 }
 

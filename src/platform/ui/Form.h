@@ -19,8 +19,10 @@
 //      button, when there is one (before the key preview).
 //   2. Tab / Shift+Tab move the focus in tab order (a grid with processTab keeps Tab).
 //   3. KeyDown of the form (with key preview), then of the active control; a key set to 0 stops.
-//   4. Alt+letter accelerators (button captions, labels, checks, options); a letter that several
-//      captions share goes to each of them in turn.
+//   4. Alt+letter accelerators (button captions, labels, checks, options): a letter one caption has
+//      moves the focus there and presses it (a label's goes to the control after it); a letter that
+//      several captions share only moves the focus, to the next of them after the focus in tab order
+//      (round from the last), pressing none.
 //   5. The control's own handling (grid moves, combo selection...).
 //   6. For keys that type a character: KeyPress of the form (key preview), then of the control;
 //      then the character goes into the control. An Enter left by these handlers clicks the

@@ -1,5 +1,6 @@
 #include "vouchers/afip_control/MFRMGrillaControl_FE_AFIP.h"
 
+#include "platform/net/Error.h"
 #include "platform/os/Files.h"
 #include "platform/os/Text.h"
 #include "vouchers/afip_control/MFRMComprobanteAFIPFE.h"
@@ -447,7 +448,7 @@ bool MFRMGrillaControl_FE_AFIP::verificarRango(business::ComponenteWSAFIP& afip)
     for (TalonarioControlAFIP& t : Talonarios) {
         if (elegido && &t != elegido) continue;
         std::int32_t ultimo = 0;
-        std::string falla;
+        std::string falla, detalle;
         int codigo = 0;
         try {
             ultimo = afip.UltimoComprobanteAutorizado(t.Sucursal, static_cast<std::int16_t>(t.TipoAFIP));
@@ -461,12 +462,13 @@ bool MFRMGrillaControl_FE_AFIP::verificarRango(business::ComponenteWSAFIP& afip)
             }
         } catch (const std::exception& e) {
             falla = e.what();
+            detalle = net::detailOf(e);  // the library's words of an answer that did not arrive
         }
         if (!falla.empty()) {
             host().msgBox("Punto Venta: " + std::to_string(t.Sucursal) +
                               " Código: " + std::to_string(t.TipoAFIP) + "\r\n Error: " + " " +
                               std::to_string(codigo) + " " + os::Trim(falla),
-                          ui::msg::OKOnly, "");
+                          ui::msg::OKOnly, "", detalle);
             // Without AFIP's last number there is no range to look around.
             avanzarPaso(++paso);
             continue;

@@ -14,10 +14,7 @@ namespace vouchers {
 
 MFRMComprasAjustes::MFRMComprasAjustes(data::Session& s)
     : forms::Formulario(s.host, "MFRMComprasAjustes"), s_(s) {
-    // The first focus goes through it to the first field; it is never drawn. Its focus starts a new
-    // note, so no Tab reaches it: a Tab past "&Cancelar" goes round to the first field, the note as typed.
-    Auxiliar.setFocusStop(true);
-    Auxiliar.setTabStop(false);
+    prepararAuxiliar();
     setCaption("Novedades de Ajustes");
     setKeyPreview(true);
     onKeyPress = [this](int& key) { teclaNota(key); };

@@ -16,8 +16,7 @@ namespace vouchers {
 
 MFRMVentasAjustes::MFRMVentasAjustes(data::Session& s)
     : forms::Formulario(s.host, "MFRMVentasAjustes"), s_(s) {
-    // The first focus goes through it to the first field; it is never drawn.
-    Auxiliar.setFocusStop(true);
+    prepararAuxiliar();
     setCaption("Novedades de Ajustes");
     setKeyPreview(true);
     onKeyPress = [this](int& key) { teclaNota(key); };

@@ -484,6 +484,59 @@ TEST_F(Demo, AClickOutOfALineGridTakesTheKeysOrItsCheckSaysWhyNot) {
     });
 }
 
+// Alt+C on the sales invoice of 1-1001, its branch taken and no line yet, the keys in the lines: the
+// date's "&Cambiar" and "&Cancelar" share the letter, so the key only moves the focus to the next of them
+// after the lines, "&Cancelar", with no check of the lines on the way and nothing pressed; Enter there
+// cancels the invoice. Pressed again, it goes round to "&Cambiar", which it does not press either.
+TEST_F(Demo, AltCOnTheSalesInvoiceGoesToCancelarWithoutCheckingTheLines) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        treasury::IECargarParametros(s);
+        menu::MFRMMenuPrincipal m(s);
+        for (const bool otraVez : {false, true}) {
+            SCOPED_TRACE(otraVez ? "Alt+C twice" : "Alt+C, Enter");
+            bool vista = false;
+            host.onModal("MFRMVentasFacturacionRenglonPedido", [&](ui::Form& f) {
+                auto& v = dynamic_cast<vouchers::MFRMVentasFacturacionRenglonPedido&>(f);
+                vista = true;
+                ui::Grid& g = v.FSPRFacturaRenglon;
+                v.pressKey(ui::keys::Return);
+                v.typeText("1001");
+                v.pressKey(ui::keys::Return);
+                v.pressKey(ui::keys::Return);
+                v.typeText("1");  // the branch
+                for (int i = 0; i < 10 && v.activeControl() != &g; ++i) v.pressKey(ui::keys::Return);
+                ASSERT_EQ(v.activeControl(), &g);
+                ASSERT_EQ(g.maxRows(), 0);
+                const std::size_t cajas = host.messages().size();
+                const std::string fecha = v.FPDTFecha.text();
+                v.pressKey('C', ui::shiftmask::Alt);
+                EXPECT_EQ(v.activeControl(), &v.SCMDSalir);
+                EXPECT_EQ(host.messages().size(), cajas)
+                    << host.lastMessage()->text;  // no check, no question
+                ASSERT_TRUE(v.isVisible());
+                if (otraVez) {
+                    v.pressKey('C', ui::shiftmask::Alt);
+                    EXPECT_EQ(v.activeControl(), &v.SCMDCambiarFecha);
+                    EXPECT_EQ(host.messages().size(), cajas);
+                    EXPECT_TRUE(v.isVisible());
+                    EXPECT_EQ(v.FPDTFecha.text(), fecha);
+                    f.hide();
+                    return;
+                }
+                host.answer(ui::MsgResult::Yes);  // "descartar las modificaciones"
+                v.pressKey(ui::keys::Return);
+                EXPECT_FALSE(v.isVisible());
+            });
+            AgregarComprobante(host, m, false, "Factura de Venta");
+            EXPECT_TRUE(vista);
+            EXPECT_EQ(host.pendingAnswers(), 0u);
+        }
+    });
+}
+
 namespace {
 
 // One grain window of the README's list: its form names, and the menu item and window a user reaches

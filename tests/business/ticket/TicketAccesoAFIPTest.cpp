@@ -198,27 +198,52 @@ TEST_P(TicketAccesoTest, UnusableStoredTextLeadsToALoginAndIsReplaced) {
     EXPECT_EQ(wsaa.issued(), 4);
 }
 
+// A login that fails is shown and nothing is stored. One that does not reach AFIP is told in the program's
+// words whole, naming the server and what failed (a server certificate that fails its check, the
+// connection cut, no answer in time); libcurl's words, with OpenSSL's reason for the certificate, are the
+// box's detail.
 TEST_P(TicketAccesoTest, LoginFaultIsShownAndNothingIsStored) {
+    FakeWsaa seguro(TestPki::instance().ca().cert.get(), clock, TestPki::serverTls());
     struct Caso {
         FakeWsaa::Mode modo;
-        const char* texto;
-        bool entero;  // the whole text (else its beginning: the connection's own error follows)
+        std::string texto;             // the whole text
+        const char* detalle;           // words the detail holds; nullptr: it has none
+        FakeWsaa* servidor = nullptr;  // the tests' WSAA when none
     } casos[] = {
-        {FakeWsaa::Mode::Unavailable, "Fallo de Acceso: ", false},
-        {FakeWsaa::Mode::NotXml, "Fallo de Acceso: La respuesta de AFIP al inicio de sesión no es XML", true},
+        {FakeWsaa::Mode::Unavailable,
+         "Fallo de Acceso: El servicio de autenticación de AFIP respondió con el error HTTP 503", nullptr},
+        {FakeWsaa::Mode::NotXml, "Fallo de Acceso: La respuesta de AFIP al inicio de sesión no es XML",
+         nullptr},
         {FakeWsaa::Mode::TicketWithoutToken,
          "Fallo de Acceso: El ticket de acceso recibido de AFIP está incompleto (token, firma o vencimiento)",
-         true},
+         nullptr},
+        {FakeWsaa::Mode::Normal,
+         "Fallo de Acceso: Falló la conexión segura con 127.0.0.1: el certificado del servidor no pudo "
+         "verificarse",
+         "certificate", &seguro},
+        {FakeWsaa::Mode::Drop,
+         "Fallo de Acceso: Falló la comunicación con 127.0.0.1: la conexión se cortó antes de la respuesta",
+         "Empty reply"},
+        {FakeWsaa::Mode::Slow, "Fallo de Acceso: El servidor 127.0.0.1 no respondió a tiempo", "timed out"},
     };
     for (const auto& c : casos) {
-        wsaa.setMode(c.modo);
-        if (c.entero)
-            host.expectMessage(ui::MsgIcon::None, c.texto, ui::MsgResult::OK);
+        SCOPED_TRACE(c.texto);
+        FakeWsaa& servidor = c.servidor ? *c.servidor : wsaa;
+        servidor.setMode(c.modo);
+        business::ConfiguracionWSAFIP conf = configuracion();
+        conf.wsaa.endpoint = servidor.url();
+        conf.wsaa.http.timeout = 1s;
+        ComponenteWSAFIP componente(conf);
+        host.expectMessage(ui::MsgIcon::None, c.texto, ui::MsgResult::OK);
+        EXPECT_FALSE(ObtenerTicketAccesoAFIP(s, "F1", componente, 1));
+        const std::string& detalle = host.lastMessage()->detail;
+        if (c.detalle)
+            EXPECT_NE(detalle.find(c.detalle), std::string::npos) << detalle;
         else
-            host.expectMessage(c.texto, ui::MsgResult::OK);
-        EXPECT_FALSE(obtener("F1")) << c.texto;
-        EXPECT_TRUE(guardadoFE().empty()) << c.texto;
+            EXPECT_EQ(detalle, "");
+        EXPECT_TRUE(guardadoFE().empty());
     }
+    EXPECT_EQ(seguro.requests(), 0);  // refused before a request
     EXPECT_EQ(host.pendingAnswers(), 0u);
 }
 

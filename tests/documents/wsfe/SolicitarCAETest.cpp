@@ -621,14 +621,16 @@ TEST_P(SolicitarCAETest, AHostileCaeAnswerIsSettledByAfipsVoucher) {
 }
 
 // Without access to AFIP (no company certificate, AFIP out of reach) nothing is asked nor shown by
-// the request: the form then says it once, in plain words, with the component's text and the
-// certificate's file under the box's details.
+// the request: the form then says it once, in plain words, with the component's text (the program's
+// words whole), libcurl's words where the login did not reach AFIP, and the certificate's file under the
+// box's details.
 TEST_P(SolicitarCAETest, WithoutAccessNothingIsAskedAndTheFormSaysWhyOnce) {
     struct Caso {
         const char* nombre;
         std::function<void(business::ConfiguracionWSAFIP&)> preparar;
         std::string falla;
         const char* causa;
+        const char* libreria;  // libcurl's words in the details; nullptr: none
     };
     const std::string sinArchivo = "No se puede abrir el certificado AFIP " + certificado().string();
     const Caso casos[] = {
@@ -636,10 +638,11 @@ TEST_P(SolicitarCAETest, WithoutAccessNothingIsAskedAndTheFormSaysWhyOnce) {
          [](business::ConfiguracionWSAFIP& c) {
              c.wsaa.endpoint = "https://127.0.0.1:9/ws/services/LoginCms";
          },
-         "Fallo de Acceso: ", "no se pudo iniciar la sesión en AFIP"},
+         "Fallo de Acceso: No se pudo conectar con el servidor 127.0.0.1",
+         "no se pudo iniciar la sesión en AFIP", "port 9"},
         {"sin certificado",
          [this](business::ConfiguracionWSAFIP&) { std::filesystem::remove(certificado()); },
-         "Fallo al Iniciar: " + sinArchivo, "falta el certificado de la empresa"},
+         "Fallo al Iniciar: " + sinArchivo, "falta el certificado de la empresa", nullptr},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -649,7 +652,8 @@ TEST_P(SolicitarCAETest, WithoutAccessNothingIsAskedAndTheFormSaysWhyOnce) {
         const std::size_t antes = host.messages().size();
         EXPECT_FALSE(documents::SolicitarCAE(s, c, config));
         EXPECT_EQ(host.messages().size(), antes) << host.lastMessage()->text;
-        EXPECT_EQ(c.SinAcceso.rfind(k.falla, 0), 0u) << c.SinAcceso;
+        EXPECT_EQ(c.SinAcceso, k.falla);
+        EXPECT_EQ(c.DetalleSinAcceso.empty(), k.libreria == nullptr) << c.DetalleSinAcceso;
         EXPECT_EQ(s.GLO_TextoAuxiliar, c.SinAcceso);
         EXPECT_TRUE(wsfe.requests().empty());
 
@@ -662,6 +666,9 @@ TEST_P(SolicitarCAETest, WithoutAccessNothingIsAskedAndTheFormSaysWhyOnce) {
         const std::string& detalle = host.lastMessage()->detail;
         EXPECT_NE(detalle.find(c.SinAcceso), std::string::npos) << detalle;
         EXPECT_NE(detalle.find(certificado().string()), std::string::npos) << detalle;
+        if (k.libreria) {
+            EXPECT_NE(detalle.find(k.libreria), std::string::npos) << detalle;
+        }
     }
     // Any other refusal has shown AFIP's reason: the form's box is the short one.
     host.expectMessage(ui::MsgIcon::Critical, "No Se Pudo Obtener el CAE.-", ui::MsgResult::OK, "Atención");
@@ -974,12 +981,20 @@ TEST_P(SolicitarCAETest, AQueryWithoutItsVoucherLeavesTheRequestInDoubt) {
     EXPECT_EQ(host.pendingAnswers(), 0u);
 }
 
+// AFIP out of reach is told in the program's words whole (the connection cut); libcurl's are the box's
+// detail.
 TEST_P(SolicitarCAETest, AfipOutOfReachForARequestInDoubtStopsTheNextOne) {
     wsfe.setMode(FakeWsfe::Mode::AuthoriseAndDrop);
     wsfe.setDropQueries(true);
-    host.expectMessage("No Se Pudo Obetener El CAE. Error ", ui::MsgResult::OK, "Errores AFIP");
+    host.expectMessage(
+        ui::MsgIcon::Critical,
+        "No Se Pudo Obetener El CAE. Error Falló la comunicación con 127.0.0.1: la conexión se "
+        "cortó antes de la respuesta",
+        ui::MsgResult::OK, "Errores AFIP");
     documents::ComprobanteWSFE c = comprobante();
     EXPECT_FALSE(pedir(c));
+    EXPECT_NE(host.lastMessage()->detail.find("Empty reply"), std::string::npos)
+        << host.lastMessage()->detail;
     wsfe.setMode(FakeWsfe::Mode::Approve);
     host.expectMessage("No Se Pudo Obetener El CAE. Error ", ui::MsgResult::OK, "Errores AFIP");
     const int pedidos = pedidosCAE();

@@ -183,6 +183,7 @@ TEST_P(CertificacionAFIP, TheRecoveryTakesOnlyTheCertificateSent) {
         std::string coe;
         Names operaciones;
         std::map<std::string, std::string> coeDeRespuesta = {};  // by operation: its answer's COE text
+        const char* detalle = nullptr;  // words the last box's detail holds (libcurl's)
     } casos[] = {
         {"sin COE ni errores",
          {FakeWslpg::Kind::NoCoe},
@@ -250,12 +251,17 @@ TEST_P(CertificacionAFIP, TheRecoveryTakesOnlyTheCertificateSent) {
          true,
          "330100004567",
          {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"}},
+        // The lost answer told in the program's words, libcurl's the box's detail.
         {"respuesta perdida, AFIP no lo tiene",
          {FakeWslpg::Kind::Drop, {}, false},
-         {{"Ejecución Web Service cgAutorizar sin éxito\rIntente nuevamente", "Atención"}},
+         {{"Ejecución Web Service cgAutorizar sin éxito\rIntente nuevamente\rFalló la comunicación con "
+           "127.0.0.1: la conexión se cortó antes de la respuesta",
+           "Atención"}},
          false,
          "",
-         {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden"}},
+         {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden"},
+         {},
+         "Empty reply"},
         {"falla del servicio",
          {FakeWslpg::Kind::Fault},
          {{"Ejecución Web Service cgAutorizar sin éxito\rIntente nuevamente", "Atención"}},
@@ -297,6 +303,10 @@ TEST_P(CertificacionAFIP, TheRecoveryTakesOnlyTheCertificateSent) {
         coe.clear();
         EXPECT_EQ(autorizar(), c.resultado);
         EXPECT_EQ(coe, c.coe);
+        if (c.detalle) {
+            EXPECT_NE(ana->host.lastMessage()->detail.find(c.detalle), std::string::npos)
+                << ana->host.lastMessage()->detail;
+        }
         if (!c.resultado) {
             EXPECT_EQ(grain::ArmarCOE(sucursal, numero), "000000000000");
         }

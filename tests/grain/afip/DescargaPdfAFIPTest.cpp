@@ -87,6 +87,7 @@ TEST_P(DescargaPdf, AfipsRefusalsAndALostAnswerLeaveNoFileAndFalse) {
         const char* caso;
         std::vector<FakeWslpg::Answer> respuestas;
         const char* texto;
+        const char* detalle = "";  // words the detail holds (libcurl's of a lost answer)
     } casos[] = {
         {"sin PDF",
          {{FakeWslpg::Kind::Errors, {{"1021", "No se pudo generar el PDF"}}}},
@@ -101,15 +102,22 @@ TEST_P(DescargaPdf, AfipsRefusalsAndALostAnswerLeaveNoFileAndFalse) {
           {FakeWslpg::Kind::Errors, {{"1021", "No se pudo generar el PDF"}}}},
          "1021"},
         // Last: an HTTP client may send the request again after a dropped kept-alive connection.
-        {"respuesta perdida", {{FakeWslpg::Kind::Drop}, {FakeWslpg::Kind::Drop}}, ""},
+        // The program's words, whole; libcurl's the detail.
+        {"respuesta perdida",
+         {{FakeWslpg::Kind::Drop}, {FakeWslpg::Kind::Drop}},
+         "Falló la comunicación con 127.0.0.1: la conexión se cortó antes de la respuesta",
+         "Empty reply"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
         prueba::writeFile(pdf("LQ_3301-00012345"), "%PDF de antes");
         for (const auto& r : c.respuestas) afip->wslpg.queue(r);
-        std::string error;
-        EXPECT_FALSE(grain::DescargarPdfComprobanteAFIP(s(), "LQ_3301-00012345", "LIQ", "LPG", &error));
+        std::string error, detalle;
+        EXPECT_FALSE(
+            grain::DescargarPdfComprobanteAFIP(s(), "LQ_3301-00012345", "LIQ", "LPG", &error, &detalle));
         EXPECT_NE(error.find(c.texto), std::string::npos) << error;
+        EXPECT_NE(detalle.find(c.detalle), std::string::npos) << detalle;
+        EXPECT_EQ(detalle.empty(), *c.detalle == 0) << detalle;
         EXPECT_FALSE(error.empty());
         EXPECT_FALSE(fs::exists(pdf("LQ_3301-00012345")));  // the earlier copy is not passed off as this one
     }

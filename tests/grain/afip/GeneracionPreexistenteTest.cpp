@@ -367,8 +367,8 @@ TEST_P(GeneracionPreexistente, AC1116RTSaveKeptWaitingEndsInTheLockBoxsWordsAndK
     ana->host.expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red", MsgResult::Cancel,
                             prueba::kCajaBloqueo);
     ana->host.expectMessage(ui::MsgIcon::Exclamation,
-                            "Otra estación tiene tomado un registro que esta grabación necesita\r\nNo se "
-                            "grabó nada. Reintente cuando la otra estación termine.",
+                            "Otra estación u otro programa tiene tomado un registro que esta grabación "
+                            "necesita\r\nNo se grabó nada. Reintente cuando termine.",
                             MsgResult::OK, prueba::kCajaBloqueo);
     EXPECT_FALSE(grain::certificate_settlement::GenerarCertificadoPreexistente(s(), 20000));
     EXPECT_EQ(ana->host.pendingAnswers(), 0u);

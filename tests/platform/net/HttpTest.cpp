@@ -1,5 +1,6 @@
 #include "platform/net/Http.h"
 #include "support/LoopbackServer.h"
+#include "support/TestPki.h"
 
 #include <algorithm>
 #include <atomic>
@@ -129,40 +130,64 @@ TEST(HttpSession, AnAnswerPastTheSizeBoundIsRefused) {
     }
 }
 
-// A call that fails names the server as the user wrote it (not the user name before an @, with an
-// IPv6 address kept in its brackets) and keeps libcurl's own detail (the port it tried). Only HTTP and
-// HTTPS are spoken: a settings file naming another scheme never reads a local file or a share.
-TEST(HttpSession, AFailedCallNamesTheServer) {
+// A call that fails is told in the program's words, whole: the server as the user wrote it (not the
+// user name before an @, an IPv6 address kept in its brackets) and what failed, a server certificate
+// that fails its check and a connection cut before the answer named as such; libcurl's own words (the
+// port it tried, OpenSSL's reason for the certificate) are the error's detail, never the text's end. Only
+// HTTP and HTTPS are spoken: a settings file naming another scheme never reads a local file or a share.
+TEST(HttpSession, AFailedCallIsToldInTheProgramsWordsWithLibcurlsAsItsDetail) {
     testnet::RefusingPort refusing;
     const std::string port = std::to_string(refusing.port());
     const auto local = std::filesystem::temp_directory_path() / ("orv-http-" + port + ".xml");
     std::ofstream(local) << "<r/>";
+    // Reads the request, then answers nothing for longer than the client waits.
+    testnet::LoopbackServer silent([](testnet::Connection& c) {
+        while (auto line = c.readLine())
+            if (line->empty()) break;
+        c.pause(3s);
+    });
+    // Reads the request and closes the connection without an answer.
+    testnet::LoopbackServer cutting([](testnet::Connection& c) {
+        while (auto line = c.readLine())
+            if (line->empty()) break;
+    });
+    // HTTPS with a certificate of the tests' own authority, which the system store does not trust.
+    testnet::LoopbackServer untrusted(
+        [](testnet::Connection& c) { c.startTls(testnet::TestPki::serverTls()); });
     struct Caso {
         std::string url;
         net::TransportFailure failure;
-        std::string starts, holds;
+        std::string text, detail;  // the whole text; words the detail holds
     } casos[] = {
         {"http://127.0.0.1:" + port + "/ws", net::TransportFailure::Unreachable,
-         "No se pudo conectar con el servidor 127.0.0.1 (", port},
+         "No se pudo conectar con el servidor 127.0.0.1", "port " + port},
         {"http://agente@127.0.0.1:" + port + "/ws", net::TransportFailure::Unreachable,
-         "No se pudo conectar con el servidor 127.0.0.1 (", port},
+         "No se pudo conectar con el servidor 127.0.0.1", "port " + port},
         {"http://[::1]:" + port + "/ws", net::TransportFailure::Unreachable,
-         "No se pudo conectar con el servidor [::1] (", port},
-        {"file://" + local.string(), net::TransportFailure::Other, "Falló la comunicación con  (", ""},
+         "No se pudo conectar con el servidor [::1]", "port " + port},
+        {"file://" + local.string(), net::TransportFailure::Other, "Falló la comunicación con ", "file"},
         {"ftp://127.0.0.1:" + port + "/x", net::TransportFailure::Other,
-         "Falló la comunicación con 127.0.0.1 (", ""},
+         "Falló la comunicación con 127.0.0.1", "ftp"},
+        {silent.url("http", "/ws"), net::TransportFailure::Timeout,
+         "El servidor 127.0.0.1 no respondió a tiempo", "timed out"},
+        {cutting.url("http", "/ws"), net::TransportFailure::Other,
+         "Falló la comunicación con 127.0.0.1: la conexión se cortó antes de la respuesta", "Empty reply"},
+        {untrusted.url("https", "/ws"), net::TransportFailure::Tls,
+         "Falló la conexión segura con 127.0.0.1: el certificado del servidor no pudo verificarse",
+         "certificate"},
     };
     net::HttpOptions options;
-    options.timeout = 5s;
+    options.timeout = 1s;
     for (const Caso& k : casos) {
+        SCOPED_TRACE(k.url);
         try {
             const auto response = net::postSoap(k.url, "", "<x/>", options);
-            ADD_FAILURE() << k.url << " answered " << response.status << ": " << response.body;
+            ADD_FAILURE() << "answered " << response.status << ": " << response.body;
         } catch (const net::TransportError& e) {
-            const std::string text = e.what();
-            EXPECT_EQ(e.failure(), k.failure) << k.url << ": " << text;
-            EXPECT_EQ(text.rfind(k.starts, 0), 0u) << k.url << ": " << text;
-            EXPECT_NE(text.find(k.holds, k.starts.size()), std::string::npos) << k.url << ": " << text;
+            EXPECT_EQ(e.failure(), k.failure) << e.what();
+            EXPECT_EQ(std::string(e.what()), k.text);
+            EXPECT_NE(e.detail().find(k.detail), std::string::npos) << e.detail();
+            EXPECT_EQ(net::detailOf(e), e.detail());
         }
     }
     std::filesystem::remove(local);

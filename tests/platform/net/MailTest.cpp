@@ -52,11 +52,12 @@ net::MailMessage voucherMail(const std::filesystem::path& attachment) {
 }
 
 MailFailure failureOf(const net::SmtpSettings& settings, const net::MailMessage& m,
-                      std::string* text = nullptr) {
+                      std::string* text = nullptr, std::string* detail = nullptr) {
     try {
         net::SmtpClient(settings).send(m);
     } catch (const net::MailError& e) {
         if (text) *text = e.what();
+        if (detail) *detail = e.detail();
         return e.failure();
     }
     ADD_FAILURE() << "mail was sent";
@@ -153,24 +154,51 @@ TEST(SmtpClient, FailuresAreClassifiedWithClearTexts) {
     writeFile(dir / "a.pdf", "x");
     auto message = voucherMail(dir / "a.pdf");
 
+    // A server out of reach, one that does not answer, one that cuts the connection: the program's words
+    // whole, naming the server; libcurl's the detail.
     testnet::RefusingPort refusing;
-    std::string text;
-    EXPECT_EQ(failureOf(plain(refusing.port()), message, &text), MailFailure::Unreachable);
-    EXPECT_NE(text.find("No hay conexión con el servidor de correo 127.0.0.1:"), std::string::npos) << text;
-
     SmtpSink::Options slowOptions;
     slowOptions.greetingDelay = 5s;
     SmtpSink slow(slowOptions);
-    auto settings = plain(slow.port());
-    settings.timeout = 300ms;
-    auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(failureOf(settings, message, &text), MailFailure::Timeout);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    SmtpSink::Options cutOptions;
+    cutOptions.cutAt = "MAIL";
+    SmtpSink cutting(cutOptions);
+    const auto server = [](uint16_t port) { return "127.0.0.1:" + std::to_string(port); };
+    const struct {
+        uint16_t port;
+        MailFailure failure;
+        std::string text, detail;  // the whole text; words the detail holds
+    } transport[] = {
+        {refusing.port(), MailFailure::Unreachable,
+         "No hay conexión con el servidor de correo " + server(refusing.port()),
+         "port " + std::to_string(refusing.port())},
+        {slow.port(), MailFailure::Timeout,
+         "El servidor de correo " + server(slow.port()) + " no respondió a tiempo", "timed out"},
+        {cutting.port(), MailFailure::Other,
+         "No se pudo enviar el correo por " + server(cutting.port()) +
+             ": la conexión se cortó antes de terminar el envío",
+         ""},
+    };
+    std::string text, detail;
+    for (const auto& t : transport) {
+        SCOPED_TRACE(t.text);
+        auto settings = plain(t.port);
+        settings.timeout = 300ms;
+        auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(failureOf(settings, message, &text, &detail), t.failure);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+        EXPECT_EQ(text, t.text);
+        EXPECT_FALSE(detail.empty());
+        EXPECT_NE(detail.find(t.detail), std::string::npos) << detail;
+    }
 
     SmtpSink::Options refusingOptions;
     refusingOptions.refusedRecipients = {"cliente@example.test", "copia@empresa.test", "oculta@empresa.test"};
     SmtpSink refuses(refusingOptions);
-    EXPECT_EQ(failureOf(plain(refuses.port()), message, &text), MailFailure::Refused);
+    EXPECT_EQ(failureOf(plain(refuses.port()), message, &text, &detail), MailFailure::Refused);
+    EXPECT_EQ(text.rfind("El servidor de correo rechazó el mensaje (", 0), 0u) << text;
+    EXPECT_TRUE(text.ends_with(")")) << text;  // the server's reply is the detail
+    EXPECT_FALSE(detail.empty());
     EXPECT_TRUE(refuses.mails().empty());
 
     SmtpSink sink;

@@ -49,7 +49,10 @@ TEST_F(NetTlsTest, WsaaOverHttpsVerifiesTheServerUnlessToldOtherwise) {
         ADD_FAILURE() << "an unknown server certificate was accepted";
     } catch (const net::WsaaError& e) {
         EXPECT_EQ(e.failure(), net::WsaaFailure::Tls) << e.what();
-        EXPECT_NE(std::string(e.what()).find("Falló la conexión segura con 127.0.0.1"), std::string::npos);
+        // The program's words whole; libcurl's and OpenSSL's reason the detail.
+        EXPECT_EQ(std::string(e.what()),
+                  "Falló la conexión segura con 127.0.0.1: el certificado del servidor no pudo verificarse");
+        EXPECT_NE(e.detail().find("certificate"), std::string::npos) << e.detail();
     }
     EXPECT_EQ(wsaa.requests(), 0);
 
@@ -101,6 +104,10 @@ TEST_F(NetTlsTest, SmtpStartTlsAndImplicitTls) {
         ADD_FAILURE() << "an unknown server certificate was accepted";
     } catch (const net::MailError& e) {
         EXPECT_EQ(e.failure(), net::MailFailure::Tls) << e.what();
+        EXPECT_EQ(std::string(e.what()), "Falló la conexión segura con el servidor de correo 127.0.0.1:" +
+                                             std::to_string(startTls.port()) +
+                                             ": el certificado del servidor no pudo verificarse");
+        EXPECT_NE(e.detail().find("certificate"), std::string::npos) << e.detail();
     }
     EXPECT_EQ(startTls.mails().size(), 1u);
 

@@ -323,9 +323,10 @@ TEST_F(WsaaTest, UnreachableServerAndTimeOutAreDistinguished) {
         ADD_FAILURE() << "login succeeded";
     } catch (const net::WsaaError& e) {
         EXPECT_EQ(e.failure(), WsaaFailure::Unreachable);
-        EXPECT_NE(std::string(e.what()).find("No se pudo conectar con el servidor 127.0.0.1"),
-                  std::string::npos)
-            << e.what();
+        // The program's words whole; libcurl's (the port it tried) the detail.
+        EXPECT_EQ(std::string(e.what()), "No se pudo conectar con el servidor 127.0.0.1");
+        EXPECT_NE(e.detail().find("port " + std::to_string(refusing.port())), std::string::npos)
+            << e.detail();
     }
 
     wsaa.setMode(FakeWsaa::Mode::Slow);
@@ -338,7 +339,8 @@ TEST_F(WsaaTest, UnreachableServerAndTimeOutAreDistinguished) {
         ADD_FAILURE() << "login succeeded";
     } catch (const net::WsaaError& e) {
         EXPECT_EQ(e.failure(), WsaaFailure::Timeout);
-        EXPECT_NE(std::string(e.what()).find("no respondió a tiempo"), std::string::npos) << e.what();
+        EXPECT_EQ(std::string(e.what()), "El servidor 127.0.0.1 no respondió a tiempo");
+        EXPECT_NE(e.detail().find("timed out"), std::string::npos) << e.detail();
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
 }

@@ -199,6 +199,10 @@ TEST_F(WsfeTest, AnswersThatDoNotArriveOrCannotBeReadAreRaised) {
         ADD_FAILURE() << "a lost answer passed";
     } catch (const net::WsfeError& e) {
         EXPECT_EQ(e.failure(), net::WsfeFailure::Transport) << e.what();
+        // The program's words whole; libcurl's the detail.
+        EXPECT_EQ(std::string(e.what()),
+                  "Falló la comunicación con 127.0.0.1: la conexión se cortó antes de la respuesta");
+        EXPECT_NE(e.detail().find("Empty reply"), std::string::npos) << e.detail();
     }
     EXPECT_EQ(wsfe.last(3, 1), 1);  // AFIP authorised it all the same
 
@@ -209,6 +213,8 @@ TEST_F(WsfeTest, AnswersThatDoNotArriveOrCannotBeReadAreRaised) {
         ADD_FAILURE() << "a late answer passed";
     } catch (const net::WsfeError& e) {
         EXPECT_EQ(e.failure(), net::WsfeFailure::Timeout) << e.what();
+        EXPECT_EQ(std::string(e.what()), "El servidor 127.0.0.1 no respondió a tiempo");
+        EXPECT_NE(e.detail().find("timed out"), std::string::npos) << e.detail();
     }
 
     struct Caso {

@@ -97,7 +97,15 @@ TEST_F(WslpgTest, ErrorsFaultsAndALostAnswer) {
 
     wslpg.queue({FakeWslpg::Kind::Drop});
     wslpg.queue({FakeWslpg::Kind::Drop});  // the copy a client resends after a dropped kept-alive connection
-    EXPECT_THROW(client.pdfByCoe(kAuth, net::wslpg::PdfQuery::Adjustment, "330100012345"), net::WsfeError);
+    try {
+        client.pdfByCoe(kAuth, net::wslpg::PdfQuery::Adjustment, "330100012345");
+        ADD_FAILURE() << "a lost answer passed";
+    } catch (const net::WsfeError& e) {
+        // The program's words whole; libcurl's the detail.
+        EXPECT_EQ(std::string(e.what()),
+                  "Falló la comunicación con 127.0.0.1: la conexión se cortó antes de la respuesta");
+        EXPECT_NE(e.detail().find("Empty reply"), std::string::npos) << e.detail();
+    }
 }
 
 TEST_F(WslpgTest, CopiesMaskTokenAndSign) {

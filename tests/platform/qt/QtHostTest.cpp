@@ -246,9 +246,20 @@ TEST_F(QtHostTest, FocusValidationThroughQtKeysMatchesHeadless) {
     mark = form.events.size();
     click(w(form.SCMDSalir));
     EXPECT_EQ(form.since(mark), (Events{"FPLICantidad.LostFocus", "SCMDSalir.GotFocus", "SCMDSalir.Click"}));
-    // Alt+letter is the model's accelerator, not a Qt shortcut.
+    // Alt+letter is the model's accelerator, not a Qt shortcut: a letter two captions share ("&Activo",
+    // "&Aceptar") takes Qt's focus with the model's to the next of them at each press, pressing none.
+    mark = form.events.size();
     key(Qt::Key_A, Qt::AltModifier, "a");
-    EXPECT_TRUE(form.SCHKActivo.value());
+    EXPECT_EQ(form.activeControl(), &form.SCHKActivo);
+    EXPECT_EQ(QApplication::focusWidget(), w(form.SCHKActivo));
+    EXPECT_FALSE(form.SCHKActivo.value());
+    key(Qt::Key_A, Qt::AltModifier, "a");
+    EXPECT_EQ(form.activeControl(), &form.SCMDAceptar);
+    EXPECT_EQ(QApplication::focusWidget(), w(form.SCMDAceptar));
+    EXPECT_EQ(form.since(mark), (Events{"SCMDSalir.LostFocus", "SCMDAceptar.GotFocus"}));
+    // A letter only one caption has presses it.
+    key(Qt::Key_S, Qt::AltModifier, "s");
+    EXPECT_EQ(form.since(mark).back(), "SCMDSalir.Click");
 }
 
 // A click into a box (Qt gives the box its focus as the mouse goes down) takes the keys typed then. A
@@ -969,6 +980,7 @@ TEST_F(QtHostTest, AltLetterOpensTheMenuBarMenuWhoseLetterNoControlTakes) {
         {"a disabled menu stays shut", Qt::Key_Y, false, "", {}},
         {"an item without a menu runs", Qt::Key_F, true, "", {"MNUFin.Click"}},
         {"a letter no one has", Qt::Key_Z, true, "", {}},
+        // "&Activo" and "&Aceptar" share it: the focus goes to the first, pressing none.
         {"a control's letter goes to the control", Qt::Key_A, true, "", {}},
     };
     for (const auto& c : casos) {
@@ -991,7 +1003,8 @@ TEST_F(QtHostTest, AltLetterOpensTheMenuBarMenuWhoseLetterNoControlTakes) {
         for (const std::string& e : form.since(mark))
             if (e.find("Focus") == std::string::npos) hechos.push_back(e);
         EXPECT_EQ(hechos, c.eventos);
-        EXPECT_EQ(form.SCHKActivo.value(), c.qtKey == Qt::Key_A ? !activo : activo);
+        EXPECT_EQ(form.SCHKActivo.value(), activo);
+        EXPECT_EQ(form.activeControl() == &form.SCHKActivo, c.qtKey == Qt::Key_A);
     }
 }
 

@@ -235,30 +235,89 @@ TEST_F(UiKeysTest, KeyPreviewSeesKeysFirstAndZeroSwallowsThem) {
     EXPECT_EQ(form.FTXTCodigo.text(), "AB1");
 }
 
-TEST_F(UiKeysTest, AcceleratorsClickButtonsAndLabelsMoveToTheirField) {
+// Alt+letter as on the platform the forms were written for: a letter one caption has moves the focus
+// there and presses it (a label's goes to the field after it); a letter two captions share ("&Activo" and
+// "&Aceptar"; "&Código :" and "Por &Código") only moves the focus, to the next of them after the focus in
+// tab order and round from the last, pressing none.
+TEST_F(UiKeysTest, AUniqueAcceleratorPressesItsControlASharedOneOnlyMovesToTheNext) {
+    struct Caso {
+        const char* nombre;
+        const char* desde;
+        char letra;
+        const char* llega;
+        int indice;  // of an option
+        Events eventos;
+        bool activo = false, porNombre = false;  // the check ticked, the second option chosen
+        const char* sinLetra = nullptr;          // a caption left without its letter first
+        bool porNombreAntes = false;             // the second option chosen first
+    };
+    const Caso casos[] = {
+        {"a unique button",
+         "FPDSImporte",
+         'S',
+         "SCMDSalir",
+         -1,
+         {"FPDSImporte.LostFocus", "SCMDSalir.GotFocus", "SCMDSalir.Click"}},
+        {"a unique option", "FPLICantidad", 'N', "SOPTOrden", 1, {"FPLICantidad.LostFocus"}, false, true},
+        {"a unique check",
+         "FPLICantidad",
+         'A',
+         "SCHKActivo",
+         -1,
+         {"FPLICantidad.LostFocus"},
+         true,
+         false,
+         "SCMDAceptar"},
+        {"a label's letter shared, from after the other",
+         "SCMDSalir",
+         'C',
+         "FTXTCodigo",
+         -1,
+         {"SCMDSalir.LostFocus", "FTXTCodigo.GotFocus"}},
+        {"a label's letter shared, from its field",
+         "FTXTCodigo",
+         'C',
+         "SOPTOrden",
+         0,
+         {"FTXTCodigo.LostFocus"},
+         false,
+         true,
+         nullptr,
+         true},
+        {"shared, from before both", "FPDSImporte", 'A', "SCHKActivo", -1, {"FPDSImporte.LostFocus"}},
+        {"shared, from the first", "SCHKActivo", 'A', "SCMDAceptar", -1, {"SCMDAceptar.GotFocus"}},
+        {"shared, from the last", "SCMDAceptar", 'A', "SCHKActivo", -1, {"SCMDAceptar.LostFocus"}},
+        {"shared, from past the last", "SCMDSalir", 'A', "SCHKActivo", -1, {"SCMDSalir.LostFocus"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        uitest::SampleForm f{host, "MFRMAceleradores"};
+        if (c.sinLetra) static_cast<ui::Button*>(f.findControl(c.sinLetra))->setCaption("Sin letra");
+        if (c.porNombreAntes) f.SOPTOrden1.setValue(true);
+        f.show();
+        ASSERT_TRUE(f.findControl(c.desde)->setFocus());
+        const size_t mark = f.events.size();
+        f.pressKey(c.letra, ui::shiftmask::Alt);
+        EXPECT_EQ(f.activeControl(), f.findControl(c.llega, c.indice))
+            << (f.activeControl() ? f.activeControl()->name() : "none");
+        EXPECT_EQ(f.since(mark), c.eventos);
+        EXPECT_EQ(f.SCHKActivo.value(), c.activo);
+        EXPECT_EQ(f.SOPTOrden1.value(), c.porNombre);
+        EXPECT_TRUE(f.SOPTOrden0.value() != c.porNombre);
+        f.hide();
+    }
+}
+
+// A KeyDown that swallows Alt+letter keeps the accelerator from running (grids' Alt+M).
+TEST_F(UiKeysTest, AKeyDownThatSwallowsAltLetterKeepsTheAcceleratorFromRunning) {
     form.FPDSImporte.setFocus();
-    size_t mark = form.events.size();
-    form.pressKey('S', ui::shiftmask::Alt);
-    EXPECT_EQ(form.since(mark), (Events{"FPDSImporte.LostFocus", "SCMDSalir.GotFocus", "SCMDSalir.Click"}));
-    form.pressKey('C', ui::shiftmask::Alt);  // "&Código :" label -> the next field
-    EXPECT_EQ(form.activeControl(), &form.FTXTCodigo);
-    // "&Activo" and "&Aceptar" share their letter: each press goes on to the next.
-    form.pressKey('A', ui::shiftmask::Alt);
-    EXPECT_EQ(form.activeControl(), &form.SCHKActivo);
-    EXPECT_TRUE(form.SCHKActivo.value());
-    mark = form.events.size();
-    form.pressKey('A', ui::shiftmask::Alt);
-    EXPECT_EQ(form.activeControl(), &form.SCMDAceptar);
-    EXPECT_EQ(form.since(mark), (Events{"SCMDAceptar.GotFocus", "SCMDAceptar.Click"}));
-    form.pressKey('A', ui::shiftmask::Alt);
-    EXPECT_EQ(form.activeControl(), &form.SCHKActivo);
-    // A KeyDown that swallows Alt+letter keeps the accelerator from running (grids' Alt+M).
     form.onKeyDown = [](int& key, int shift) {
         if (shift == ui::shiftmask::Alt && key == 'S') key = 0;
     };
-    mark = form.events.size();
+    const size_t mark = form.events.size();
     form.pressKey('S', ui::shiftmask::Alt);
     EXPECT_TRUE(form.since(mark).empty());
+    EXPECT_EQ(form.activeControl(), &form.FPDSImporte);
 }
 
 TEST_F(UiKeysTest, EscapeAsBackTabPostsShiftTab) {

@@ -484,6 +484,26 @@ TEST_P(VentasAjustes, ANewNoteStartsWithoutTheLastNotesVatRate) {
     }
 }
 
+// A Tab past "&Cancelar" goes round to the first field with the note as typed: its lines, totals and
+// observations stay, never wiped by the focus helper that starts a new note.
+TEST_P(VentasAjustes, ATabPastCancelarGoesRoundToTheFirstFieldWithTheNoteAsTyped) {
+    abrir("NDEB", [&](MFRMVentasAjustes& f) {
+        ASSERT_TRUE(sucursal(f, "1"));
+        renglon(f, 1, "4.01.01.01.01", "H", "100.00");
+        ASSERT_FALSE(f.ValidarGrillaImputaciones());
+        ASSERT_EQ(f.FPDSTotal.text(), "121.00");
+        f.FPMEObservaciones.setText("Ajuste de precio");
+        f.requestFocus(f.SCMDSalir);
+        f.pressKey(ui::keys::Tab);
+        EXPECT_EQ(f.activeControl(), &f.FPLISucursal);
+        EXPECT_EQ(f.FPLISucursal.text(), "1");
+        EXPECT_EQ(f.FSPRImputaciones.maxRows(), 1);
+        EXPECT_EQ(f.FSPRImputaciones.text(1, 1), "4.01.01.01.01");
+        EXPECT_EQ(f.FPDSTotal.text(), "121.00");
+        EXPECT_EQ(f.FPMEObservaciones.text(), "Ajuste de precio");
+    });
+}
+
 // The rate box follows the note's currency, as on the other documents: the type's only book, proposed
 // as the note opens on its account, sets the currency at once, a peso note's rate 1 and locked (Enter
 // passes it by), a dollar note's rate open to typing; the branch typed again keeps it so.

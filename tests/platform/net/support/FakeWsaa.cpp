@@ -93,6 +93,8 @@ void FakeWsaa::handle(Connection& c) {
         case Mode::Slow:
             c.pause(std::chrono::seconds(5));
             return;
+        case Mode::Drop:
+            return;
         case Mode::NotXml:
             c.write(httpAnswer(200, "OK", "<html><body>Mantenimiento</body></html", "text/html"));
             return;

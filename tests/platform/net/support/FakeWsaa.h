@@ -26,10 +26,11 @@ class FakeClock {
 
 // WSAA's loginCms on loopback HTTP. It checks that the request is a CMS with the request attached,
 // signed by a certificate the trusted CA issued, and answers as the service does: a ticket valid
-// for twelve hours, or a SOAP fault (untrusted certificate, a ticket already issued and valid).
+// for twelve hours, or a SOAP fault (untrusted certificate, a ticket already issued and valid). Slow
+// answers nothing for 5 s; Drop closes the connection once the request is read.
 class FakeWsaa {
   public:
-    enum class Mode { Normal, NotXml, NoTicket, TicketWithoutToken, Unavailable, Slow };
+    enum class Mode { Normal, NotXml, NoTicket, TicketWithoutToken, Unavailable, Slow, Drop };
 
     // With tls, it speaks HTTPS.
     FakeWsaa(const X509* trustedCa, const FakeClock& clock, SSL_CTX* tls = nullptr);

@@ -59,6 +59,7 @@ void SmtpSink::handle(Connection& c) {
     };
     while (auto line = c.readLine()) {
         std::string verb = upper(line->substr(0, line->find(' ')));
+        if (!options_.cutAt.empty() && verb == options_.cutAt) return;
         if (verb == "EHLO") {
             bool offerTls = options_.tls && !c.secure();
             c.write(std::string("250-sink.test\r\n") + (offerTls ? "250-STARTTLS\r\n" : "") +

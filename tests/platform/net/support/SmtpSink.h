@@ -28,6 +28,7 @@ class SmtpSink {
         std::chrono::milliseconds greetingDelay{0};
         SSL_CTX* tls = nullptr;    // offers STARTTLS with this context
         bool implicitTls = false;  // with tls: TLS from the first byte (smtps)
+        std::string cutAt;         // a command ("MAIL") the sink answers by closing the connection
     };
 
     explicit SmtpSink(Options options);
