@@ -57,6 +57,9 @@ TEST_P(ResumenCuenta, HistoricModeOpensFrom1980ToTheOpenEndAndRefusesABadPeriod)
     // A typed period; then an inverted one and one that is no date: refused, nothing rebuilt.
     periodo(f, "02/01/1980", "31/12/1980");
     EXPECT_EQ(g.maxRows(), 2);
+    // Only the end typed: from the historic start to that day.
+    periodo(f, "", "02/01/1980");
+    EXPECT_EQ(columna(g, accounts::ColSaldo), (std::vector<std::string>{"12.00", "23.00"}));
     for (auto [desde, hasta] : {std::pair{"10/01/1980", "09/01/1980"}, std::pair{"31/02/1980", ""}}) {
         SCOPED_TRACE(desde);
         host_.expectMessage(ui::MsgIcon::Exclamation, "Ingrese un período válida", MsgResult::OK, "Atención");
@@ -136,6 +139,8 @@ TEST_P(ResumenCuenta, DiscriminatedStatementLeavesOutFirstInstalmentsWithADiffer
     EXPECT_EQ(f.ResumenActual().inicialMoneda, *db::Currency::parse("10"));
     const ui::Grid& g = f.FSPRCuentascorrientes;
     EXPECT_EQ(g.columnHeader(accounts::ColDebe), "PESOS Debe");
+    EXPECT_EQ(g.columnHeader(accounts::ColHaber), "PESOS Haber");
+    EXPECT_EQ(g.columnHeader(accounts::ColSaldo), "PESOS Saldo");
     for (int c : {accounts::ColDolarDebe, accounts::ColDolarHaber, accounts::ColDolarSaldo})
         EXPECT_FALSE(g.colHidden(c)) << c;
     EXPECT_EQ(g.text(1, accounts::ColDolarSaldo), "10.00");
@@ -201,6 +206,20 @@ TEST_P(ResumenCuenta, AnUndefinedBasisSaysSoAndLoadsNoRows) {
     elegirCuenta(f, 10);
     EXPECT_EQ(f.FSPRCuentascorrientes.maxRows(), 1) << "the opening row alone";
     EXPECT_TRUE(f.ResumenActual().renglones.empty());
+
+    // Discriminated, the opening balance warns for each currency before the rows warn.
+    MFRMVercuentacorriente& d = abrir("d", "X");
+    discriminada(d);
+    elegirCuenta(d, 10);
+    for (const char* aviso : {". Avisar a Kelvora", ". Avisar a Kelvora", ""})
+        host_.expectMessage(ui::MsgIcon::Critical,
+                            "No se definió si se requiere por Vencimiento o por Emisión. Los resultados "
+                            "pueden no ser los esperados" +
+                                std::string(aviso),
+                            MsgResult::OK, "Atención");
+    periodo(d, "01/02/2024", "");
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_TRUE(d.ResumenActual().renglones.empty());
 }
 
 // By issue date one row per voucher; F9 marks the vouchers with an instalment due after the general
@@ -299,6 +318,11 @@ TEST_P(ResumenCuenta, SearchFindsTheNextRowThatHoldsTheText) {
     f.FSPRCuentascorrientes.setActiveCell(1, 1);
     f.clickControl(f.SCMDBuscar);
     EXPECT_EQ(f.FSPRCuentascorrientes.activeRow(), 4);
+    // A text no row holds finds nothing: the grid keeps its row and the focus stays on the search.
+    f.FTXTBuscar.setText("999.99");
+    f.clickControl(f.SCMDBuscar);
+    EXPECT_EQ(f.FSPRCuentascorrientes.activeRow(), 4);
+    EXPECT_FALSE(f.FSPRCuentascorrientes.hasFocus());
     f.FTXTBuscar.setText("   ");
     EXPECT_FALSE(f.SCMDBuscar.enabled());
 }
@@ -589,6 +613,21 @@ const CasoRefresco kRefrescos[] = {
      "100",
      "0",
      "100"},
+    {"discriminated: each credit under its own currency's Haber, a dollar opening balance in credit",
+     {mv(1, dia(20, 1, 2024), "H", "5350", 2, "5"), mv(2, dia(10, 2, 2024), "H", "100"),
+      mv(3, dia(12, 2, 2024), "H", "2140", 2, "2"), mv(4, dia(6, 3, 2024), "D", "10")},
+     "d",
+     "V",
+     "Discriminada",
+     {{"", "", "", "0.00"},
+      {"FAC-A 0001-00000002/01", "", "100.00", "-100.00"},
+      {"FAC-A 0001-00000003/01", "", "", "-100.00"},
+      {"FAC-A 0001-00000004/01", "10.00", "", "-90.00"}},
+     {{"", "5.00", "-5.00"}, {"", "", "-5.00"}, {"", "2.00", "-7.00"}, {"", "", "-7.00"}},
+     {ui::colors::Blue, ui::colors::Blue, ui::colors::Blue, ui::colors::Black},
+     "-100",
+     "10",
+     "-90"},
 };
 
 TEST_P(ResumenCuenta, EachRefreshShowsItsRowsRunningBalanceColoursAndTotals) {
@@ -621,6 +660,9 @@ TEST_P(ResumenCuenta, EachRefreshShowsItsRowsRunningBalanceColoursAndTotals) {
             }
             if (!c.colores.empty()) {
                 EXPECT_EQ(g.foreColor(r, accounts::ColSaldo), c.colores[fila]);
+                if (!c.dolares.empty()) {
+                    EXPECT_EQ(g.foreColor(r, accounts::ColDolarSaldo), c.colores[fila]);
+                }
             }
         }
         EXPECT_EQ(f.FPDSVencido.value(), c.vencido);
@@ -704,41 +746,76 @@ TEST_P(ResumenCuenta, TheExemptionNoticeListsTheCertificatesExpiringWithinFortyF
     const db::DateTime hoy = db::DateTime::now().dateOnly();
     s().GLO_FechaResto = hoy;
     auto enDias = [&](int n) { return db::Value(resumen::SumarDias(hoy, n)); };
+    auto vence = [&](int n) { return ".    Fecha vencimiento: " + resumen::SumarDias(hoy, n).ddmmyyyy(); };
+    // Each tax's row under its own code, so that a code or a tax read from another treatment names
+    // another row (or none).
     admin->execute(
         "INSERT INTO IMPUESTOS (ITO_CODIGOIMPUESTO, ITO_CODIGO, ITO_DESCRIPCION) VALUES (2, 7, 'Percepción "
-        "IIBB 3895  '), (3, 4, 'Retención IVA'), (6, 2, 'Ganancias'), (8, 1, 'IVA 3125')");
+        "IIBB 3895  '), (3, 4, 'Retención IVA'), (4, 3, 'Retención IIBB 4396'), (5, 5, 'Retención IIBB "
+        "Parcial'), (6, 2, 'Ganancias'), (7, 6, 'Percepción IVA 3337'), (8, 1, 'IVA 3125'), (8, 9, "
+        "'Retención "
+        "IVA 3125')");
     admin->execute(
         "UPDATE MAESTROCUENTAS SET MAE_CODIGOPERCIIBB3895 = 7, MAE_PORCPERCIIBB3895ALT = 1.5, "
         "MAE_VENCEPERCIIBB3895ALT = ?, MAE_CODIGORETIVA = 4, MAE_PORCRETIVAALT = 2, MAE_VENCERETIVAALT = ?, "
+        "MAE_CODIGORETIIBB4396 = 3, MAE_PORCRETIIBB4396ALT = 1, MAE_VENCERETIIBB4396ALT = ?, "
+        "MAE_CODIGORETIIBBPARCIAL = 5, MAE_PORCRETIIBBPARCIALALT = 1, MAE_VENCERETIIBBPARCIALALT = ?, "
         "MAE_CODIGORETIVA3125 = 1, MAE_PORCRETIVA3125ALT = 0, MAE_VENCERETIVA3125ALT = ?, "
+        "MAE_CODIGOPERCIVA3337 = 6, MAE_PORCPERCIVA3337ALT = 3, MAE_VENCEPERCIVA3337ALT = ?, "
         "MAE_TIPORETGCIASALT = 2, MAE_VENCETIPORETGCIASALT = ? WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 10",
-        {enDias(44), enDias(45), enDias(10), enDias(1)});
+        {enDias(44), enDias(45), enDias(2), enDias(3), enDias(10), enDias(5), enDias(1)});
+    int descripciones = 0;
+    prueba::AperturaSustituta dialogo("MFRMModificacionDescripcionVtos",
+                                      [&](forms::Apertura&) { ++descripciones; });
     MFRMVercuentacorriente& f = abrir("C");
     elegirCuenta(f, 10);
-    const ui::Grid& g = f.FSPRCuentascorrientes;
+    ui::Grid& g = f.FSPRCuentascorrientes;
     const int filas = g.maxRows();
     f.AgregarAvisoVencimientoExenciones();
-    ASSERT_EQ(g.maxRows(), filas + 4);
+    ASSERT_EQ(g.maxRows(), filas + 7);
     EXPECT_EQ(g.text(filas + 1, accounts::ColFecha), "Estimado Cliente:");
     EXPECT_EQ(g.text(filas + 2, accounts::ColFecha),
               "Según nuestros registros, a Ud. se le vencen las siguientes certificados de excenciones "
               "impositivas:");
-    EXPECT_EQ(g.text(filas + 3, accounts::ColComprobante),
-              "Percepción IIBB 3895.    Fecha vencimiento: " + resumen::SumarDias(hoy, 44).ddmmyyyy())
+    EXPECT_EQ(columna(g, accounts::ColComprobante),
+              (std::vector<std::string>{"", "", "", "Percepción IIBB 3895" + vence(44),
+                                        "Retención IIBB 4396" + vence(2), "Retención IIBB Parcial" + vence(3),
+                                        "Percepción IVA 3337" + vence(5), "Ganancias" + vence(1)}))
         << "44 days: announced; 45 days: not; a rate of 0: not";
-    EXPECT_EQ(g.text(filas + 4, accounts::ColComprobante),
-              "Ganancias.    Fecha vencimiento: " + resumen::SumarDias(hoy, 1).ddmmyyyy());
+    // A notice row is no movement: its pop-up changes no description.
+    host_.answerPopup("mnuModificardescripcion");
+    g.userRightClick(filas + 1, 2, 0, 0);
+    EXPECT_EQ(descripciones, 0);
 
-    // Expiring on the general date or earlier: no notice, no heading.
+    // Expiring on the general date or earlier, or on the 45th day: no notice, no heading.
     admin->execute(
-        "UPDATE MAESTROCUENTAS SET MAE_VENCEPERCIIBB3895ALT = ?, MAE_VENCETIPORETGCIASALT = ? WHERE "
+        "UPDATE MAESTROCUENTAS SET MAE_VENCEPERCIIBB3895ALT = ?, MAE_VENCETIPORETGCIASALT = ?, "
+        "MAE_VENCERETIIBB4396ALT = ?, MAE_VENCERETIIBBPARCIALALT = ?, MAE_VENCEPERCIVA3337ALT = ? WHERE "
         "MAE_CODIGO = 10",
-        {enDias(0), enDias(-3)});
+        {enDias(0), enDias(-3), enDias(45), enDias(0), enDias(-1)});
     MFRMVercuentacorriente& h = abrir("C");
     elegirCuenta(h, 10);
     const int antes = h.FSPRCuentascorrientes.maxRows();
     h.AgregarAvisoVencimientoExenciones();
     EXPECT_EQ(h.FSPRCuentascorrientes.maxRows(), antes);
+
+    // Another account: the VAT withholdings announced, a rate of 0 or a withholding type of 0 not,
+    // whatever the other treatments hold.
+    admin->execute(
+        "UPDATE MAESTROCUENTAS SET MAE_CODIGOPERCIIBB3895 = 7, MAE_PORCPERCIIBB3895ALT = 1.5, "
+        "MAE_VENCEPERCIIBB3895ALT = ?, MAE_CODIGORETIVA = 4, MAE_PORCRETIVAALT = 2, MAE_VENCERETIVAALT = ?, "
+        "MAE_CODIGORETIVA3125 = 9, MAE_PORCRETIVA3125ALT = 1, MAE_VENCERETIVA3125ALT = ?, "
+        "MAE_CODIGOPERCIVA3337 = 6, MAE_PORCPERCIVA3337ALT = 0, MAE_VENCEPERCIVA3337ALT = ?, "
+        "MAE_TIPORETGCIASALT = 0, MAE_VENCETIPORETGCIASALT = ? WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 20",
+        {enDias(0), enDias(20), enDias(5), enDias(5), enDias(5)});
+    MFRMVercuentacorriente& o = abrir("C");
+    elegirCuenta(o, 20);
+    const int base = o.FSPRCuentascorrientes.maxRows();
+    o.AgregarAvisoVencimientoExenciones();
+    ASSERT_EQ(o.FSPRCuentascorrientes.maxRows(), base + 4);
+    EXPECT_EQ(o.FSPRCuentascorrientes.text(base + 3, accounts::ColComprobante), "Retención IVA" + vence(20));
+    EXPECT_EQ(o.FSPRCuentascorrientes.text(base + 4, accounts::ColComprobante),
+              "Retención IVA 3125" + vence(5));
 }
 
 }  // namespace
