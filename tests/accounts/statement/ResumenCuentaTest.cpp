@@ -2,6 +2,7 @@
 // its half-even steps and the due/deferred split, the discriminated statement's first-instalment
 // rule, the secure-account check, the controls that follow the basis and the grouping, search, F9,
 // and the journal-entry action.
+#include "business/Cuit.h"
 #include "tests/accounts/statement/Resumen.h"
 #include "tests/support/Aperturas.h"
 
@@ -190,6 +191,57 @@ TEST_P(ResumenCuenta, SecureAccountsNeedTheGeneralOrTheirOwnAuthorisation) {
     }
 }
 
+// The account's header: its identification (a CUIT by code 80, any other a DNI), VAT condition,
+// address with the postal code's official code and town, and its responsible (a seller of UEN 0 or
+// above, an empty UEN read as 0, a responsible of a negative UEN without the word, none without a
+// seller's code). Each code of the
+// account differs from the others, so that one read for another names another row (or none).
+TEST_P(ResumenCuenta, TheHeaderShowsTheAccountsIdentificationConditionAddressAndResponsible) {
+    admin->execute(
+        "INSERT INTO IDENTIFICACION (IDE_CODIGO, IDE_DESCRIPCION) VALUES (80, 'CUIT'), (96, 'DNI')");
+    admin->execute(
+        "INSERT INTO CONDICIONIVA (IVA_CODIGO, IVA_SITUACION) VALUES (1, 'Responsable Inscripto'), (5, "
+        "'Consumidor Final')");
+    admin->execute(
+        "INSERT INTO CODIGOPOSTAL (CPT_CODIGO, CPT_CODIGOOFICIAL, CPT_DESCRIPCION) VALUES (2600, 'S2600', "
+        "'Venado Tuerto')");
+    admin->execute(
+        "INSERT INTO MAESTROVENDEDORES (VEN_UENVENDEDOR, VEN_CODIGOVENDEDOR, VEN_RAZONSOCIAL) VALUES (7, 4, "
+        "'Gómez, Ana'), (1, 1, 'Oficina'), (0, 3, 'Pérez, Luis'), (-2, 5, 'Cobranzas')");
+    cuenta(1, 30, "Tres S.R.L.", 0, 3);
+    cuenta(1, 40, "Cuatro S.A.", -2, 5);
+    admin->execute(
+        "UPDATE MAESTROCUENTAS SET MAE_CODIGOIDENTIFICACION = 80, MAE_DNICUIT = '20145556667', "
+        "MAE_SITUACIONIVA = 1, MAE_CALLE = 'Belgrano ', MAE_NUMERO = 455, MAE_BLOQUE = 'B1', MAE_PISO = "
+        "'3', MAE_DEPTO = '4C', MAE_CODIGOPOSTAL = 2600, MAE_UENVENDEDOR = 7, MAE_CODIGOVENDEDOR = 4 WHERE "
+        "MAE_CODIGO = 10");
+    admin->execute(
+        "UPDATE MAESTROCUENTAS SET MAE_CODIGOIDENTIFICACION = 96, MAE_DNICUIT = '22333444', "
+        "MAE_SITUACIONIVA = 5, MAE_CALLE = 'Mitre', MAE_NUMERO = 12, MAE_UENVENDEDOR = 1, "
+        "MAE_CODIGOVENDEDOR = NULL WHERE MAE_CODIGO = 20");
+    admin->execute("UPDATE MAESTROCUENTAS SET MAE_UENVENDEDOR = NULL WHERE MAE_CODIGO = 30");
+    const struct {
+        std::int32_t cuenta;
+        const char *identificacion, *mascara, *condicion, *direccion, *responsable;
+    } casos[] = {{10, "CUIT", business::kMascaraCuit, "Responsable Inscripto",
+                  "Belgrano 455 B1 3 4C // (S2600)-Venado Tuerto", "Vendedor 07/0004 Gómez, Ana"},
+                 {20, "DNI", business::kMascaraDni, "Consumidor Final", "Mitre 12   ", "sin asignar..."},
+                 {30, "", business::kMascaraDni, "", "    ", "Vendedor 00/0003 Pérez, Luis"},
+                 {40, "", business::kMascaraDni, "", "    ", "-2/0005 Cobranzas"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cuenta);
+        MFRMVercuentacorriente& f = abrir("C");
+        elegirCuenta(f, c.cuenta);
+        if (*c.identificacion) {
+            EXPECT_EQ(f.MLBLDnicuit.caption(), c.identificacion);
+        }
+        EXPECT_EQ(f.FMSKDnicuit.mask().pattern(), c.mascara);
+        EXPECT_EQ(f.FTXTCondicioniva.text(), c.condicion);
+        EXPECT_EQ(f.FTXTDireccion.text(), c.direccion);
+        EXPECT_EQ(f.FTXTResponsable.text(), c.responsable);
+    }
+}
+
 TEST_P(ResumenCuenta, AnUndefinedBasisSaysSoAndLoadsNoRows) {
     mov(1, dia(1, 2, 2024), "D", "10");
     MFRMVercuentacorriente& f = abrir("C", "X");
@@ -241,13 +293,17 @@ TEST_P(ResumenCuenta, IssueDateBasisMarksLaterDueDatesWithF9) {
     cuota(10, 2, 1, dia(1, 3, 2024));
     cuota(10, 3, 1, dia(2, 3, 2024));
     cuota(20, 3, 1, dia(9, 9, 2024));  // the same voucher number of another account
+    cuota(10, 4, 1, dia(1, 3, 2024));
+    cuota(10, 4, 2, dia(6, 3, 2024));  // the day after the general date: later, marked
+    cuota(10, 5, 1, dia(1, 3, 2024));
+    cuota(10, 5, 2, dia(5, 3, 2024));  // on the general date itself: not later
     MFRMVercuentacorriente& f = abrir("C", "E");
     EXPECT_EQ(f.caption(), "Resumen de Cuenta    (x  E M I S I O N)");
     EXPECT_FALSE(f.mnuModificardescripcion.enabled());
     EXPECT_FALSE(f.MNUModificarfechavto.enabled());
     elegirCuenta(f, 10);
     ui::Grid& g = f.FSPRCuentascorrientes;
-    ASSERT_EQ(g.maxRows(), 4);
+    ASSERT_EQ(g.maxRows(), 6);
     EXPECT_EQ(g.text(2, accounts::ColComprobante), "FAC-A 0001-00000001");
     EXPECT_EQ(g.text(2, accounts::ColDebe), "20.00");
     EXPECT_TRUE(f.MLBLVencimientosPosteriores.visible());
@@ -255,6 +311,8 @@ TEST_P(ResumenCuenta, IssueDateBasisMarksLaterDueDatesWithF9) {
     EXPECT_EQ(g.backColor(2, accounts::ColFecha), ui::rgb(0, 255, 255));
     EXPECT_NE(g.backColor(3, accounts::ColFecha), ui::rgb(0, 255, 255));
     EXPECT_NE(g.backColor(4, accounts::ColFecha), ui::rgb(0, 255, 255));
+    EXPECT_EQ(g.backColor(5, accounts::ColFecha), ui::rgb(0, 255, 255));
+    EXPECT_NE(g.backColor(6, accounts::ColFecha), ui::rgb(0, 255, 255));
     EXPECT_EQ(f.MLBLVencimientosPosteriores.caption(), "<F9> Vencimientos posteriores a Fecha General");
 
     MFRMVercuentacorriente& v = abrir("C", "V");
@@ -284,6 +342,7 @@ TEST_P(ResumenCuenta, AGroupingOtherThanAllDisablesPrintingForTheWindowsLife) {
     elegirCuenta(f, 10);
     ASSERT_EQ(f.MDBCAgrupacion.listCount(), 3);
     EXPECT_EQ(f.MDBCAgrupacion.list(0), "Todas");
+    EXPECT_EQ(f.MDBCAgrupacion.list(2), "Insumos");
     EXPECT_TRUE(f.SCMDImprimir.enabled());
     f.MDBCAgrupacion.setListIndex(2);
     EXPECT_EQ(f.FSPRCuentascorrientes.maxRows(), 2) << "only the grouping's movement";
