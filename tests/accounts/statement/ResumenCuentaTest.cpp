@@ -377,10 +377,13 @@ TEST_P(ResumenCuenta, SearchFindsTheNextRowThatHoldsTheText) {
     f.FSPRCuentascorrientes.setActiveCell(1, 1);
     f.clickControl(f.SCMDBuscar);
     EXPECT_EQ(f.FSPRCuentascorrientes.activeRow(), 4);
+    f.FTXTBuscar.setText("40.00");
+    f.clickControl(f.SCMDBuscar);
+    EXPECT_EQ(f.FSPRCuentascorrientes.activeRow(), 5) << "the last row is searched too";
     // A text no row holds finds nothing: the grid keeps its row and the focus stays on the search.
     f.FTXTBuscar.setText("999.99");
     f.clickControl(f.SCMDBuscar);
-    EXPECT_EQ(f.FSPRCuentascorrientes.activeRow(), 4);
+    EXPECT_EQ(f.FSPRCuentascorrientes.activeRow(), 5);
     EXPECT_FALSE(f.FSPRCuentascorrientes.hasFocus());
     f.FTXTBuscar.setText("   ");
     EXPECT_FALSE(f.SCMDBuscar.enabled());
