@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -146,6 +147,63 @@ TEST_P(Anticuacion, ZeroBalancesNeverListedAndCreditsSortFromTheMostNegative) {
     EXPECT_EQ(columna(f.FSPRCuentas, ColCodigo), (std::vector<std::string>{"20"}));
 }
 
+// An account is listed when any one column shows a cent, even when every other column rounds to
+// 0.00: sub-cent amounts of four decimals that cancel out everywhere but in that column.
+TEST_P(Anticuacion, AnAccountShowingACentInAnyOneColumnIsListed) {
+    s().GLO_FechaResto = dia(31, 3, 2024);
+    const db::DateTime p90 = dia(15, 1, 2024), p60 = dia(10, 2, 2024), p30 = dia(10, 3, 2024),
+                       diferido = dia(10, 4, 2024);
+    const struct {
+        std::int32_t cuenta;
+        std::vector<std::tuple<db::DateTime, const char*, const char*>> cuotas;
+    } casos[] = {
+        {101, {{p90, "D", "0.006"}, {p60, "H", "0.002"}, {p30, "H", "0.002"}}},  // 60+ alone
+        {102, {{p60, "D", "0.006"}, {p90, "H", "0.002"}, {p30, "H", "0.002"}}},  // 60 alone
+        {103, {{p30, "D", "0.006"}, {p90, "H", "0.002"}, {p60, "H", "0.002"}}},  // 30 alone
+        {104, {{p90, "D", "0.002"}, {p60, "D", "0.002"}, {p30, "D", "0.002"}, {diferido, "H", "0.002"}}},
+        {105, {{diferido, "D", "0.006"}, {p90, "H", "0.002"}}},  // the deferred alone
+        {106, {{p90, "D", "0.004"}, {diferido, "D", "0.004"}}},  // the total alone
+    };
+    for (const auto& c : casos) {
+        cuenta(1, c.cuenta, "Centavo " + std::to_string(c.cuenta));
+        for (const auto& [vence, afectacion, importe] : c.cuotas)
+            cuota(1, c.cuenta, vence, afectacion, importe);
+    }
+    MFRMAnticuacion& f = abrir();
+    consultar(f);
+    EXPECT_EQ(columna(f.FSPRCuentas, ColCodigo),
+              (std::vector<std::string>{"101", "102", "103", "104", "105", "106"}));
+}
+
+// Each heading sorts by its column: the account's toggles code and name, the overdue, deferred and
+// total balances sort from the largest; amounts chosen so that every order is another.
+TEST_P(Anticuacion, EachHeadingSortsByItsColumn) {
+    s().GLO_FechaResto = dia(31, 3, 2024);
+    for (auto [codigo, nombre, vencido, diferido] :
+         {std::tuple{10, "Medio", "200", "10"}, std::tuple{20, "Zeta", "50", "300"},
+          std::tuple{30, "Alfa", "100", "20"}}) {
+        cuenta(1, codigo, nombre);
+        cuota(1, codigo, dia(1, 2, 2024), "D", vencido);
+        cuota(1, codigo, dia(1, 5, 2024), "D", diferido);
+    }
+    MFRMAnticuacion& f = abrir();
+    consultar(f);
+    EXPECT_EQ(columna(f.FSPRCuentas, ColCodigo), (std::vector<std::string>{"10", "20", "30"}));
+    const struct {
+        int encabezado;
+        const char* orden;
+        std::vector<std::string> cuentas;
+    } casos[] = {{ColCuenta, "A", {"30", "10", "20"}},  {ColCuenta, "C", {"10", "20", "30"}},
+                 {ColVencido, "V", {"10", "30", "20"}}, {ColDiferido, "F", {"20", "30", "10"}},
+                 {ColTotal, "T", {"20", "10", "30"}},   {ColCuenta, "C", {"10", "20", "30"}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.orden);
+        f.FSPRCuentas.userDblClickCell(0, c.encabezado);
+        EXPECT_EQ(f.Orden(), c.orden);
+        EXPECT_EQ(columna(f.FSPRCuentas, ColCodigo), c.cuentas);
+    }
+}
+
 // The filters that narrow the accounts: the UEN, the range, the seller, the ticked groupings and the
 // classifier; a user not cleared for secure accounts has no "Todos..." and sees only the first one.
 TEST_P(Anticuacion, FiltersNarrowTheAccounts) {
@@ -190,6 +248,12 @@ TEST_P(Anticuacion, FiltersNarrowTheAccounts) {
          [](MFRMAnticuacion& a) { a.MLSTAgrupaciones.setSelected(2, true); },
          {"10", "20"}},
         {"classifier 2", [](MFRMAnticuacion& a) { a.MCBXClasificador.setListIndex(1); }, {"30"}},
+        {"grouping 1 and classifier 2",
+         [](MFRMAnticuacion& a) {
+             a.MLSTAgrupaciones.setSelected(1, true);
+             a.MCBXClasificador.setListIndex(1);
+         },
+         {"30"}},
     };
     for (const Caso& c : casos) {
         MFRMAnticuacion& a = abrir();
