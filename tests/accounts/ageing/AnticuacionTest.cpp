@@ -70,7 +70,14 @@ TEST_P(Anticuacion, EachDueDateFallsInTheColumnOfItsPeriod) {
         cuota(1, c.cuenta, c.vence, "D", "100");
     }
     MFRMAnticuacion& f = abrir();
+    EXPECT_EQ(f.MLBLFechas.caption(), "Fechas :");
     EXPECT_EQ(f.MCBXIntervalo.text(), "Mes");
+    for (const ui::DecimalBox* t : {&f.FPDSTotallimitecredito, &f.FPDSTotal02, &f.FPDSTotal01, &f.FPDSTotal00,
+                                    &f.FPDSTotalvencido, &f.FPDSTotaldiferido, &f.FPDSTotal}) {
+        EXPECT_EQ(t->text(), "0.00") << "the totals show 0.00 before the first query";
+        EXPECT_TRUE(t->readOnly());
+        EXPECT_FALSE(t->tabStop());
+    }
     EXPECT_EQ(f.FPDTFecha00.text(), "31/03/2023");
     EXPECT_EQ(f.FPDTFecha01.text(), "28/02/2023");
     EXPECT_EQ(f.FPDTFecha02.text(), "31/01/2023");
@@ -109,13 +116,33 @@ TEST_P(Anticuacion, LimitsOfOtherIntervalsAndDatesOutOfOrder) {
     }
     cuenta(1, 10, "Agro Norte");
     cuota(1, 10, dia(1, 6, 2024), "D", "100");
+    // Equal dates, either pair, or an empty one refuse the run.
+    for (int caso : {0, 1, 2}) {
+        SCOPED_TRACE(caso);
+        MFRMAnticuacion& f = abrir();
+        if (caso == 0) f.FPDTFecha01.setText(f.FPDTFecha00.text());
+        if (caso == 1) f.FPDTFecha02.setText(f.FPDTFecha01.text());
+        if (caso == 2) f.FPDTFecha01.setText("");
+        host_.expectMessage(ui::MsgIcon::Exclamation, "Las fechas deben ser descendientes", ui::MsgResult::OK,
+                            "Atención");
+        consultar(f);
+        EXPECT_EQ(f.FSPRCuentas.maxRows(), 0);
+        EXPECT_EQ(f.activeControl(), &f.FPDTFecha00);
+    }
+
+    // A typed middle limit puts the oldest one period before it; the button puts the process date
+    // back as the newest and both limits from it.
+    s().GLO_FechaResto = dia(30, 6, 2024);
     MFRMAnticuacion& f = abrir();
-    f.FPDTFecha01.setText(f.FPDTFecha00.text());
-    host_.expectMessage(ui::MsgIcon::Exclamation, "Las fechas deben ser descendientes", ui::MsgResult::OK,
-                        "Atención");
-    consultar(f);
-    EXPECT_EQ(f.FSPRCuentas.maxRows(), 0);
-    EXPECT_EQ(f.activeControl(), &f.FPDTFecha00);
+    f.requestFocus(f.FPDTFecha01);
+    f.FPDTFecha01.setText("15/05/2024");
+    f.requestFocus(f.FPDTFecha02);
+    EXPECT_EQ(f.FPDTFecha02.text(), "15/04/2024");
+    f.FPDTFecha00.setText("10/01/2024");
+    f.clickControl(f.SCMDActualizarafechaproceso);
+    EXPECT_EQ(f.FPDTFecha00.text(), "30/06/2024");
+    EXPECT_EQ(f.FPDTFecha01.text(), "30/05/2024");
+    EXPECT_EQ(f.FPDTFecha02.text(), "30/04/2024");
 }
 
 // An account whose balances all round to 0.00 is never listed; "Negativo" keeps the credit balances
@@ -344,6 +371,11 @@ TEST_P(Anticuacion, TheRedMarkComparesTheLimitWithTheOverdueBalance) {
         ASSERT_GT(fila, 0) << c.nombre;
         EXPECT_EQ(g.foreColor(fila, ColCuenta) == ui::rgb(255, 0, 0), c.roja) << c.nombre;
     }
+    // A higher limit and the query again: no row keeps the red of the earlier list.
+    admin->execute("UPDATE MAESTROCUENTAS SET MAE_LIMITECREDITO = 5000");
+    consultar(f);
+    for (int fila = 1; fila <= g.maxRows(); ++fila)
+        EXPECT_NE(g.foreColor(fila, ColCuenta), ui::rgb(255, 0, 0));
 }
 
 // "&Cta.Cte." opens the historic statement by due date of the selected account from the earliest limit.
