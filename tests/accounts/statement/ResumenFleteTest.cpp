@@ -61,11 +61,12 @@ class ResumenFlete : public resumentest::Resumen {
     }
     // A freight invoice of `cuenta`, due on `vto`.
     void factura(std::int32_t cuenta, std::int32_t numero, db::DateTime vto, const std::string& importe,
-                 const std::string& detalle = "Flete") {
+                 const std::string& detalle = "Flete", std::int16_t cuota = 1) {
         Movimiento m;
         m.cuenta = cuenta;
         m.codigo = "FT";
         m.numero = numero;
+        m.cuota = cuota;
         m.fechaCbte = dia(1, 2, 2024);
         m.fechaDeuda = vto;
         m.importe = importe;
@@ -101,7 +102,7 @@ using V = std::vector<std::string>;
 // the general date) and account 20's own invoice: the lines of the lower account come first.
 TEST_P(ResumenFlete, AVoucherGroupShowsItsBalanceOnItsLastRowAndColoursFollowVtoReal) {
     factura(10, 1, dia(20, 2, 2024), "80", "Flete Rosario");
-    factura(20, 5, dia(10, 2, 2024), "100");
+    factura(20, 5, dia(10, 2, 2024), "100", "Flete", 3);  // its third instalment
     LineaFlete a;
     a.importe = "30";
     a.identificacion = 1;
@@ -118,7 +119,7 @@ TEST_P(ResumenFlete, AVoucherGroupShowsItsBalanceOnItsLastRowAndColoursFollowVto
     ASSERT_EQ(g.maxRows(), 3);
     EXPECT_EQ(col(f, accounts::ColFleVale), (V{"01-000007", "01-000007", ""}));
     EXPECT_EQ(col(f, accounts::ColFleComprobante),
-              (V{"FT-A 0001-00000001/01", "FT-A 0001-00000001/01", "FT-A 0001-00000005/01"}));
+              (V{"FT-A 0001-00000001/01", "FT-A 0001-00000001/01", "FT-A 0001-00000005/03"}));
     EXPECT_EQ(col(f, accounts::ColFleVencimiento), (V{"20/02/2024", "20/02/2024", "10/02/2024"}))
         << "a freight invoice's line falls due with the invoice";
     EXPECT_EQ(col(f, accounts::ColFleDescripcion), (V{"Flete Rosario", "Flete Rosario", "Flete"}));
@@ -151,19 +152,24 @@ TEST_P(ResumenFlete, CoveredInvoicesLeaveTheOwnHalfAndTheirValesStayWhateverThei
     linea(sinComprobante);
     LineaFlete otro{.numeroVale = 11, .importe = "5", .cuenta = 20, .codigo = "NC", .numero = 12};
     linea(otro);
+    // A vale of a freight invoice the current account no longer holds: listed without a due date.
+    LineaFlete huerfana{.numeroVale = 13, .importe = "2", .cuenta = 20, .numero = 99};
+    linea(huerfana);
 
     MFRMVercuentacorrienteFlete& f = abrirFlete();
     elegir(f, 20);
     EXPECT_EQ(col(f, accounts::ColFleComprobante),
               (V{"FT-A 0001-00000008/01", "FT-A 0001-00000006/01", "FT-A 0001-00000008/01",
-                 "VALE 0001-00000009", "NC-A 0001-00000012/01"}));
-    EXPECT_EQ(col(f, accounts::ColFleImporte), (V{"30.00", "-40.00", "-20.00", "15.00", "-5.00"}));
-    EXPECT_EQ(col(f, accounts::ColFleVale), (V{"", "01-000003", "01-000004", "01-000009", "01-000011"}));
+                 "VALE 0001-00000009", "NC-A 0001-00000012/01", "FT-A 0001-00000099/01"}));
+    EXPECT_EQ(col(f, accounts::ColFleImporte), (V{"30.00", "-40.00", "-20.00", "15.00", "-5.00", "-2.00"}));
+    EXPECT_EQ(col(f, accounts::ColFleVale),
+              (V{"", "01-000003", "01-000004", "01-000009", "01-000011", "01-000013"}));
     EXPECT_EQ(col(f, accounts::ColFleDescripcion)[3], "VALE FLETE");
     EXPECT_EQ(col(f, accounts::ColFleVencimiento),
-              (V{"15/02/2024", "15/02/2024", "15/02/2024", "02/03/2024", ""}));
+              (V{"15/02/2024", "15/02/2024", "15/02/2024", "02/03/2024", "", ""}));
     EXPECT_EQ(col(f, accounts::ColFleVtoReal)[1], "01/06/2023");
-    EXPECT_EQ(f.FPDSSaldo.value(), "-20");
+    EXPECT_EQ(col(f, accounts::ColFleFechaCbte)[5], "01/02/2024") << "the key its actions read, kept";
+    EXPECT_EQ(f.FPDSSaldo.value(), "-22");
 }
 
 // "Excluir movimientos de vales cancelados": a vale whose lines net to 0 goes, one a cent away stays;
