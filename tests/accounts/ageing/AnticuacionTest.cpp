@@ -328,7 +328,10 @@ TEST_P(Anticuacion, TotalsClipboardAndPrint) {
     const ui::GridPrintJob& job = host_.printedGrids().front();
     EXPECT_NE(job.header.find("Acopios del Sur S.A."), std::string::npos);
     EXPECT_NE(job.header.find("Belgrano 455 - (2600) Venado Tuerto"), std::string::npos) << job.header;
-    EXPECT_NE(job.header.find(" ANTICUACION DE DEUDAS "), std::string::npos);
+    EXPECT_NE(job.header.find("/fn\"Times New Roman\"/fz\"14\"/fb1/fi0/c ANTICUACION DE DEUDAS /n/n/n"),
+              std::string::npos)
+        << job.header;
+    EXPECT_EQ(job.footer, "/fn\"Arial\"/fz\"10\"/fb0/fi1/rPágina /p");
     EXPECT_NE(job.header.find("Fecha: 31/03/2024"), std::string::npos);
     EXPECT_EQ(job.columnHeaders[Col30 - 1], "31/03/2024");
     EXPECT_EQ(job.columnHeaders[Col90 - 1], "31/01/2024");
@@ -339,6 +342,23 @@ TEST_P(Anticuacion, TotalsClipboardAndPrint) {
     EXPECT_EQ(f.FPDSTotal.text(), "0.00");
     EXPECT_EQ(f.FSPRCuentas.columnHeader(Col30), "30");
     EXPECT_EQ(f.activeControl(), &f.FPLIUen);
+}
+
+// Each column's total adds the rows as they show, rounded to the cent at every row: two rows of
+// 10.004 total 20.00, not 20.01. The grid comes back on its first cell.
+TEST_P(Anticuacion, EachTotalAddsTheRowsRoundedToTheCent) {
+    s().GLO_FechaResto = dia(31, 3, 2024);
+    for (std::int32_t c : {10, 20}) {
+        cuenta(1, c, "Cuenta " + std::to_string(c));
+        cuota(1, c, dia(10, 3, 2024), "D", "10.004");
+    }
+    MFRMAnticuacion& f = abrir();
+    consultar(f);
+    EXPECT_EQ(f.FPDSTotal00.text(), "20.00");
+    EXPECT_EQ(f.FPDSTotalvencido.text(), "20.00");
+    EXPECT_EQ(f.FPDSTotal.text(), "20.00");
+    EXPECT_EQ(f.FSPRCuentas.activeRow(), 1);
+    EXPECT_EQ(f.FSPRCuentas.activeCol(), 1);
 }
 
 // The red mark compares the credit limit with the overdue balance alone: what falls due later does not
