@@ -36,6 +36,8 @@ struct LineaFlete {
     std::int32_t numero = 1;
     db::DateTime fechaCbte = dia(1, 2, 2024);
     std::int32_t transportista = 20;
+    std::int16_t sucursal = 0;
+    std::int32_t caratula = 0;
 };
 
 class ResumenFlete : public resumentest::Resumen {
@@ -53,11 +55,11 @@ class ResumenFlete : public resumentest::Resumen {
             "DFL_FECHACBANTE, DFL_CUOTA, DFL_FECHADEUDA, DFL_IMPORTE, DFL_SUCURSAL, DFL_CARATULA, "
             "DFL_AFECTACION, DFL_ENTRADASALIDA, DFL_CODIGOUENVALE, DFL_NUMEROVALE, DFL_FECHAVALE, "
             "DFL_UENTRANSPORTISTA, DFL_CODIGOTRANSPORTISTA, TRA_IDENTIFICACION) VALUES (1, 1, ?, 100, 'FC', "
-            "?, 'A', 1, ?, ?, 1, ?, ?, 0, 0, ?, ?, ?, ?, ?, 1, ?, ?)",
+            "?, 'A', 1, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?)",
             {Value(l.cuenta), Value(l.codigo), Value(l.numero), Value(l.fechaCbte), Value(l.fechaCbte),
-             Value(*db::Currency::parse(l.importe)), Value(l.afectacion), Value(l.entradaSalida),
-             Value(l.uenVale), Value(l.numeroVale), Value(l.fechaVale), Value(l.transportista),
-             Value(l.identificacion)});
+             Value(*db::Currency::parse(l.importe)), Value(l.sucursal), Value(l.caratula),
+             Value(l.afectacion), Value(l.entradaSalida), Value(l.uenVale), Value(l.numeroVale),
+             Value(l.fechaVale), Value(l.transportista), Value(l.identificacion)});
     }
     // A freight invoice of `cuenta`, due on `vto`.
     void factura(std::int32_t cuenta, std::int32_t numero, db::DateTime vto, const std::string& importe,
@@ -105,11 +107,13 @@ TEST_P(ResumenFlete, AVoucherGroupShowsItsBalanceOnItsLastRowAndColoursFollowVto
     factura(20, 5, dia(10, 2, 2024), "100", "Flete", 3);  // its third instalment
     LineaFlete a;
     a.importe = "30";
-    a.identificacion = 1;
+    a.identificacion = 5;
+    a.sucursal = 3;
+    a.caratula = 44;
     linea(a);
     LineaFlete b = a;
     b.importe = "12.50";
-    b.identificacion = 2;
+    b.identificacion = 6;
     b.fechaVale = dia(1, 4, 2024);
     linea(b);
 
@@ -126,6 +130,12 @@ TEST_P(ResumenFlete, AVoucherGroupShowsItsBalanceOnItsLastRowAndColoursFollowVto
     EXPECT_EQ(col(f, accounts::ColFleImporte), (V{"-30.00", "-12.50", "100.00"}));
     EXPECT_EQ(col(f, accounts::ColFleSaldoVale), (V{"", "-42.50", "100.00"}));
     EXPECT_EQ(col(f, accounts::ColFleSaldo), (V{"-30.00", "-42.50", "57.50"}));
+    // The key the row's actions read: type, issue date, current-account code, branch and carátula of
+    // the line, the account whose voucher it is and the line's identification.
+    std::vector<std::string> clave;
+    for (int c = accounts::ColFleTipoCbte; c <= accounts::ColFleIdentificacion; ++c)
+        clave.push_back(g.text(1, c));
+    EXPECT_EQ(clave, (V{"FC", "01/02/2024", "100", "3", "44", "01/02/2024", "1", "10", "5"}));
     EXPECT_EQ(g.foreColor(1, accounts::ColFleSaldo), ui::colors::Blue);
     EXPECT_EQ(g.foreColor(2, accounts::ColFleSaldo), ui::colors::Black) << "its vale is dated after 05/03";
     EXPECT_EQ(g.foreColor(3, accounts::ColFleSaldo), ui::colors::Blue);
