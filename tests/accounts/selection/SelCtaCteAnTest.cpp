@@ -233,22 +233,23 @@ TEST_P(SelCtaCteAn, TotalsAndTheCurrencyRule) {
     cuota(1, "D", "100", 1, dia(1, 2, 2024));
     cuota(2, "H", "40", 1, dia(1, 3, 2024));
     cuota(3, "D", "10", 2, dia(2, 3, 2024), "9000");
+    cuota(4, "D", "5", 1, dia(15, 2, 2024));  // on the from-date itself: in the period
     {
         // A from-date: what is before it goes to "Saldo Anterior", which "Saldo" includes.
         IEMFRMSelCtaCteAn& d = abrir(10, 0, "20240215");
         cargar(d);
-        ASSERT_EQ(d.CantidadRegistros(), 2);
+        ASSERT_EQ(d.CantidadRegistros(), 3);
         EXPECT_EQ(numero(d.FdblSaldoAnterior), "100");
-        EXPECT_EQ(numero(d.FdblDebe), "9000");
+        EXPECT_EQ(numero(d.FdblDebe), "9005");
         EXPECT_EQ(numero(d.FdblHaber), "40");
-        EXPECT_EQ(numero(d.FdblSaldo), "9060");
+        EXPECT_EQ(numero(d.FdblSaldo), "9065");
         EXPECT_FALSE(d.FmskFechaDesde.enabled());
     }
     {
         // Rule 2 with the documents' currency -1 keeps the peso instalments.
         IEMFRMSelCtaCteAn& d = abrir(10, 2);
         cargar(d);
-        EXPECT_EQ(d.CantidadRegistros(), 2);
+        EXPECT_EQ(d.CantidadRegistros(), 3);
         for (int f = 1; f <= d.CantidadRegistros(); ++f)
             EXPECT_EQ(d.Ssprtabla.value(f, IEMFRMSelCtaCteAn::ColMoneda), "1");
     }
