@@ -345,6 +345,24 @@ TEST_P(CtaCteAnalitica, TotalsTakeTheGroupingFromTheDateAndTheBalanceBeforeItEve
             << q.Ssprtabla.text(fila, IEMFRMCtaCteAnalitica::ColComprobante);
 }
 
+// The voucher's text starts with its branch: the leading digits of an identification longer than
+// seven, the company's branch for one of seven or fewer.
+TEST_P(CtaCteAnalitica, TheVoucherTextStartsWithTheBranchOfItsIdentification) {
+    admin->execute("DELETE FROM IEEMPRESA");
+    admin->execute("INSERT INTO IEEMPRESA (EMP_NOMBRE, EMP_CODSUCURSAL) VALUES ('ACOPIOS', 3)");
+    s().GLO_RsEmpresa = s().conexion->query("SELECT * FROM IEEMPRESA");
+    cuota(1, "D", "10");
+    cuota(2, "D", "20");
+    actualizar(1, "TRA_IDENTIFICACION = 21234567");
+    actualizar(2, "TRA_IDENTIFICACION = 1234567");
+    auto& q = abrirConsulta(10);
+    q.SchkNoCancelados.setValue(false);
+    cargar(q);
+    ASSERT_EQ(q.Ssprtabla.maxRows(), 2);
+    EXPECT_EQ(q.Ssprtabla.text(1, IEMFRMCtaCteAnalitica::ColComprobante).substr(0, 4), "[2] ");
+    EXPECT_EQ(q.Ssprtabla.text(2, IEMFRMCtaCteAnalitica::ColComprobante).substr(0, 4), "[3] ");
+}
+
 // A payment belongs to the instalment of its voucher's issue date: another voucher of the same number
 // issued another day is another voucher, in the pesos of its own payments.
 TEST_P(CtaCteAnalitica, APaymentCountsOnlyForTheVoucherOfItsIssueDate) {
