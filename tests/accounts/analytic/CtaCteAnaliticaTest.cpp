@@ -430,6 +430,13 @@ TEST_P(CtaCteAnalitica, TheSummedTotalsEqualTheInstalmentsWalkedOneByOne) {
     cuota(4, "H", "12.34", 1, "", 1, dia(12, 2, 2024));
     cuota(5, "D", "7", 1, "", 1, dia(13, 1, 2024));
     actualizar(5, "DEU_FECHADEUDA = ?", {Value(dia(13, 2, 2024))});  // issued before the from-date, due after
+    // A payment order's and a canje's dollar debits (classes 18 and 16), each with an unpaid rest.
+    cuota(6, "D", "40", 2, "3900", 1, dia(14, 2, 2024));
+    actualizar(6, "DEU_CAMBIO = 97.5, DEU_IMPORTEPAGADO = 30, DEU_CLASEMOV = 18");
+    pago(6, 1, 1, "20", "1960");
+    cuota(7, "D", "60", 2, "5880", 1, dia(15, 2, 2024));
+    actualizar(7, "DEU_CAMBIO = 98, DEU_IMPORTEPAGADO = 45, DEU_CLASEMOV = 16");
+    pago(7, 1, 1, "25", "2475");
     struct Caso {
         accounts::ModoMoneda modo;
         bool original;

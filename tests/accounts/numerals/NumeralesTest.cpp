@@ -186,6 +186,10 @@ TEST_P(Numerales, TypedDailyRatesAndTheDailyDetail) {
         EXPECT_EQ(d.FSPRDetalle.maxRows(), 3);
         EXPECT_EQ(d.FSPRDetalle.text(3, 3), "30,000.00") << "the running numeral";
         EXPECT_EQ(d.FSPRDetalle.text(2, 4), "0.25");
+        // Each day's interest: its balance at its own rate.
+        EXPECT_EQ((std::vector<std::string>{d.FSPRDetalle.text(1, 5), d.FSPRDetalle.text(2, 5),
+                                            d.FSPRDetalle.text(3, 5)}),
+                  (std::vector<std::string>{"10.00", "25.00", "10.00"}));
         EXPECT_EQ(d.FPDSTotal.text(), "45.00");
         d.clickControl(d.SCMDImprimir);
         d.hide();
