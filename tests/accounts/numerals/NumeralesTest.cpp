@@ -94,6 +94,16 @@ TEST_P(Numerales, DailyBalancesGraceDaysAndSides) {
          [this] { cuota(1, 10, dia(28, 4, 2024), "D", "1000"); }, 0, "3,000.00", "0.00", "6.00", 10},
         {"a credit within the debits' grace of the end",
          [this] { cuota(1, 10, dia(28, 4, 2024), "H", "1000"); }, 10, "0.00", "-3,000.00", "-1.50", 0},
+        // A balance under one peso is a debit balance, and a day without balance counts nothing.
+        {"under one peso", [this] { cuota(1, 10, dia(16, 4, 2024), "D", "0.80"); }, 0, "12.00", "0.00",
+         "0.02"},
+        // The graces put a later credit before an earlier debit: -400 from 05/04, +600 from 11/04.
+        {"graces that reorder the movements",
+         [this] {
+             cuota(1, 10, dia(1, 4, 2024), "D", "1000");
+             cuota(1, 10, dia(5, 4, 2024), "H", "400");
+         },
+         10, "12,000.00", "-2,400.00", "22.80", 0},
         // In pesos every movement at its local amount; in dollars the dollar movements at their own
         // amounts, the pesos left out.
         {"in pesos",
