@@ -159,6 +159,7 @@ TEST_P(Proyeccion, DebtDueOnTheReferenceDateIsInTheFirstPeriod) {
     EXPECT_EQ(g.text(1, ColVencido), "1.00");
     EXPECT_EQ(g.text(1, ColPer1), "10.00");
     EXPECT_EQ(g.text(1, ColPer2), "100.00");
+    EXPECT_EQ(g.text(1, ColPer3), "0.00") << "nothing falls due from 30/08 to 29/09";
     EXPECT_EQ(g.text(1, ColPer4), "1,000.00");
     EXPECT_EQ(g.text(1, ColPosterior), "-10,000.00");
     EXPECT_EQ(g.text(1, ColDiferido), "-8,890.00");
