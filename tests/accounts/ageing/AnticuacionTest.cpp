@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -69,7 +70,14 @@ TEST_P(Anticuacion, EachDueDateFallsInTheColumnOfItsPeriod) {
         cuota(1, c.cuenta, c.vence, "D", "100");
     }
     MFRMAnticuacion& f = abrir();
+    EXPECT_EQ(f.MLBLFechas.caption(), "Fechas :");
     EXPECT_EQ(f.MCBXIntervalo.text(), "Mes");
+    for (const ui::DecimalBox* t : {&f.FPDSTotallimitecredito, &f.FPDSTotal02, &f.FPDSTotal01, &f.FPDSTotal00,
+                                    &f.FPDSTotalvencido, &f.FPDSTotaldiferido, &f.FPDSTotal}) {
+        EXPECT_EQ(t->text(), "0.00") << "the totals show 0.00 before the first query";
+        EXPECT_TRUE(t->readOnly());
+        EXPECT_FALSE(t->tabStop());
+    }
     EXPECT_EQ(f.FPDTFecha00.text(), "31/03/2023");
     EXPECT_EQ(f.FPDTFecha01.text(), "28/02/2023");
     EXPECT_EQ(f.FPDTFecha02.text(), "31/01/2023");
@@ -108,13 +116,33 @@ TEST_P(Anticuacion, LimitsOfOtherIntervalsAndDatesOutOfOrder) {
     }
     cuenta(1, 10, "Agro Norte");
     cuota(1, 10, dia(1, 6, 2024), "D", "100");
+    // Equal dates, either pair, or an empty one refuse the run.
+    for (int caso : {0, 1, 2}) {
+        SCOPED_TRACE(caso);
+        MFRMAnticuacion& f = abrir();
+        if (caso == 0) f.FPDTFecha01.setText(f.FPDTFecha00.text());
+        if (caso == 1) f.FPDTFecha02.setText(f.FPDTFecha01.text());
+        if (caso == 2) f.FPDTFecha01.setText("");
+        host_.expectMessage(ui::MsgIcon::Exclamation, "Las fechas deben ser descendientes", ui::MsgResult::OK,
+                            "Atención");
+        consultar(f);
+        EXPECT_EQ(f.FSPRCuentas.maxRows(), 0);
+        EXPECT_EQ(f.activeControl(), &f.FPDTFecha00);
+    }
+
+    // A typed middle limit puts the oldest one period before it; the button puts the process date
+    // back as the newest and both limits from it.
+    s().GLO_FechaResto = dia(30, 6, 2024);
     MFRMAnticuacion& f = abrir();
-    f.FPDTFecha01.setText(f.FPDTFecha00.text());
-    host_.expectMessage(ui::MsgIcon::Exclamation, "Las fechas deben ser descendientes", ui::MsgResult::OK,
-                        "Atención");
-    consultar(f);
-    EXPECT_EQ(f.FSPRCuentas.maxRows(), 0);
-    EXPECT_EQ(f.activeControl(), &f.FPDTFecha00);
+    f.requestFocus(f.FPDTFecha01);
+    f.FPDTFecha01.setText("15/05/2024");
+    f.requestFocus(f.FPDTFecha02);
+    EXPECT_EQ(f.FPDTFecha02.text(), "15/04/2024");
+    f.FPDTFecha00.setText("10/01/2024");
+    f.clickControl(f.SCMDActualizarafechaproceso);
+    EXPECT_EQ(f.FPDTFecha00.text(), "30/06/2024");
+    EXPECT_EQ(f.FPDTFecha01.text(), "30/05/2024");
+    EXPECT_EQ(f.FPDTFecha02.text(), "30/04/2024");
 }
 
 // An account whose balances all round to 0.00 is never listed; "Negativo" keeps the credit balances
@@ -144,6 +172,63 @@ TEST_P(Anticuacion, ZeroBalancesNeverListedAndCreditsSortFromTheMostNegative) {
     f.MCHKNomostrarconsaldocero.setValue(true);
     consultar(f);
     EXPECT_EQ(columna(f.FSPRCuentas, ColCodigo), (std::vector<std::string>{"20"}));
+}
+
+// An account is listed when any one column shows a cent, even when every other column rounds to
+// 0.00: sub-cent amounts of four decimals that cancel out everywhere but in that column.
+TEST_P(Anticuacion, AnAccountShowingACentInAnyOneColumnIsListed) {
+    s().GLO_FechaResto = dia(31, 3, 2024);
+    const db::DateTime p90 = dia(15, 1, 2024), p60 = dia(10, 2, 2024), p30 = dia(10, 3, 2024),
+                       diferido = dia(10, 4, 2024);
+    const struct {
+        std::int32_t cuenta;
+        std::vector<std::tuple<db::DateTime, const char*, const char*>> cuotas;
+    } casos[] = {
+        {101, {{p90, "D", "0.006"}, {p60, "H", "0.002"}, {p30, "H", "0.002"}}},  // 60+ alone
+        {102, {{p60, "D", "0.006"}, {p90, "H", "0.002"}, {p30, "H", "0.002"}}},  // 60 alone
+        {103, {{p30, "D", "0.006"}, {p90, "H", "0.002"}, {p60, "H", "0.002"}}},  // 30 alone
+        {104, {{p90, "D", "0.002"}, {p60, "D", "0.002"}, {p30, "D", "0.002"}, {diferido, "H", "0.002"}}},
+        {105, {{diferido, "D", "0.006"}, {p90, "H", "0.002"}}},  // the deferred alone
+        {106, {{p90, "D", "0.004"}, {diferido, "D", "0.004"}}},  // the total alone
+    };
+    for (const auto& c : casos) {
+        cuenta(1, c.cuenta, "Centavo " + std::to_string(c.cuenta));
+        for (const auto& [vence, afectacion, importe] : c.cuotas)
+            cuota(1, c.cuenta, vence, afectacion, importe);
+    }
+    MFRMAnticuacion& f = abrir();
+    consultar(f);
+    EXPECT_EQ(columna(f.FSPRCuentas, ColCodigo),
+              (std::vector<std::string>{"101", "102", "103", "104", "105", "106"}));
+}
+
+// Each heading sorts by its column: the account's toggles code and name, the overdue, deferred and
+// total balances sort from the largest; amounts chosen so that every order is another.
+TEST_P(Anticuacion, EachHeadingSortsByItsColumn) {
+    s().GLO_FechaResto = dia(31, 3, 2024);
+    for (auto [codigo, nombre, vencido, diferido] :
+         {std::tuple{10, "Medio", "200", "10"}, std::tuple{20, "Zeta", "50", "300"},
+          std::tuple{30, "Alfa", "100", "20"}}) {
+        cuenta(1, codigo, nombre);
+        cuota(1, codigo, dia(1, 2, 2024), "D", vencido);
+        cuota(1, codigo, dia(1, 5, 2024), "D", diferido);
+    }
+    MFRMAnticuacion& f = abrir();
+    consultar(f);
+    EXPECT_EQ(columna(f.FSPRCuentas, ColCodigo), (std::vector<std::string>{"10", "20", "30"}));
+    const struct {
+        int encabezado;
+        const char* orden;
+        std::vector<std::string> cuentas;
+    } casos[] = {{ColCuenta, "A", {"30", "10", "20"}},  {ColCuenta, "C", {"10", "20", "30"}},
+                 {ColVencido, "V", {"10", "30", "20"}}, {ColDiferido, "F", {"20", "30", "10"}},
+                 {ColTotal, "T", {"20", "10", "30"}},   {ColCuenta, "C", {"10", "20", "30"}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.orden);
+        f.FSPRCuentas.userDblClickCell(0, c.encabezado);
+        EXPECT_EQ(f.Orden(), c.orden);
+        EXPECT_EQ(columna(f.FSPRCuentas, ColCodigo), c.cuentas);
+    }
 }
 
 // The filters that narrow the accounts: the UEN, the range, the seller, the ticked groupings and the
@@ -190,6 +275,12 @@ TEST_P(Anticuacion, FiltersNarrowTheAccounts) {
          [](MFRMAnticuacion& a) { a.MLSTAgrupaciones.setSelected(2, true); },
          {"10", "20"}},
         {"classifier 2", [](MFRMAnticuacion& a) { a.MCBXClasificador.setListIndex(1); }, {"30"}},
+        {"grouping 1 and classifier 2",
+         [](MFRMAnticuacion& a) {
+             a.MLSTAgrupaciones.setSelected(1, true);
+             a.MCBXClasificador.setListIndex(1);
+         },
+         {"30"}},
     };
     for (const Caso& c : casos) {
         MFRMAnticuacion& a = abrir();
@@ -237,7 +328,10 @@ TEST_P(Anticuacion, TotalsClipboardAndPrint) {
     const ui::GridPrintJob& job = host_.printedGrids().front();
     EXPECT_NE(job.header.find("Acopios del Sur S.A."), std::string::npos);
     EXPECT_NE(job.header.find("Belgrano 455 - (2600) Venado Tuerto"), std::string::npos) << job.header;
-    EXPECT_NE(job.header.find(" ANTICUACION DE DEUDAS "), std::string::npos);
+    EXPECT_NE(job.header.find("/fn\"Times New Roman\"/fz\"14\"/fb1/fi0/c ANTICUACION DE DEUDAS /n/n/n"),
+              std::string::npos)
+        << job.header;
+    EXPECT_EQ(job.footer, "/fn\"Arial\"/fz\"10\"/fb0/fi1/rPágina /p");
     EXPECT_NE(job.header.find("Fecha: 31/03/2024"), std::string::npos);
     EXPECT_EQ(job.columnHeaders[Col30 - 1], "31/03/2024");
     EXPECT_EQ(job.columnHeaders[Col90 - 1], "31/01/2024");
@@ -248,6 +342,23 @@ TEST_P(Anticuacion, TotalsClipboardAndPrint) {
     EXPECT_EQ(f.FPDSTotal.text(), "0.00");
     EXPECT_EQ(f.FSPRCuentas.columnHeader(Col30), "30");
     EXPECT_EQ(f.activeControl(), &f.FPLIUen);
+}
+
+// Each column's total adds the rows as they show, rounded to the cent at every row: two rows of
+// 10.004 total 20.00, not 20.01. The grid comes back on its first cell.
+TEST_P(Anticuacion, EachTotalAddsTheRowsRoundedToTheCent) {
+    s().GLO_FechaResto = dia(31, 3, 2024);
+    for (std::int32_t c : {10, 20}) {
+        cuenta(1, c, "Cuenta " + std::to_string(c));
+        cuota(1, c, dia(10, 3, 2024), "D", "10.004");
+    }
+    MFRMAnticuacion& f = abrir();
+    consultar(f);
+    EXPECT_EQ(f.FPDSTotal00.text(), "20.00");
+    EXPECT_EQ(f.FPDSTotalvencido.text(), "20.00");
+    EXPECT_EQ(f.FPDSTotal.text(), "20.00");
+    EXPECT_EQ(f.FSPRCuentas.activeRow(), 1);
+    EXPECT_EQ(f.FSPRCuentas.activeCol(), 1);
 }
 
 // The red mark compares the credit limit with the overdue balance alone: what falls due later does not
@@ -280,6 +391,11 @@ TEST_P(Anticuacion, TheRedMarkComparesTheLimitWithTheOverdueBalance) {
         ASSERT_GT(fila, 0) << c.nombre;
         EXPECT_EQ(g.foreColor(fila, ColCuenta) == ui::rgb(255, 0, 0), c.roja) << c.nombre;
     }
+    // A higher limit and the query again: no row keeps the red of the earlier list.
+    admin->execute("UPDATE MAESTROCUENTAS SET MAE_LIMITECREDITO = 5000");
+    consultar(f);
+    for (int fila = 1; fila <= g.maxRows(); ++fila)
+        EXPECT_NE(g.foreColor(fila, ColCuenta), ui::rgb(255, 0, 0));
 }
 
 // "&Cta.Cte." opens the historic statement by due date of the selected account from the earliest limit.

@@ -24,6 +24,14 @@ TEST(PeriodosAnalisis, LimitsMovedByWholePeriodsFromTheDate) {
         {"Semestre", d(30, 6, 2023), 3, d(30, 12, 2024)},
         {"Año", d(29, 2, 2024), 1, d(28, 2, 2025)},
         {"Mes", d(31, 1, 2024), 13, d(28, 2, 2025)},
+        // From the 31st into each month of 30 days: its last day.
+        {"Mes", d(31, 3, 2024), 1, d(30, 4, 2024)},
+        {"Mes", d(31, 5, 2024), 1, d(30, 6, 2024)},
+        {"Mes", d(31, 8, 2024), 1, d(30, 9, 2024)},
+        {"Mes", d(31, 10, 2024), 1, d(30, 11, 2024)},
+        // The centuries: 2000 is a leap year, 2100 is not.
+        {"Mes", d(31, 3, 2000), -1, d(29, 2, 2000)},
+        {"Mes", d(31, 3, 2100), -1, d(28, 2, 2100)},
     };
     for (const Caso& c : casos) {
         const accounts::Intervalo* i = nullptr;

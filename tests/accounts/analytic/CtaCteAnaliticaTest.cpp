@@ -81,7 +81,8 @@ class CtaCteAnalitica : public resumentest::Resumen {
         admin->execute("UPDATE IECTASCTES SET " + asignaciones + " WHERE DEU_NUMEROCBANTE = ?", p);
     }
     void pago(std::int32_t numero, std::int16_t nroCuota, std::int32_t nroPago, const std::string& moneda,
-              const std::string& local, std::int16_t sucursal = 0, std::int32_t caratula = 0) {
+              const std::string& local, std::int16_t sucursal = 0, std::int32_t caratula = 0,
+              db::DateTime emitido = {}) {
         admin->execute(
             "INSERT INTO IECTASCTESPG (PAG_TIPOENTIDAD, PAG_CODIGOUEN, PAG_CODIGOMAE, PAG_CODIGOCTACTE, "
             "PAG_TIPOCONCTACTE, PAG_CONCEPTOCTACTE, PAG_LETRACBANTE, PAG_PUNTOVENTACBANTE, PAG_NUMEROCBANTE, "
@@ -89,10 +90,15 @@ class CtaCteAnalitica : public resumentest::Resumen {
             "PAG_IMPORTELOCAL, PAG_SUCURSAL, PAG_CARATULA, PAG_NROIMPUTACION) SELECT DEU_TIPOENTIDAD, "
             "DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_CODIGOCTACTE, DEU_TIPOCONCTACTE, DEU_CONCEPTOCTACTE, "
             "DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, DEU_FECHACBANTE, DEU_CUOTA, ?, ?, "
-            "DEU_MONEDA, ?, ?, ?, ?, 1 FROM IECTASCTES WHERE DEU_NUMEROCBANTE = ? AND DEU_CUOTA = ?",
-            {Value(nroPago), Value(dia(20, 2, 2024)), Value(*db::Currency::parse(moneda)),
-             Value(*db::Currency::parse(local)), Value(sucursal), Value(caratula), Value(numero),
-             Value(nroCuota)});
+            "DEU_MONEDA, ?, ?, ?, ?, 1 FROM IECTASCTES WHERE DEU_NUMEROCBANTE = ? AND DEU_CUOTA = ?" +
+                std::string(emitido.valid() ? " AND DEU_FECHACBANTE = ?" : ""),
+            emitido.valid()
+                ? db::Params{Value(nroPago), Value(dia(20, 2, 2024)), Value(*db::Currency::parse(moneda)),
+                             Value(*db::Currency::parse(local)), Value(sucursal), Value(caratula),
+                             Value(numero), Value(nroCuota), Value(emitido)}
+                : db::Params{Value(nroPago), Value(dia(20, 2, 2024)), Value(*db::Currency::parse(moneda)),
+                             Value(*db::Currency::parse(local)), Value(sucursal), Value(caratula),
+                             Value(numero), Value(nroCuota)});
     }
     // Debit, credit, the cancelled mark and the balance of a grid row.
     static std::vector<std::string> importes(const IEMFRMCtaCteAnalitica& q, int fila) {
@@ -331,7 +337,52 @@ TEST_P(CtaCteAnalitica, TotalsTakeTheGroupingFromTheDateAndTheBalanceBeforeItEve
     EXPECT_EQ(numero(q.FdblSaldoAnterior), "140");
     EXPECT_EQ(numero(q.FdblSaldo), "185");
     EXPECT_EQ(q.FdblSaldo.backColor(), IEMFRMCtaCteAnalitica::kSaldoPositivo);
-    EXPECT_EQ(q.Ssprtabla.maxRows(), 2);
+    ASSERT_EQ(q.Ssprtabla.maxRows(), 2);
+    // The rows listed are the grouping's from the date: vouchers 3 and 4.
+    for (auto [fila, numero] : {std::pair{1, "-3-"}, std::pair{2, "-4-"}})
+        EXPECT_NE(q.Ssprtabla.text(fila, IEMFRMCtaCteAnalitica::ColComprobante).find(numero),
+                  std::string::npos)
+            << q.Ssprtabla.text(fila, IEMFRMCtaCteAnalitica::ColComprobante);
+}
+
+// The voucher's text starts with its branch: the leading digits of an identification longer than
+// seven, the company's branch for one of seven or fewer.
+TEST_P(CtaCteAnalitica, TheVoucherTextStartsWithTheBranchOfItsIdentification) {
+    admin->execute("DELETE FROM IEEMPRESA");
+    admin->execute("INSERT INTO IEEMPRESA (EMP_NOMBRE, EMP_CODSUCURSAL) VALUES ('ACOPIOS', 3)");
+    s().GLO_RsEmpresa = s().conexion->query("SELECT * FROM IEEMPRESA");
+    cuota(1, "D", "10");
+    cuota(2, "D", "20");
+    actualizar(1, "TRA_IDENTIFICACION = 21234567");
+    actualizar(2, "TRA_IDENTIFICACION = 1234567");
+    auto& q = abrirConsulta(10);
+    q.SchkNoCancelados.setValue(false);
+    cargar(q);
+    ASSERT_EQ(q.Ssprtabla.maxRows(), 2);
+    EXPECT_EQ(q.Ssprtabla.text(1, IEMFRMCtaCteAnalitica::ColComprobante).substr(0, 4), "[2] ");
+    EXPECT_EQ(q.Ssprtabla.text(2, IEMFRMCtaCteAnalitica::ColComprobante).substr(0, 4), "[3] ");
+}
+
+// A payment belongs to the instalment of its voucher's issue date: another voucher of the same number
+// issued another day is another voucher, in the pesos of its own payments.
+TEST_P(CtaCteAnalitica, APaymentCountsOnlyForTheVoucherOfItsIssueDate) {
+    cuota(7, "D", "100", 2, "9500", 1, dia(10, 2, 2024));
+    cuota(7, "D", "10", 2, "950", 1, dia(11, 2, 2024));
+    admin->execute("UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = 5 WHERE DEU_FECHACBANTE = ?",
+                   {Value(dia(11, 2, 2024))});
+    pago(7, 1, 1, "5", "480", 0, 0, dia(11, 2, 2024));
+    auto& q = abrirConsulta(10);
+    q.SchkNoCancelados.setValue(false);
+    cargar(q);
+    ASSERT_EQ(q.Ssprtabla.maxRows(), 2);
+    std::vector<std::vector<std::string>> filas;
+    for (int f = 1; f <= 2; ++f) {
+        std::vector<std::string> v = importes(q, f);
+        for (std::string& t : v) t = db::Currency::parse(t).value_or(db::Currency{}).toString();
+        filas.push_back(v);
+    }
+    EXPECT_EQ(filas, (std::vector<std::vector<std::string>>{{"9500", "0", "0", "9500"},
+                                                            {"950", "480", "0", "470"}}));
 }
 
 // The account's balance counts every instalment in pesos, paid or open, whatever the grid lists: the
@@ -378,6 +429,14 @@ TEST_P(CtaCteAnalitica, TheSummedTotalsEqualTheInstalmentsWalkedOneByOne) {
     actualizar(3, "DEU_IMPORTEPAGADO = 30.55, DEU_CANCELADA = 1");
     cuota(4, "H", "12.34", 1, "", 1, dia(12, 2, 2024));
     cuota(5, "D", "7", 1, "", 1, dia(13, 1, 2024));
+    actualizar(5, "DEU_FECHADEUDA = ?", {Value(dia(13, 2, 2024))});  // issued before the from-date, due after
+    // A payment order's and a canje's dollar debits (classes 18 and 16), each with an unpaid rest.
+    cuota(6, "D", "40", 2, "3900", 1, dia(14, 2, 2024));
+    actualizar(6, "DEU_CAMBIO = 97.5, DEU_IMPORTEPAGADO = 30, DEU_CLASEMOV = 18");
+    pago(6, 1, 1, "20", "1960");
+    cuota(7, "D", "60", 2, "5880", 1, dia(15, 2, 2024));
+    actualizar(7, "DEU_CAMBIO = 98, DEU_IMPORTEPAGADO = 45, DEU_CLASEMOV = 16");
+    pago(7, 1, 1, "25", "2475");
     struct Caso {
         accounts::ModoMoneda modo;
         bool original;

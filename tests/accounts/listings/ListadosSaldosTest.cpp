@@ -225,37 +225,94 @@ TEST_P(ListadosSaldos, EachBalanceVariantCallsItsListingWithItsArgumentsInOrder)
         const char* listado;
         std::vector<std::string> argumentos;
         const char* caption;
+        const char* fecha;  // the date's label
+        // Shown: the due sign, the posting UEN, the order frame, the zero balances, the order by
+        // balance, the currency and the grouping.
+        std::vector<bool> visibles;
+        const char* orden = "";  // the order option chosen: "S" balance, "A" name, "" account
+        std::vector<std::string> parametros = {};
     };
     const Caso casos[] = {
         {1,
          "V",
          "List_SaldosCuentas",
+         {"1", "1", "7", "999999", "20240305", "0", "1", "9999", "0", "0", "S"},
+         "Saldos de Cuenta Corriente",
+         "Fecha de vencimiento",
+         {true, false, true, true, true, true, true},
+         "S",
+         {"PESOS", "S", "0"}},
+        {1,
+         "V",
+         "List_SaldosCuentas",
          {"1", "1", "7", "999999", "20240305", "0", "1", "9999", "0", "0", "N"},
-         "Saldos de Cuenta Corriente"},
+         "Saldos de Cuenta Corriente",
+         "Fecha de vencimiento",
+         {true, false, true, true, true, true, true},
+         "",
+         {"PESOS", "N", "0"}},
+        // One grouping and the posting UEN other than the account's.
         {2,
          "V",
          "List_SaldosMovimientos",
-         {"1", "1", "7", "999999", "20240305", "1", "9999", "0", "0", "0"},
-         "Movimientos de Cuenta Corriente"},
+         {"1", "1", "7", "999999", "20240305", "2", "2", "0", "9999", "0"},
+         "Movimientos de Cuenta Corriente",
+         "Fecha de emisión",
+         {false, true, false, false, true, true, true},
+         "",
+         {"PESOS"}},
         {3,
          "V",
          "List_SaldosCuentasPorMoneda",
-         {"1", "1", "7", "999999", "20240305", "1", "9999", "0", "0", "N"},
-         "Saldos de Cuenta Corriente por Moneda"},
+         {"1", "1", "7", "999999", "20240305", "1", "9999", "0", "0", "A"},
+         "Saldos de Cuenta Corriente por Moneda",
+         "Corte Vdo/A Vencer y Emisión",
+         {false, false, true, true, false, false, true},
+         "A",
+         {"A"}},
         {4,
          "E",
          "List_ResumenSaldosPorCuenta",
          {"1", "1", "7", "999999", "20240305", "0", "E", "N"},
-         "Resúmen de Saldos por Cuenta (por Emisión)"},
+         "Resúmen de Saldos por Cuenta (por Emisión)",
+         "Saldos al cierre del ",
+         {false, false, true, false, false, false, false}},
+        {4,
+         "V",
+         "List_ResumenSaldosPorCuenta",
+         {"1", "1", "7", "999999", "20240305", "0", "V", "N"},
+         "Resúmen de Saldos por Cuenta (por Vencimiento)",
+         "Saldos al cierre del ",
+         {false, false, true, false, false, false, false}},
     };
+    admin->execute(
+        "INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION) VALUES (1, 'Granos'), (2, 'Insumos')");
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.listado);
+        SCOPED_TRACE(c.caption);
         std::unique_ptr<MFRMListadosaldosctacte> p;
         MFRMListadosaldosctacte& f = abrir(p);
         f.tipo = c.tipo;
         f.VencEmi = c.vencEmi;
         f.show();
         EXPECT_EQ(f.caption(), c.caption);
+        EXPECT_EQ(f.MLBLFecha.caption(), c.fecha);
+        EXPECT_EQ((std::vector<bool>{f.MCBXSignos.visible(), f.MCBXUenContabilizacion.visible(),
+                                     f.SFRMOrden.visible(), f.SCHKMuestrasaldocero.visible(),
+                                     f.SOPTOrdensaldo.visible(), f.MCBXMoneda.visible(),
+                                     f.MDBCAgrupaciones.visible()}),
+                  c.visibles);
+        EXPECT_EQ(f.MLBLSignos.visible(), f.MCBXSignos.visible());
+        EXPECT_EQ(f.MLBLUenContabilizacion.visible(), f.MCBXUenContabilizacion.visible());
+        EXPECT_EQ(f.MLBLMoneda.visible(), f.MCBXMoneda.visible());
+        EXPECT_EQ(f.MLBLAgrupaciones.visible(), f.MDBCAgrupaciones.visible());
+        if (c.tipo == 2) {
+            f.MDBCAgrupaciones.setListIndex(f.MDBCAgrupaciones.findItemData(2));
+            f.MCBXUenContabilizacion.setListIndex(f.MCBXUenContabilizacion.listCount() - 1);
+            EXPECT_EQ(f.MCBXUenContabilizacion.text(), "Distinta de la Uen de la Cuenta");
+            host_.expectMessage("No hay datos para listar", ui::MsgResult::OK);
+        }
+        if (std::string(c.orden) == "S") f.SOPTOrdensaldo.setValue(true);
+        if (std::string(c.orden) == "A") f.SOPTOrdennombre.setValue(true);
         f.Rango.SOPTRangouen.setValue(true);
         f.requestFocus(f.Rango.FPLIUenhasta);
         f.Rango.FPLIUenhasta.setText("7");
@@ -263,9 +320,27 @@ TEST_P(ListadosSaldos, EachBalanceVariantCallsItsListingWithItsArgumentsInOrder)
         leerVistaPrevia();
         f.clickControl(f.SCMDImprimir);
         EXPECT_EQ(llamada(c.listado), c.argumentos);
+        if (c.tipo != 2) {
+            EXPECT_EQ(parametros_, c.parametros);
+        }
         f.unload();
     }
-    EXPECT_TRUE(host_.messages().empty());
+    EXPECT_EQ(host_.messages().size(), 1u) << "only the empty listing's";
+
+    // A date that is none, or none at all, is refused and goes back to its field.
+    for (const char* fecha : {"31/02/2024", ""}) {
+        SCOPED_TRACE(fecha);
+        std::unique_ptr<MFRMListadosaldosctacte> p;
+        MFRMListadosaldosctacte& f = abrir(p);
+        f.tipo = 1;
+        f.show();
+        f.FPDTDesde.setText(fecha);
+        host_.expectMessage(ui::MsgIcon::Exclamation, "Verifique la fecha ingresada", ui::MsgResult::OK,
+                            "Atención");
+        f.clickControl(f.SCMDImprimir);
+        EXPECT_EQ(f.activeControl(), &f.FPDTDesde);
+        f.unload();
+    }
 }
 
 TEST_P(ListadosSaldos, TheDetailedBalancesShowDueAndNotYetDueAndFilterTheDueSign) {

@@ -81,11 +81,43 @@ TEST_P(Numerales, DailyBalancesGraceDaysAndSides) {
         const char* numeralDeudor;
         const char* numeralAcreedor;
         const char* neto;
+        int graciaAcreedor = 0;
+        const char* moneda = "";  // the currency chosen; "" the first one
     };
     const Caso casos[] = {
         // Due on the first day, counted from the eleventh: 20 days.
         {"grace days", [this] { cuota(1, 10, dia(1, 4, 2024), "D", "1000"); }, 10, "20,000.00", "0.00",
          "40.00"},
+        // Each side's grace: a debit without grace due three days before the end counts its three days
+        // though the credits have ten; a credit the same with the grace the other way round.
+        {"a debit within the credits' grace of the end",
+         [this] { cuota(1, 10, dia(28, 4, 2024), "D", "1000"); }, 0, "3,000.00", "0.00", "6.00", 10},
+        {"a credit within the debits' grace of the end",
+         [this] { cuota(1, 10, dia(28, 4, 2024), "H", "1000"); }, 10, "0.00", "-3,000.00", "-1.50", 0},
+        // A balance under one peso is a debit balance, and a day without balance counts nothing.
+        {"under one peso", [this] { cuota(1, 10, dia(16, 4, 2024), "D", "0.80"); }, 0, "12.00", "0.00",
+         "0.02"},
+        // The graces put a later credit before an earlier debit: -400 from 05/04, +600 from 11/04.
+        {"graces that reorder the movements",
+         [this] {
+             cuota(1, 10, dia(1, 4, 2024), "D", "1000");
+             cuota(1, 10, dia(5, 4, 2024), "H", "400");
+         },
+         10, "12,000.00", "-2,400.00", "22.80", 0},
+        // In pesos every movement at its local amount; in dollars the dollar movements at their own
+        // amounts, the pesos left out.
+        {"in pesos",
+         [this] {
+             cuota(1, 10, dia(1, 4, 2024), "D", "9500", 2, "10");
+             cuota(1, 10, dia(1, 4, 2024), "D", "1000");
+         },
+         0, "315,000.00", "0.00", "630.00"},
+        {"in dollars",
+         [this] {
+             cuota(1, 10, dia(1, 4, 2024), "D", "9500", 2, "10");
+             cuota(1, 10, dia(1, 4, 2024), "D", "1000");
+         },
+         0, "300.00", "0.00", "0.60", 0, "DOLAR"},
         // +1,000 for 15 days, then -2,000 for 15 days: both sides, the net their sum (30 - 15).
         {"debit turning to credit",
          [this] {
@@ -100,6 +132,9 @@ TEST_P(Numerales, DailyBalancesGraceDaysAndSides) {
         cuenta(1, 10, "Agro Norte");
         c.movimientos();
         MFRMNumerales& f = abrir("01/04/2024", "30/04/2024", "6", "1.5", c.gracia);
+        f.FPLIDiasdeGraciaAcreedor.setText(std::to_string(c.graciaAcreedor));
+        for (int i = 0; *c.moneda && i < f.MCBXMoneda.listCount(); ++i)
+            if (f.MCBXMoneda.list(i) == c.moneda) f.MCBXMoneda.setListIndex(i);
         calcular(f);
         const ui::Grid& g = f.FSPRNumerales;
         ASSERT_EQ(g.maxRows(), 1) << c.que;
@@ -186,6 +221,10 @@ TEST_P(Numerales, TypedDailyRatesAndTheDailyDetail) {
         EXPECT_EQ(d.FSPRDetalle.maxRows(), 3);
         EXPECT_EQ(d.FSPRDetalle.text(3, 3), "30,000.00") << "the running numeral";
         EXPECT_EQ(d.FSPRDetalle.text(2, 4), "0.25");
+        // Each day's interest: its balance at its own rate.
+        EXPECT_EQ((std::vector<std::string>{d.FSPRDetalle.text(1, 5), d.FSPRDetalle.text(2, 5),
+                                            d.FSPRDetalle.text(3, 5)}),
+                  (std::vector<std::string>{"10.00", "25.00", "10.00"}));
         EXPECT_EQ(d.FPDSTotal.text(), "45.00");
         d.clickControl(d.SCMDImprimir);
         d.hide();
@@ -205,6 +244,23 @@ TEST_P(Numerales, TypedDailyRatesAndTheDailyDetail) {
     EXPECT_EQ(f.MLBLTasaDeudoraDiariaUniforme.caption(), "");
     calcular(f);
     EXPECT_EQ(f.FSPRNumerales.text(1, ColInteresD), "30.00");
+}
+
+// The daily rates' mark: none when the dialog leaves every day at the monthly rate, "(*)" when only
+// the first day differs.
+TEST_P(Numerales, TheDailyRatesMarkShowsWhenAnyDayDiffers) {
+    MFRMNumerales& f = abrir("01/04/2024", "03/04/2024", "3");
+    std::string primerDia;
+    host_.onModal("MFRMNovedadesTasaDiaria", [&](ui::Form& form) {
+        auto& d = dynamic_cast<accounts::MFRMNovedadesTasaDiaria&>(form);
+        if (!primerDia.empty()) d.FSPRTasas.setValue(1, 2, primerDia);
+        d.hide();
+    });
+    f.clickControl(f.SCMDTasaDiariaDeudora);
+    EXPECT_EQ(f.MLBLTasaDeudoraDiariaUniforme.caption(), "");
+    primerDia = "0.25";
+    f.clickControl(f.SCMDTasaDiariaDeudora);
+    EXPECT_EQ(f.MLBLTasaDeudoraDiariaUniforme.caption(), "(*)");
 }
 
 // Every account's numerals and interest equal those of one aggregate query per day over its

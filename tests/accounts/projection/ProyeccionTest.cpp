@@ -9,6 +9,7 @@
 #include "vouchers/Registro.h"
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -159,6 +160,7 @@ TEST_P(Proyeccion, DebtDueOnTheReferenceDateIsInTheFirstPeriod) {
     EXPECT_EQ(g.text(1, ColVencido), "1.00");
     EXPECT_EQ(g.text(1, ColPer1), "10.00");
     EXPECT_EQ(g.text(1, ColPer2), "100.00");
+    EXPECT_EQ(g.text(1, ColPer3), "0.00") << "nothing falls due from 30/08 to 29/09";
     EXPECT_EQ(g.text(1, ColPer4), "1,000.00");
     EXPECT_EQ(g.text(1, ColPosterior), "-10,000.00");
     EXPECT_EQ(g.text(1, ColDiferido), "-8,890.00");
@@ -377,6 +379,87 @@ TEST_P(Proyeccion, AFailedReplacementOfThePendingLinesListsNothing) {
     consultar(f);
     EXPECT_EQ(generaciones_, 2);
     EXPECT_EQ(compraventa_, "Compra");
+}
+
+// Each heading sorts by its column: the account's toggles code and name, the overdue and the total
+// balances from the largest, the periods, the later and the deferred ones from the smallest; amounts
+// chosen so that each order is another than the code's and than the one a neighbour key gives. The
+// sign filter keeps the positive or the negative overdue balances, the negative ones from the most
+// negative.
+TEST_P(Proyeccion, EachHeadingSortsByItsColumnAndTheSignFilterKeepsItsSide) {
+    // Overdue, the four periods and the later one; due on the 15th of June to November 2023.
+    const struct {
+        std::int32_t cuenta;
+        const char* nombre;
+        std::vector<const char*> importes;
+    } cuentas[] = {{10, "Delta", {"40", "1", "30", "5", "2", "100"}},
+                   {20, "Alfa", {"10", "4", "20", "1", "3", "300"}},
+                   {30, "Charlie", {"30", "2", "10", "4", "1", "200"}},
+                   {40, "Bravo", {"20", "3", "40", "2", "4", "50"}}};
+    for (const auto& c : cuentas) {
+        cuenta(1, c.cuenta, c.nombre);
+        for (std::size_t i = 0; i < c.importes.size(); ++i)
+            cuota(1, c.cuenta, dia(15, 6 + static_cast<int>(i), 2023), "D", c.importes[i]);
+    }
+    MFRMProyeccionDeuda& f = abrir();
+    consultar(f);
+    using V = std::vector<std::string>;
+    EXPECT_EQ(columna(f.FSPRCuentas, ColCodigo, 4), (V{"10", "20", "30", "40"}));
+    const struct {
+        int encabezado;
+        const char* orden;
+        V cuentas;
+    } casos[] = {{ColCuenta, "A", {"20", "40", "30", "10"}},    {ColVencido, "0", {"10", "30", "40", "20"}},
+                 {ColPer1, "1", {"10", "30", "40", "20"}},      {ColPer2, "2", {"30", "20", "10", "40"}},
+                 {ColPer3, "3", {"20", "40", "30", "10"}},      {ColPer4, "4", {"30", "10", "20", "40"}},
+                 {ColPosterior, "P", {"40", "10", "30", "20"}}, {ColDiferido, "D", {"40", "10", "30", "20"}},
+                 {ColTotal, "T", {"20", "30", "10", "40"}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.orden);
+        f.FSPRCuentas.userDblClickCell(0, c.encabezado);
+        EXPECT_EQ(f.Orden(), c.orden);
+        EXPECT_EQ(columna(f.FSPRCuentas, ColCodigo, 4), c.cuentas);
+    }
+
+    cuenta(1, 50, "Eco");
+    cuota(1, 50, dia(15, 6, 2023), "H", "5");
+    cuenta(1, 60, "Fox");
+    cuota(1, 60, dia(15, 6, 2023), "H", "15");
+    f.FSPRCuentas.userDblClickCell(0, ColVencido);
+    f.MCBXSignos.setListIndex(2);
+    consultar(f);
+    EXPECT_EQ(columna(f.FSPRCuentas, ColCodigo, 2), (V{"60", "50"}))
+        << "the negative ones, the most negative first";
+    EXPECT_EQ(f.FSPRCuentas.maxRows(), 4) << "two accounts, an empty row and the totals";
+    f.MCBXSignos.setListIndex(1);
+    consultar(f);
+    EXPECT_EQ(columna(f.FSPRCuentas, ColCodigo, 4), (V{"10", "30", "40", "20"}));
+    EXPECT_EQ(f.FSPRCuentas.maxRows(), 6);
+}
+
+// An account is listed when any one column shows a cent, every other rounding to 0.00: sub-cent
+// amounts that cancel out everywhere but in the third or fourth period or the later one.
+TEST_P(Proyeccion, AnAccountShowingACentInAnyOneLaterColumnIsListed) {
+    // Due in the second, third, fourth and later periods.
+    const db::DateTime p2 = dia(15, 8, 2023), p3 = dia(15, 9, 2023), p4 = dia(15, 10, 2023),
+                       posterior = dia(15, 11, 2023);
+    const struct {
+        std::int32_t cuenta;
+        std::vector<std::tuple<db::DateTime, const char*, const char*>> cuotas;
+    } casos[] = {
+        {101, {{p3, "D", "0.006"}, {p2, "H", "0.002"}, {p4, "H", "0.002"}}},
+        {102, {{p4, "D", "0.006"}, {p2, "H", "0.002"}, {p3, "H", "0.002"}}},
+        {103, {{posterior, "D", "0.006"}, {p2, "H", "0.002"}, {p3, "H", "0.002"}}},
+    };
+    for (const auto& c : casos) {
+        cuenta(1, c.cuenta, "Centavo " + std::to_string(c.cuenta));
+        for (const auto& [vence, afectacion, importe] : c.cuotas)
+            cuota(1, c.cuenta, vence, afectacion, importe);
+    }
+    MFRMProyeccionDeuda& f = abrir();
+    consultar(f);
+    EXPECT_EQ(columna(f.FSPRCuentas, ColCodigo, 3), (std::vector<std::string>{"101", "102", "103"}));
+    EXPECT_EQ(f.FSPRCuentas.maxRows(), 5);
 }
 
 // The "Pendiente" heading sorts by the pending value, largest first, like the other amounts.

@@ -233,22 +233,28 @@ TEST_P(SelCtaCteAn, TotalsAndTheCurrencyRule) {
     cuota(1, "D", "100", 1, dia(1, 2, 2024));
     cuota(2, "H", "40", 1, dia(1, 3, 2024));
     cuota(3, "D", "10", 2, dia(2, 3, 2024), "9000");
+    cuota(4, "D", "5", 1, dia(15, 2, 2024));   // on the from-date itself: in the period, 2 of it paid
+    cuota(5, "H", "30", 1, dia(10, 2, 2024));  // a credit before the from-date, 10 of it applied
+    admin->execute(
+        "UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = CASE DEU_NUMEROCBANTE WHEN 4 THEN 2 ELSE 10 END WHERE "
+        "DEU_NUMEROCBANTE IN (4, 5)");
     {
-        // A from-date: what is before it goes to "Saldo Anterior", which "Saldo" includes.
+        // A from-date: what is before it goes to "Saldo Anterior" (its open part), which "Saldo"
+        // includes; in the period a debit's amount is Debe and its paid part Haber.
         IEMFRMSelCtaCteAn& d = abrir(10, 0, "20240215");
         cargar(d);
-        ASSERT_EQ(d.CantidadRegistros(), 2);
-        EXPECT_EQ(numero(d.FdblSaldoAnterior), "100");
-        EXPECT_EQ(numero(d.FdblDebe), "9000");
-        EXPECT_EQ(numero(d.FdblHaber), "40");
-        EXPECT_EQ(numero(d.FdblSaldo), "9060");
+        ASSERT_EQ(d.CantidadRegistros(), 3);
+        EXPECT_EQ(numero(d.FdblSaldoAnterior), "80");
+        EXPECT_EQ(numero(d.FdblDebe), "9005");
+        EXPECT_EQ(numero(d.FdblHaber), "42");
+        EXPECT_EQ(numero(d.FdblSaldo), "9043");
         EXPECT_FALSE(d.FmskFechaDesde.enabled());
     }
     {
         // Rule 2 with the documents' currency -1 keeps the peso instalments.
         IEMFRMSelCtaCteAn& d = abrir(10, 2);
         cargar(d);
-        EXPECT_EQ(d.CantidadRegistros(), 2);
+        EXPECT_EQ(d.CantidadRegistros(), 4);
         for (int f = 1; f <= d.CantidadRegistros(); ++f)
             EXPECT_EQ(d.Ssprtabla.value(f, IEMFRMSelCtaCteAn::ColMoneda), "1");
     }

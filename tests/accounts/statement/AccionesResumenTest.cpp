@@ -161,6 +161,8 @@ TEST_P(AccionesResumen, ASavedNoteRebuildsInEveryModeAndANoteNotBuiltChangesNoth
         EXPECT_EQ(s().GLO_Modo, "A");
         EXPECT_EQ(s().GLO_ComprobanteAIngresar, "NDEB");
         EXPECT_EQ(s().GLO_CodigoComprobante, " ");
+        EXPECT_EQ(s().GLO_TipoComprobante, " ");
+        EXPECT_EQ(s().GLO_LetraComprobante, " ");
         EXPECT_EQ(s().GLO_NumeroComprobante, 0);
         EXPECT_EQ(s().GLO_FechaComprobante, s().GLO_FechaResto);
         EXPECT_EQ(s().GLO_UenCuentaComprobante, s().GLO_UenProceso);
@@ -195,7 +197,8 @@ TEST_P(AccionesResumen, ASavedNoteRebuildsInEveryModeAndANoteNotBuiltChangesNoth
 TEST_P(AccionesResumen, TheOpeningBalanceAddsAtOnceOffersItsMenuOnItsRowsAndRebuildsOnlyInModeC) {
     std::vector<std::string> modos;
     prueba::AperturaSustituta apertura("MFRMSaldoApertura", [&](forms::Apertura& a) {
-        modos.push_back(s().GLO_Modo);
+        // A new opening balance names no instalment; a change names the row's.
+        modos.push_back(s().GLO_Modo + (a.propiedad("LOC_ClaveCuotaComprobante").isNull() ? "" : " cuota"));
         EXPECT_EQ(a.propiedad("LOC_CodigoCuenta").toInt32(), 10);
         EXPECT_NE(a.propiedad("SufijoCaption").toText().find("Agro Norte S.A."), std::string::npos);
     });
@@ -216,7 +219,7 @@ TEST_P(AccionesResumen, TheOpeningBalanceAddsAtOnceOffersItsMenuOnItsRowsAndRebu
     f.FSPRCuentascorrientes.setActiveCell(3, 1);
     host_.answerPopup("MNUModificacionapertura");
     f.clickControl(f.SCMDApertura);
-    EXPECT_EQ(modos, (std::vector<std::string>{"A", "M"}));
+    EXPECT_EQ(modos, (std::vector<std::string>{"A", "M cuota"}));
     EXPECT_EQ(f.FSPRCuentascorrientes.maxRows(), 4) << "rebuilt in mode C";
 
     MFRMVercuentacorriente& h = abrir("h");
@@ -299,6 +302,14 @@ TEST_P(AccionesResumen, TheGrainItemsOpenTheProducerMovementsOfTheAccountInModeC
         EXPECT_TRUE(a.propiedadBool("PrimeraActivacion", false));
         s().GLO_Modo = "Z";
     });
+    {
+        prueba::AperturaAusente sinMovimientos("MFRMMovimientosProductor");
+        MFRMVercuentacorriente& g = abrir("C");
+        elegirCuenta(g, 10);
+        host_.expectMessage(std::string(forms::kFuncionNoDisponible), MsgResult::OK);
+        g.MNUCCCAcopio.onClick();
+        EXPECT_TRUE(vistos.empty());
+    }
     MFRMVercuentacorriente& f = abrir("C");
     elegirCuenta(f, 10);
     for (ui::MenuItem* m : {&f.MNUCCCAcopio, &f.MNUCCCServicios, &f.MNUCCCOtros}) m->onClick();
@@ -306,3 +317,20 @@ TEST_P(AccionesResumen, TheGrainItemsOpenTheProducerMovementsOfTheAccountInModeC
                                                 "1-10 Agro Norte S.A. 3 C"}));
     EXPECT_EQ(s().GLO_Modo, "C");
 }
+
+namespace {
+
+// The services pending to invoice open their listing's selection on the statement's account.
+TEST_P(AccionesResumen, ThePendingServicesOpenTheirListingOnTheAccount) {
+    std::vector<std::string> vistos;
+    prueba::AperturaSustituta servicios("MFRMListadoServiciosPendientesFacturar", [&](forms::Apertura& a) {
+        vistos.push_back(a.propiedad("Listado").toText() + " " + a.propiedad("Uen").toText() + " " +
+                         a.propiedad("cuenta").toText() + " " + a.propiedad("MLBLCuenta").toText());
+    });
+    MFRMVercuentacorriente& f = abrir("C");
+    elegirCuenta(f, 10);
+    f.MNUPendientesdeservicios.onClick();
+    EXPECT_EQ(vistos, (std::vector<std::string>{"0 1 10 1-10-Agro Norte S.A."}));
+}
+
+}  // namespace

@@ -163,7 +163,14 @@ struct CasoLote {
 TEST_P(ImpresionResumen, MarkedBatchesPrintOnlyMark5AndClearEveryLabel) {
     const CasoLote casos[] = {{"I", 0, false, {10}}, {"D", -1, false, {}}, {"DC", -1, true, {}}};
     marca5(10);
-    marca5(20);  // marked, but nothing to print
+    marca5(20);  // marked, but nothing to print: its one voucher is issued the day after the limit
+    Movimiento despues;
+    despues.cuenta = 20;
+    despues.numero = 9;
+    despues.fechaCbte = dia(6, 3, 2024);
+    despues.fechaDeuda = dia(10, 3, 2024);
+    despues.importe = "33";
+    mov(despues);
     for (const CasoLote& c : casos) {
         SCOPED_TRACE(c.modo);
         admin->execute("DELETE FROM MAESTROETIQUETAS");
@@ -175,6 +182,7 @@ TEST_P(ImpresionResumen, MarkedBatchesPrintOnlyMark5AndClearEveryLabel) {
         const std::string texto = c.vistaPrevia ? vista : textoImpresos();
         EXPECT_NE(texto.find("Agro Norte S.A."), std::string::npos);
         EXPECT_EQ(texto.find("Zeta S.A."), std::string::npos) << "no mark 5";
+        EXPECT_EQ(texto.find("Martínez"), std::string::npos) << "issued after the limit";
         EXPECT_EQ(impresos().size(), c.vistaPrevia ? 0u : 1u);
         EXPECT_EQ(marcadas(), c.marcadasDespues);
     }

@@ -2,6 +2,7 @@
 // its half-even steps and the due/deferred split, the discriminated statement's first-instalment
 // rule, the secure-account check, the controls that follow the basis and the grouping, search, F9,
 // and the journal-entry action.
+#include "business/Cuit.h"
 #include "tests/accounts/statement/Resumen.h"
 #include "tests/support/Aperturas.h"
 
@@ -57,6 +58,9 @@ TEST_P(ResumenCuenta, HistoricModeOpensFrom1980ToTheOpenEndAndRefusesABadPeriod)
     // A typed period; then an inverted one and one that is no date: refused, nothing rebuilt.
     periodo(f, "02/01/1980", "31/12/1980");
     EXPECT_EQ(g.maxRows(), 2);
+    // Only the end typed: from the historic start to that day.
+    periodo(f, "", "02/01/1980");
+    EXPECT_EQ(columna(g, accounts::ColSaldo), (std::vector<std::string>{"12.00", "23.00"}));
     for (auto [desde, hasta] : {std::pair{"10/01/1980", "09/01/1980"}, std::pair{"31/02/1980", ""}}) {
         SCOPED_TRACE(desde);
         host_.expectMessage(ui::MsgIcon::Exclamation, "Ingrese un período válida", MsgResult::OK, "Atención");
@@ -136,6 +140,8 @@ TEST_P(ResumenCuenta, DiscriminatedStatementLeavesOutFirstInstalmentsWithADiffer
     EXPECT_EQ(f.ResumenActual().inicialMoneda, *db::Currency::parse("10"));
     const ui::Grid& g = f.FSPRCuentascorrientes;
     EXPECT_EQ(g.columnHeader(accounts::ColDebe), "PESOS Debe");
+    EXPECT_EQ(g.columnHeader(accounts::ColHaber), "PESOS Haber");
+    EXPECT_EQ(g.columnHeader(accounts::ColSaldo), "PESOS Saldo");
     for (int c : {accounts::ColDolarDebe, accounts::ColDolarHaber, accounts::ColDolarSaldo})
         EXPECT_FALSE(g.colHidden(c)) << c;
     EXPECT_EQ(g.text(1, accounts::ColDolarSaldo), "10.00");
@@ -185,6 +191,57 @@ TEST_P(ResumenCuenta, SecureAccountsNeedTheGeneralOrTheirOwnAuthorisation) {
     }
 }
 
+// The account's header: its identification (a CUIT by code 80, any other a DNI), VAT condition,
+// address with the postal code's official code and town, and its responsible (a seller of UEN 0 or
+// above, an empty UEN read as 0, a responsible of a negative UEN without the word, none without a
+// seller's code). Each code of the
+// account differs from the others, so that one read for another names another row (or none).
+TEST_P(ResumenCuenta, TheHeaderShowsTheAccountsIdentificationConditionAddressAndResponsible) {
+    admin->execute(
+        "INSERT INTO IDENTIFICACION (IDE_CODIGO, IDE_DESCRIPCION) VALUES (80, 'CUIT'), (96, 'DNI')");
+    admin->execute(
+        "INSERT INTO CONDICIONIVA (IVA_CODIGO, IVA_SITUACION) VALUES (1, 'Responsable Inscripto'), (5, "
+        "'Consumidor Final')");
+    admin->execute(
+        "INSERT INTO CODIGOPOSTAL (CPT_CODIGO, CPT_CODIGOOFICIAL, CPT_DESCRIPCION) VALUES (2600, 'S2600', "
+        "'Venado Tuerto')");
+    admin->execute(
+        "INSERT INTO MAESTROVENDEDORES (VEN_UENVENDEDOR, VEN_CODIGOVENDEDOR, VEN_RAZONSOCIAL) VALUES (7, 4, "
+        "'Gómez, Ana'), (1, 1, 'Oficina'), (0, 3, 'Pérez, Luis'), (-2, 5, 'Cobranzas')");
+    cuenta(1, 30, "Tres S.R.L.", 0, 3);
+    cuenta(1, 40, "Cuatro S.A.", -2, 5);
+    admin->execute(
+        "UPDATE MAESTROCUENTAS SET MAE_CODIGOIDENTIFICACION = 80, MAE_DNICUIT = '20145556667', "
+        "MAE_SITUACIONIVA = 1, MAE_CALLE = 'Belgrano ', MAE_NUMERO = 455, MAE_BLOQUE = 'B1', MAE_PISO = "
+        "'3', MAE_DEPTO = '4C', MAE_CODIGOPOSTAL = 2600, MAE_UENVENDEDOR = 7, MAE_CODIGOVENDEDOR = 4 WHERE "
+        "MAE_CODIGO = 10");
+    admin->execute(
+        "UPDATE MAESTROCUENTAS SET MAE_CODIGOIDENTIFICACION = 96, MAE_DNICUIT = '22333444', "
+        "MAE_SITUACIONIVA = 5, MAE_CALLE = 'Mitre', MAE_NUMERO = 12, MAE_UENVENDEDOR = 1, "
+        "MAE_CODIGOVENDEDOR = NULL WHERE MAE_CODIGO = 20");
+    admin->execute("UPDATE MAESTROCUENTAS SET MAE_UENVENDEDOR = NULL WHERE MAE_CODIGO = 30");
+    const struct {
+        std::int32_t cuenta;
+        const char *identificacion, *mascara, *condicion, *direccion, *responsable;
+    } casos[] = {{10, "CUIT", business::kMascaraCuit, "Responsable Inscripto",
+                  "Belgrano 455 B1 3 4C // (S2600)-Venado Tuerto", "Vendedor 07/0004 Gómez, Ana"},
+                 {20, "DNI", business::kMascaraDni, "Consumidor Final", "Mitre 12   ", "sin asignar..."},
+                 {30, "", business::kMascaraDni, "", "    ", "Vendedor 00/0003 Pérez, Luis"},
+                 {40, "", business::kMascaraDni, "", "    ", "-2/0005 Cobranzas"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cuenta);
+        MFRMVercuentacorriente& f = abrir("C");
+        elegirCuenta(f, c.cuenta);
+        if (*c.identificacion) {
+            EXPECT_EQ(f.MLBLDnicuit.caption(), c.identificacion);
+        }
+        EXPECT_EQ(f.FMSKDnicuit.mask().pattern(), c.mascara);
+        EXPECT_EQ(f.FTXTCondicioniva.text(), c.condicion);
+        EXPECT_EQ(f.FTXTDireccion.text(), c.direccion);
+        EXPECT_EQ(f.FTXTResponsable.text(), c.responsable);
+    }
+}
+
 TEST_P(ResumenCuenta, AnUndefinedBasisSaysSoAndLoadsNoRows) {
     mov(1, dia(1, 2, 2024), "D", "10");
     MFRMVercuentacorriente& f = abrir("C", "X");
@@ -201,6 +258,20 @@ TEST_P(ResumenCuenta, AnUndefinedBasisSaysSoAndLoadsNoRows) {
     elegirCuenta(f, 10);
     EXPECT_EQ(f.FSPRCuentascorrientes.maxRows(), 1) << "the opening row alone";
     EXPECT_TRUE(f.ResumenActual().renglones.empty());
+
+    // Discriminated, the opening balance warns for each currency before the rows warn.
+    MFRMVercuentacorriente& d = abrir("d", "X");
+    discriminada(d);
+    elegirCuenta(d, 10);
+    for (const char* aviso : {". Avisar a Kelvora", ". Avisar a Kelvora", ""})
+        host_.expectMessage(ui::MsgIcon::Critical,
+                            "No se definió si se requiere por Vencimiento o por Emisión. Los resultados "
+                            "pueden no ser los esperados" +
+                                std::string(aviso),
+                            MsgResult::OK, "Atención");
+    periodo(d, "01/02/2024", "");
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_TRUE(d.ResumenActual().renglones.empty());
 }
 
 // By issue date one row per voucher; F9 marks the vouchers with an instalment due after the general
@@ -222,13 +293,17 @@ TEST_P(ResumenCuenta, IssueDateBasisMarksLaterDueDatesWithF9) {
     cuota(10, 2, 1, dia(1, 3, 2024));
     cuota(10, 3, 1, dia(2, 3, 2024));
     cuota(20, 3, 1, dia(9, 9, 2024));  // the same voucher number of another account
+    cuota(10, 4, 1, dia(1, 3, 2024));
+    cuota(10, 4, 2, dia(6, 3, 2024));  // the day after the general date: later, marked
+    cuota(10, 5, 1, dia(1, 3, 2024));
+    cuota(10, 5, 2, dia(5, 3, 2024));  // on the general date itself: not later
     MFRMVercuentacorriente& f = abrir("C", "E");
     EXPECT_EQ(f.caption(), "Resumen de Cuenta    (x  E M I S I O N)");
     EXPECT_FALSE(f.mnuModificardescripcion.enabled());
     EXPECT_FALSE(f.MNUModificarfechavto.enabled());
     elegirCuenta(f, 10);
     ui::Grid& g = f.FSPRCuentascorrientes;
-    ASSERT_EQ(g.maxRows(), 4);
+    ASSERT_EQ(g.maxRows(), 6);
     EXPECT_EQ(g.text(2, accounts::ColComprobante), "FAC-A 0001-00000001");
     EXPECT_EQ(g.text(2, accounts::ColDebe), "20.00");
     EXPECT_TRUE(f.MLBLVencimientosPosteriores.visible());
@@ -236,6 +311,8 @@ TEST_P(ResumenCuenta, IssueDateBasisMarksLaterDueDatesWithF9) {
     EXPECT_EQ(g.backColor(2, accounts::ColFecha), ui::rgb(0, 255, 255));
     EXPECT_NE(g.backColor(3, accounts::ColFecha), ui::rgb(0, 255, 255));
     EXPECT_NE(g.backColor(4, accounts::ColFecha), ui::rgb(0, 255, 255));
+    EXPECT_EQ(g.backColor(5, accounts::ColFecha), ui::rgb(0, 255, 255));
+    EXPECT_NE(g.backColor(6, accounts::ColFecha), ui::rgb(0, 255, 255));
     EXPECT_EQ(f.MLBLVencimientosPosteriores.caption(), "<F9> Vencimientos posteriores a Fecha General");
 
     MFRMVercuentacorriente& v = abrir("C", "V");
@@ -265,6 +342,7 @@ TEST_P(ResumenCuenta, AGroupingOtherThanAllDisablesPrintingForTheWindowsLife) {
     elegirCuenta(f, 10);
     ASSERT_EQ(f.MDBCAgrupacion.listCount(), 3);
     EXPECT_EQ(f.MDBCAgrupacion.list(0), "Todas");
+    EXPECT_EQ(f.MDBCAgrupacion.list(2), "Insumos");
     EXPECT_TRUE(f.SCMDImprimir.enabled());
     f.MDBCAgrupacion.setListIndex(2);
     EXPECT_EQ(f.FSPRCuentascorrientes.maxRows(), 2) << "only the grouping's movement";
@@ -299,6 +377,14 @@ TEST_P(ResumenCuenta, SearchFindsTheNextRowThatHoldsTheText) {
     f.FSPRCuentascorrientes.setActiveCell(1, 1);
     f.clickControl(f.SCMDBuscar);
     EXPECT_EQ(f.FSPRCuentascorrientes.activeRow(), 4);
+    f.FTXTBuscar.setText("40.00");
+    f.clickControl(f.SCMDBuscar);
+    EXPECT_EQ(f.FSPRCuentascorrientes.activeRow(), 5) << "the last row is searched too";
+    // A text no row holds finds nothing: the grid keeps its row and the focus stays on the search.
+    f.FTXTBuscar.setText("999.99");
+    f.clickControl(f.SCMDBuscar);
+    EXPECT_EQ(f.FSPRCuentascorrientes.activeRow(), 5);
+    EXPECT_FALSE(f.FSPRCuentascorrientes.hasFocus());
     f.FTXTBuscar.setText("   ");
     EXPECT_FALSE(f.SCMDBuscar.enabled());
 }
@@ -589,6 +675,21 @@ const CasoRefresco kRefrescos[] = {
      "100",
      "0",
      "100"},
+    {"discriminated: each credit under its own currency's Haber, a dollar opening balance in credit",
+     {mv(1, dia(20, 1, 2024), "H", "5350", 2, "5"), mv(2, dia(10, 2, 2024), "H", "100"),
+      mv(3, dia(12, 2, 2024), "H", "2140", 2, "2"), mv(4, dia(6, 3, 2024), "D", "10")},
+     "d",
+     "V",
+     "Discriminada",
+     {{"", "", "", "0.00"},
+      {"FAC-A 0001-00000002/01", "", "100.00", "-100.00"},
+      {"FAC-A 0001-00000003/01", "", "", "-100.00"},
+      {"FAC-A 0001-00000004/01", "10.00", "", "-90.00"}},
+     {{"", "5.00", "-5.00"}, {"", "", "-5.00"}, {"", "2.00", "-7.00"}, {"", "", "-7.00"}},
+     {ui::colors::Blue, ui::colors::Blue, ui::colors::Blue, ui::colors::Black},
+     "-100",
+     "10",
+     "-90"},
 };
 
 TEST_P(ResumenCuenta, EachRefreshShowsItsRowsRunningBalanceColoursAndTotals) {
@@ -621,6 +722,9 @@ TEST_P(ResumenCuenta, EachRefreshShowsItsRowsRunningBalanceColoursAndTotals) {
             }
             if (!c.colores.empty()) {
                 EXPECT_EQ(g.foreColor(r, accounts::ColSaldo), c.colores[fila]);
+                if (!c.dolares.empty()) {
+                    EXPECT_EQ(g.foreColor(r, accounts::ColDolarSaldo), c.colores[fila]);
+                }
             }
         }
         EXPECT_EQ(f.FPDSVencido.value(), c.vencido);
@@ -704,41 +808,76 @@ TEST_P(ResumenCuenta, TheExemptionNoticeListsTheCertificatesExpiringWithinFortyF
     const db::DateTime hoy = db::DateTime::now().dateOnly();
     s().GLO_FechaResto = hoy;
     auto enDias = [&](int n) { return db::Value(resumen::SumarDias(hoy, n)); };
+    auto vence = [&](int n) { return ".    Fecha vencimiento: " + resumen::SumarDias(hoy, n).ddmmyyyy(); };
+    // Each tax's row under its own code, so that a code or a tax read from another treatment names
+    // another row (or none).
     admin->execute(
         "INSERT INTO IMPUESTOS (ITO_CODIGOIMPUESTO, ITO_CODIGO, ITO_DESCRIPCION) VALUES (2, 7, 'Percepción "
-        "IIBB 3895  '), (3, 4, 'Retención IVA'), (6, 2, 'Ganancias'), (8, 1, 'IVA 3125')");
+        "IIBB 3895  '), (3, 4, 'Retención IVA'), (4, 3, 'Retención IIBB 4396'), (5, 5, 'Retención IIBB "
+        "Parcial'), (6, 2, 'Ganancias'), (7, 6, 'Percepción IVA 3337'), (8, 1, 'IVA 3125'), (8, 9, "
+        "'Retención "
+        "IVA 3125')");
     admin->execute(
         "UPDATE MAESTROCUENTAS SET MAE_CODIGOPERCIIBB3895 = 7, MAE_PORCPERCIIBB3895ALT = 1.5, "
         "MAE_VENCEPERCIIBB3895ALT = ?, MAE_CODIGORETIVA = 4, MAE_PORCRETIVAALT = 2, MAE_VENCERETIVAALT = ?, "
+        "MAE_CODIGORETIIBB4396 = 3, MAE_PORCRETIIBB4396ALT = 1, MAE_VENCERETIIBB4396ALT = ?, "
+        "MAE_CODIGORETIIBBPARCIAL = 5, MAE_PORCRETIIBBPARCIALALT = 1, MAE_VENCERETIIBBPARCIALALT = ?, "
         "MAE_CODIGORETIVA3125 = 1, MAE_PORCRETIVA3125ALT = 0, MAE_VENCERETIVA3125ALT = ?, "
+        "MAE_CODIGOPERCIVA3337 = 6, MAE_PORCPERCIVA3337ALT = 3, MAE_VENCEPERCIVA3337ALT = ?, "
         "MAE_TIPORETGCIASALT = 2, MAE_VENCETIPORETGCIASALT = ? WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 10",
-        {enDias(44), enDias(45), enDias(10), enDias(1)});
+        {enDias(44), enDias(45), enDias(2), enDias(3), enDias(10), enDias(5), enDias(1)});
+    int descripciones = 0;
+    prueba::AperturaSustituta dialogo("MFRMModificacionDescripcionVtos",
+                                      [&](forms::Apertura&) { ++descripciones; });
     MFRMVercuentacorriente& f = abrir("C");
     elegirCuenta(f, 10);
-    const ui::Grid& g = f.FSPRCuentascorrientes;
+    ui::Grid& g = f.FSPRCuentascorrientes;
     const int filas = g.maxRows();
     f.AgregarAvisoVencimientoExenciones();
-    ASSERT_EQ(g.maxRows(), filas + 4);
+    ASSERT_EQ(g.maxRows(), filas + 7);
     EXPECT_EQ(g.text(filas + 1, accounts::ColFecha), "Estimado Cliente:");
     EXPECT_EQ(g.text(filas + 2, accounts::ColFecha),
               "Según nuestros registros, a Ud. se le vencen las siguientes certificados de excenciones "
               "impositivas:");
-    EXPECT_EQ(g.text(filas + 3, accounts::ColComprobante),
-              "Percepción IIBB 3895.    Fecha vencimiento: " + resumen::SumarDias(hoy, 44).ddmmyyyy())
+    EXPECT_EQ(columna(g, accounts::ColComprobante),
+              (std::vector<std::string>{"", "", "", "Percepción IIBB 3895" + vence(44),
+                                        "Retención IIBB 4396" + vence(2), "Retención IIBB Parcial" + vence(3),
+                                        "Percepción IVA 3337" + vence(5), "Ganancias" + vence(1)}))
         << "44 days: announced; 45 days: not; a rate of 0: not";
-    EXPECT_EQ(g.text(filas + 4, accounts::ColComprobante),
-              "Ganancias.    Fecha vencimiento: " + resumen::SumarDias(hoy, 1).ddmmyyyy());
+    // A notice row is no movement: its pop-up changes no description.
+    host_.answerPopup("mnuModificardescripcion");
+    g.userRightClick(filas + 1, 2, 0, 0);
+    EXPECT_EQ(descripciones, 0);
 
-    // Expiring on the general date or earlier: no notice, no heading.
+    // Expiring on the general date or earlier, or on the 45th day: no notice, no heading.
     admin->execute(
-        "UPDATE MAESTROCUENTAS SET MAE_VENCEPERCIIBB3895ALT = ?, MAE_VENCETIPORETGCIASALT = ? WHERE "
+        "UPDATE MAESTROCUENTAS SET MAE_VENCEPERCIIBB3895ALT = ?, MAE_VENCETIPORETGCIASALT = ?, "
+        "MAE_VENCERETIIBB4396ALT = ?, MAE_VENCERETIIBBPARCIALALT = ?, MAE_VENCEPERCIVA3337ALT = ? WHERE "
         "MAE_CODIGO = 10",
-        {enDias(0), enDias(-3)});
+        {enDias(0), enDias(-3), enDias(45), enDias(0), enDias(-1)});
     MFRMVercuentacorriente& h = abrir("C");
     elegirCuenta(h, 10);
     const int antes = h.FSPRCuentascorrientes.maxRows();
     h.AgregarAvisoVencimientoExenciones();
     EXPECT_EQ(h.FSPRCuentascorrientes.maxRows(), antes);
+
+    // Another account: the VAT withholdings announced, a rate of 0 or a withholding type of 0 not,
+    // whatever the other treatments hold.
+    admin->execute(
+        "UPDATE MAESTROCUENTAS SET MAE_CODIGOPERCIIBB3895 = 7, MAE_PORCPERCIIBB3895ALT = 1.5, "
+        "MAE_VENCEPERCIIBB3895ALT = ?, MAE_CODIGORETIVA = 4, MAE_PORCRETIVAALT = 2, MAE_VENCERETIVAALT = ?, "
+        "MAE_CODIGORETIVA3125 = 9, MAE_PORCRETIVA3125ALT = 1, MAE_VENCERETIVA3125ALT = ?, "
+        "MAE_CODIGOPERCIVA3337 = 6, MAE_PORCPERCIVA3337ALT = 0, MAE_VENCEPERCIVA3337ALT = ?, "
+        "MAE_TIPORETGCIASALT = 0, MAE_VENCETIPORETGCIASALT = ? WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 20",
+        {enDias(0), enDias(20), enDias(5), enDias(5), enDias(5)});
+    MFRMVercuentacorriente& o = abrir("C");
+    elegirCuenta(o, 20);
+    const int base = o.FSPRCuentascorrientes.maxRows();
+    o.AgregarAvisoVencimientoExenciones();
+    ASSERT_EQ(o.FSPRCuentascorrientes.maxRows(), base + 4);
+    EXPECT_EQ(o.FSPRCuentascorrientes.text(base + 3, accounts::ColComprobante), "Retención IVA" + vence(20));
+    EXPECT_EQ(o.FSPRCuentascorrientes.text(base + 4, accounts::ColComprobante),
+              "Retención IVA 3125" + vence(5));
 }
 
 }  // namespace

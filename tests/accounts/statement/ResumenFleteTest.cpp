@@ -36,6 +36,8 @@ struct LineaFlete {
     std::int32_t numero = 1;
     db::DateTime fechaCbte = dia(1, 2, 2024);
     std::int32_t transportista = 20;
+    std::int16_t sucursal = 0;
+    std::int32_t caratula = 0;
 };
 
 class ResumenFlete : public resumentest::Resumen {
@@ -53,19 +55,20 @@ class ResumenFlete : public resumentest::Resumen {
             "DFL_FECHACBANTE, DFL_CUOTA, DFL_FECHADEUDA, DFL_IMPORTE, DFL_SUCURSAL, DFL_CARATULA, "
             "DFL_AFECTACION, DFL_ENTRADASALIDA, DFL_CODIGOUENVALE, DFL_NUMEROVALE, DFL_FECHAVALE, "
             "DFL_UENTRANSPORTISTA, DFL_CODIGOTRANSPORTISTA, TRA_IDENTIFICACION) VALUES (1, 1, ?, 100, 'FC', "
-            "?, 'A', 1, ?, ?, 1, ?, ?, 0, 0, ?, ?, ?, ?, ?, 1, ?, ?)",
+            "?, 'A', 1, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?)",
             {Value(l.cuenta), Value(l.codigo), Value(l.numero), Value(l.fechaCbte), Value(l.fechaCbte),
-             Value(*db::Currency::parse(l.importe)), Value(l.afectacion), Value(l.entradaSalida),
-             Value(l.uenVale), Value(l.numeroVale), Value(l.fechaVale), Value(l.transportista),
-             Value(l.identificacion)});
+             Value(*db::Currency::parse(l.importe)), Value(l.sucursal), Value(l.caratula),
+             Value(l.afectacion), Value(l.entradaSalida), Value(l.uenVale), Value(l.numeroVale),
+             Value(l.fechaVale), Value(l.transportista), Value(l.identificacion)});
     }
     // A freight invoice of `cuenta`, due on `vto`.
     void factura(std::int32_t cuenta, std::int32_t numero, db::DateTime vto, const std::string& importe,
-                 const std::string& detalle = "Flete") {
+                 const std::string& detalle = "Flete", std::int16_t cuota = 1) {
         Movimiento m;
         m.cuenta = cuenta;
         m.codigo = "FT";
         m.numero = numero;
+        m.cuota = cuota;
         m.fechaCbte = dia(1, 2, 2024);
         m.fechaDeuda = vto;
         m.importe = importe;
@@ -101,14 +104,16 @@ using V = std::vector<std::string>;
 // the general date) and account 20's own invoice: the lines of the lower account come first.
 TEST_P(ResumenFlete, AVoucherGroupShowsItsBalanceOnItsLastRowAndColoursFollowVtoReal) {
     factura(10, 1, dia(20, 2, 2024), "80", "Flete Rosario");
-    factura(20, 5, dia(10, 2, 2024), "100");
+    factura(20, 5, dia(10, 2, 2024), "100", "Flete", 3);  // its third instalment
     LineaFlete a;
     a.importe = "30";
-    a.identificacion = 1;
+    a.identificacion = 5;
+    a.sucursal = 3;
+    a.caratula = 44;
     linea(a);
     LineaFlete b = a;
     b.importe = "12.50";
-    b.identificacion = 2;
+    b.identificacion = 6;
     b.fechaVale = dia(1, 4, 2024);
     linea(b);
 
@@ -118,13 +123,19 @@ TEST_P(ResumenFlete, AVoucherGroupShowsItsBalanceOnItsLastRowAndColoursFollowVto
     ASSERT_EQ(g.maxRows(), 3);
     EXPECT_EQ(col(f, accounts::ColFleVale), (V{"01-000007", "01-000007", ""}));
     EXPECT_EQ(col(f, accounts::ColFleComprobante),
-              (V{"FT-A 0001-00000001/01", "FT-A 0001-00000001/01", "FT-A 0001-00000005/01"}));
+              (V{"FT-A 0001-00000001/01", "FT-A 0001-00000001/01", "FT-A 0001-00000005/03"}));
     EXPECT_EQ(col(f, accounts::ColFleVencimiento), (V{"20/02/2024", "20/02/2024", "10/02/2024"}))
         << "a freight invoice's line falls due with the invoice";
     EXPECT_EQ(col(f, accounts::ColFleDescripcion), (V{"Flete Rosario", "Flete Rosario", "Flete"}));
     EXPECT_EQ(col(f, accounts::ColFleImporte), (V{"-30.00", "-12.50", "100.00"}));
     EXPECT_EQ(col(f, accounts::ColFleSaldoVale), (V{"", "-42.50", "100.00"}));
     EXPECT_EQ(col(f, accounts::ColFleSaldo), (V{"-30.00", "-42.50", "57.50"}));
+    // The key the row's actions read: type, issue date, current-account code, branch and carátula of
+    // the line, the account whose voucher it is and the line's identification.
+    std::vector<std::string> clave;
+    for (int c = accounts::ColFleTipoCbte; c <= accounts::ColFleIdentificacion; ++c)
+        clave.push_back(g.text(1, c));
+    EXPECT_EQ(clave, (V{"FC", "01/02/2024", "100", "3", "44", "01/02/2024", "1", "10", "5"}));
     EXPECT_EQ(g.foreColor(1, accounts::ColFleSaldo), ui::colors::Blue);
     EXPECT_EQ(g.foreColor(2, accounts::ColFleSaldo), ui::colors::Black) << "its vale is dated after 05/03";
     EXPECT_EQ(g.foreColor(3, accounts::ColFleSaldo), ui::colors::Blue);
@@ -151,19 +162,24 @@ TEST_P(ResumenFlete, CoveredInvoicesLeaveTheOwnHalfAndTheirValesStayWhateverThei
     linea(sinComprobante);
     LineaFlete otro{.numeroVale = 11, .importe = "5", .cuenta = 20, .codigo = "NC", .numero = 12};
     linea(otro);
+    // A vale of a freight invoice the current account no longer holds: listed without a due date.
+    LineaFlete huerfana{.numeroVale = 13, .importe = "2", .cuenta = 20, .numero = 99};
+    linea(huerfana);
 
     MFRMVercuentacorrienteFlete& f = abrirFlete();
     elegir(f, 20);
     EXPECT_EQ(col(f, accounts::ColFleComprobante),
               (V{"FT-A 0001-00000008/01", "FT-A 0001-00000006/01", "FT-A 0001-00000008/01",
-                 "VALE 0001-00000009", "NC-A 0001-00000012/01"}));
-    EXPECT_EQ(col(f, accounts::ColFleImporte), (V{"30.00", "-40.00", "-20.00", "15.00", "-5.00"}));
-    EXPECT_EQ(col(f, accounts::ColFleVale), (V{"", "01-000003", "01-000004", "01-000009", "01-000011"}));
+                 "VALE 0001-00000009", "NC-A 0001-00000012/01", "FT-A 0001-00000099/01"}));
+    EXPECT_EQ(col(f, accounts::ColFleImporte), (V{"30.00", "-40.00", "-20.00", "15.00", "-5.00", "-2.00"}));
+    EXPECT_EQ(col(f, accounts::ColFleVale),
+              (V{"", "01-000003", "01-000004", "01-000009", "01-000011", "01-000013"}));
     EXPECT_EQ(col(f, accounts::ColFleDescripcion)[3], "VALE FLETE");
     EXPECT_EQ(col(f, accounts::ColFleVencimiento),
-              (V{"15/02/2024", "15/02/2024", "15/02/2024", "02/03/2024", ""}));
+              (V{"15/02/2024", "15/02/2024", "15/02/2024", "02/03/2024", "", ""}));
     EXPECT_EQ(col(f, accounts::ColFleVtoReal)[1], "01/06/2023");
-    EXPECT_EQ(f.FPDSSaldo.value(), "-20");
+    EXPECT_EQ(col(f, accounts::ColFleFechaCbte)[5], "01/02/2024") << "the key its actions read, kept";
+    EXPECT_EQ(f.FPDSSaldo.value(), "-22");
 }
 
 // "Excluir movimientos de vales cancelados": a vale whose lines net to 0 goes, one a cent away stays;
