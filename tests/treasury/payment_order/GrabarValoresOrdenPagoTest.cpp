@@ -338,7 +338,8 @@ TEST_P(GrabarValoresOrdenPago, TheValuesAsOneTable) {
     EXPECT_EQ(estado("9002"), "3/-");
 }
 
-// The withholdings: a line for what was computed or applied (copied only when applied); at a branch
+// The withholdings: a line for what was computed or applied (copied only when applied, also when
+// nothing was computed: the "RB" row applied by hand takes the book's 10); at a branch
 // with entries a register row with a certificate id for what was applied or an income-tax base, the
 // book's number for what was applied ("RJ" at 500 gives 500 and 501), 0 for another regime; a branch
 // without entries writes lines only; the deletion removes every row of the order in one call.
@@ -362,11 +363,13 @@ TEST_P(GrabarValoresOrdenPago, TheWithholdingsAsOneTable) {
             ui::Grid& g = f.SsprRetenciones;
             filas(g, {fila("RJ", "G2784", "1000", "0", "0"), fila("RB", "B4396", "1000", "30", "0"),
                       fila("RJ", "G2784", "2000", "20", "20"), fila("RJ", "G2784", "3000", "30", "30"),
-                      fila("XX", "Z1", "100", "5", "5"), fila("RB", "B4396", "0", "0", "0")});
+                      fila("XX", "Z1", "100", "5", "5"), fila("RB", "B4396", "0", "0", "0"),
+                      fila("RB", "B4396", "500", "0", "15")});
             preparar(f);
             EXPECT_EQ(enTransaccion([&] { f.SsprRetenciones_GrabarDetalle(); }), 0);
-            EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA = 50"), 4);
-            EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASIMPDET WHERE IMD_SECCION = 5"), 3);
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA = 50"), 5);
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASIMPDET WHERE IMD_SECCION = 5"), 4);
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASIMPDET WHERE IMD_GRUPOLINEA = 400007"), 1);
             EXPECT_EQ(
                 admin->scalar("SELECT IMD_AFECTACION FROM IECARATULASIMPDET WHERE IMD_GRUPOLINEA = 400003")
                     .toText(),
@@ -384,6 +387,8 @@ TEST_P(GrabarValoresOrdenPago, TheWithholdingsAsOneTable) {
             EXPECT_EQ(g.value(4, colret::NroCertificado), "501");
             EXPECT_EQ(g.value(5, colret::IdCertificado), "44");
             EXPECT_EQ(g.value(5, colret::NroCertificado), "0") << "no book for another regime";
+            EXPECT_EQ(g.value(7, colret::IdCertificado), "45");
+            EXPECT_EQ(g.value(7, colret::NroCertificado), "10");
             db::RecordSet base = admin->query(
                 "SELECT PRR_BASERETENCION, PRR_NROCERTIFICADO, PRR_RAZONCERTIFICADO FROM IETIPOSENTRETEN "
                 "WHERE PRR_IDCERTIFICADO = 41");
@@ -391,7 +396,7 @@ TEST_P(GrabarValoresOrdenPago, TheWithholdingsAsOneTable) {
             EXPECT_EQ(base.field(0).toCurrency(), tesoreriatest::pesos("1000"));
             EXPECT_EQ(base.field(1).toInt32(), 0);
             EXPECT_TRUE(base.field(2).isNull());
-            EXPECT_EQ(contar("SELECT COUNT(*) FROM IETIPOSENTRETEN WHERE PRR_CARATULA = 50"), 4);
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM IETIPOSENTRETEN WHERE PRR_CARATULA = 50"), 5);
             EXPECT_EQ(
                 admin->scalar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'RJ'").toInt32(),
                 502);
