@@ -216,7 +216,8 @@ TEST_P(GrabarValoresOrdenPago, TheOwnChequesAreNumberedFromTheirChequebooks) {
 }
 
 // One value line per row (outgoing), and per class, origin and state: an own cheque in state 0 issued
-// into the register with the order as its exit and its bank movement; an empty state the line only; a
+// into the register with the order as its exit and its bank movement (numbered here when it has no
+// number yet); an empty state the line only; a
 // received cheque in the portfolio handed over, one in another state the line only; own interdeposits
 // numbered after the ledger's bank movements; cash the line only. An e-cheque without number, and a
 // portfolio cheque the register holds in another state, fail the writer.
@@ -239,8 +240,18 @@ TEST_P(GrabarValoresOrdenPago, TheOwnChequesOfTheRecordsAreNumberedAsTheGridsAre
             mostrados.emplace_back(fila, numero);
             f.MostrarChequeNumerado(fila, numero, detalle);
         };
+        // Each value's own movement source names its own row's number, a typed one its own.
+        for (std::int16_t fila : {1, 2, 3}) {
+            po::FuenteValorOrdenPago v;
+            v.fuente.filaValores = fila;
+            o.ctasCtes.fuentesValores.push_back(v);
+        }
+        o.ctasCtes.fuentesValores[2].registro.VAL_NUMERODOC = "88";
         EXPECT_EQ(enTransaccion([&] { po::GenerarNroCheques(s(), o); }), 0);
         EXPECT_EQ(mostrados, (std::vector<std::pair<int, std::string>>{{1, "200"}, {2, "300"}}));
+        EXPECT_EQ(o.ctasCtes.fuentesValores[0].registro.VAL_NUMERODOC, "200");
+        EXPECT_EQ(o.ctasCtes.fuentesValores[1].registro.VAL_NUMERODOC, "300");
+        EXPECT_EQ(o.ctasCtes.fuentesValores[2].registro.VAL_NUMERODOC, "88");
         EXPECT_EQ(o.valores[0].celdas[5], "200");
         EXPECT_EQ(o.valores[0].celdas[24], "Nor. - Pro. - GALICIA - 200 - Cta: 123/1");
         EXPECT_EQ(o.valores[2].celdas[5], "88");
@@ -297,14 +308,31 @@ TEST_P(GrabarValoresOrdenPago, TheValuesAsOneTable) {
                   recibido1,
                   recibido3,
                   interdeposito,
-                  interdeposito777});
+                  interdeposito777,
+                  chequePropio("123/1")});
         f.FtxtNombreCuenta.setText("Transportes del Litoral S.A.");
         preparar(f);
         f.ContadorMovimientosBancarios = 2;
         EXPECT_EQ(enTransaccion([&] { f.SsprValores_GrabarDetalle(); }), 0);
         EXPECT_EQ(
-            contar("SELECT COUNT(*) FROM IECARATULASVAL WHERE VAL_CARATULA = 50 AND VAL_VALORINGEGR = 2"), 7);
-        EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASVAL WHERE VAL_CARATULA = 50"), 7);
+            contar("SELECT COUNT(*) FROM IECARATULASVAL WHERE VAL_CARATULA = 50 AND VAL_VALORINGEGR = 2"), 8);
+        EXPECT_EQ(
+            contar("SELECT COUNT(*) FROM LST_CARATULASVAL WHERE VAL_CARATULA = 50 AND VAL_VALORINGEGR = 2"),
+            8);
+        // An own cheque still without its number is numbered by the writer: its line, its copy and its
+        // row carry the chequebook's next number.
+        EXPECT_EQ(g.value(8, 5), "200");
+        EXPECT_EQ(admin
+                      ->scalar("SELECT VAL_NUMERODOC FROM IECARATULASVAL WHERE VAL_CARATULA = 50 AND "
+                               "VAL_NROLINEA = 8")
+                      .toText(),
+                  "200");
+        EXPECT_EQ(admin
+                      ->scalar("SELECT VAL_NUMERODOC FROM LST_CARATULASVAL WHERE VAL_CARATULA = 50 AND "
+                               "VAL_NROLINEA = 8")
+                      .toText(),
+                  "200");
+        EXPECT_EQ(estado("200"), "5/50");
         EXPECT_EQ(estado("500"), "5/50") << "issued by the order";
         EXPECT_EQ(estado("501"), "-") << "an empty state: the line only";
         EXPECT_EQ(estado("9001"), "5/50") << "out of the portfolio";
@@ -316,8 +344,10 @@ TEST_P(GrabarValoresOrdenPago, TheValuesAsOneTable) {
         for (; !m.eof(); m.moveNext())
             movimientos.push_back(m.field(0).toText() + " " + m.field(1).toText() + " " +
                                   m.field(2).toText());
-        EXPECT_EQ(movimientos,
-                  (std::vector<std::string>{"500 CHPRO H", "C:1-50-3 IDPRO H", "777-C:1-50-4 IDPRO H"}));
+        EXPECT_EQ(movimientos, (std::vector<std::string>{"500 CHPRO H", "C:1-50-3 IDPRO H",
+                                                         "777-C:1-50-4 IDPRO H", "200 CHPRO H"}));
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_NUMERORECIBO = 7"), 4)
+            << "every movement names the order";
         EXPECT_EQ(f.ContadorMovimientosBancarios, 4);
 
         struct Caso {
