@@ -88,12 +88,13 @@ class ContabilidadVariosOrdenPago : public OrdenesPago {
     static std::string texto(const db::Value& v) { return tesoreriatest::TextoCopia(v); }
 };
 
-// Three lines and an empty last row as one table: a concept line ("CT") and account lines ("CB"), all of
+// Four lines and an empty last row as one table: concept lines ("CT") and account lines ("CB"), all of
 // type "CB", the copy's side, a peso line at rate 1 whatever its rate cell holds; the two keyless bank
 // lines numbered 57 and 58 by the branch's numerator with the order's key and counter, on the bank
 // account whose ledger account they name (none for the concept); an own interdeposit of the values goes
 // on with the counter. The bank line with a movement date and no due date stores the one date and the
-// empty date for the other, and its bank voucher's type and code apart.
+// empty date for the other, and its bank voucher's type and code apart. A dollar line stores its
+// currency, its rate and its amount in dollars beside the pesos.
 TEST_P(ContabilidadVariosOrdenPago, TheAccountingLinesAndTheirBankMovements) {
     abrir(1, [&](IEMFRMOrdenesPago& f) {
         ui::Grid& g = f.SsprDCContabilidad;
@@ -102,7 +103,8 @@ TEST_P(ContabilidadVariosOrdenPago, TheAccountingLinesAndTheirBankMovements) {
             g, 2,
             {{4, prueba::tipeada5(11)}, {10, "B"}, {11, "BADEB"}, {15, "20241202"}, {17, "X"}, {21, "100"}});
         FilaGrilla(g, 3, {{1, "075"}, {10, "B"}, {17, "H"}, {21, "30"}});
-        FilaGrilla(g, 4, {});
+        FilaGrilla(g, 4, {{1, "075"}, {17, "H"}, {18, "2"}, {19, "35"}, {20, "2"}, {21, "70"}});
+        FilaGrilla(g, 5, {});
         // An own interdeposit among the values, written after the accounting lines.
         FilaGrilla(
             f.SsprValores, 1,
@@ -119,10 +121,12 @@ TEST_P(ContabilidadVariosOrdenPago, TheAccountingLinesAndTheirBankMovements) {
     struct Linea {
         std::int32_t grupo;
         const char *concepto, *afectacion, *afectacionCopia, *referencia, *codigo;
+        const char *moneda, *cambio, *enMoneda, *local;
     } esperadas[] = {
-        {200001, "CT", "D", "D", "Gastos bancarios", "7.5"},
-        {200002, "CB", "X", "H", "Banco Nación", "5.01.02.03.11"},
-        {200003, "CT", "H", "H", "Gastos bancarios", "7.5"},
+        {200001, "CT", "D", "D", "Gastos bancarios", "7.5", "1", "1", "70", "70"},
+        {200002, "CB", "X", "H", "Banco Nación", "5.01.02.03.11", "1", "1", "100", "100"},
+        {200003, "CT", "H", "H", "Gastos bancarios", "7.5", "1", "1", "30", "30"},
+        {200004, "CT", "H", "H", "Gastos bancarios", "7.5", "2", "2", "35", "70"},
     };
     db::RecordSet l = lineas("IECARATULASIMPDET", 200001, 300000),
                   k = lineas("LST_CARATULASIMPDET", 200001, 300000);
@@ -141,7 +145,10 @@ TEST_P(ContabilidadVariosOrdenPago, TheAccountingLinesAndTheirBankMovements) {
         EXPECT_EQ(l["IMD_REFERENCIA"].toText(), e.referencia);
         EXPECT_EQ(k["IMD_DENOMINACION"].toText(), e.codigo);
         EXPECT_EQ(k["IMD_SECCION"].toInt32(), 3);
-        EXPECT_EQ(texto(l["IMD_CAMBIO"]), "1") << "a peso line is at rate 1";
+        EXPECT_EQ(texto(l["IMD_MONEDA"]), e.moneda);
+        EXPECT_EQ(texto(l["IMD_CAMBIO"]), e.cambio) << "a peso line is at rate 1";
+        EXPECT_EQ(texto(l["IMD_NETOMONEDA"]), e.enMoneda);
+        EXPECT_EQ(texto(l["IMD_NETOLOCAL"]), e.local);
         l.moveNext();
         k.moveNext();
     }
