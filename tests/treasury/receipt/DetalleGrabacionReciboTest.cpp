@@ -281,6 +281,10 @@ TEST_P(DetalleGrabacionRecibo, TheWithholdingsAsOneTable) {
         EXPECT_EQ(l["IMD_GRUPOLINEA"].toInt32(), e.grupo);
         EXPECT_EQ(l["IMD_AFECTACION"].toText(), "H");
         EXPECT_EQ(texto(l["IMD_TIPODRR"]), e.tipoDrr);
+        // No bank voucher: the empty dates; the installation's UEN.
+        EXPECT_EQ(l["IMD_BAN_FECHAMOVIMIENTO"].toDate(), db::DateTime::date(1900, 1, 1));
+        EXPECT_EQ(l["IMD_BAN_FECHAVENCIMIENTO"].toDate(), db::DateTime::date(1900, 1, 1));
+        EXPECT_EQ(texto(l["TRA_SUCURSAL"]), std::to_string(s().GLO_CodigoUEN));
         EXPECT_EQ(lineas("LST_CARATULASIMPDET", e.grupo, e.grupo).eof(), !e.copia);
         l.moveNext();
     }
@@ -477,7 +481,8 @@ TEST_P(DetalleGrabacionRecibo, TheLedgerLinesAndTheirBankMovements) {
     admin->execute(
         "UPDATE IEPARAMETROS SET PAR_CTB_NIVELCODCTA = 5, PAR_CTB_DIGITOSNIVEL1 = 1, PAR_CTB_DIGITOSNIVEL2 = "
         "2, "
-        "PAR_CTB_DIGITOSNIVEL3 = 2, PAR_CTB_DIGITOSNIVEL4 = 2, PAR_CTB_DIGITOSNIVEL5 = 2");
+        "PAR_CTB_DIGITOSNIVEL3 = 2, PAR_CTB_DIGITOSNIVEL4 = 2, PAR_CTB_DIGITOSNIVEL5 = 2, "
+        "PAR_ENT_CONTABILIDAD = 9");
     treasury::IECargarParametros(s());
     admin->execute(
         "INSERT INTO IECTBPLANCUENTAS (CTA_CODIGOCUENTA, CTA_DENOMINACION, CTA_IMPUTCONTAB, CTA_IMPUTCAJA) "
@@ -504,13 +509,17 @@ TEST_P(DetalleGrabacionRecibo, TheLedgerLinesAndTheirBankMovements) {
                    {{4, prueba::tipeada5(11)},
                     {10, "B"},
                     {11, "BADEP"},
+                    {14, "Depósito de fletes"},
                     {15, "20241202"},
+                    {16, "20241215"},
                     {17, "X"},
                     {19, "999"},
                     {20, "5"},
                     {21, "100"}});
         FilaGrilla(f.SsprDCContabilidad, 3, {{1, "0125"}, {10, "B"}, {12, "555"}, {17, "H"}, {21, "30"}});
-        FilaGrilla(f.SsprDCContabilidad, 4, {});
+        FilaGrilla(f.SsprDCContabilidad, 4,
+                   {{1, "0125"}, {17, "H"}, {18, "2"}, {19, "35"}, {20, "2"}, {21, "70"}});
+        FilaGrilla(f.SsprDCContabilidad, 5, {});
         f.GI_SecuenciaCtaCteBancaria = 0;
         escribir(f, [&] { f.SsprDCContabilidad_GrabarDetalle(); });
         EXPECT_EQ(f.GI_SecuenciaCtaCteBancaria, 2);
@@ -518,10 +527,16 @@ TEST_P(DetalleGrabacionRecibo, TheLedgerLinesAndTheirBankMovements) {
     struct Linea {
         std::int32_t grupo;
         const char *concepto, *clave, *afectacion, *afectacionCopia, *referencia, *codigo, *banFecha;
+        const char *moneda = "1", *cambio = "1", *enMoneda = nullptr, *local = nullptr;
     } esperadas[] = {
-        {200001, "CT", "000010000000025", "D", "D", "Fletes cobrados", "1.25", "01/01/1900"},
-        {200002, "CB", "", "X", "H", "Banco Nación", "5.01.02.03.11", "02/12/2024"},
-        {200003, "CT", "000010000000025", "H", "H", "Fletes cobrados", "1.25", "<null>"},
+        {200001, "CT", "000010000000025", "D", "D", "Fletes cobrados", "1.25", "01/01/1900", "1", "1", "70",
+         "70"},
+        {200002, "CB", "", "X", "H", "Banco Nación", "5.01.02.03.11", "02/12/2024", "1", "1", "100", "100"},
+        {200003, "CT", "000010000000025", "H", "H", "Fletes cobrados", "1.25", "<null>", "1", "1", "30",
+         "30"},
+        // A dollar row: its currency, rate and dollars beside the pesos.
+        {200004, "CT", "000010000000025", "H", "H", "Fletes cobrados", "1.25", "01/01/1900", "2", "2", "35",
+         "70"},
     };
     db::RecordSet l = lineas("IECARATULASIMPDET", 200001, 300000),
                   k = lineas("LST_CARATULASIMPDET", 200001, 300000);
@@ -530,13 +545,23 @@ TEST_P(DetalleGrabacionRecibo, TheLedgerLinesAndTheirBankMovements) {
         ASSERT_FALSE(l.eof());
         ASSERT_FALSE(k.eof());
         EXPECT_EQ(l["IMD_GRUPOLINEA"].toInt32(), e.grupo);
+        EXPECT_EQ(l["IMD_TIPOENTIDAD"].toInt32(), 9);
+        EXPECT_EQ(l["IMD_CODIGOENTIDAD"].toText(), "0");
+        EXPECT_EQ(l["IMD_CODIGOCTACTE"].toInt32(), 1);
+        EXPECT_EQ(l["IMD_TIPOCONCTACTE"].toText(), "CB");
+        EXPECT_EQ(l["IMD_DIVISMOVIMIENTO"].toText(), "1");
+        EXPECT_EQ(texto(l["IMD_AGRUPACION"]), "0");
+        EXPECT_EQ(texto(l["IMD_AUXILIAR"]), "0");
         EXPECT_EQ(l["IMD_CONCEPTOCTACTE"].toText(), e.concepto);
         EXPECT_EQ(l["IMD_CLAVEMOVIMIENTO"].toText(), *e.clave ? e.clave : prueba::cuenta5(11));
         EXPECT_EQ(l["IMD_AFECTACION"].toText(), e.afectacion);
         EXPECT_EQ(k["IMD_AFECTACION"].toText(), e.afectacionCopia);
         EXPECT_EQ(l["IMD_REFERENCIA"].toText(), e.referencia);
         EXPECT_EQ(k["IMD_DENOMINACION"].toText(), e.codigo);
-        EXPECT_EQ(texto(l["IMD_CAMBIO"]), "1") << "a peso row is at rate 1";
+        EXPECT_EQ(texto(l["IMD_MONEDA"]), e.moneda);
+        EXPECT_EQ(texto(l["IMD_CAMBIO"]), e.cambio) << "a peso row is at rate 1";
+        EXPECT_EQ(texto(l["IMD_NETOMONEDA"]), e.enMoneda);
+        EXPECT_EQ(texto(l["IMD_NETOLOCAL"]), e.local);
         const db::Value banFecha = l["IMD_BAN_FECHAMOVIMIENTO"];
         EXPECT_EQ(banFecha.isNull() ? "<null>" : banFecha.toDate().ddmmyyyy(), e.banFecha);
         l.moveNext();
@@ -545,6 +570,14 @@ TEST_P(DetalleGrabacionRecibo, TheLedgerLinesAndTheirBankMovements) {
     EXPECT_TRUE(l.eof());
     EXPECT_EQ(texto(lineas("IECARATULASIMPDET", 200002, 200002)["IMD_NETOMONEDA"]), "100");
     EXPECT_EQ(texto(lineas("IECARATULASIMPDET", 200002, 200002)["IMD_BAN_TIPOCONCTACTE"]), "BA");
+    // The bank row's voucher: its detail and its two dates apart; a typed key is kept.
+    db::RecordSet bancaria = lineas("IECARATULASIMPDET", 200002, 200002);
+    EXPECT_EQ(bancaria["IMD_BAN_CONCEPTOCTACTE"].toText(), "DEP");
+    EXPECT_EQ(bancaria["IMD_BAN_DETALLE"].toText(), "Depósito de fletes");
+    EXPECT_EQ(bancaria["IMD_BAN_FECHAVENCIMIENTO"].toDate(), db::DateTime::date(2024, 12, 15));
+    EXPECT_EQ(lineas("IECARATULASIMPDET", 200003, 200003)["IMD_BAN_CLAVEMOVIMIENTO"].toText(), "555");
+    EXPECT_EQ(lineas("IECARATULASIMPDET", 200001, 200001)["IMD_BAN_FECHAVENCIMIENTO"].toDate(),
+              db::DateTime::date(1900, 1, 1));
     db::RecordSet b = admin->query("SELECT * FROM IEBANCOSCTACTE ORDER BY DEU_CLAVEMOVIMIENTO");
     ASSERT_FALSE(b.eof());
     EXPECT_EQ(b["DEU_CLAVEMOVIMIENTO"].toText(), "0000000061-C:1-101-1");
@@ -555,6 +588,7 @@ TEST_P(DetalleGrabacionRecibo, TheLedgerLinesAndTheirBankMovements) {
     EXPECT_EQ(b["DEU_AFECTACION"].toText(), "X");
     EXPECT_EQ(texto(b["DEU_IMPORTELOCAL"]), "100");
     EXPECT_EQ(b["DEU_CAR_CARATULA"].toInt32(), 101);
+    EXPECT_EQ(b["DEU_CAR_SUCURSAL"].toInt32(), 1);
     EXPECT_EQ(b["DEU_DIVISMOVIMIENTO"].toText(), "0");
     b.moveNext();
     ASSERT_FALSE(b.eof());
@@ -617,7 +651,9 @@ TEST_P(DetalleGrabacionRecibo, TheValuesAsOneTable) {
         escribir(f, [&] { f.SsprValores_GrabarDetalle(); });
     });
     EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULASVAL WHERE VAL_CARATULA = 101"), 6);
-    EXPECT_EQ(filas("SELECT COUNT(*) FROM LST_CARATULASVAL WHERE VAL_CARATULA = 101"), 6);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM LST_CARATULASVAL WHERE VAL_CARATULA = 101 AND VAL_VALORINGEGR = 1"),
+              6)
+        << "the copy lists them as taken in";
     db::RecordSet efectivo =
         admin->query("SELECT * FROM IECARATULASVAL WHERE VAL_CARATULA = 101 AND VAL_NROLINEA = 1");
     EXPECT_EQ(efectivo["VAL_FECHAEMISION"].toDate(), db::DateTime::date(1900, 1, 1));
