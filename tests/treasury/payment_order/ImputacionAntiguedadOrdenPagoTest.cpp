@@ -442,8 +442,9 @@ TEST_P(DCCtaCteOrdenPago, TheRowsBecomeAppliedNotesAsOneTable) {
     }
 }
 
-// A whole save: the note takes its number in the lines and the posting writes it under that number. A
-// dollar order at rate 0 reaching the posting fails it with a clear message instead of dividing.
+// A whole save: the note takes its number in the lines and the posting writes it under that number,
+// applied whole. A dollar order at rate 0 reaching the posting fails it with a clear message instead of
+// dividing.
 TEST_P(DCCtaCteOrdenPago, ASavedOrderPostsItsNotesUnderTheirNumbers) {
     numerosOrden();
     abrir(1, [&](IEMFRMOrdenesPago& f) {
@@ -464,6 +465,10 @@ TEST_P(DCCtaCteOrdenPago, ASavedOrderPostsItsNotesUnderTheirNumbers) {
     ASSERT_FALSE(r.eof());
     EXPECT_EQ(r["DEU_NUMEROCBANTE"].toInt32(), 57);
     EXPECT_EQ(r["DEU_CARATULA"].toInt32(), 152);
+    // Applied whole by the order, not left open with tax rows for a later imputation.
+    EXPECT_EQ(r["DEU_IMPORTEPAGADO"].toCurrency(), pesos("150"));
+    EXPECT_EQ(r["DEU_CANCELADA"].toInt32(), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESIM WHERE DIM_TIPOCONCTACTE = 'ND'"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CLAVEMOVIMIENTO = 'D000010000000057'"),
               1);
     admin->execute("DELETE FROM IECTASCTES");
