@@ -67,10 +67,19 @@ class ActCtasCtesOrdenPago : public OrdenesPago {
             {1, "1"},     {2, "1"},    {3, "1004"}, {4, "3"},     {5, "FC"},  {6, "01"},
             {7, "A"},     {8, "2"},    {9, "1534"}, {15, cuota},  {17, lado}, {18, "2"},
             {19, "1200"}, {20, "600"}, {21, "2"},   {23, cambio}, {25, pago}};
-        if (*vale) celdas.insert(celdas.end(), {{27, "E"}, {28, "1"}, {29, vale}, {30, "1"}, {31, "1004"}});
+        // The vale E 1-<vale> of 01/03/2021 carried by 3-1004 for the client 2-2001.
+        if (*vale)
+            celdas.insert(
+                celdas.end(),
+                {{27, "E"}, {28, "1"}, {29, vale}, {30, "3"}, {31, "1004"}, {33, "2"}, {34, "2001"}});
         for (auto [c, v] : celdas) f.SsprCtaCte_.setValue(r, c, v);
         std::string fecha = "20210305";
         forms::AsignarCelda(f, f.SsprCtaCte_, f.Tabla(po::subarea::CtaCte), r, 13, true, "AAAAMMDD", fecha);
+        if (*vale) {
+            std::string fechaVale = "20210301";
+            forms::AsignarCelda(f, f.SsprCtaCte_, f.Tabla(po::subarea::CtaCte), r, 32, true, "AAAAMMDD",
+                                fechaVale);
+        }
     }
     // The posting alone inside a committed save of carátula 1-50.
     void postear(IEMFRMOrdenesPago& f) {
@@ -157,8 +166,8 @@ TEST_P(ActCtasCtesOrdenPago, AnUnusableRateIsOneAndNoCurrencyIsPesos) {
     }
 }
 
-// Rows on "H" of 50 and on "D" of 20 of the vale E 1-88 make one link of 30, written only with the own
-// movement, the account's freight mark and option 20 "1".
+// Rows on "H" of 50 and on "D" of 20 of the vale E 1-88 make one link of 30 with the vale's carrier,
+// date and client, written only with the own movement, the account's freight mark and option 20 "1".
 TEST_P(ActCtasCtesOrdenPago, TheFreightVouchersAreLinkedOnlyWhenTheAccountTakesThem) {
     struct Caso {
         const char* nombre;
@@ -206,8 +215,12 @@ TEST_P(ActCtasCtesOrdenPago, TheFreightVouchersAreLinkedOnlyWhenTheAccountTakesT
         EXPECT_EQ(l["DFL_CUOTA"].toInt32(), 1);
         EXPECT_EQ(l["DFL_CARATULA"].toInt32(), 50);
         EXPECT_EQ(l["DFL_AFECTACION"].toText(), "D");
-        EXPECT_EQ(l["DFL_UENTRANSPORTISTA"].toInt32(), 1);
+        EXPECT_EQ(l["DFL_CODIGOUENVALE"].toInt32(), 1);
+        EXPECT_EQ(l["DFL_UENTRANSPORTISTA"].toInt32(), 3);
         EXPECT_EQ(l["DFL_CODIGOTRANSPORTISTA"].toInt32(), 1004);
+        EXPECT_EQ(l["DFL_FECHAVALE"].toDate(), db::DateTime::date(2021, 3, 1));
+        EXPECT_EQ(l["DFL_CODIGOUENCTACLIENTE"].toInt32(), 2);
+        EXPECT_EQ(l["DFL_CODIGOCUENTACLIENTE"].toInt32(), 2001);
         EXPECT_EQ(l["DFL_IMPORTE"].toCurrency(), pesos("30"));
     }
 }
@@ -432,8 +445,14 @@ TEST_P(ActCtasCtesOrdenPago, TheRecordsPostTheRowsTheFormPosts) {
                                                                            {25, pago}})
             r.celdas[static_cast<std::size_t>(c)] = v;
         if (vale)
-            for (const auto& [c, v] : std::vector<std::pair<int, std::string>>{
-                     {27, "E"}, {28, "1"}, {29, "88"}, {30, "1"}, {31, "1004"}})
+            for (const auto& [c, v] : std::vector<std::pair<int, std::string>>{{27, "E"},
+                                                                               {28, "1"},
+                                                                               {29, "88"},
+                                                                               {30, "3"},
+                                                                               {31, "1004"},
+                                                                               {32, "01/03/2021"},
+                                                                               {33, "2"},
+                                                                               {34, "2001"}})
                 r.celdas[static_cast<std::size_t>(c)] = v;
         filas.filas.push_back(std::move(r));
     }

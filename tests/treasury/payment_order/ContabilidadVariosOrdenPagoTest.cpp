@@ -28,7 +28,7 @@ class ContabilidadVariosOrdenPago : public OrdenesPago {
             "UPDATE IEPARAMETROS SET PAR_CTB_NIVELCODCTA = 5, PAR_CTB_DIGITOSNIVEL1 = 1, "
             "PAR_CTB_DIGITOSNIVEL2 "
             "= 2, PAR_CTB_DIGITOSNIVEL3 = 2, PAR_CTB_DIGITOSNIVEL4 = 2, PAR_CTB_DIGITOSNIVEL5 = 2, "
-            "PAR_ENT_VARIOS = 8");
+            "PAR_ENT_VARIOS = 8, PAR_ENT_CONTABILIDAD = 9");
         treasury::IECargarParametros(s());
         admin->execute(
             "INSERT INTO IECTBPLANCUENTAS (CTA_CODIGOCUENTA, CTA_DENOMINACION, CTA_IMPUTCONTAB, "
@@ -90,11 +90,13 @@ class ContabilidadVariosOrdenPago : public OrdenesPago {
     static std::string texto(const db::Value& v) { return tesoreriatest::TextoCopia(v); }
 };
 
-// Three lines and an empty last row as one table: a concept line ("CT") and account lines ("CB"), all of
+// Four lines and an empty last row as one table: concept lines ("CT") and account lines ("CB"), all of
 // type "CB", the copy's side, a peso line at rate 1 whatever its rate cell holds; the two keyless bank
 // lines numbered 57 and 58 by the branch's numerator with the order's key and counter, on the bank
 // account whose ledger account they name (none for the concept); an own interdeposit of the values goes
-// on with the counter.
+// on with the counter. The bank line with a movement date and no due date stores the one date and the
+// empty date for the other, and its bank voucher's type and code apart. A dollar line stores its
+// currency, its rate and its amount in dollars beside the pesos.
 TEST_P(ContabilidadVariosOrdenPago, TheAccountingLinesAndTheirBankMovements) {
     abrir(1, [&](IEMFRMOrdenesPago& f) {
         ui::Grid& g = f.SsprDCContabilidad;
@@ -103,7 +105,8 @@ TEST_P(ContabilidadVariosOrdenPago, TheAccountingLinesAndTheirBankMovements) {
             g, 2,
             {{4, prueba::tipeada5(11)}, {10, "B"}, {11, "BADEB"}, {15, "20241202"}, {17, "X"}, {21, "100"}});
         FilaGrilla(g, 3, {{1, "075"}, {10, "B"}, {17, "H"}, {21, "30"}});
-        FilaGrilla(g, 4, {});
+        FilaGrilla(g, 4, {{1, "075"}, {17, "H"}, {18, "2"}, {19, "35"}, {20, "2"}, {21, "70"}});
+        FilaGrilla(g, 5, {});
         // An own interdeposit among the values, written after the accounting lines.
         FilaGrilla(
             f.SsprValores, 1,
@@ -120,10 +123,12 @@ TEST_P(ContabilidadVariosOrdenPago, TheAccountingLinesAndTheirBankMovements) {
     struct Linea {
         std::int32_t grupo;
         const char *concepto, *afectacion, *afectacionCopia, *referencia, *codigo;
+        const char *moneda, *cambio, *enMoneda, *local;
     } esperadas[] = {
-        {200001, "CT", "D", "D", "Gastos bancarios", "7.5"},
-        {200002, "CB", "X", "H", "Banco Nación", "5.01.02.03.11"},
-        {200003, "CT", "H", "H", "Gastos bancarios", "7.5"},
+        {200001, "CT", "D", "D", "Gastos bancarios", "7.5", "1", "1", "70", "70"},
+        {200002, "CB", "X", "H", "Banco Nación", "5.01.02.03.11", "1", "1", "100", "100"},
+        {200003, "CT", "H", "H", "Gastos bancarios", "7.5", "1", "1", "30", "30"},
+        {200004, "CT", "H", "H", "Gastos bancarios", "7.5", "2", "2", "35", "70"},
     };
     db::RecordSet l = lineas("IECARATULASIMPDET", 200001, 300000),
                   k = lineas("LST_CARATULASIMPDET", 200001, 300000);
@@ -132,6 +137,9 @@ TEST_P(ContabilidadVariosOrdenPago, TheAccountingLinesAndTheirBankMovements) {
         ASSERT_FALSE(l.eof());
         ASSERT_FALSE(k.eof());
         EXPECT_EQ(l["IMD_GRUPOLINEA"].toInt32(), e.grupo);
+        EXPECT_EQ(l["IMD_TIPOENTIDAD"].toInt32(), 9);
+        EXPECT_EQ(l["IMD_CODIGOCTACTE"].toInt32(), 1);
+        EXPECT_EQ(l["IMD_DIVISMOVIMIENTO"].toText(), "1");
         EXPECT_EQ(l["IMD_TIPOCONCTACTE"].toText(), "CB");
         EXPECT_EQ(l["IMD_CONCEPTOCTACTE"].toText(), e.concepto);
         EXPECT_EQ(l["IMD_AFECTACION"].toText(), e.afectacion);
@@ -139,13 +147,21 @@ TEST_P(ContabilidadVariosOrdenPago, TheAccountingLinesAndTheirBankMovements) {
         EXPECT_EQ(l["IMD_REFERENCIA"].toText(), e.referencia);
         EXPECT_EQ(k["IMD_DENOMINACION"].toText(), e.codigo);
         EXPECT_EQ(k["IMD_SECCION"].toInt32(), 3);
-        EXPECT_EQ(texto(l["IMD_CAMBIO"]), "1") << "a peso line is at rate 1";
+        EXPECT_EQ(texto(l["IMD_MONEDA"]), e.moneda);
+        EXPECT_EQ(texto(l["IMD_CAMBIO"]), e.cambio) << "a peso line is at rate 1";
+        EXPECT_EQ(texto(l["IMD_NETOMONEDA"]), e.enMoneda);
+        EXPECT_EQ(texto(l["IMD_NETOLOCAL"]), e.local);
         l.moveNext();
         k.moveNext();
     }
     EXPECT_TRUE(l.eof()) << "the empty last row writes nothing";
     EXPECT_EQ(lineas("IECARATULASIMPDET", 200001, 200001)["IMD_CLAVEMOVIMIENTO"].toText(), "000070000000005");
     EXPECT_EQ(texto(lineas("IECARATULASIMPDET", 200001, 200001)["IMD_NETOMONEDA"]), "70");
+    db::RecordSet bancaria = lineas("IECARATULASIMPDET", 200002, 200002);
+    EXPECT_EQ(bancaria["IMD_BAN_TIPOCONCTACTE"].toText(), "BA");
+    EXPECT_EQ(bancaria["IMD_BAN_CONCEPTOCTACTE"].toText(), "DEB");
+    EXPECT_EQ(bancaria["IMD_BAN_FECHAMOVIMIENTO"].toDate(), db::DateTime::date(2024, 12, 2));
+    EXPECT_EQ(bancaria["IMD_BAN_FECHAVENCIMIENTO"].toDate(), db::DateTime::date(1900, 1, 1));
     db::RecordSet b = admin->query("SELECT * FROM IEBANCOSCTACTE ORDER BY DEU_CLAVEMOVIMIENTO");
     ASSERT_FALSE(b.eof());
     EXPECT_EQ(b["DEU_CLAVEMOVIMIENTO"].toText(), "0000000057-C:1-452-1");
@@ -225,7 +241,9 @@ TEST_P(ContabilidadVariosOrdenPago, ARequestsLineTakesItAndTheDeletionGivesItBac
 
 // The sundry rows as one table: 1000 pesos paid at rate 4 is 250 in the currency; an empty rate stores
 // none and the payment itself; a "D" instalment is listed "H" and an "H" one "D"; an empty instalment is
-// 1; an empty last row writes nothing. A payee other than sundry vouchers writes none at all.
+// 1; an empty last row writes nothing. A payee other than sundry vouchers writes none at all. The
+// first row carries its discount in both currencies and the request it came from (tagged in its
+// reference), each cell apart from its neighbours.
 TEST_P(ContabilidadVariosOrdenPago, TheSundryLines) {
     const auto fila = [](IEMFRMOrdenesPago& f, int n, const char* lado, const char* cambio,
                          const char* cuota) {
@@ -252,6 +270,7 @@ TEST_P(ContabilidadVariosOrdenPago, TheSundryLines) {
         abrir(1, [&](IEMFRMOrdenesPago& f) {
             f.McboPagoa.setListIndex(f.McboPagoa.findItemData(pagoA));
             fila(f, 1, "D", "4", "2");
+            FilaGrilla(f.SsprVarios_, 1, {{17, "2.5"}, {18, "10"}, {23, "2"}, {24, "880"}, {25, "153"}});
             fila(f, 2, "H", "", "");
             FilaGrilla(f.SsprVarios_, 3, {});
             if (pagoA != po::pagoa::Varios) f.StabSolapas.setTabEnabled(po::solapa::Varios - 1, false);
@@ -265,8 +284,10 @@ TEST_P(ContabilidadVariosOrdenPago, TheSundryLines) {
         }
         struct Linea {
             std::int32_t grupo;
-            const char *cambio, *enMoneda, *cuota, *ladoCopia;
-        } esperadas[] = {{300001, "4", "250", "2", "H"}, {300002, "<null>", "1000", "1", "D"}};
+            const char *cambio, *enMoneda, *cuota, *ladoCopia, *drrMoneda, *drr, *referencia;
+        } esperadas[] = {
+            {300001, "4", "250", "2", "H", "2.5", "10", "(P-2-153)-CT-X-A-3-1520-05/03/2021"},
+            {300002, "<null>", "1000", "1", "D", "<null>", "<null>", "CT-X-A-3-1520-05/03/2021"}};
         db::RecordSet l = lineas("IECARATULASIMPDET", 300001, 400000),
                       k = lineas("LST_CARATULASIMPDET", 300001, 400000);
         for (const Linea& e : esperadas) {
@@ -275,6 +296,11 @@ TEST_P(ContabilidadVariosOrdenPago, TheSundryLines) {
             ASSERT_FALSE(k.eof());
             EXPECT_EQ(l["IMD_GRUPOLINEA"].toInt32(), e.grupo);
             EXPECT_EQ(l["IMD_TIPOENTIDAD"].toInt32(), 8);
+            EXPECT_EQ(l["IMD_CODIGOENTIDAD"].toText(), "0");
+            EXPECT_EQ(l["IMD_TIPOCONCTACTE"].toText(), "CT");
+            EXPECT_EQ(l["IMD_CONCEPTOCTACTE"].toText(), "X");
+            EXPECT_EQ(texto(l["IMD_MONTODRRMONEDA"]), e.drrMoneda);
+            EXPECT_EQ(texto(l["IMD_MONTODRR"]), e.drr);
             EXPECT_EQ(l["IMD_CLAVEMOVIMIENTO"].toText().substr(0, 5), "00001");
             EXPECT_EQ(texto(l["IMD_CAMBIO"]), e.cambio);
             EXPECT_EQ(texto(l["IMD_BRUTOMONEDA"]), e.enMoneda);
@@ -282,7 +308,7 @@ TEST_P(ContabilidadVariosOrdenPago, TheSundryLines) {
             EXPECT_EQ(texto(l["IMD_BRUTOLOCAL"]), "1000");
             EXPECT_EQ(texto(l["IMD_NETOLOCAL"]), "1000");
             EXPECT_EQ(l["IMD_DIVISMOVIMIENTO"].toText(), e.cuota);
-            EXPECT_EQ(l["IMD_REFERENCIA"].toText(), "CT-X-A-3-1520-05/03/2021");
+            EXPECT_EQ(l["IMD_REFERENCIA"].toText(), e.referencia);
             EXPECT_EQ(k["IMD_AFECTACION"].toText(), e.ladoCopia);
             EXPECT_EQ(k["IMD_SECCION"].toInt32(), 4);
             l.moveNext();

@@ -456,13 +456,14 @@ TEST_P(GrabacionOrdenPago, TheOwnChequeLockIsWaitedForHeldThroughThePrintingAndR
     EXPECT_EQ(bloqueosFC(), 0);
 }
 
-// The deletion marks the header deleted on the login's date, deletes the order's entry and writes the
-// audit row "B"; a journal entry that cannot be deleted, and an order another station deleted after
-// this one loaded it, roll it back.
+// The deletion marks the header deleted on the login's date, deletes the order's entry (kept by
+// another branch here: by that branch) and writes the audit row "B" under the order's branch; a
+// journal entry that cannot be deleted (error 1, naming it), and an order another station deleted
+// after this one loaded it, roll it back.
 TEST_P(GrabacionOrdenPago, TheDeletionMarksTheHeaderDeletesTheEntryAndAudits) {
     const NumerosCaratula n = grabada();
     prueba::fila(*admin, "IECTBASIENTO",
-                 {{"ASE_SUCURSAL", std::int16_t{1}},
+                 {{"ASE_SUCURSAL", std::int16_t{2}},
                   {"ASE_NUMEROASIENTOINT", n.asiento},
                   {"ASE_FECHA", db::DateTime::date(2024, 12, 2)},
                   {"ASE_FECHABAJA", db::DateTime::date(1900, 1, 1)}});
@@ -472,7 +473,7 @@ TEST_P(GrabacionOrdenPago, TheDeletionMarksTheHeaderDeletesTheEntryAndAudits) {
     const char* kCaratula = "CAR_FECHABAJA FROM IECARATULAS";
     const char* kAsiento = "ASE_FECHABAJA FROM IECTBASIENTO";
     const char* kClaveCaratula = "CAR_SUCURSAL = 1 AND CAR_CARATULA = 152";
-    const char* kClaveAsiento = "ASE_SUCURSAL = 1 AND ASE_NUMEROASIENTOINT = 51";
+    const char* kClaveAsiento = "ASE_SUCURSAL = 2 AND ASE_NUMEROASIENTOINT = 51";
 
     // A journal entry that answers False rolls the deletion back.
     {
@@ -484,12 +485,14 @@ TEST_P(GrabacionOrdenPago, TheDeletionMarksTheHeaderDeletesTheEntryAndAudits) {
             ADD_FAILURE() << "deleted without its entry";
         } catch (const FallaPasoCaratula& f) {
             EXPECT_EQ(f.paso, "IEMFRMOrdenesPago_BajaLogicaAsiento");
+            EXPECT_EQ(numeroError(f), 1);
         }
         EXPECT_EQ(estado, 0);
         EXPECT_EQ(baja(kCaratula, kClaveCaratula), "19000101");
         EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B'"), 0);
     }
     OrdenPagoABorrar o = borrado(n);
+    o.sucursalAsiento = 2;
     std::uint8_t estado = 0;
     ASSERT_TRUE(treasury::payment_order::BorrarOrdenPago(s(), o, estado));
     EXPECT_EQ(baja(kCaratula, kClaveCaratula), "20241201");
@@ -497,6 +500,7 @@ TEST_P(GrabacionOrdenPago, TheDeletionMarksTheHeaderDeletesTheEntryAndAudits) {
     db::RecordSet aud = admin->query("SELECT * FROM AUDITORIA WHERE AUD_OPERACION = 'B'");
     ASSERT_FALSE(aud.eof());
     EXPECT_EQ(aud["AUD_INFORMACION"].toText(), "OP.PR-C:152-P:48");
+    EXPECT_EQ(aud["AUD_UEN"].toInt32(), 1);
 
     // Deleted already (by another station): refused inside the transaction, nothing reversed again.
     s().GLO_FechaResto = db::DateTime::date(2024, 12, 5);

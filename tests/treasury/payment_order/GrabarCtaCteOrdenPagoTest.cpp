@@ -70,7 +70,9 @@ class GrabarCtaCteOrdenPago : public OrdenesPago {
 
 // A row's line: the key and description of its voucher, the payment at the row's rate (in pesos and
 // in the debt's currency), instalment 1 for an empty "Cta", the row's own text after the voucher
-// unless it only repeats it; the copy under section 1 with the code's name.
+// unless it only repeats it; the copy under section 1 with the code's name. The first row's cells of
+// one kind all differ (entity type and UEN, debt in the currency and in pesos, the discount in both),
+// so that each lands in its own field.
 TEST_P(GrabarCtaCteOrdenPago, TheLinesFollowTheRows) {
     admin->execute(
         "UPDATE IETCOMPROBTCODIGO SET TCC_DENOMINACION = 'Factura de Compra' WHERE TCC_TIPO = 'OP' AND "
@@ -79,6 +81,7 @@ TEST_P(GrabarCtaCteOrdenPago, TheLinesFollowTheRows) {
         ui::Grid& g = f.SsprCtaCte_;
         g.setMaxRows(4);
         fila(f, 1, factura("1000", "2"));
+        fila(f, 1, {{2, "2"}, {12, "7"}, {21, "3.5"}, {22, "7"}});
         fila(f, 2, factura("300", ""));
         g.setValue(2, 14, "Flete de octubre");
         g.setValue(2, 15, "");
@@ -90,7 +93,18 @@ TEST_P(GrabarCtaCteOrdenPago, TheLinesFollowTheRows) {
     });
     db::RecordSet a = linea(1);
     ASSERT_FALSE(a.eof());
-    EXPECT_EQ(a["IMD_CODIGOENTIDAD"].toText(), "000010000001004");
+    EXPECT_EQ(a["IMD_TIPOENTIDAD"].toInt32(), 1);
+    EXPECT_EQ(a["IMD_CODIGOENTIDAD"].toText(), "000020000001004");
+    EXPECT_EQ(a["IMD_CODIGOCTACTE"].toInt32(), 3);
+    EXPECT_EQ(a["IMD_TIPOCONCTACTE"].toText(), "FC");
+    EXPECT_EQ(a["IMD_CONCEPTOCTACTE"].toText(), "01");
+    EXPECT_EQ(a["IMD_AFECTACION"].toText(), "H");
+    EXPECT_EQ(a["IMD_AGRUPACION"].toInt32(), 7);
+    EXPECT_EQ(a["IMD_MONEDA"].toInt32(), 2);
+    EXPECT_EQ(a["IMD_DEUDAMONEDA"].toCurrency(), tesoreriatest::pesos("600"));
+    EXPECT_EQ(a["IMD_DEUDALOCAL"].toCurrency(), tesoreriatest::pesos("1200"));
+    EXPECT_EQ(a["IMD_MONTODRRMONEDA"].toCurrency(), tesoreriatest::pesos("3.5"));
+    EXPECT_EQ(a["IMD_MONTODRR"].toCurrency(), tesoreriatest::pesos("7"));
     EXPECT_EQ(a["IMD_CLAVEMOVIMIENTO"].toText(), "A000020000001534");
     EXPECT_EQ(a["IMD_DIVISMOVIMIENTO"].toText(), "2");
     EXPECT_EQ(a["IMD_FECHAMOVIMIENTO"].toDate().yyyymmdd(), "20210305");
@@ -106,6 +120,7 @@ TEST_P(GrabarCtaCteOrdenPago, TheLinesFollowTheRows) {
     EXPECT_TRUE(b["IMD_CAMBIO"].isNull());
     EXPECT_EQ(b["IMD_NETOMONEDA"].toCurrency(), tesoreriatest::pesos("300")) << "no rate: the payment itself";
     EXPECT_EQ(b["IMD_DIVISMOVIMIENTO"].toText(), "1");
+    EXPECT_EQ(b["IMD_DEUDAMONEDA"].toCurrency(), tesoreriatest::pesos("600")) << "beside no discount";
     EXPECT_EQ(b["IMD_REFERENCIA"].toText(), "FC-01-A-2-1534-05/03/2021-Flete de octubre");
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA = 50"), 3);
     EXPECT_EQ(
@@ -153,24 +168,38 @@ TEST_P(GrabarCtaCteOrdenPago, OptionFortyTakesTheRequestsTheOrderSettles) {
     }
 }
 
-// A row at rate 0 cannot divide its payment: the writer fails and the save rolls back.
-TEST_P(GrabarCtaCteOrdenPago, ARowAtRateZeroFails) {
-    abrir(1, [&](IEMFRMOrdenesPago& f) {
-        f.SsprCtaCte_.setMaxRows(1);
-        fila(f, 1, factura("1000", "0"));
-        f.NumeroCaratula = 50;
-        try {
-            data::GrabarEnTransaccionPropia(s(), [&] {
-                f.SsprCtaCte_GrabarDetalle();
-                return true;
-            });
-            ADD_FAILURE() << "divided by 0";
-        } catch (const config::ErrorEjecucion& e) {
-            EXPECT_EQ(e.numero(), 11);
-        }
-        f.clickControl(f.SCMDSalir);
-    });
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET"), 0);
+// A row at rate 0 cannot divide its payment (error 11); a vale's or request's key cell holding a number
+// that is not whole is refused naming its column (error 13). The writer fails and the save rolls back.
+TEST_P(GrabarCtaCteOrdenPago, ARowAtRateZeroOrAKeyThatIsNoNumberFails) {
+    struct Caso {
+        const char* cambio;
+        std::vector<std::pair<int, std::string>> celdas;
+        int error;
+        const char* mensaje;
+    };
+    for (const Caso& c : {Caso{"0", {}, 11, "cambio 0"},
+                          Caso{"2", {{27, "E"}, {28, "1.5"}, {29, "88"}}, 13, "Uen Vale \"1.5\""},
+                          Caso{"2", {{35, "2"}, {36, "9"}, {37, "15.5"}}, 13, "Numero Pop \"15.5\""}}) {
+        SCOPED_TRACE(c.mensaje);
+        abrir(1, [&](IEMFRMOrdenesPago& f) {
+            f.SsprCtaCte_.setMaxRows(1);
+            fila(f, 1, factura("1000", c.cambio));
+            fila(f, 1, c.celdas);
+            f.NumeroCaratula = 50;
+            try {
+                data::GrabarEnTransaccionPropia(s(), [&] {
+                    f.SsprCtaCte_GrabarDetalle();
+                    return true;
+                });
+                ADD_FAILURE() << "written";
+            } catch (const config::ErrorEjecucion& e) {
+                EXPECT_EQ(e.numero(), c.error);
+                EXPECT_NE(std::string(e.what()).find(c.mensaje), std::string::npos) << e.what();
+            }
+            f.clickControl(f.SCMDSalir);
+        });
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET"), 0);
+    }
 }
 
 ORV_ON_BOTH_ENGINES(GrabarCtaCteOrdenPago);

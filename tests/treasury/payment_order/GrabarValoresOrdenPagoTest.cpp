@@ -223,7 +223,8 @@ TEST_P(GrabarValoresOrdenPago, TheOwnChequesAreNumberedFromTheirChequebooks) {
 }
 
 // One value line per row (outgoing), and per class, origin and state: an own cheque in state 0 issued
-// into the register with the order as its exit and its bank movement; an empty state the line only; a
+// into the register with the order as its exit and its bank movement (numbered here when it has no
+// number yet); an empty state the line only; a
 // received cheque in the portfolio handed over, one in another state the line only; own interdeposits
 // numbered after the ledger's bank movements; cash the line only. An e-cheque without number, and a
 // portfolio cheque the register holds in another state, fail the writer.
@@ -246,8 +247,18 @@ TEST_P(GrabarValoresOrdenPago, TheOwnChequesOfTheRecordsAreNumberedAsTheGridsAre
             mostrados.emplace_back(fila, numero);
             f.MostrarChequeNumerado(fila, numero, detalle);
         };
+        // Each value's own movement source names its own row's number, a typed one its own.
+        for (std::int16_t fila : {1, 2, 3}) {
+            po::FuenteValorOrdenPago v;
+            v.fuente.filaValores = fila;
+            o.ctasCtes.fuentesValores.push_back(v);
+        }
+        o.ctasCtes.fuentesValores[2].registro.VAL_NUMERODOC = "88";
         EXPECT_EQ(enTransaccion([&] { po::GenerarNroCheques(s(), o); }), 0);
         EXPECT_EQ(mostrados, (std::vector<std::pair<int, std::string>>{{1, "200"}, {2, "300"}}));
+        EXPECT_EQ(o.ctasCtes.fuentesValores[0].registro.VAL_NUMERODOC, "200");
+        EXPECT_EQ(o.ctasCtes.fuentesValores[1].registro.VAL_NUMERODOC, "300");
+        EXPECT_EQ(o.ctasCtes.fuentesValores[2].registro.VAL_NUMERODOC, "88");
         EXPECT_EQ(o.valores[0].celdas[5], "200");
         EXPECT_EQ(o.valores[0].celdas[24], "Nor. - Pro. - GALICIA - 200 - Cta: 123/1");
         EXPECT_EQ(o.valores[2].celdas[5], "88");
@@ -305,14 +316,31 @@ TEST_P(GrabarValoresOrdenPago, TheValuesAsOneTable) {
                   recibido1,
                   recibido3,
                   interdeposito,
-                  interdeposito777});
+                  interdeposito777,
+                  chequePropio("123/1")});
         f.FtxtNombreCuenta.setText("Transportes del Litoral S.A.");
         preparar(f);
         f.ContadorMovimientosBancarios = 2;
         EXPECT_EQ(enTransaccion([&] { f.SsprValores_GrabarDetalle(); }), 0);
         EXPECT_EQ(
-            contar("SELECT COUNT(*) FROM IECARATULASVAL WHERE VAL_CARATULA = 50 AND VAL_VALORINGEGR = 2"), 7);
-        EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASVAL WHERE VAL_CARATULA = 50"), 7);
+            contar("SELECT COUNT(*) FROM IECARATULASVAL WHERE VAL_CARATULA = 50 AND VAL_VALORINGEGR = 2"), 8);
+        EXPECT_EQ(
+            contar("SELECT COUNT(*) FROM LST_CARATULASVAL WHERE VAL_CARATULA = 50 AND VAL_VALORINGEGR = 2"),
+            8);
+        // An own cheque still without its number is numbered by the writer: its line, its copy and its
+        // row carry the chequebook's next number.
+        EXPECT_EQ(g.value(8, 5), "200");
+        EXPECT_EQ(admin
+                      ->scalar("SELECT VAL_NUMERODOC FROM IECARATULASVAL WHERE VAL_CARATULA = 50 AND "
+                               "VAL_NROLINEA = 8")
+                      .toText(),
+                  "200");
+        EXPECT_EQ(admin
+                      ->scalar("SELECT VAL_NUMERODOC FROM LST_CARATULASVAL WHERE VAL_CARATULA = 50 AND "
+                               "VAL_NROLINEA = 8")
+                      .toText(),
+                  "200");
+        EXPECT_EQ(estado("200"), "5/50");
         EXPECT_EQ(estado("500"), "5/50") << "issued by the order";
         EXPECT_EQ(estado("501"), "-") << "an empty state: the line only";
         EXPECT_EQ(estado("9001"), "5/50") << "out of the portfolio";
@@ -324,8 +352,10 @@ TEST_P(GrabarValoresOrdenPago, TheValuesAsOneTable) {
         for (; !m.eof(); m.moveNext())
             movimientos.push_back(m.field(0).toText() + " " + m.field(1).toText() + " " +
                                   m.field(2).toText());
-        EXPECT_EQ(movimientos,
-                  (std::vector<std::string>{"500 CHPRO H", "C:1-50-3 IDPRO H", "777-C:1-50-4 IDPRO H"}));
+        EXPECT_EQ(movimientos, (std::vector<std::string>{"500 CHPRO H", "C:1-50-3 IDPRO H",
+                                                         "777-C:1-50-4 IDPRO H", "200 CHPRO H"}));
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_NUMERORECIBO = 7"), 4)
+            << "every movement names the order";
         EXPECT_EQ(f.ContadorMovimientosBancarios, 4);
 
         struct Caso {
@@ -346,7 +376,8 @@ TEST_P(GrabarValoresOrdenPago, TheValuesAsOneTable) {
     EXPECT_EQ(estado("9002"), "3/-");
 }
 
-// The withholdings: a line for what was computed or applied (copied only when applied); at a branch
+// The withholdings: a line for what was computed or applied (copied only when applied, also when
+// nothing was computed: the "RB" row applied by hand takes the book's 10); at a branch
 // with entries a register row with a certificate id for what was applied or an income-tax base, the
 // book's number for what was applied ("RJ" at 500 gives 500 and 501), 0 for another regime; a branch
 // without entries writes lines only; the deletion removes every row of the order in one call.
@@ -370,11 +401,13 @@ TEST_P(GrabarValoresOrdenPago, TheWithholdingsAsOneTable) {
             ui::Grid& g = f.SsprRetenciones;
             filas(g, {fila("RJ", "G2784", "1000", "0", "0"), fila("RB", "B4396", "1000", "30", "0"),
                       fila("RJ", "G2784", "2000", "20", "20"), fila("RJ", "G2784", "3000", "30", "30"),
-                      fila("XX", "Z1", "100", "5", "5"), fila("RB", "B4396", "0", "0", "0")});
+                      fila("XX", "Z1", "100", "5", "5"), fila("RB", "B4396", "0", "0", "0"),
+                      fila("RB", "B4396", "500", "0", "15")});
             preparar(f);
             EXPECT_EQ(enTransaccion([&] { f.SsprRetenciones_GrabarDetalle(); }), 0);
-            EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA = 50"), 4);
-            EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASIMPDET WHERE IMD_SECCION = 5"), 3);
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA = 50"), 5);
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASIMPDET WHERE IMD_SECCION = 5"), 4);
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASIMPDET WHERE IMD_GRUPOLINEA = 400007"), 1);
             EXPECT_EQ(
                 admin->scalar("SELECT IMD_AFECTACION FROM IECARATULASIMPDET WHERE IMD_GRUPOLINEA = 400003")
                     .toText(),
@@ -392,6 +425,8 @@ TEST_P(GrabarValoresOrdenPago, TheWithholdingsAsOneTable) {
             EXPECT_EQ(g.value(4, colret::NroCertificado), "501");
             EXPECT_EQ(g.value(5, colret::IdCertificado), "44");
             EXPECT_EQ(g.value(5, colret::NroCertificado), "0") << "no book for another regime";
+            EXPECT_EQ(g.value(7, colret::IdCertificado), "45");
+            EXPECT_EQ(g.value(7, colret::NroCertificado), "10");
             db::RecordSet base = admin->query(
                 "SELECT PRR_BASERETENCION, PRR_NROCERTIFICADO, PRR_RAZONCERTIFICADO FROM IETIPOSENTRETEN "
                 "WHERE PRR_IDCERTIFICADO = 41");
@@ -399,7 +434,7 @@ TEST_P(GrabarValoresOrdenPago, TheWithholdingsAsOneTable) {
             EXPECT_EQ(base.field(0).toCurrency(), tesoreriatest::pesos("1000"));
             EXPECT_EQ(base.field(1).toInt32(), 0);
             EXPECT_TRUE(base.field(2).isNull());
-            EXPECT_EQ(contar("SELECT COUNT(*) FROM IETIPOSENTRETEN WHERE PRR_CARATULA = 50"), 4);
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM IETIPOSENTRETEN WHERE PRR_CARATULA = 50"), 5);
             EXPECT_EQ(
                 admin->scalar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'RJ'").toInt32(),
                 502);

@@ -325,11 +325,13 @@ class DCCtaCteOrdenPago : public ImputacionAntiguedadOrdenPago {
     }
 };
 
-// Two notes with the counter at 56 take 57 and 58 into column 1, lines 100001 and 100002, their keys
-// and references; a code without its row, or whose current-account code is Null, gives code 3.
+// Notes with the counter at 56 take 57 on into column 1, lines 100001 on, their keys and references,
+// the order's date and instalment 1; a code without its row, or whose current-account code is Null,
+// gives code 3, and so does an empty code after a row whose code names one.
 TEST_P(DCCtaCteOrdenPago, EachNoteTakesTheNextNumberAndItsLine) {
     abrir(1, [&](IEMFRMOrdenesPago& f) {
         notas(f, {{"011004", "ND05", "AJUSTE", "D", "150"},
+                  {"011004", "", "", "D", "5"},
                   {"011004", "NC05", "", "H", "abc"},
                   {"", "XX99", "", "H", "10"}});
         data::GrabarEnTransaccionPropia(s(), [&] {
@@ -339,9 +341,10 @@ TEST_P(DCCtaCteOrdenPago, EachNoteTakesTheNextNumberAndItsLine) {
         EXPECT_EQ(f.SsprDCCtaCte.value(1, 1), "57");
         EXPECT_EQ(f.SsprDCCtaCte.value(2, 1), "58");
         EXPECT_EQ(f.SsprDCCtaCte.value(3, 1), "59");
+        EXPECT_EQ(f.SsprDCCtaCte.value(4, 1), "60");
         f.clickControl(f.SCMDSalir);
     });
-    EXPECT_EQ(contador(), 59);
+    EXPECT_EQ(contador(), 60);
     struct Linea {
         std::int32_t grupo;
         const char *entidad, *codigoCtaCte, *clave, *referencia, *neto;
@@ -350,8 +353,9 @@ TEST_P(DCCtaCteOrdenPago, EachNoteTakesTheNextNumberAndItsLine) {
         admin->query("SELECT * FROM IECARATULASIMPDET WHERE IMD_CARATULA = 50 ORDER BY IMD_GRUPOLINEA");
     for (const Linea& e :
          {Linea{100001, "000010000001004", "4", "D000010000000057", "ND-05-D-1-57-05/03/2021-AJUSTE", "150"},
-          Linea{100002, "000010000001004", "3", "C000010000000058", "NC-05-C-1-58-05/03/2021", "0"},
-          Linea{100003, "000000000000000", "3", "C000010000000059", "XX-99-C-1-59-05/03/2021", "10"}}) {
+          Linea{100002, "000010000001004", "3", "D000010000000058", "--D-1-58-05/03/2021", "5"},
+          Linea{100003, "000010000001004", "3", "C000010000000059", "NC-05-C-1-59-05/03/2021", "0"},
+          Linea{100004, "000000000000000", "3", "C000010000000060", "XX-99-C-1-60-05/03/2021", "10"}}) {
         SCOPED_TRACE(e.grupo);
         ASSERT_FALSE(l.eof());
         EXPECT_EQ(l["IMD_GRUPOLINEA"].toInt32(), e.grupo);
@@ -361,11 +365,13 @@ TEST_P(DCCtaCteOrdenPago, EachNoteTakesTheNextNumberAndItsLine) {
         EXPECT_EQ(l["IMD_REFERENCIA"].toText(), e.referencia);
         EXPECT_EQ(l["IMD_NETOLOCAL"].toCurrency(), pesos(e.neto));
         EXPECT_EQ(l["IMD_BRUTOMONEDA"].toCurrency(), pesos(e.neto));
+        EXPECT_EQ(l["IMD_FECHAMOVIMIENTO"].toDate(), db::DateTime::date(2021, 3, 5));
+        EXPECT_EQ(l["IMD_DIVISMOVIMIENTO"].toText(), "1");
         l.moveNext();
     }
     EXPECT_TRUE(l.eof());
     EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASIMPDET WHERE IMD_CARATULA = 50 AND IMD_SECCION = 2"),
-              3);
+              4);
 }
 
 // A tab not available writes nothing and leaves the counter; an exhausted counter fails the save after
@@ -440,8 +446,9 @@ TEST_P(DCCtaCteOrdenPago, TheRowsBecomeAppliedNotesAsOneTable) {
     }
 }
 
-// A whole save: the note takes its number in the lines and the posting writes it under that number. A
-// dollar order at rate 0 reaching the posting fails it with a clear message instead of dividing.
+// A whole save: the note takes its number in the lines and the posting writes it under that number,
+// applied whole. A dollar order at rate 0 reaching the posting fails it with a clear message instead of
+// dividing.
 TEST_P(DCCtaCteOrdenPago, ASavedOrderPostsItsNotesUnderTheirNumbers) {
     numerosOrden();
     abrir(1, [&](IEMFRMOrdenesPago& f) {
@@ -462,6 +469,10 @@ TEST_P(DCCtaCteOrdenPago, ASavedOrderPostsItsNotesUnderTheirNumbers) {
     ASSERT_FALSE(r.eof());
     EXPECT_EQ(r["DEU_NUMEROCBANTE"].toInt32(), 57);
     EXPECT_EQ(r["DEU_CARATULA"].toInt32(), 152);
+    // Applied whole by the order, not left open with tax rows for a later imputation.
+    EXPECT_EQ(r["DEU_IMPORTEPAGADO"].toCurrency(), pesos("150"));
+    EXPECT_EQ(r["DEU_CANCELADA"].toInt32(), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESIM WHERE DIM_TIPOCONCTACTE = 'ND'"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CLAVEMOVIMIENTO = 'D000010000000057'"),
               1);
     admin->execute("DELETE FROM IECTASCTES");

@@ -162,6 +162,8 @@ class MovimientoPropioOrdenPago : public OrdenesPago {
     }
 };
 
+// The own movement's instalments; a withholding applied is one of its own after the values'; the part
+// of the advance the imputation by age applies (1000 of 1500, to the one open credit) counts as applied.
 TEST_P(MovimientoPropioOrdenPago, TheInstalmentsAsOneTable) {
     struct Caso {
         const char* nombre;
@@ -169,6 +171,9 @@ TEST_P(MovimientoPropioOrdenPago, TheInstalmentsAsOneTable) {
         std::vector<Valor> valores;
         const char* anticipo;
         std::vector<std::string> esperadas;
+        std::function<void(IEMFRMOrdenesPago&)> ajustar = {};
+        bool soloPesos = false;         // the pesos credit FC A 1-10 the one open
+        const char* detalle = nullptr;  // the last instalment's
     };
     const std::vector<Caso> casos = {
         {"one value on one peso debt", {{10, "1000"}}, {{"1000"}}, "0", {"1 m1 L1000 M1000 P1000 C1"}},
@@ -187,6 +192,32 @@ TEST_P(MovimientoPropioOrdenPago, TheInstalmentsAsOneTable) {
          {{"1000"}, {"500"}},
          "600",
          {"1 m1 L1000 M1000 P900 C0", "2 m1 L500 M500 P0 C0"}},
+        {"a withholding applied after the values",
+         {{10, "1000"}},
+         {{"970"}},
+         "0",
+         {"1 m1 L970 M970 P970 C1", "2 m1 L30 M30 P30 C1"},
+         [](IEMFRMOrdenesPago& f) {
+             f.SsprRetenciones.setMaxRows(1);
+             for (auto [col, v] : {std::pair{colret::Tipo, "RB"},
+                                   {colret::Codigo, "B4396"},
+                                   {colret::Retencion, "Ret. IIBB"},
+                                   {colret::BaseCalculada, "1000"},
+                                   {colret::RetCalculada, "30"},
+                                   {colret::BaseAplicada, "1000"},
+                                   {colret::RetAplicada, "30"}})
+                 f.SsprRetenciones.setValue(1, col, v);
+             f.FdblTotalesRetencionesNeto.setValue("-30");
+         },
+         false,
+         "Ret. IIBB - Pago noviembre"},
+        {"the advance applied by age",
+         {},
+         {{"1000"}, {"500"}},
+         "1500",
+         {"1 m1 L1000 M1000 P1000 C1", "2 m1 L500 M500 P0 C0"},
+         [](IEMFRMOrdenesPago& f) { f.Schkimpantiguedad.setValue(true); },
+         true},
         {"the last dollar instalment absorbs the rounding",
          {{12, "300"}},
          {{"100"}, {"100"}, {"100"}},
@@ -197,8 +228,25 @@ TEST_P(MovimientoPropioOrdenPago, TheInstalmentsAsOneTable) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         limpiar();
-        postear(c.cuotas, c.valores, c.anticipo);
+        if (c.soloPesos) admin->execute("DELETE FROM IECTASCTES WHERE DEU_NUMEROCBANTE IN (11, 12)");
+        postear(c.cuotas, c.valores, c.anticipo, c.ajustar);
         EXPECT_EQ(cuotas(), c.esperadas);
+        if (c.detalle) {
+            EXPECT_EQ(admin
+                          ->scalar("SELECT DEU_DETALLE FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'OP' AND "
+                                   "DEU_CUOTA = ?",
+                                   {Value(static_cast<std::int16_t>(c.esperadas.size()))})
+                          .toText(),
+                      c.detalle);
+        }
+        EXPECT_EQ(
+            contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'OP' AND DEU_CARATULA <> 50"),
+            0)
+            << "every instalment under the order's carátula";
+        if (c.soloPesos) {
+            deuda(11, 2, "5", "100");
+            deuda(12, 2, "3", "100");
+        }
     }
     // The instalments carry the order's voucher, the value's row and the detail with the reference.
     db::RecordSet d =
@@ -228,7 +276,9 @@ TEST_P(MovimientoPropioOrdenPago, TheDueDatesOfTheValues) {
 
 // The advance left open, F, bounds each regime's base: a gross-income row applied on 1000 with F 300
 // records 300, none when nothing was withheld; income tax with nothing withheld takes its computed
-// base of 400 with F 1000. A foreign order records the base in its currency.
+// base of 400 with F 1000. A foreign order records the base in its currency. An advance of 1300 the
+// imputation by age applies 1000 of (the one open credit) leaves F 300, which bounds the base. A branch
+// that makes no entries records no tax detail.
 TEST_P(MovimientoPropioOrdenPago, TheTaxDetailOfTheAdvanceAsOneTable) {
     struct Fila {
         const char *tipo, *codigo, *calculada, *aplicada, *retenido;
@@ -240,6 +290,8 @@ TEST_P(MovimientoPropioOrdenPago, TheTaxDetailOfTheAdvanceAsOneTable) {
         const char* moneda;
         const char* cambio;
         std::vector<std::string> bases;
+        bool antiguedad = false;
+        bool sinAsientos = false;  // a branch that makes no entries
     };
     const std::vector<Caso> casos = {
         {"gross income bounded by the advance",
@@ -256,11 +308,33 @@ TEST_P(MovimientoPropioOrdenPago, TheTaxDetailOfTheAdvanceAsOneTable) {
          "1",
          {"G2784:400"}},
         {"a dollar order at 4", {{"RH", "I18", "1000", "1000", "20"}}, "2000", "2", "4", {"I18:250"}},
+        {"an advance partly applied by age",
+         {{"RB", "B4396", "1000", "1000", "30"}},
+         "1300",
+         "1",
+         "1",
+         {"B4396:300"},
+         true},
+        {"a branch without entries records none",
+         {{"RB", "B4396", "1000", "1000", "30"}},
+         "300",
+         "1",
+         "1",
+         {},
+         false,
+         true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         limpiar();
+        // The pesos credit FC A 1-10 of 1000 the one open.
+        if (c.antiguedad) admin->execute("DELETE FROM IECTASCTES WHERE DEU_NUMEROCBANTE IN (11, 12)");
+        admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = ? WHERE SUC_CODIGO = 1",
+                       {Value(static_cast<std::int16_t>(c.sinAsientos ? 2 : 0))});
         postear({}, {{"100"}}, c.anticipo, [&](IEMFRMOrdenesPago& f) {
+            f.Schkimpantiguedad.setValue(c.antiguedad);
+            // The branch decides, whatever else the order carries (here no D/C tab).
+            if (c.sinAsientos) f.StabSolapas.setTabEnabled(po::solapa::DCCtaCte - 1, false);
             f.FintMoneda.setValue(c.moneda);
             f.FdblCambio.setValue(c.cambio);
             f.SsprRetenciones.setMaxRows(static_cast<int>(c.filas.size()));
@@ -281,10 +355,19 @@ TEST_P(MovimientoPropioOrdenPago, TheTaxDetailOfTheAdvanceAsOneTable) {
             EXPECT_EQ(i["DIM_TIPOCONCTACTE"].toText(), "OP");
             EXPECT_EQ(i["DIM_NUMEROCBANTE"].toInt32(), 48);
             EXPECT_EQ(i["DIM_TIPCOMCONIMPOSITIV"].toText(), "CB");
+            // Only the base: the rate, the tax and its amount 0.
+            for (const char* columna : {"DIM_TASA", "DIM_TOTALIMPUESTO", "DIM_IMPORTE"})
+                EXPECT_EQ(i[columna].isNull() ? "-" : i[columna].toCurrency().toString(), "0") << columna;
             bases.push_back(i["DIM_CODCOMCONIMPOSITIV"].toText() + ":" +
                             i["DIM_BASEIMPONIBLE"].toCurrency().toString());
         }
         EXPECT_EQ(bases, c.bases);
+        if (c.antiguedad) {
+            EXPECT_EQ(
+                contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 10 AND DEU_CANCELADA = 1"),
+                1)
+                << "the credit took 1000 of the advance";
+        }
     }
 }
 

@@ -97,9 +97,10 @@ class OrdenPagoDesdeRegistros : public OrdenesPago {
         admin->execute(
             "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
             "TCO_NUMEROFINAL) VALUES ('OP', 1, 'X', 47, 999999)");
-        // Option 40: the lines carry their requests; the request 2-9 payable.
+        // Option 40: the lines carry their requests; the requests 2-9 (a row's) and 2-10 (paid on
+        // account) payable.
         prueba::opcion(*admin, 1, 40, "1");
-        caratula(2, 9, {{"CAR_TIPCONCTACTE", "PO"}, {"CAR_IMPUTCTACTE", std::int16_t{3}}});
+        pedidos();
         comprobanteTercero77();
         // The sundry payments' code; both codes of movement class 18.
         prueba::fila(*admin, "IETCOMPROBTCODIGO",
@@ -109,6 +110,21 @@ class OrdenPagoDesdeRegistros : public OrdenesPago {
                       {"TCC_DOCCONTABLE", "ORDPA"}});
         admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_CLASEMOV = 18 WHERE TCC_TIPO = 'OP'");
         s().GLO_UsuarioBloqueo = "ANA";
+    }
+    void pedidos() {
+        for (std::int32_t numero : {9, 10})
+            caratula(2, numero, {{"CAR_TIPCONCTACTE", "PO"}, {"CAR_IMPUTCTACTE", std::int16_t{3}}});
+    }
+    // A request's state and the order that paid it: "state branch carátula".
+    std::string pedido(std::int32_t numero) {
+        db::RecordSet r = admin->query(
+            "SELECT CAR_IMPUTCTACTE, CAR_SUCURSALPAGO, CAR_CARATULAPAGO FROM IECARATULAS WHERE CAR_SUCURSAL "
+            "= 2 AND CAR_CARATULA = ?",
+            {Value(numero)});
+        std::string t;
+        for (int i = 0; i < r.fieldCount(); ++i)
+            t += (i ? " " : "") + (r.field(i).isNull() ? "-" : r.field(i).toText());
+        return t;
     }
 
     // The rows into a grid; a date as the grid takes a stored one.
@@ -133,6 +149,8 @@ class OrdenPagoDesdeRegistros : public OrdenesPago {
         if (pagoA == po::pagoa::Varios) {
             celdas(f, f.SsprVarios_, po::subarea::Varios, 9, kVarios);
         } else {
+            f.CodigoUenPopASaldo_ = 2;
+            f.NumeroCaratulaPopASaldo_ = 10;
             if (conCtaCte) celdas(f, f.SsprCtaCte_, po::subarea::CtaCte, 13, kCtaCte);
             celdas(f, f.SsprDCCtaCte, po::subarea::DCCtaCte, 0, kDCCtaCte);
         }
@@ -200,6 +218,10 @@ class OrdenPagoDesdeRegistros : public OrdenesPago {
         c.caratula[37] = Value(pagoA == po::pagoa::Varios ? "1" : "2");
         c.caratula[39] = Value("1");
         c.caratula[40] = c.caratula[41] = Value("0");
+        if (pagoA != po::pagoa::Varios) {
+            c.caratula[40] = Value(std::int16_t{2});
+            c.caratula[41] = Value(std::int32_t{10});
+        }
         c.lst = {"1", "1004", "Transportes del Litoral S.A.",
                  "",  "0",    "0",
                  "",  "",     pagoA == po::pagoa::Varios ? "PAGO A VARIOS" : "PAGO A CUENTAS"};
@@ -221,6 +243,10 @@ class OrdenPagoDesdeRegistros : public OrdenesPago {
         o.fecha = kFecha;
         o.agrupacion = "";
         o.vinculos = {1, 1004, Value("OP"), o.comprobante.codigo, kFecha, {}};
+        if (pagoA != po::pagoa::Varios) {
+            o.uenPopASaldo = 2;
+            o.caratulaPopASaldo = 10;
+        }
         o.ctaCte.disponible = o.dcCtaCte.disponible = true;
         if (pagoA == po::pagoa::Varios) {
             o.varios = grilla(kVarios, po::colvarios::Cantidad);
@@ -274,15 +300,15 @@ class OrdenPagoDesdeRegistros : public OrdenesPago {
         for (const char* t : {"IECARATULASCAMBIOS", "LST_CARATULAS", "LST_CARATULASIMPDET", "AUDITORIA"})
             admin->execute(std::string("DELETE FROM ") + t);
         admin->execute("DELETE FROM IECARATULASIMPDET WHERE IMD_CARATULA <> 50");
-        admin->execute("DELETE FROM IECARATULAS WHERE CAR_CARATULA NOT IN (50, 9)");
+        admin->execute("DELETE FROM IECARATULAS WHERE CAR_CARATULA NOT IN (50, 9, 10)");
         admin->execute("DELETE FROM IESUCURSALESNUM");
         admin->execute(
             "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, "
             "'NUMERADOR_CARATULAS', 151), (1, 'NUMERADOR_ASIENTOS', 50), (1, 'NUMERADOR_DEBCRE_CUENTAS', "
             "56)");
         admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 47");
-        admin->execute("DELETE FROM IECARATULAS WHERE CAR_SUCURSAL = 2 AND CAR_CARATULA = 9");
-        caratula(2, 9, {{"CAR_TIPCONCTACTE", "PO"}, {"CAR_IMPUTCTACTE", std::int16_t{3}}});
+        admin->execute("DELETE FROM IECARATULAS WHERE CAR_SUCURSAL = 2 AND CAR_CARATULA IN (9, 10)");
+        pedidos();
     }
     static std::int32_t numeroError(const FallaPasoCaratula& f) {
         if (!f.error) return -1;
@@ -331,9 +357,16 @@ TEST_P(OrdenPagoDesdeRegistros, TheRecordsPostTheRowsTheFormPosts) {
             for (std::size_t i = 0; i < std::min(filas.size(), otras.size()); ++i)
                 EXPECT_EQ(filas[i], otras[i]) << "row " << i + 1;
         }
+        // What the records' save stored: every line under the order's carátula (not its number 47),
+        // the row's request and the one paid on account taken by it.
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA = 152"),
+                  pagoA == po::pagoa::Varios ? 1 : 4);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA NOT IN (50, 152)"), 0);
         if (pagoA == po::pagoa::CtaCteProveedores) {
             EXPECT_EQ(notasForm, (std::vector<std::string>{"57", "58"}));
             EXPECT_EQ(notas, notasForm);
+            EXPECT_EQ(pedido(9), "5 1 152");
+            EXPECT_EQ(pedido(10), "5 1 152");
         }
         deshacer();
     }
@@ -499,17 +532,23 @@ TEST_P(OrdenPagoDesdeRegistros,
     for (std::size_t i = 0; i < std::min(porForm.size(), porRegistros.size()); ++i)
         EXPECT_EQ(porRegistros[i], porForm[i]) << "row " << i + 1;
 
-    // Deleted from the records read of it: the instalment's payment taken back.
+    // Deleted from the records read of it: the instalment's payment taken back, the request its row came
+    // from (1-1, the lowest branch and number there are) payable again.
+    caratula(1, 1, {{"CAR_TIPCONCTACTE", "PO"}, {"CAR_IMPUTCTACTE", std::int16_t{5}}});
     po::OrdenPagoABorrar b;
     b.sucursal = 1;
     b.caratula = n.caratula;
     b.ordenPago = n.externo;
     b.comprobante = o.comprobante;
     b.fecha = kFecha;
-    b.pagosVarios = {{o.pagosVarios[0].clave, 0, 0}};
+    b.pagosVarios = {{o.pagosVarios[0].clave, 1, 1}};
     ASSERT_NE(ctaCte(), ctaCteAntes);
     ASSERT_TRUE(po::BorrarOrdenPago(s(), b, estado));
     EXPECT_EQ(ctaCte(), ctaCteAntes);
+    EXPECT_EQ(
+        admin->scalar("SELECT CAR_IMPUTCTACTE FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND CAR_CARATULA = 1")
+            .toInt32(),
+        3);
     deshacer();
     deuda();
 
@@ -676,6 +715,10 @@ class OrdenPagoCompletaDesdeRegistros : public OrdenPagoDesdeRegistros {
     // The same order's records, built here.
     static OrdenPagoAGrabar registrosCompleta() {
         OrdenPagoAGrabar o = registros(po::pagoa::CtaCteProveedores);
+        // No request paid on account here.
+        o.uenPopASaldo = 0;
+        o.caratulaPopASaldo = 0;
+        o.cabecera.caratula[40] = o.cabecera.caratula[41] = Value("0");
         // The header's totals are the values' and the withholdings'; the model keeps a sub-journal.
         for (int p : {33, 34, 35}) o.cabecera.caratula[static_cast<std::size_t>(p)] = Value("250");
         o.cabecera.caratula[17] = Value(std::int16_t{1});

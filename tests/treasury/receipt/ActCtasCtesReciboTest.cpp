@@ -100,43 +100,99 @@ class ActCtasCtesRecibo : public Recibos {
     int filas(const char* sql) { return contar(sql); }
 };
 
+// The grid's invoice paid and the values as pieces of the own movement, paid by what the receipt
+// applied. With the age box ticked instead (it empties the grid: the values' 1500 are all advance), what
+// the imputation by age applies to the oldest open debts (300 of the FC A 1-4, then the FC A 1-5's
+// 1000) counts as applied too: the cheque's piece is paid 300 of its 500 and its 200 stay open.
 TEST_P(ActCtasCtesRecibo, TheGridIsPaidAndTheValuesBecomePieces) {
-    nuevoRecibo([&](IEMFRMRecibos& f) { postear(f); });
-    db::RecordSet p = admin->query("SELECT * FROM IECTASCTESPG");
-    ASSERT_FALSE(p.eof());
-    EXPECT_EQ(p["PAG_NROPAGO"].toInt32(), 1);
-    EXPECT_EQ(p["PAG_IMPORTELOCAL"].toCurrency(), pesos("1000"));
-    EXPECT_EQ(p["PAG_CARATULA"].toInt32(), 101);
-    EXPECT_EQ(
-        filas("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 5 AND DEU_IMPORTEPAGADO = 1000 AND "
-              "DEU_CANCELADA = 1"),
-        1);
     struct Pieza {
         const char *local, *pagado;
         int cancelada;
-        db::DateTime vence;
+        bool vencido;  // due on the entry date, else on the cheque's 31/12/2099
     };
-    db::RecordSet r = piezas();
-    ASSERT_FALSE(r.eof());
-    const db::DateTime ingreso = r["DEU_FECHACBANTE"].toDate();
-    for (const Pieza& e :
-         {Pieza{"1000", "1000", 1, ingreso}, Pieza{"500", "0", 0, db::DateTime::date(2099, 12, 31)}}) {
+    struct Caso {
+        const char* nombre;
+        bool antiguedad;
+        std::vector<Pieza> piezas;
+    };
+    const std::vector<Caso> casos = {
+        {"the grid's invoice", false, {{"1000", "1000", 1, true}, {"500", "0", 0, false}}},
+        {"the advance by age",
+         true,
+         {{"1000", "1000", 1, true}, {"300", "300", 1, false}, {"200", "0", 0, false}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute("DELETE FROM IECTASCTESPG");
+        admin->execute("DELETE FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'RC' OR DEU_NUMEROCBANTE = 4");
+        admin->execute("UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = 0, DEU_CANCELADA = 0");
+        for (const char* t : {"IECARATULASIMPDET", "LST_CARATULASIMPDET"})
+            admin->execute(std::string("DELETE FROM ") + t);
+        if (c.antiguedad)
+            prueba::fila(*admin, "IECTASCTES",
+                         {{"DEU_TIPOENTIDAD", std::int16_t{1}},
+                          {"DEU_CODIGOUEN", std::int16_t{1}},
+                          {"DEU_CODIGOMAE", std::int32_t{1}},
+                          {"DEU_CODIGOCTACTE", std::int32_t{1}},
+                          {"DEU_TIPOCONCTACTE", "FC"},
+                          {"DEU_CONCEPTOCTACTE", "FAC"},
+                          {"DEU_LETRACBANTE", "A"},
+                          {"DEU_PUNTOVENTACBANTE", std::int16_t{1}},
+                          {"DEU_NUMEROCBANTE", std::int32_t{4}},
+                          {"DEU_FECHACBANTE", db::DateTime::date(2024, 10, 1)},
+                          {"DEU_CUOTA", std::int16_t{1}},
+                          {"DEU_FECHADEUDA", db::DateTime::date(2024, 11, 1)},
+                          {"DEU_AFECTACION", "D"},
+                          {"DEU_MONEDA", std::int16_t{1}},
+                          {"DEU_CAMBIO", pesos("1")},
+                          {"DEU_IMPORTEMONEDA", pesos("300")},
+                          {"DEU_IMPORTELOCAL", pesos("300")}});
+        nuevoRecibo([&](IEMFRMRecibos& f) {
+            if (c.antiguedad) {
+                host().expectMessage("Imputación por Antiguedad", ui::MsgResult::OK);
+                f.Schkimpantiguedad.setValue(true);
+                f.FdblTotalesDCCtaCteCredito.setValue("1500");
+            }
+            postear(f);
+        });
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+        db::RecordSet p = admin->query("SELECT * FROM IECTASCTESPG WHERE PAG_NUMEROCBANTE = 5");
+        ASSERT_FALSE(p.eof());
+        EXPECT_EQ(p["PAG_NROPAGO"].toInt32(), 1);
+        EXPECT_EQ(p["PAG_IMPORTELOCAL"].toCurrency(), pesos("1000"));
+        EXPECT_EQ(p["PAG_CARATULA"].toInt32(), 101);
+        EXPECT_EQ(
+            filas(
+                "SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 5 AND DEU_IMPORTEPAGADO = 1000 AND "
+                "DEU_CANCELADA = 1"),
+            1);
+        EXPECT_EQ(
+            filas(
+                "SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 4 AND DEU_IMPORTEPAGADO = 300 AND "
+                "DEU_CANCELADA = 1"),
+            c.antiguedad ? 1 : 0);
+        db::RecordSet r = piezas();
         ASSERT_FALSE(r.eof());
-        SCOPED_TRACE(e.local);
-        EXPECT_EQ(r["DEU_CODIGOMAE"].toInt32(), 1);
-        EXPECT_EQ(r["DEU_CONCEPTOCTACTE"].toText(), "CL");
-        EXPECT_EQ(r["DEU_LETRACBANTE"].toText(), "R");
-        EXPECT_EQ(r["DEU_NUMEROCBANTE"].toInt32(), 318);
-        EXPECT_EQ(r["DEU_AFECTACION"].toText(), "H");
-        EXPECT_EQ(r["DEU_IMPORTELOCAL"].toCurrency(), pesos(e.local));
-        EXPECT_EQ(r["DEU_IMPORTEPAGADO"].toCurrency(), pesos(e.pagado));
-        EXPECT_EQ(r["DEU_CANCELADA"].toInt32(), e.cancelada);
-        EXPECT_EQ(r["DEU_FECHADEUDA"].toDate().dateOnly(), e.vence);
-        EXPECT_EQ(r["DEU_CARATULA"].toInt32(), 101);
-        EXPECT_NE(r["DEU_DETALLE"].toText().find(" - Cobranza de prueba"), std::string::npos);
-        r.moveNext();
+        const db::DateTime ingreso = r["DEU_FECHACBANTE"].toDate();
+        for (const Pieza& e : c.piezas) {
+            ASSERT_FALSE(r.eof());
+            SCOPED_TRACE(e.local);
+            EXPECT_EQ(r["DEU_CODIGOMAE"].toInt32(), 1);
+            EXPECT_EQ(r["DEU_CONCEPTOCTACTE"].toText(), "CL");
+            EXPECT_EQ(r["DEU_LETRACBANTE"].toText(), "R");
+            EXPECT_EQ(r["DEU_NUMEROCBANTE"].toInt32(), 318);
+            EXPECT_EQ(r["DEU_AFECTACION"].toText(), "H");
+            EXPECT_EQ(r["DEU_IMPORTELOCAL"].toCurrency(), pesos(e.local));
+            EXPECT_EQ(r["DEU_IMPORTEPAGADO"].toCurrency(), pesos(e.pagado));
+            EXPECT_EQ(r["DEU_CANCELADA"].toInt32(), e.cancelada);
+            EXPECT_EQ(r["DEU_FECHADEUDA"].toDate().dateOnly(),
+                      e.vencido ? ingreso.dateOnly() : db::DateTime::date(2099, 12, 31));
+            EXPECT_EQ(r["DEU_CARATULA"].toInt32(), 101);
+            EXPECT_NE(r["DEU_DETALLE"].toText().find(" - Cobranza de prueba"), std::string::npos);
+            r.moveNext();
+        }
+        EXPECT_TRUE(r.eof()) << "no piece for the value of 0, the withholding of 0 or the line without side";
     }
-    EXPECT_TRUE(r.eof()) << "no piece for the value of 0, the withholding of 0 or the line without side";
 }
 
 // A withholding applied above 0 is a piece of its own after the values': on side "D" (it hands back

@@ -39,14 +39,33 @@ class BorrarRecibo : public ctactetest::CtaCte {
                        {"DEU_CANCELADA", std::int16_t{0}}});
         pago(*admin, deuda_, 1, pagoDe(10, "120.50"));
         pago(*admin, deuda_, 2, pagoDe(11, "30"));
-        // The receipt's own movement RC CL R 1-77 and one of another receipt.
+        // The receipt's own movement RC CL R 1-77 and one of another receipt; its D/C note ND DEB D 1-41
+        // and another receipt's 42.
         cuota(propio(77), {{"DEU_AFECTACION", "H"}});
         cuota(propio(78), {{"DEU_AFECTACION", "H"}});
+        for (std::int32_t numero : {41, 42}) cuota(nota(numero), {{"DEU_AFECTACION", "D"}});
+        // A freight link of the receipt's carátula and one of another.
+        for (std::int32_t caratula : {10, 11})
+            prueba::fila(*admin, "IECTASCTESFL",
+                         {{"DFL_CODIGOUEN", std::int16_t{1}},
+                          {"DFL_CODIGOMAE", std::int32_t{500}},
+                          {"DFL_TIPOCONCTACTE", "CC"},
+                          {"DFL_CONCEPTOCTACTE", "FCV"},
+                          {"DFL_LETRACBANTE", "A"},
+                          {"DFL_PUNTOVENTACBANTE", std::int16_t{1}},
+                          {"DFL_NUMEROCBANTE", std::int32_t{100}},
+                          {"DFL_FECHACBANTE", db::DateTime::date(2024, 3, 10)},
+                          {"DFL_FECHADEUDA", db::DateTime::date(2024, 4, 10)},
+                          {"DFL_SUCURSAL", std::int16_t{1}},
+                          {"DFL_CARATULA", caratula}});
         diferencia(deuda_, 1, {{"DDC_SUCURSAL", std::int16_t{1}}, {"DDC_CARATULA", std::int32_t{10}}});
-        for (const char* numero : {"123", "999"})
+        // The cheques and coupons it took in (classes 2, 11 and 12, in the portfolio) and an own cheque.
+        for (const auto& [clase, numero] :
+             {std::pair{std::int16_t{2}, "123"}, std::pair{std::int16_t{2}, "999"},
+              std::pair{std::int16_t{11}, "311"}, std::pair{std::int16_t{12}, "312"}})
             prueba::fila(
                 *admin, "IEDOCUMENTOS",
-                {{"DOC_CLASEVALOR", std::int16_t{2}},
+                {{"DOC_CLASEVALOR", clase},
                  {"DOC_EMISOR", "7"},
                  {"DOC_NUMERODOC", numero},
                  {"DOC_ORIGENDOC", static_cast<std::int16_t>(std::string(numero) == "999" ? 1 : 0)},
@@ -59,6 +78,11 @@ class BorrarRecibo : public ctactetest::CtaCte {
                 {"PAG_NROIMPUTACION", std::int16_t{1}}, {"PAG_MONEDA", std::int16_t{1}},
                 {"PAG_IMPORTEMONEDA", pesos(importe)},  {"PAG_IMPORTELOCAL", pesos(importe)}};
     }
+    static treasury::ClaveComprobanteCtaCte nota(std::int32_t numero) {
+        treasury::ClaveComprobanteCtaCte k = ctactetest::factura(numero);
+        k.TipoConcepto = "ND", k.Concepto = "DEB", k.Letra = "D", k.Fecha = "02/12/2024";
+        return k.conCuota(1);
+    }
     static treasury::ClaveComprobanteCtaCte propio(std::int32_t numero) {
         treasury::ClaveComprobanteCtaCte k = ctactetest::factura(numero);
         k.TipoConcepto = "RC", k.Concepto = "CL", k.Letra = "R", k.Fecha = "02/12/2024";
@@ -70,10 +94,15 @@ class BorrarRecibo : public ctactetest::CtaCte {
         r.fecha = "02/12/2024";
         r.auditoria = {Value("RC"), Value("CL"), 0, 0};
         r.cuotas = {deuda_};
-        r.valores = {{2, 0, "7", "123"}, {2, 1, "7", "999"}, {1, 0, "", ""}};
+        r.valores = {
+            {2, 0, "7", "123"}, {2, 1, "7", "999"}, {1, 0, "", ""}, {11, 0, "7", "311"}, {12, 0, "7", "312"}};
+        r.lineasDC = {{1, "01500", "NDDEB", 1, "41", "D"}};
         r.movimientoPropio = treasury::receipt::MovimientoPropioABorrar{"1", "500", "0", "RC", "CL"};
-        r.sucursalAsiento = 1, r.asiento = 40;
-        r.BajaLogicaAsiento = [this](std::int16_t, std::int32_t a) { return asientos_.push_back(a), true; };
+        // The entry kept by another branch: deleted there.
+        r.sucursalAsiento = 2, r.asiento = 40;
+        r.BajaLogicaAsiento = [this](std::int16_t sucursal, std::int32_t a) {
+            return asientos_.push_back(std::to_string(sucursal) + "-" + std::to_string(a)), true;
+        };
         return r;
     }
     // Every row the deletion touches, as one text.
@@ -88,31 +117,37 @@ class BorrarRecibo : public ctactetest::CtaCte {
                std::to_string(contar("SELECT COUNT(*) FROM IEDOCUMENTOS")) + "|" +
                std::to_string(contar("SELECT COUNT(*) FROM IETIPOSENTRETEN")) + "|" +
                std::to_string(contar("SELECT COUNT(*) FROM AUDITORIA")) + "|" +
+               std::to_string(contar("SELECT COUNT(*) FROM IECTASCTESFL")) + "|" +
                admin->scalar("SELECT CAR_FECHABAJA FROM IECARATULAS").toDate().ddmmyyyy();
     }
     treasury::ClaveComprobanteCtaCte deuda_ = ctactetest::factura(100).conCuota(1);
-    std::vector<std::int32_t> asientos_;
+    std::vector<std::string> asientos_;
 };
 
+// Under option 20 "1" the carátula's freight links go too.
 TEST_P(BorrarRecibo, TheDeletionTakesBackWhatTheReceiptDid) {
+    prueba::opcion(*admin, s().GLO_CodigoUEN, 20, "1");
     const std::string antes = estado();
     std::uint8_t e = 9;
     ReciboABorrar r = recibo();
     ASSERT_TRUE(treasury::receipt::BorrarRecibo(s(), r, e));
     EXPECT_EQ(e, data::kGrabacionSinComenzar);
-    // The other receipt's 30 stays paid; this one's payment, movement, difference and cheque go; the
-    // own cheque of origin 1 and the cash line are not touched.
-    EXPECT_EQ(estado(), "30.00|1|2|0|1|0|1|01/12/2024") << antes;
+    // The other receipt's 30 stays paid; this one's payment, movements, difference, cheque, coupons and
+    // freight link go; the own cheque of origin 1 and the cash line are not touched.
+    EXPECT_EQ(estado(), "30.00|1|3|0|1|0|1|1|01/12/2024") << antes;
     EXPECT_EQ(admin->scalar("SELECT DEU_CANCELADA FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 100").toInt32(),
               0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG WHERE PAG_CARATULA = 11"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 78"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 42"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOS WHERE DOC_NUMERODOC = '999'"), 1);
-    EXPECT_EQ(asientos_, std::vector<std::int32_t>{40});
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESFL WHERE DFL_CARATULA = 11"), 1);
+    EXPECT_EQ(asientos_, std::vector<std::string>{"2-40"});
     db::RecordSet aud = admin->query("SELECT * FROM AUDITORIA");
     ASSERT_FALSE(aud.eof());
     EXPECT_EQ(aud["AUD_OPERACION"].toText(), "B");
     EXPECT_EQ(aud["AUD_INFORMACION"].toText(), "RC.CL-C:10-R:77");
+    EXPECT_EQ(aud["AUD_UEN"].toInt32(), 1) << "the receipt's branch";
 }
 
 TEST_P(BorrarRecibo, AFailureAnywhereLeavesEveryTableAsItWas) {
@@ -123,6 +158,7 @@ TEST_P(BorrarRecibo, AFailureAnywhereLeavesEveryTableAsItWas) {
         std::string cambio, deshacer;
         const char* paso;
         std::int32_t numero;
+        const char* mensaje = "";
     };
     const std::vector<Caso> casos{
         {"the entry cannot be deleted", "", "", treasury::receipt::kPasoGrabarForm, 1},
@@ -130,10 +166,22 @@ TEST_P(BorrarRecibo, AFailureAnywhereLeavesEveryTableAsItWas) {
          "UPDATE IECTASCTESPG SET PAG_NROIMPUTACION = 2 WHERE PAG_CARATULA = 10",
          "UPDATE IECTASCTESPG SET PAG_NROIMPUTACION = 1", "IEMFRMRecibos_BajaCtaCte",
          treasury::receipt::kErrorPagoNoEncontrado},
+        // A document it took in that is no longer in the portfolio stops the deletion before anything
+        // is reversed, naming it and its state (0 too), or saying it is not registered.
         {"the cheque was deposited meanwhile",
          "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = 2 WHERE DOC_NUMERODOC = '123'",
          "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = 1 WHERE DOC_NUMERODOC = '123'",
-         "IEMFRMRecibos_BajaDocumentos", 0},
+         "IEMFRMRecibos_BajaDocumentos", treasury::receipt::kErrorDocumentoMovido,
+         "El Cheque/Cupon 7-123 ya no está en cartera (estado 2"},
+        {"a coupon in state 0", "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = 0 WHERE DOC_NUMERODOC = '311'",
+         "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = 1 WHERE DOC_NUMERODOC = '311'",
+         "IEMFRMRecibos_BajaDocumentos", treasury::receipt::kErrorDocumentoMovido,
+         "El Cheque/Cupon 7-311 ya no está en cartera (estado 0"},
+        {"a coupon no longer registered", "DELETE FROM IEDOCUMENTOS WHERE DOC_NUMERODOC = '312'",
+         "INSERT INTO IEDOCUMENTOS (DOC_CLASEVALOR, DOC_EMISOR, DOC_NUMERODOC, DOC_ORIGENDOC, DOC_ESTADODOC) "
+         "VALUES (12, '7', '312', 0, 1)",
+         "IEMFRMRecibos_BajaDocumentos", treasury::receipt::kErrorDocumentoMovido,
+         "El Cheque/Cupon 7-312 no está registrado"},
         {"a note settled the difference",
          "UPDATE IECTASCTESDC SET DDC_APL_TIPOCONCTACTE = 'ND', DDC_APL_NUMEROCBANTE = 4",
          "UPDATE IECTASCTESDC SET DDC_APL_TIPOCONCTACTE = NULL, DDC_APL_NUMEROCBANTE = NULL",
@@ -159,6 +207,7 @@ TEST_P(BorrarRecibo, AFailureAnywhereLeavesEveryTableAsItWas) {
                 if (c.numero != 0) {
                     EXPECT_EQ(x.numero(), c.numero);
                 }
+                EXPECT_NE(std::string(x.what()).find(c.mensaje), std::string::npos) << x.what();
             } catch (const std::exception& x) {
                 EXPECT_EQ(c.numero, 0) << x.what();
             }
@@ -175,7 +224,8 @@ TEST_P(BorrarRecibo, AReceiptWithoutDebtsOrOwnMovementStillRemovesItsRows) {
     r.movimientoPropio.reset();
     std::uint8_t e = 0;
     ASSERT_TRUE(treasury::receipt::BorrarRecibo(s(), r, e));
-    EXPECT_EQ(estado(), "150.50|2|3|0|1|0|1|01/12/2024");
+    // Option 20 off: the freight links stay.
+    EXPECT_EQ(estado(), "150.50|2|4|0|1|0|1|2|01/12/2024");
 }
 
 ORV_ON_BOTH_ENGINES(BorrarRecibo);

@@ -106,10 +106,12 @@ class DetalleGrabacionRecibo : public Recibos {
 // empty rate stores none and the payment in currency is the payment; an empty instalment is 1; an
 // empty letter gives a 15-character key and an empty part in the reference; the point of sale and
 // number padded in the key but not in the reference; a code with no row stores no name in the copy.
+// The first row's cells of one kind all differ (entity type, UEN, account and current-account code;
+// the amounts), so that each lands in its own field.
 TEST_P(DetalleGrabacionRecibo, TheCurrentAccountLinesAsOneTable) {
     nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
         FilaGrilla(f.SsprCtaCte, 1,
-                   {{1, "1"},  {2, "1"},     {3, "1"},    {4, "1"},    {5, "FC"},        {6, "FAC"},
+                   {{1, "1"},  {2, "2"},     {3, "1"},    {4, "3"},    {5, "FC"},        {6, "FAC"},
                     {7, "A"},  {8, "2"},     {9, "1534"}, {12, "7"},   {13, "05112024"}, {14, "Servicio"},
                     {15, "2"}, {17, "D"},    {18, "2"},   {20, "250"}, {21, "3.5"},      {22, "875"},
                     {23, "4"}, {24, "1000"}, {25, "500"}});
@@ -126,6 +128,7 @@ TEST_P(DetalleGrabacionRecibo, TheCurrentAccountLinesAsOneTable) {
                     {14, "NC que ya nombra"},
                     {17, "H"},
                     {18, "1"},
+                    {20, "120"},
                     {25, "120"}});
         FilaGrilla(f.SsprCtaCte, 3, {});
         escribir(f, [&] { f.SsprCtaCte_GrabarDetalle(); });
@@ -133,9 +136,13 @@ TEST_P(DetalleGrabacionRecibo, TheCurrentAccountLinesAsOneTable) {
     struct Esperada {
         std::int32_t grupo;
         const char *clave, *cuota, *cambio, *enMoneda, *referencia, *nombre;
+        const char *entidad, *codigoCtaCte, *tipo, *concepto, *lado, *moneda, *local, *deudaMoneda;
     } esperadas[] = {
-        {1, "A000020000001534", "2", "4", "125", "FC-FAC-A-2-1534-05/11/2024-Servicio", "Factura"},
-        {2, "000030000000077", "1", "<null>", "120", "NC-ZZZ--3-77-06/11/2024", "<null>"},
+        {1, "A000020000001534", "2", "4", "125", "FC-FAC-A-2-1534-05/11/2024-Servicio", "Factura",
+         "000020000000001", "3", "FC", "FAC", "D", "2", "500", "250"},
+        // A debt in its currency without its pesos keeps the one it has.
+        {2, "000030000000077", "1", "<null>", "120", "NC-ZZZ--3-77-06/11/2024", "<null>", "000010000000001",
+         "1", "NC", "ZZZ", "H", "1", "120", "120"},
     };
     db::RecordSet l = lineas("IECARATULASIMPDET", 1, 100000), k = lineas("LST_CARATULASIMPDET", 1, 100000);
     for (const Esperada& e : esperadas) {
@@ -143,12 +150,21 @@ TEST_P(DetalleGrabacionRecibo, TheCurrentAccountLinesAsOneTable) {
         ASSERT_FALSE(l.eof());
         ASSERT_FALSE(k.eof());
         EXPECT_EQ(l["IMD_GRUPOLINEA"].toInt32(), e.grupo);
-        EXPECT_EQ(l["IMD_CODIGOENTIDAD"].toText(), "000010000000001");
+        EXPECT_EQ(l["IMD_TIPOENTIDAD"].toInt32(), 1);
+        EXPECT_EQ(l["IMD_CODIGOENTIDAD"].toText(), e.entidad);
+        EXPECT_EQ(texto(l["IMD_CODIGOCTACTE"]), e.codigoCtaCte);
+        EXPECT_EQ(l["IMD_TIPOCONCTACTE"].toText(), e.tipo);
+        EXPECT_EQ(l["IMD_CONCEPTOCTACTE"].toText(), e.concepto);
+        EXPECT_EQ(l["IMD_AFECTACION"].toText(), e.lado);
+        EXPECT_EQ(texto(l["IMD_MONEDA"]), e.moneda);
+        EXPECT_EQ(l["IMD_BAN_FECHAVENCIMIENTO"].toDate(), db::DateTime::date(1900, 1, 1));
         EXPECT_EQ(l["IMD_CLAVEMOVIMIENTO"].toText(), e.clave);
         EXPECT_EQ(l["IMD_DIVISMOVIMIENTO"].toText(), e.cuota);
         EXPECT_EQ(texto(l["IMD_CAMBIO"]), e.cambio);
         EXPECT_EQ(texto(l["IMD_BRUTOMONEDA"]), e.enMoneda);
         EXPECT_EQ(texto(l["IMD_NETOMONEDA"]), e.enMoneda);
+        EXPECT_EQ(texto(l["IMD_NETOLOCAL"]), e.local);
+        EXPECT_EQ(texto(l["IMD_DEUDAMONEDA"]), e.deudaMoneda);
         EXPECT_EQ(l["IMD_REFERENCIA"].toText(), e.referencia);
         EXPECT_EQ(k["IMD_SECCION"].toInt32(), 1);
         EXPECT_EQ(texto(k["IMD_DENOMINACION"]), std::string(e.nombre) == "<null>" ? "" : e.nombre);
@@ -160,6 +176,7 @@ TEST_P(DetalleGrabacionRecibo, TheCurrentAccountLinesAsOneTable) {
     EXPECT_EQ(primera["IMD_FECHAMOVIMIENTO"].toDate(), db::DateTime::date(2024, 11, 5));
     EXPECT_EQ(primera["IMD_AGRUPACION"].toInt32(), 7);
     EXPECT_EQ(primera["IMD_DEUDAMONEDA"].toCurrency(), tesoreriatest::pesos("250"));
+    EXPECT_EQ(primera["IMD_DEUDALOCAL"].toCurrency(), tesoreriatest::pesos("1000"));
     EXPECT_EQ(primera["IMD_MONTODRRMONEDA"].toCurrency(), tesoreriatest::pesos("3.5"));
     EXPECT_EQ(primera["IMD_MONTODRR"].toCurrency(), tesoreriatest::pesos("875"));
     EXPECT_EQ(primera["IMD_BRUTOLOCAL"].toCurrency(), tesoreriatest::pesos("500"));
@@ -185,11 +202,11 @@ TEST_P(DetalleGrabacionRecibo, AGridWithOnlyItsEntryRowWritesNothing) {
 }
 
 // Two D/C rows take two consecutive notes in row order, shown in "Numero Deb. Cre."; "H" keys with
-// "C" and "D" with "D"; an empty amount sends 0; a missing code stores current-account code 1.
+// "C" and "D" with "D"; an empty amount sends 0; a missing code stores current-account code 1; the
+// account "0210" is UEN 2's account 10.
 TEST_P(DetalleGrabacionRecibo, TheDebitCreditNotesTakeConsecutiveNumbers) {
     nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
-        FilaGrilla(f.SsprDCCtaCte, 1,
-                   {{2, "01000001"}, {6, "DRNDCOB"}, {14, "Flete"}, {15, "H"}, {16, "10"}});
+        FilaGrilla(f.SsprDCCtaCte, 1, {{2, "0210"}, {6, "DRNDCOB"}, {14, "Flete"}, {15, "H"}, {16, "10"}});
         FilaGrilla(f.SsprDCCtaCte, 2, {{2, "xx"}, {15, "D"}});
         FilaGrilla(f.SsprDCCtaCte, 3, {});
         escribir(f, [&] { f.SsprDCCtaCte_GrabarDetalle(); });
@@ -198,10 +215,11 @@ TEST_P(DetalleGrabacionRecibo, TheDebitCreditNotesTakeConsecutiveNumbers) {
     });
     struct Esperada {
         std::int32_t grupo;
-        const char *entidad, *codigoCtaCte, *clave, *afectacion, *monto, *referencia;
+        const char *entidad, *codigoCtaCte, *clave, *afectacion, *monto, *referencia, *tipo;
     } esperadas[] = {
-        {100001, "000010000000001", "2", "C000010000000041", "H", "10", "DR-NDCOB-C-1-41-02/12/2024-Flete"},
-        {100002, "000000000000000", "1", "D000010000000042", "D", "0", "--D-1-42-02/12/2024"},
+        {100001, "000020000000010", "2", "C000010000000041", "H", "10", "DR-NDCOB-C-1-41-02/12/2024-Flete",
+         "DR"},
+        {100002, "000000000000000", "1", "D000010000000042", "D", "0", "--D-1-42-02/12/2024", ""},
     };
     db::RecordSet l = lineas("IECARATULASIMPDET", 100001, 200000);
     for (const Esperada& e : esperadas) {
@@ -210,6 +228,12 @@ TEST_P(DetalleGrabacionRecibo, TheDebitCreditNotesTakeConsecutiveNumbers) {
         EXPECT_EQ(l["IMD_GRUPOLINEA"].toInt32(), e.grupo);
         EXPECT_EQ(l["IMD_CODIGOENTIDAD"].toText(), e.entidad);
         EXPECT_EQ(texto(l["IMD_CODIGOCTACTE"]), e.codigoCtaCte);
+        EXPECT_EQ(l["IMD_TIPOCONCTACTE"].toText(), e.tipo);
+        EXPECT_EQ(l["IMD_DIVISMOVIMIENTO"].toText(), "1");
+        EXPECT_EQ(l["IMD_FECHAMOVIMIENTO"].toDate(), db::DateTime::date(2024, 12, 2));
+        EXPECT_EQ(texto(l["IMD_MONEDA"]), "1") << "the pesos";
+        EXPECT_EQ(texto(l["IMD_CAMBIO"]), "1");
+        EXPECT_EQ(l["IMD_BAN_FECHAVENCIMIENTO"].toDate(), db::DateTime::date(1900, 1, 1));
         EXPECT_EQ(l["IMD_CLAVEMOVIMIENTO"].toText(), e.clave);
         EXPECT_EQ(l["IMD_AFECTACION"].toText(), e.afectacion);
         EXPECT_EQ(texto(l["IMD_NETOLOCAL"]), e.monto);
@@ -257,6 +281,10 @@ TEST_P(DetalleGrabacionRecibo, TheWithholdingsAsOneTable) {
         EXPECT_EQ(l["IMD_GRUPOLINEA"].toInt32(), e.grupo);
         EXPECT_EQ(l["IMD_AFECTACION"].toText(), "H");
         EXPECT_EQ(texto(l["IMD_TIPODRR"]), e.tipoDrr);
+        // No bank voucher: the empty dates; the installation's UEN.
+        EXPECT_EQ(l["IMD_BAN_FECHAMOVIMIENTO"].toDate(), db::DateTime::date(1900, 1, 1));
+        EXPECT_EQ(l["IMD_BAN_FECHAVENCIMIENTO"].toDate(), db::DateTime::date(1900, 1, 1));
+        EXPECT_EQ(texto(l["TRA_SUCURSAL"]), std::to_string(s().GLO_CodigoUEN));
         EXPECT_EQ(lineas("LST_CARATULASIMPDET", e.grupo, e.grupo).eof(), !e.copia);
         l.moveNext();
     }
@@ -331,10 +359,10 @@ void llenarGrillas(IEMFRMRecibos& f) {
     FilaGrilla(f.SsprValores, 1, {{1, "1"}, {21, "1"}, {22, "115"}, {23, "1"}, {25, "115"}});
 }
 
-// A numerator that gives no number (a certificate book at 0 too, whose certificate would be number 0),
-// and a procedure that answers a number, each fail the save under the writer's name: nothing of the
-// receipt is written, every numerator is where it was, and the grid shows again what it showed before
-// the save.
+// A numerator that gives no number (a certificate book at 0 too, whose certificate would be number 0), a
+// procedure that answers a number, and a current-account row at rate 0 (error 11: its payment cannot be
+// divided) each fail the save under the writer's name: nothing of the receipt is written, every numerator
+// is where it was, and the grid shows again what it showed before the save.
 TEST_P(DetalleGrabacionRecibo, AFailingWriterRollsTheWholeReceiptBack) {
     struct Caso {
         const char* nombre;
@@ -342,6 +370,7 @@ TEST_P(DetalleGrabacionRecibo, AFailingWriterRollsTheWholeReceiptBack) {
         const char* procedimiento;  // one that answers 547
         const char* mensaje;        // "": the numerator's box, then nothing more than "No se grabó nada."
         const char* aviso = "";     // what the numerator's box says, when the case tells it
+        const char* cambio = "";    // the current-account row's rate
     } casos[] = {
         {"note numerator", "DELETE FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_DEBCRE_CUENTAS'", "",
          ""},
@@ -355,6 +384,7 @@ TEST_P(DetalleGrabacionRecibo, AFailingWriterRollsTheWholeReceiptBack) {
         {"line", "", "Alta_DetalleImputacionCaratula", "SsprCtaCte_GrabarDetalle_Numero: 547"},
         {"copy", "", "Alta_Lst_DetCaratulas", "SsprCtaCte_GrabarDetalle_Numero: 547"},
         {"register", "", "ALTA_RETENCIONESMENSUALES", "SsprRetenciones_GrabarDetalle_Numero: 547"},
+        {"rate 0", "", "", "SsprCtaCte_GrabarDetalle_Numero: 11", "", "0"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -366,6 +396,7 @@ TEST_P(DetalleGrabacionRecibo, AFailingWriterRollsTheWholeReceiptBack) {
             filas("SELECT COUNT(*) FROM IETCOMPROBSUC WHERE TCO_NUMEROINICIO IN (317, 20)")};
         nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
             llenarGrillas(f);
+            if (*c.cambio) f.SsprCtaCte.setValue(1, 23, c.cambio);
             prueba::CatalogoConFalla falla(*c.procedimiento ? c.procedimiento : "Ninguno", 547);
             const db::Catalogue* propio = s().Catalogo;
             if (*c.procedimiento) s().Catalogo = falla.get();
@@ -462,7 +493,8 @@ TEST_P(DetalleGrabacionRecibo, TheLedgerLinesAndTheirBankMovements) {
     admin->execute(
         "UPDATE IEPARAMETROS SET PAR_CTB_NIVELCODCTA = 5, PAR_CTB_DIGITOSNIVEL1 = 1, PAR_CTB_DIGITOSNIVEL2 = "
         "2, "
-        "PAR_CTB_DIGITOSNIVEL3 = 2, PAR_CTB_DIGITOSNIVEL4 = 2, PAR_CTB_DIGITOSNIVEL5 = 2");
+        "PAR_CTB_DIGITOSNIVEL3 = 2, PAR_CTB_DIGITOSNIVEL4 = 2, PAR_CTB_DIGITOSNIVEL5 = 2, "
+        "PAR_ENT_CONTABILIDAD = 9");
     treasury::IECargarParametros(s());
     admin->execute(
         "INSERT INTO IECTBPLANCUENTAS (CTA_CODIGOCUENTA, CTA_DENOMINACION, CTA_IMPUTCONTAB, CTA_IMPUTCAJA) "
@@ -489,13 +521,17 @@ TEST_P(DetalleGrabacionRecibo, TheLedgerLinesAndTheirBankMovements) {
                    {{4, prueba::tipeada5(11)},
                     {10, "B"},
                     {11, "BADEP"},
+                    {14, "Depósito de fletes"},
                     {15, "20241202"},
+                    {16, "20241215"},
                     {17, "X"},
                     {19, "999"},
                     {20, "5"},
                     {21, "100"}});
         FilaGrilla(f.SsprDCContabilidad, 3, {{1, "0125"}, {10, "B"}, {12, "555"}, {17, "H"}, {21, "30"}});
-        FilaGrilla(f.SsprDCContabilidad, 4, {});
+        FilaGrilla(f.SsprDCContabilidad, 4,
+                   {{1, "0125"}, {17, "H"}, {18, "2"}, {19, "35"}, {20, "2"}, {21, "70"}});
+        FilaGrilla(f.SsprDCContabilidad, 5, {});
         f.GI_SecuenciaCtaCteBancaria = 0;
         escribir(f, [&] { f.SsprDCContabilidad_GrabarDetalle(); });
         EXPECT_EQ(f.GI_SecuenciaCtaCteBancaria, 2);
@@ -503,10 +539,16 @@ TEST_P(DetalleGrabacionRecibo, TheLedgerLinesAndTheirBankMovements) {
     struct Linea {
         std::int32_t grupo;
         const char *concepto, *clave, *afectacion, *afectacionCopia, *referencia, *codigo, *banFecha;
+        const char *moneda = "1", *cambio = "1", *enMoneda = nullptr, *local = nullptr;
     } esperadas[] = {
-        {200001, "CT", "000010000000025", "D", "D", "Fletes cobrados", "1.25", "01/01/1900"},
-        {200002, "CB", "", "X", "H", "Banco Nación", "5.01.02.03.11", "02/12/2024"},
-        {200003, "CT", "000010000000025", "H", "H", "Fletes cobrados", "1.25", "<null>"},
+        {200001, "CT", "000010000000025", "D", "D", "Fletes cobrados", "1.25", "01/01/1900", "1", "1", "70",
+         "70"},
+        {200002, "CB", "", "X", "H", "Banco Nación", "5.01.02.03.11", "02/12/2024", "1", "1", "100", "100"},
+        {200003, "CT", "000010000000025", "H", "H", "Fletes cobrados", "1.25", "<null>", "1", "1", "30",
+         "30"},
+        // A dollar row: its currency, rate and dollars beside the pesos.
+        {200004, "CT", "000010000000025", "H", "H", "Fletes cobrados", "1.25", "01/01/1900", "2", "2", "35",
+         "70"},
     };
     db::RecordSet l = lineas("IECARATULASIMPDET", 200001, 300000),
                   k = lineas("LST_CARATULASIMPDET", 200001, 300000);
@@ -515,13 +557,23 @@ TEST_P(DetalleGrabacionRecibo, TheLedgerLinesAndTheirBankMovements) {
         ASSERT_FALSE(l.eof());
         ASSERT_FALSE(k.eof());
         EXPECT_EQ(l["IMD_GRUPOLINEA"].toInt32(), e.grupo);
+        EXPECT_EQ(l["IMD_TIPOENTIDAD"].toInt32(), 9);
+        EXPECT_EQ(l["IMD_CODIGOENTIDAD"].toText(), "0");
+        EXPECT_EQ(l["IMD_CODIGOCTACTE"].toInt32(), 1);
+        EXPECT_EQ(l["IMD_TIPOCONCTACTE"].toText(), "CB");
+        EXPECT_EQ(l["IMD_DIVISMOVIMIENTO"].toText(), "1");
+        EXPECT_EQ(texto(l["IMD_AGRUPACION"]), "0");
+        EXPECT_EQ(texto(l["IMD_AUXILIAR"]), "0");
         EXPECT_EQ(l["IMD_CONCEPTOCTACTE"].toText(), e.concepto);
         EXPECT_EQ(l["IMD_CLAVEMOVIMIENTO"].toText(), *e.clave ? e.clave : prueba::cuenta5(11));
         EXPECT_EQ(l["IMD_AFECTACION"].toText(), e.afectacion);
         EXPECT_EQ(k["IMD_AFECTACION"].toText(), e.afectacionCopia);
         EXPECT_EQ(l["IMD_REFERENCIA"].toText(), e.referencia);
         EXPECT_EQ(k["IMD_DENOMINACION"].toText(), e.codigo);
-        EXPECT_EQ(texto(l["IMD_CAMBIO"]), "1") << "a peso row is at rate 1";
+        EXPECT_EQ(texto(l["IMD_MONEDA"]), e.moneda);
+        EXPECT_EQ(texto(l["IMD_CAMBIO"]), e.cambio) << "a peso row is at rate 1";
+        EXPECT_EQ(texto(l["IMD_NETOMONEDA"]), e.enMoneda);
+        EXPECT_EQ(texto(l["IMD_NETOLOCAL"]), e.local);
         const db::Value banFecha = l["IMD_BAN_FECHAMOVIMIENTO"];
         EXPECT_EQ(banFecha.isNull() ? "<null>" : banFecha.toDate().ddmmyyyy(), e.banFecha);
         l.moveNext();
@@ -530,6 +582,14 @@ TEST_P(DetalleGrabacionRecibo, TheLedgerLinesAndTheirBankMovements) {
     EXPECT_TRUE(l.eof());
     EXPECT_EQ(texto(lineas("IECARATULASIMPDET", 200002, 200002)["IMD_NETOMONEDA"]), "100");
     EXPECT_EQ(texto(lineas("IECARATULASIMPDET", 200002, 200002)["IMD_BAN_TIPOCONCTACTE"]), "BA");
+    // The bank row's voucher: its detail and its two dates apart; a typed key is kept.
+    db::RecordSet bancaria = lineas("IECARATULASIMPDET", 200002, 200002);
+    EXPECT_EQ(bancaria["IMD_BAN_CONCEPTOCTACTE"].toText(), "DEP");
+    EXPECT_EQ(bancaria["IMD_BAN_DETALLE"].toText(), "Depósito de fletes");
+    EXPECT_EQ(bancaria["IMD_BAN_FECHAVENCIMIENTO"].toDate(), db::DateTime::date(2024, 12, 15));
+    EXPECT_EQ(lineas("IECARATULASIMPDET", 200003, 200003)["IMD_BAN_CLAVEMOVIMIENTO"].toText(), "555");
+    EXPECT_EQ(lineas("IECARATULASIMPDET", 200001, 200001)["IMD_BAN_FECHAVENCIMIENTO"].toDate(),
+              db::DateTime::date(1900, 1, 1));
     db::RecordSet b = admin->query("SELECT * FROM IEBANCOSCTACTE ORDER BY DEU_CLAVEMOVIMIENTO");
     ASSERT_FALSE(b.eof());
     EXPECT_EQ(b["DEU_CLAVEMOVIMIENTO"].toText(), "0000000061-C:1-101-1");
@@ -540,6 +600,7 @@ TEST_P(DetalleGrabacionRecibo, TheLedgerLinesAndTheirBankMovements) {
     EXPECT_EQ(b["DEU_AFECTACION"].toText(), "X");
     EXPECT_EQ(texto(b["DEU_IMPORTELOCAL"]), "100");
     EXPECT_EQ(b["DEU_CAR_CARATULA"].toInt32(), 101);
+    EXPECT_EQ(b["DEU_CAR_SUCURSAL"].toInt32(), 1);
     EXPECT_EQ(b["DEU_DIVISMOVIMIENTO"].toText(), "0");
     b.moveNext();
     ASSERT_FALSE(b.eof());
@@ -603,7 +664,9 @@ TEST_P(DetalleGrabacionRecibo, TheValuesAsOneTable) {
         escribir(f, [&] { f.SsprValores_GrabarDetalle(); });
     });
     EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULASVAL WHERE VAL_CARATULA = 101"), 6);
-    EXPECT_EQ(filas("SELECT COUNT(*) FROM LST_CARATULASVAL WHERE VAL_CARATULA = 101"), 6);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM LST_CARATULASVAL WHERE VAL_CARATULA = 101 AND VAL_VALORINGEGR = 1"),
+              6)
+        << "the copy lists them as taken in";
     db::RecordSet efectivo =
         admin->query("SELECT * FROM IECARATULASVAL WHERE VAL_CARATULA = 101 AND VAL_NROLINEA = 1");
     EXPECT_EQ(efectivo["VAL_FECHAEMISION"].toDate(), db::DateTime::date(1900, 1, 1));
