@@ -211,11 +211,66 @@ TEST_P(RevertirValoresCanje, ADeletionFromRecordsUndoesWhatTheFormsDeletionUndoe
         EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), 0);
     }
 
+    // An entry that cannot be deleted fails the deletion with its own error, nothing undone.
+    {
+        treasury::canje::CanjeABorrar c = registros();
+        c.sucursalAsiento = 1;
+        c.asiento = 51;
+        c.BajaLogicaAsiento = [](std::int16_t, std::int32_t) { return false; };
+        std::uint8_t estado = 0;
+        try {
+            treasury::canje::BorrarCanje(s(), c, estado);
+            ADD_FAILURE() << "deleted";
+        } catch (const documents::FallaPasoCaratula& f) {
+            EXPECT_EQ(f.paso, "IEMFRMCanjes_BajaLogicaAsiento");
+            try {
+                std::rethrow_exception(f.error);
+            } catch (const std::exception& e) {
+                EXPECT_EQ(forms::NumeroError(e), 1);
+                EXPECT_STREQ(e.what(), "No se pudo eliminar el asiento 51 del canje.");
+            }
+        }
+        EXPECT_EQ(estados(), antes);
+    }
+
+    // The canje's bank movement and register row, and another branch's carátula of the same number; the
+    // canje's entry kept by branch 1.
+    for (const std::int16_t sucursal : {std::int16_t{5}, std::int16_t{1}})
+        prueba::fila(*admin, "IETIPOSENTRETEN",
+                     {{"PRR_SUCURSAL", sucursal},
+                      {"PRR_IDCERTIFICADO", std::int32_t{sucursal}},
+                      {"PRR_CARATULA", std::int32_t{123}}});
+    for (const std::int16_t sucursal : {std::int16_t{5}, std::int16_t{1}})
+        prueba::fila(*admin, "IEBANCOSCTACTE",
+                     {{"DEU_CODIGOBANCO", std::int16_t{11}},
+                      {"DEU_CODIGOCTACTE", "4417/21"},
+                      {"DEU_FECHAMOVIMIENTO", db::DateTime::date(2024, 12, 2)},
+                      {"DEU_TIPOCONCTACTE", "MB"},
+                      {"DEU_CONCEPTOCTACTE", "BDTER"},
+                      {"DEU_CLAVEMOVIMIENTO", "C:" + std::to_string(sucursal) + "-123-1"},
+                      {"DEU_DIVISMOVIMIENTO", "00001"},
+                      {"DEU_CAR_SUCURSAL", sucursal},
+                      {"DEU_CAR_CARATULA", std::int32_t{123}}});
+    for (const std::int16_t sucursal : {std::int16_t{5}, std::int16_t{1}})
+        prueba::fila(*admin, "IECTBASIENTO",
+                     {{"ASE_SUCURSAL", sucursal},
+                      {"ASE_NUMEROASIENTOINT", std::int32_t{51}},
+                      {"ASE_FECHA", db::DateTime::date(2024, 12, 2)},
+                      {"ASE_FECHABAJA", db::DateTime::date(1900, 1, 1)}});
     treasury::canje::CanjeABorrar c = registros();
+    c.sucursalAsiento = 1;
+    c.asiento = 51;
     EXPECT_EQ(c.advertencia, "ADVERTENCIA REGULARIZACION");
     std::uint8_t estado = 0;
     EXPECT_TRUE(treasury::canje::BorrarCanje(s(), c, estado));
     EXPECT_EQ(estados(), (std::vector<std::int32_t>{3, -1, -1, 1}));
+    EXPECT_EQ(admin->scalar("SELECT DEU_CLAVEMOVIMIENTO FROM IEBANCOSCTACTE").toText(), "C:1-123-1")
+        << "the canje's branch's movement goes, the other branch's stays";
+    EXPECT_EQ(admin->scalar("SELECT PRR_SUCURSAL FROM IETIPOSENTRETEN").toInt32(), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_SUCURSAL = 1 AND ASE_FECHABAJA = ?",
+                     {Value(db::DateTime::date(2024, 12, 5))}),
+              1)
+        << "the entry deleted is the one of the branch that keeps it";
     EXPECT_EQ(admin->scalar("SELECT AUD_INFORMACION FROM AUDITORIA").toText(),
               "CB-CJ-C:123-ADVERTENCIA REGULARIZACION");
 }
