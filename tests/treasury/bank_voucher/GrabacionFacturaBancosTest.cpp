@@ -959,6 +959,17 @@ TEST_P(FacturaDesdeRegistros, TheVatSettingIsReadOneWayByThePosting) {
 TEST_P(FacturaDesdeRegistros, EachRowStoresItsClassItsTaxAndItsEntryLine) {
     treasury::bank_voucher::FacturaBancosAGrabar r = registros(kSituaciones[0]);
     r.ctaCteBancaria.numero = "";
+    // The first row with no side (its entry line goes on "D") and bank references whose fields all
+    // differ.
+    treasury::bank_voucher::RenglonFacturaBancos& primera = r.renglones[0];
+    primera.dh = "";
+    primera.montoConLado = primera.monto;
+    primera.banCodigo = "MBNDBAN";
+    primera.banClave = "555";
+    primera.banDivision = "00007";
+    primera.banDetalle = "Gastos de cuenta";
+    primera.banFechaMovimiento = "20210121";
+    primera.banFechaVencimiento = "20210125";
     // With no perceptions the banks' entity type, which only the register needs, is not read.
     admin->execute("UPDATE IEPARAMETROS SET PAR_ENT_BANCOS = NULL");
     treasury::IECargarParametros(s());
@@ -980,6 +991,29 @@ TEST_P(FacturaDesdeRegistros, EachRowStoresItsClassItsTaxAndItsEntryLine) {
         " 1|D|" + cuenta + "|IMPUTACIONES_GRAVADAS|100 2|D|00001000030000100000000000000000000|IVA|21 3|H|" +
             cuenta +
             "|IMPUTACIONES_NO_GRAVADAS|10 4|H|00001000010000100002000010000000000|CUENTA_CORRIENTE|111");
+    EXPECT_EQ(
+        filas("SELECT ASD_BAN_TIPOCONCTACTE, ASD_BAN_CONCEPTOCTACTE, ASD_BAN_CLAVEMOVIMIENTO, "
+              "ASD_BAN_DIVISMOVIMIENTO, ASD_BAN_DETALLE, ASD_BAN_FECHAMOVIMIENTO, ASD_BAN_FECHAVENCIMIENTO "
+              "FROM IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT = 51 AND ASD_NROSECUENCIA = 1"),
+        " MB|NDBAN|555|00007|Gastos de cuenta|20210121|20210125");
+}
+
+// The perceptions' register rows fall due on the voucher's due date, or on the empty date when it has
+// none.
+TEST_P(FacturaDesdeRegistros, ThePerceptionsFallDueOnTheVouchersDueDate) {
+    for (const auto& [vencimiento, esperado] :
+         {std::pair{"20/02/2021", " 20210220 20210220"}, std::pair{"", " 19000101 19000101"}}) {
+        SCOPED_TRACE(vencimiento);
+        tomarInstantanea();
+        treasury::bank_voucher::FacturaBancosAGrabar r = registros(kSituaciones[1]);
+        r.retenciones.vencimiento = vencimiento;
+        treasury::bank_voucher::FacturaBancosGrabada g;
+        std::uint8_t estado = 0;
+        ASSERT_TRUE(treasury::bank_voucher::GrabarFacturaBancos(s(), r, g, estado));
+        EXPECT_EQ(filas("SELECT PRR_FECHAVENCIMIENTO FROM IETIPOSENTRETEN ORDER BY PRR_CODCOMRETENCION"),
+                  esperado);
+        volverAInstantanea();
+    }
 }
 
 ORV_ON_BOTH_ENGINES(FacturaDesdeRegistros);
