@@ -1016,6 +1016,22 @@ TEST_P(FacturaDesdeRegistros, ThePerceptionsFallDueOnTheVouchersDueDate) {
     }
 }
 
+// At a branch whose entries carry dollars every line of the entry goes in dollars at the rate of the
+// entry's day: a voucher declared in a later VAT month posts on that month's first day, and takes that
+// day's rate, not the emission's.
+TEST_P(FacturaDesdeRegistros, TheEntryInDollarsTakesTheRateOfItsDay) {
+    prueba::opcion(*admin, 1, 140, "2");
+    cambio(2, db::DateTime::date(2021, 1, 20), Value(*db::Currency::parse("80")));
+    cambio(2, db::DateTime::date(2021, 2, 1), Value(*db::Currency::parse("100")));
+    treasury::bank_voucher::FacturaBancosGrabada g;
+    std::uint8_t estado = 0;
+    ASSERT_TRUE(treasury::bank_voucher::GrabarFacturaBancos(s(), registros(kSituaciones[0]), g, estado));
+    EXPECT_EQ(filas("SELECT ASE_FECHA FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 51"), " 20210201");
+    EXPECT_EQ(filas("SELECT ASD_CODIGOMONEDA, ASD_CAMBIOMONEDA, ASD_TOTALMONEDA, ASD_TOTAL FROM "
+                    "IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT = 51 ORDER BY ASD_NROSECUENCIA"),
+              " 2|100|1|100 2|100|0.21|21 2|100|0.1|10 2|100|1.11|111");
+}
+
 ORV_ON_BOTH_ENGINES(FacturaDesdeRegistros);
 
 }  // namespace
