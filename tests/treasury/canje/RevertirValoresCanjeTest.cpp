@@ -52,19 +52,38 @@ TEST_P(RevertirValoresCanje, TheDocumentsAreUndoneAsTheSaveDidThem) {
                {{"DOC_SAL_SUCURSAL", std::int16_t{1}},
                 {"DOC_SAL_CARATULA", std::int32_t{101}},
                 {"DOC_SAL_ENTREGADOA", "Transportes"}});
+    // An e-cheque, a credit card's and a debit card's coupon the canje brought in; a portfolio e-cheque
+    // it gave out.
+    for (const std::int16_t clase : {std::int16_t{10}, std::int16_t{11}, std::int16_t{12}})
+        registrado(clase, "9020", 1);
+    registrado(10, "9021", 5, 0,
+               {{"DOC_SAL_SUCURSAL", std::int16_t{1}}, {"DOC_SAL_CARATULA", std::int32_t{101}}});
     canje(
         [&](IEMFRMCanjes& f) {
-            filas(f.SsprValoresIng, {valor("2", "9001", "0", "0"), valor("2", "9003", "1", "0"),
-                                     valor("3", "471", "0", "0"), valor("2", "9004", "0", "1")});
-            filas(f.SsprValoresEgr, {chequePropio("200"), valor("2", "9010", "0", "1")});
+            filas(f.SsprValoresIng,
+                  {valor("2", "9001", "0", "0"), valor("2", "9003", "1", "0"), valor("3", "471", "0", "0"),
+                   valor("2", "9004", "0", "1"), valor("10", "9020", "0", "0"), valor("11", "9020", "0", "0"),
+                   valor("12", "9020", "0", "0")});
+            filas(f.SsprValoresEgr,
+                  {chequePropio("200"), valor("2", "9010", "0", "1"), valor("10", "9021", "0", "1")});
         },
         [&](IEMFRMCanjes& f) {
+            // On a station whose own UEN (9) is not the canje's.
+            s().GLO_CodigoUEN = 9;
             EXPECT_EQ(enTransaccion([&] {
                           f.BajaDocumentosIng();
                           f.BajaDocumentosEgr();
                       }),
                       0);
+            s().GLO_CodigoUEN = 1;
         });
+    for (const std::int16_t clase : {std::int16_t{10}, std::int16_t{11}, std::int16_t{12}})
+        EXPECT_EQ(estadoDocumento(clase, "9020"), -1) << clase;
+    EXPECT_EQ(estadoDocumento(10, "9021"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOS WHERE DOC_NUMERODOC IN ('9010', '9021') AND "
+                     "TRA_SUCURSAL = 9"),
+              2)
+        << "the cheques given back carry the station's UEN";
     EXPECT_EQ(estadoDocumento(2, "9001"), -1);
     EXPECT_EQ(estadoDocumento(2, "9003"), 1);
     EXPECT_EQ(estadoDocumento(2, "9004"), 1) << "a cheque the canje found in the portfolio is not removed";
@@ -124,13 +143,20 @@ TEST_P(RevertirValoresCanje, TheRegularisationsAsOneTable) {
                   if (c.error == 0) {
                       EXPECT_EQ(f.AdvertenciaRegularizacion(), c.aviso);
                   }
+                  // On a station whose own UEN (9) is not the canje's.
+                  s().GLO_CodigoUEN = 9;
                   EXPECT_EQ(enTransaccion([&] { f.RevertirRegularizacionCheques(); }), c.error);
+                  s().GLO_CodigoUEN = 1;
               });
         EXPECT_EQ(estadoDocumento(2, "40021"), c.estado);
         if (c.estado == 3) {
             db::RecordSet d = admin->query("SELECT * FROM IEDOCUMENTOS WHERE DOC_NUMERODOC = '40021'");
             EXPECT_TRUE(d["DOC_REG_CARATULA"].isNull());
             EXPECT_EQ(d["DOC_REC_CARATULA"].toInt32(), 41) << "tied to its rejection";
+            EXPECT_EQ(d["DOC_REC_SUCURSAL"].toInt32(), 1);
+            EXPECT_EQ(d["DOC_REC_NROLINEA"].toInt32(), 1);
+            EXPECT_EQ(d["DOC_REC_FECHA"].toDate().dateOnly(), db::DateTime::date(2024, 11, 20));
+            EXPECT_EQ(d["TRA_SUCURSAL"].toInt32(), 9);
         }
     }
 }
