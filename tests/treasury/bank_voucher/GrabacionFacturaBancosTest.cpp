@@ -330,6 +330,14 @@ TEST(DesgloseBancario, TheLinesOfEachBreakdown) {
     EXPECT_EQ(texto(LineasDesglose(7, k, filas)), " 0=113");
     EXPECT_EQ(texto(LineasDesglose(2, k, filas)), " CONCEPTOS=90 IVA=21 PER. IBB.=2");
     EXPECT_EQ(texto(LineasDesglose(3, k, filas)), " 1=Comisiones=100 3==-10 IVA=21 PER. IBB.=2");
+    // Every component apart, each under its own label in the order of the total.
+    k.ivaAcrecentado = c("5");
+    k.percepcionIva = c("3");
+    k.impuestos = c("1");
+    EXPECT_EQ(texto(LineasDesglose(2, k, filas)),
+              " CONCEPTOS=90 IVA=21 IVA ACREC.=5 PER. IVA.=3 PER. IBB.=2 IMPUESTOS=1");
+    EXPECT_EQ(texto(LineasDesglose(3, k, {})), " IVA=21 IVA ACREC.=5 PER. IVA.=3 PER. IBB.=2 IMPUESTOS=1");
+    EXPECT_EQ(texto(LineasDesglose(1, k, filas)), " 0=113");
 }
 
 // A credit note: the counter line on "D", its "D" row stored negative and read back on "D", both
