@@ -105,6 +105,10 @@ TEST_P(RevertirValoresCanje, TheRegularisationsAsOneTable) {
         const char* aviso;
         int error;
         std::int32_t estado;  // of 7-40021 after the reversal
+        // The e-cheque 7-40021 regularised too, and its state after (-1: none); the cheque left through
+        // no branch.
+        std::int32_t estadoEcheque = -1;
+        bool sinSalida = false;
     };
     const std::string clave = "0000740021";
     const std::vector<Caso> casos = {
@@ -126,12 +130,22 @@ TEST_P(RevertirValoresCanje, TheRegularisationsAsOneTable) {
          true, "", 0, 3},
         {"a key that names no bank", [&](ui::Grid& g) { regularizacion(g, 2, "D", "RZRGDEU", "GALIC40021"); },
          false, "", 13, 4},
+        {"only the first half of a value that left through no branch",
+         [&](ui::Grid& g) { regularizacion(g, 2, "D", "RZRGDEU", clave); }, false, "", 0, 3, -1, true},
+        {"a cheque and an e-cheque of one bank and number",
+         [&](ui::Grid& g) {
+             regularizacion(g, 2, "D", "RZRGDEU", clave);
+             regularizacion(g, 3, "E", "RZRGDEC", clave);
+         },
+         false, "", 0, 3, 3},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         admin->execute("DELETE FROM IEDOCUMENTOS");
         admin->execute("DELETE FROM IECARATULASIMPDET");
         chequeRegularizado();
+        if (c.sinSalida) admin->execute("UPDATE IEDOCUMENTOS SET DOC_SAL_SUCURSAL = 0");
+        if (c.estadoEcheque != -1) registrado(10, "40021", 4, 0, {{"DOC_REG_CARATULA", std::int32_t{101}}});
         if (c.rechazoConDC)
             prueba::fila(*admin, "IECARATULASIMPDET",
                          {{"IMD_SUCURSAL", std::int16_t{1}},
@@ -149,6 +163,9 @@ TEST_P(RevertirValoresCanje, TheRegularisationsAsOneTable) {
                   s().GLO_CodigoUEN = 1;
               });
         EXPECT_EQ(estadoDocumento(2, "40021"), c.estado);
+        if (c.estadoEcheque != -1) {
+            EXPECT_EQ(estadoDocumento(10, "40021"), c.estadoEcheque);
+        }
         if (c.estado == 3) {
             db::RecordSet d = admin->query("SELECT * FROM IEDOCUMENTOS WHERE DOC_NUMERODOC = '40021'");
             EXPECT_TRUE(d["DOC_REG_CARATULA"].isNull());
