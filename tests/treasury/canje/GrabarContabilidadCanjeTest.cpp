@@ -77,6 +77,13 @@ TEST_P(GrabarContabilidadCanje, TheRegularisationsAsOneTable) {
          [&](ui::Grid& g) { regularizacion(g, 1, "A", "RZRGACR", clave); },
          0,
          {{2, 4}}},
+        {"a single half, no entry branch",
+         [&] {
+             rechazado(2, {{"DOC_ING_SUCURSAL", std::int16_t{0}}, {"DOC_SAL_SUCURSAL", std::int16_t{2}}});
+         },
+         [&](ui::Grid& g) { regularizacion(g, 1, "A", "RZRGACR", clave); },
+         0,
+         {{2, 4}}},
         {"a single half, regularised before",
          [&] {
              prueba::Columnas c = kSucursales;
@@ -254,7 +261,8 @@ TEST(ReglasRegularizacionCanje, TheLettersCodesAndKeysAsOneTable) {
         const char *comprobante, *letra;
     } porComprobante[] = {{"RZRGDEU", "D"},   {"RZRGACR", "A"}, {"RZRGDEC", "E"}, {"RZRGAEC", "C"},
                           {"RZRGDTC", "T"},   {"RZRGATC", "U"}, {"RZRGDTB", "V"}, {"RZRGATB", "W"},
-                          {"RZ RGDEU ", "D"}, {"MBRGDEU", ""},  {"RZ", ""},       {"RZNDBAN", ""}};
+                          {"RZ RGDEU ", "D"}, {"MBRGDEU", ""},  {"RZ", ""},       {"RZNDBAN", ""},
+                          {"RZ ", ""}};
     for (const auto& c : porComprobante)
         EXPECT_EQ(TipoPorComprobante(c.comprobante), c.letra) << c.comprobante;
 
