@@ -104,6 +104,22 @@ TEST_P(GrabarContabilidadCanje, TheRegularisationsAsOneTable) {
          },
          0,
          {{2, 4}, {10, 4}}},
+        {"one number of two banks",
+         [&] {
+             rechazado(2);
+             prueba::fila(*admin, "IEDOCUMENTOS",
+                          {{"DOC_CLASEVALOR", std::int16_t{2}},
+                           {"DOC_EMISOR", "11"},
+                           {"DOC_NUMERODOC", "40021"},
+                           {"DOC_ORIGENDOC", std::int16_t{0}},
+                           {"DOC_ESTADODOC", std::int16_t{3}}});
+         },
+         [&](ui::Grid& g) {
+             regularizacion(g, 1, "D", "RZRGDEU", clave);
+             regularizacion(g, 2, "D", "RZRGDEU", "0001140021");
+         },
+         0,
+         {{2, 4}}},
         {"moved since by another station",
          [&] { registrado(2, "40021", 1); },
          [&](ui::Grid& g) { regularizacion(g, 1, "D", "RZRGDEU", clave); },
