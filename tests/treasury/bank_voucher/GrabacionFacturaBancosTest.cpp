@@ -330,6 +330,14 @@ TEST(DesgloseBancario, TheLinesOfEachBreakdown) {
     EXPECT_EQ(texto(LineasDesglose(7, k, filas)), " 0=113");
     EXPECT_EQ(texto(LineasDesglose(2, k, filas)), " CONCEPTOS=90 IVA=21 PER. IBB.=2");
     EXPECT_EQ(texto(LineasDesglose(3, k, filas)), " 1=Comisiones=100 3==-10 IVA=21 PER. IBB.=2");
+    // Every component apart, each under its own label in the order of the total.
+    k.ivaAcrecentado = c("5");
+    k.percepcionIva = c("3");
+    k.impuestos = c("1");
+    EXPECT_EQ(texto(LineasDesglose(2, k, filas)),
+              " CONCEPTOS=90 IVA=21 IVA ACREC.=5 PER. IVA.=3 PER. IBB.=2 IMPUESTOS=1");
+    EXPECT_EQ(texto(LineasDesglose(3, k, {})), " IVA=21 IVA ACREC.=5 PER. IVA.=3 PER. IBB.=2 IMPUESTOS=1");
+    EXPECT_EQ(texto(LineasDesglose(1, k, filas)), " 0=113");
 }
 
 // A credit note: the counter line on "D", its "D" row stored negative and read back on "D", both
@@ -980,6 +988,17 @@ TEST_P(FacturaDesdeRegistros, TheVatSettingIsReadOneWayByThePosting) {
 TEST_P(FacturaDesdeRegistros, EachRowStoresItsClassItsTaxAndItsEntryLine) {
     treasury::bank_voucher::FacturaBancosAGrabar r = registros(kSituaciones[0]);
     r.ctaCteBancaria.numero = "";
+    // The first row with no side (its entry line goes on "D") and bank references whose fields all
+    // differ.
+    treasury::bank_voucher::RenglonFacturaBancos& primera = r.renglones[0];
+    primera.dh = "";
+    primera.montoConLado = primera.monto;
+    primera.banCodigo = "MBNDBAN";
+    primera.banClave = "555";
+    primera.banDivision = "00007";
+    primera.banDetalle = "Gastos de cuenta";
+    primera.banFechaMovimiento = "20210121";
+    primera.banFechaVencimiento = "20210125";
     // With no perceptions the banks' entity type, which only the register needs, is not read.
     admin->execute("UPDATE IEPARAMETROS SET PAR_ENT_BANCOS = NULL");
     treasury::IECargarParametros(s());
@@ -1001,6 +1020,45 @@ TEST_P(FacturaDesdeRegistros, EachRowStoresItsClassItsTaxAndItsEntryLine) {
         " 1|D|" + cuenta + "|IMPUTACIONES_GRAVADAS|100 2|D|00001000030000100000000000000000000|IVA|21 3|H|" +
             cuenta +
             "|IMPUTACIONES_NO_GRAVADAS|10 4|H|00001000010000100002000010000000000|CUENTA_CORRIENTE|111");
+    EXPECT_EQ(
+        filas("SELECT ASD_BAN_TIPOCONCTACTE, ASD_BAN_CONCEPTOCTACTE, ASD_BAN_CLAVEMOVIMIENTO, "
+              "ASD_BAN_DIVISMOVIMIENTO, ASD_BAN_DETALLE, ASD_BAN_FECHAMOVIMIENTO, ASD_BAN_FECHAVENCIMIENTO "
+              "FROM IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT = 51 AND ASD_NROSECUENCIA = 1"),
+        " MB|NDBAN|555|00007|Gastos de cuenta|20210121|20210125");
+}
+
+// The perceptions' register rows fall due on the voucher's due date, or on the empty date when it has
+// none.
+TEST_P(FacturaDesdeRegistros, ThePerceptionsFallDueOnTheVouchersDueDate) {
+    for (const auto& [vencimiento, esperado] :
+         {std::pair{"20/02/2021", " 20210220 20210220"}, std::pair{"", " 19000101 19000101"}}) {
+        SCOPED_TRACE(vencimiento);
+        tomarInstantanea();
+        treasury::bank_voucher::FacturaBancosAGrabar r = registros(kSituaciones[1]);
+        r.retenciones.vencimiento = vencimiento;
+        treasury::bank_voucher::FacturaBancosGrabada g;
+        std::uint8_t estado = 0;
+        ASSERT_TRUE(treasury::bank_voucher::GrabarFacturaBancos(s(), r, g, estado));
+        EXPECT_EQ(filas("SELECT PRR_FECHAVENCIMIENTO FROM IETIPOSENTRETEN ORDER BY PRR_CODCOMRETENCION"),
+                  esperado);
+        volverAInstantanea();
+    }
+}
+
+// At a branch whose entries carry dollars every line of the entry goes in dollars at the rate of the
+// entry's day: a voucher declared in a later VAT month posts on that month's first day, and takes that
+// day's rate, not the emission's.
+TEST_P(FacturaDesdeRegistros, TheEntryInDollarsTakesTheRateOfItsDay) {
+    prueba::opcion(*admin, 1, 140, "2");
+    cambio(2, db::DateTime::date(2021, 1, 20), Value(*db::Currency::parse("80")));
+    cambio(2, db::DateTime::date(2021, 2, 1), Value(*db::Currency::parse("100")));
+    treasury::bank_voucher::FacturaBancosGrabada g;
+    std::uint8_t estado = 0;
+    ASSERT_TRUE(treasury::bank_voucher::GrabarFacturaBancos(s(), registros(kSituaciones[0]), g, estado));
+    EXPECT_EQ(filas("SELECT ASE_FECHA FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 51"), " 20210201");
+    EXPECT_EQ(filas("SELECT ASD_CODIGOMONEDA, ASD_CAMBIOMONEDA, ASD_TOTALMONEDA, ASD_TOTAL FROM "
+                    "IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT = 51 ORDER BY ASD_NROSECUENCIA"),
+              " 2|100|1|100 2|100|0.21|21 2|100|0.1|10 2|100|1.11|111");
 }
 
 ORV_ON_BOTH_ENGINES(FacturaDesdeRegistros);

@@ -34,6 +34,8 @@ struct Cuota {
 const Cuota kFactura1{"FC", "A1", 1534, 1, "D", 1, "1000", "1"};
 const Cuota kFactura2{"FC", "A1", 1534, 2, "D", 1, "1000", "1"};
 const Cuota kFacturaDolar{"FC", "D1", 1600, 1, "D", 2, "1000", "10"};
+const Cuota kOtraFacturaDolar{"FC", "D1", 1602, 1, "D", 2, "1000", "10"};
+const Cuota kFacturaBonos{"FC", "B1", 1603, 1, "D", 3, "500", "5"};
 const Cuota kCreditoDolar{"NC", "D2", 1601, 1, "H", 2, "300", "10"};
 const Cuota kCreditoPesos{"NC", "P1", 1700, 1, "H", 1, "300", "1"};
 
@@ -43,11 +45,13 @@ struct Pieza {
     std::int16_t moneda;
     Currency local, enMoneda;
     std::string detalle;
+    // The part applied to the debts it pays, in its currency (DEU_IMPORTEPAGADO).
+    Currency aplicado;
     bool operator==(const Pieza&) const = default;
 };
 std::ostream& operator<<(std::ostream& o, const Pieza& p) {
     return o << p.afectacion << " " << p.moneda << " " << p.local.toString() << " " << p.enMoneda.toString()
-             << " " << p.detalle;
+             << " " << p.detalle << " applied " << p.aplicado.toString();
 }
 
 class ActCtasCtesCanje : public Canjes {
@@ -55,7 +59,12 @@ class ActCtasCtesCanje : public Canjes {
     void SetUp() override {
         Canjes::SetUp();
         if (IsSkipped()) return;
-        for (const Cuota& c : {kFactura1, kFactura2, kFacturaDolar, kCreditoDolar, kCreditoPesos}) {
+        prueba::fila(*admin, "IEMONEDAS",
+                     {{"MON_CODIGO", std::int16_t{3}},
+                      {"MON_DENOMINACION", "Bonos"},
+                      {"MON_TIPOUSO", std::int16_t{2}}});
+        for (const Cuota& c : {kFactura1, kFactura2, kFacturaDolar, kOtraFacturaDolar, kFacturaBonos,
+                               kCreditoDolar, kCreditoPesos}) {
             const Currency local = pesos(c.local), cambio = pesos(c.cambio);
             prueba::fila(*admin, "IECTASCTES",
                          {{"DEU_TIPOENTIDAD", std::int16_t{1}},
@@ -139,7 +148,7 @@ class ActCtasCtesCanje : public Canjes {
             f.GL_Cla_CAR_CARATULA = 101;
             try {
                 f.ActCtasCtes();
-            } catch (const std::exception&) {
+            } catch (const std::exception& e) {
                 return;
             }
             hecho = t.CommitTrans();
@@ -149,14 +158,15 @@ class ActCtasCtesCanje : public Canjes {
     std::vector<Pieza> piezas() {
         std::vector<Pieza> r;
         db::RecordSet rs = admin->query(
-            "SELECT DEU_AFECTACION, DEU_MONEDA, DEU_IMPORTELOCAL, DEU_IMPORTEMONEDA, DEU_DETALLE FROM "
-            "IECTASCTES "
+            "SELECT DEU_AFECTACION, DEU_MONEDA, DEU_IMPORTELOCAL, DEU_IMPORTEMONEDA, DEU_DETALLE, "
+            "DEU_IMPORTEPAGADO FROM IECTASCTES "
             "WHERE DEU_TIPOCONCTACTE = 'CB' AND DEU_CODIGOMAE = 1001 AND DEU_NUMEROCBANTE = 101 ORDER BY "
             "DEU_CUOTA");
         for (; !rs.eof(); rs.moveNext())
             r.push_back({rs.field("DEU_AFECTACION").toText(), rs.field("DEU_MONEDA").toInt16(),
                          rs.field("DEU_IMPORTELOCAL").toCurrency(),
-                         rs.field("DEU_IMPORTEMONEDA").toCurrency(), rs.field("DEU_DETALLE").toText()});
+                         rs.field("DEU_IMPORTEMONEDA").toCurrency(), rs.field("DEU_DETALLE").toText(),
+                         rs.field("DEU_IMPORTEPAGADO").toCurrency()});
         return r;
     }
 };
@@ -185,7 +195,7 @@ TEST_P(ActCtasCtesCanje, TheInstalmentsArePaidAndNumberedInsideTheSave) {
               2);
     // Both payments were on debits: the canje's own movement credits them back, wholly applied.
     EXPECT_EQ(piezas(), (std::vector<Pieza>{{"H", 1, pesos("1999.996"), pesos("1999.996"),
-                                             "Aplicación Moneda Pesos - Canje"}}));
+                                             "Aplicación Moneda Pesos - Canje", pesos("1999.996")}}));
 }
 
 // The canje's own movement: the currencies' totals after the payments, the withholdings spread over the
@@ -204,7 +214,7 @@ TEST_P(ActCtasCtesCanje, TheOwnMovementBalancesThePaymentsByCurrency) {
          },
          "1",
          "1",
-         {{"H", 2, pesos("700"), pesos("70"), "Aplicación Moneda Dolar - Canje"}}},
+         {{"H", 2, pesos("700"), pesos("70"), "Aplicación Moneda Dolar - Canje", pesos("70")}}},
         {"a withholding of 50 against a credit entry with 30 left: the rest in the canje's dollars",
          [](IEMFRMCanjes& f) {
              pagar(f, 1, kCreditoPesos, "30", "1");
@@ -213,8 +223,8 @@ TEST_P(ActCtasCtesCanje, TheOwnMovementBalancesThePaymentsByCurrency) {
          },
          "2",
          "10",
-         {{"D", 1, pesos("30"), pesos("30"), "Ret. IIBB - Canje"},
-          {"D", 2, pesos("20"), pesos("2"), "Ret. IIBB - Canje"}}},
+         {{"D", 1, pesos("30"), pesos("30"), "Ret. IIBB - Canje", pesos("30")},
+          {"D", 2, pesos("20"), pesos("2"), "Ret. IIBB - Canje", pesos("2")}}},
         {"withholdings without current-account rows give no own movement",
          [](IEMFRMCanjes& f) {
              FilaGrilla(f.SsprRetenciones, 1,
@@ -233,13 +243,28 @@ TEST_P(ActCtasCtesCanje, TheOwnMovementBalancesThePaymentsByCurrency) {
          },
          "2",
          "10",
-         {{"D", 1, pesos("30"), pesos("30"), "Ret. IIBB - Canje"},
-          {"D", 2, pesos("20"), pesos("2"), "Ret. IIBB - Canje"}}},
+         {{"D", 1, pesos("30"), pesos("30"), "Ret. IIBB - Canje", pesos("30")},
+          {"D", 2, pesos("20"), pesos("2"), "Ret. IIBB - Canje", pesos("2")}}},
+        {"a withholding of 50 with a peso credit, a bonds debit and dollars paid nothing in their own money: "
+         "each currency applied whole, the dollars at 1",
+         [](IEMFRMCanjes& f) {
+             pagar(f, 1, kCreditoPesos, "30", "1");
+             pagar(f, 2, kFacturaBonos, "500", "5");
+             pagar(f, 3, kOtraFacturaDolar, "0.0004", "10");
+             FilaGrilla(f.SsprRetenciones, 1,
+                        {{2, "RB"}, {3, "B4396"}, {4, "Ret. IIBB"}, {12, "1000"}, {13, "50"}});
+         },
+         "1",
+         "1",
+         {{"D", 1, pesos("30"), pesos("30"), "Ret. IIBB - Canje", pesos("30")},
+          {"D", 1, pesos("20"), pesos("20"), "Ret. IIBB - Canje", pesos("20")},
+          {"H", 3, pesos("500"), pesos("100"), "Aplicación Moneda Bonos - Canje", pesos("100")},
+          {"H", 2, pesos("0.0004"), pesos("0.0004"), "Aplicación Moneda Dolar - Canje", pesos("0.0004")}}},
         {"a currency paid nothing in its own money converts at 1",
          [](IEMFRMCanjes& f) { pagar(f, 1, kFacturaDolar, "0.0004", "10"); },
          "1",
          "1",
-         {{"H", 2, pesos("0.0004"), pesos("0.0004"), "Aplicación Moneda Dolar - Canje"}}},
+         {{"H", 2, pesos("0.0004"), pesos("0.0004"), "Aplicación Moneda Dolar - Canje", pesos("0.0004")}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

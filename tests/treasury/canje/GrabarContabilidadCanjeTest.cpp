@@ -77,6 +77,13 @@ TEST_P(GrabarContabilidadCanje, TheRegularisationsAsOneTable) {
          [&](ui::Grid& g) { regularizacion(g, 1, "A", "RZRGACR", clave); },
          0,
          {{2, 4}}},
+        {"a single half, no entry branch",
+         [&] {
+             rechazado(2, {{"DOC_ING_SUCURSAL", std::int16_t{0}}, {"DOC_SAL_SUCURSAL", std::int16_t{2}}});
+         },
+         [&](ui::Grid& g) { regularizacion(g, 1, "A", "RZRGACR", clave); },
+         0,
+         {{2, 4}}},
         {"a single half, regularised before",
          [&] {
              prueba::Columnas c = kSucursales;
@@ -97,6 +104,22 @@ TEST_P(GrabarContabilidadCanje, TheRegularisationsAsOneTable) {
          },
          0,
          {{2, 4}, {10, 4}}},
+        {"one number of two banks",
+         [&] {
+             rechazado(2);
+             prueba::fila(*admin, "IEDOCUMENTOS",
+                          {{"DOC_CLASEVALOR", std::int16_t{2}},
+                           {"DOC_EMISOR", "11"},
+                           {"DOC_NUMERODOC", "40021"},
+                           {"DOC_ORIGENDOC", std::int16_t{0}},
+                           {"DOC_ESTADODOC", std::int16_t{3}}});
+         },
+         [&](ui::Grid& g) {
+             regularizacion(g, 1, "D", "RZRGDEU", clave);
+             regularizacion(g, 2, "D", "RZRGDEU", "0001140021");
+         },
+         0,
+         {{2, 4}}},
         {"moved since by another station",
          [&] { registrado(2, "40021", 1); },
          [&](ui::Grid& g) { regularizacion(g, 1, "D", "RZRGDEU", clave); },
@@ -149,7 +172,12 @@ TEST_P(GrabarContabilidadCanje, ARegularisationLineCarriesItsBankReferences) {
             f.SsprDCContabilidad.setMaxRows(0);
             regularizacion(f.SsprDCContabilidad, 1, "D", "RZRGDEU", "0000740021");
         },
-        [&](IEMFRMCanjes& f) { EXPECT_EQ(enTransaccion([&] { f.SsprDCContabilidad_GrabarDetalle(); }), 0); });
+        [&](IEMFRMCanjes& f) {
+            // On a station whose own UEN (9) is not the canje's.
+            s().GLO_CodigoUEN = 9;
+            EXPECT_EQ(enTransaccion([&] { f.SsprDCContabilidad_GrabarDetalle(); }), 0);
+            s().GLO_CodigoUEN = 1;
+        });
     db::RecordSet l =
         admin->query("SELECT * FROM IECARATULASIMPDET WHERE IMD_CARATULA = 101 AND IMD_GRUPOLINEA = 200001");
     ASSERT_FALSE(l.eof());
@@ -163,6 +191,8 @@ TEST_P(GrabarContabilidadCanje, ARegularisationLineCarriesItsBankReferences) {
     db::RecordSet d = admin->query("SELECT * FROM IEDOCUMENTOS WHERE DOC_NUMERODOC = '40021'");
     EXPECT_EQ(d["DOC_REG_CARATULA"].toInt32(), 101);
     EXPECT_EQ(d["DOC_REG_SUCURSAL"].toInt32(), 1);
+    EXPECT_EQ(d["DOC_REG_FECHA"].toDate().dateOnly(), db::DateTime::date(2024, 12, 2));
+    EXPECT_EQ(d["TRA_SUCURSAL"].toInt32(), 9);
 }
 
 // The outgoing values, one table: an own cheque without number numbered here and issued (value line,
@@ -222,6 +252,77 @@ TEST_P(GrabarContabilidadCanje, AnOutgoingValueThatCannotBeIssued) {
 }
 
 ORV_ON_BOTH_ENGINES(GrabarContabilidadCanje);
+
+// The rules a regularisation row is read by, one table a rule: the eight letters and no other; the class
+// by letter and, for "D"/"A", by the bank voucher's code; a stored line's letter by its voucher; which
+// letter is another's other half; the key's bank (its first five characters, a bank code up to 32767)
+// and number; a row with no number has no other half.
+TEST(ReglasRegularizacionCanje, TheLettersCodesAndKeysAsOneTable) {
+    using namespace treasury::canje;
+    for (const char* letra : {"D", "E", "T", "V", "A", "C", "U", "W"})
+        EXPECT_TRUE(EsTipoRegularizacion(letra));
+    for (const char* letra : {"", "B", "X", "DA", "d"}) EXPECT_FALSE(EsTipoRegularizacion(letra)) << letra;
+
+    const struct {
+        const char *letra, *comprobante;
+        int clase;
+    } clases[] = {{"D", "RZRGDEU", 2},  {"A", "MBRGACR", 2},  {"D", "RZRGDEC", 10}, {"A", "RZRGAEC", 10},
+                  {"D", "RZRGDTC", 11}, {"A", "MBRGATC", 11}, {"D", "RZRGDTB", 12}, {"A", "RZRGATB", 12},
+                  {"D", "RZ", 2},       {"E", "RZRGDEU", 10}, {"C", "", 10},        {"T", "", 11},
+                  {"U", "", 11},        {"V", "", 12},        {"W", "RZRGDEC", 12}};
+    for (const auto& c : clases)
+        EXPECT_EQ(ClaseRegularizacion(c.letra, c.comprobante), c.clase) << c.letra << " " << c.comprobante;
+
+    const struct {
+        const char *comprobante, *letra;
+    } porComprobante[] = {{"RZRGDEU", "D"},   {"RZRGACR", "A"}, {"RZRGDEC", "E"}, {"RZRGAEC", "C"},
+                          {"RZRGDTC", "T"},   {"RZRGATC", "U"}, {"RZRGDTB", "V"}, {"RZRGATB", "W"},
+                          {"RZ RGDEU ", "D"}, {"MBRGDEU", ""},  {"RZ", ""},       {"RZNDBAN", ""},
+                          {"RZ ", ""}};
+    for (const auto& c : porComprobante)
+        EXPECT_EQ(TipoPorComprobante(c.comprobante), c.letra) << c.comprobante;
+
+    const struct {
+        const char *tipo, *otro;
+        bool contraparte;
+    } pares[] = {{"D", "A", true},  {"A", "D", true},  {"D", "E", true},  {"D", "D", false},
+                 {"D", "C", false}, {"E", "C", true},  {"T", "U", true},  {"V", "W", true},
+                 {"T", "W", false}, {"A", "C", false}, {"A", "A", false}, {"W", "V", true}};
+    for (const auto& c : pares)
+        EXPECT_EQ(EsContraparteRegularizacion(c.tipo, c.otro), c.contraparte) << c.tipo << c.otro;
+
+    const LineaRegularizacion l = LeerLineaRegularizacion(3, "E", "RZRGDEC", "0000740021 ");
+    EXPECT_EQ(l.fila, 3);
+    EXPECT_EQ(l.tipo, "E");
+    EXPECT_EQ(l.clase, 10);
+    EXPECT_EQ(l.banco, 7);
+    EXPECT_EQ(l.numero, "40021");
+    EXPECT_EQ(LeerLineaRegularizacion(1, "D", "RZRGDEU", "32767").banco, 32767);
+    EXPECT_EQ(LeerLineaRegularizacion(1, "D", "RZRGDEU", "32767").numero, "");
+    EXPECT_EQ(LeerLineaRegularizacion(1, "D", "RZRGDEU", "   7 1").banco, 7);
+    for (const char* clave : {"32768", "GALIC40021", "", "7X   1"}) {
+        try {
+            LeerLineaRegularizacion(2, "D", "RZRGDEU", clave);
+            ADD_FAILURE() << "read " << clave;
+        } catch (const config::ErrorEjecucion& e) {
+            EXPECT_EQ(e.numero(), 13) << clave;
+            EXPECT_NE(std::string(e.what()).find("la fila 2 de Contabilidad"), std::string::npos);
+        }
+    }
+
+    const LineaRegularizacion d = LeerLineaRegularizacion(1, "D", "RZRGDEU", "0000740021");
+    const LineaRegularizacion a = LeerLineaRegularizacion(2, "A", "RZRGACR", "0000740021");
+    const LineaRegularizacion otroNumero = LeerLineaRegularizacion(2, "A", "RZRGACR", "0000740022");
+    const LineaRegularizacion otroBanco = LeerLineaRegularizacion(2, "A", "RZRGACR", "0001140021");
+    EXPECT_TRUE(TieneContraparte({d, a}, d));
+    EXPECT_TRUE(TieneContraparte({d, a}, a));
+    EXPECT_FALSE(TieneContraparte({d}, d)) << "a row is not its own other half";
+    EXPECT_FALSE(TieneContraparte({d, otroNumero}, d));
+    EXPECT_FALSE(TieneContraparte({d, otroBanco}, d));
+    const LineaRegularizacion sinNumero = LeerLineaRegularizacion(1, "D", "RZRGDEU", "00007");
+    const LineaRegularizacion aSinNumero = LeerLineaRegularizacion(2, "A", "RZRGACR", "00007");
+    EXPECT_FALSE(TieneContraparte({sinNumero, aSinNumero}, sinNumero));
+}
 
 }  // namespace
 }  // namespace canjestest

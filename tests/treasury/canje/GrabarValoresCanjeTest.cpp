@@ -174,7 +174,10 @@ TEST_P(GrabarValoresCanje, TheWithholdingsAsOneTable) {
                    retencion("RJ", "G2784", "Ganancias - Granos", "3000", "60", "60")});
         },
         [&](IEMFRMCanjes& f) {
+            // On a station whose own UEN (9) is not the canje's.
+            s().GLO_CodigoUEN = 9;
             EXPECT_EQ(enTransaccion([&] { f.SsprRetenciones_GrabarDetalle(); }), 0);
+            s().GLO_CodigoUEN = 1;
             EXPECT_EQ(f.SsprRetenciones.value(1, colret::IdCertificado), "41");
             EXPECT_EQ(f.SsprRetenciones.value(1, colret::NroCertificado), "10");
             EXPECT_EQ(f.SsprRetenciones.value(2, colret::IdCertificado), "42");
@@ -185,12 +188,13 @@ TEST_P(GrabarValoresCanje, TheWithholdingsAsOneTable) {
         });
     std::vector<std::string> lineas;
     for (db::RecordSet r =
-             admin->query("SELECT IMD_GRUPOLINEA, IMD_TIPODRR, IMD_AFECTACION FROM IECARATULASIMPDET "
-                          "WHERE IMD_CARATULA = 101 ORDER BY IMD_GRUPOLINEA");
+             admin->query("SELECT IMD_GRUPOLINEA, IMD_TIPODRR, IMD_AFECTACION, TRA_SUCURSAL FROM "
+                          "IECARATULASIMPDET WHERE IMD_CARATULA = 101 ORDER BY IMD_GRUPOLINEA");
          !r.eof(); r.moveNext())
         lineas.push_back(r["IMD_GRUPOLINEA"].toText() + " " + r["IMD_TIPODRR"].toText() + " " +
-                         r["IMD_AFECTACION"].toText());
-    EXPECT_EQ(lineas, (std::vector<std::string>{"400001 P D", "400003 R D", "400005 R D"}));
+                         r["IMD_AFECTACION"].toText() + " " + r["TRA_SUCURSAL"].toText());
+    // Each line carries the station's own UEN.
+    EXPECT_EQ(lineas, (std::vector<std::string>{"400001 P D 9", "400003 R D 9", "400005 R D 9"}));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IETIPOSENTRETEN"), 3);
     db::RecordSet cero = admin->query("SELECT * FROM IETIPOSENTRETEN WHERE PRR_IDCERTIFICADO = 42");
     ASSERT_FALSE(cero.eof());

@@ -401,6 +401,45 @@ TEST_P(RegistrosCanjeGrabados, AFailingStepFromRecordsRollsTheCanjeBack) {
     }
 }
 
+// Every part of a canje saved from its records goes under the carátula drawn (101), not the entry's
+// number (51): the D/C notes' lines, the ledger lines, the withholding's line, the cash it takes in and
+// the cash it gives out.
+TEST_P(RegistrosCanjeGrabados, EachPartOfARecordGoesUnderTheCaratulaDrawn) {
+    treasury::canje::CanjeAGrabar c = canjeDeNotas();
+    c.valores.documento.uen = "1";
+    c.valores.documento.sucursal = 1;
+    c.valores.documento.fechaIngreso = "02/12/2024";
+    c.valores.documento.referencia = "Canje de notas";
+    c.valores.documento.numeroDocumento = "0";
+    documents::FilaValor efectivo;
+    for (const auto& [columna, texto] : {std::pair{1, "1"}, {21, "1"}, {22, "100"}, {23, "1"}, {25, "100"}})
+        efectivo.celdas[static_cast<std::size_t>(columna)] = texto;
+    c.valores.ingresos = c.valores.egresos = {efectivo};
+    documents::NumerosCaratula n;
+    std::uint8_t estado = 0;
+    ASSERT_TRUE(treasury::canje::GrabarCanje(s(), c, n, estado));
+    ASSERT_EQ(n.caratula, 101);
+    ASSERT_EQ(n.asiento, 51);
+    const auto lineas = [&](int desde, int hasta) {
+        return contar(
+            "SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA = 101 AND IMD_GRUPOLINEA "
+            "BETWEEN ? AND ?",
+            {Value(desde), Value(hasta)});
+    };
+    EXPECT_EQ(lineas(100001, 200000), 2) << "the D/C notes";
+    EXPECT_EQ(lineas(200001, 300000), 2) << "the ledger lines";
+    EXPECT_EQ(lineas(400001, 500000), 1) << "the withholding";
+    for (int sentido : {1, 2})
+        EXPECT_EQ(
+            contar("SELECT COUNT(*) FROM IECARATULASVAL WHERE VAL_CARATULA = 101 AND VAL_VALORINGEGR = ?",
+                   {Value(sentido)}),
+            1)
+            << sentido;
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA = 51") +
+                  contar("SELECT COUNT(*) FROM IECARATULASVAL WHERE VAL_CARATULA = 51"),
+              0);
+}
+
 ORV_ON_BOTH_ENGINES(RegistrosCanjeGrabados);
 
 }  // namespace

@@ -52,19 +52,38 @@ TEST_P(RevertirValoresCanje, TheDocumentsAreUndoneAsTheSaveDidThem) {
                {{"DOC_SAL_SUCURSAL", std::int16_t{1}},
                 {"DOC_SAL_CARATULA", std::int32_t{101}},
                 {"DOC_SAL_ENTREGADOA", "Transportes"}});
+    // An e-cheque, a credit card's and a debit card's coupon the canje brought in; a portfolio e-cheque
+    // it gave out.
+    for (const std::int16_t clase : {std::int16_t{10}, std::int16_t{11}, std::int16_t{12}})
+        registrado(clase, "9020", 1);
+    registrado(10, "9021", 5, 0,
+               {{"DOC_SAL_SUCURSAL", std::int16_t{1}}, {"DOC_SAL_CARATULA", std::int32_t{101}}});
     canje(
         [&](IEMFRMCanjes& f) {
-            filas(f.SsprValoresIng, {valor("2", "9001", "0", "0"), valor("2", "9003", "1", "0"),
-                                     valor("3", "471", "0", "0"), valor("2", "9004", "0", "1")});
-            filas(f.SsprValoresEgr, {chequePropio("200"), valor("2", "9010", "0", "1")});
+            filas(f.SsprValoresIng,
+                  {valor("2", "9001", "0", "0"), valor("2", "9003", "1", "0"), valor("3", "471", "0", "0"),
+                   valor("2", "9004", "0", "1"), valor("10", "9020", "0", "0"), valor("11", "9020", "0", "0"),
+                   valor("12", "9020", "0", "0")});
+            filas(f.SsprValoresEgr,
+                  {chequePropio("200"), valor("2", "9010", "0", "1"), valor("10", "9021", "0", "1")});
         },
         [&](IEMFRMCanjes& f) {
+            // On a station whose own UEN (9) is not the canje's.
+            s().GLO_CodigoUEN = 9;
             EXPECT_EQ(enTransaccion([&] {
                           f.BajaDocumentosIng();
                           f.BajaDocumentosEgr();
                       }),
                       0);
+            s().GLO_CodigoUEN = 1;
         });
+    for (const std::int16_t clase : {std::int16_t{10}, std::int16_t{11}, std::int16_t{12}})
+        EXPECT_EQ(estadoDocumento(clase, "9020"), -1) << clase;
+    EXPECT_EQ(estadoDocumento(10, "9021"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOS WHERE DOC_NUMERODOC IN ('9010', '9021') AND "
+                     "TRA_SUCURSAL = 9"),
+              2)
+        << "the cheques given back carry the station's UEN";
     EXPECT_EQ(estadoDocumento(2, "9001"), -1);
     EXPECT_EQ(estadoDocumento(2, "9003"), 1);
     EXPECT_EQ(estadoDocumento(2, "9004"), 1) << "a cheque the canje found in the portfolio is not removed";
@@ -86,6 +105,10 @@ TEST_P(RevertirValoresCanje, TheRegularisationsAsOneTable) {
         const char* aviso;
         int error;
         std::int32_t estado;  // of 7-40021 after the reversal
+        // The e-cheque 7-40021 regularised too, and its state after (-1: none); the cheque left through
+        // no branch.
+        std::int32_t estadoEcheque = -1;
+        bool sinSalida = false;
     };
     const std::string clave = "0000740021";
     const std::vector<Caso> casos = {
@@ -107,12 +130,22 @@ TEST_P(RevertirValoresCanje, TheRegularisationsAsOneTable) {
          true, "", 0, 3},
         {"a key that names no bank", [&](ui::Grid& g) { regularizacion(g, 2, "D", "RZRGDEU", "GALIC40021"); },
          false, "", 13, 4},
+        {"only the first half of a value that left through no branch",
+         [&](ui::Grid& g) { regularizacion(g, 2, "D", "RZRGDEU", clave); }, false, "", 0, 3, -1, true},
+        {"a cheque and an e-cheque of one bank and number",
+         [&](ui::Grid& g) {
+             regularizacion(g, 2, "D", "RZRGDEU", clave);
+             regularizacion(g, 3, "E", "RZRGDEC", clave);
+         },
+         false, "", 0, 3, 3},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         admin->execute("DELETE FROM IEDOCUMENTOS");
         admin->execute("DELETE FROM IECARATULASIMPDET");
         chequeRegularizado();
+        if (c.sinSalida) admin->execute("UPDATE IEDOCUMENTOS SET DOC_SAL_SUCURSAL = 0");
+        if (c.estadoEcheque != -1) registrado(10, "40021", 4, 0, {{"DOC_REG_CARATULA", std::int32_t{101}}});
         if (c.rechazoConDC)
             prueba::fila(*admin, "IECARATULASIMPDET",
                          {{"IMD_SUCURSAL", std::int16_t{1}},
@@ -124,13 +157,23 @@ TEST_P(RevertirValoresCanje, TheRegularisationsAsOneTable) {
                   if (c.error == 0) {
                       EXPECT_EQ(f.AdvertenciaRegularizacion(), c.aviso);
                   }
+                  // On a station whose own UEN (9) is not the canje's.
+                  s().GLO_CodigoUEN = 9;
                   EXPECT_EQ(enTransaccion([&] { f.RevertirRegularizacionCheques(); }), c.error);
+                  s().GLO_CodigoUEN = 1;
               });
         EXPECT_EQ(estadoDocumento(2, "40021"), c.estado);
+        if (c.estadoEcheque != -1) {
+            EXPECT_EQ(estadoDocumento(10, "40021"), c.estadoEcheque);
+        }
         if (c.estado == 3) {
             db::RecordSet d = admin->query("SELECT * FROM IEDOCUMENTOS WHERE DOC_NUMERODOC = '40021'");
             EXPECT_TRUE(d["DOC_REG_CARATULA"].isNull());
             EXPECT_EQ(d["DOC_REC_CARATULA"].toInt32(), 41) << "tied to its rejection";
+            EXPECT_EQ(d["DOC_REC_SUCURSAL"].toInt32(), 1);
+            EXPECT_EQ(d["DOC_REC_NROLINEA"].toInt32(), 1);
+            EXPECT_EQ(d["DOC_REC_FECHA"].toDate().dateOnly(), db::DateTime::date(2024, 11, 20));
+            EXPECT_EQ(d["TRA_SUCURSAL"].toInt32(), 9);
         }
     }
 }
@@ -211,11 +254,66 @@ TEST_P(RevertirValoresCanje, ADeletionFromRecordsUndoesWhatTheFormsDeletionUndoe
         EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), 0);
     }
 
+    // An entry that cannot be deleted fails the deletion with its own error, nothing undone.
+    {
+        treasury::canje::CanjeABorrar c = registros();
+        c.sucursalAsiento = 1;
+        c.asiento = 51;
+        c.BajaLogicaAsiento = [](std::int16_t, std::int32_t) { return false; };
+        std::uint8_t estado = 0;
+        try {
+            treasury::canje::BorrarCanje(s(), c, estado);
+            ADD_FAILURE() << "deleted";
+        } catch (const documents::FallaPasoCaratula& f) {
+            EXPECT_EQ(f.paso, "IEMFRMCanjes_BajaLogicaAsiento");
+            try {
+                std::rethrow_exception(f.error);
+            } catch (const std::exception& e) {
+                EXPECT_EQ(forms::NumeroError(e), 1);
+                EXPECT_STREQ(e.what(), "No se pudo eliminar el asiento 51 del canje.");
+            }
+        }
+        EXPECT_EQ(estados(), antes);
+    }
+
+    // The canje's bank movement and register row, and another branch's carátula of the same number; the
+    // canje's entry kept by branch 1.
+    for (const std::int16_t sucursal : {std::int16_t{5}, std::int16_t{1}})
+        prueba::fila(*admin, "IETIPOSENTRETEN",
+                     {{"PRR_SUCURSAL", sucursal},
+                      {"PRR_IDCERTIFICADO", std::int32_t{sucursal}},
+                      {"PRR_CARATULA", std::int32_t{123}}});
+    for (const std::int16_t sucursal : {std::int16_t{5}, std::int16_t{1}})
+        prueba::fila(*admin, "IEBANCOSCTACTE",
+                     {{"DEU_CODIGOBANCO", std::int16_t{11}},
+                      {"DEU_CODIGOCTACTE", "4417/21"},
+                      {"DEU_FECHAMOVIMIENTO", db::DateTime::date(2024, 12, 2)},
+                      {"DEU_TIPOCONCTACTE", "MB"},
+                      {"DEU_CONCEPTOCTACTE", "BDTER"},
+                      {"DEU_CLAVEMOVIMIENTO", "C:" + std::to_string(sucursal) + "-123-1"},
+                      {"DEU_DIVISMOVIMIENTO", "00001"},
+                      {"DEU_CAR_SUCURSAL", sucursal},
+                      {"DEU_CAR_CARATULA", std::int32_t{123}}});
+    for (const std::int16_t sucursal : {std::int16_t{5}, std::int16_t{1}})
+        prueba::fila(*admin, "IECTBASIENTO",
+                     {{"ASE_SUCURSAL", sucursal},
+                      {"ASE_NUMEROASIENTOINT", std::int32_t{51}},
+                      {"ASE_FECHA", db::DateTime::date(2024, 12, 2)},
+                      {"ASE_FECHABAJA", db::DateTime::date(1900, 1, 1)}});
     treasury::canje::CanjeABorrar c = registros();
+    c.sucursalAsiento = 1;
+    c.asiento = 51;
     EXPECT_EQ(c.advertencia, "ADVERTENCIA REGULARIZACION");
     std::uint8_t estado = 0;
     EXPECT_TRUE(treasury::canje::BorrarCanje(s(), c, estado));
     EXPECT_EQ(estados(), (std::vector<std::int32_t>{3, -1, -1, 1}));
+    EXPECT_EQ(admin->scalar("SELECT DEU_CLAVEMOVIMIENTO FROM IEBANCOSCTACTE").toText(), "C:1-123-1")
+        << "the canje's branch's movement goes, the other branch's stays";
+    EXPECT_EQ(admin->scalar("SELECT PRR_SUCURSAL FROM IETIPOSENTRETEN").toInt32(), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_SUCURSAL = 1 AND ASE_FECHABAJA = ?",
+                     {Value(db::DateTime::date(2024, 12, 5))}),
+              1)
+        << "the entry deleted is the one of the branch that keeps it";
     EXPECT_EQ(admin->scalar("SELECT AUD_INFORMACION FROM AUDITORIA").toText(),
               "CB-CJ-C:123-ADVERTENCIA REGULARIZACION");
 }

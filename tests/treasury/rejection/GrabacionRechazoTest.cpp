@@ -9,11 +9,13 @@
 #include "forms/ValorControl.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/support/FilasEscritas.h"
+#include "tests/support/ValoresGrabados.h"
 #include "tests/treasury/rejection/EntradaRechazo.h"
 #include "treasury/library/ListadoCaratula.h"
 #include "treasury/library/Parametros.h"
 #include "treasury/rejection/posting/GrabarRechazo.h"
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -734,6 +736,201 @@ TEST_P(RechazoDesdeRegistros, AFailingStepFromTheRecordRollsBackAndShowsTheForms
         s().Catalogo = propio;
         EXPECT_EQ(estado, 0);
         EXPECT_EQ(filasEscritas(), antes);
+    }
+}
+
+// Each field of a record goes to its own column, on a station whose own UEN (9) is not the rejection's
+// (1): the bank's due date (3/12) apart from the rejection's date (1/12), the note in dollars (105 at
+// 10) apart from its pesos, the cheque's issue and due dates, the first number of each numerator. The
+// lines' types and bank keys, the cheque's state by the side that charges it and the value's row, the
+// entry's bank lines and, at a branch whose entries carry dollars, their rate: the cheque's own when it
+// is in dollars, else the day's.
+TEST_P(RechazoDesdeRegistros, EachFieldOfARecordIsStoredInItsColumn) {
+    using treasury::rejection::RechazoAGrabar;
+    const char* entregadoPropio =
+        "DOC_ORIGENDOC = 1, DOC_ESTADODOC = 5, DOC_DEP_BOLETA = NULL, DOC_SAL_SUCURSAL = 1, "
+        "DOC_SAL_CARATULA = 6, DOC_CODIGOCTACTE = '4417/21'";
+    const char* entregadoTercero =
+        "DOC_ORIGENDOC = 0, DOC_ESTADODOC = 5, DOC_DEP_BOLETA = NULL, DOC_DEP_SUCURSAL = NULL, "
+        "DOC_SAL_SUCURSAL = 1, DOC_SAL_CARATULA = 6";
+    const SituacionRechazo propioConComision{"propio con comisión",
+                                             entregadoPropio,
+                                             "CU",
+                                             false,
+                                             true,
+                                             "50",
+                                             "RZO. CH.-PRO-7-1001-ENT: 1-2-Fletes del Sur",
+                                             "000010000000002",
+                                             "Fletes del Sur",
+                                             "3",
+                                             "01000002"};
+    const SituacionRechazo terceroConNotaDeSalida{"tercero con nota de salida",
+                                                  entregadoTercero,
+                                                  "CU",
+                                                  false,
+                                                  true,
+                                                  "0",
+                                                  "RZO. CH.-TER-7-1001-ENT: 1-2-Fletes del Sur",
+                                                  "000010000000002",
+                                                  "Fletes del Sur",
+                                                  "3",
+                                                  "01000002"};
+    const SituacionRechazo propioConNotaDeIngreso{"propio con nota de ingreso",
+                                                  entregadoPropio,
+                                                  "CU",
+                                                  true,
+                                                  false,
+                                                  "0",
+                                                  "RZO. CH.-PRO-7-1001-ENT: 1-2-Fletes del Sur",
+                                                  "000010000000002",
+                                                  "Fletes del Sur",
+                                                  "3",
+                                                  "01000002"};
+    using prueba::kNulo;
+    const auto imd = [](int grupo, const char* columna) {
+        return "SELECT " + std::string(columna) + " FROM IECARATULASIMPDET WHERE IMD_CARATULA = 77 AND " +
+               "IMD_GRUPOLINEA = " + std::to_string(grupo);
+    };
+    const auto doc = [](const char* columna) {
+        return "SELECT " + std::string(columna) + " FROM IEDOCUMENTOS";
+    };
+    const auto nada = [](RechazoAGrabar&) {};
+    struct Caso {
+        const char* nombre;
+        const SituacionRechazo& situacion;
+        std::vector<std::string> preparar;
+        std::function<void(RechazoAGrabar&)> ajustar;
+        std::vector<prueba::ValorGrabado> valores;
+    };
+    const Caso casos[] = {
+        {"a deposited cheque with the customer's note and the bank's commission",
+         kSituaciones[0],
+         {"UPDATE IESUCURSALESNUM SET SUN_VALOR = 0 WHERE SUN_NUMERADOR IN ('NUMERADOR_DEBCRE_CUENTAS', "
+          "'NUMERADOR_DEBCRE_BANCARIOS')"},
+         nada,
+         {{"the note's type", imd(100001, "IMD_TIPOCONCTACTE"), "MC"},
+          {"the note's concept", imd(100001, "IMD_CONCEPTOCTACTE"), "RZCDB"},
+          {"the note's key, the first number", imd(100001, "IMD_CLAVEMOVIMIENTO"), "D000010000000001"},
+          {"the note's line, the station's UEN", imd(100001, "TRA_SUCURSAL"), "9"},
+          {"the note's movement", "SELECT DEU_NUMEROCBANTE FROM IECTASCTES", "1"},
+          {"the note's instalment", "SELECT DEU_CUOTA FROM IECTASCTES", "1"},
+          {"the note's concept on the account", "SELECT DEU_CONCEPTOCTACTE FROM IECTASCTES", "RZCDB"},
+          {"the note in dollars", "SELECT DEU_IMPORTEMONEDA FROM IECTASCTES", "105"},
+          {"the note in pesos", "SELECT DEU_IMPORTELOCAL FROM IECTASCTES", "1050"},
+          {"the bank line's type", imd(200001, "IMD_TIPOCONCTACTE"), "CB"},
+          {"the bank line's grouping", imd(200001, "IMD_AGRUPACION"), "0"},
+          {"the bank line's date", imd(200001, "IMD_BAN_FECHAMOVIMIENTO"), "2024-12-01"},
+          {"the bank line's due date", imd(200001, "IMD_BAN_FECHAVENCIMIENTO"), "2024-12-03"},
+          {"the bank line, the station's UEN", imd(200001, "TRA_SUCURSAL"), "9"},
+          {"the movement's first number",
+           "SELECT DEU_CONCEPTOCTACTE FROM IEBANCOSCTACTE WHERE DEU_CLAVEMOVIMIENTO = '0000000001-C:1-77-1'",
+           "RZCCR"},
+          {"the movement's date",
+           "SELECT DEU_FECHAMOVIMIENTO FROM IEBANCOSCTACTE WHERE DEU_CONCEPTOCTACTE = 'RZCCR'", "2024-12-01"},
+          {"the movement's due date",
+           "SELECT DEU_FECHAVENCIMIENTO FROM IEBANCOSCTACTE WHERE DEU_CONCEPTOCTACTE = 'RZCCR'",
+           "2024-12-03"},
+          {"the entry's bank lines are bank movements",
+           "SELECT COUNT(*) FROM IECTBASIENTODET WHERE ASD_CLAVELOGICAMODELO = 'BANCO' AND "
+           "ASD_BAN_TIPOCONCTACTE = 'MB'",
+           "2"},
+          {"the value goes out", "SELECT VAL_VALORINGEGR FROM IECARATULASVAL WHERE VAL_CARATULA = 77", "1"},
+          {"the value's issue date", "SELECT VAL_FECHAEMISION FROM IECARATULASVAL WHERE VAL_CARATULA = 77",
+           "2024-11-01"},
+          {"the value's due date", "SELECT VAL_FECHAVENCIMIENTO FROM IECARATULASVAL WHERE VAL_CARATULA = 77",
+           "2024-11-05"},
+          {"the value rejected", "SELECT VAL_ESTADODOC FROM IECARATULASVAL WHERE VAL_CARATULA = 77", "3"},
+          {"the value's rate", "SELECT VAL_CAMBIOMONEDA FROM IECARATULASVAL WHERE VAL_CARATULA = 77", "1"},
+          {"the value's line, the station's UEN",
+           "SELECT TRA_SUCURSAL FROM IECARATULASVAL WHERE VAL_CARATULA = 77", "9"},
+          {"the audit's operation", "SELECT AUD_OPERACION FROM AUDITORIA", "A"},
+          {"the cheque settled", doc("DOC_ESTADODOC"), "4"}}},
+        {"a deposited cheque back to the rejected cheques' debtors",
+         kSituaciones[1],
+         {},
+         nada,
+         {{"the debtors' bank division", imd(200001, "IMD_BAN_DIVISMOVIMIENTO"), "0"},
+          {"the debtors' date", imd(200001, "IMD_BAN_FECHAMOVIMIENTO"), "2024-12-01"},
+          {"the debtors' due date", imd(200001, "IMD_BAN_FECHAVENCIMIENTO"), "2024-12-01"},
+          {"the cheque rejected", doc("DOC_ESTADODOC"), "3"},
+          {"the rejection's value line", doc("DOC_REC_NROLINEA"), "1"},
+          {"the cheque, the station's UEN", doc("TRA_SUCURSAL"), "9"},
+          {"the entry in pesos",
+           "SELECT COUNT(*) FROM IECTBASIENTODET WHERE ASD_CODIGOMONEDA = 1 AND ASD_CAMBIOMONEDA = 1", "2"}}},
+        {"an own cheque delivered, with the payee's note and a commission",
+         propioConComision,
+         {},
+         nada,
+         {{"the bank debits the account",
+           "SELECT DEU_CONCEPTOCTACTE FROM IEBANCOSCTACTE WHERE DEU_AFECTACION = 'D'", "RZCDB"},
+          {"the commission's ledger account", imd(200002, "IMD_CLAVEMOVIMIENTO"), "5110100"},
+          {"the commission has no bank date", imd(200002, "IMD_BAN_FECHAMOVIMIENTO"), "1900-01-01"},
+          {"the commission has no bank due date", imd(200002, "IMD_BAN_FECHAVENCIMIENTO"), "1900-01-01"},
+          {"the entry's commission",
+           "SELECT ASD_CUENTAFISICA FROM IECTBASIENTODET WHERE ASD_CLAVELOGICAMODELO = 'COMISION'",
+           "5110100"},
+          {"the payee's note", imd(100001, "IMD_CONCEPTOCTACTE"), "RZCCR"},
+          {"the payee's note on the account", "SELECT DEU_CONCEPTOCTACTE FROM IECTASCTES", "RZCCR"},
+          {"the cheque settled", doc("DOC_ESTADODOC"), "4"}}},
+        {"a third party's cheque delivered, with the payee's note alone",
+         terceroConNotaDeSalida,
+         {},
+         nada,
+         {{"the payee's note", imd(100001, "IMD_CONCEPTOCTACTE"), "RZCCR"},
+          {"the cheque rejected", doc("DOC_ESTADODOC"), "3"},
+          {"nothing regularises it", doc("DOC_REG_CARATULA"), kNulo}}},
+        {"an own cheque delivered, with a note on the Ingreso side alone",
+         propioConNotaDeIngreso,
+         {},
+         [](RechazoAGrabar& r) { r.cuentaBancaria.boleta = false; },
+         {{"no note", "SELECT COUNT(*) FROM IECTASCTES", "0"},
+          {"the cheque rejected", doc("DOC_ESTADODOC"), "3"},
+          {"the cheque changed by the station", doc("TRA_OPERACION"), "M"},
+          {"the cheque, the station's UEN", doc("TRA_SUCURSAL"), "9"}}},
+        {"a peso cheque in an entry in dollars: the day's rate",
+         kSituaciones[1],
+         {"INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (1, 140, '2')"},
+         nada,
+         {{"every line in dollars at the day's rate",
+           "SELECT COUNT(*) FROM IECTBASIENTODET WHERE ASD_CODIGOMONEDA = 2 AND ASD_CAMBIOMONEDA = 800 AND "
+           "ASD_TOTALMONEDA = 1.25",
+           "2"}}},
+        {"a dollar cheque in an entry in dollars: its own rate",
+         kSituaciones[1],
+         {"INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (1, 140, '2')"},
+         [](RechazoAGrabar& r) {
+             r.valor.moneda = 2;
+             r.valor.cambio = pesos("20");
+         },
+         {{"every line in dollars at the cheque's rate",
+           "SELECT COUNT(*) FROM IECTBASIENTODET WHERE ASD_CODIGOMONEDA = 2 AND ASD_CAMBIOMONEDA = 20 AND "
+           "ASD_TOTALMONEDA = 50",
+           "2"}}},
+    };
+    cambio(2, db::DateTime::date(2024, 11, 30), Value(*db::Currency::parse("700")));
+    cambio(2, db::DateTime::date(2024, 12, 1), Value(*db::Currency::parse("800")));
+    cambio(2, db::DateTime::date(2024, 12, 3), Value(*db::Currency::parse("900")));
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        documento(k.situacion.documento);
+        for (const std::string& sql : k.preparar) admin->execute(sql);
+        RechazoAGrabar r = registros(k.situacion);
+        r.cuentaBancaria.vencimiento = "03/12/2024";
+        for (auto* n : {&r.notaIngreso, &r.notaSalida})
+            if (*n) {
+                (*n)->moneda = 2;
+                (*n)->cambio = "10";
+                (*n)->enMoneda = "105";
+            }
+        k.ajustar(r);
+        s().GLO_CodigoUEN = 9;
+        std::uint8_t estado = 0;
+        const bool grabado = treasury::rejection::GrabarRechazo(s(), r, estado);
+        s().GLO_CodigoUEN = 1;
+        ASSERT_TRUE(grabado);
+        prueba::EsperarValores(*admin, k.valores);
+        deshacerTodo();
+        admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO WHERE PAR_CODIGO = 140");
     }
 }
 
