@@ -82,8 +82,8 @@ TEST_P(GrabacionFacturacion, AZeroWarehouseStopsTheRemito) {
 
 // The invoice's number: the book's for a pre-numbered book, AFIP's for an electronic one (its book
 // advancing all the same), the one it holds otherwise or when it comes from AFIP's list; the entry
-// from the branch's numerator unless the code has no accounting document; the CAE only for an
-// electronic book.
+// from the branch's numerator unless the code has no accounting document or the branch keeps no
+// entries (branch and number 0); the CAE only for an electronic book.
 TEST_P(GrabacionFacturacion, TheInvoiceNumberEntryAndAuthorisation) {
     struct Caso {
         const char* nombre;
@@ -92,13 +92,16 @@ TEST_P(GrabacionFacturacion, TheInvoiceNumberEntryAndAuthorisation) {
         bool afip;
         const char* documento;
         int numero, libro, asiento;
+        int asientosManuales = 0;  // 2: the branch keeps no entries
     };
     for (const Caso& c : {Caso{"pre-numbered", true, 0, false, "FAV", 42, 42, 501},
                           Caso{"electronic", true, 3, false, "FAV", 7, 42, 501},
                           Caso{"own numbering", false, 0, false, "FAV", 7, 41, 501},
                           Caso{"from AFIP's list", true, 3, true, "FAV", 7, 41, 501},
-                          Caso{"no accounting document", true, 0, false, " ", 42, 42, 0}}) {
+                          Caso{"no accounting document", true, 0, false, " ", 42, 42, 0},
+                          Caso{"a branch without entries", true, 0, false, "FAV", 42, 42, 0, 2}}) {
         SCOPED_TRACE(c.nombre);
+        admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = ?", {Value(i16(c.asientosManuales))});
         clave(s(), "DA", "FV", 7);
         s().GLO_Prenumerado = c.prenumerado;
         s().GLO_TipoTalonario = static_cast<std::int16_t>(c.talonario);

@@ -109,10 +109,10 @@ TEST_P(PosteoFacturaVenta, TheHeaderOfABookThatIsNotElectronic) {
 
 // The codes each tax takes by its kind and the voucher's side, and the cases that write fewer rows:
 // the VAT perception "I3337" in the detail, "I3337" or (a credit side) "D3337" in the register; a
-// single gross-income row "B3895", "D3895" in a credit side's register; of several rows only the
-// jurisdictions 2 ("B3895") and 13 ("B939") with an amount; a branch without entries the detail but no
-// register row; an internal voucher neither, nor its barter row; the barter row of a barter invoice;
-// each instalment on the voucher's side.
+// single gross-income row "B3895", "D3895" in a credit side's register (none when it is 0); of several
+// rows only the jurisdictions 2 ("B3895") and 13 ("B939") with an amount; a branch without entries the
+// detail but no register row; an internal voucher neither, nor its barter row; the barter row of a barter
+// invoice; each instalment on the voucher's side.
 TEST_P(PosteoFacturaVenta, TheTaxCodesByKindAndSide) {
     struct Caso {
         const char* nombre;
@@ -162,6 +162,14 @@ TEST_P(PosteoFacturaVenta, TheTaxCodesByKindAndSide) {
          {"D3895"},
          0,
          "H"},
+        {"one gross-income row of 0",
+         [&](si::FacturaVentaAGrabar& r) {
+             conFilas(r, {{"IB_PERCEPCION_002_0000", "0", "2.5"}});
+         },
+         {},
+         {},
+         0,
+         "D"},
         {"several rows: jurisdictions 2 and 13 with an amount",
          [&](si::FacturaVentaAGrabar& r) {
              conFilas(r, {{"IB_PERCEPCION_002_0000", "25", "2.5"},
@@ -467,6 +475,13 @@ TEST_P(PosteoFacturaVenta, TheNumberAHeaderIsStoredUnder) {
         EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = " + numero), 1);
         EXPECT_EQ(filas("FACTURAVENTARENGLON") + filas("IECTASCTES"), 2);
         EXPECT_EQ(libro("DA"), c.libro);
+        // An electronic voucher keeps AFIP's CAE and its due date.
+        db::RecordSet h = admin->query(
+            "SELECT FVE_CAI, FVE_VENCIMIENTOCAI FROM FACTURAVENTACABEZA WHERE FVE_NUMEROCOMPROBANTE = " +
+            numero);
+        EXPECT_EQ(os::Trim(h[0].toText()), r.electronico ? "74123456789012" : "");
+        EXPECT_EQ(h[1].toDate().dateOnly(),
+                  r.electronico ? db::DateTime::date(2024, 3, 15) : db::DateTime::date(1900, 1, 1));
         vaciar();
     }
 }
@@ -672,6 +687,10 @@ TEST_P(PosteoFacturaVenta, ADollarInvoiceWithInstalmentsAndPerceptionsReadBackWh
     r.total = "1253.4";
     r.plan.Cuotas = {{"05/04/2024", db::Currency::fromDouble(400), db::Currency::fromDouble(600)},
                      {"05/05/2024", db::Currency::fromDouble(435.6), db::Currency::fromDouble(653.4)}};
+    // The certificate's name, CUIT and postal code all differ.
+    r.cuenta.razonSocial = Value("Cereales del Sur SA");
+    r.cuenta.dniCuit = Value("30712345678");
+    r.cuenta.postalCodigo = Value(2000);
     si::NumerosFacturaVenta n;
     ASSERT_TRUE(grabarRegistro(r, n));
 
@@ -684,6 +703,10 @@ TEST_P(PosteoFacturaVenta, ADollarInvoiceWithInstalmentsAndPerceptionsReadBackWh
     EXPECT_DOUBLE_EQ(h["FVE_IMPORTEPERIVA"].toDouble(), 30);
     EXPECT_DOUBLE_EQ(h["FVE_IMPORTEPERIIBB"].toDouble(), 0.9);
     EXPECT_DOUBLE_EQ(h["FVE_TASAIIBB"].toDouble(), 0);  // several rows: no single rate
+    // Not electronic, whatever its grouping: no CAE, its empty due date; the row stamped as added.
+    EXPECT_TRUE(h["FVE_CAI"].isNull() || os::Trim(h["FVE_CAI"].toText()).empty());
+    EXPECT_EQ(h["FVE_VENCIMIENTOCAI"].toDate().dateOnly(), db::DateTime::date(1900, 1, 1));
+    EXPECT_EQ(h["TRA_OPERACION"].toText(), "A");
 
     // The line falls due with the last instalment, not the first.
     EXPECT_EQ(admin->scalar("SELECT RVE_FECHAMODIFICACION FROM FACTURAVENTARENGLON").toDate().dateOnly(),
@@ -707,6 +730,7 @@ TEST_P(PosteoFacturaVenta, ADollarInvoiceWithInstalmentsAndPerceptionsReadBackWh
         EXPECT_EQ(c["DEU_AFECTACION"].toText(), "D");
         EXPECT_EQ(os::Trim(c["DEU_DETALLE"].toText()), "Factura");
         EXPECT_DOUBLE_EQ(c["DEU_IMPORTEDIFCAMBIO"].toDouble(), 0);
+        EXPECT_EQ(c["DEU_DIFCAMBIO"].toInt32Or(-1), 0);
         EXPECT_EQ(c["TRA_SUCURSAL"].toInt32(), 1);
         c.moveNext();
     }
@@ -755,6 +779,9 @@ TEST_P(PosteoFacturaVenta, ADollarInvoiceWithInstalmentsAndPerceptionsReadBackWh
                                  "PRR_SUCURSALIMPUTACION", "PRR_NROIMPUTACION"})
             EXPECT_DOUBLE_EQ(g[cero].toDoubleOr(-1), 0) << cero;
         EXPECT_EQ(os::Trim(g["PRR_REFERENCIA"].toText()), "Factura");
+        EXPECT_EQ(os::Trim(g["PRR_RAZONCERTIFICADO"].toText()), "Cereales del Sur SA");
+        EXPECT_EQ(os::Trim(g["PRR_CUITCERTIFICADO"].toText()), "30712345678");
+        EXPECT_EQ(g["PRR_CODIGOPOSTAL"].toInt32(), 2000);
         g.moveNext();
     }
     EXPECT_TRUE(g.eof());
