@@ -101,6 +101,21 @@ TEST_P(GrabacionCompra, WhatEachBookAndKindWrites) {
          1,
          501,
          "D"},
+        {"libro de ventas, IVA acrecentado",
+         "V",
+         "FC",
+         false,
+         true,
+         "30",
+         "20",
+         true,
+         {"I3337 30", "B3895 20"},
+         {"D3337", "D3895"},
+         1,
+         501,
+         "H",
+         "1",
+         "52"},
         {"libro de compras",
          "C",
          "FC",
@@ -224,11 +239,17 @@ TEST_P(GrabacionCompra, WhatEachBookAndKindWrites) {
         EXPECT_EQ(contar(c.ventas ? "SELECT FVE_ASIENTO FROM FACTURAVENTACABEZA"
                                   : "SELECT FCO_ASIENTO FROM FACTURACOMPRACABEZA"),
                   c.asiento);
-        // The sales layout's own tax columns stay 0.
+        // The sales layout's own tax columns stay 0; its perceptions and increased VAT each in its own
+        // column, the row stamped as added.
         if (c.ventas) {
             EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_IMPUESTOIMPORTE01 = 0 AND "
                              "FVE_IMPUESTOIMPORTE04 = 0"),
                       1);
+            db::RecordSet v = admin->query("SELECT * FROM FACTURAVENTACABEZA");
+            EXPECT_DOUBLE_EQ(v["FVE_IMPORTEPERIVA"].toDouble(), vouchers::NumeroTexto(c.percIva));
+            EXPECT_DOUBLE_EQ(v["FVE_IMPORTEPERIIBB"].toDouble(), vouchers::NumeroTexto(c.percIIBB));
+            EXPECT_DOUBLE_EQ(v["FVE_IMPORTEACRIVA"].toDouble(), vouchers::NumeroTexto(c.acrecIva));
+            EXPECT_EQ(v["TRA_OPERACION"].toText(), "A");
         }
         // The entry's branch goes with its number: none without an entry.
         EXPECT_EQ(contar(c.ventas ? "SELECT FVE_SUCURSAL FROM FACTURAVENTACABEZA"

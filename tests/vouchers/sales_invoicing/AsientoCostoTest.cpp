@@ -153,6 +153,30 @@ TEST_P(AsientoCosto, TheCostLinesAndTheirSides) {
     }
 }
 
+// A line without its own cost takes the article's purchase price in the article's currency: pesos as
+// they are, dollars at the last quote up to the voucher's date (1.25 on 01/03, not the 2 of 06/03); the
+// cost is rounded to the cent before the internal tax is added.
+TEST_P(AsientoCosto, TheCostFromTheArticlesPurchasePrice) {
+    admin->execute(
+        "INSERT INTO IECAMBIOSDIARIOS (CMD_MONEDA, CMD_FECHA, CMD_CAMBIO) VALUES (2, ?, 1.25), (2, ?, 2)",
+        {Value(db::DateTime::date(2024, 3, 1)), Value(db::DateTime::date(2024, 3, 6))});
+    struct Caso {
+        const char* nombre;
+        std::int16_t moneda;
+        double precio, total;
+    };
+    for (const Caso& c : {Caso{"pesos", 1, 4, 3 * 4 + 1.5}, Caso{"dollars", 2, 4, 3 * 4 * 1.25 + 1.5},
+                          Caso{"a cost of a third decimal", 1, 3.3311, 9.99 + 1.5}}) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute("UPDATE ARTICULOS SET ART_PRECIOCOMPRA = ?, ART_MONEDA = ?",
+                       {Value(c.precio), Value(c.moneda)});
+        f().FSPRFacturaRenglon.setText(1, RenColCostoMoneda, "0");
+        const std::vector<Linea> r = lineas();
+        ASSERT_EQ(r.size(), 2u);
+        for (const Linea& l : r) EXPECT_DOUBLE_EQ(l.total, c.total);
+    }
+}
+
 // The posted entry's lines in the branch's currency: pesos at rate 1, or dollars through the voucher's
 // rate (1000.00 at 100 gives 10.00 at 100).
 TEST_P(AsientoCosto, TheCostEntryInPesosAndInDollars) {
@@ -192,8 +216,8 @@ TEST_P(AsientoCosto, TheCostEntryInPesosAndInDollars) {
 }
 
 // No cost entry (nor voucher entry): a branch without entries; no cost entry: a code without cost document, a
-// voucher recorded from AFIP, no input line, or with option 99 "S" no input line of a dictionary rubro; with
-// it, only the dictionary's lines count.
+// voucher recorded from AFIP, no input line, or with option 99 "S" no input line of a dictionary rubro, or
+// the account itself in the dictionary; otherwise only the dictionary's lines count.
 TEST_P(AsientoCosto, WhenNoCostEntryIsPosted) {
     struct Caso {
         const char* nombre;
@@ -218,6 +242,18 @@ TEST_P(AsientoCosto, WhenNoCostEntryIsPosted) {
                            {"DAR_ARTICULO", Value(9)}});
          },
          1},
+        {"opcion 99 con diccionario, cuenta en el diccionario",
+         [&] {
+             f().LOC_Comportamiento99 = "S";
+             f().CuentaEnDiccionario = "S";
+             prueba::fila(*admin, "DICARTICULOS",
+                          {{"DAR_CODIGOUENPROV", Value(i16(1))},
+                           {"DAR_CODIGOPROV", Value(200)},
+                           {"DAR_CODIGOPROVEEDOR", Value("X1")},
+                           {"DAR_RUBRO", Value("AG")},
+                           {"DAR_ARTICULO", Value(9)}});
+         },
+         0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -82,8 +82,8 @@ TEST_P(GrabacionFacturacion, AZeroWarehouseStopsTheRemito) {
 
 // The invoice's number: the book's for a pre-numbered book, AFIP's for an electronic one (its book
 // advancing all the same), the one it holds otherwise or when it comes from AFIP's list; the entry
-// from the branch's numerator unless the code has no accounting document; the CAE only for an
-// electronic book.
+// from the branch's numerator unless the code has no accounting document or the branch keeps no
+// entries (branch and number 0); the CAE only for an electronic book.
 TEST_P(GrabacionFacturacion, TheInvoiceNumberEntryAndAuthorisation) {
     struct Caso {
         const char* nombre;
@@ -92,13 +92,16 @@ TEST_P(GrabacionFacturacion, TheInvoiceNumberEntryAndAuthorisation) {
         bool afip;
         const char* documento;
         int numero, libro, asiento;
+        int asientosManuales = 0;  // 2: the branch keeps no entries
     };
     for (const Caso& c : {Caso{"pre-numbered", true, 0, false, "FAV", 42, 42, 501},
                           Caso{"electronic", true, 3, false, "FAV", 7, 42, 501},
                           Caso{"own numbering", false, 0, false, "FAV", 7, 41, 501},
                           Caso{"from AFIP's list", true, 3, true, "FAV", 7, 41, 501},
-                          Caso{"no accounting document", true, 0, false, " ", 42, 42, 0}}) {
+                          Caso{"no accounting document", true, 0, false, " ", 42, 42, 0},
+                          Caso{"a branch without entries", true, 0, false, "FAV", 42, 42, 0, 2}}) {
         SCOPED_TRACE(c.nombre);
+        admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = ?", {Value(i16(c.asientosManuales))});
         clave(s(), "DA", "FV", 7);
         s().GLO_Prenumerado = c.prenumerado;
         s().GLO_TipoTalonario = static_cast<std::int16_t>(c.talonario);
@@ -161,31 +164,47 @@ TEST_P(GrabacionFacturacion, TheInvoiceLinesAndPaymentForm) {
 }
 
 // AFIP's "CA" and "TL" recorded from its list are the company's purchases; the same types issued
-// otherwise are sales.
+// otherwise are sales. A purchase keeps AFIP's number when its code is "FP" or "CP" or its book is not
+// pre-numbered; another code on a pre-numbered book takes the book's next.
 TEST_P(GrabacionFacturacion, AFIPsPurchaseTypesGoToThePurchaseTables) {
-    for (bool afip : {true, false}) {
-        SCOPED_TRACE(afip ? "from AFIP's list" : "issued");
-        clave(s(), "CA", "FP", 7);
+    struct Caso {
+        const char* nombre;
+        bool afip;
+        const char* codigo;
+        bool prenumerado;
+        std::int32_t numero, libro;
+    };
+    for (const Caso& c : {Caso{"FP from AFIP's list", true, "FP", true, 7, 41},
+                          Caso{"FC from AFIP's list, a pre-numbered book", true, "FC", true, 42, 42},
+                          Caso{"FC from AFIP's list, a book not pre-numbered", true, "FC", false, 7, 41},
+                          Caso{"issued", false, "FP", true, 42, 42}}) {
+        SCOPED_TRACE(c.nombre);
+        clave(s(), "CA", c.codigo, 7);
         s().GLO_TipoTalonario = 3;
+        s().GLO_Prenumerado = c.prenumerado;
         s().GLO_CAEComprobante = "74123456789012";
         s().GLO_VencimientoCAE = db::DateTime::date(2024, 3, 15);
-        f().FTXTCodigoComprobante.setText("FP");
-        f().AltaxAFIP = afip;
+        f().FTXTCodigoComprobante.setText(c.codigo);
+        f().AltaxAFIP = c.afip;
         ASSERT_TRUE(grabar());
-        EXPECT_EQ(filas("FACTURACOMPRACABEZA"), afip ? 1 : 0);
-        EXPECT_EQ(filas("FACTURACOMPRARENGLON"), afip ? 2 : 0);
-        EXPECT_EQ(filas("FACTURAVENTACABEZA"), afip ? 0 : 1);
-        if (afip) {
+        EXPECT_EQ(filas("FACTURACOMPRACABEZA"), c.afip ? 1 : 0);
+        EXPECT_EQ(filas("FACTURACOMPRARENGLON"), c.afip ? 2 : 0);
+        EXPECT_EQ(filas("FACTURAVENTACABEZA"), c.afip ? 0 : 1);
+        if (c.afip) {
             db::RecordSet r = admin->query("SELECT * FROM FACTURACOMPRACABEZA");
-            EXPECT_EQ(r["FCO_NUMEROCOMPROBANTE"].toInt32(), 7);  // AFIP's number, no book drawn
+            EXPECT_EQ(r["FCO_NUMEROCOMPROBANTE"].toInt32(), c.numero);
             EXPECT_EQ(r["FCO_CONFIS"].toText(), "N");
             EXPECT_EQ(r["FCO_IMPUESTOIMPORTE01"].toDouble(), 12.5);
             EXPECT_EQ(admin->scalar("SELECT SUM(RCO_CANTIDAD) FROM FACTURACOMPRARENGLON").toDouble(), 4);
-            EXPECT_EQ(libro("CA"), 41);
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURACOMPRARENGLON WHERE RCO_NUMEROCOMPROBANTE = " +
+                             std::to_string(c.numero)),
+                      2);
         }
+        EXPECT_EQ(libro("CA"), c.libro);
         for (const char* t : {"FACTURACOMPRACABEZA", "FACTURACOMPRARENGLON", "FACTURAVENTACABEZA",
                               "FACTURAVENTARENGLON", "IECTASCTES"})
             admin->execute(std::string("DELETE FROM ") + t);
+        admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 41");
     }
 }
 

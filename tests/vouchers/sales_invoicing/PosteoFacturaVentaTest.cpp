@@ -8,6 +8,7 @@
 #include "vouchers/sales_invoicing/posting/GrabarFacturaVenta.h"
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -61,7 +62,7 @@ class PosteoFacturaVenta : public GrabacionFacturacion {
     void vaciar() {
         for (const char* t :
              {"FACTURAVENTACABEZA", "FACTURAVENTARENGLON", "IECTASCTES", "IECTASCTESIM", "IETIPOSENTRETEN",
-              "NODEBCREPENDIENTES", "AUDITORIA", "REMITOSCABEZA", "REMITOSRENGLON"})
+              "NODEBCREPENDIENTES", "AUDITORIA", "REMITOSCABEZA", "REMITOSRENGLON", "FACTURAVENTAQR"})
             admin->execute(std::string("DELETE FROM ") + t);
         admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 41");
         admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = 500");
@@ -73,10 +74,13 @@ ORV_ON_BOTH_ENGINES(PosteoFacturaVenta);
 
 // The header of an invoice on a book that is not electronic: the number the book draws (the one
 // typed set aside), the sale's condition "CC", the internal taxes in the second additional amount,
-// no CAE and its empty due date, the standard audit row.
+// no CAE and its empty due date, the standard audit row; the row of its QR image (on disk) under the
+// same key, without an accounting document.
 TEST_P(PosteoFacturaVenta, TheHeaderOfABookThatIsNotElectronic) {
     si::NumerosFacturaVenta n;
-    ASSERT_TRUE(grabarRegistro(registro(), n));
+    si::FacturaVentaAGrabar r = registro();
+    r.conQR = true;
+    ASSERT_TRUE(grabarRegistro(r, n));
     EXPECT_EQ(n.numero, 42);
     db::RecordSet h = admin->query("SELECT * FROM FACTURAVENTACABEZA");
     ASSERT_FALSE(h.eof());
@@ -89,14 +93,26 @@ TEST_P(PosteoFacturaVenta, TheHeaderOfABookThatIsNotElectronic) {
     EXPECT_EQ(libro("DA"), 42);
     EXPECT_EQ(admin->scalar("SELECT AUD_INFORMACION FROM AUDITORIA").toText(),
               "FV A 0001-00000042 (01-000100) Cuenta 100");
+    db::RecordSet q = admin->query("SELECT * FROM FACTURAVENTAQR");
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q["QR_TIPOCOMPROBANTE"].toText() + q["QR_CODIGOCOMPROBANTE"].toText() +
+                  q["QR_LETRACOMPROBANTE"].toText(),
+              "DAFVA");
+    EXPECT_EQ(q["QR_SUCURSALCOMPROBANTE"].toInt32(), 1);
+    EXPECT_EQ(q["QR_NUMEROCOMPROBANTE"].toInt32(), 42);
+    EXPECT_EQ(q["QR_CODIGOUENCTA"].toInt32(), 1);
+    EXPECT_EQ(q["QR_CODIGOMAE"].toInt32(), 100);
+    EXPECT_EQ(q["QR_FECHA"].toDate().dateOnly(), kFecha);
+    EXPECT_TRUE(q["QR_IMAGENQR"].isNull());  // the image comes after the save
+    EXPECT_EQ(q["TRA_OPERACION"].toText() + q["TRA_SUCURSAL"].toText(), "A1");
 }
 
 // The codes each tax takes by its kind and the voucher's side, and the cases that write fewer rows:
 // the VAT perception "I3337" in the detail, "I3337" or (a credit side) "D3337" in the register; a
-// single gross-income row "B3895", "D3895" in a credit side's register; of several rows only the
-// jurisdictions 2 ("B3895") and 13 ("B939") with an amount; a branch without entries the detail but no
-// register row; an internal voucher neither, nor its barter row; the barter row of a barter invoice;
-// each instalment on the voucher's side.
+// single gross-income row "B3895", "D3895" in a credit side's register (none when it is 0); of several
+// rows only the jurisdictions 2 ("B3895") and 13 ("B939") with an amount; a branch without entries the
+// detail but no register row; an internal voucher neither, nor its barter row; the barter row of a barter
+// invoice; each instalment on the voucher's side.
 TEST_P(PosteoFacturaVenta, TheTaxCodesByKindAndSide) {
     struct Caso {
         const char* nombre;
@@ -146,6 +162,14 @@ TEST_P(PosteoFacturaVenta, TheTaxCodesByKindAndSide) {
          {"D3895"},
          0,
          "H"},
+        {"one gross-income row of 0",
+         [&](si::FacturaVentaAGrabar& r) {
+             conFilas(r, {{"IB_PERCEPCION_002_0000", "0", "2.5"}});
+         },
+         {},
+         {},
+         0,
+         "D"},
         {"several rows: jurisdictions 2 and 13 with an amount",
          [&](si::FacturaVentaAGrabar& r) {
              conFilas(r, {{"IB_PERCEPCION_002_0000", "25", "2.5"},
@@ -204,26 +228,137 @@ TEST_P(PosteoFacturaVenta, TheTaxCodesByKindAndSide) {
 }
 
 // A remito writes its header and lines with the direction its record carries, whatever the session
-// was left with, and no current account.
+// was left with, and no current account. Each column is read back: the book of its own point of sale
+// (3, not the account's UEN 1) numbers it, the account's address and every transport box differ from
+// one another, and the line's order key has a different value in each part.
 TEST_P(PosteoFacturaVenta, ARemitoTakesItsDirectionFromTheRecord) {
+    prueba::fila(*admin, "IETCOMPROBSUC",
+                 {{"TCO_TIPO", Value("RA")},
+                  {"TCO_SUCURSAL", Value(i16(3))},
+                  {"TCO_LETRA", Value("A")},
+                  {"TCO_NUMEROINICIO", Value(60)},
+                  {"TCO_ULTIMAGENERACION", Value(db::DateTime::date(2024, 2, 20))}});
     for (const char* direccion : {"S", "E"}) {
         SCOPED_TRACE(direccion);
         s().GLO_EntradaSalidaRemito = std::string(direccion) == "S" ? "E" : "S";
         si::FacturaVentaAGrabar r = registro();
         r.clave.Tipo = "RA";
         r.clave.Codigo = "RP";
+        r.clave.Sucursal = 3;
         r.remito = true;
         r.entradaSalidaRemito = direccion;
         r.numeraRemito = true;
-        r.renglones.front().precio = 3;  // a remito's warehouse
+        r.cuenta.calle = Value("Mitre");
+        r.cuenta.numero = Value("123");
+        r.cuenta.bloque = Value("B1");
+        r.cuenta.piso = Value("2");
+        r.cuenta.depto = Value("C");
+        r.cuenta.codigoPostal = Value(2000);
+        r.cuenta.provincia = Value("S");
+        r.cuenta.identificacion = Value(i16(80));
+        r.cuenta.dniCuit = Value("20123456789");
+        r.observaciones = "Frágil";
+        r.lugarEntrega = "4";
+        r.horaSalida = "0930";
+        r.tteCalle = "Ruta 9";
+        r.tteNumero = "450";
+        r.ttePiso = "PB";
+        r.tteDepto = "D";
+        r.codigoPostalEntrega = 2100;
+        r.tteUenTransportista = "5";
+        r.tteCodigoTransportista = "300";
+        r.tteCodigoConductor = "77";
+        r.ttePatenteChasis = "AB123CD";
+        r.ttePatenteAcoplado = "EF456GH";
+        r.tteCuitTransportista = "30712345678";
+        r.tipoRecorrido = "L";
+        r.importeRemito = "1500.5";
+        r.bruto = "30000";
+        r.tara = "12000";
+        r.neto = "18000";
+        si::RenglonFacturaVentaAGrabar& l = r.renglones.front();
+        l.precio = 3;  // a remito's warehouse
+        l.pedidoTipo = "PE";
+        l.pedidoCodigo = "PED";
+        l.pedidoLetra = "B";
+        l.pedidoSucursal = 4;
+        l.pedidoNumero = 90;
+        l.pedidoRenglon = 2;
+        l.fechaPedido = "01/03/2024";
         si::NumerosFacturaVenta n;
         ASSERT_TRUE(grabarRegistro(r, n));
-        EXPECT_EQ(codigos("SELECT CRE_ENTRADASALIDA FROM REMITOSCABEZA"),
-                  std::vector<std::string>{direccion});
-        EXPECT_EQ(codigos("SELECT RRE_ENTRADASALIDA FROM REMITOSRENGLON"),
-                  std::vector<std::string>{direccion});
+        EXPECT_EQ(n.numero, 61);
+        db::RecordSet h = admin->query("SELECT * FROM REMITOSCABEZA");
+        ASSERT_FALSE(h.eof());
+        const std::vector<std::pair<const char*, std::string>> cabeza = {
+            {"CRE_ENTRADASALIDA", direccion},
+            {"CRE_TIPOCOMPROBANTE", "RA"},
+            {"CRE_CODIGOCOMPROBANTE", "RP"},
+            {"CRE_LETRACOMPROBANTE", "A"},
+            {"CRE_SUCURSALCOMPROBANTE", "3"},
+            {"CRE_NUMEROCOMPROBANTE", "61"},
+            {"CRE_CODIGOUENCTA", "1"},
+            {"CRE_CODIGOMAE", "100"},
+            {"CRE_RAZONSOCIALMAE", "Cuenta 100"},
+            {"CRE_CALLEMAE", "Mitre"},
+            {"CRE_NUMEROMAE", "123"},
+            {"CRE_BLOQUEMAE", "B1"},
+            {"CRE_PISOMAE", "2"},
+            {"CRE_DEPTOMAE", "C"},
+            {"CRE_CODIGOPOSTALMAE", "2000"},
+            {"CRE_PROVINCIAMAE", "S"},
+            {"CRE_CODIGOIDENTIFICACIONMAE", "80"},
+            {"CRE_DNICUITMAE", "20123456789"},
+            {"CRE_OBSERVACION", "Frágil"},
+            {"CRE_LUGARENTREGA", "4"},
+            {"CRE_HORASALIDA", "930"},
+            {"CRE_CALLEENTREGA", "Ruta 9"},
+            {"CRE_NUMEROENTREGA", "450"},
+            {"CRE_PISOENTREGA", "PB"},
+            {"CRE_DEPTOENTREGA", "D"},
+            {"CRE_CODIGOPOSTALENTREGA", "2100"},
+            {"CRE_CODIGOUENTRANSP", "5"},
+            {"CRE_CODIGOMAETRANSP", "300"},
+            {"CRE_CODIGOCONDUCTOR", "77"},
+            {"CRE_PATENTECHASIS", "AB123CD"},
+            {"CRE_PATENTEACOPLADO", "EF456GH"},
+            {"CRE_DNICUITTTE", "30712345678"},
+            {"CRE_RECORRIDO", "L"},
+            {"CRE_BRUTO", "30000"},
+            {"CRE_TARA", "12000"},
+            {"CRE_NETO", "18000"},
+            {"TRA_SUCURSAL", "1"}};
+        for (const auto& [columna, valor] : cabeza)
+            EXPECT_EQ(os::Trim(h[columna].toText()), valor) << columna;
+        EXPECT_EQ(h["CRE_FECHA"].toDate().dateOnly(), kFecha);
+        EXPECT_DOUBLE_EQ(h["CRE_IMPORTEREMITO"].toDouble(), 1500.5);
+        db::RecordSet g = admin->query("SELECT * FROM REMITOSRENGLON");
+        ASSERT_FALSE(g.eof());
+        const std::vector<std::pair<const char*, std::string>> renglon = {{"RRE_ENTRADASALIDA", direccion},
+                                                                          {"RRE_SUCURSALCOMPROBANTE", "3"},
+                                                                          {"RRE_NUMEROCOMPROBANTE", "61"},
+                                                                          {"RRE_RENGLON", "1"},
+                                                                          {"RRE_CODIGOUENCTA", "1"},
+                                                                          {"RRE_CODIGOMAE", "100"},
+                                                                          {"RRE_RUBRO", "VS"},
+                                                                          {"RRE_SUBRUBRO", "VS"},
+                                                                          {"RRE_ARTICULO", "7"},
+                                                                          {"RRE_DEPOSITO", "3"},
+                                                                          {"RRE_PEDIDOTIPO", "PE"},
+                                                                          {"RRE_PEDIDOCODIGO", "PED"},
+                                                                          {"RRE_PEDIDOLETRA", "B"},
+                                                                          {"RRE_PEDIDOSUCURSAL", "4"},
+                                                                          {"RRE_PEDIDONUMERO", "90"},
+                                                                          {"RRE_PEDIDORENGLON", "2"},
+                                                                          {"TRA_SUCURSAL", "1"}};
+        for (const auto& [columna, valor] : renglon)
+            EXPECT_EQ(os::Trim(g[columna].toText()), valor) << columna;
+        EXPECT_DOUBLE_EQ(g["RRE_CANTIDAD"].toDouble(), 2);
+        EXPECT_EQ(g["RRE_FECHA"].toDate().dateOnly(), kFecha);
+        EXPECT_EQ(g["RRE_PEDIDOFECHA"].toDate().dateOnly(), db::DateTime::date(2024, 3, 1));
         EXPECT_EQ(filas("IECTASCTES") + filas("FACTURAVENTACABEZA"), 0);
         vaciar();
+        admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 60 WHERE TCO_SUCURSAL = 3");
     }
 }
 
@@ -340,33 +475,47 @@ TEST_P(PosteoFacturaVenta, TheNumberAHeaderIsStoredUnder) {
         EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = " + numero), 1);
         EXPECT_EQ(filas("FACTURAVENTARENGLON") + filas("IECTASCTES"), 2);
         EXPECT_EQ(libro("DA"), c.libro);
+        // An electronic voucher keeps AFIP's CAE and its due date.
+        db::RecordSet h = admin->query(
+            "SELECT FVE_CAI, FVE_VENCIMIENTOCAI FROM FACTURAVENTACABEZA WHERE FVE_NUMEROCOMPROBANTE = " +
+            numero);
+        EXPECT_EQ(os::Trim(h[0].toText()), r.electronico ? "74123456789012" : "");
+        EXPECT_EQ(h[1].toDate().dateOnly(),
+                  r.electronico ? db::DateTime::date(2024, 3, 15) : db::DateTime::date(1900, 1, 1));
         vaciar();
     }
 }
 
 // A header procedure that answers no number for a voucher nobody numbered fails the save: nothing is
-// stored under a number nobody drew.
+// stored under a number nobody drew. An electronic voucher without AFIP's number on a book the system
+// does not number is never numbered by the header: it fails the same way.
 TEST_P(PosteoFacturaVenta, AHeaderThatGivesNoNumberFailsTheSave) {
-    prueba::CatalogoConPaso catalogo("ALTA_FACTURAVENTACABEZA",
-                                     [](db::ProcedureCall& c) { c.setOutput("NUMEROCOMPROBANTE", Value()); });
-    const db::Catalogue* propio = s().Catalogo;
-    s().Catalogo = catalogo.get();
-    si::FacturaVentaAGrabar r = registro();
-    r.prenumerado = false;
-    r.clave.Numero = 0;
-    host_.expectMessage(kGrabar, ui::MsgResult::OK);
-    si::NumerosFacturaVenta n;
-    EXPECT_FALSE(grabarRegistro(r, n));
-    s().Catalogo = propio;
-    EXPECT_EQ(host_.pendingAnswers(), 0u);
-    EXPECT_EQ(s().ProcesoGrabacion, "GrabarAltaCabeza");
-    EXPECT_EQ(filas("FACTURAVENTACABEZA") + filas("FACTURAVENTARENGLON") + filas("IECTASCTES"), 0);
+    for (bool electronico : {false, true}) {
+        SCOPED_TRACE(electronico ? "electronic, no number from AFIP" : "the header answers none");
+        std::optional<prueba::CatalogoConPaso> catalogo;
+        if (!electronico)
+            catalogo.emplace("ALTA_FACTURAVENTACABEZA",
+                             [](db::ProcedureCall& c) { c.setOutput("NUMEROCOMPROBANTE", Value()); });
+        const db::Catalogue* propio = s().Catalogo;
+        if (catalogo) s().Catalogo = catalogo->get();
+        si::FacturaVentaAGrabar r = registro();
+        r.prenumerado = false;
+        r.electronico = electronico;
+        r.clave.Numero = 0;
+        host_.expectMessage(kGrabar, ui::MsgResult::OK);
+        si::NumerosFacturaVenta n;
+        EXPECT_FALSE(grabarRegistro(r, n));
+        s().Catalogo = propio;
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        EXPECT_EQ(s().ProcesoGrabacion, "GrabarAltaCabeza");
+        EXPECT_EQ(filas("FACTURAVENTACABEZA") + filas("FACTURAVENTARENGLON") + filas("IECTASCTES"), 0);
+    }
 }
 
 // A deletion from its record stops at the first writer that refuses (the header's, an application
 // row's, a barter invoice's pending row, the journal entry's): the answer is False, the error box shows
 // once and nothing is deleted or audited. Nothing refused, the same deletion removes the voucher with
-// its pending row and audits "B".
+// its pending row and audits "B" with its entry's branch and number.
 TEST_P(PosteoFacturaVenta, ARefusedDeletionWriterDeletesNothing) {
     struct Caso {
         const char* procedimiento;  // nullptr: nothing refused
@@ -384,7 +533,11 @@ TEST_P(PosteoFacturaVenta, ARefusedDeletionWriterDeletesNothing) {
              b.asientoSucursal = 1;
              b.asientoNumero = 501;
          }},
-        {nullptr, [](si::FacturaVentaAGrabar&) {}},
+        {nullptr,
+         [](si::FacturaVentaAGrabar& b) {
+             b.asientoSucursal = 1;
+             b.asientoNumero = 501;
+         }},
     };
     const auto guardadas = [&] {
         return filas("FACTURAVENTACABEZA") + filas("FACTURAVENTARENGLON") + filas("IECTASCTES") +
@@ -421,6 +574,9 @@ TEST_P(PosteoFacturaVenta, ARefusedDeletionWriterDeletesNothing) {
             EXPECT_TRUE(grabarRegistro(baja, n));
             EXPECT_EQ(guardadas(), 0);
             EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B'"), 1);
+            // The audit row names the entry the deletion took.
+            EXPECT_EQ(contar("SELECT AUD_SUCURSAL FROM AUDITORIA"), 1);
+            EXPECT_EQ(contar("SELECT AUD_ASIENTO FROM AUDITORIA"), 501);
         }
         EXPECT_EQ(host_.pendingAnswers(), 0u);
         vaciar();
@@ -531,6 +687,10 @@ TEST_P(PosteoFacturaVenta, ADollarInvoiceWithInstalmentsAndPerceptionsReadBackWh
     r.total = "1253.4";
     r.plan.Cuotas = {{"05/04/2024", db::Currency::fromDouble(400), db::Currency::fromDouble(600)},
                      {"05/05/2024", db::Currency::fromDouble(435.6), db::Currency::fromDouble(653.4)}};
+    // The certificate's name, CUIT and postal code all differ.
+    r.cuenta.razonSocial = Value("Cereales del Sur SA");
+    r.cuenta.dniCuit = Value("30712345678");
+    r.cuenta.postalCodigo = Value(2000);
     si::NumerosFacturaVenta n;
     ASSERT_TRUE(grabarRegistro(r, n));
 
@@ -543,6 +703,10 @@ TEST_P(PosteoFacturaVenta, ADollarInvoiceWithInstalmentsAndPerceptionsReadBackWh
     EXPECT_DOUBLE_EQ(h["FVE_IMPORTEPERIVA"].toDouble(), 30);
     EXPECT_DOUBLE_EQ(h["FVE_IMPORTEPERIIBB"].toDouble(), 0.9);
     EXPECT_DOUBLE_EQ(h["FVE_TASAIIBB"].toDouble(), 0);  // several rows: no single rate
+    // Not electronic, whatever its grouping: no CAE, its empty due date; the row stamped as added.
+    EXPECT_TRUE(h["FVE_CAI"].isNull() || os::Trim(h["FVE_CAI"].toText()).empty());
+    EXPECT_EQ(h["FVE_VENCIMIENTOCAI"].toDate().dateOnly(), db::DateTime::date(1900, 1, 1));
+    EXPECT_EQ(h["TRA_OPERACION"].toText(), "A");
 
     // The line falls due with the last instalment, not the first.
     EXPECT_EQ(admin->scalar("SELECT RVE_FECHAMODIFICACION FROM FACTURAVENTARENGLON").toDate().dateOnly(),
@@ -566,6 +730,7 @@ TEST_P(PosteoFacturaVenta, ADollarInvoiceWithInstalmentsAndPerceptionsReadBackWh
         EXPECT_EQ(c["DEU_AFECTACION"].toText(), "D");
         EXPECT_EQ(os::Trim(c["DEU_DETALLE"].toText()), "Factura");
         EXPECT_DOUBLE_EQ(c["DEU_IMPORTEDIFCAMBIO"].toDouble(), 0);
+        EXPECT_EQ(c["DEU_DIFCAMBIO"].toInt32Or(-1), 0);
         EXPECT_EQ(c["TRA_SUCURSAL"].toInt32(), 1);
         c.moveNext();
     }
@@ -614,6 +779,9 @@ TEST_P(PosteoFacturaVenta, ADollarInvoiceWithInstalmentsAndPerceptionsReadBackWh
                                  "PRR_SUCURSALIMPUTACION", "PRR_NROIMPUTACION"})
             EXPECT_DOUBLE_EQ(g[cero].toDoubleOr(-1), 0) << cero;
         EXPECT_EQ(os::Trim(g["PRR_REFERENCIA"].toText()), "Factura");
+        EXPECT_EQ(os::Trim(g["PRR_RAZONCERTIFICADO"].toText()), "Cereales del Sur SA");
+        EXPECT_EQ(os::Trim(g["PRR_CUITCERTIFICADO"].toText()), "30712345678");
+        EXPECT_EQ(g["PRR_CODIGOPOSTAL"].toInt32(), 2000);
         g.moveNext();
     }
     EXPECT_TRUE(g.eof());

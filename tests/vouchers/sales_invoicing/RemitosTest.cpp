@@ -16,6 +16,7 @@
 #include "tests/vouchers/sales_invoicing/MovimientosRemito.h"
 #include "vouchers/sales_invoicing/MFRMExistenciasXDeposito.h"
 #include "vouchers/sales_invoicing/RutinasGranos.h"
+#include "vouchers/sales_invoicing/posting/GrabarFacturaVenta.h"
 
 #include <chrono>
 #include <filesystem>
@@ -542,6 +543,35 @@ TEST_P(Remitos, TheLinkFollowsTheWeighingOfTheRecord) {
     EXPECT_EQ(v["VAF_ENTRADASALIDA"].toText(), "S");
     EXPECT_EQ(v["VAF_RUBRO"].toText(), "AG");
     EXPECT_EQ(v["VAF_ARTICULO"].toInt32(), 5);
+}
+
+// A remito saved from a weighing with freight, through its record: the weighing takes the remito's
+// number and its freight voucher is written, its number handed back for the print.
+TEST_P(Remitos, ARemitosSaveFromAWeighingWritesItsFreightVoucher) {
+    pesada();
+    namespace si = vouchers::sales_invoicing;
+    si::FacturaVentaAGrabar r;
+    r.modo = "A";
+    r.clave = {"RA", "RP", "R", 1, 55, 1, 300, db::DateTime::date(2024, 3, 5)};
+    r.remito = true;
+    r.entradaSalidaRemito = "S";
+    r.remitirDesdePesadas = true;
+    r.pesada = vouchers::PesadaRemitoDeSesion(s());
+    r.nombre = "Cuenta 300";
+    r.denominacion = "Remito";
+    si::RenglonFacturaVentaAGrabar l;
+    l.rubro = "AG";
+    l.articulo = 5;
+    l.cantidad = 28000;
+    l.precio = 3;  // the warehouse
+    r.renglones = {l};
+    si::NumerosFacturaVenta n;
+    ASSERT_TRUE(si::GrabarFacturaVenta(s(), r, n));
+    EXPECT_EQ(contar("SELECT PES_NUMEROREMITO FROM PESADAS"), 55);
+    EXPECT_EQ(vales(), 1);
+    EXPECT_EQ(n.vale.uen, 1);
+    EXPECT_EQ(contar("SELECT VAF_NUMEROVALE FROM VALEFLETE"), n.vale.numero);
+    EXPECT_GT(n.vale.numero, 0);
 }
 
 }  // namespace

@@ -77,12 +77,12 @@ class VerificacionFacturacion : public Retenciones {
         e.FPDSImporteAcumulado.setText(acumulado);
         e.FPDSCotizacionDolar.setText("1");
     }
-    void factura(const char* codigo, const db::DateTime& fecha) {
+    void factura(const char* codigo, const db::DateTime& fecha, int sucursal = 1) {
         prueba::fila(*admin, "FACTURAVENTACABEZA",
                      {{"FVE_TIPOCOMPROBANTE", Value("DA")},
                       {"FVE_CODIGOCOMPROBANTE", Value(codigo)},
                       {"FVE_LETRACOMPROBANTE", Value("A")},
-                      {"FVE_SUCURSALCOMPROBANTE", Value(i16(1))},
+                      {"FVE_SUCURSALCOMPROBANTE", Value(i16(sucursal))},
                       {"FVE_NUMEROCOMPROBANTE", Value(7)},
                       {"FVE_FECHA", Value(fecha)},
                       {"FVE_CODIGOUENCTA", Value(i16(1))},
@@ -124,7 +124,8 @@ class VerificacionFacturacion : public Retenciones {
 ORV_ON_BOTH_ENGINES(VerificacionFacturacion);
 
 // An invoice: the same key, account and date is refused with the focus on the point of sale (a key
-// with an apostrophe as typed), another date passes; a voucher recorded from AFIP must have AFIP's
+// with an apostrophe as typed, a point of sale other than the account's UEN), another date or point of
+// sale passes; a voucher recorded from AFIP must have AFIP's
 // total; TOTAL 0 is refused silently in the grid; a plan
 // built for 1000.00 does not cover 1000.01; a MiPyME credit invoice needs the company's one "AFIP"
 // bank account and a trading system.
@@ -160,6 +161,13 @@ TEST_P(VerificacionFacturacion, TheInvoiceChecks) {
          },
          "El Comprobante ya se encuentra Registrado", "FPLISucursal"},
         {"otra fecha", [&] { factura("FV", db::DateTime::date(2024, 3, 4)); }, nullptr, nullptr},
+        {"registrada en el punto de venta 3",
+         [&] {
+             factura("FV", kFecha, 3);
+             f().FPLISucursal.setText("3");
+         },
+         "El Comprobante ya se encuentra Registrado", "FPLISucursal"},
+        {"otro punto de venta", [&] { factura("FV", kFecha, 3); }, nullptr, nullptr},
         {"total de AFIP",
          [&] {
              afip.FPDSTotal.setText("1,210.00");

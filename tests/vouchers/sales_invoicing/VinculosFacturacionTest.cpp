@@ -7,6 +7,7 @@
 #include "tests/vouchers/sales_invoicing/MovimientosRemito.h"
 #include "vouchers/VinculosPedido.h"
 #include "vouchers/sales_invoicing/RutinasGranos.h"
+#include "vouchers/sales_invoicing/posting/GrabarFacturaVenta.h"
 
 #include <cmath>
 
@@ -92,7 +93,8 @@ ORV_ON_BOTH_ENGINES(VinculosFacturacion);
 
 // An order dated before the implementation date keeps its quantities on its line, one call per line:
 // an invoice's as invoiced, a credit note's (negative) as credited, a remito's as delivered and a
-// return's as returned; an order on or after that date, or a line without order, none.
+// return's as returned; an order on or after that date, or a line without order, none. The voucher's
+// deletion takes each back.
 TEST_P(VinculosFacturacion, TheOrderCountersOfTheOrdersBeforeTheApplicationRows) {
     struct Caso {
         const char* nombre;
@@ -132,6 +134,14 @@ TEST_P(VinculosFacturacion, TheOrderCountersOfTheOrdersBeforeTheApplicationRows)
             EXPECT_DOUBLE_EQ(admin->scalar("SELECT MAX(RVE_CANTIDAD) FROM FACTURAVENTARENGLON").toDouble(),
                              NumeroTexto(c.cantidad));
         }
+        // Its deletion takes each quantity back from the counter it went to, and from no other.
+        f().LOC_Modo = "B";
+        sales_invoicing::NumerosFacturaVenta n;
+        ASSERT_TRUE(sales_invoicing::GrabarFacturaVenta(s(), f().registroFactura(), n));
+        for (int i = 1; i <= 2; ++i)
+            for (const char* k :
+                 {"RPE_CANTIDADFACTURADA", "RPE_CANTIDADNC", "RPE_CANTIDADENTREGADA", "RPE_CANTIDADDEVUELTA"})
+                EXPECT_DOUBLE_EQ(contador(k, i), 0) << k << " " << i;
         admin->execute(
             "UPDATE PEDIDOSRENGLON SET RPE_CANTIDADFACTURADA = NULL, RPE_CANTIDADNC = NULL, "
             "RPE_CANTIDADENTREGADA = NULL, RPE_CANTIDADDEVUELTA = NULL");

@@ -25,6 +25,10 @@ class GrabarCAEFacturacion : public GrabacionFacturacion {
         s().GLO_MonedaImpresionComprobante = 1;
         s().GLO_DocContable = " ";
         wsfe.setLast(1, 1, 41);
+        SetUpFormulario();
+    }
+    // The form of the fixture's invoice as an electronic book's save finds it.
+    void SetUpFormulario() {
         F& x = f();
         x.RsCuenta =
             admin->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 100");
@@ -61,36 +65,52 @@ TEST_P(GrabarCAEFacturacion, ARefusalWritesNothing) {
 }
 
 // The writer of the current account fails after AFIP's authorisation: everything rolls back, the form
-// keeps AFIP's number and the CAE, and the retry commits that same authorisation.
+// keeps AFIP's number and the CAE, and the retry commits that same authorisation, the kept CAE gone with
+// it; also for the point of sale's first voucher, number 1.
 TEST_P(GrabarCAEFacturacion, AFailedSaveKeepsTheCAEForTheRetry) {
-    ASSERT_TRUE(f().AutorizarComprobante());
-    EXPECT_EQ(f().FPLINumeroComprobante.value(), "42");
-    EXPECT_EQ(f().FPDTFecha.text(), "05/03/2024");
-    const std::string cae = s().GLO_CAEComprobante;
-    EXPECT_EQ(cae, wsfe.voucher(1, 1, 42)->cae);
-    const db::Catalogue* propio = s().Catalogo;
-    {
-        prueba::CatalogoConFalla catalogo("ALTA_IECTASCTES", 547);
-        s().Catalogo = catalogo.get();
-        host_.expectMessage(kGrabar, ui::MsgResult::OK);
-        EXPECT_FALSE(f().GrabarComprobante());
-        s().Catalogo = propio;
-    }
-    EXPECT_EQ(filas("FACTURAVENTACABEZA") + filas("FACTURAVENTARENGLON") + filas("AUDITORIA"), 0);
-    EXPECT_EQ(filas("WSFECAEPENDIENTES"), 1);
-    EXPECT_EQ(f().FPLINumeroComprobante.value(), "42");
-    EXPECT_EQ(s().GLO_CAEComprobante, cae);
-    EXPECT_EQ(wsfe.requestCount("FECAESolicitar"), 1);
+    for (long long ultimo : {41, 0}) {
+        const std::string numero = std::to_string(ultimo + 1);
+        SCOPED_TRACE(numero);
+        admin->execute("DELETE FROM AUDITORIA");
+        admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = ? WHERE TCO_TIPO = 'DA'",
+                       {Value(static_cast<std::int32_t>(ultimo))});
+        wsfe.setLast(1, 1, ultimo);
+        clave(s(), "DA", "FV", 7);
+        f_ = formulario(s(), "7");
+        renglones(2);
+        SetUpFormulario();
+        const int pedidos = wsfe.requestCount("FECAESolicitar");
+        ASSERT_TRUE(f().AutorizarComprobante());
+        EXPECT_EQ(f().FPLINumeroComprobante.value(), numero);
+        EXPECT_EQ(f().FPDTFecha.text(), "05/03/2024");
+        const std::string cae = s().GLO_CAEComprobante;
+        EXPECT_EQ(cae, wsfe.voucher(1, 1, ultimo + 1)->cae);
+        const db::Catalogue* propio = s().Catalogo;
+        {
+            prueba::CatalogoConFalla catalogo("ALTA_IECTASCTES", 547);
+            s().Catalogo = catalogo.get();
+            host_.expectMessage(kGrabar, ui::MsgResult::OK);
+            EXPECT_FALSE(f().GrabarComprobante());
+            s().Catalogo = propio;
+        }
+        EXPECT_EQ(filas("FACTURAVENTACABEZA") + filas("FACTURAVENTARENGLON") + filas("AUDITORIA"), 0);
+        EXPECT_EQ(filas("WSFECAEPENDIENTES"), 1);
+        EXPECT_EQ(f().FPLINumeroComprobante.value(), numero);
+        EXPECT_EQ(s().GLO_CAEComprobante, cae);
+        EXPECT_EQ(wsfe.requestCount("FECAESolicitar"), pedidos + 1);
 
-    ASSERT_TRUE(f().AutorizarComprobante());
-    ASSERT_TRUE(f().GrabarComprobante());
-    EXPECT_EQ(wsfe.requestCount("FECAESolicitar"), 1);
-    db::RecordSet r = admin->query("SELECT FVE_NUMEROCOMPROBANTE, FVE_CAI FROM FACTURAVENTACABEZA");
-    ASSERT_FALSE(r.eof());
-    EXPECT_EQ(r[0].toInt32(), 42);
-    EXPECT_EQ(r[1].toText(), cae);
-    EXPECT_EQ(filas("WSFECAEPENDIENTES"), 0);
-    EXPECT_EQ(filas("AUDITORIA"), 1);
+        ASSERT_TRUE(f().AutorizarComprobante());
+        ASSERT_TRUE(f().GrabarComprobante());
+        EXPECT_EQ(wsfe.requestCount("FECAESolicitar"), pedidos + 1);
+        db::RecordSet r = admin->query("SELECT FVE_NUMEROCOMPROBANTE, FVE_CAI FROM FACTURAVENTACABEZA");
+        ASSERT_FALSE(r.eof());
+        EXPECT_EQ(r[0].toInt32(), ultimo + 1);
+        EXPECT_EQ(r[1].toText(), cae);
+        EXPECT_EQ(filas("WSFECAEPENDIENTES"), 0);
+        EXPECT_EQ(filas("AUDITORIA"), 1);
+        for (const char* t : {"FACTURAVENTACABEZA", "FACTURAVENTARENGLON", "IECTASCTES", "IECTASCTESIM"})
+            admin->execute(std::string("DELETE FROM ") + t);
+    }
 }
 
 // Cut short at each point between the CAE request and the commit, then tried again: the retry asks AFIP
