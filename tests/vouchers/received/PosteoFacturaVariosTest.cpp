@@ -257,7 +257,11 @@ TEST_P(PosteoFacturaVarios, EveryColumnOfADollarVoucherInTwoInstalments) {
     rv::RenglonFacturaVariosAGrabar sinIva = r.renglones.front();
     sinIva.monto = "50";
     sinIva.porcentaje = "0";
-    // Typed by its concept alone ("057": group 5, concept 7): the entry takes the concept's account.
+    // Typed by its concept alone ("0512": group 5, concept 12): the entry takes the concept's account.
+    const std::string kCuentaFletes = "00005000020000100000000000000000000";
+    admin->execute("INSERT INTO IECONCONTABLESCTAS VALUES (1, 5, 12, ?, ?)",
+                   {Value(kCuentaFletes), Value(*db::Currency::parse("100"))});
+    sinIva.concepto = "0512";
     sinIva.cuenta = "";
     r.renglones.push_back(sinIva);
     // The first line names a bank movement, each of its fields other than the rest.
@@ -464,7 +468,7 @@ TEST_P(PosteoFacturaVarios, EveryColumnOfADollarVoucherInTwoInstalments) {
     EXPECT_EQ(lineas, (std::vector<std::string>{
                           "IMPUTACIONES_GRAVADAS D " + gasto + " 100.0000",
                           "IMPUTACIONES_GRAVADAS D " + gasto + " 200.0000",
-                          "IMPUTACIONES_NO_GRAVADAS D " + gasto + " 50.0000",
+                          "IMPUTACIONES_NO_GRAVADAS D " + kCuentaFletes + " 50.0000",
                           "IVA D " + impuestos + " 63.0000",
                           "IVA_NO_INSCRIPTO D " + impuestos + " 7.0000",
                           "IVA_PERCEPCION D " + kCuentaPercepcionIva + " 30.0000",
