@@ -127,7 +127,9 @@ TEST_P(CompraGuardada, TheJurisdictionsOfTheJournalModel) {
 // due date; of two jurisdictions one at 0 writes one row with the other's postal code and the subtotal
 // as base (a debit's "E3895" alike, cents too), one jurisdiction alone is one amount with the account's
 // postal code; with internal taxes in the base ("B3895" or "D3895", EMP_PIBRIMPINT 1) the rate stays on
-// the subtotal, rounded to 2; every row in the voucher's VAT month with concept 0.
+// the subtotal, rounded to 2; every row in the voucher's VAT month with concept 0, the minimum of its
+// tax (VAT's or gross income's), the supplier's name, the plan's description as reference, and the
+// address with the locality of its postal code.
 TEST_P(CompraGuardada, ThePerceptionRegisterRows) {
     struct Caso {
         const char* nombre;
@@ -142,6 +144,8 @@ TEST_P(CompraGuardada, ThePerceptionRegisterRows) {
     admin->execute("INSERT INTO IEEMPRESA (EMP_NOMBRE, EMP_PIBRIMPINT) VALUES ('Acopios', 1)");
     s().GLO_EmpresaIE = admin->query("SELECT * FROM IEEMPRESA");
     f().FPDSImpuestosInternos.setText("50");
+    f().MinimoPercepcionIVA = 100;
+    f().LOC_MinimoPercIIBB = 150;
     const Caso casos[] = {
         {"percepcion de IVA", "E3337", "21", "0", {}, 1000, 2.1, 21, "05/03/2024", 1900},
         {"nota de credito", "C3895", "0", "30", {}, 1000, 3, 30, "05/04/2024", 1900},
@@ -202,6 +206,12 @@ TEST_P(CompraGuardada, ThePerceptionRegisterRows) {
         EXPECT_EQ(r["PRR_CODIGOPOSTAL"].toInt32Or(0), c.postal);
         EXPECT_EQ(r["PRR_ANIOMES"].toText(), "202403");
         EXPECT_EQ(r["PRR_CONCEPTO"].toInt32Or(-1), 0);
+        EXPECT_EQ(r["PRR_MINIMONOIMPONIBLE"].toDoubleOr(0), std::string(c.clave) == "E3337" ? 100 : 150);
+        EXPECT_EQ(r["PRR_RAZONCERTIFICADO"].toText(), "Cuenta 100");
+        EXPECT_EQ(r["PRR_REFERENCIA"].toText(), "Factura compra");
+        const std::string postal = std::to_string(c.postal);
+        EXPECT_EQ(os::Trim(r["PRR_DOMICILIOCERTIFICADO"].toText()),
+                  "Mitre 120    (" + postal + ") Ciudad " + postal);
         r.moveNext();
         EXPECT_TRUE(r.eof());
     }

@@ -74,6 +74,7 @@ TEST_P(GrabacionCompra, WhatEachBookAndKindWrites) {
         const char* afectacion = "H";
         const char* cotizacion = "1";
         const char* acrecIva = "0";
+        bool sinAsientos = false;  // the branch keeps no entries (SUC_ASIENTOSMANUALES 2)
     };
     const Caso casos[] = {
         {"libro de ventas",
@@ -210,6 +211,39 @@ TEST_P(GrabacionCompra, WhatEachBookAndKindWrites) {
          501,
          "H",
          "0"},
+        // A branch that keeps no entries gets no entry number and no register rows: the items alone.
+        {"libro de compras, sucursal sin asientos",
+         "C",
+         "FC",
+         false,
+         true,
+         "21",
+         "10",
+         false,
+         {"I18 210", "B4396 0", "G2784 0"},
+         {},
+         1,
+         0,
+         "H",
+         "1",
+         "0",
+         true},
+        {"libro de ventas, sucursal sin asientos",
+         "V",
+         "FC",
+         false,
+         true,
+         "30",
+         "20",
+         true,
+         {"I3337 30", "B3895 20"},
+         {},
+         1,
+         0,
+         "H",
+         "1",
+         "0",
+         true},
         {"sin subdiario", "", "FC", false, true, "21", "0", false, {}, {}, 1, 501},
         {"interno", "C", "FCINT", true, false, "0", "0", false, {}, {}, 0, 501},
         {"liquidacion", "C", "FP", false, false, "0", "0", false, {}, {}, 0, 0},
@@ -218,6 +252,9 @@ TEST_P(GrabacionCompra, WhatEachBookAndKindWrites) {
         SCOPED_TRACE(c.nombre);
         limpiar();
         admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = 500");
+        admin->execute(std::string("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = ") +
+                       (c.sinAsientos ? "2" : "NULL"));
+        f().LOC_PorcentajePercIIBB = 2.5;
         s().GLO_SubdiarioIva = c.subdiario;
         s().GLO_AfectacionComprobante = c.afectacion;
         s().GLO_CodigoComprobante = c.codigo;
@@ -234,6 +271,17 @@ TEST_P(GrabacionCompra, WhatEachBookAndKindWrites) {
         EXPECT_EQ(filas("FACTURACOMPRACABEZA"), c.ventas ? 0 : 1);
         EXPECT_EQ(filas("FACTURACOMPRARENGLON"), c.ventas ? 0 : 1);
         EXPECT_EQ(items(), c.items);
+        // Only the gross-income item carries the perception's rate.
+        EXPECT_EQ(codigos("SELECT DIM_CODCOMCONIMPOSITIV FROM IECTASCTESIM WHERE DIM_TASA = 2.5"),
+                  c.ventas && std::string(c.percIIBB) != "0" ? std::set<std::string>{"B3895"}
+                                                             : std::set<std::string>{});
+        if (c.ventas) {
+            EXPECT_EQ(admin->scalar("SELECT FVE_RAZONSOCIALMAE FROM FACTURAVENTACABEZA").toText(),
+                      "Cuenta 100");
+        } else if (!c.interna) {
+            EXPECT_EQ(admin->scalar("SELECT FCO_RAZONSOCIALMAE FROM FACTURACOMPRACABEZA").toText(),
+                      "Cuenta 100");
+        }
         EXPECT_EQ(codigos("SELECT PRR_CODCOMRETENCION FROM IETIPOSENTRETEN"), c.registro);
         EXPECT_EQ(filas("IECTASCTES"), c.cuentaCorriente);
         EXPECT_EQ(contar(c.ventas ? "SELECT FVE_ASIENTO FROM FACTURAVENTACABEZA"

@@ -110,6 +110,8 @@ TEST_P(AsientoFacturaVarios, TheTaxPerceptionAndTotalLines) {
     for (const Caso& c :
          {Caso{"an invoice", vouchers::facturaa::Proveedores, 1, "H", "CUENTA_CORRIENTE"},
           Caso{"a credit note", vouchers::facturaa::Proveedores, 2, "D", "CUENTA_CORRIENTE"},
+          Caso{"a debit note", vouchers::facturaa::Proveedores, 3, "H", "CUENTA_CORRIENTE"},
+          Caso{"an invoice with legend", vouchers::facturaa::Proveedores, 56, "H", "CUENTA_CORRIENTE"},
           Caso{"a credit note with legend", vouchers::facturaa::Proveedores, 57, "D", "CUENTA_CORRIENTE"},
           Caso{"a debit note with legend", vouchers::facturaa::Proveedores, 58, "H", "CUENTA_CORRIENTE"},
           Caso{"a sundry payee", vouchers::facturaa::Varios, 1, "H", "FACTURAS_A_PAGAR"}}) {
@@ -154,21 +156,35 @@ TEST_P(AsientoFacturaVarios, TheTaxPerceptionAndTotalLines) {
     }
 }
 
-TEST_P(AsientoFacturaVarios, InDollarModeAPesoVoucherTakesTheDollarRateOfTheEntryDate) {
+// In the dollar mode a peso voucher's lines take the dollar rate of the entry's date; a dollar
+// voucher's lines keep the voucher's own rate.
+TEST_P(AsientoFacturaVarios, InDollarModeTheLinesAreInDollarsAtTheirRate) {
     prueba::opcion(*admin, 1, 140, "2");
     admin->execute(
         "INSERT INTO IECAMBIOSDIARIOS (CMD_MONEDA, CMD_FECHA, CMD_CAMBIO) VALUES (2, ?, 800), (2, ?, 900)",
         {Value(db::DateTime::date(2024, 3, 1)), Value(db::DateTime::date(2024, 4, 1))});
-    auto f = preparada();
-    f->Fmskfechaiva.setUnFmtText("042024");
-    conTransaccion([&] { f->GrabarAsiento(); });
-    EXPECT_EQ(f->AsientoNuevo.ASE_FECHA.yyyymmdd(), "20240401");
-    ASSERT_FALSE(f->RenglonesAsiento.empty());
-    const RenglonAsiento& r = f->RenglonesAsiento.front();
-    EXPECT_EQ(r.ASD_CODIGOMONEDA, 2);
-    EXPECT_EQ(r.ASD_CAMBIOMONEDA, monto("900"));
-    // 100.00 at 900.
-    EXPECT_EQ(r.ASD_TOTALMONEDA, monto("0.11"));
+    struct Caso {
+        const char* nombre;
+        std::int16_t moneda;
+        const char *cambio, *cambioLinea, *enDolares;  // the voucher's rate; the first line's
+    };
+    for (const Caso& c : {Caso{"pesos", 1, "1", "900", "0.11"}, Caso{"dolares", 2, "2.5", "2.5", "40"}}) {
+        SCOPED_TRACE(c.nombre);
+        auto f = preparada();
+        f->Fmskfechaiva.setUnFmtText("042024");
+        f->MonedaComprobante = c.moneda;
+        f->FintMoneda.setValue(std::to_string(c.moneda));
+        f->FdblCambio.setValue(c.cambio);
+        conTransaccion([&] { f->GrabarAsiento(); });
+        EXPECT_EQ(f->AsientoNuevo.ASE_FECHA.yyyymmdd(), "20240401");
+        ASSERT_FALSE(f->RenglonesAsiento.empty());
+        const RenglonAsiento& r = f->RenglonesAsiento.front();
+        EXPECT_EQ(r.ASD_TOTAL, monto("100"));
+        EXPECT_EQ(r.ASD_CODIGOMONEDA, 2);
+        EXPECT_EQ(r.ASD_CAMBIOMONEDA, monto(c.cambioLinea));
+        EXPECT_EQ(r.ASD_TOTALMONEDA, monto(c.enDolares));
+        f->ScmdSalir_Click();
+    }
 }
 
 TEST_P(AsientoFacturaVarios, TheEntryIsDatedByTheVatMonth) {

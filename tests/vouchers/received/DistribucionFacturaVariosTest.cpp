@@ -212,6 +212,8 @@ class GrabacionDistribucionFacturaVarios : public DistribucionEP {
 
 TEST_P(GrabacionDistribucionFacturaVarios, AnEntryWritesItsDistributionInTheSameSave) {
     auto f = tipeadaPuente();
+    // A work date other than the issue date: the internal vouchers take the issue date.
+    f->FmskFechaTrabajo.setUnFmtText("07032024");
     f->GLO_DistribucionEP = {gasto(1, "100"), gasto(2, "150"), gasto(2, "50")};
     host().expectMessage("ORDEN: 101", ui::MsgResult::OK, "Mensaje de Información");
     aceptar(*f);
@@ -219,6 +221,12 @@ TEST_P(GrabacionDistribucionFacturaVarios, AnEntryWritesItsDistributionInTheSame
     EXPECT_EQ(
         contar("SELECT COUNT(*) FROM IETERCEROSCOMEP WHERE TEP_SUCURSAL = 1 AND TEP_IDCOMPROBANTE = 101"), 3);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_SUCURSALCOMPROBANTE = 1"), 3);
+    for (const char* extremo : {"MIN", "MAX"})
+        EXPECT_EQ(admin->scalar(std::string("SELECT ") + extremo + "(FVE_FECHA) FROM FACTURAVENTACABEZA")
+                      .toDate()
+                      .dateOnly()
+                      .ddmmyyyy(),
+                  "04/03/2024");
     // The voucher's own entry (51), then one per line.
     EXPECT_EQ(asientos(), 54);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'Comprobante de Terceros EP'"), 3);

@@ -229,9 +229,12 @@ TEST_P(OrdenesCalidad, ASupplierWithoutOrdersLeavesOnlySalir) {
 }
 
 // The orders' nets are 1,000 (two orders of 400 and 600); the voucher's net 990 unless a case says.
+// The rows are the session UEN's, whatever branch the process runs at.
 TEST_P(OrdenesCalidad, TheToleranceClosesTheOrdersTheVoucherCovers) {
     orden(1, "01/02/2024", "400");
     orden(2, "", "600");
+    s().GLO_CodigoUEN = 1;
+    s().GLO_UenProceso = 2;
     struct Caso {
         const char* tolerancia;
         long movimiento;
@@ -289,6 +292,7 @@ TEST_P(OrdenesCalidad, TheToleranceClosesTheOrdersTheVoucherCovers) {
             // The order without a date goes as 01/01/1900.
             EXPECT_EQ(rs["ACP_COMPROBANTE2FECHA"].toDate().yyyymmdd(), n == 1 ? "20240201" : "19000101");
             EXPECT_EQ(rs["TRA_OPERACION"].toText(), "A");
+            EXPECT_EQ(rs["TRA_SUCURSAL"].toInt32Or(-1), 1);
         }
         f->ScmdSalir_Click();
     }

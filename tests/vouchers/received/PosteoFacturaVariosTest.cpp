@@ -110,6 +110,7 @@ TEST_P(PosteoFacturaVarios, ThePerceptionRecordsByKind) {
         std::vector<std::string> regimenes;
         const char *base, *tasa;
         const char* vence = "20240404";  // PRR_FECHAVENCIMIENTO
+        int entidad = 1;                 // PRR_TIPOENTIDAD
     };
     // The perception added to the typed 300 + 63.
     const auto iva = [](rv::FacturaVariosAGrabar& r) { r.ivaPercepcion = "30"; };
@@ -135,6 +136,23 @@ TEST_P(PosteoFacturaVarios, ThePerceptionRecordsByKind) {
          {"E3337"},
          "300",
          "10"},
+        // The header's perceptions keep the rate to four decimals.
+        {"VAT perception of a third",
+         [](rv::FacturaVariosAGrabar& r) { r.ivaPercepcion = "10"; },
+         {"C3337"},
+         "300",
+         "3.3333"},
+        // A sundry payee's record from the header is of the sundry entity type.
+        {"VAT perception of a sundry payee",
+         [&](rv::FacturaVariosAGrabar& r) {
+             iva(r);
+             r.varios = true;
+         },
+         {"C3337"},
+         "300",
+         "10",
+         "20240404",
+         2},  // PAR_ENT_VARIOS
         {"VAT perception without a subtotal",
          [&](rv::FacturaVariosAGrabar& r) {
              iva(r);
@@ -185,8 +203,34 @@ TEST_P(PosteoFacturaVarios, ThePerceptionRecordsByKind) {
             EXPECT_EQ(p["PRR_IDCERTIFICADO"].toInt32(), ++certificado);
             EXPECT_EQ(p["PRR_CODIGOUEN"].toInt32(), 3);
             EXPECT_EQ(p["PRR_CODIGOMAE"].toInt32(), 125);
+            EXPECT_EQ(p["PRR_TIPOENTIDAD"].toInt32(), c.entidad);
         }
         EXPECT_EQ(regimenes, c.regimenes);
+    }
+    // The gross income by jurisdiction: each record at its key's postal code with that code's official
+    // code and locality; a key without postal code, or a code without its locality, takes the
+    // installation's default address.
+    {
+        jurisdicciones();
+        prueba::fila(*admin, "CODIGOPOSTAL",
+                     {{"CPT_CODIGO", Value(std::int16_t{3000})}, {"CPT_CODIGOOFICIAL", Value("S3000")}});
+        rv::FacturaVariosAGrabar r = registro();
+        r.domicilio = "Ruta 5 km 3";
+        r.ingresosBrutos = "16";
+        r.percepciones = {{"10", "INGRESOS_BRUTOS_01900"}, {"4", "INGRESOS_BRUTOS_03000"}, {"2", ""}};
+        rv::EstadoFacturaVarios e;
+        e.numeros = {1, ++orden, orden, 0};
+        retenciones(r, e);
+        db::RecordSet p = admin->query(
+            "SELECT * FROM IETIPOSENTRETEN WHERE PRR_CLAVEMOVIMIENTO = ? ORDER BY PRR_IDCERTIFICADO",
+            {Value("00001" + documents::ConCeros(e.numeros.orden, 10))});
+        std::vector<std::string> filas;
+        for (; !p.eof(); p.moveNext())
+            filas.push_back(std::to_string(p["PRR_CODIGOPOSTAL"].toInt32Or(-1)) + " " +
+                            os::Trim(p["PRR_DOMICILIOCERTIFICADO"].toText()));
+        EXPECT_EQ(filas, (std::vector<std::string>{"1900 Ruta 5 km 3 (B1900) LA PLATA CENTRO",
+                                                   "3000 Ruta 5 km 3 (1900) LA PLATA",
+                                                   "1923 Ruta 5 km 3 (1900) LA PLATA"}));
     }
     // A branch without entries records none.
     rv::FacturaVariosAGrabar r = registro(2);
@@ -213,7 +257,21 @@ TEST_P(PosteoFacturaVarios, EveryColumnOfADollarVoucherInTwoInstalments) {
     rv::RenglonFacturaVariosAGrabar sinIva = r.renglones.front();
     sinIva.monto = "50";
     sinIva.porcentaje = "0";
+    // Typed by its concept alone ("0512": group 5, concept 12): the entry takes the concept's account.
+    const std::string kCuentaFletes = "00005000020000100000000000000000000";
+    admin->execute("INSERT INTO IECONCONTABLESCTAS VALUES (1, 5, 12, ?, ?)",
+                   {Value(kCuentaFletes), Value(*db::Currency::parse("100"))});
+    sinIva.concepto = "0512";
+    sinIva.cuenta = "";
     r.renglones.push_back(sinIva);
+    // The first line names a bank movement, each of its fields other than the rest.
+    rv::RenglonFacturaVariosAGrabar& banco = r.renglones.front();
+    banco.banCodigo = "BCDEP";
+    banco.banClave = "000010000000099";
+    banco.banDivision = "2";
+    banco.banDetalle = "Deposito 99";
+    banco.banFechaMovimiento = "20240306";
+    banco.banFechaVencimiento = "20240308";
     r.moneda = 2;
     r.cambio = "2.5";
     r.fechaTrabajo = "07/03/2024";
@@ -361,6 +419,8 @@ TEST_P(PosteoFacturaVarios, EveryColumnOfADollarVoucherInTwoInstalments) {
                      {"DEU_CAMBIO", 'M', "2.5000"},
                      {"DEU_IMPORTEMONEDA", 'M', "94.0000"},
                      {"DEU_IMPORTELOCAL", 'M', "235.0000"},
+                     {"DEU_DIFCAMBIO", 'N', "0"},
+                     {"DEU_IMPORTEDIFCAMBIO", 'M', "0.0000"},
                      {"DEU_DETALLE", 'T', "CT: FACPR-A-4-1500-Honorarios de marzo-Cooperativa Agropecua"}});
         m.moveNext();
     }
@@ -408,7 +468,7 @@ TEST_P(PosteoFacturaVarios, EveryColumnOfADollarVoucherInTwoInstalments) {
     EXPECT_EQ(lineas, (std::vector<std::string>{
                           "IMPUTACIONES_GRAVADAS D " + gasto + " 100.0000",
                           "IMPUTACIONES_GRAVADAS D " + gasto + " 200.0000",
-                          "IMPUTACIONES_NO_GRAVADAS D " + gasto + " 50.0000",
+                          "IMPUTACIONES_NO_GRAVADAS D " + kCuentaFletes + " 50.0000",
                           "IVA D " + impuestos + " 63.0000",
                           "IVA_NO_INSCRIPTO D " + impuestos + " 7.0000",
                           "IVA_PERCEPCION D " + kCuentaPercepcionIva + " 30.0000",
@@ -417,6 +477,20 @@ TEST_P(PosteoFacturaVarios, EveryColumnOfADollarVoucherInTwoInstalments) {
                           "OTROS_IMPUESTOS D " + impuestos + " 4.0000",
                           "CUENTA_CORRIENTE H " + proveedores + " 470.0000",
                       }));
+
+    // The bank movement of the first line, each field in its column; the others name none.
+    db::RecordSet b = admin->query(
+        "SELECT * FROM IECTBASIENTODET WHERE ASD_SUCURSAL = 1 AND ASD_NUMEROASIENTOINT = 51 ORDER BY "
+        "ASD_NROLINEA");
+    comparar(b, {{"ASD_BAN_TIPOCONCTACTE", 'T', "BC"},
+                 {"ASD_BAN_CONCEPTOCTACTE", 'T', "DEP"},
+                 {"ASD_BAN_CLAVEMOVIMIENTO", 'T', "000010000000099"},
+                 {"ASD_BAN_DIVISMOVIMIENTO", 'T', "2"},
+                 {"ASD_BAN_DETALLE", 'T', "Deposito 99"},
+                 {"ASD_BAN_FECHAMOVIMIENTO", 'F', "20240306"},
+                 {"ASD_BAN_FECHAVENCIMIENTO", 'F', "20240308"}});
+    b.moveNext();
+    comparar(b, {{"ASD_BAN_DIVISMOVIMIENTO", 'T', "NULL"}, {"ASD_BAN_DETALLE", 'T', "NULL"}});
 
     // The perception records: the VAT one on the subtotal, one per jurisdiction on the net with the
     // rate to two decimals, each with its postal code and address, and all due on the header's date.
