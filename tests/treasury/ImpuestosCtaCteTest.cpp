@@ -2,6 +2,7 @@
 // voucher from its tax line, an account's period totals by income-tax regime, the certificate rows
 // of a voucher and of a period, and the certificates of a tax line.
 #include "tests/treasury/Impuestos.h"
+#include "treasury/library/FallosLectura.h"
 #include "treasury/library/ImpuestosCtaCte.h"
 #include "treasury/library/Retenciones.h"
 
@@ -62,6 +63,23 @@ TEST_P(ImpuestosCtaCte, TheBaseAndTaxOfAPaidVoucherFollowWhatIsPaid) {
     EXPECT_EQ(treasury::CalcularImpuestoCuota(s(), k, pesos("0"), "CB", "I3337", base), pesos("168"));
     EXPECT_EQ(base, pesos("800"));
 
+    // A voucher of no stored instalment: its whole line whatever is paid.
+    const auto sinCuotas = factura(102);
+    lineaImpuesto(sinCuotas, "800", "168");
+    db::Currency impuestoSinCuotas = pesos("-1");
+    EXPECT_EQ(treasury::CalcularBaseImponibleCuota(s(), sinCuotas, 0, pesos("500"), "CB", "I3337",
+                                                   impuestoSinCuotas),
+              pesos("800"));
+    EXPECT_EQ(impuestoSinCuotas, pesos("168"));
+    // A base of one ten-thousandth is shared too: half of it is 0 at four decimals.
+    admin->execute("UPDATE IECTASCTESIM SET DIM_BASEIMPONIBLE = 0.0001 WHERE DIM_NUMEROCBANTE = ?",
+                   {db::Value(k.Numero)});
+    EXPECT_EQ(treasury::CalcularBaseImponibleCuota(s(), k, 0, pesos("500"), "CB", "I3337", impuestoSinCuotas),
+              db::Currency{});
+    EXPECT_EQ(impuestoSinCuotas, pesos("84"));
+    admin->execute("UPDATE IECTASCTESIM SET DIM_BASEIMPONIBLE = 800 WHERE DIM_NUMEROCBANTE = ?",
+                   {db::Value(k.Numero)});
+
     // A line already cancelled: nothing left for the withholding; the instalment's tax still counts.
     admin->execute("UPDATE IECTASCTESIM SET DIM_MONTOCANCELADO = 10");
     db::Currency impuesto = pesos("-1");
@@ -82,6 +100,16 @@ TEST_P(ImpuestosCtaCte, TheBaseAndTaxOfAPaidVoucherFollowWhatIsPaid) {
                   db::Currency{});
         EXPECT_EQ(base, db::Currency{});
     }
+
+    // A line that cannot be read: 0 and 0, and a computation watching its reads is told.
+    admin->execute("ALTER TABLE IECTASCTESIM RENAME TO IECTASCTESIM_FUERA");
+    treasury::VigilanciaLecturas v;
+    impuesto = pesos("-1");
+    EXPECT_EQ(treasury::CalcularBaseImponibleCuota(s(), k, 0, pesos("500"), "CB", "I3337", impuesto),
+              db::Currency{});
+    EXPECT_EQ(impuesto, db::Currency{});
+    EXPECT_TRUE(v.HuboFallo());
+    admin->execute("ALTER TABLE IECTASCTESIM_FUERA RENAME TO IECTASCTESIM");
 }
 
 TEST_P(ImpuestosCtaCte, PeriodTotalsByIncomeTaxRegime) {

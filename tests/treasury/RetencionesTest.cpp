@@ -4,6 +4,7 @@
 // paid voucher; and, without a database, the shared arithmetic and the rate suffix of a line.
 #include "tests/treasury/Impuestos.h"
 #include "treasury/library/CalculoImpuestos.h"
+#include "treasury/library/FallosLectura.h"
 #include "treasury/library/Impuestos.h"
 #include "treasury/library/Retenciones.h"
 
@@ -155,6 +156,12 @@ TEST_P(Retenciones, TheCompanyFlagsGateEachComputation) {
     EXPECT_EQ(
         treasury::CalcularPercepcionIIBBCaba(s(), kImpuestoRetencionIIBB, 1, pesos("5000"), {}, tasa, minimo),
         pesos("75"));
+
+    // The VAT items other than 101, 201 and 301 by the VAT agent flag alone.
+    empresa({{"EMP_RETIVA3125", "N"}, {"EMP_RETENCIONIBR", "S"}, {"EMP_RETENCIONGAN", "S"}});
+    EXPECT_EQ(iva(18, "5000", "0"), db::Currency{});
+    empresa({{"EMP_RETIVA3125", "S"}, {"EMP_RETENCIONIBR", "N"}});
+    EXPECT_EQ(iva(18, "5000", "0"), pesos("150"));
 }
 
 TEST_P(Retenciones, IncomeTaxOfTheFlatConceptsAndOfThePaymentAloneFamily) {
@@ -176,6 +183,7 @@ TEST_P(Retenciones, IncomeTaxOfTheFlatConceptsAndOfThePaymentAloneFamily) {
         {"the month's base counts", 1, 50, "3000", "2000", "0", "0", "80", "2", "1000"},
         {"below the smallest withholding, even with nothing withheld yet", 1, 50, "3400", "0", "0", "0", "0",
          "2", "1000"},
+        {"a withholding equal to the smallest is made", 1, 50, "3500", "0", "0", "0", "50", "2", "1000"},
         {"the excess over what the month withheld", 1, 50, "5000", "0", "30", "0", "50", "2", "1000"},
         {"the smallest withholding is met by W itself, not by the excess", 1, 50, "6000", "0", "60", "0",
          "40", "2", "1000"},
@@ -191,6 +199,7 @@ TEST_P(Retenciones, IncomeTaxOfTheFlatConceptsAndOfThePaymentAloneFamily) {
          "30", "3", "500"},
         {"101 not registered", 2, 101, "1000", "0", "0", "0", "60", "6", "0"},
         {"101 below its smallest withholding", 1, 101, "300", "0", "0", "0", "0", "3", "500"},
+        {"101 equal to its smallest withholding", 1, 101, "200", "0", "0", "5", "10", "5", "500"},
         {"101 without a payment", 1, 101, "0", "5000", "0", "0", "0", "3", "500"},
     };
     for (const auto& c : casos) {
@@ -253,9 +262,19 @@ TEST_P(Retenciones, TheScaleOfARegisteredPayee) {
     g = ganancias(1, 0, "2600");
     EXPECT_EQ(g.retencion, pesos("50"));
     EXPECT_EQ(g.excedente, db::Currency{});
-    // The concepts 10 to 13 are on the scale too.
-    concepto(12, "0", "0", "28", "0");
-    EXPECT_EQ(ganancias(1, 12, "500").retencion, pesos("25"));
+    // The concepts 10 to 13 are on the scale too (5 % of 500), the ones beside them at their own 1 %.
+    for (const auto& [n, retencion] : {std::pair{9, "5"}, std::pair{10, "25"}, std::pair{12, "25"},
+                                       std::pair{13, "25"}, std::pair{14, "5"}}) {
+        const auto c = static_cast<std::int16_t>(n);
+        concepto(c, "0", "1", "28", "0");
+        EXPECT_EQ(ganancias(1, c, "500").retencion, pesos(retencion)) << n;
+    }
+    // A scale that cannot be read withholds nothing, and a computation watching its reads is told.
+    admin->execute("ALTER TABLE IEGANPROFESIONALES RENAME TO IEGANPROFESIONALES_FUERA");
+    treasury::VigilanciaLecturas v;
+    EXPECT_EQ(ganancias(1, 0, "600").retencion, db::Currency{});
+    EXPECT_TRUE(v.HuboFallo());
+    admin->execute("ALTER TABLE IEGANPROFESIONALES_FUERA RENAME TO IEGANPROFESIONALES");
 }
 
 TEST_P(Retenciones, GrossIncomeAndVat) {
@@ -293,6 +312,8 @@ TEST_P(Retenciones, GrossIncomeAndVat) {
         {"VAT 101 on the second base, the minimum not tested", retIVA(101, "0", "210"), "21", "10", "500"},
         {"VAT 101 without a second base", retIVA(101, "5000", "0"), "0", "10", "500"},
         {"VAT 201 alternative 999", retIVA(201, "0", "210", "999"), "0", "0", "500"},
+        {"VAT 101 on a second base of one ten-thousandth at 100 %", retIVA(101, "0", "0.0001", "100"),
+         "0.0001", "100", "500"},
     };
     for (const auto& c : casos) {
         db::Currency tasa = pesos("-1"), minimo = pesos("-1");
@@ -330,6 +351,8 @@ TEST_P(Retenciones, TheMonthsWithholdingsOfAPayee) {
     fila("RH", "G2784", db::Value("CC"), 50, "9000", "90");                 // another type
     fila("CB", "G2784", db::Value("CC"), 50, "9000", "90", "202405");       // another month
     fila("CB", "G2784", db::Value("CC"), 50, "9000", "90", "202406", 501);  // another account
+    fila("CB", "G2784", db::Value("CC"), 50, "9000", "90", "");             // no month
+    fila("", "G2784", db::Value("CC"), 50, "9000", "90");                   // no type
     struct Caso {
         const char* nombre;
         const char* mes;
@@ -347,6 +370,7 @@ TEST_P(Retenciones, TheMonthsWithholdingsOfAPayee) {
         {"any other mode: all", "202406", "CB", "G2784", 0, 0, "2150", "43"},
         {"another regime: its type and code", "202406", "RB", "B4396", 0, 0, "700", "21"},
         {"an empty month", "", "CB", "G2784", 0, 0, "0", "0"},
+        {"an empty type", "202406", "", "G2784", 0, 0, "0", "0"},
         {"an empty code", "202406", "CB", "", 0, 0, "0", "0"},
         {"nothing withheld that month", "202301", "CB", "G2784", 1, 50, "0", "0"},
     };
@@ -357,12 +381,14 @@ TEST_P(Retenciones, TheMonthsWithholdingsOfAPayee) {
         EXPECT_EQ(base, pesos(c.base)) << c.nombre;
         EXPECT_EQ(retenido, pesos(c.retenido)) << c.nombre;
     }
-    // A failed read gives 0 and 0.
+    // A failed read gives 0 and 0, and a computation watching its reads is told.
     admin->execute("ALTER TABLE IETIPOSENTRETEN RENAME TO IETIPOSENTRETEN_FUERA");
+    treasury::VigilanciaLecturas v;
     db::Currency base = pesos("-1"), retenido = pesos("-1");
     treasury::ObtenerAcumuladoRetencionesMes(s(), 1, 1, 500, "202406", "CB", "G2784", 0, 0, base, retenido);
     EXPECT_EQ(base, db::Currency{});
     EXPECT_EQ(retenido, db::Currency{});
+    EXPECT_TRUE(v.HuboFallo());
 }
 
 TEST_P(Retenciones, TheTaxReadersAndTheConceptLabels) {

@@ -8,6 +8,7 @@
 #include "treasury/library/withholdings/IEMFRMAgregarRetencionPago.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -64,23 +65,27 @@ class RetencionesRecibo : public Recibos {
         std::string fechaComprobante = "20241101";
         forms::AsignarCelda(f, g, f.Tabla(tab::CtaCte), 1, 13, true, "AAAAMMDD", fechaComprobante);
         admin->execute("DELETE FROM IECTASCTESIM");
-        prueba::fila(*admin, "IECTASCTESIM",
-                     {{"DIM_TIPOENTIDAD", std::int16_t{1}},
-                      {"DIM_CODIGOUEN", std::int16_t{1}},
-                      {"DIM_CODIGOMAE", std::int32_t{1}},
-                      {"DIM_CODIGOCTACTE", std::int32_t{0}},
-                      {"DIM_TIPOCONCTACTE", "FC"},
-                      {"DIM_CONCEPTOCTACTE", "FCA"},
-                      {"DIM_LETRACBANTE", letra},
-                      {"DIM_PUNTOVENTACBANTE", std::int16_t{1}},
-                      {"DIM_NUMEROCBANTE", std::int32_t{100}},
-                      {"DIM_FECHACBANTE", db::DateTime::date(2024, 11, 1)},
-                      {"DIM_CUOTA", std::int16_t{1}},
-                      {"DIM_IMPUESTO", std::int16_t{4}},
-                      {"DIM_TIPCOMCONIMPOSITIV", "CB"},
-                      {"DIM_CODCOMCONIMPOSITIV", "B4396"},
-                      {"DIM_BASEIMPONIBLE", pesos(base)},
-                      {"DIM_TOTALIMPUESTO", pesos("0")}});
+        // Each code's line of its own base: the income-tax and VAT ones fixed, the VAT one with its tax.
+        const std::tuple<std::int16_t, const char*, const char*, const char*> lineas[] = {
+            {4, "B4396", base, "0"}, {6, "G2784", "1600", "0"}, {8, "I18", "600", "126"}};
+        for (const auto& [impuesto, codigo, baseLinea, total] : lineas)
+            prueba::fila(*admin, "IECTASCTESIM",
+                         {{"DIM_TIPOENTIDAD", std::int16_t{1}},
+                          {"DIM_CODIGOUEN", std::int16_t{1}},
+                          {"DIM_CODIGOMAE", std::int32_t{1}},
+                          {"DIM_CODIGOCTACTE", std::int32_t{0}},
+                          {"DIM_TIPOCONCTACTE", "FC"},
+                          {"DIM_CONCEPTOCTACTE", "FCA"},
+                          {"DIM_LETRACBANTE", letra},
+                          {"DIM_PUNTOVENTACBANTE", std::int16_t{1}},
+                          {"DIM_NUMEROCBANTE", std::int32_t{100}},
+                          {"DIM_FECHACBANTE", db::DateTime::date(2024, 11, 1)},
+                          {"DIM_CUOTA", std::int16_t{1}},
+                          {"DIM_IMPUESTO", impuesto},
+                          {"DIM_TIPCOMCONIMPOSITIV", "CB"},
+                          {"DIM_CODCOMCONIMPOSITIV", codigo},
+                          {"DIM_BASEIMPONIBLE", pesos(baseLinea)},
+                          {"DIM_TOTALIMPUESTO", pesos(total)}});
     }
     static db::Currency monto(IEMFRMRecibos& f, int fila, int columna) {
         return db::Currency::parse(f.SsprRetenciones.value(fila, columna)).value_or(db::Currency{});
@@ -143,11 +148,19 @@ TEST_P(RetencionesRecibo, TheRecomputeTakesTheTypedBaseAndTheAlternativeRateInFo
 }
 
 // A read that fails inside the computation is shown and the rows stay; the save check refuses until a
-// computation runs through again.
+// computation runs through again. A failure while the rows are added computes none of them.
 TEST_P(RetencionesRecibo, AFailedReadIsShownAndRefusesTheSaveUntilAComputationRunsThrough) {
     abrir(1, [&](IEMFRMRecibos& f) {
         preparar(f, 1, "03/12/2024", "1000", "1000");
+        admin->execute("ALTER TABLE IMPUESTOS RENAME TO IMPUESTOS_FUERA");
+        host().expectMessage("", ui::MsgResult::OK, "Mensaje de Error");
         f.CalcularRetenciones();
+        EXPECT_TRUE(f.RetencionesFallidas);
+        ASSERT_EQ(f.SsprRetenciones.maxRows(), 1);
+        EXPECT_EQ(monto(f, 1, col::BaseCalculada), db::Currency{});
+        admin->execute("ALTER TABLE IMPUESTOS_FUERA RENAME TO IMPUESTOS");
+        f.CalcularRetenciones();
+        EXPECT_FALSE(f.RetencionesFallidas);
         admin->execute("ALTER TABLE IMPUESTOS RENAME TO IMPUESTOS_FUERA");
         host().expectMessage("", ui::MsgResult::OK, "Mensaje de Error");
         f.CalcularRetenciones();
@@ -268,6 +281,162 @@ TEST_P(RetencionesRecibo, TheRowsAddedFollowTheKindTheAccountAndTheLetterRules) 
     }
 }
 
+// What each row computes, as one table: the letter concepts of a payee not subject to income tax on
+// the voucher's income-tax line and on its VAT; the account's own income-tax concept over the month's
+// withholdings at its alternative rate up to the expiry day; the VAT regime at its alternative rate; the
+// scale's bracket; a row of a regime the account no longer has; a voucher without date keyed by the
+// system's empty date; an expiry stored as empty text read as none.
+TEST_P(RetencionesRecibo, TheAmountsFollowTheAccountsSettingsAndTheVoucher) {
+    const std::tuple<std::int16_t, const char*, const char*, const char*> conceptos[] = {
+        {78, "0", "2", "0"}, {201, "500", "3", "0"}, {0, "100", "2", "0"}};
+    for (const auto& [concepto, minimo, tasa, sinRetencion] : conceptos)
+        prueba::fila(*admin, "IEGANNORMALES",
+                     {{"GNO_CONCEPTO", concepto},
+                      {"GNO_DENOMINACION", "Concepto " + std::to_string(concepto)},
+                      {"GNO_MINNOIMPONIB", pesos(minimo)},
+                      {"GNO_TASAINSCRIPTO", pesos(tasa)},
+                      {"GNO_TASANOINSCRIPTO", pesos(tasa)},
+                      {"GNO_IMPSINRET", pesos(sinRetencion)}});
+    for (const auto& [hasta, fija, excedente] :
+         {std::tuple{"1000", "0", "5"}, std::tuple{"3000", "50", "10"}})
+        prueba::fila(*admin, "IEGANPROFESIONALES",
+                     {{"GPR_HASTAMONTO", pesos(hasta)},
+                      {"GPR_RETFIJA", pesos(fija)},
+                      {"GPR_TASAEXCEDEN", pesos(excedente)}});
+    for (const auto& [item, tasa] : {std::pair{std::int16_t{7}, "10"}, std::pair{std::int16_t{201}, "50"}})
+        prueba::fila(*admin, "IMPUESTOS",
+                     {{"ITO_CODIGOIMPUESTO", std::int16_t{8}},
+                      {"ITO_CODIGO", item},
+                      {"ITO_DESCRIPCION", "Iva " + std::to_string(item)},
+                      {"ITO_PORCENTAJE", pesos(tasa)},
+                      {"ITO_MONTO", pesos("0")}});
+    // What the account had withheld on concept 78 in the receipt's month.
+    prueba::fila(*admin, "IETIPOSENTRETEN",
+                 {{"PRR_TIPOENTIDAD", std::int16_t{1}},
+                  {"PRR_CODIGOUEN", std::int16_t{1}},
+                  {"PRR_CODIGOMAE", std::int32_t{1}},
+                  {"PRR_ANIOMES", "202412"},
+                  {"PRR_TIPCOMRETENCION", "CB"},
+                  {"PRR_CODCOMRETENCION", "G2784"},
+                  {"PRR_TIPOCONCTACTE", "FC"},
+                  {"PRR_CONCEPTO", std::int16_t{78}},
+                  {"PRR_BASERETENCION", pesos("500")},
+                  {"PRR_TOTALRETENCION", pesos("4")}});
+    struct Fila {
+        const char* fila;  // "type concept"
+        const char *base, *retencion, *excedente;
+        const char* texto;  // the row's text, when it matters
+    };
+    struct Caso {
+        const char* nombre;
+        const char* cuenta;  // the account's settings
+        const char* letra;
+        const char* clase;
+        bool sinFecha;  // the voucher's date cell empty, its tax lines of the empty date
+        bool soloSqlite;
+        std::vector<Fila> filas;
+        bool filaIIBB = false;  // an IIBB row of regime 2 already in the grid
+    };
+    const Caso casos[] = {
+        {"not subject: 201 on the income-tax line, its VAT on the voucher's tax",
+         "MAE_SITUACIONGCIAS = 3",
+         "M",
+         "10",
+         false,
+         false,
+         {{"RJ 201", "1600", "48", "0", "201 - Concepto 201"},
+          {"RH 201", "600", "63", "0", "201 - Iva 201"}}},
+        {"registered: the account's concept over the month, its alternative rate on the expiry day",
+         "MAE_SITUACIONGCIAS = 1, MAE_CONCEPTOGCIAS = 78, MAE_TIPORETGCIASALT = 1.5, "
+         "MAE_VENCETIPORETGCIASALT = '2024-12-03'",
+         "A",
+         "56",
+         false,
+         false,
+         {{"RJ 78", "1600", "27.5", "0", "78 - GANANCIAS DN 830 Concepto 78(TP:1.50)"},
+          {"RJ 301", "0", "0", "0", nullptr},
+          {"RH 301", "0", "0", "0", nullptr}}},
+        {"the VAT regime at its alternative rate",
+         "MAE_CODIGORETIVA3125 = 7, MAE_PORCRETIVA3125ALT = 5, MAE_VENCERETIVA3125ALT = '2025-01-31'",
+         "A",
+         "56",
+         false,
+         false,
+         {{"RJ 301", "0", "0", "0", nullptr},
+          {"RH 7", "600", "30", "0", "7 - Iva 7(TP:5.00)"},
+          {"RH 301", "0", "0", "0", "301 - "}}},
+        {"registered on the scale: the bracket's fixed amount and excess rate",
+         "MAE_SITUACIONGCIAS = 1, MAE_CONCEPTOGCIAS = 0",
+         "A",
+         "56",
+         false,
+         false,
+         {{"RJ 0", "1600", "100", "10", nullptr},
+          {"RJ 301", "0", "0", "0", nullptr},
+          {"RH 301", "0", "0", "0", nullptr}}},
+        {"no IIBB regime: a row of the grid computes to nothing",
+         "",
+         "A",
+         "10",
+         false,
+         false,
+         {{"RB 2", "0", "0", "0", nullptr}},
+         true},
+        {"a voucher without date",
+         "MAE_CODIGORETIIBB4396 = 2",
+         "A",
+         "10",
+         true,
+         false,
+         {{"RB 2", "1000", "30", "0", "2 - Servicios"}}},
+        {"an expiry of empty text is none",
+         "MAE_CODIGORETIIBB4396 = 2, MAE_PORCRETIIBB4396ALT = 1.5, MAE_VENCERETIIBB4396ALT = ''",
+         "A",
+         "10",
+         false,
+         true,
+         {{"RB 2", "1000", "30", "0", "2 - Servicios"}}},
+    };
+    for (const Caso& c : casos) {
+        if (c.soloSqlite && !isSqlite()) continue;
+        SCOPED_TRACE(c.nombre);
+        admin->execute(
+            "UPDATE MAESTROCUENTAS SET MAE_CODIGORETIIBB4396 = 0, MAE_PORCRETIIBB4396ALT = NULL, "
+            "MAE_VENCERETIIBB4396ALT = NULL, MAE_SITUACIONGCIAS = NULL, MAE_CONCEPTOGCIAS = NULL, "
+            "MAE_TIPORETGCIASALT = NULL, MAE_VENCETIPORETGCIASALT = NULL, MAE_CODIGORETIVA3125 = NULL, "
+            "MAE_PORCRETIVA3125ALT = NULL, MAE_VENCERETIVA3125ALT = NULL");
+        if (*c.cuenta) admin->execute(std::string("UPDATE MAESTROCUENTAS SET ") + c.cuenta);
+        abrir(1, [&](IEMFRMRecibos& f) {
+            preparar(f, 1, "03/12/2024", "1000", "1000", c.letra, c.clase);
+            if (c.sinFecha) {
+                f.SsprCtaCte.setValue(1, 13, "");
+                admin->execute("UPDATE IECTASCTESIM SET DIM_FECHACBANTE = ?",
+                               {db::Value(db::DateTime::date(1900, 1, 1))});
+            }
+            if (c.filaIIBB)
+                documents::AgregarFilaRetencion(f.GrillaRetenciones(), *documents::ClasePorCodigo("B4396"), 2,
+                                                "2 - Servicios");
+            f.CalcularRetenciones();
+            EXPECT_FALSE(f.RetencionesFallidas);
+            ASSERT_EQ(f.SsprRetenciones.maxRows(), static_cast<int>(c.filas.size()));
+            for (int r = 1; r <= f.SsprRetenciones.maxRows(); ++r) {
+                const Fila& e = c.filas[static_cast<std::size_t>(r - 1)];
+                SCOPED_TRACE(e.fila);
+                EXPECT_EQ(
+                    f.SsprRetenciones.value(r, col::Tipo) + " " + f.SsprRetenciones.value(r, col::Concepto),
+                    e.fila);
+                EXPECT_EQ(monto(f, r, col::BaseCalculada), pesos(e.base));
+                EXPECT_EQ(monto(f, r, col::RetAplicada), pesos(e.retencion));
+                EXPECT_EQ(monto(f, r, col::TasaExcedente), pesos(e.excedente));
+                if (e.texto) {
+                    EXPECT_EQ(f.SsprRetenciones.value(r, col::Retencion), e.texto);
+                }
+            }
+            f.clickControl(f.ScmdSalir);
+        });
+    }
+}
+
 // The recompute's details: an alternative rate of 0 in force withholds nothing and marks "(TP:0.00)";
 // an "H" and a "D" voucher of one regime offset in the base; a half at the fourth decimal goes to even.
 TEST_P(RetencionesRecibo, TheRecomputeMarksARateOfZeroAndOffsetsTheSides) {
@@ -331,6 +500,8 @@ TEST_P(RetencionesRecibo, TheManualWithholdingAddsOnlyWhatTheRulesAllow) {
         {"kind 4 refuses 78", 4, 2, "RJ", "G2784", 78, "2020-01-01",
          "Categoría de Ganancias no permitida en Varios", 0},
         {"a dialog cancelled adds nothing", 1, 0, "", "", -1, "2020-01-01", nullptr, 1},
+        {"a choice without its code adds nothing", 1, 2, "RJ", "", 78, "2020-01-01", nullptr, 1},
+        {"a type of no class adds nothing", 1, 2, "RX", "G2784", 78, "2020-01-01", nullptr, 1},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
