@@ -100,6 +100,31 @@ TEST(AsientoDeposito, TheExchangeDifferenceOfAForeignValue) {
         EXPECT_EQ(l.ASD_TOTALMONEDA, monto("100"));
         EXPECT_EQ(l.ASD_TOTAL, monto("35000"));
     }
+    // In dollars, a value whose rate does not read (empty, 0) converts at 1.
+    for (const char* cambio : {"", "0"}) {
+        const auto sinCambio =
+            RenglonesAsientoDeposito(d, {chequeDolares("35000", "100", cambio)}, cuentas());
+        ASSERT_EQ(sinCambio.size(), 2u) << cambio;
+        EXPECT_EQ(sinCambio[1].ASD_CAMBIOMONEDA, monto("1")) << cambio;
+        EXPECT_EQ(sinCambio[1].ASD_TOTALMONEDA, monto("35000")) << cambio;
+    }
+}
+
+// Each row's lines carry its row number (the bank line is 1), every line imputation 1.
+TEST(AsientoDeposito, EachRowsLinesCarryItsRowNumber) {
+    const auto r = RenglonesAsientoDeposito(
+        datos("35100"), {{"1", "", "", "", "1", "100", "100", ""}, chequeDolares("35000", "100", "350")},
+        cuentas());
+    ASSERT_EQ(r.size(), 4u);
+    const struct {
+        const char* clave;
+        int linea;
+    } lineas[] = {{"BANCO_CUENTA", 1}, {"VALORES", 1}, {"VALORES", 2}, {"DIFERENCIA_COTIZACION", 2}};
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        EXPECT_EQ(r[i].ASD_CLAVELOGICAMODELO, lineas[i].clave) << i;
+        EXPECT_EQ(r[i].ASD_NROLINEA, lineas[i].linea) << i;
+        EXPECT_EQ(r[i].ASD_NROIMPUTACION, 1) << i;
+    }
 }
 
 TEST(AsientoDeposito, TheAccountOfEachValue) {

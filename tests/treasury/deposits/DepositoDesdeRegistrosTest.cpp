@@ -3,6 +3,7 @@
 // same deposit writes through its form on the same starting data, row by row; and a step failing in
 // a save from records rolls everything back with the box the form shows; the deletion from records. On
 // both engines.
+#include "data/config/ErrorEjecucion.h"
 #include "platform/db/Catalogue.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/support/Estacion.h"
@@ -245,15 +246,19 @@ TEST_P(DepositoDesdeRegistros, ARefusingNumeratorEndsTheSaveWithNothingMoreThanN
 
 // A deposit saved and then deleted from records, with no form: the carátula marked deleted, its movements
 // removed, its cheques back in the cash desk, its entry deleted and the audit row "B"; a value row whose
-// class is not a number stops the deletion at its step, naming the row, and leaves the deposit whole.
+// class is not a number stops the deletion at its step, naming the row, and leaves the deposit whole. The
+// deposit's entry is kept by another branch (2) than its carátula (1): each part is deleted by its own
+// branch, the audit row is the carátula's.
 TEST_P(DepositoDesdeRegistros, ADeletionFromRecordsUndoesTheDeposit) {
     documents::NumerosCaratula n;
     std::uint8_t estado = 0;
     ASSERT_EQ(treasury::deposits::GrabarDeposito(s(), registros(), n, estado), FinDeposito::Grabado);
+    admin->execute("UPDATE IECTBASIENTODET SET ASD_SUCURSAL = 2 WHERE ASD_NUMEROASIENTOINT = 71");
+    admin->execute("UPDATE IECTBASIENTO SET ASE_SUCURSAL = 2 WHERE ASE_NUMEROASIENTOINT = 71");
     treasury::deposits::DepositoABorrar b;
     b.sucursal = 1;
     b.caratula = 1234;
-    b.sucursalAsiento = 1;
+    b.sucursalAsiento = 2;
     b.asiento = 71;
     b.boleta = registros().boleta;
     b.valores = {{"1", "", ""}, {"2", "7", "00000101"}, {"x", "7", "00000102"}};
@@ -271,7 +276,8 @@ TEST_P(DepositoDesdeRegistros, ADeletionFromRecordsUndoesTheDeposit) {
         }
     }
     const char* vivo =
-        "SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 71 AND ASE_FECHABAJA < ?";
+        "SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_SUCURSAL = 2 AND ASE_NUMEROASIENTOINT = 71 AND "
+        "ASE_FECHABAJA < ?";
     const Value corte(db::DateTime::date(1901, 1, 1));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_CAR_CARATULA = 1234"), 3);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOS WHERE DOC_ESTADODOC = 2"), 2);
@@ -283,12 +289,81 @@ TEST_P(DepositoDesdeRegistros, ADeletionFromRecordsUndoesTheDeposit) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_CAR_CARATULA = 1234"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOS WHERE DOC_ESTADODOC = 1"), 2);
     EXPECT_EQ(contar(vivo, {corte}), 0);
-    EXPECT_EQ(
-        contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA = 1234 AND CAR_FECHABAJA > ?", {corte}),
-        1);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B' AND AUD_INFORMACION = "
-                     "'MB.BD-C:1234-B:0001'"),
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND CAR_CARATULA = 1234 AND "
+                     "CAR_FECHABAJA > ?",
+                     {corte}),
               1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B' AND AUD_UEN = 1 AND "
+                     "AUD_INFORMACION = 'MB.BD-C:1234-B:0001'"),
+              1);
+}
+
+// A deposited cheque the deposit no longer holds stops its deletion with error 5, the form's box number:
+// another state, another branch or carátula, or a branch or carátula that is not stored (another program
+// cleared them) are all "no longer this deposit's".
+TEST_P(DepositoDesdeRegistros, ADeletionRefusesAChequeTheDepositNoLongerHolds) {
+    documents::NumerosCaratula n;
+    std::uint8_t estado = 0;
+    ASSERT_EQ(treasury::deposits::GrabarDeposito(s(), registros(), n, estado), FinDeposito::Grabado);
+    treasury::deposits::DepositoABorrar b;
+    b.sucursal = 1;
+    b.caratula = 1234;
+    b.sucursalAsiento = 1;
+    b.asiento = 71;
+    b.boleta = registros().boleta;
+    b.valores = {{"1", "", ""}, {"2", "7", "00000101"}, {"2", "7", "00000102"}};
+    struct Caso {
+        const char *nombre, *cambio, *deshacer;
+    };
+    const Caso casos[] = {
+        {"rejected since", "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = 3 WHERE DOC_NUMERODOC = '00000102'",
+         "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = 2 WHERE DOC_NUMERODOC = '00000102'"},
+        {"another branch's", "UPDATE IEDOCUMENTOS SET DOC_SAL_SUCURSAL = 2 WHERE DOC_NUMERODOC = '00000102'",
+         "UPDATE IEDOCUMENTOS SET DOC_SAL_SUCURSAL = 1 WHERE DOC_NUMERODOC = '00000102'"},
+        {"no branch stored",
+         "UPDATE IEDOCUMENTOS SET DOC_SAL_SUCURSAL = NULL WHERE DOC_NUMERODOC = '00000102'",
+         "UPDATE IEDOCUMENTOS SET DOC_SAL_SUCURSAL = 1 WHERE DOC_NUMERODOC = '00000102'"},
+        {"no carátula stored",
+         "UPDATE IEDOCUMENTOS SET DOC_SAL_CARATULA = NULL WHERE DOC_NUMERODOC = '00000102'",
+         "UPDATE IEDOCUMENTOS SET DOC_SAL_CARATULA = 1234 WHERE DOC_NUMERODOC = '00000102'"},
+    };
+    for (const Caso& c : casos) {
+        admin->execute(c.cambio);
+        try {
+            treasury::deposits::BorrarDeposito(s(), b, estado);
+            ADD_FAILURE() << c.nombre << ": the deletion went through";
+        } catch (const treasury::deposits::FallaPasoDeposito& f) {
+            try {
+                std::rethrow_exception(f.error);
+            } catch (const config::ErrorEjecucion& e) {
+                EXPECT_EQ(e.numero(), 5) << c.nombre;
+                EXPECT_NE(std::string(e.what()).find("7-00000102 ya no está depositado por este depósito"),
+                          std::string::npos)
+                    << c.nombre << ": " << e.what();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << c.nombre << ": " << e.what();
+            }
+        }
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_CAR_CARATULA = 1234"), 3) << c.nombre;
+        admin->execute(c.deshacer);
+    }
+    EXPECT_TRUE(treasury::deposits::BorrarDeposito(s(), b, estado));
+}
+
+// A carátula numerator that refuses (none stored for the branch) fails the save from records before
+// anything is written: not saved, its box, the slip's lock given back.
+TEST_P(DepositoDesdeRegistros, ANumeratorThatRefusesFailsTheSaveFromRecords) {
+    admin->execute(
+        "UPDATE IESUCURSALESNUM SET SUN_NUMERADOR = 'OTRO' WHERE SUN_NUMERADOR = 'NUMERADOR_CARATULAS'");
+    host().expectMessage("Numerador Inexistente", ui::MsgResult::OK);
+    documents::NumerosCaratula n;
+    std::uint8_t estado = 0;
+    EXPECT_EQ(treasury::deposits::GrabarDeposito(s(), registros(), n, estado), FinDeposito::NoGrabado);
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    admin->execute(
+        "UPDATE IESUCURSALESNUM SET SUN_NUMERADOR = 'NUMERADOR_CARATULAS' WHERE SUN_NUMERADOR = 'OTRO'");
+    nadaEscrito();
+    EXPECT_EQ(bloqueos("IEBANCOSCTACTE"), 0);
 }
 
 ORV_ON_BOTH_ENGINES(DepositoDesdeRegistros);

@@ -262,6 +262,170 @@ TEST_P(GrabacionDepositos, ASavedDepositsEntryBalances) {
     }
 }
 
+// Every cell of a row goes to its own column, on a station whose own UEN (9) is not the UEN it processes
+// (1): the value line's dates (an empty one is the deposit's), its delivery, postal code, observation,
+// card and account cells; the cheque's exit line, date and observation; the bank movement's bank, its
+// amounts and its value's class, document class, origin and currency; every replicated row carries the
+// station's own UEN. A bank clearing parameter without the day of the deposit values the cheques a day
+// sooner.
+TEST_P(GrabacionDepositos, EachCellOfARowIsStoredInItsColumn) {
+    admin->execute("UPDATE IEPARAMETROS SET PAR_CLEARINGBANCARIO = 2");
+    abrir(1, [&](IEMFRMDepositosBan& f) {
+        llenar(f);
+        for (int fila = 1; fila <= 3; ++fila) {
+            const std::string k = std::to_string(fila);
+            f.SsprValores.setValue(fila, 16, "ENTREGA " + k);
+            f.SsprValores.setValue(fila, 17, "800" + k);
+            f.SsprValores.setValue(fila, 18, "OBS " + k);
+            f.SsprValores.setValue(fila, 19, "TARJ " + k);
+            f.SsprValores.setValue(fila, 20, "CF " + k);
+        }
+        s().GLO_CodigoUEN = 9;
+        EXPECT_EQ(f.GrabarForm(), documents::ResultadoGrabacion::Grabado);
+        s().GLO_CodigoUEN = 1;
+        f.clickControl(f.ScmdSalir);
+    });
+    const auto dia = [](int mes, int d) { return db::DateTime::date(2025, mes, d); };
+    const struct {
+        db::DateTime emision, vencimiento;
+        const char* claseDoc;
+    } lineas[] = {
+        {dia(1, 31), dia(1, 31), "0"}, {dia(1, 15), dia(1, 30), "0"}, {dia(1, 10), dia(1, 31), "1"}};
+    db::RecordSet val = admin->query(
+        "SELECT VAL_FECHAEMISION, VAL_FECHAVENCIMIENTO, VAL_CLASEDOC, VAL_ENTREGADO, VAL_CODPOSTAL, "
+        "VAL_OBSERVACION, VAL_NUMEROTARJETA, VAL_CUENTAFISICA, TRA_SUCURSAL FROM IECARATULASVAL WHERE "
+        "VAL_CARATULA = 1234 ORDER BY VAL_NROLINEA");
+    for (int k = 1; k <= 3; ++k, val.moveNext()) {
+        SCOPED_TRACE(k);
+        ASSERT_FALSE(val.eof());
+        const auto& l = lineas[k - 1];
+        const std::string n = std::to_string(k);
+        EXPECT_EQ(val["VAL_FECHAEMISION"].toDate().dateOnly(), l.emision);
+        EXPECT_EQ(val["VAL_FECHAVENCIMIENTO"].toDate().dateOnly(), l.vencimiento);
+        EXPECT_EQ(val["VAL_CLASEDOC"].isNull() ? std::string() : val["VAL_CLASEDOC"].toText(), l.claseDoc);
+        EXPECT_EQ(val["VAL_ENTREGADO"].toText(), "ENTREGA " + n);
+        EXPECT_EQ(val["VAL_CODPOSTAL"].toInt32(), 8000 + k);
+        EXPECT_EQ(val["VAL_OBSERVACION"].toText(), "OBS " + n);
+        EXPECT_EQ(val["VAL_NUMEROTARJETA"].toText(), "TARJ " + n);
+        EXPECT_EQ(val["VAL_CUENTAFISICA"].toText(), "CF " + n);
+        EXPECT_EQ(val["TRA_SUCURSAL"].toInt32(), 9);
+    }
+    for (const auto& [numero, linea] : {std::pair{"00000101", 2}, std::pair{"00000102", 3}}) {
+        SCOPED_TRACE(numero);
+        db::RecordSet doc = admin->query(
+            "SELECT DOC_SAL_NROLINEA, DOC_SAL_FECHA, DOC_SAL_OBSERVACION, TRA_SUCURSAL FROM IEDOCUMENTOS "
+            "WHERE DOC_EMISOR = '7' AND DOC_NUMERODOC = ?",
+            {db::Value(numero)});
+        ASSERT_FALSE(doc.eof());
+        EXPECT_EQ(doc["DOC_SAL_NROLINEA"].toInt32(), linea);
+        EXPECT_EQ(doc["DOC_SAL_FECHA"].toDate().dateOnly(), dia(1, 31));
+        EXPECT_EQ(doc["DOC_SAL_OBSERVACION"].toText(), "OBS " + std::to_string(linea));
+        EXPECT_EQ(doc["TRA_SUCURSAL"].toInt32(), 9);
+    }
+    const struct {
+        const char *enMoneda, *local;
+        int clase;
+        const char *claseDoc, *origen;
+        db::DateTime valor;
+    } movimientos[] = {{"150", "150", 1, "0", "0", dia(1, 31)},
+                       {"1000", "1000", 2, "0", "0", dia(2, 4)},
+                       {"500", "500", 2, "1", "0", dia(2, 4)}};
+    db::RecordSet mov = admin->query(
+        "SELECT DEU_CODIGOBANCO, DEU_CODIGOCTACTE, DEU_IMPORTEMONEDA, DEU_IMPORTELOCAL, DEU_CLASEVALOR, "
+        "DEU_CLASEDOC, DEU_ORIGENDOC, DEU_CODIGOMONEDAVALOR, DEU_FECHAVENCIMIENTO FROM IEBANCOSCTACTE WHERE "
+        "DEU_CAR_CARATULA = 1234 ORDER BY DEU_CAR_NROLINEA");
+    const auto texto = [](const db::Value& v) { return v.isNull() ? std::string() : v.toText(); };
+    for (const auto& m : movimientos) {
+        SCOPED_TRACE(m.local);
+        ASSERT_FALSE(mov.eof());
+        EXPECT_EQ(mov["DEU_CODIGOBANCO"].toInt32(), 11);
+        EXPECT_EQ(mov["DEU_CODIGOCTACTE"].toText(), "CC-2");
+        EXPECT_EQ(mov["DEU_IMPORTEMONEDA"].toCurrency(), tesoreriatest::pesos(m.enMoneda));
+        EXPECT_EQ(mov["DEU_IMPORTELOCAL"].toCurrency(), tesoreriatest::pesos(m.local));
+        EXPECT_EQ(mov["DEU_CLASEVALOR"].toInt32(), m.clase);
+        EXPECT_EQ(texto(mov["DEU_CLASEDOC"]), m.claseDoc);
+        EXPECT_EQ(texto(mov["DEU_ORIGENDOC"]), m.origen);
+        EXPECT_EQ(mov["DEU_CODIGOMONEDAVALOR"].toInt32(), 1);
+        EXPECT_EQ(mov["DEU_FECHAVENCIMIENTO"].toDate().dateOnly(), m.valor);
+        mov.moveNext();
+    }
+}
+
+// The deposit's entry by the company's settings, read for the UEN the station processes (1), not its
+// own (9): the entries in dollars (every line in the dollar's currency), the exchange difference of a
+// foreign value on its currency's difference account, and a cheque of a bank with a pre-printed account
+// on that account (a value without an account of its own goes to the cash desk's).
+TEST_P(GrabacionDepositos, TheEntryFollowsTheSettingsOfTheProcessedUen) {
+    cambio(2, db::DateTime::date(2025, 1, 31), Value(*db::Currency::parse("350")));
+    prueba::fila(*admin, "IEMONEDASCTAS",
+                 {{"MOC_SUCURSAL", std::int16_t{1}},
+                  {"MOC_CODIGO", std::int16_t{2}},
+                  {"MOC_CLAVE", "VALORES_DIFERENCIA_COTIZACION"},
+                  {"MOC_CUENTAFISICA", "CTA-DIF"}});
+    prueba::fila(*admin, "IEBANCOSCUENTA",
+                 {{"BCT_CODIGOBANCO", std::int16_t{7}},
+                  {"BCT_CODIGOCTACTE", "PRE-7"},
+                  {"BCT_CUENTAFISICA", "CTA-PRE7"},
+                  {"BCT_CLASECUENTA", std::int16_t{2}},
+                  {"BCT_FECHABAJA", db::DateTime::date(1900, 1, 1)}});
+    struct Caso {
+        const char* nombre;
+        const char* preparar;
+        bool chequeEnDolares;
+        std::vector<std::string> esperado;  // key, account and currency of each line
+    };
+    const Caso casos[] = {
+        {"the entries in dollars",
+         "INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (1, 140, '2')",
+         false,
+         {"BANCO_CUENTA CTA-BANCO 2", "VALORES CTA-CAJA 2", "VALORES CTA-CAJA 2", "VALORES CTA-CAJA 2"}},
+        {"the exchange difference",
+         "UPDATE IEPARAMETROS SET PAR_CTB_CONTDCVALORES = 1",
+         true,
+         {"BANCO_CUENTA CTA-BANCO 1", "VALORES CTA-CAJA 1", "VALORES CTA-CAJA 1",
+          "DIFERENCIA_COTIZACION CTA-DIF 1", "VALORES CTA-CAJA 1"}},
+        {"a pre-printed bank",
+         "UPDATE IEBANCOS SET BCO_CAUT_FORPREIMPRESO = 'PRE-7' WHERE BCO_CODIGO = 7",
+         false,
+         {"BANCO_CUENTA CTA-BANCO 1", "VALORES CTA-CAJA 1", "VALORES CTA-PRE7 1", "VALORES CTA-PRE7 1"}},
+    };
+    std::int32_t asiento = 70;
+    const char* boletas[] = {"0001", "0002", "0003"};
+    int i = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO WHERE PAR_CODIGO = 140");
+        admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_CONTDCVALORES = 0");
+        admin->execute("UPDATE IEBANCOS SET BCO_CAUT_FORPREIMPRESO = NULL");
+        admin->execute("UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = 1");
+        admin->execute(c.preparar);
+        abrir(1, [&](IEMFRMDepositosBan& f) {
+            llenar(f, boletas[i++]);
+            if (c.chequeEnDolares) {
+                f.SsprValores.setValue(2, 21, "2");
+                f.SsprValores.setValue(2, 22, "100");
+                f.SsprValores.setValue(2, 23, "10");
+                f.LlenarCampo(24);
+            }
+            s().GLO_CodigoUEN = 9;
+            EXPECT_EQ(f.GrabarForm(), documents::ResultadoGrabacion::Grabado);
+            s().GLO_CodigoUEN = 1;
+            f.clickControl(f.ScmdSalir);
+        });
+        ++asiento;
+        std::vector<std::string> lineas;
+        for (db::RecordSet r =
+                 admin->query("SELECT ASD_CLAVELOGICAMODELO, ASD_CUENTAFISICA, ASD_CODIGOMONEDA FROM "
+                              "IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT = ? AND "
+                              "ASD_CLAVELOGICAMODELO <> '' ORDER BY ASD_NROSECUENCIA",
+                              {Value(asiento)});
+             !r.eof(); r.moveNext())
+            lineas.push_back(r[0].toText() + " " + (r[1].isNull() ? std::string() : r[1].toText()) + " " +
+                             r[2].toText());
+        EXPECT_EQ(lineas, c.esperado);
+    }
+}
+
 ORV_ON_BOTH_ENGINES(GrabacionDepositos);
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -150,7 +151,9 @@ TEST_P(GrabacionTransferencia, ASavedTransferStoresEveryPart) {
         // The header: no memo stores "" (not Null); the audit text.
         EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA = 4567 AND CAR_DETALLE = ''"),
                   1);
-        EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_INFORMACION = 'CB.INVAL-C:4567'"), 1);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_INFORMACION = 'CB.INVAL-C:4567' AND "
+                         "AUD_OPERACION = 'A'"),
+                  1);
         EXPECT_EQ(f.FintCaratula.value(), "4567");
         EXPECT_EQ(host().pendingAnswers(), 0u);
         f.clickControl(f.SCMDSalir);
@@ -412,6 +415,15 @@ TEST_P(GrabacionTransferencia, TheJournalEntrysLines) {
                   {"CAC_MONEDA", std::int16_t{2}},
                   {"CAC_CLAVE", "CAJA_CHEQUE_NORMAL_TERCEROS"},
                   {"CAC_CUENTAFISICA", Value(prueba::cuenta5(kLibre))}});
+    for (const auto& [moneda, clave, cuenta] :
+         {std::tuple{std::int16_t{2}, "CAJA_CHEQUE_DIFERIDO_TERCEROS", kBanco},
+          std::tuple{std::int16_t{1}, "CAJA_TARJETA", kOtra}})
+        prueba::fila(*admin, "IECAJASCTAS",
+                     {{"CAC_SUCURSAL", std::int16_t{1}},
+                      {"CAC_CAJA", std::int32_t{3}},
+                      {"CAC_MONEDA", moneda},
+                      {"CAC_CLAVE", clave},
+                      {"CAC_CUENTAFISICA", Value(prueba::cuenta5(cuenta))}});
     cambio(2, db::DateTime::date(2024, 12, 2), Value(*db::Currency::parse("1000")));
     struct Linea {
         const char *clave, *lado, *cuenta, *moneda, *enMoneda, *local;
@@ -423,6 +435,9 @@ TEST_P(GrabacionTransferencia, TheJournalEntrysLines) {
         int opcion;
         bool dolares;
         std::vector<Linea> lineas;
+        // The value's class and its document class (cell 12: 1 a deferred cheque).
+        const char* clase = "2";
+        const char* claseDoc = "";
     };
     const std::string libre = prueba::cuenta5(kLibre), otra = prueba::cuenta5(kOtra),
                       banco = prueba::cuenta5(kBanco), caja = prueba::cuenta5(kCaja);
@@ -529,6 +544,42 @@ TEST_P(GrabacionTransferencia, TheJournalEntrysLines) {
          0,
          false,
          {{"VALORES", "D", caja.c_str(), "1", "80", "80"}}},
+        {"a deferred cheque",
+         "INVAL",
+         "7",
+         "0",
+         "2",
+         "100",
+         "10",
+         "1000",
+         0,
+         false,
+         {{"VALORES", "D", banco.c_str(), "1", "1000", "1000"}},
+         "2",
+         "1"},
+        {"an empty origin is a third party's",
+         "INVAL",
+         "7",
+         "",
+         "2",
+         "100",
+         "10",
+         "1000",
+         0,
+         false,
+         {{"VALORES", "D", libre.c_str(), "1", "1000", "1000"}}},
+        {"a card coupon of another origin coming in",
+         "INVAL",
+         "7",
+         "2",
+         "1",
+         "70",
+         "1",
+         "70",
+         0,
+         false,
+         {{"VALORES", "D", otra.c_str(), "1", "70", "70"}},
+         "4"},
     };
     abrir(1, [&](IEMFRMTransfValores& f) {
         for (const Caso& c : casos) {
@@ -540,7 +591,7 @@ TEST_P(GrabacionTransferencia, TheJournalEntrysLines) {
                     "INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (1, 140, "
                     "'2')");
             treasury::IECargarParametros(s());
-            nueva(f, c.codigo, {{"2", "555", "1", c.origen, c.local}});
+            nueva(f, c.codigo, {{c.clase, "555", "1", c.origen, c.local}});
             // The values alone: the accounting lines are another case.
             ui::Grid& dc = f.SsprDCContabilidad;
             for (int r = 1; r <= dc.maxRows(); ++r)
@@ -548,6 +599,7 @@ TEST_P(GrabacionTransferencia, TheJournalEntrysLines) {
             dc.setMaxRows(1);
             ui::Grid& v = std::string(c.codigo) == "ENVAL" ? f.SsprValoresEgr : f.SsprValoresIng;
             v.setValue(1, 6, c.emisor);
+            v.setValue(1, 12, c.claseDoc);
             v.setValue(1, 21, c.moneda);
             v.setValue(1, 22, c.enMoneda);
             v.setValue(1, 23, c.cambio);
@@ -604,6 +656,15 @@ TEST_P(GrabacionTransferencia, ASavedTransfersEntryBalances) {
         admin->scalar("SELECT CAR_ASIENTOINGRESO FROM IECARATULAS WHERE CAR_CARATULA = 4567").toInt32Or(0);
     EXPECT_EQ(asiento, 71);
     EXPECT_TRUE(AsientoBalanceado(*admin, 1, asiento));
+    // The entry and each of its lines name the transfer's carátula, not the entry's number.
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 71 AND ASE_CARATULA = 4567"),
+        1);
+    EXPECT_GT(contar("SELECT COUNT(*) FROM IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT = 71"), 0);
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT = 71 AND ASD_CARATULA <> "
+               "4567"),
+        0);
 }
 
 // What a transfer's save writes, to compare two saves row by row and to put the starting data back
@@ -806,6 +867,37 @@ TEST_P(GrabacionTransferencia, AFailingStepFromRecordsRollsEverythingBack) {
     EXPECT_EQ(numerados, 1);
     EXPECT_EQ(estado, 0);
     EXPECT_EQ(tablas.escrito(db::DateTime::now()), antes);
+}
+
+// A tab the user may not see is not saved: the records' flags decide each part on its own (the
+// accounting lines, the incoming values), whatever the other one says.
+TEST_P(GrabacionTransferencia, EachTabARecordSavesIsSavedOnItsOwn) {
+    struct Caso {
+        bool contabilidad, ingresos;
+        int lineasContables, valores;
+    };
+    TablasTransferencia tablas(*admin);
+    tablas.guardar();
+    for (const Caso& c : {Caso{true, true, 2, 3}, Caso{true, false, 2, 0}, Caso{false, true, 0, 3}}) {
+        treasury::transfer::TransferenciaAGrabar t = RegistrosTransferencia(s());
+        t.grabarContabilidad = c.contabilidad;
+        t.grabarValoresIng = c.ingresos;
+        std::uint8_t estado = 0;
+        ASSERT_TRUE(treasury::transfer::GrabarTransferencia(s(), t, estado));
+        EXPECT_EQ(filasDe("IECARATULASIMPDET", "IMD_CARATULA"), c.lineasContables)
+            << c.contabilidad << c.ingresos;
+        EXPECT_EQ(filasDe("IECARATULASVAL", "VAL_CARATULA"), c.valores) << c.contabilidad << c.ingresos;
+        tablas.restaurar();
+    }
+}
+
+// An accounting row of a record whose concept is not a number is refused by the entry instead of
+// being posted on concept 0.
+TEST_P(GrabacionTransferencia, AnAccountingRowWithAConceptThatIsNoNumberFailsTheEntry) {
+    treasury::transfer::TransferenciaAGrabar t = RegistrosTransferencia(s());
+    EXPECT_NO_THROW(treasury::transfer::ArmarAsientoTransferencia(s(), t, {4567, 71, 0}));
+    t.contabilidad[1].celdas.celdas[static_cast<std::size_t>(col::Concepto)] = "03X7";
+    EXPECT_ANY_THROW(treasury::transfer::ArmarAsientoTransferencia(s(), t, {4567, 71, 0}));
 }
 
 }  // namespace
