@@ -226,6 +226,10 @@ TEST_P(DepositoDesdeRegistros, ARefusingNumeratorEndsTheSaveWithNothingMoreThanN
          "UPDATE IESUCURSALESNUM SET SUN_VALOR = 1233 WHERE SUN_NUMERADOR = 'NUMERADOR_CARATULAS'",
          "El Numerador NUMERADOR_CARATULAS está en -1: daría el número 0", "Numerador Agotado",
          ui::MsgResult::OK},
+        {"no carátula numerator stored for the branch",
+         "UPDATE IESUCURSALESNUM SET SUN_NUMERADOR = 'OTRO' WHERE SUN_NUMERADOR = 'NUMERADOR_CARATULAS'",
+         "UPDATE IESUCURSALESNUM SET SUN_NUMERADOR = 'NUMERADOR_CARATULAS' WHERE SUN_NUMERADOR = 'OTRO'",
+         "Numerador Inexistente", "Mensaje de Error", ui::MsgResult::OK},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -348,22 +352,6 @@ TEST_P(DepositoDesdeRegistros, ADeletionRefusesAChequeTheDepositNoLongerHolds) {
         admin->execute(c.deshacer);
     }
     EXPECT_TRUE(treasury::deposits::BorrarDeposito(s(), b, estado));
-}
-
-// A carátula numerator that refuses (none stored for the branch) fails the save from records before
-// anything is written: not saved, its box, the slip's lock given back.
-TEST_P(DepositoDesdeRegistros, ANumeratorThatRefusesFailsTheSaveFromRecords) {
-    admin->execute(
-        "UPDATE IESUCURSALESNUM SET SUN_NUMERADOR = 'OTRO' WHERE SUN_NUMERADOR = 'NUMERADOR_CARATULAS'");
-    host().expectMessage("Numerador Inexistente", ui::MsgResult::OK);
-    documents::NumerosCaratula n;
-    std::uint8_t estado = 0;
-    EXPECT_EQ(treasury::deposits::GrabarDeposito(s(), registros(), n, estado), FinDeposito::NoGrabado);
-    EXPECT_EQ(host().pendingAnswers(), 0u);
-    admin->execute(
-        "UPDATE IESUCURSALESNUM SET SUN_NUMERADOR = 'NUMERADOR_CARATULAS' WHERE SUN_NUMERADOR = 'OTRO'");
-    nadaEscrito();
-    EXPECT_EQ(bloqueos("IEBANCOSCTACTE"), 0);
 }
 
 ORV_ON_BOTH_ENGINES(DepositoDesdeRegistros);
