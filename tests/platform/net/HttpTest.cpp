@@ -158,6 +158,9 @@ TEST(HttpSession, AFailedCallIsToldInTheProgramsWordsWithLibcurlsAsItsDetail) {
         std::string url;
         net::TransportFailure failure;
         std::string text, detail;  // the whole text; words the detail holds
+        // How long the client waits: short only where the server keeps silent, so that a loaded
+        // machine's slow handshake is not taken for silence.
+        std::chrono::milliseconds espera = 20s;
     } casos[] = {
         {"http://127.0.0.1:" + port + "/ws", net::TransportFailure::Unreachable,
          "No se pudo conectar con el servidor 127.0.0.1", "port " + port},
@@ -169,17 +172,17 @@ TEST(HttpSession, AFailedCallIsToldInTheProgramsWordsWithLibcurlsAsItsDetail) {
         {"ftp://127.0.0.1:" + port + "/x", net::TransportFailure::Other,
          "Falló la comunicación con 127.0.0.1", "ftp"},
         {silent.url("http", "/ws"), net::TransportFailure::Timeout,
-         "El servidor 127.0.0.1 no respondió a tiempo", "timed out"},
+         "El servidor 127.0.0.1 no respondió a tiempo", "timed out", 1s},
         {cutting.url("http", "/ws"), net::TransportFailure::Other,
          "Falló la comunicación con 127.0.0.1: la conexión se cortó antes de la respuesta", "Empty reply"},
         {untrusted.url("https", "/ws"), net::TransportFailure::Tls,
          "Falló la conexión segura con 127.0.0.1: el certificado del servidor no pudo verificarse",
          "certificate"},
     };
-    net::HttpOptions options;
-    options.timeout = 1s;
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.url);
+        net::HttpOptions options;
+        options.timeout = k.espera;
         try {
             const auto response = net::postSoap(k.url, "", "<x/>", options);
             ADD_FAILURE() << "answered " << response.status << ": " << response.body;
