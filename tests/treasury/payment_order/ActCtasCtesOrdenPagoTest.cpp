@@ -227,7 +227,9 @@ TEST_P(ActCtasCtesOrdenPago, TheFreightVouchersAreLinkedOnlyWhenTheAccountTakesT
         EXPECT_EQ(l["DFL_TIPOCONCTACTE"].toText(), "OP");
         EXPECT_EQ(l["DFL_NUMEROCBANTE"].toInt32(), 152);
         EXPECT_EQ(l["DFL_CUOTA"].toInt32(), 1);
+        EXPECT_EQ(l["DFL_SUCURSAL"].toInt32(), 1);
         EXPECT_EQ(l["DFL_CARATULA"].toInt32(), 50);
+        EXPECT_EQ(l["TRA_SUCURSAL"].toInt32(), s().GLO_CodigoUEN) << "the installation's UEN";
         EXPECT_EQ(l["DFL_AFECTACION"].toText(), "D");
         EXPECT_EQ(l["DFL_CODIGOUENVALE"].toInt32(), 1);
         EXPECT_EQ(l["DFL_UENTRANSPORTISTA"].toInt32(), 3);
