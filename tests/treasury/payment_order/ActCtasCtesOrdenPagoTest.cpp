@@ -167,14 +167,18 @@ TEST_P(ActCtasCtesOrdenPago, AnUnusableRateIsOneAndNoCurrencyIsPesos) {
 }
 
 // Rows on "H" of 50 and on "D" of 20 of the vale E 1-88 make one link of 30 with the vale's carrier,
-// date and client, written only with the own movement, the account's freight mark and option 20 "1".
+// date and client, written only with the own movement, the account's freight mark and option 20 "1". A
+// row without the vale's mark, UEN or number names none; the vale E 1-1 (the lowest number) one of its
+// own.
 TEST_P(ActCtasCtesOrdenPago, TheFreightVouchersAreLinkedOnlyWhenTheAccountTakesThem) {
     struct Caso {
         const char* nombre;
         bool movimiento, marca, opcion;
         int vinculos;
+        const char* cuenta = "1004";  // the payee's account
     } casos[] = {
         {"all three", true, true, true, 1},
+        {"all three on the account 1, the lowest", true, true, true, 1, "1"},
         {"no own movement", false, true, true, 0},
         {"no freight mark", true, false, true, 0},
         {"option 20 off", true, true, false, 0},
@@ -188,32 +192,44 @@ TEST_P(ActCtasCtesOrdenPago, TheFreightVouchersAreLinkedOnlyWhenTheAccountTakesT
         if (c.marca)
             prueba::fila(*admin, "MAESTROCUENTASMARCASON",
                          {{"MCM_CODIGOUEN", std::int16_t{1}},
-                          {"MCM_CODIGOMAE", std::int32_t{1004}},
+                          {"MCM_CODIGOMAE", static_cast<std::int32_t>(std::stoi(c.cuenta))},
                           {"MCM_MARCA", 6}});
         prueba::opcion(*admin, 1, 20, c.opcion ? "1" : "0");
         std::vector<po::AcumuladoVale> vales;
         abrir(1, [&](IEMFRMOrdenesPago& f) {
             f.MovimientoPropioOrdenPago = [&] { return c.movimiento ? std::optional(propio) : std::nullopt; };
             f.FintUenCuenta.setValue("1");
-            f.FintCodigoCuenta.setValue("1004");
-            f.SsprCtaCte_.setMaxRows(2);
+            f.FintCodigoCuenta.setValue(c.cuenta);
+            f.SsprCtaCte_.setMaxRows(6);
             fila(f, 1, "1", "50", "2", "H", "88");
             fila(f, 2, "2", "20", "2", "D", "88");
+            fila(f, 3, "2", "5", "2", "H", "89");
+            f.SsprCtaCte_.setValue(3, 27, "");
+            fila(f, 4, "2", "5", "2", "H", "89");
+            f.SsprCtaCte_.setValue(4, 28, "0");
+            fila(f, 5, "2", "5", "2", "H", "0");
+            f.SsprCtaCte_.setValue(5, 27, "E");
+            f.SsprCtaCte_.setValue(5, 28, "1");
+            fila(f, 6, "2", "5", "2", "H", "1");
             postear(f);
             vales = f.AcumuladosVale;
             f.clickControl(f.SCMDSalir);
         });
-        ASSERT_EQ(vales.size(), 1u);
+        ASSERT_EQ(vales.size(), 2u);
         EXPECT_EQ(vales[0].importe, pesos("30"));
-        EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTESFL"), c.vinculos);
+        EXPECT_EQ(vales[1].numeroVale, 1);
+        EXPECT_EQ(vales[1].importe, pesos("5"));
+        EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTESFL"), 2 * c.vinculos);
         if (c.vinculos == 0) continue;
-        db::RecordSet l = admin->query("SELECT * FROM IECTASCTESFL");
+        db::RecordSet l = admin->query("SELECT * FROM IECTASCTESFL WHERE DFL_NUMEROVALE = 88");
         EXPECT_EQ(l["DFL_ENTRADASALIDA"].toText(), "E");
         EXPECT_EQ(l["DFL_NUMEROVALE"].toInt32(), 88);
         EXPECT_EQ(l["DFL_TIPOCONCTACTE"].toText(), "OP");
         EXPECT_EQ(l["DFL_NUMEROCBANTE"].toInt32(), 152);
         EXPECT_EQ(l["DFL_CUOTA"].toInt32(), 1);
+        EXPECT_EQ(l["DFL_SUCURSAL"].toInt32(), 1);
         EXPECT_EQ(l["DFL_CARATULA"].toInt32(), 50);
+        EXPECT_EQ(l["TRA_SUCURSAL"].toInt32(), s().GLO_CodigoUEN) << "the installation's UEN";
         EXPECT_EQ(l["DFL_AFECTACION"].toText(), "D");
         EXPECT_EQ(l["DFL_CODIGOUENVALE"].toInt32(), 1);
         EXPECT_EQ(l["DFL_UENTRANSPORTISTA"].toInt32(), 3);

@@ -63,6 +63,40 @@ class OrdenesCompraOrdenPago : public OrdenesPago {
                           {"OCC_CODIGOPROVEEDOR", std::int32_t{proveedor}}});
             vinculo(numero, 2, "CT", 77, numero, proveedor);
         }
+        // The account 1-1 (the lowest there is): its received voucher 1-1 (the lowest id), CT FAC A 3-457
+        // in one instalment, linked to its order 1-13.
+        prueba::fila(*admin, "IETERCEROSCOM",
+                     {{"TCE_SUCURSAL", std::int16_t{1}},
+                      {"TCE_IDCOMPROBANTE", std::int32_t{1}},
+                      {"TCE_TIPOENTIDAD", std::int16_t{1}},
+                      {"TCE_CODIGOENTIDAD", "000010000000001"},
+                      {"TCE_TIPOCONCTACTE", "CT"},
+                      {"TCE_CONCEPTOCTACTE", "FAC"},
+                      {"TCE_LETRA", "A"},
+                      {"TCE_PUNTOVENTA", std::int16_t{3}},
+                      {"TCE_COMPROBANTE", std::int32_t{457}},
+                      {"TCE_FECHAEMISION", db::DateTime::date(2024, 10, 15)}});
+        prueba::fila(*admin, "IECTASCTES",
+                     {{"DEU_TIPOENTIDAD", std::int16_t{1}},
+                      {"DEU_CODIGOUEN", std::int16_t{1}},
+                      {"DEU_CODIGOMAE", std::int32_t{1}},
+                      {"DEU_CODIGOCTACTE", std::int32_t{3}},
+                      {"DEU_TIPOCONCTACTE", "CT"},
+                      {"DEU_CONCEPTOCTACTE", "FAC"},
+                      {"DEU_LETRACBANTE", "A"},
+                      {"DEU_PUNTOVENTACBANTE", std::int16_t{3}},
+                      {"DEU_NUMEROCBANTE", std::int32_t{457}},
+                      {"DEU_FECHACBANTE", db::DateTime::date(2024, 10, 15)},
+                      {"DEU_CUOTA", std::int16_t{1}},
+                      {"DEU_FECHADEUDA", db::DateTime::date(2024, 11, 15)},
+                      {"DEU_AFECTACION", "H"}});
+        prueba::fila(*admin, "ORDENCOMPRACALIDADCABEZA",
+                     {{"OCC_UENORDEN", std::int16_t{1}},
+                      {"OCC_NUMEROORDEN", std::int32_t{13}},
+                      {"OCC_FECHAORDEN", db::DateTime::date(2024, 10, 3)},
+                      {"OCC_UENPROVEEDOR", std::int16_t{1}},
+                      {"OCC_CODIGOPROVEEDOR", std::int32_t{1}}});
+        vinculo(13, 2, "CT", 1, 13, 1);
         prueba::opcion(*admin, 1, 90, "1");
         prueba::opcion(*admin, 1, 128, "5");
     }
@@ -81,23 +115,27 @@ class OrdenesCompraOrdenPago : public OrdenesPago {
                       {"ACP_COMPROBANTE2SUCURSAL", std::int16_t{1}},
                       {"ACP_COMPROBANTE2NUMERO", orden}});
     }
+    // A row paying the CT FAC A 3-456 of 1-1004 (3-457 of 1-1 for the account 1).
     static void fila(IEMFRMOrdenesPago& f, const char* tipo, const char* cuota, const char* lado,
-                     const char* deuda, const char* pago) {
-        const std::pair<int, std::string> celdas[] = {
-            {1, "1"}, {2, "1"},   {3, "1004"}, {4, "3"},   {5, tipo},   {6, "FAC"}, {7, "A"},
-            {8, "3"}, {9, "456"}, {15, cuota}, {17, lado}, {24, deuda}, {25, pago}};
+                     const char* deuda, const char* pago, const char* cuenta = "1004") {
+        const bool primera = std::string(cuenta) == "1";
+        const std::pair<int, std::string> celdas[] = {{1, "1"},    {2, "1"},   {3, cuenta},
+                                                      {4, "3"},    {5, tipo},  {6, "FAC"},
+                                                      {7, "A"},    {8, "3"},   {9, primera ? "457" : "456"},
+                                                      {15, cuota}, {17, lado}, {24, deuda},
+                                                      {25, pago}};
         f.SsprCtaCte_.setMaxRows(1);
         for (const auto& [c, v] : celdas) f.SsprCtaCte_.setValue(1, c, v);
         std::string fecha = "20241015";
         forms::AsignarCelda(f, f.SsprCtaCte_, f.Tabla(po::subarea::CtaCte), 1, 13, true, "AAAAMMDD", fecha);
     }
-    static void orden(IEMFRMOrdenesPago& f, const char* uen = "1") {
+    static void orden(IEMFRMOrdenesPago& f, const char* uen = "1", const char* cuenta = "1004") {
         f.SucursalOrdenPago = 1;
         f.NumeroCaratula = 50;
         f.GI_Cla_CAR_SUCURSAL = 1;
         f.GL_Cla_CAR_CARATULA = 50;
         f.FintUenCuenta.setValue(uen);
-        f.FintCodigoCuenta.setValue("1004");
+        f.FintCodigoCuenta.setValue(cuenta);
         f.FmskFechaIngreso.setText("28/11/2024");
     }
     void opciones(const char* o90, const char* o128) {
@@ -119,14 +157,20 @@ TEST_P(OrdenesCompraOrdenPago, WhichRowsLinkTheOrderToThePurchaseOrders) {
     struct Caso {
         const char *nombre, *o90, *o128, *tipo, *cuota, *lado, *pago, *uen;
         int vinculos;
+        const char *deuda = "100", *cuenta = "1004";
     } casos[] = {
         {"option 90 empty", "", "5", "CT", "2", "H", "98", "1", 0},
         {"option 90 0", "0", "5", "CT", "2", "H", "98", "1", 0},
-        {"option 128 empty", "1", "", "CT", "2", "H", "98", "1", 0},
-        {"option 128 0", "1", "0", "CT", "2", "H", "98", "1", 0},
+        // A tolerance that is none refuses even a payment of the whole debt.
+        {"option 128 empty", "1", "", "CT", "2", "H", "100", "1", 0},
+        {"option 128 0", "1", "0", "CT", "2", "H", "100", "1", 0},
         {"option 128 50", "1", "50", "CT", "2", "H", "98", "1", 0},
         {"option 128 75", "1", "75", "CT", "2", "H", "98", "1", 0},
-        {"option 128 text", "1", "cinco", "CT", "2", "H", "98", "1", 0},
+        {"option 128 text", "1", "cinco", "CT", "2", "H", "100", "1", 0},
+        {"option 128 1, the lowest", "1", "1", "CT", "2", "H", "100", "1", 2},
+        {"98 of 100 at a tolerance of 2, the limit", "1", "2", "CT", "2", "H", "98", "1", 2},
+        {"a debt of 1 paid whole", "1", "5", "CT", "2", "H", "1", "1", 2, "1"},
+        {"the account 1, the lowest", "1", "5", "CT", "1", "H", "100", "1", 1, "100", "1"},
         {"98 of 100 within 5", "1", "5", "CT", "2", "H", "98", "1", 2},
         {"90 of 100 beyond 5", "1", "5", "CT", "2", "H", "90", "1", 0},
         {"105 of 100 within 5", "1", "5", "CT", "2", "H", "105", "1", 2},
@@ -140,12 +184,17 @@ TEST_P(OrdenesCompraOrdenPago, WhichRowsLinkTheOrderToThePurchaseOrders) {
         admin->execute("DELETE FROM APLICACIONCOMPROBANTES WHERE ACP_TIPOAPLICACION = 4");
         opciones(c.o90, c.o128);
         abrir(1, [&](IEMFRMOrdenesPago& f) {
-            orden(f, c.uen);
-            fila(f, c.tipo, c.cuota, c.lado, "100", c.pago);
+            orden(f, c.uen, c.cuenta);
+            fila(f, c.tipo, c.cuota, c.lado, c.deuda, c.pago, c.cuenta);
             enGrabacion([&] { f.GrabarOCC(); });
             f.clickControl(f.SCMDSalir);
         });
         EXPECT_EQ(vinculosOrden(), c.vinculos);
+        // Without the order's code row the links name an "OP"; no line of either voucher.
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM APLICACIONCOMPROBANTES WHERE ACP_TIPOAPLICACION = 4 AND "
+                         "ACP_COMPROBANTE1TIPO = 'OP' AND ACP_COMPROBANTE1RENGLON = 0 AND "
+                         "ACP_COMPROBANTE2RENGLON = 0"),
+                  c.vinculos);
     }
     // The two in the orders' date order, each naming the order's date and the payment order.
     opciones("1", "5");
@@ -168,6 +217,7 @@ TEST_P(OrdenesCompraOrdenPago, WhichRowsLinkTheOrderToThePurchaseOrders) {
         EXPECT_EQ(l["ACP_COMPROBANTE1FECHA"].toDate().yyyymmdd(), "20241128");
         EXPECT_EQ(l["ACP_COMPROBANTE1CODIGOCUENTA"].toInt32(), 1004);
         EXPECT_EQ(l["ACP_COMPROBANTE2TIPO"].toText() + l["ACP_COMPROBANTE2LETRA"].toText(), "OCX");
+        EXPECT_EQ(l["ACP_COMPROBANTE2SUCURSAL"].toInt32(), 1);
         EXPECT_EQ(l["ACP_COMPROBANTE2NUMERO"].toInt32(), numero);
         EXPECT_EQ(l["ACP_COMPROBANTE2FECHA"].toDate().yyyymmdd(), fecha);
         EXPECT_EQ(l["ACP_CANTIDAD"].toInt32(), 1);
@@ -194,7 +244,7 @@ TEST_P(OrdenesCompraOrdenPago, TheDeletionRemovesOnlyItsLinksAndAFailedCallRolls
     };
     opciones("0", "5");
     borrar();
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM APLICACIONCOMPROBANTES"), 8);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM APLICACIONCOMPROBANTES"), 9);
 
     const db::Catalogue* propio = s().Catalogo;
     opciones("1", "");
@@ -209,11 +259,11 @@ TEST_P(OrdenesCompraOrdenPago, TheDeletionRemovesOnlyItsLinksAndAFailedCallRolls
         });
         s().Catalogo = propio;
     }
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM APLICACIONCOMPROBANTES"), 8);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM APLICACIONCOMPROBANTES"), 9);
     borrar();
     EXPECT_EQ(contar("SELECT COUNT(*) FROM APLICACIONCOMPROBANTES WHERE TRA_IDENTIFICACION IN (100, 101)"),
               0);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM APLICACIONCOMPROBANTES"), 6);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM APLICACIONCOMPROBANTES"), 7);
 
     opciones("1", "5");
     prueba::CatalogoConFalla sinId("Alta_AplicacionComprobantes", 0);
@@ -226,7 +276,7 @@ TEST_P(OrdenesCompraOrdenPago, TheDeletionRemovesOnlyItsLinksAndAFailedCallRolls
         f.clickControl(f.SCMDSalir);
     });
     s().Catalogo = propio;
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM APLICACIONCOMPROBANTES"), 6);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM APLICACIONCOMPROBANTES"), 7);
 }
 
 ORV_ON_BOTH_ENGINES(OrdenesCompraOrdenPago);

@@ -21,6 +21,7 @@ using namespace recibostest;
 using documents::ResultadoGrabacion;
 using tesoreriatest::FilaGrilla;
 namespace cobranza = treasury::receipt::cobranza;
+namespace solapa = treasury::receipt::solapa;
 
 // A withholding row: its kind, text and concept, the base (computed and applied alike), the
 // computed and the applied withholding, the rate.
@@ -443,6 +444,80 @@ TEST_P(DetalleGrabacionRecibo, AFailingWriterRollsTheWholeReceiptBack) {
     EXPECT_EQ(
         filas("SELECT COUNT(*) FROM IETIPOSENTRETEN WHERE PRR_IDCERTIFICADO = 8 AND PRR_NROCERTIFICADO = 20"),
         1);
+
+    // With its D/C tab shut (the kind's mask or the right denied), a receipt still writes its
+    // current-account line, and takes no note number; its bank line's movement is the save's first.
+    conceptoFletes();
+    nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
+        f.DeshabilitarSolapa(solapa::DCCtaCte);
+        FilaGrilla(f.SsprCtaCte, 1,
+                   {{1, "1"},
+                    {2, "1"},
+                    {3, "1"},
+                    {4, "1"},
+                    {5, "FC"},
+                    {6, "FAC"},
+                    {8, "1"},
+                    {9, "6"},
+                    {13, "05112024"},
+                    {17, "D"},
+                    {18, "1"},
+                    {25, "100"}});
+        FilaGrilla(f.SsprDCContabilidad, 1,
+                   {{1, "0125"}, {7, "Fletes cobrados"}, {10, "B"}, {12, "555"}, {17, "H"}, {21, "30"}});
+        FilaGrilla(f.SsprValores, 1, {{1, "1"}, {21, "1"}, {22, "130"}, {23, "1"}, {25, "130"}});
+        elegir(f.McboImprime, 1);
+        EXPECT_EQ(f.GrabarForm(), ResultadoGrabacion::Grabado);
+    });
+    EXPECT_EQ(
+        admin->scalar("SELECT DEU_CLAVEMOVIMIENTO FROM IEBANCOSCTACTE WHERE DEU_CAR_CARATULA = 102").toText(),
+        "555-C:1-102-1");
+
+    // The advance imputed by age: the entry takes the lines the imputation wrote under the receipt's
+    // carátula, and balances.
+    prueba::fila(*admin, "IECTASCTES",
+                 {{"DEU_TIPOENTIDAD", std::int16_t{1}},
+                  {"DEU_CODIGOUEN", std::int16_t{1}},
+                  {"DEU_CODIGOMAE", std::int32_t{1}},
+                  {"DEU_CODIGOCTACTE", std::int32_t{1}},
+                  {"DEU_TIPOCONCTACTE", "FC"},
+                  {"DEU_CONCEPTOCTACTE", "FAC"},
+                  {"DEU_LETRACBANTE", "A"},
+                  {"DEU_PUNTOVENTACBANTE", std::int16_t{1}},
+                  {"DEU_NUMEROCBANTE", std::int32_t{7}},
+                  {"DEU_FECHACBANTE", db::DateTime::date(2024, 10, 1)},
+                  {"DEU_CUOTA", std::int16_t{1}},
+                  {"DEU_FECHADEUDA", db::DateTime::date(2024, 11, 1)},
+                  {"DEU_AFECTACION", "D"},
+                  {"DEU_MONEDA", std::int16_t{1}},
+                  {"DEU_CAMBIO", tesoreriatest::pesos("1")},
+                  {"DEU_IMPORTEMONEDA", tesoreriatest::pesos("100")},
+                  {"DEU_IMPORTELOCAL", tesoreriatest::pesos("100")}});
+    nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
+        f.Schkimpantiguedad.setValue(true);
+        FilaGrilla(f.SsprValores, 1, {{1, "1"}, {21, "1"}, {22, "100"}, {23, "1"}, {25, "100"}});
+        f.FdblTotalesDCCtaCteCredito.setValue("100");
+        elegir(f.McboImprime, 1);
+        EXPECT_EQ(f.GrabarForm(), ResultadoGrabacion::Grabado);
+    });
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 7 AND DEU_CANCELADA = 1"), 1);
+    const std::int32_t asiento =
+        admin
+            ->scalar(
+                "SELECT CAR_ASIENTOINGRESO FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND CAR_CARATULA = 103")
+            .toInt32Or(0);
+    EXPECT_EQ(filas(("SELECT COUNT(*) FROM IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT = " +
+                     std::to_string(asiento) + " AND ASD_COLUMNA = 'H' AND ASD_TOTAL = 100")
+                        .c_str()),
+              1)
+        << "the debt paid by age on the credit side";
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA = 102 AND IMD_GRUPOLINEA = 1"),
+              1);
+    EXPECT_EQ(
+        filas("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA = 102 AND IMD_GRUPOLINEA > 100000 "
+              "AND IMD_GRUPOLINEA <= 200000"),
+        0);
+    EXPECT_EQ(numerador("NUMERADOR_DEBCRE_CUENTAS"), 41);
 }
 
 // Two stations saving receipts with D/C notes at once never share a note number: each save draws its

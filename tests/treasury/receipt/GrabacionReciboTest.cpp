@@ -155,11 +155,31 @@ TEST_P(GrabacionRecibo, ASaveTakesItsNumbersAndWritesHeaderCopyAndAudit) {
     EXPECT_TRUE(host().messages().empty());
 }
 
+// The audit text and the entry's description name the manual number when either of its parts is set;
+// a description without a title is the reference alone, the name and reference trimmed.
 TEST_P(GrabacionRecibo, TheAuditTextNamesTheManualNumberWhenThereIsOne) {
     using treasury::receipt::InformacionAuditoria;
     EXPECT_EQ(InformacionAuditoria({Value("RC"), Value("CL"), 3, 120}, 815, 77), "RC.CL-C:815-R:77(3-120)");
     EXPECT_EQ(InformacionAuditoria({Value("RC"), Value("CL"), 0, 0}, 815, 77), "RC.CL-C:815-R:77");
     EXPECT_EQ(InformacionAuditoria({Value(), Value(), 0, 5}, 1, 2), "-C:1-R:2(0-5)");
+    struct Caso {
+        treasury::receipt::ReferenciaRecibo r;
+        const char* descripcion;
+    };
+    for (const Caso& c : {
+             Caso{{"RECIBO A CUENTAS", " Cuenta 1 ", "Cobranza ", 3, 120},
+                  "RECIBO A CUENTAS-RC: 77(3-120)-Cuenta 1-Cobranza"},
+             Caso{{"RECIBO A CUENTAS", "Cuenta 1", "Cobranza", 0, 0},
+                  "RECIBO A CUENTAS-RC: 77-Cuenta 1-Cobranza"},
+             Caso{{"RECIBO A CUENTAS", "Cuenta 1", "Cobranza", 0, 5},
+                  "RECIBO A CUENTAS-RC: 77(0-5)-Cuenta 1-Cobranza"},
+             Caso{{"RECIBO A CUENTAS", "Cuenta 1", "Cobranza", 3, 0},
+                  "RECIBO A CUENTAS-RC: 77(3-0)-Cuenta 1-Cobranza"},
+             Caso{{"", "Cuenta 1", "Cobranza", 3, 120}, "-Cobranza"},
+         }) {
+        SCOPED_TRACE(c.descripcion);
+        EXPECT_EQ(treasury::receipt::ReferenciaAsientoRecibo(c.r, 77), c.descripcion);
+    }
 }
 
 // A foreign receipt writes its rate; V 500 at R 4 gives 125 in the currency columns.

@@ -43,10 +43,30 @@ class RegistrosRecibo : public Recibos {
             "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CODIGOCTACTE) VALUES "
             "('DR', 'NDCOB', 'Nota de débito', 2)");
         numerosRecibo();
+        // The entries' counter apart from the carátulas': every number a save draws is its own.
+        admin->execute(
+            "UPDATE IESUCURSALESNUM SET SUN_VALOR = 200 WHERE SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'");
         admin->execute(
             "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, "
             "'NUMERADOR_DEBCRE_CUENTAS', 40)");
         modeloAsiento();
+    }
+    // What the records' save stored under its own numbers: its lines under the carátula, its own
+    // movement (if any) under the receipt's number.
+    void guardadoBajoSusNumeros(const NumerosRecibo& n, int lineas, bool propio) {
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA = " +
+                         std::to_string(n.caratula)),
+                  lineas);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA = " +
+                         std::to_string(n.asiento)),
+                  0);
+        EXPECT_EQ(
+            contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'RC' AND DEU_CARATULA = " +
+                   std::to_string(n.caratula) + " AND DEU_NUMEROCBANTE = " + std::to_string(n.recibo)) > 0,
+            propio);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = " +
+                         std::to_string(n.asiento) + " AND ASE_CARATULA = " + std::to_string(n.caratula)),
+                  1);
     }
     // Every row of the tables, each named by its table.
     std::vector<prueba::FilaLeida> filas() {
@@ -208,6 +228,8 @@ TEST_P(RegistrosRecibo, FromRecordsItPostsTheRowsTheFormPosts) {
     EXPECT_EQ(n.asiento, delForm.asiento + 1);
     EXPECT_EQ(n.recibo, delForm.recibo + 1);
     EXPECT_EQ(notas, (std::vector<std::int32_t>{43, 44}));
+    EXPECT_NE(n.asiento, n.caratula);
+    guardadoBajoSusNumeros(n, 2, false);
     const std::vector<std::string> filasForm =
         prueba::FilasNuevas(inicio, trasForm, porRegla(delForm, {41, 42}), hoy);
     const std::vector<std::string> filasRegistros =
@@ -303,6 +325,8 @@ TEST_P(RegistrosRecibo, FromRecordsAReceiptWithValuesAndAWithholdingPostsTheRows
     EXPECT_EQ(n.recibo, delForm.recibo + 1);
     // The certificate's id and book number after the form's.
     EXPECT_EQ(numerados, (std::vector<std::string>{"1.1=9", "1.15=21"}));
+    // The withholding's line.
+    guardadoBajoSusNumeros(n, 1, true);
     // The certificate's id and book number by their role, then the receipt's numbers.
     const auto certificado = [](const char* id, const char* numero, prueba::ReglaColumna numeros) {
         return [=](const std::string& columna, const std::string& valor) {
