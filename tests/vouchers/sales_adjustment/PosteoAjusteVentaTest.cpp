@@ -495,7 +495,11 @@ TEST_P(PosteoAjusteVenta, WhatRefusesTheSave) {
             catalogo.emplace(c.falla, 547);
             s().Catalogo = catalogo->get();
         }
-        if (!c.mensaje.empty()) host_.expectMessage(c.mensaje, ui::MsgResult::OK);
+        // The period check's own box, whole, before anything is written (not a writer's error box).
+        if (c.mensaje == ilegible)
+            host_.expectMessage(ui::MsgIcon::Exclamation, ilegible, ui::MsgResult::OK, "Atención");
+        else if (!c.mensaje.empty())
+            host_.expectMessage(c.mensaje, ui::MsgResult::OK);
         sa::NumerosAjusteVenta n;
         EXPECT_EQ(grabar(a, n), c.grabada);
         s().Catalogo = propio;
@@ -559,8 +563,8 @@ TEST_P(PosteoAjusteVenta, TheKeptCaeOfTheFirstNumberGoesWithTheNote) {
 }
 
 // The entry's VAT line goes to the increased VAT's account only under behaviour option 19 "1" of the
-// session's UEN (whatever the processing branch) and at rate code 2; the VAT, the increased VAT and each
-// gross-income row with an amount give a line of any amount above 0, cents included.
+// session's UEN (whatever the processing branch) and at rate code 2; the VAT, the increased VAT, the VAT
+// perception and each gross-income row with an amount give a line of any amount above 0, cents included.
 TEST_P(PosteoAjusteVenta, TheEntrysTaxLines) {
     struct Caso {
         const char* nombre;
@@ -584,15 +588,17 @@ TEST_P(PosteoAjusteVenta, TheEntrysTaxLines) {
         a.codigoTasaIva = c.tasa;
         a.importeIva = c.importeIva;
         a.acrecIva = "0.50";
+        a.percIva = "0.30";
         percepciones(
             a, {{"IB_PERCEPCION_002_0000_B1900", "0.80", "3"}, {"IB_PERCEPCION_013_0000_C1000", "0", "2.5"}});
         std::vector<std::string> lineas;
         for (const business::RenglonAsiento& r : sa::LineasAsientoAjusteVenta(s(), a))
             lineas.push_back(r.ASD_CLAVELOGICAMODELO + " " + r.ASD_TOTAL.toString());
-        EXPECT_EQ(lineas, (std::vector<std::string>{
-                              "DEUDORES_POR_VENTAS 1210",
-                              std::string(c.iva) + " " + db::Currency::fromDouble(c.importeIva).toString(),
-                              "IVA_ACRECENTAMIENTO 0.5", "IB_PERCEPCION_002_0000_B1900 0.8"}));
+        EXPECT_EQ(lineas,
+                  (std::vector<std::string>{
+                      "DEUDORES_POR_VENTAS 1210",
+                      std::string(c.iva) + " " + db::Currency::fromDouble(c.importeIva).toString(),
+                      "IVA_ACRECENTAMIENTO 0.5", "IVA_PERCEPCION 0.3", "IB_PERCEPCION_002_0000_B1900 0.8"}));
     }
     s().GLO_UenProceso = 1;
 }
