@@ -107,6 +107,39 @@ class GrabacionAjuste : public Retenciones {
     }
     std::int32_t contar(const std::string& sql) { return admin->scalar(sql).toInt32Or(0); }
     db::RecordSet cabeza() { return admin->query("SELECT * FROM FACTURAVENTACABEZA"); }
+    // A debit note of `codigo` for 100 at rate 850 with one imputation row, saved with its entry (model
+    // "FACVE") in a branch that posts in dollars (option 140 "2"), the session's date 20/03/2024.
+    void notaConAsiento(const char* codigo) {
+        asientostest::cargarModelos(*admin);
+        admin->execute(
+            "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
+            "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_CUENTAFISICA) VALUES (1, 'FACVE', 'D', 5, "
+            "'DEUDORES_POR_VENTAS', 0, "
+            "'00001000010000100000000000000000000'), (1, 'FACVE', 'H', 6, 'VENTAS_NOGRAVADOS', 0, NULL)");
+        prueba::opcion(*admin, 1, 140, "2");
+        s().GLO_DocContable = "FACVE";
+        s().GLO_CodigoComprobante = codigo;
+        s().GLO_AfectacionComprobante = "D";
+        s().GLO_SubdiarioIva = "V";
+        s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
+        f().FTXTComprobante.setText("Nota de Débito");
+        f().FPLISucursal.setText("1");
+        f().FTXTLetracomprobante.setText("A");
+        f().FMSKDnicuit.setText("20-12345678-6");
+        f().FPLICodigoTasaIVA.setText("0");
+        f().FPDSTotal.setText("100");
+        f().FPDSCotizacionDolar.setText("850");
+        ui::Grid& g = f().FSPRImputaciones;
+        g.setMaxCols(MFRMVentasAjustes::ColImporte);
+        g.setMaxRows(1);
+        g.setText(1, MFRMVentasAjustes::ColCuenta, "4.01.01.01.01");
+        g.setText(1, MFRMVentasAjustes::ColLado, "H");
+        g.setText(1, MFRMVentasAjustes::ColImporte, "100");
+        data::TransaccionGrabacion grabacion(s());
+        ASSERT_TRUE(f().GrabarAltaCabeza());
+        f().GrabarAlta_Asiento();
+        ASSERT_TRUE(grabacion.CommitTrans());
+    }
 
     std::unique_ptr<MFRMVentasAjustes> f_;
 };
@@ -358,7 +391,7 @@ TEST_P(GrabacionAjuste, AnExhaustedBookOrCounter) {
     EXPECT_EQ(s().ProcesoGrabacion, "GrabarAltaLiquidacionCtaOrdenCabeza");
 }
 
-// A note made on behalf of others is kept as the UEN's next settlement, and the voucher queries read
+// A note made on behalf of others is kept as the session UEN's next settlement, and the voucher queries read
 // it under the same column names as a sales header. It is never electronic: a pre-numbered book gives
 // it the book's next number even where the session's book says electronic.
 TEST_P(GrabacionAjuste, TheSettlementHeader) {
@@ -375,9 +408,12 @@ TEST_P(GrabacionAjuste, TheSettlementHeader) {
         const char* nombre;
         bool prenumerado;
         int talonario, numero, liquidacion;
+        std::int16_t uen = 1;  // the session's UEN, whose settlement it is (the branch processing is 1)
     };
-    for (const Caso& c : {Caso{"own numbering", false, 0, 7, 1}, Caso{"pre-numbered book", true, 3, 42, 2}}) {
+    for (const Caso& c : {Caso{"own numbering", false, 0, 7, 1}, Caso{"pre-numbered book", true, 3, 42, 2},
+                          Caso{"the session's UEN 2, its first settlement", false, 0, 7, 1, 2}}) {
         SCOPED_TRACE(c.nombre);
+        s().GLO_CodigoUEN = c.uen;
         s().GLO_NumeroComprobante = 7;
         s().GLO_Prenumerado = c.prenumerado;
         s().GLO_TipoTalonario = static_cast<std::int16_t>(c.talonario);
@@ -395,11 +431,23 @@ TEST_P(GrabacionAjuste, TheSettlementHeader) {
         EXPECT_EQ(r["LCA_NUMEROCOMPROBANTE"].toInt32(), c.numero);
         EXPECT_EQ(r["LCA_CAI"].toText(), "");
         EXPECT_EQ(r["LCA_OBSERVACIONES"].toText(), "Nota d'ajuste");
+        EXPECT_EQ(r["LCA_FECHA"].toDate().dateOnly(), kFecha);
+        EXPECT_EQ(r["LCA_CODIGOUENCTA"].toInt32(), 1);
+        EXPECT_EQ(r["LCA_CODIGOMAE"].toInt32(), 100);
+        EXPECT_EQ(r["LCA_RAZONSOCIALMAE"].toText(), "Cuenta 100");
+        EXPECT_EQ(
+            contar("SELECT COUNT(*) FROM LIQUIDACIONCTAORDENCABEZA WHERE LCA_CODIGOUEN = " +
+                   std::to_string(c.uen) +
+                   " AND "
+                   "LCA_IMPUESTOIMPORTE01 = 0 AND LCA_IMPUESTOIMPORTE02 = 0 AND LCA_IMPUESTOIMPORTE03 = 0 "
+                   "AND LCA_IMPUESTOIMPORTE04 = 0"),
+            1);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 2);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA"), 0);
         for (const char* t : {"LIQUIDACIONCTAORDENCABEZA", "IECTASCTES"})
             admin->execute(std::string("DELETE FROM ") + t);
     }
+    s().GLO_CodigoUEN = 1;
 }
 
 // The book's next number inside the caller's save: a rollback gives it back, and a second station
@@ -606,37 +654,7 @@ TEST_P(GrabacionAjuste, AssociatedVouchersAndOptionalData) {
 // the sales book), the session's date as the load date, entry type 1, and the reference with the code
 // right-aligned in 5, the number in 8 digits and the account in 5.
 TEST_P(GrabacionAjuste, AnExchangeDifferenceEntryStaysInPesos) {
-    asientostest::cargarModelos(*admin);
-    admin->execute(
-        "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
-        "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_CUENTAFISICA) VALUES (1, 'FACVE', 'D', 5, "
-        "'DEUDORES_POR_VENTAS', 0, "
-        "'00001000010000100000000000000000000'), (1, 'FACVE', 'H', 6, 'VENTAS_NOGRAVADOS', 0, NULL)");
-    prueba::opcion(*admin, 1, 140, "2");
-    s().GLO_DocContable = "FACVE";
-    s().GLO_CodigoComprobante = "NDDC";
-    s().GLO_AfectacionComprobante = "D";
-    s().GLO_SubdiarioIva = "V";
-    s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
-    f().FTXTComprobante.setText("Nota de Débito");
-    f().FPLISucursal.setText("1");
-    f().FTXTLetracomprobante.setText("A");
-    f().FMSKDnicuit.setText("20-12345678-6");
-    f().FPLICodigoTasaIVA.setText("0");
-    f().FPDSTotal.setText("100");
-    f().FPDSCotizacionDolar.setText("850");
-    ui::Grid& g = f().FSPRImputaciones;
-    g.setMaxCols(MFRMVentasAjustes::ColImporte);
-    g.setMaxRows(1);
-    g.setText(1, MFRMVentasAjustes::ColCuenta, "4.01.01.01.01");
-    g.setText(1, MFRMVentasAjustes::ColLado, "H");
-    g.setText(1, MFRMVentasAjustes::ColImporte, "100");
-    {
-        data::TransaccionGrabacion grabacion(s());
-        ASSERT_TRUE(f().GrabarAltaCabeza());
-        f().GrabarAlta_Asiento();
-        ASSERT_TRUE(grabacion.CommitTrans());
-    }
+    notaConAsiento("NDDC");
     EXPECT_EQ(s().GLO_MonedaAsientos, "2");
     EXPECT_TRUE(f().RenglonesAsiento.empty());
     db::RecordSet r = admin->query(
@@ -661,6 +679,25 @@ TEST_P(GrabacionAjuste, AnExchangeDifferenceEntryStaysInPesos) {
     EXPECT_EQ(e["ASE_CODIGOENTIDAD"].toText(), "01000100");
     EXPECT_EQ(e["ASE_DOCCONTABLE"].toText(), "FACVE");
     EXPECT_EQ(e["ASE_IMPORTE"].toCurrency(), db::Currency::fromDouble(100));
+}
+
+// Any other note in dollars posts its entry in the branch's dollars at the note's own rate: 100 pesos
+// at 850 are 0.12 dollars on each line.
+TEST_P(GrabacionAjuste, ADollarNotesEntryIsInDollarsAtItsRate) {
+    f().MCBXMoneda.addItem("Dólar", 2);
+    f().MCBXMoneda.setListIndex(0);
+    notaConAsiento("NDEB");
+    db::RecordSet r = admin->query(
+        "SELECT ASD_CODIGOMONEDA, ASD_CAMBIOMONEDA, ASD_TOTALMONEDA, ASD_TOTAL FROM IECTBASIENTODET WHERE "
+        "ASD_SUCURSAL = 1 AND ASD_NUMEROASIENTOINT = 501");
+    int lineas = 0;
+    for (; !r.eof(); r.moveNext(), ++lineas) {
+        EXPECT_EQ(r["ASD_CODIGOMONEDA"].toInt32(), 2);
+        EXPECT_EQ(r["ASD_CAMBIOMONEDA"].toCurrency(), db::Currency::fromDouble(850));
+        EXPECT_EQ(r["ASD_TOTALMONEDA"].toCurrency(), db::Currency::fromDouble(0.12));
+        EXPECT_EQ(r["ASD_TOTAL"].toCurrency(), db::Currency::fromDouble(100));
+    }
+    EXPECT_EQ(lineas, 2);
 }
 
 // The listings get the note's key as bound values: an observation holding a quote reaches the

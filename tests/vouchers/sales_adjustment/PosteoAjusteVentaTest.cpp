@@ -4,6 +4,7 @@
 // gross-income rate by the rows, and an automatic exchange-difference note's instalments and the
 // differences its record carries.
 #include "documents/posting/CuentaComprobante.h"
+#include "documents/wsfe/CAEPendiente.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/vouchers/withholding/Retenciones.h"
 #include "vouchers/sales_adjustment/posting/GrabarAjusteVenta.h"
@@ -36,8 +37,8 @@ class PosteoAjusteVenta : public Retenciones {
                 {{"SUN_CODIGO", Value(i16(1))}, {"SUN_NUMERADOR", Value(n)}, {"SUN_VALOR", Value(500)}});
         s().GLO_CodigoUEN = 1;
     }
-    // A credit note "NCRE" of 1000 + 21 % VAT to account 1-100, number 7 typed on a pre-numbered book,
-    // one instalment, no accounting document (the entry's values are the entry tests').
+    // A credit note "NCRE" of 1000 + 21 % VAT to account 1-100 of grouping 1, number 7 typed on a
+    // pre-numbered book, one instalment, no accounting document (the entry's values are the entry tests').
     sa::AjusteVentaAGrabar registro() {
         sa::AjusteVentaAGrabar a;
         a.modo = "A";
@@ -53,6 +54,7 @@ class PosteoAjusteVenta : public Retenciones {
         a.acrecIva = a.percIva = a.percIibb = "0";
         a.total = "1210";
         a.cotizacion = "1";
+        a.agrupacion = 1;
         a.afectacion = "H";
         a.prenumerado = true;
         a.plan.Cargado = true;
@@ -148,6 +150,7 @@ TEST_P(PosteoAjusteVenta, TheHeaderAndTheTaxCodesByKind) {
     const auto percepcionIva = [](sa::AjusteVentaAGrabar& a) {
         a.percIva = "30";
         a.tasaPercepcionIva = 3;
+        a.minimoPercepcionIva = 100;
     };
     const std::vector<Caso> casos = {
         {"pre-numbered, VAT perception on a credit side",
@@ -233,6 +236,26 @@ TEST_P(PosteoAjusteVenta, TheHeaderAndTheTaxCodesByKind) {
         }
         EXPECT_EQ(os::Trim(h["FVE_CONDICIONVENTA"].toText()), "CC");
         EXPECT_DOUBLE_EQ(h["FVE_TASAIIBB"].toDouble(), c.tasaIibb);
+        // Each amount in its own column; the grouping its own.
+        EXPECT_DOUBLE_EQ(h["FVE_IMPORTEIVA"].toDouble(), 210);
+        EXPECT_DOUBLE_EQ(h["FVE_IMPORTEACRIVA"].toDouble(), 0);
+        EXPECT_DOUBLE_EQ(h["FVE_IMPORTEPERIVA"].toDouble(), vouchers::NumeroTexto(a.percIva));
+        EXPECT_DOUBLE_EQ(h["FVE_IMPORTEPERIIBB"].toDouble(), vouchers::NumeroTexto(a.percIibb));
+        EXPECT_DOUBLE_EQ(h["FVE_IMPORTETOTAL"].toDouble(), 1210);
+        EXPECT_EQ(h["FVE_CODIGOAGP"].toInt32(), 1);
+        // A note that is no automatic exchange-difference note carries no difference, whatever its grouping.
+        EXPECT_EQ(
+            contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_DIFCAMBIO = 0 AND DEU_IMPORTEDIFCAMBIO = 0 "
+                   "AND DEU_AGRUPACION = 1"),
+            1);
+        // The VAT perception's register row keeps its minimum.
+        if (a.percIva != "0" && !c.registro.empty()) {
+            EXPECT_DOUBLE_EQ(admin
+                                 ->scalar("SELECT PRR_MINIMONOIMPONIBLE FROM IETIPOSENTRETEN WHERE "
+                                          "PRR_CODCOMRETENCION IN ('I3337', 'D3337')")
+                                 .toDouble(),
+                             100);
+        }
         EXPECT_EQ(codigos("SELECT DIM_CODCOMCONIMPOSITIV FROM IECTASCTESIM ORDER BY DIM_CODCOMCONIMPOSITIV"),
                   c.detalle);
         EXPECT_EQ(codigos("SELECT PRR_CODCOMRETENCION FROM IETIPOSENTRETEN ORDER BY PRR_CODCOMRETENCION"),
@@ -280,7 +303,7 @@ TEST_P(PosteoAjusteVenta, AnAutomaticNoteSettlesTheDifferencesItsRecordCarries) 
 }
 
 // Several gross-income rows are certified each at its jurisdiction's postal code, characters 20 to 24
-// of its key; a single row, as the VAT perception, at the account's.
+// of its key; a single row, as the VAT perception beside several rows, at the account's.
 TEST_P(PosteoAjusteVenta, EachOfSeveralRowsIsCertifiedAtItsJurisdictionsPostalCode) {
     for (int codigo : {19001, 10001})
         prueba::fila(*admin, "CODIGOPOSTAL",
@@ -295,9 +318,10 @@ TEST_P(PosteoAjusteVenta, EachOfSeveralRowsIsCertifiedAtItsJurisdictionsPostalCo
         std::vector<std::string> domicilios;  // by the register's code
     };
     const Caso casos[] = {
-        {"two rows",
+        {"two rows and the VAT perception",
          {{bsas, "30", "3"}, {caba, "25", "2.5"}},
-         {"D3895 Ruta 8    (B19001) Ciudad 19001", "D939 Ruta 8    (B10001) Ciudad 10001"}},
+         {"D3337 Ruta 8    (3000) Ciudad 3000", "D3895 Ruta 8    (B19001) Ciudad 19001",
+          "D939 Ruta 8    (B10001) Ciudad 10001"}},
         {"one row", {{caba, "25", "2.5"}}, {"D3895 Ruta 8    (3000) Ciudad 3000"}},
     };
     for (const Caso& c : casos) {
@@ -309,6 +333,10 @@ TEST_P(PosteoAjusteVenta, EachOfSeveralRowsIsCertifiedAtItsJurisdictionsPostalCo
         a.cuenta.postalOficial = Value("3000");
         a.cuenta.postalDescripcion = Value("Ciudad 3000");
         percepciones(a, c.filas);
+        if (c.filas.size() > 1) {
+            a.percIva = "30";
+            a.tasaPercepcionIva = 3;
+        }
         sa::NumerosAjusteVenta n;
         ASSERT_TRUE(grabar(a, n));
         EXPECT_EQ(
@@ -317,6 +345,74 @@ TEST_P(PosteoAjusteVenta, EachOfSeveralRowsIsCertifiedAtItsJurisdictionsPostalCo
             c.domicilios);
         vaciar();
     }
+}
+
+// A stored note deleted from its record: its header and movement go, the barter vouchers it stood for
+// on its account are released (another note's stay as they are), its differences' applications go by
+// the processing branch's option 138, its entry is marked deleted on the session's day and the audit
+// row names that entry.
+TEST_P(PosteoAjusteVenta, ADeletionReleasesItsPendingVouchersAndTakesItsEntry) {
+    sa::AjusteVentaAGrabar a = registro();
+    sa::NumerosAjusteVenta n;
+    ASSERT_TRUE(grabar(a, n));
+    ASSERT_EQ(n.numero, 42);
+    for (std::int32_t nota : {42, 41})
+        prueba::fila(*admin, "NODEBCREPENDIENTES",
+                     {{"DCP_TIPOCOMPROBANTE", Value("DA")},
+                      {"DCP_CODIGOCOMPROBANTE", Value("FK")},
+                      {"DCP_LETRACOMPROBANTE", Value("A")},
+                      {"DCP_SUCURSALCOMPROBANTE", Value(i16(1))},
+                      {"DCP_NUMEROCOMPROBANTE", Value(nota + 100)},
+                      {"DCP_FECHA", Value(kFechaFactura)},
+                      {"DCP_CODIGOUENCTA", Value(i16(1))},
+                      {"DCP_CODIGOMAE", Value(100)},
+                      {"DCP_NOTATIPO", Value("TA")},
+                      {"DCP_NOTACODIGO", Value("NCRE")},
+                      {"DCP_NOTALETRA", Value("A")},
+                      {"DCP_NOTASUCURSAL", Value(i16(1))},
+                      {"DCP_NOTANUMERO", Value(nota)},
+                      {"DCP_NOTAFECHA", Value(kFecha)}});
+    prueba::fila(*admin, "IECTBASIENTO",
+                 {{"ASE_SUCURSAL", Value(i16(1))},
+                  {"ASE_NUMEROASIENTOINT", Value(501)},
+                  {"ASE_DOCCONTABLE", Value("AJV")},
+                  {"ASE_FECHA", Value(kFecha)}});
+    // The applications of its differences, which behaviour option 138 "1" of the processing branch (2,
+    // not the session's UEN 1) removes.
+    prueba::fila(*admin, "iectasctesdcapl",
+                 {{"dca_codigouen", Value(i16(1))},
+                  {"dca_codigomae", Value(100)},
+                  {"dca_apl_tipoconctacte", Value("TA")},
+                  {"dca_apl_conceptoctacte", Value("NCRE")},
+                  {"dca_apl_letracbante", Value("A")},
+                  {"dca_apl_puntoventacbante", Value(i16(1))},
+                  {"dca_apl_numerocbante", Value(42)},
+                  {"dca_apl_fechacbante", Value(kFecha)}});
+    prueba::opcion(*admin, 2, 138, "1");
+    s().GLO_UenProceso = 2;
+    admin->execute("DELETE FROM AUDITORIA");
+    s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
+    sa::AjusteVentaAGrabar b = registro();
+    b.modo = "B";
+    b.clave.Numero = 42;
+    b.asientoSucursal = 1;
+    b.asientoNumero = 501;
+    sa::NumerosAjusteVenta m;
+    ASSERT_TRUE(grabar(b, m));
+    s().GLO_UenProceso = 1;
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA") + contar("SELECT COUNT(*) FROM IECTASCTES"),
+              0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM iectasctesdcapl"), 0);
+    EXPECT_EQ(
+        codigos("SELECT COALESCE(DCP_NOTANUMERO, 0) FROM NODEBCREPENDIENTES ORDER BY DCP_NUMEROCOMPROBANTE"),
+        (std::vector<std::string>{"41", "0"}));
+    EXPECT_EQ(admin->scalar("SELECT ASE_FECHABAJA FROM IECTBASIENTO").toDate().dateOnly(),
+              db::DateTime::date(2024, 3, 20));
+    db::RecordSet r = admin->query("SELECT * FROM AUDITORIA");
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r["AUD_OPERACION"].toText(), "B");
+    EXPECT_EQ(r["AUD_SUCURSAL"].toInt32(), 1);
+    EXPECT_EQ(r["AUD_ASIENTO"].toInt32(), 501);
 }
 
 // What refuses a new or deleted note, with nothing written and no audit row: a note of the
@@ -347,6 +443,14 @@ TEST_P(PosteoAjusteVenta, WhatRefusesTheSave) {
         {"deleting one",
          [](sa::AjusteVentaAGrabar& a) {
              a.clave.Tipo = "CA";
+             a.modo = "B";
+         },
+         nullptr, "", false},
+        {"the other settlement type, \"CC\"", [](sa::AjusteVentaAGrabar& a) { a.clave.Tipo = "CC"; }, nullptr,
+         "", false},
+        {"deleting one of type \"CC\"",
+         [](sa::AjusteVentaAGrabar& a) {
+             a.clave.Tipo = "CC";
              a.modo = "B";
          },
          nullptr, "", false},
@@ -391,7 +495,11 @@ TEST_P(PosteoAjusteVenta, WhatRefusesTheSave) {
             catalogo.emplace(c.falla, 547);
             s().Catalogo = catalogo->get();
         }
-        if (!c.mensaje.empty()) host_.expectMessage(c.mensaje, ui::MsgResult::OK);
+        // The period check's own box, whole, before anything is written (not a writer's error box).
+        if (c.mensaje == ilegible)
+            host_.expectMessage(ui::MsgIcon::Exclamation, ilegible, ui::MsgResult::OK, "Atención");
+        else if (!c.mensaje.empty())
+            host_.expectMessage(c.mensaje, ui::MsgResult::OK);
         sa::NumerosAjusteVenta n;
         EXPECT_EQ(grabar(a, n), c.grabada);
         s().Catalogo = propio;
@@ -406,35 +514,93 @@ TEST_P(PosteoAjusteVenta, WhatRefusesTheSave) {
     }
 }
 
+// A note passed without a number on a book the system does not number takes the one the header's
+// procedure gives; a procedure that answers none fails the save: nothing is stored under a number
+// nobody drew.
+TEST_P(PosteoAjusteVenta, AHeaderThatGivesNoNumberFailsTheSave) {
+    prueba::CatalogoConPaso catalogo("ALTA_FACTURAVENTACABEZA",
+                                     [](db::ProcedureCall& c) { c.setOutput("NUMEROCOMPROBANTE", Value()); });
+    const db::Catalogue* propio = s().Catalogo;
+    s().Catalogo = catalogo.get();
+    sa::AjusteVentaAGrabar a = registro();
+    a.prenumerado = false;
+    a.clave.Numero = 0;
+    host_.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  ", ui::MsgResult::OK);
+    sa::NumerosAjusteVenta n;
+    EXPECT_FALSE(grabar(a, n));
+    s().Catalogo = propio;
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_EQ(s().ProcesoGrabacion, "GrabarAltaCabeza");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA") + contar("SELECT COUNT(*) FROM IECTASCTES") +
+                  contar("SELECT COUNT(*) FROM AUDITORIA"),
+              0);
+}
+
+// An electronic note's kept CAE goes with its rows: the first voucher of its point of sale (AFIP's
+// number 1) takes its own kept row, of its AFIP type, and leaves another type's row of the same number.
+TEST_P(PosteoAjusteVenta, TheKeptCaeOfTheFirstNumberGoesWithTheNote) {
+    for (std::int16_t tipo : {3, 1}) {
+        documents::CAEPendiente g;
+        g.CbteTipo = tipo;
+        g.PtoVta = 1;
+        g.CbteNro = 1;
+        g.NombrePC = s().GLO_NombrePC;
+        g.CAE = "74123456789012";
+        g.FechaComprobante = kFecha;
+        g.CAEFchVto = db::DateTime::date(2024, 3, 15);
+        ASSERT_TRUE(documents::GuardarCAEPendiente(s(), g));
+    }
+    sa::AjusteVentaAGrabar a = registro();
+    a.electronico = true;
+    a.cae = "74123456789012";
+    a.vencimientoCae = db::DateTime::date(2024, 3, 15);
+    a.clave.Numero = 1;
+    a.caePendiente = {3, 1, 1};
+    sa::NumerosAjusteVenta n;
+    ASSERT_TRUE(grabar(a, n));
+    EXPECT_EQ(n.numero, 1);
+    EXPECT_EQ(codigos("SELECT WCP_CBTETIPO FROM WSFECAEPENDIENTES"), std::vector<std::string>{"1"});
+}
+
 // The entry's VAT line goes to the increased VAT's account only under behaviour option 19 "1" of the
-// UEN and at rate code 2; the increased VAT and each gross-income row with an amount give a line of
-// any amount above 0, cents included.
+// session's UEN (whatever the processing branch) and at rate code 2; the VAT, the increased VAT, the VAT
+// perception and each gross-income row with an amount give a line of any amount above 0, cents included.
 TEST_P(PosteoAjusteVenta, TheEntrysTaxLines) {
     struct Caso {
         const char* nombre;
         const char* opcion;
         std::int32_t tasa;
         const char* iva;
+        double importeIva = 210;
+        std::int16_t uenProceso = 1;
     };
-    for (const Caso& c : {Caso{"rate 1", "0", 1, "IVA"}, Caso{"rate 2", "0", 2, "IVA"},
-                          Caso{"rate 1 under option 19", "1", 1, "IVA"},
-                          Caso{"rate 2 under option 19", "1", 2, "IVA_ACRECENTAMIENTO"}}) {
+    for (const Caso& c :
+         {Caso{"rate 1", "0", 1, "IVA"}, Caso{"rate 2", "0", 2, "IVA"},
+          Caso{"rate 1 under option 19", "1", 1, "IVA"},
+          Caso{"rate 2 under option 19", "1", 2, "IVA_ACRECENTAMIENTO"},
+          Caso{"rate 2 under option 19, processed at branch 2", "1", 2, "IVA_ACRECENTAMIENTO", 210, 2},
+          Caso{"VAT of cents", "0", 1, "IVA", 0.8}}) {
         SCOPED_TRACE(c.nombre);
         admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO WHERE PAR_CODIGO = 19");
         prueba::opcion(*admin, 1, 19, c.opcion);
+        s().GLO_UenProceso = c.uenProceso;
         sa::AjusteVentaAGrabar a = registro();
         a.codigoTasaIva = c.tasa;
-        a.importeIva = 210;
+        a.importeIva = c.importeIva;
         a.acrecIva = "0.50";
+        a.percIva = "0.30";
         percepciones(
             a, {{"IB_PERCEPCION_002_0000_B1900", "0.80", "3"}, {"IB_PERCEPCION_013_0000_C1000", "0", "2.5"}});
         std::vector<std::string> lineas;
         for (const business::RenglonAsiento& r : sa::LineasAsientoAjusteVenta(s(), a))
             lineas.push_back(r.ASD_CLAVELOGICAMODELO + " " + r.ASD_TOTAL.toString());
         EXPECT_EQ(lineas,
-                  (std::vector<std::string>{"DEUDORES_POR_VENTAS 1210", std::string(c.iva) + " 210",
-                                            "IVA_ACRECENTAMIENTO 0.5", "IB_PERCEPCION_002_0000_B1900 0.8"}));
+                  (std::vector<std::string>{
+                      "DEUDORES_POR_VENTAS 1210",
+                      std::string(c.iva) + " " + db::Currency::fromDouble(c.importeIva).toString(),
+                      "IVA_ACRECENTAMIENTO 0.5", "IVA_PERCEPCION 0.3", "IB_PERCEPCION_002_0000_B1900 0.8"}));
     }
+    s().GLO_UenProceso = 1;
 }
 
 }  // namespace
