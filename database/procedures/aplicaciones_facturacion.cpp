@@ -3,9 +3,9 @@
 // invoice line), the counters of the orders dated before the application rows came in, the note a
 // freight-difference credit note leaves on its freight voucher, and the removal of an application.
 // Each answers 0 when it did its work and 1 when what it should change is not there (the save then
-// shows its error and rolls back); an engine error reaches the save as well.
+// shows its error and rolls back), a new row's 3 when its identifications' counter gives none (below 0);
+// an engine error reaches the save as well.
 #include "database/procedures/Procedures.h"
-#include "platform/db/Error.h"
 
 #include <cctype>
 #include <cmath>
@@ -51,27 +51,32 @@ const std::vector<Argumento> kAltaAplicacion = {
 // date, quantity) and its side (the remito's entry or exit, the invoice's afectación).
 constexpr int kParteFactura = 9, kLadoFactura = 29, kParteRemito = 18, kLadoRemito = 17;
 
+// A new row's procedure that has no identification for it (its counter below 0) writes nothing and
+// answers this; its caller tells why.
+constexpr std::int32_t kSinIdentificacion = 3;
+
 // The next application row's identification, from its counter (IENUMERADORES "APLIFACVTAREMITO"),
 // never below the highest row stored. Every sales and barter document that applies order lines draws
 // one, so on PostgreSQL the counter moves on the lock connection, in a statement of its own: a second
 // station draws the next one at once instead of waiting for the first's save to end (a save rolled back
 // leaves its identification unused; it is an internal key, not a voucher's number). On SQLite the
-// counter is part of the save.
+// counter is part of the save. 0, the counter unchanged, when the higher of the counter and the highest
+// row stored (the counter alone when none is) stands below 0: the next identification would be below 1.
 std::int32_t siguienteAplicacion(db::Connection& cn) {
     db::Connection& contador = cn.lockConnection();
     const Value clave("APLIFACVTAREMITO");
     const char* avanzar =
-        "UPDATE IENUMERADORES SET NUM_VALOR = CASE WHEN COALESCE((SELECT MAX(ARF_IDENTIFICACION) FROM "
-        "APLIFACVTAREMITO), 0) > COALESCE(NUM_VALOR, 0) THEN (SELECT MAX(ARF_IDENTIFICACION) FROM "
-        "APLIFACVTAREMITO) ELSE COALESCE(NUM_VALOR, 0) END + 1 WHERE NUM_CLAVE = ? RETURNING NUM_VALOR";
+        "UPDATE IENUMERADORES SET NUM_VALOR = CASE WHEN (SELECT MAX(ARF_IDENTIFICACION) FROM "
+        "APLIFACVTAREMITO) > COALESCE(NUM_VALOR, 0) THEN (SELECT MAX(ARF_IDENTIFICACION) FROM "
+        "APLIFACVTAREMITO) ELSE COALESCE(NUM_VALOR, 0) END + 1 WHERE NUM_CLAVE = ? AND (COALESCE(NUM_VALOR, "
+        "0) >= 0 OR (SELECT MAX(ARF_IDENTIFICACION) FROM APLIFACVTAREMITO) >= 0) RETURNING NUM_VALOR";
     db::RecordSet rs = contador.query(avanzar, {clave});
     if (rs.eof()) {
         contador.execute(
             "INSERT INTO IENUMERADORES (NUM_CLAVE, NUM_VALOR) VALUES (?, 0) ON CONFLICT DO NOTHING", {clave});
         rs = contador.query(avanzar, {clave});
     }
-    if (rs.eof()) throw db::Error(db::ErrorKind::General, "APLIFACVTAREMITO: no identification");
-    return rs.field(0).toInt32();
+    return rs.eof() ? 0 : rs.field(0).toInt32();
 }
 
 // A part whose voucher code is empty is no document: the whole part stays null, so that the row
@@ -83,6 +88,10 @@ void insertarAplicacion(db::ProcedureCall& c) {
         return sinRemito && i >= kLadoRemito && i < kParteRemito + 8;
     };
     const std::int32_t id = siguienteAplicacion(c.connection());
+    if (id < 1) {
+        c.setReturn(Value(kSinIdentificacion));
+        return;
+    }
     procedimientos::Fila fila{{"ARF_IDENTIFICACION", Value(id)}, {"TRA_IDENTIFICACION", Value(id)}};
     for (std::size_t i = 0; i < kAltaAplicacion.size(); ++i) {
         const Argumento& a = kAltaAplicacion[i];
@@ -163,6 +172,10 @@ void completarAplicacion(db::ProcedureCall& c) {
         sql += ", " + otra + "CANTIDAD = ?";
         p.push_back(Value(cantidad));
         const std::int32_t nuevo = siguienteAplicacion(cn);
+        if (nuevo < 1) {
+            c.setReturn(Value(kSinIdentificacion));
+            return;
+        }
         procedimientos::Fila copia;
         for (const db::Column& col : fila.columns()) {
             std::string nombre = col.name;

@@ -50,6 +50,15 @@ void fallo(Session& s, std::string proceso, std::int32_t numero, bool mostrar = 
     MostrarErrorGrabacion(s, numero);
 }
 
+// The same for a step that may tell its failure itself (`informar`, see InformeGrabacion).
+void falloInformado(Session& s, std::string proceso, std::int32_t numero, const InformeGrabacion& informar,
+                    const db::Value& retorno, const std::exception_ptr& error) {
+    if (!informar) return fallo(s, std::move(proceso), numero);
+    fallo(s, {}, numero, false);
+    s.ProcesoGrabacion = std::move(proceso);
+    if (!informar(retorno, error)) MostrarErrorGrabacion(s, numero);
+}
+
 // Null: the call gave no return value at all.
 bool sinRetorno(Session& s, const char* proceso, bool mostrar = true) {
     ++s.PasosFallidos;
@@ -145,10 +154,7 @@ bool Grabar(Session& s, std::vector<db::Value>& ParametrosSalida, const InformeG
     db::Value retorno = q.valorRetorno();
     bool ok = false;
     auto fallido = [&](std::string proceso, std::int32_t numero) {
-        if (!informar) return fallo(s, std::move(proceso), numero);
-        fallo(s, {}, numero, false);
-        s.ProcesoGrabacion = std::move(proceso);
-        informar(retorno, error);
+        falloInformado(s, std::move(proceso), numero, informar, retorno, error);
     };
     if (retorno.isNull()) {
         std::string proceso = s.ProcesoGrabacion.empty() ? kSinPaso : s.ProcesoGrabacion;
@@ -219,20 +225,20 @@ bool GrabarSP_Especial(Session& s, db::Value& resultado) {
     return true;
 }
 
-bool GrabarSP_CierreBalanza(Session& s, db::Value& resultado) {
+bool GrabarSP_CierreBalanza(Session& s, db::Value& resultado, const InformeGrabacion& informar) {
     rdoQuery& q = s.ElQuery;
-    ejecutar(s, q);
+    const std::exception_ptr error = ejecutar(s, q);
     db::Value retorno = q.valorRetorno();
     bool ok = false;
     if (retorno.isNull()) {
-        sinRetorno(s, "Funcion GrabarSP Cierre Balanza");
+        falloInformado(s, "Funcion GrabarSP Cierre Balanza", kSinRetorno, informar, retorno, error);
     } else {
         std::string texto = retorno.toText();
         if (!texto.empty() && texto[0] == '1') {
             if (esCero(resultado)) resultado = db::Value(NumeroDeTexto(derecha(texto, 9)));
             ok = true;
         } else {
-            fallo(s, q.SQL, NumeroDeTexto(derecha(texto, 9)));
+            falloInformado(s, q.SQL, NumeroDeTexto(derecha(texto, 9)), informar, retorno, error);
         }
     }
     q.Close();
@@ -261,13 +267,13 @@ db::Connection& conexionDeGrabacion(Session& s) {
 }  // namespace
 
 bool GrabarLlamada(Session& s, const char* rutina, std::string_view llamada,
-                   const std::vector<db::Value>& parametros) {
+                   const std::vector<db::Value>& parametros, const InformeGrabacion& informar) {
     try {
         s.ElQuery = rdoQuery(conexionDeGrabacion(s), llamada, *s.Catalogo);
         for (std::size_t i = 0; i < parametros.size(); ++i)
             s.ElQuery(static_cast<int>(i) + 1).Value = parametros[i];
         s.ParametrosSalida.assign(1, db::Value{});
-        return Grabar(s, s.ParametrosSalida);
+        return Grabar(s, s.ParametrosSalida, informar);
     } catch (...) {
         if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = rutina;
         throw;

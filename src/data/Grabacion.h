@@ -47,22 +47,24 @@ std::string LlamadaProcedimiento(std::string_view procedimiento, std::size_t n,
 
 bool Grabar(Session& s, std::vector<db::Value>& ParametrosSalida);
 // Grabar for a step that tells its own failure in its own words: the same run, the step counted and
-// named in ProcesoGrabacion, but instead of the save error box `informar` is given the return value
-// (Null when the call failed) and what the call raised (nullptr when it ran).
-using InformeGrabacion = std::function<void(const db::Value& retorno, std::exception_ptr error)>;
+// named in ProcesoGrabacion, but before the save error box `informar` is given the return value (Null
+// when the call failed) and what the call raised (nullptr when it ran): true when it has told the
+// failure, false to leave it to the save error box.
+using InformeGrabacion = std::function<bool(const db::Value& retorno, std::exception_ptr error)>;
 bool Grabar(Session& s, std::vector<db::Value>& ParametrosSalida, const InformeGrabacion& informar);
 bool GrabarSP(Session& s, db::Value& resultado, bool silencioso = false);
 bool GrabarSP_1(Session& s, db::Value& resultado);
 bool GrabarSP_Especial(Session& s, db::Value& resultado);
-bool GrabarSP_CierreBalanza(Session& s, db::Value& resultado);
+// With `informar`, a failure is told as Grabar's is.
+bool GrabarSP_CierreBalanza(Session& s, db::Value& resultado, const InformeGrabacion& informar = {});
 bool GrabarSP_Merma(Session& s, db::Value& resultado);
 
 // One step of a save: `llamada` prepared in ElQuery on Graba_conexion, `parametros` from 1, run by
-// Grabar (the outputs into ParametrosSalida). An error of the data layer (no write connection, a
-// procedure that cannot be prepared) names `rutina` in ProcesoGrabacion, unless it already names a
-// step, and reaches the caller.
+// Grabar (the outputs into ParametrosSalida; a failure told by `informar` first, when given). An error
+// of the data layer (no write connection, a procedure that cannot be prepared) names `rutina` in
+// ProcesoGrabacion, unless it already names a step, and reaches the caller.
 bool GrabarLlamada(Session& s, const char* rutina, std::string_view llamada,
-                   const std::vector<db::Value>& parametros);
+                   const std::vector<db::Value>& parametros, const InformeGrabacion& informar = {});
 
 // The save error box: "Ha Ocurrido un Error al Intentar Grabar en:  " + ProcesoGrabacion, the last
 // run-time error (Err), the internal number and the support line; an engine's words are its

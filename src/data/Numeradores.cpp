@@ -19,6 +19,8 @@ namespace {
 constexpr const char* kCrLf = "\r\n";
 // The error a next-number procedure's missing number is reported with.
 constexpr const char* kSinNumero = "Uso no válido de Null";
+// The number of a refusal to give a number, as the saves keep it.
+constexpr std::int32_t kErrorSinNumero = 3;
 
 // The counters the program advances: table, key columns in their declared order, counter column,
 // and the prefix of the six warning columns (only the three numbered ranges have them).
@@ -352,6 +354,21 @@ std::int32_t NumeroPorEmitirTalonario(Session& s, db::Connection& conexion, std:
     return siguiente < 1 ? -1 : siguiente - 1;
 }
 
+void AvisarNumeracionMenorQueUno(Session& s, db::Connection& conexion, std::string_view nombre,
+                                 std::int64_t valor, std::int64_t numero, bool nadaGrabado) {
+    MostrarFueraDeGrabacion(s, conexion,
+                            textoNumeracionMenorQueUno(nombre, valor, numero) +
+                                (nadaGrabado ? std::string(kCrLf) + "No se grabó nada." : std::string()),
+                            ui::msg::Exclamation, "Numerador Agotado");
+}
+
+void AvisarNumeradorMenorQueUno(Session& s, db::Connection& conexion, std::string_view tabla,
+                                std::string_view clave, std::string_view campo, std::int64_t valor,
+                                std::int64_t numero) {
+    MostrarFueraDeGrabacion(s, conexion, textoMenorQueUno(clave, valor, numero, tabla, campo),
+                            ui::msg::Exclamation, "Numerador Agotado");
+}
+
 void AvisarNumeroOcupado(Session& s, db::Connection& conexion, const std::string& que,
                          const std::string& numerador) {
     MostrarFueraDeGrabacion(s, conexion,
@@ -397,6 +414,9 @@ struct Numeracion {
     db::Params clave;
     // A voucher book is given by the Administrator; a settlement counter is created by its first number.
     bool inexistenteEsFalta;
+    // Told in its own words only when it stands below 0 (the identifications' counter): any other failure
+    // is the save's, told by the save error box.
+    bool soloMenorQueUno = false;
 };
 
 Numeracion libroComprobantes(std::string_view tipo, std::string_view letra, std::int16_t sucursal) {
@@ -413,6 +433,33 @@ Numeracion numeradorLiquidaciones(std::int16_t uen) {
             "SELECT LNU_VALOR, LNU_TOPE FROM LIQUIDACIONESNUM WHERE LNU_CODIGOUEN = ?",
             {db::Value(uen)},
             false};
+}
+
+const Numeracion& numeradorIdentificaciones() {
+    static const Numeracion n{"numerador de identificaciones",
+                              "SELECT PAR_IDENTIFICACION FROM PARAMETROSGRALES WHERE PAR_REGISTRO = 1",
+                              {},
+                              false,
+                              true};
+    return n;
+}
+
+// A numbering read again on the lock connection of `conexion` that stands below 0: told in its box
+// ("No se grabó nada." after it when `nadaGrabado`), true. False, with nothing shown, when it does not or
+// cannot be read.
+bool avisarSiBajoCero(Session& s, db::Connection& conexion, const Numeracion& numeracion, bool nadaGrabado) {
+    std::int64_t ultimo = 0;
+    try {
+        db::RecordSet rs =
+            conexion.lockConnection().query(std::string(numeracion.consulta), numeracion.clave);
+        if (rs.eof()) return false;
+        ultimo = numeroONulo(rs.field(0));
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (ultimo >= 0) return false;
+    AvisarNumeracionMenorQueUno(s, conexion, numeracion.nombre, ultimo, ultimo + 1, nadaGrabado);
+    return true;
 }
 
 // Why a numbering gave no number, in the program's words naming it: another station holds it, it
@@ -467,10 +514,20 @@ void avisarSinNumero(Session& s, db::Connection* conexion, const Numeracion& num
                   ui::msg::Critical, "Mensaje de Error", detalle);
 }
 
+// Inside a save on Graba_conexion, a numbering that stands below 0 told in its box, which says that
+// nothing was saved: the failure is the last run-time error, told (no box of the save repeats it).
+bool marcarAvisado(Session& s, const Numeracion& numeracion) {
+    if (!s.Graba_conexion || !avisarSiBajoCero(s, *s.Graba_conexion, numeracion, true)) return false;
+    s.Err.Number = kErrorSinNumero;
+    s.Err.Description = "No se obtuvo el número del " + numeracion.nombre;
+    s.Err.Avisado = true;
+    return true;
+}
+
 // A next-number procedure through the save protocol: prepared in ElQuery, run by Grabar, its one
 // output in ParametrosSalida. An error while preparing is raised with the procedure's name. The
-// number of a numbering that can run out (`numeracion`) that cannot be drawn is told naming it; the
-// others with the save error box.
+// number of a numbering that can run out (`numeracion`) that cannot be drawn is told naming it (the
+// identifications only when their counter stands below 0); the others with the save error box.
 bool proximoNumeroRdo(Session& s, const char* proceso, std::string_view sql,
                       const std::vector<db::Value>& entradas, std::int32_t& numero,
                       const Numeracion* numeracion = nullptr) {
@@ -488,7 +545,9 @@ bool proximoNumeroRdo(Session& s, const char* proceso, std::string_view sql,
     InformeGrabacion informar;
     if (numeracion)
         informar = [&s, numeracion](const db::Value&, std::exception_ptr error) {
+            if (numeracion->soloMenorQueUno) return marcarAvisado(s, *numeracion);
             avisarSinNumero(s, s.Graba_conexion.get(), *numeracion, error);
+            return true;
         };
     if (!Grabar(s, s.ParametrosSalida, informar)) return false;
     if (s.ParametrosSalida[0].isNull()) {
@@ -498,7 +557,7 @@ bool proximoNumeroRdo(Session& s, const char* proceso, std::string_view sql,
         s.Err.Number = config::kErrorUsoNoValidoDeNull;
         s.Err.Description = kSinNumero;
         ++s.PasosFallidos;
-        if (numeracion)
+        if (numeracion && !numeracion->soloMenorQueUno)
             avisarSinNumero(
                 s, s.Graba_conexion.get(), *numeracion,
                 std::make_exception_ptr(config::ErrorEjecucion(config::kErrorUsoNoValidoDeNull, kSinNumero)));
@@ -511,7 +570,13 @@ bool proximoNumeroRdo(Session& s, const char* proceso, std::string_view sql,
         // A numbering's numbers begin at 1: one below is none, told naming it, and the save cannot commit.
         if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = proceso;
         ++s.PasosFallidos;
-        avisarSinNumero(s, s.Graba_conexion.get(), *numeracion, nullptr);
+        if (!numeracion->soloMenorQueUno) {
+            avisarSinNumero(s, s.Graba_conexion.get(), *numeracion, nullptr);
+        } else if (!marcarAvisado(s, *numeracion)) {
+            s.Err.Number = kErrorRdo;
+            s.Err.Description = "El número dado es menor que 1";
+            MostrarErrorGrabacion(s, 0);
+        }
         return false;
     }
     numero = dado;
@@ -566,7 +631,8 @@ void errorIdentificacion(Session& s, const char* funcion, const std::exception& 
 
 bool ObtenerIdentificacion(Session& s, std::int32_t& identificacion) {
     return proximoNumeroRdo(s, "ObtenerIdentificacion", "{? = call GETS_PROX_IDENTIFICACION (?, ?)}",
-                            {db::Value(std::int16_t{1}), db::Value(identificacion)}, identificacion);
+                            {db::Value(std::int16_t{1}), db::Value(identificacion)}, identificacion,
+                            &numeradorIdentificaciones());
 }
 
 bool ObtenerIdentificacion_ADO(Session& s, std::int32_t& identificacion, db::Connection* conexion) {
@@ -577,8 +643,11 @@ bool ObtenerIdentificacion_ADO(Session& s, std::int32_t& identificacion, db::Con
                                          "GLO_ConexionNegocio no está abierta");
         db::CallResult r = s.Catalogo->call(*c, "GETS_PROX_IDENTIFICACION",
                                             {db::Value(std::int16_t{1}), db::Value(identificacion)});
-        if (r.outputs.empty() || r.outputs[0].isNull())
+        if (r.outputs.empty() || r.outputs[0].isNull() || r.outputs[0].toInt32() < 1) {
+            // The caller's save goes on or not as it decides: its box says what was saved.
+            if (avisarSiBajoCero(s, *c, numeradorIdentificaciones(), false)) return false;
             throw config::ErrorEjecucion(kErrorRdo, "GETS_PROX_IDENTIFICACION no devolvió la identificación");
+        }
         identificacion = r.outputs[0].toInt32();
         return true;
     } catch (const std::exception& e) {
@@ -593,11 +662,14 @@ bool ObtenerIdentificacion_SQLADO(Session& s, std::int32_t& identificacion) {
         AgregarArgumentoSP(s, db::adSmallInt, 1, db::Value(std::int16_t{1}));
         AgregarArgumentoSP(s, db::adInteger, 2, db::Value(identificacion));
         if (!s.GLO_SQLADO.ExecSP(s.GLO_ConexionTransaccion, false)) return false;
-        if (s.GLO_RetornosSP.size() < 2 || s.GLO_RetornosSP[1].isNull()) {
+        if (s.GLO_RetornosSP.size() < 2 || s.GLO_RetornosSP[1].isNull() ||
+            s.GLO_RetornosSP[1].toInt32() < 1) {
             // The save cannot go on with the identification it holds: it can no longer be committed.
             const config::ErrorEjecucion sinNumero(config::kErrorUsoNoValidoDeNull, kSinNumero);
             s.GLO_SQLADO.FallaSP(s.GLO_ConexionTransaccion, sinNumero, false);
-            errorIdentificacion(s, "ObtenerIdentificacion_SQLADO", sinNumero);
+            if (!s.GLO_ConexionTransaccion ||
+                !avisarSiBajoCero(s, *s.GLO_ConexionTransaccion, numeradorIdentificaciones(), true))
+                errorIdentificacion(s, "ObtenerIdentificacion_SQLADO", sinNumero);
             return false;
         }
         identificacion = s.GLO_RetornosSP[1].toInt32();

@@ -71,14 +71,33 @@ std::int32_t ObtenerProximoNumeroSucursal(Session& s, std::int16_t sucursal, std
 
 // The next replication identification, through GETS_PROX_IDENTIFICACION inside the caller's save
 // on Graba_conexion (False after the save error box). A procedure that hands back no number fails
-// the save as well: the output keeps its value and the save can no longer be committed.
+// the save as well: the output keeps its value and the save can no longer be committed. A counter
+// stored below 0 (whose next number would be below 1) gives none: False after the "Numerador Agotado"
+// box naming the identifications' counter, which says that nothing was saved (the failure is the last
+// run-time error, told: the save error box stays silent).
 bool ObtenerIdentificacion(Session& s, std::int32_t& identificacion);
 
 // Its twins for the forms that save through the gateway: on `conexion` (GLO_ConexionNegocio when
 // nullptr), and on the gateway's save connection GLO_ConexionTransaccion. False after the
-// "Error al Procesar Obtener Identificación" box (no number handed back included).
+// "Error al Procesar Obtener Identificación" box (no number handed back included), or, for a counter
+// stored below 0, after its "Numerador Agotado" box (on the gateway's save saying that nothing was
+// saved; on `conexion` the caller tells what its save keeps).
 bool ObtenerIdentificacion_ADO(Session& s, std::int32_t& identificacion, db::Connection* conexion = nullptr);
 bool ObtenerIdentificacion_SQLADO(Session& s, std::int32_t& identificacion);
+
+// The "Numerador Agotado" box of a counter drawn outside data::IEObtenerNumerador that stands at `valor`,
+// so that the number it would give, `numero`, is below 1 (numbers begin at 1): named `nombre` as its
+// other boxes name it ("numerador de pesadas P de entrada de la UEN 1"), "No se grabó nada." after it
+// when `nadaGrabado`. Shown as the numerators' boxes are, inside a SQLite save on `conexion` once the
+// save has ended.
+void AvisarNumeracionMenorQueUno(Session& s, db::Connection& conexion, std::string_view nombre,
+                                 std::int64_t valor, std::int64_t numero, bool nadaGrabado = false);
+// The same box for a row of one of the numerator tables (IENUMERADORES's "APLIFACVTAREMITO"), named as
+// data::IEObtenerNumerador names it: its key (`clave`) and the TABLA, CLAVE and CAMPO lines. As that
+// box, it never says that nothing was saved.
+void AvisarNumeradorMenorQueUno(Session& s, db::Connection& conexion, std::string_view tabla,
+                                std::string_view clave, std::string_view campo, std::int64_t valor,
+                                std::int64_t numero);
 
 // The next number of a voucher type, letter and branch (GETS_PROX_NRO_TIPOCOMPR) inside the caller's
 // save: on Graba_conexion, on GLO_ConexionNegocio (_ADO) or on GLO_ConexionTransaccion (_SQLADO).

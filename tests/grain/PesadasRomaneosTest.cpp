@@ -214,6 +214,62 @@ TEST_P(Granos, ANumberingThatGivesNoNumberSaysSoAndChangesNoNumber) {
     terminar(s(), false);
 }
 
+// A weighing counter stored below 0, whose next number would be below 1, gives none: the numbering
+// shows the "Numerador Agotado" box naming it and no other, and a weighing given number 0 to draw one is
+// refused; nothing is stored, the counter and the caller's number stay as they were.
+TEST_P(Granos, AWeighingCounterStoredBelowZeroGivesNoNumberNamingIt) {
+    const struct {
+        const char* tipo;
+        const char* operacion;
+        std::int32_t valor;
+        const char* nombre;
+    } casos[] = {{"P", "E", -1, "El numerador de pesadas P de entrada de la UEN 1"},
+                 {"P", "S", -5, "El numerador de pesadas P de salida de la UEN 1"},
+                 {"T", "E", -1, "El numerador de pesadas T de entrada de la UEN 1"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + c.operacion + std::to_string(c.valor));
+        admin->execute("DELETE FROM PESADASNUMERACION");
+        admin->execute(
+            "INSERT INTO PESADASNUMERACION (PNU_TIPOPESADA, PNU_OPERACION, PNU_UEN, PNU_ULTIMONUMERO) VALUES "
+            "(?, "
+            "?, 1, ?)",
+            {db::Value(c.tipo), db::Value(c.operacion), db::Value(c.valor)});
+        const std::size_t desde = ana->host.messages().size();
+        empezar(s());
+        std::int32_t n = 41;
+        ana->host.expectMessage(ui::MsgIcon::Exclamation,
+                                std::string(c.nombre) + " está en " + std::to_string(c.valor) +
+                                    ": daría el número " + std::to_string(c.valor + 1) +
+                                    ", y los números empiezan en 1.\r\nAvise por favor a su Administrador "
+                                    "para que lo corrija.",
+                                ui::MsgResult::OK, "Numerador Agotado");
+        EXPECT_FALSE(CLS_Pesadas(s()).ObtenerProximoNumeroPesada(c.tipo, c.operacion, 1, n));
+        EXPECT_EQ(n, 41);
+        terminar(s(), false);
+        EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+        EXPECT_EQ(ana->host.messages().size(), desde + 1);
+
+        // The weighing's own insert, given 0 to draw its number.
+        empezar(s());
+        CLS_Pesadas p(s());
+        p["TipoPesada"] = db::Value(c.tipo);
+        p["Operacion"] = db::Value(c.operacion);
+        p["UENPESADA"] = db::Value(std::int16_t{1});
+        ana->host.expectMessage("Error al Intentar Grabar Pesada - \rFunción Alta_Pesada", ui::MsgResult::OK,
+                                "Atención");
+        EXPECT_FALSE(p.Alta_Pesada(p));
+        terminar(s(), false);
+        EXPECT_NE(ana->host.messages().back().box.text.find(std::string(c.nombre) +
+                                                            " está por debajo de 0: no da número."),
+                  std::string::npos)
+            << ana->host.messages().back().box.text;
+        EXPECT_EQ(p["Pesada"], db::Value(std::int32_t{0}));
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM PESADAS"), 0);
+        EXPECT_EQ(contar("SELECT PNU_ULTIMONUMERO FROM PESADASNUMERACION"), c.valor);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM PESADASNUMERACION"), 1);
+    }
+}
+
 TEST_P(Granos, TheWeighingIsSavedWithItsNumberAndReadByItsIdentity) {
     // Number 0: the procedure draws it and the record takes it.
     empezar(s());

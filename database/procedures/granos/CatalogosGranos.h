@@ -26,6 +26,7 @@
 #include "database/procedures/CatalogoRegistros.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace registros {
@@ -54,8 +55,17 @@ const Catalogo& CatalogoLSTCalidadesVenta();
 // The next weighing number of a type letter, direction letter and UEN, advanced in its counter row
 // (PESADASNUMERACION) on `cn`, inside the caller's transaction: every call hands out another number (one
 // statement once the counter exists), and a second station asking meanwhile waits for the first one's
-// save. A new counter starts after the highest number already stored.
+// save. A new counter starts after the highest number already stored. 0 when the counter stands below 0
+// (its next number would be below 1): nothing is changed.
 std::int32_t SiguienteNumeroPesada(db::Connection& cn, const std::string& tipo, const std::string& operacion,
                                    std::int16_t uen);
+// That counter as the program's boxes name it: "numerador de pesadas P de entrada de la UEN 1".
+std::string NombreNumeracionPesadas(const std::string& tipo, const std::string& operacion, std::int16_t uen);
+
+// The weighing sheets' counter of a UEN and direction ("E" or "S", PLANILLASPESADASNUMERACION) when it
+// stands below 0 while own weighings of that direction wait for a sheet: the value it holds, the closing
+// (Nove_CierrePlanillasPlanta) refusing to give them a sheet below 1. Nothing otherwise.
+std::optional<std::int32_t> PlanillaBajoCero(db::Connection& cn, std::int16_t uen,
+                                             const std::string& operacion);
 
 }  // namespace registros

@@ -2,6 +2,7 @@
 // CatalogosGranos.h).
 #include "database/procedures/Procedures.h"
 #include "database/procedures/granos/CatalogosGranos.h"
+#include "platform/db/Error.h"
 
 namespace registros {
 
@@ -130,14 +131,20 @@ std::vector<Columna> columnasPesadas() {
 }
 
 // Our insert of a weighing given number 0 draws it from the numbering; the procedure gives back the
-// number it stored.
+// number it stored. A numbering that gives none refuses the insert: no weighing 0.
 void numerarPesada(db::Connection& cn, db::Params& valores) {
     const Catalogo& cat = CatalogoPesadas();
     db::Value& pesada = valores[IndicePropiedad(cat, "Pesada")];
     if (!pesada.isNull() && pesada.toInt32() != 0) return;
-    pesada = db::Value(SiguienteNumeroPesada(cn, valores[IndicePropiedad(cat, "TipoPesada")].toText(),
-                                             valores[IndicePropiedad(cat, "Operacion")].toText(),
-                                             valores[IndicePropiedad(cat, "UENPESADA")].toInt16()));
+    const std::string tipo = valores[IndicePropiedad(cat, "TipoPesada")].toText();
+    const std::string operacion = valores[IndicePropiedad(cat, "Operacion")].toText();
+    const std::int16_t uen = valores[IndicePropiedad(cat, "UENPESADA")].toInt16();
+    const std::int32_t numero = SiguienteNumeroPesada(cn, tipo, operacion, uen);
+    if (numero < 1)
+        throw db::ProcedureRefusal(
+            db::ErrorKind::BadArgument,
+            "El " + NombreNumeracionPesadas(tipo, operacion, uen) + " está por debajo de 0: no da número.");
+    pesada = db::Value(numero);
 }
 
 }  // namespace
@@ -169,15 +176,27 @@ const Catalogo& CatalogoPesadas() {
     return cat;
 }
 
+std::string NombreNumeracionPesadas(const std::string& tipo, const std::string& operacion, std::int16_t uen) {
+    const std::string direccion = operacion == "E"   ? "de entrada"
+                                  : operacion == "S" ? "de salida"
+                                                     : "de operación " + operacion;
+    return "numerador de pesadas " + tipo + " " + direccion + " de la UEN " + std::to_string(uen);
+}
+
 std::int32_t SiguienteNumeroPesada(db::Connection& cn, const std::string& tipo, const std::string& operacion,
                                    std::int16_t uen) {
     const db::Params clave{db::Value(tipo), db::Value(operacion), db::Value(uen)};
     // One round trip per number: the increment hands the number back, and holds the counter's row for
-    // the rest of the save (a second station waits here for this one's save, then takes the next).
+    // the rest of the save (a second station waits here for this one's save, then takes the next). A
+    // counter stored below 0 is not advanced: its next number would be below 1.
     const char* kTomar =
         "UPDATE PESADASNUMERACION SET PNU_ULTIMONUMERO = PNU_ULTIMONUMERO + 1 WHERE PNU_TIPOPESADA = ? AND "
-        "PNU_OPERACION = ? AND PNU_UEN = ? RETURNING PNU_ULTIMONUMERO";
+        "PNU_OPERACION = ? AND PNU_UEN = ? AND PNU_ULTIMONUMERO >= 0 RETURNING PNU_ULTIMONUMERO";
     if (db::RecordSet tomado = cn.query(kTomar, clave); !tomado.eof()) return tomado.field(0).toInt32();
+    const char* kGuardado =
+        "SELECT PNU_ULTIMONUMERO FROM PESADASNUMERACION WHERE PNU_TIPOPESADA = ? AND PNU_OPERACION = ? AND "
+        "PNU_UEN = ?";
+    if (!cn.query(kGuardado, clave).eof()) return 0;
     // The first number of this counter follows the weighings, and for the own ones the weigh tickets
     // of that direction, already stored. The counter is created only when missing: two stations
     // starting it at once both go on to the one row (the second waits for the first's save on its
@@ -200,24 +219,28 @@ std::int32_t SiguienteNumeroPesada(db::Connection& cn, const std::string& tipo, 
         "INSERT INTO PESADASNUMERACION (PNU_TIPOPESADA, PNU_OPERACION, PNU_UEN, PNU_ULTIMONUMERO) "
         "VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING",
         {db::Value(tipo), db::Value(operacion), db::Value(uen), db::Value(ultimo)});
-    return cn.query(kTomar, clave).field(0).toInt32();
+    db::RecordSet tomado = cn.query(kTomar, clave);
+    return tomado.eof() ? 0 : tomado.field(0).toInt32();
 }
 
 namespace {
 
 const Registracion kPesadas{CatalogoPesadas()};
 
-const db::Registration kNumeroPesada{
-    {"GETS_NUMEROPESADA",
-     {{"TIPOPESADA", db::adVarChar},
-      {"@OPERACION", db::adVarChar},
-      {"SUCURSALCOMPROBANTE", db::adInteger},
-      {"NUMEROCOMPROBANTE", db::adInteger, db::Direction::InputOutput}},
-     std::nullopt,
-     [](db::ProcedureCall& c) {
-         c.setOutput(3, db::Value(SiguienteNumeroPesada(c.connection(), c.arg(0).toText(), c.arg(1).toText(),
-                                                        c.arg(2).toInt16())));
-     }}};
+// GETS_NUMEROPESADA: no number (Null) from a counter stored below 0; the caller tells why.
+void numeroPesada(db::ProcedureCall& c) {
+    const std::int32_t numero =
+        SiguienteNumeroPesada(c.connection(), c.arg(0).toText(), c.arg(1).toText(), c.arg(2).toInt16());
+    c.setOutput(3, numero < 1 ? db::Value() : db::Value(numero));
+}
+
+const db::Registration kNumeroPesada{{"GETS_NUMEROPESADA",
+                                      {{"TIPOPESADA", db::adVarChar},
+                                       {"@OPERACION", db::adVarChar},
+                                       {"SUCURSALCOMPROBANTE", db::adInteger},
+                                       {"NUMEROCOMPROBANTE", db::adInteger, db::Direction::InputOutput}},
+                                      std::nullopt,
+                                      numeroPesada}};
 
 }  // namespace
 

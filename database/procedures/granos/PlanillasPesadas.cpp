@@ -4,14 +4,17 @@
 // have no sheet yet the next sheet number of their direction (one counter per UEN and direction in
 // PLANILLASPESADASNUMERACION), all inside one transaction: a second closing waits for the first and
 // finds its weighings already on a sheet. It answers "1" + "1" + the entries sheet (4 digits) + the
-// exits sheet (4 digits), 0 for a direction with none; a counter past 9999 refuses the closing.
+// exits sheet (4 digits), 0 for a direction with none; a counter past 9999, or stored below 0 with
+// weighings to put on its next sheet (which would be below 1), refuses the closing, changing nothing.
 //
 // The three listings take the sheet's UEN and number: the own entries, the own exits, and the other
 // parties' weighings of either direction.
 #include "database/procedures/Procedures.h"
+#include "database/procedures/granos/CatalogosGranos.h"
 #include "platform/db/Error.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace {
@@ -20,15 +23,28 @@ using db::Value;
 
 constexpr std::int32_t kUltimaPlanilla = 9999;
 
+const char* nombreOperacion(const char* operacion) {
+    return operacion[0] == 'E' ? "entrada" : "salida";
+}
+
+const char* kContador =
+    "SELECT PPN_ULTIMAPLANILLA FROM PLANILLASPESADASNUMERACION WHERE PPN_UENPESADA = ? AND PPN_OPERACION = ?";
+
 // The next sheet of the UEN and direction for the weighings still without one; 0 when there are none.
 std::int32_t cerrarPlanilla(db::Connection& cn, std::int16_t uen, const char* operacion) {
     const db::Params clave{Value(uen), Value(operacion)};
     // Taking the counter holds it for this transaction (a second closing waits here) and hands the
-    // number back in the same round trip.
+    // number back in the same round trip. A counter stored below 0 is not advanced: its next sheet would
+    // be below 1, which reads as no sheet.
     const char* kTomar =
         "UPDATE PLANILLASPESADASNUMERACION SET PPN_ULTIMAPLANILLA = PPN_ULTIMAPLANILLA + 1 WHERE "
-        "PPN_UENPESADA = ? AND PPN_OPERACION = ? RETURNING PPN_ULTIMAPLANILLA";
+        "PPN_UENPESADA = ? AND PPN_OPERACION = ? AND PPN_ULTIMAPLANILLA >= 0 RETURNING PPN_ULTIMAPLANILLA";
     db::RecordSet tomada = cn.query(kTomar, clave);
+    if (tomada.eof() && registros::PlanillaBajoCero(cn, uen, operacion))
+        throw db::ProcedureRefusal(db::ErrorKind::BadArgument, std::string("La numeración de planillas de ") +
+                                                                   nombreOperacion(operacion) +
+                                                                   " está por debajo de 0: no da número");
+    if (tomada.eof() && !cn.query(kContador, clave).eof()) return 0;  // below 0, no weighing to sheet
     if (tomada.eof()) {
         // A new counter follows the sheets already stored; it is created only when missing, so two
         // closings starting it at once both go on to the one row.
@@ -58,10 +74,9 @@ std::int32_t cerrarPlanilla(db::Connection& cn, std::int16_t uen, const char* op
         return 0;
     }
     if (planilla > kUltimaPlanilla)
-        throw db::ProcedureRefusal(db::ErrorKind::BadArgument,
-                                   std::string("La numeración de planillas de ") +
-                                       (operacion[0] == 'E' ? "entrada" : "salida") +
-                                       " llegó a su último número");
+        throw db::ProcedureRefusal(db::ErrorKind::BadArgument, std::string("La numeración de planillas de ") +
+                                                                   nombreOperacion(operacion) +
+                                                                   " llegó a su último número");
     return planilla;
 }
 
@@ -119,3 +134,21 @@ const db::Registration kListPlanillaPesadasTerceros{
      [](db::ProcedureCall& c) { listarPlanilla(c, "P.PES_TIPOPESADA <> 'P'"); }}};
 
 }  // namespace
+
+namespace registros {
+
+std::optional<std::int32_t> PlanillaBajoCero(db::Connection& cn, std::int16_t uen,
+                                             const std::string& operacion) {
+    const db::Params clave{Value(uen), Value(operacion)};
+    const Value valor = cn.scalar(kContador, clave);
+    if (valor.isNull() || valor.toInt32() >= 0) return std::nullopt;
+    // With no weighing waiting for a sheet the counter gives none, and nothing is refused.
+    if (cn.query("SELECT PES_PESADA FROM PESADAS WHERE PES_TIPOPESADA = 'P' AND PES_UENPESADA = ? AND "
+                 "PES_OPERACION = ? AND COALESCE(PES_PLANILLA, 0) = 0",
+                 clave)
+            .eof())
+        return std::nullopt;
+    return valor.toInt32();
+}
+
+}  // namespace registros

@@ -2,9 +2,11 @@
 
 #include "business/journal/Comprobantes.h"
 #include "data/Grabacion.h"
+#include "data/Numeradores.h"
 #include "documents/GrabacionComprobante.h"
 #include "platform/os/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -32,10 +34,49 @@ void agregarVinculado(std::vector<Value>& p, const FilaAplicacion& f) {
               Value(f.VinculadoRenglon), Value(fecha.empty() ? std::string("01/01/1900") : fecha)});
 }
 
-bool llamar(data::Session& s, const char* paso, const char* procedimiento, const std::vector<Value>& p) {
+bool llamar(data::Session& s, const char* paso, const char* procedimiento, const std::vector<Value>& p,
+            const data::InformeGrabacion& informar = {}) {
     return PasoGrabacion(s, paso, [&] {
-        return data::GrabarLlamada(s, paso, data::LlamadaProcedimiento(procedimiento, p.size()), p);
+        return data::GrabarLlamada(s, paso, data::LlamadaProcedimiento(procedimiento, p.size()), p, informar);
     });
+}
+
+// What a writer of a new application row answers when the rows' identifications' counter gives none.
+constexpr std::int32_t kSinIdentificacion = 3;
+
+// The rows' identifications' counter (IENUMERADORES "APLIFACVTAREMITO", never below the highest row
+// stored) when it gave none because the next one would be below 1: told in the numerator's box, true.
+bool avisarIdentificacionesBajoCero(data::Session& s) {
+    db::Connection& cn = *s.Graba_conexion;
+    std::int64_t valor = 0, numero = 0;
+    try {
+        // Read where the procedure reads it: on PostgreSQL the counter moves outside the save.
+        db::RecordSet rs = cn.lockConnection().query(
+            "SELECT NUM_VALOR, (SELECT MAX(ARF_IDENTIFICACION) FROM APLIFACVTAREMITO) FROM IENUMERADORES "
+            "WHERE NUM_CLAVE = 'APLIFACVTAREMITO'");
+        if (rs.eof() || rs.field(0).isNull()) return false;
+        valor = rs.field(0).toInt32();
+        numero = std::max<std::int64_t>(valor, rs.field(1).toInt32Or(static_cast<std::int32_t>(valor))) + 1;
+    } catch (const std::exception&) {
+        return false;  // the save error box tells the failure
+    }
+    if (numero >= 1) return false;
+    data::AvisarNumeradorMenorQueUno(s, cn, "IENUMERADORES", "APLIFACVTAREMITO", "NUM_VALOR", valor, numero);
+    return true;
+}
+
+// A writer that may draw a new row's identification: a counter that gives none ends the save with its
+// box and "No se grabó nada.", nothing more (the writer's step raises data::GrabacionRehusada).
+bool llamarNumerando(data::Session& s, const char* paso, const char* procedimiento,
+                     const std::vector<Value>& p) {
+    bool sinIdentificacion = false;
+    const bool bien = llamar(s, paso, procedimiento, p, [&](const Value& retorno, std::exception_ptr) {
+        sinIdentificacion = !retorno.isNull() && retorno.toInt32Or(0) == kSinIdentificacion &&
+                            avisarIdentificacionesBajoCero(s);
+        return sinIdentificacion;
+    });
+    if (sinIdentificacion) NumeradorRehusadoGrabacion(s, paso, "la identificación de la fila de aplicación");
+    return bien;
 }
 
 }  // namespace
@@ -73,7 +114,7 @@ bool AltaApliFacVtaRemito(data::Session& s, const FilaAplicacion& f, std::int32_
     const std::string rubro = os::Trim(f.Rubro);
     p.insert(p.end(), {q, Value(rubro), Value(rubro), Value(f.Articulo), Value(lado.LetraFactura),
                        Value(lado.Modo), Value(s.GLO_CodigoUEN)});
-    return llamar(s, "AltaApliFacVtaRemito", "ALTA_APLICFACVTAREMITO", p);
+    return llamarNumerando(s, "AltaApliFacVtaRemito", "ALTA_APLICFACVTAREMITO", p);
 }
 
 std::string ParteAplicacion(const std::string& tipoVinculado, const std::string& tipoCanje,
@@ -99,7 +140,7 @@ bool ModiApliFacVtaRemito(data::Session& s, const std::string& letra, std::int32
     agregarEsteDocumento(p, k, renglon);
     p.insert(p.end(), {Value(std::fabs(cantidad)), Value(std::fabs(pendiente)), Value(parte),
                        Value(identificacion), Value(s.GLO_CodigoUEN)});
-    return llamar(s, "ModiApliFacVtaRemito", "MODI_APLICFACVTAREMITO", p);
+    return llamarNumerando(s, "ModiApliFacVtaRemito", "MODI_APLICFACVTAREMITO", p);
 }
 
 bool ModiCantApliFacVtaRemito(data::Session& s, const std::string& parte, double cantidad,

@@ -4,7 +4,10 @@
 // session's document key (GLO_TipoComprobante ... GLO_CodigoCuentaComprobante, GLO_CodigoUEN). Each is
 // one stored procedure run by the save protocol: True when it returned 0, False after the save error
 // box; an unexpected error names the writer in ProcesoGrabacion (when still empty) and goes on to the
-// save, which rolls back. The side letters come from the caller (DocumentoVinculos, LadoDocumento).
+// save, which rolls back. A new row whose identification its counter cannot give (stored below 0, the
+// next one would be below 1) shows the counter's "Numerador Agotado" box and "No se grabó nada.", and
+// the writer raises data::GrabacionRehusada (NumeradorRehusadoGrabacion). The side letters come from
+// the caller (DocumentoVinculos, LadoDocumento).
 #include "data/Session.h"
 
 #include <cstdint>

@@ -184,6 +184,13 @@ void Fallar(const std::string& texto) {
     throw Parada(texto);
 }
 
+// No identification for a row: a counter that refused in its own box (stored below 0, the box saying
+// that nothing was saved) ends the save with nothing more; any other failure as Fallar.
+void FallarSinIdentificacion(const data::Session& s, const std::string& texto) {
+    if (s.Err.Avisado) throw data::GrabacionRehusada(s.Err.Number, s.Err.Description);
+    Fallar(texto);
+}
+
 void GrabarC1116A(data::Session& s, const Certificado& c, const Autorizacion& a, std::int32_t kilos,
                   const COEPendiente& pendiente) {
     const db::RecordSet& r = c.fila;
@@ -311,7 +318,8 @@ void GrabarC1116RT(data::Session& s, const Certificado& c, const Autorizacion& a
                                         s.GLO_FechaComprobante, nuevo))
         throw data::GrabacionRehusada(3, "No se pudo Obtener el próximo Número Interno de C1116RT");
     std::int32_t identificacion = 0;
-    if (!data::ObtenerIdentificacion(s, identificacion)) Fallar("No se Pudo Grabar en C1116RT");
+    if (!data::ObtenerIdentificacion(s, identificacion))
+        FallarSinIdentificacion(s, "No se Pudo Grabar en C1116RT");
     rt["LETRAC1116RT"] = Value("P");
     rt["NUMEC1116RT"] = Value(nuevo);
     rt["fechaemision"] = Value(hoy);
@@ -327,7 +335,8 @@ void GrabarC1116RT(data::Session& s, const Certificado& c, const Autorizacion& a
     rt["TRA_OPERACION"] = Value("A");
     rt["TRA_SUCURSAL"] = Value(s.GLO_CodigoUEN);
     if (!rt.Alta_C1116RT(rt)) Fallar("No se Pudo Grabar en C1116RT");
-    if (!data::ObtenerIdentificacion(s, identificacion)) Fallar("No se Pudo Grabar en C1116RT");
+    if (!data::ObtenerIdentificacion(s, identificacion))
+        FallarSinIdentificacion(s, "No se Pudo Grabar en C1116RT");
     CLS_CertificadosFinal fin(s);
     fin["TIPOCERTIFICADO"] = rt["TIPOC1116RT"].valor();
     fin["CODIGOCERTIFICADO"] = rt["CODIGOC1116RT"].valor();

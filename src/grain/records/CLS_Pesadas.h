@@ -32,7 +32,8 @@ class CLS_Pesadas : public ObjetoRegistro {
     // GETS_NUMEROPESADA on `Conexion` or GLO_ConexionNegocio, inside the caller's transaction: the next
     // number of the type's first letter, the direction and the UEN into NumeroPesada. A call that leaves no
     // number shows "Error al Intentar ObtenerPróximo Número de Pesada - " with the error and returns false,
-    // NumeroPesada unchanged.
+    // NumeroPesada unchanged; a counter stored below 0 (whose next number would be below 1) shows instead
+    // the "Numerador Agotado" box naming it, and the caller says what its save keeps.
     bool ObtenerProximoNumeroPesada(const std::string& TipoPesada, const std::string& OperacionPesada,
                                     std::int16_t UENPESADA, std::int32_t& NumeroPesada,
                                     data::ConexionADO* Conexion = nullptr);

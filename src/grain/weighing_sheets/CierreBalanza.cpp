@@ -1,11 +1,14 @@
 #include "grain/weighing_sheets/CierreBalanza.h"
 
 #include "data/Grabacion.h"
+#include "data/Numeradores.h"
 #include "data/rdoQuery.h"
+#include "database/procedures/granos/CatalogosGranos.h"
 #include "platform/ui/Host.h"
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -55,6 +58,27 @@ std::int16_t digitos(const std::string& texto, std::size_t desde) {
     return static_cast<std::int16_t>(std::stoi(texto.substr(desde, 4)));
 }
 
+// A closing refused because a sheets' counter of the UEN stands below 0 while weighings wait for its
+// sheet (which would be below 1): told in its box naming it, which says that nothing was saved, true.
+// Any other failure is left to the save error box.
+bool avisarPlanillaBajoCero(data::Session& s) {
+    try {
+        for (const char* operacion : {"E", "S"}) {
+            const std::optional<std::int32_t> valor =
+                registros::PlanillaBajoCero(*s.conexion, s.GLO_CodigoUEN, operacion);
+            if (!valor) continue;
+            data::AvisarNumeracionMenorQueUno(s, *s.conexion,
+                                              std::string("numerador de planillas de ") +
+                                                  (*operacion == 'E' ? "entrada" : "salida") + " de la UEN " +
+                                                  std::to_string(s.GLO_CodigoUEN),
+                                              *valor, std::int64_t{*valor} + 1, true);
+            return true;
+        }
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
 }  // namespace
 
 PlanillasCierre LeerPlanillasCierre(const db::Value& resultado) {
@@ -80,7 +104,9 @@ void CerrarBalanza(data::Session& s, forms::Aperturas& registro) {
     s.ElQuery(6).Value = db::Value(nombreEjecutable());
     s.ElQuery(7).Value = db::Value(std::int16_t{0});
     db::Value resultado(std::int32_t{0});
-    if (!data::GrabarSP_CierreBalanza(s, resultado)) return;
+    if (!data::GrabarSP_CierreBalanza(
+            s, resultado, [&s](const db::Value&, std::exception_ptr) { return avisarPlanillaBajoCero(s); }))
+        return;
     const PlanillasCierre p = LeerPlanillasCierre(resultado);
     ImprimirPlanillasCierre(s, p.entradas, p.salidas, registro);
 }

@@ -52,21 +52,30 @@ bool grabarCaratula(ui::TestHost& host, const char* grabarForm, F&& grabar) {
     }
 }
 
-// A counter a save draws from on the demo: a numerator of IESUCURSALESNUM (branch 1) or a book of
-// IETCOMPROBSUC (its type and letter at branch 1), what its refusal's box names it by, and whether its
-// number comes through the book's procedure (whose box says that nothing was saved) rather than
-// data::IEObtenerNumerador (after whose box the save adds "No se grabó nada.").
+// A counter a save draws from on the demo: a numerator of IESUCURSALESNUM (branch 1), a book of
+// IETCOMPROBSUC (its type and letter at branch 1), the order-line application rows' identifications
+// (IENUMERADORES "APLIFACVTAREMITO", never below the highest row stored: its case runs with no row
+// stored) or the replication identifications, what its refusal's box names it by, and whether its
+// number comes through a procedure whose box says that nothing was saved (a book's, the
+// identifications') rather than a numerator's (after whose box the save adds "No se grabó nada.").
 struct Contador {
     const char* numerador;  // SUN_NUMERADOR, or nullptr for a book
     const char* tipo = nullptr;
     const char* letra = nullptr;
     const char* nombre = "";
     bool porProcedimiento = false;
+    // The row of another table: the application rows' identifications, the replication identifications'
+    // counter of the general parameters (GETS_PROX_IDENTIFICACION).
+    enum class Fila { SucursalOLibro, Aplicaciones, Identificaciones } fila = Fila::SucursalOLibro;
 };
 const Contador kAsientos{"NUMERADOR_ASIENTOS", nullptr, nullptr, "NUMERADOR_ASIENTOS"};
 const Contador kCertificados{"NUMERADOR_CERTIFICADOS", nullptr, nullptr,
                              "El Numerador NUMERADOR_CERTIFICADOS "};
 const Contador kCaratulas{"NUMERADOR_CARATULAS", nullptr, nullptr, "El Numerador NUMERADOR_CARATULAS "};
+const Contador kAplicaciones{
+    nullptr, nullptr, nullptr, "El Numerador APLIFACVTAREMITO ", false, Contador::Fila::Aplicaciones};
+const Contador kIdentificaciones{
+    nullptr, nullptr, nullptr, "El numerador de identificaciones ", true, Contador::Fila::Identificaciones};
 Contador libro(const char* tipo, const char* letra, const char* nombre, bool porProcedimiento = false) {
     return {nullptr, tipo, letra, nombre, porProcedimiento};
 }
@@ -76,8 +85,17 @@ struct ValorContador {
     Value valor, tope;
 };
 ValorContador leer(db::Connection& c, const Contador& k) {
+    using Fila = Contador::Fila;
+    if (k.fila == Fila::Aplicaciones)
+        c.execute(
+            "INSERT INTO IENUMERADORES (NUM_CLAVE, NUM_VALOR) VALUES ('APLIFACVTAREMITO', 0) ON CONFLICT DO "
+            "NOTHING");
     db::RecordSet rs =
-        k.numerador
+        k.fila == Fila::Aplicaciones
+            ? c.query("SELECT NUM_VALOR, NULL FROM IENUMERADORES WHERE NUM_CLAVE = 'APLIFACVTAREMITO'")
+        : k.fila == Fila::Identificaciones
+            ? c.query("SELECT PAR_IDENTIFICACION, NULL FROM PARAMETROSGRALES WHERE PAR_REGISTRO = 1")
+        : k.numerador
             ? c.query(
                   "SELECT SUN_VALOR, SUN_TOPE FROM IESUCURSALESNUM WHERE SUN_CODIGO = 1 AND SUN_NUMERADOR = "
                   "?",
@@ -90,7 +108,11 @@ ValorContador leer(db::Connection& c, const Contador& k) {
     return rs.eof() ? ValorContador{} : ValorContador{rs.field(0), rs.field(1)};
 }
 void fijar(db::Connection& c, const Contador& k, const ValorContador& v) {
-    if (k.numerador)
+    if (k.fila == Contador::Fila::Aplicaciones)
+        c.execute("UPDATE IENUMERADORES SET NUM_VALOR = ? WHERE NUM_CLAVE = 'APLIFACVTAREMITO'", {v.valor});
+    else if (k.fila == Contador::Fila::Identificaciones)
+        c.execute("UPDATE PARAMETROSGRALES SET PAR_IDENTIFICACION = ? WHERE PAR_REGISTRO = 1", {v.valor});
+    else if (k.numerador)
         c.execute(
             "UPDATE IESUCURSALESNUM SET SUN_VALOR = ?, SUN_TOPE = ? WHERE SUN_CODIGO = 1 AND SUN_NUMERADOR = "
             "?",
@@ -140,7 +162,7 @@ std::vector<Documento> Documentos() {
              vouchers::purchase_invoicing::NumerosFacturaCompra n;
              return vouchers::purchase_invoicing::GrabarFacturaCompra(s, FacturaCompraDeRegistros(s), n);
          },
-         {kAsientos}},
+         {kAsientos, kAplicaciones}},
         {"sales adjustment note",
          [](ui::TestHost&, data::Session& s) {
              vouchers::sales_adjustment::NumerosAjusteVenta n;
@@ -166,6 +188,17 @@ std::vector<Documento> Documentos() {
          },
          {kAsientos, kCertificados,
           libro("RI", "A", "talonario de comprobantes RI de la sucursal 1, letra A", true)}},
+        {"withholding voucher given in a canje",
+         [](ui::TestHost&, data::Session& s) {
+             vouchers::withholding::RetencionAGrabar r = RetencionDeRegistros(s);
+             r.comprobanteEnCanje = "S";
+             r.uenContrato = "1";
+             r.numeroContrato = "9";
+             r.secuenciaContrato = "0";
+             vouchers::withholding::NumerosRetencion n;
+             return vouchers::withholding::GrabarRetencion(s, r, n);
+         },
+         {kAsientos, kIdentificaciones}},
         {"manual journal entry",
          [](ui::TestHost&, data::Session& s) {
              accounting::AsientoManualGrabado g;
@@ -289,7 +322,7 @@ TEST_F(DemoRegistros, EverySaveGivenUpOnInTheEntryNumeratorsLockBoxEndsWithNothi
 // Each counter a save draws from stored at -1 (its next number 0), and the entry numerator at -5 and at
 // -1 under a limit above it: refused with the "Numerador Agotado" box naming it, as at its final number,
 // and nothing more than "No se grabó nada." (which the book's box says itself); nothing written, the
-// counter as it was.
+// counter as it was. The application rows' counter is the purchase invoice's last, with its rows gone.
 TEST_F(DemoRegistros, EveryCounterASaveDrawsFromStoredBelowZeroIsRefusedNamingIt) {
     const struct {
         const char* que;
@@ -307,6 +340,8 @@ TEST_F(DemoRegistros, EveryCounterASaveDrawsFromStoredBelowZeroIsRefusedNamingIt
                     for (const auto& caso : casos) {
                         if (caso.soloAsientos && k.numerador != kAsientos.numerador) continue;
                         SCOPED_TRACE(std::string(k.nombre) + " " + caso.que);
+                        // No row stored: none is above the counter.
+                        if (k.fila == Contador::Fila::Aplicaciones) c.execute("DELETE FROM APLIFACVTAREMITO");
                         const ValorContador antes = leer(c, k);
                         fijar(c, k, {Value(caso.valor), caso.conTope ? Value(100) : antes.tope});
                         const std::string aviso = "está en " + std::to_string(caso.valor) +

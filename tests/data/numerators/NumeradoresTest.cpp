@@ -786,6 +786,55 @@ TEST_P(ProximosNumeros, ASettlementCounterWithoutANumberLeftSaysWhichAndWritesNo
     }
 }
 
+// The identifications' counter stored below 0, whose next number would be below 1, gives none in every
+// form of the call: the "Numerador Agotado" box naming it and no other (inside a save it says that
+// nothing was saved; on a connection of the caller's the caller says what its save keeps), the caller's
+// identification and the counter as they were, and a save that cannot commit.
+TEST_P(ProximosNumeros, AnIdentificationCounterStoredBelowZeroGivesNoneNamingIt) {
+    data::Session& s = **ana;
+    s.GLO_ConexionNegocio = base->open();
+    const std::string kNadaGrabado = "\r\nNo se grabó nada.";
+    enum class Forma { Rdo, AdoEnGrabacion, Ado };
+    for (const std::int32_t valor : {-1, -5})
+        for (const Forma forma : {Forma::Rdo, Forma::AdoEnGrabacion, Forma::Ado}) {
+            SCOPED_TRACE(std::to_string(valor) + " " + std::to_string(static_cast<int>(forma)));
+            admin->execute("UPDATE PARAMETROSGRALES SET PAR_IDENTIFICACION = ?", {Value(valor)});
+            std::string texto = menorQueUno("El numerador de identificaciones", valor);
+            if (forma == Forma::Ado) texto.resize(texto.size() - kNadaGrabado.size());
+            ana->host.expectMessage(ui::MsgIcon::Exclamation, texto, MsgResult::OK, "Numerador Agotado");
+            const std::size_t antes = ana->host.messages().size();
+            std::int32_t identificacion = 77;
+            switch (forma) {
+                case Forma::Rdo: {
+                    data::TransaccionGrabacion grabacion(s);
+                    EXPECT_FALSE(data::ObtenerIdentificacion(s, identificacion));
+                    EXPECT_FALSE(grabacion.CommitTrans());
+                    break;
+                }
+                case Forma::AdoEnGrabacion:
+                    s.GLO_SQLADO.BeginTransaccion(s.GLO_ConexionTransaccion);
+                    EXPECT_FALSE(data::ObtenerIdentificacion_SQLADO(s, identificacion));
+                    EXPECT_THROW(s.GLO_SQLADO.CommitTransaccion(s.GLO_ConexionTransaccion),
+                                 config::ErrorEjecucion);
+                    break;
+                case Forma::Ado:
+                    EXPECT_FALSE(data::ObtenerIdentificacion_ADO(s, identificacion));
+                    break;
+            }
+            EXPECT_EQ(identificacion, 77);
+            EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+            EXPECT_EQ(ana->host.messages().size(), antes + 1);
+            EXPECT_EQ(contar("SELECT PAR_IDENTIFICACION FROM PARAMETROSGRALES"), valor);
+        }
+    // At 0 the first identification is 1.
+    admin->execute("UPDATE PARAMETROSGRALES SET PAR_IDENTIFICACION = 0");
+    std::int32_t identificacion = 0;
+    data::TransaccionGrabacion grabacion(s);
+    ASSERT_TRUE(data::ObtenerIdentificacion(s, identificacion));
+    EXPECT_TRUE(grabacion.CommitTrans());
+    EXPECT_EQ(identificacion, 1);
+}
+
 // A numerator at the highest number its column holds has no number left: its own box, inside a save
 // and outside one, and the counter as it was.
 TEST_P(Numeradores, ANumeratorAtTheHighestNumberIsExhausted) {

@@ -345,6 +345,36 @@ TEST_P(GeneracionPreexistente, AC1116RTIsStoredAsANewRTOfLetterP) {
         1);
 }
 
+// The identifications' counter stored below 0 gives the new C1116RT none: its "Numerador Agotado" box
+// says so and that nothing was saved, and no other box follows; nothing is stored and the COE AFIP gave
+// is kept, which the next try, the counter corrected, stores.
+TEST_P(GeneracionPreexistente, AC1116RTWithoutAnIdentificationIsToldOnceAndKeepsTheCoe) {
+    c1116rtElegido(s(), *admin);
+    if (HasFatalFailure()) return;
+    afip->wslpg.setNextCoe("000312345678");
+    admin->execute("UPDATE PARAMETROSGRALES SET PAR_IDENTIFICACION = -1");
+    ana->host.expectMessage("COE = 0003 12345678", MsgResult::OK, "Atención");
+    ana->host.expectMessage(ui::MsgIcon::Exclamation,
+                            "El numerador de identificaciones está en -1: daría el número 0, y los números "
+                            "empiezan en 1.\r\nAvise por favor a su Administrador para que lo corrija.\r\nNo "
+                            "se grabó nada.",
+                            MsgResult::OK, "Numerador Agotado");
+    const std::size_t antes = ana->host.messages().size();
+    EXPECT_FALSE(grain::certificate_settlement::GenerarCertificadoPreexistente(s(), 20000));
+    EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+    EXPECT_EQ(ana->host.messages().size(), antes + 2);
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM C1116RT WHERE CRT_LETRAC1116RT = 'P'"), 0);
+    EXPECT_EQ(cuantos("SELECT PAR_IDENTIFICACION FROM PARAMETROSGRALES"), -1);
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM WSCGCOEPENDIENTES WHERE WCG_COE = '000312345678'"), 1);
+
+    admin->execute("UPDATE PARAMETROSGRALES SET PAR_IDENTIFICACION = 500");
+    ASSERT_TRUE(grain::certificate_settlement::GenerarCertificadoPreexistente(s(), 20000));
+    EXPECT_EQ(afip->wslpg.count("cgAutorizar"), 1);
+    EXPECT_EQ(
+        cuantos("SELECT COUNT(*) FROM C1116RT WHERE CRT_LETRAC1116RT = 'P' AND CRT_CAU = '000312345678'"), 1);
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM WSCGCOEPENDIENTES"), 0);
+}
+
 // SQLite: a C1116RT save that finds another station's save keeping the file shows the lock box;
 // answered "Cancelar", it ends in the program's words (the engine's are the detail), stores nothing
 // and keeps the COE, which the next try stores.

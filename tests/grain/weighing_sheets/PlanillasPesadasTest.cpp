@@ -179,6 +179,58 @@ TEST_P(PlanillasPesadas, AClosingSheetsTheOwnWeighingsOnceAndPrintsEachSheet) {
     EXPECT_EQ(host().pendingAnswers(), 0u);
 }
 
+// A sheets' counter stored below 0 gives its waiting weighings no sheet below 1: the closing is refused
+// with the "Numerador Agotado" box naming the counter and that nothing was saved, and no other box;
+// no weighing takes a sheet, the counters stay as they were, nothing is printed. A counter below 0 with
+// no weighing waiting is not used, and the other direction is closed.
+TEST_P(PlanillasPesadas, ASheetsCounterStoredBelowZeroRefusesTheClosingNamingIt) {
+    const struct {
+        const char* caso;
+        const char* operacion;
+        int32_t valor;
+        bool conPesadas;
+        const char* nombre;
+    } casos[] = {{"entries at -1", "E", -1, true, "El numerador de planillas de entrada de la UEN 1"},
+                 {"exits at -5", "S", -5, true, "El numerador de planillas de salida de la UEN 1"},
+                 {"entries at -1, none waiting", "E", -1, false, nullptr}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        admin->execute("DELETE FROM PESADAS");
+        admin->execute("DELETE FROM PLANILLASPESADASNUMERACION");
+        admin->execute(
+            "INSERT INTO PLANILLASPESADASNUMERACION (PPN_UENPESADA, PPN_OPERACION, PPN_ULTIMAPLANILLA) "
+            "VALUES "
+            "(1, ?, ?)",
+            {Value(c.operacion), Value(c.valor)});
+        if (c.conPesadas) pesada("P", "E", 1, 10);
+        pesada("P", "S", 1, 20);
+        const std::size_t desde = host().messages().size();
+        host().expectMessage("¿ Confirma El Cierre de Balanza ?", ui::MsgResult::Yes, "Advertencia");
+        if (c.nombre) {
+            host().expectMessage(ui::MsgIcon::Exclamation,
+                                 std::string(c.nombre) + " está en " + std::to_string(c.valor) +
+                                     ": daría el número " + std::to_string(c.valor + 1) +
+                                     ", y los números empiezan en 1.\r\nAvise por favor a su Administrador "
+                                     "para que lo corrija.\r\nNo se grabó nada.",
+                                 ui::MsgResult::OK, "Numerador Agotado");
+        } else {
+            capturarImpresion();
+            imprimirEnCierre();
+            host().expectMessage("No Hay Pesadas Propias de Entrada para Listar", ui::MsgResult::OK);
+            host().expectMessage("Está por Imprimir la Planilla de Salidas Nº: 1", ui::MsgResult::OK);
+        }
+        grain::weighing_sheets::CerrarBalanza(s(), registro);
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+        EXPECT_EQ(host().messages().size() - desde, c.nombre ? 2u : 3u);
+        EXPECT_EQ(planillas(), c.nombre ? (c.conPesadas ? "PE10=- PS20=- " : "PS20=- ") : "PS20=1 ");
+        EXPECT_EQ(contar("SELECT PPN_ULTIMAPLANILLA FROM PLANILLASPESADASNUMERACION WHERE PPN_OPERACION = '" +
+                         std::string(c.operacion) + "'"),
+                  c.valor);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM PLANILLASPESADASNUMERACION"), c.nombre ? 1 : 2);
+    }
+    EXPECT_EQ(abiertas, (std::vector<std::string>{"S1L"}));
+}
+
 // A closing procedure stood in: its answer decides what is printed; a failure prints nothing.
 TEST_P(PlanillasPesadas, TheClosingsAnswerDecidesWhatIsPrinted) {
     db::Catalogue catalogo;
