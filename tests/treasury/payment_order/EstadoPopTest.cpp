@@ -1,6 +1,6 @@
 // The state of a payment-order request as a payment order pays it or gives it back: 5 with the paying
-// order's key, 3 with none, no second write of the same state, and a key naming no request. On both
-// engines.
+// order's key, 3 with none, under the installation's UEN, no second write of the same state, the request
+// 1-1 (the lowest key) as any other, and a key naming no request. On both engines.
 #include "data/Grabacion.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/treasury/Tesoreria.h"
@@ -35,9 +35,8 @@ class EstadoPop : public tesoreriatest::BaseTesoreria {
     }
     std::string fila() {
         db::RecordSet r = admin->query(
-            "SELECT CAR_IMPUTCTACTE, CAR_SUCURSALPAGO, CAR_CARATULAPAGO, TRA_OPERACION FROM IECARATULAS "
-            "WHERE "
-            "CAR_SUCURSAL = 2 AND CAR_CARATULA = 9");
+            "SELECT CAR_IMPUTCTACTE, CAR_SUCURSALPAGO, CAR_CARATULAPAGO, TRA_OPERACION, TRA_SUCURSAL FROM "
+            "IECARATULAS WHERE CAR_SUCURSAL = 2 AND CAR_CARATULA = 9");
         std::string t;
         for (int i = 0; i < r.fieldCount(); ++i)
             t += (i ? " " : "") + (r.field(i).isNull() ? "-" : r.field(i).toText());
@@ -46,8 +45,9 @@ class EstadoPop : public tesoreriatest::BaseTesoreria {
 };
 
 TEST_P(EstadoPop, PaidWithThePayingOrdersKeyPayableAgainWithNone) {
+    const std::string uen = std::to_string(s().GLO_CodigoUEN);
     cambiar(9, po::kPopPagado);
-    EXPECT_EQ(fila(), "5 1 152 M");
+    EXPECT_EQ(fila(), "5 1 152 M " + uen);
     // Paid already (a second line of the same order): not written again, whatever the procedure does.
     {
         prueba::CatalogoConFalla catalogo("Modi_CaratulasEstado", 547);
@@ -56,10 +56,23 @@ TEST_P(EstadoPop, PaidWithThePayingOrdersKeyPayableAgainWithNone) {
         s().Catalogo = &db::Catalogue::global();
     }
     cambiar(9, po::kPopPagable);
-    EXPECT_EQ(fila(), "3 0 0 M");
+    EXPECT_EQ(fila(), "3 0 0 M " + uen);
     // A line that pays no request: the key 0 and 0 changes nothing.
     cambiar(0, po::kPopPagado);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS"), 1);
+    prueba::fila(*admin, "IECARATULAS",
+                 {{"CAR_SUCURSAL", std::int16_t{1}},
+                  {"CAR_CARATULA", std::int32_t{1}},
+                  {"CAR_TIPCONCTACTE", "PO"},
+                  {"CAR_IMPUTCTACTE", std::int16_t{3}}});
+    data::GrabarEnTransaccionPropia(s(), [&] {
+        po::CambiarEstadoPop(s(), 1, 1, po::kPopPagado, 1, 152);
+        return true;
+    });
+    EXPECT_EQ(
+        admin->scalar("SELECT CAR_IMPUTCTACTE FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND CAR_CARATULA = 1")
+            .toInt32(),
+        5);
 }
 
 // A line that pays no request (the key 0 and 0, as a dollar invoice paid at a new rate leaves it) sends
@@ -70,10 +83,11 @@ TEST_P(EstadoPop, AKeyNamingNoRequestSendsNoUpdate) {
     EXPECT_NO_THROW(data::GrabarEnTransaccionPropia(s(), [&] {
         po::CambiarEstadoPop(s(), 0, 0, po::kPopPagado, 1, 152);
         po::CambiarEstadoPop(s(), 2, 0, po::kPopPagable, 0, 0);
+        po::CambiarEstadoPop(s(), 0, 9, po::kPopPagado, 1, 152);
         return true;
     }));
     s().Catalogo = &db::Catalogue::global();
-    EXPECT_EQ(fila(), "3 - - -");
+    EXPECT_EQ(fila(), "3 - - - -");
 }
 
 TEST_P(EstadoPop, AProcedureThatFailsReachesTheSave) {
@@ -81,7 +95,7 @@ TEST_P(EstadoPop, AProcedureThatFailsReachesTheSave) {
     s().Catalogo = catalogo.get();
     EXPECT_THROW(cambiar(9, po::kPopPagado), std::exception);
     s().Catalogo = &db::Catalogue::global();
-    EXPECT_EQ(fila(), "3 - - -");
+    EXPECT_EQ(fila(), "3 - - - -");
 }
 
 ORV_ON_BOTH_ENGINES(EstadoPop);
