@@ -656,7 +656,8 @@ TEST_P(GrabacionRetenciones, DeletingOrDetachingAStoredVoucher) {
 
 // The income-tax concept and its text on the register line: none with the concept list hidden; the
 // income-tax codes write the concept's denomination with its decree, except on a purchase of
-// type "RH"; other codes the list's text; "P4325" the concept its items gave.
+// type "RH" or "PN"; other codes the list's text; "P4325" the concept its items gave, except on such a
+// purchase, where it is the list's.
 TEST_P(GrabacionRetenciones, TheIncomeTaxConceptOfTheRegisterLine) {
     for (auto [concepto, nombre] : {std::pair{101, "Intereses"}, {78, "Alquileres"}})
         prueba::fila(*admin, "IEGANNORMALES",
@@ -672,6 +673,8 @@ TEST_P(GrabacionRetenciones, TheIncomeTaxConceptOfTheRegisterLine) {
         {"decree 1575", "RI", "G2784", true, 101, 0, 101, "GANANCIAS DN 1575 Intereses"},
         {"decree 830", "RI", "G2784", true, 78, 0, 78, "GANANCIAS DN 830 Alquileres"},
         {"purchase RH", "RH", "G2784", true, 78, 0, 78, "78 - Alquileres"},
+        {"purchase PN", "PN", "G2784", true, 78, 0, 78, "78 - Alquileres"},
+        {"P4325 on a purchase PN", "PN", "P4325", true, 101, 78, 101, "101 - Intereses"},
         {"another code", "RI", "I129", true, 101, 0, 101, "101 - Intereses"},
         {"P4325", "RI", "P4325", true, 101, 78, 78, "101 - Intereses"},
     };
