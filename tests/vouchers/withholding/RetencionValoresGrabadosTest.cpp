@@ -417,6 +417,8 @@ TEST_P(RetencionValoresGrabados, TheEntryOfAPurchaseOnTheVatSubJournal) {
             {"the movement class", "SELECT ASE_CLASEMOV" + asiento, "210"},
             {"the account as entity type 1", "SELECT ASE_TIPOENTIDAD" + asiento, "1"},
             {"entry type 1", "SELECT ASE_TIPOASIENTO" + asiento, "1"},
+            {"the voucher's type and code", "SELECT ASE_TIPOCONCTACTE || ASE_CONCEPTOCTACTE" + asiento,
+             "RII129"},
             {"the session's date as the load date", "SELECT ASE_FECHACARGA" + asiento, "2024-03-20"},
             {"the lines' bank dates empty",
              "SELECT MIN(ASD_BAN_FECHAVENCIMIENTO) || ' ' || MAX(ASD_BAN_FECHAMOVIMIENTO) FROM "
