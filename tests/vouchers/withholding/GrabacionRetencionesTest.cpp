@@ -532,11 +532,13 @@ TEST_P(GrabacionRetenciones, ModifyingAndDeletingAStoredVoucher) {
     grabar();
     ASSERT_EQ(filas("RETENCIONESCABEZA"), 1);
     EXPECT_EQ(enlace().toInt32Or(0), 42);
-    prueba::fila(*admin, "IECTBASIENTO",
-                 {{"ASE_SUCURSAL", Value(i16(1))},
-                  {"ASE_NUMEROASIENTOINT", Value(1)},
-                  {"ASE_REFERENCIA", Value("antes")},
-                  {"ASE_FECHABAJA", Value(db::DateTime::date(1900, 1, 1))}});
+    // The voucher's entry, 7 (its number apart from its branch's), and the branch's first, 1.
+    for (std::int32_t numero : {1, 7})
+        prueba::fila(*admin, "IECTBASIENTO",
+                     {{"ASE_SUCURSAL", Value(i16(1))},
+                      {"ASE_NUMEROASIENTOINT", Value(numero)},
+                      {"ASE_REFERENCIA", Value("antes")},
+                      {"ASE_FECHABAJA", Value(db::DateTime::date(1900, 1, 1))}});
 
     for (const char* uen : {"1", "2"}) {
         SCOPED_TRACE(uen);
@@ -544,7 +546,7 @@ TEST_P(GrabacionRetenciones, ModifyingAndDeletingAStoredVoucher) {
         referencia(f());
         f().ModoFormulario = "M";
         f().LOC_AsientoSucursal = 1;
-        f().LOC_AsientoNumero = 1;
+        f().LOC_AsientoNumero = 7;
         f().FTXTCodigoComprobante.setText("I2459");
         f().FTXTObservaciones.setText(std::string("cambio ") + uen);
         f().FPLIContribuyenteCodigoUENCta.setText(uen);
@@ -554,10 +556,14 @@ TEST_P(GrabacionRetenciones, ModifyingAndDeletingAStoredVoucher) {
         EXPECT_EQ(admin->scalar("SELECT REC_DETALLE FROM RETENCIONESCABEZA").toText(),
                   std::string("cambio ") + uen);
     }
-    db::RecordSet a = admin->query("SELECT ASE_REFERENCIA, ASE_IVARAZONSOCIAL FROM IECTBASIENTO");
+    db::RecordSet a = admin->query(
+        "SELECT ASE_REFERENCIA, ASE_IVARAZONSOCIAL FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 7");
     ASSERT_FALSE(a.eof());
     EXPECT_EQ(a[0].toText(), "Ret. IIBB-I2459-A-0001-00000042 (02-00100)   Otra Razón  ");
     EXPECT_EQ(a[1].toText(), "Otra Razón");
+    EXPECT_EQ(
+        admin->scalar("SELECT ASE_REFERENCIA FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 1").toText(),
+        "antes");
 
     nuevoFormulario();
     referencia(f());
@@ -570,8 +576,9 @@ TEST_P(GrabacionRetenciones, ModifyingAndDeletingAStoredVoucher) {
     for (const char* t : {"RETENCIONESCABEZA", "RETENCIONESRENGLON", "IECTASCTES", "IETIPOSENTRETEN"})
         EXPECT_EQ(filas(t), 0) << t;
     EXPECT_TRUE(enlace().isNull());
-    EXPECT_FALSE(admin->scalar("SELECT ASE_FECHABAJA FROM IECTBASIENTO").toDate() ==
-                 db::DateTime::date(1900, 1, 1));
+    EXPECT_FALSE(
+        admin->scalar("SELECT ASE_FECHABAJA FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 1").toDate() ==
+        db::DateTime::date(1900, 1, 1));
 }
 
 // Mode "B" of a stored voucher: deleted, or, on an electronic voucher that cannot be deleted,
@@ -649,7 +656,8 @@ TEST_P(GrabacionRetenciones, DeletingOrDetachingAStoredVoucher) {
 
 // The income-tax concept and its text on the register line: none with the concept list hidden; the
 // income-tax codes write the concept's denomination with its decree, except on a purchase of
-// type "RH"; other codes the list's text; "P4325" the concept its items gave.
+// type "RH" or "PN"; other codes the list's text; "P4325" the concept its items gave, except on such a
+// purchase, where it is the list's.
 TEST_P(GrabacionRetenciones, TheIncomeTaxConceptOfTheRegisterLine) {
     for (auto [concepto, nombre] : {std::pair{101, "Intereses"}, {78, "Alquileres"}})
         prueba::fila(*admin, "IEGANNORMALES",
@@ -665,6 +673,8 @@ TEST_P(GrabacionRetenciones, TheIncomeTaxConceptOfTheRegisterLine) {
         {"decree 1575", "RI", "G2784", true, 101, 0, 101, "GANANCIAS DN 1575 Intereses"},
         {"decree 830", "RI", "G2784", true, 78, 0, 78, "GANANCIAS DN 830 Alquileres"},
         {"purchase RH", "RH", "G2784", true, 78, 0, 78, "78 - Alquileres"},
+        {"purchase PN", "PN", "G2784", true, 78, 0, 78, "78 - Alquileres"},
+        {"P4325 on a purchase PN", "PN", "P4325", true, 101, 78, 101, "101 - Intereses"},
         {"another code", "RI", "I129", true, 101, 0, 101, "101 - Intereses"},
         {"P4325", "RI", "P4325", true, 101, 78, 78, "101 - Intereses"},
     };

@@ -83,11 +83,62 @@ class RetencionValoresGrabados : public RetencionesCampos {
 };
 ORV_ON_BOTH_ENGINES(RetencionValoresGrabados);
 
+// A paper voucher whose taxpayer, reference voucher and numbers all differ from the account's and from
+// one another (the certificate counter at 700, the entry's at 500): each lands in its own column.
 TEST_P(RetencionValoresGrabados, APaperVoucherStoresItsHeaderLinesInstalmentAndRegisterLine) {
-    grabar(registro());
+    admin->execute(
+        "UPDATE IESUCURSALESNUM SET SUN_VALOR = 700 WHERE SUN_NUMERADOR = 'NUMERADOR_CERTIFICADOS'");
+    retencion::RetencionAGrabar r = registro();
+    retencion::ContribuyenteAGrabar& c = r.contribuyente;
+    c.uen = "2";
+    c.cuenta = "300";
+    c.razonSocial = "Agro del Sur SA";
+    c.bloque = "B";
+    c.piso = "3";
+    c.depto = "D";
+    c.codigoPostal = 2000;
+    c.identificacion = 80;
+    c.condicionIva = 1;
+    r.tipoReferencia = "DA";
+    r.codigoReferencia = "FV";
+    r.letraReferencia = "B";
+    r.sucursalReferencia = "4";
+    r.numeroReferencia = "77";
+    r.fechaReferencia = "01/03/2024";
+    r.producto = "SOJA";
+    r.observaciones = "Marzo";
+    grabar(r);
     prueba::EsperarValores(
         *admin,
         {
+            {"the account's name", "SELECT REC_RAZONSOCIALMAE FROM RETENCIONESCABEZA", "Cuenta 100"},
+            {"the product", "SELECT REC_PRODUCTO FROM RETENCIONESCABEZA", "SOJA"},
+            {"the total", "SELECT REC_IMPORTETOTAL FROM RETENCIONESCABEZA", "20"},
+            {"the grouping", "SELECT REC_CODIGOAGP FROM RETENCIONESCABEZA", "1"},
+            {"the header's rate", "SELECT REC_CAMBIO FROM RETENCIONESCABEZA", "4"},
+            {"the observations", "SELECT REC_DETALLE FROM RETENCIONESCABEZA", "Marzo"},
+            {"the taxpayer's UEN", "SELECT REC_CONTRIBUYENTEUEN FROM RETENCIONESCABEZA", "2"},
+            {"the taxpayer's account", "SELECT REC_CONTRIBUYENTECODIGO FROM RETENCIONESCABEZA", "300"},
+            {"the taxpayer's name", "SELECT REC_CONTRIBUYENTERAZONSOCIAL FROM RETENCIONESCABEZA",
+             "Agro del Sur SA"},
+            {"the taxpayer's street", "SELECT REC_CONTRIBUYENTECALLE FROM RETENCIONESCABEZA", "Córdoba"},
+            {"the taxpayer's number", "SELECT REC_CONTRIBUYENTENUMERO FROM RETENCIONESCABEZA", "840"},
+            {"the taxpayer's block", "SELECT REC_CONTRIBUYENTEBLOQUE FROM RETENCIONESCABEZA", "B"},
+            {"the taxpayer's floor", "SELECT REC_CONTRIBUYENTEPISO FROM RETENCIONESCABEZA", "3"},
+            {"the taxpayer's flat", "SELECT REC_CONTRIBUYENTEDEPTO FROM RETENCIONESCABEZA", "D"},
+            {"the taxpayer's postal code", "SELECT REC_CONTRIBUYENTEPOSTAL FROM RETENCIONESCABEZA", "2000"},
+            {"the taxpayer's identification", "SELECT REC_CONTRIBUYENTEIDENTIFICACIO FROM RETENCIONESCABEZA",
+             "80"},
+            {"the taxpayer's CUIT", "SELECT REC_CONTRIBUYENTEDNICUIT FROM RETENCIONESCABEZA", "30712345671"},
+            {"the taxpayer's VAT", "SELECT REC_CONTRIBUYENTESITUACIONIVA FROM RETENCIONESCABEZA", "1"},
+            {"the reference's type", "SELECT REC_COMPROBANTETIPO FROM RETENCIONESCABEZA", "DA"},
+            {"the reference's code", "SELECT REC_COMPROBANTECODIGO FROM RETENCIONESCABEZA", "FV"},
+            {"the reference's letter", "SELECT REC_COMPROBANTELETRA FROM RETENCIONESCABEZA", "B"},
+            {"the reference's point of sale", "SELECT REC_COMPROBANTESUCURSAL FROM RETENCIONESCABEZA", "4"},
+            {"the reference's number", "SELECT REC_COMPROBANTENUMERO FROM RETENCIONESCABEZA", "77"},
+            {"the reference's date", "SELECT REC_COMPROBANTEFECHA FROM RETENCIONESCABEZA", "2024-03-01"},
+            {"the taxable base", "SELECT REC_COMPROBANTEIMPORTE FROM RETENCIONESCABEZA", "1000"},
+            {"the withholding rate", "SELECT REC_PORCENTAJERETENCION FROM RETENCIONESCABEZA", "2"},
             {"the number of the record", "SELECT REC_NUMEROCOMPROBANTE FROM RETENCIONESCABEZA", "42"},
             {"the entry numerator's next number", "SELECT REC_ASIENTO FROM RETENCIONESCABEZA", "501"},
             {"the entry's branch", "SELECT REC_SUCURSAL FROM RETENCIONESCABEZA", "1"},
@@ -111,9 +162,18 @@ TEST_P(RetencionValoresGrabados, APaperVoucherStoresItsHeaderLinesInstalmentAndR
             {"nothing paid", "SELECT DEU_IMPORTEPAGADO FROM IECTASCTES", "0"},
             {"not cancelled", "SELECT DEU_CANCELADA FROM IECTASCTES", "0"},
             {"no exchange difference", "SELECT DEU_DIFCAMBIO FROM IECTASCTES", "0"},
+            {"no exchange difference amount", "SELECT DEU_IMPORTEDIFCAMBIO FROM IECTASCTES", "0"},
             {"the entry's branch as the movement's", "SELECT DEU_SUCURSAL FROM IECTASCTES", "1"},
             {"the certificate numerator's next number", "SELECT PRR_IDCERTIFICADO FROM IETIPOSENTRETEN",
-             "501"},
+             "701"},
+            {"the certificate's name, the taxpayer's", "SELECT PRR_RAZONCERTIFICADO FROM IETIPOSENTRETEN",
+             "Agro del Sur SA"},
+            {"the certificate's CUIT", "SELECT PRR_CUITCERTIFICADO FROM IETIPOSENTRETEN", "30712345671"},
+            {"the certificate's postal code", "SELECT PRR_CODIGOPOSTAL FROM IETIPOSENTRETEN", "2000"},
+            {"the observations as the reference", "SELECT PRR_REFERENCIA FROM IETIPOSENTRETEN", "Marzo"},
+            {"the base", "SELECT PRR_BASERETENCION FROM IETIPOSENTRETEN", "1000"},
+            {"the rate", "SELECT PRR_TASA FROM IETIPOSENTRETEN", "2"},
+            {"the amount", "SELECT PRR_TOTALRETENCION FROM IETIPOSENTRETEN", "20"},
             {"the certificate's branch", "SELECT PRR_SUCURSAL FROM IETIPOSENTRETEN", "1"},
             {"the voucher's month", "SELECT PRR_ANIOMES FROM IETIPOSENTRETEN", "202403"},
             {"not primary: the voucher's type", "SELECT PRR_TIPCOMRETENCION FROM IETIPOSENTRETEN", "RI"},
@@ -126,6 +186,8 @@ TEST_P(RetencionValoresGrabados, APaperVoucherStoresItsHeaderLinesInstalmentAndR
             {"no income-tax category shown: 0", "SELECT PRR_CONCEPTO FROM IETIPOSENTRETEN", "0"},
             {"no non-taxable minimum", "SELECT PRR_MINIMONOIMPONIBLE FROM IETIPOSENTRETEN", "0"},
             {"one audit row", "SELECT COUNT(*) FROM AUDITORIA", "1"},
+            {"the audit row's entry, not the certificate", "SELECT AUD_ASIENTO FROM AUDITORIA", "501"},
+            {"the audit row's entry branch", "SELECT AUD_SUCURSAL FROM AUDITORIA", "1"},
         });
 }
 
@@ -308,13 +370,15 @@ TEST_P(RetencionValoresGrabados, TheCurrencyAmountsByTheRate) {
             {
                 {"the instalment in its currency", "SELECT DEU_IMPORTEMONEDA FROM IECTASCTES", c.moneda},
                 {"the tax item's base", "SELECT DIM_BASEIMPONIBLE FROM IECTASCTESIM", c.base},
+                {"its rate", "SELECT DIM_TASA FROM IECTASCTESIM", "2"},
+                {"its amount, the total", "SELECT DIM_TOTALIMPUESTO FROM IECTASCTESIM", "20"},
             });
     }
 }
 
-// A purchase on the VAT sub-journal posts its entry on the voucher's date and VAT month, with the
-// voucher, the taxpayer and the total: the account's line on "ACREEDORES_CEREAL", the items' on "IVA"
-// on their side.
+// A purchase on the VAT sub-journal posts its entry on the voucher's date and VAT month (loaded on the
+// session's date), with the voucher, the taxpayer and the total: the account's line on "ACREEDORES_CEREAL",
+// the items' on "IVA" on their side.
 TEST_P(RetencionValoresGrabados, TheEntryOfAPurchaseOnTheVatSubJournal) {
     admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = '202312'");
     s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
@@ -330,6 +394,7 @@ TEST_P(RetencionValoresGrabados, TheEntryOfAPurchaseOnTheVatSubJournal) {
     s().GLO_SubdiarioIva = "C";
     s().GLO_CompraVenta = "C";
     s().GLO_DocContable = "RETCO";
+    s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
     retencion::RetencionAGrabar r = registro();
     for (retencion::RenglonRetencionAGrabar& l : r.renglones) l.afectacion = "D";
     grabar(r);
@@ -351,6 +416,14 @@ TEST_P(RetencionValoresGrabados, TheEntryOfAPurchaseOnTheVatSubJournal) {
              "RII129 A0001000000420100010020240305"},
             {"the movement class", "SELECT ASE_CLASEMOV" + asiento, "210"},
             {"the account as entity type 1", "SELECT ASE_TIPOENTIDAD" + asiento, "1"},
+            {"entry type 1", "SELECT ASE_TIPOASIENTO" + asiento, "1"},
+            {"the voucher's type and code", "SELECT ASE_TIPOCONCTACTE || ASE_CONCEPTOCTACTE" + asiento,
+             "RII129"},
+            {"the session's date as the load date", "SELECT ASE_FECHACARGA" + asiento, "2024-03-20"},
+            {"the lines' bank dates empty",
+             "SELECT MIN(ASD_BAN_FECHAVENCIMIENTO) || ' ' || MAX(ASD_BAN_FECHAMOVIMIENTO) FROM "
+             "IECTBASIENTODET",
+             "1900-01-01 1900-01-01"},
             {"the account's line, without a grouping account, on the model's",
              "SELECT ASD_COLUMNA || ASD_CUENTAFISICA FROM IECTBASIENTODET WHERE ASD_TOTAL = 20",
              "H00001000010000100000000000000000000"},
