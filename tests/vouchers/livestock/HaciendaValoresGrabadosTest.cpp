@@ -122,13 +122,21 @@ TEST_P(HaciendaValoresGrabados, ASaleStoresItsLinesInstalmentsAndTheRegisterOfEa
     // A work date and a session's voucher date that are neither the settlement's.
     s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
     s().GLO_FechaComprobante = db::DateTime::date(2024, 6, 30);
-    grabar(registro());
+    // A point of sale other than the account's UEN, and a grouping of its own.
+    liquidacion::LiquidacionHaciendaAGrabar l = registro();
+    l.clave.Sucursal = 3;
+    l.puntoVenta = "3";
+    l.agrupacion = 4;
+    grabar(l);
     prueba::EsperarValores(
         *admin,
         {
             {"a partial settlement's header", "SELECT COUNT(*) FROM PARCIALCABEZA", "1"},
+            {"the point of sale", "SELECT PAV_SUCURSALCOMPROBANTE FROM PARCIALCABEZA", "3"},
+            {"the account's UEN", "SELECT PAV_CODIGOUENCTA FROM PARCIALCABEZA", "1"},
             {"the entry numerator's next number", "SELECT PAV_ASIENTO FROM PARCIALCABEZA", "501"},
-            {"with due dates the header keeps the grouping", "SELECT PAV_CODIGOAGP FROM PARCIALCABEZA", "1"},
+            {"with due dates the header keeps the grouping", "SELECT PAV_CODIGOAGP FROM PARCIALCABEZA", "4"},
+            {"and so do the instalments", "SELECT DISTINCT DEU_AGRUPACION FROM IECTASCTES", "4"},
             {"the currency", "SELECT PAV_MONEDA FROM PARCIALCABEZA", "2"},
             {"the settlement's date", "SELECT PAV_FECHA FROM PARCIALCABEZA", "2024-03-05"},
             {"the instalments' voucher date", "SELECT DISTINCT DEU_FECHACBANTE FROM IECTASCTES",
@@ -161,6 +169,9 @@ TEST_P(HaciendaValoresGrabados, ASaleStoresItsLinesInstalmentsAndTheRegisterOfEa
             {"\"BE\": on the first due date", registroDe("PRR_FECHAVENCIMIENTO", "B3895"), "2024-04-05"},
             {"\"BE\": the certificate numerator's first", registroDe("PRR_IDCERTIFICADO", "B3895"), "501"},
             {"\"BE\": the settlement's month", registroDe("PRR_ANIOMES", "B3895"), "202403"},
+            {"\"BE\": the taxpayer's name", registroDe("PRR_RAZONCERTIFICADO", "B3895"), "Cuenta 100"},
+            {"\"BE\": the plan's description as reference", registroDe("PRR_REFERENCIA", "B3895"),
+             "Hacienda marzo"},
             {"\"RETIV\" on a sale from December 2018: I4325 as a withholding",
              registroDe("PRR_TIPCOMRETENCION", "I4325"), "RV"},
             {"\"RETIV\": the amount without sign", registroDe("PRR_TOTALRETENCION", "I4325"), "3"},
@@ -172,7 +183,7 @@ TEST_P(HaciendaValoresGrabados, ASaleStoresItsLinesInstalmentsAndTheRegisterOfEa
             {"\"BE\"'s tax item: the line's amount", impuestoDe("DIM_IMPORTE", "B3895"), "30"},
             {"only \"BE\" has a tax item", "SELECT COUNT(*) FROM IECTASCTESIM", "1"},
             {"the audit row names the settlement", "SELECT AUD_INFORMACION FROM AUDITORIA",
-             "LPH A 0001-00000042 (01-000100) Cuenta 100"},
+             "LPH A 0003-00000042 (01-000100) Cuenta 100"},
         });
 }
 
@@ -300,10 +311,12 @@ TEST_P(HaciendaValoresGrabados, WhatIsCheckedBeforeAnythingIsWritten) {
              admin->execute("INSERT INTO IESUCURSALES (SUC_CODIGO, SUC_ASIENTOSMANUALES) VALUES (1, 2)");
          },
          ""},
+        // Nor instalments: it saves without a plan, which no instalment rule reads.
         {"an installation K writes no register line", "V", "V",
          [&](Registro& l) {
              retiv(l);
              l.instalacionK = true;
+             l.plan.Cuotas.clear();
          },
          ""},
         {"the entry of an accounting document", "V", "V",

@@ -282,9 +282,10 @@ TEST_P(GrabacionCompras, TheDeletionRemovesEveryRowOrNothing) {
     s().GLO_DocContable = "FACVE";
     s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
     admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = 0 WHERE SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'");
-    const auto baja = [&] {
-        const db::Value v =
-            admin->scalar("SELECT ASE_FECHABAJA FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 1");
+    const auto baja = [&](int numero = 1) {
+        const db::Value v = admin->scalar(
+            "SELECT ASE_FECHABAJA FROM IECTBASIENTO WHERE ASE_SUCURSAL = 1 AND ASE_NUMEROASIENTOINT = " +
+            std::to_string(numero));
         return v.isNull() ? std::string() : v.toDate().dateOnly().ddmmyyyy();
     };
     ASSERT_TRUE(f().GrabarNota());
@@ -303,6 +304,15 @@ TEST_P(GrabacionCompras, TheDeletionRemovesEveryRowOrNothing) {
     for (const char* tabla : {"FACTURACOMPRACABEZA", "IECTASCTES", "IECTASCTESIM", "IETIPOSENTRETEN"})
         EXPECT_EQ(contar(std::string("SELECT COUNT(*) FROM ") + tabla), 0) << tabla;
     EXPECT_EQ(baja(), "20/03/2024");
+
+    // Entry 501 of branch 1: the deletion marks that one, by its branch and its number.
+    admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = 500 WHERE SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'");
+    f().ModoOperacion = "A";
+    ASSERT_TRUE(f().GrabarNota());
+    ASSERT_EQ(baja(501), "01/01/1900");
+    f().ModoOperacion = "B";
+    ASSERT_TRUE(f().GrabarNota());
+    EXPECT_EQ(baja(501), "20/03/2024");
 }
 
 // The same letter, point of sale and number of the supplier's CUIT and class: refused on the same

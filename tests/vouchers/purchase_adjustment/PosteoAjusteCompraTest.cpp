@@ -306,6 +306,7 @@ TEST_P(PosteoAjusteCompra, TheSidesAndCodesByKind) {
         SCOPED_TRACE(c.nombre);
         pa::AjusteCompraAGrabar a = registro();
         a.minimoPercepcionIva = 100;
+        a.tasaPercepcionIibb = 1.5;
         c.preparar(a);
         pa::NumerosAjusteCompra n;
         ASSERT_TRUE(pa::GrabarAjusteCompra(s(), a, n));
@@ -351,6 +352,14 @@ TEST_P(PosteoAjusteCompra, TheSidesAndCodesByKind) {
                   (std::vector<std::string>{"B4396", "G2784", "I18"}));
         EXPECT_EQ(numeros("SELECT DIM_IMPORTE FROM IECTASCTESIM ORDER BY DIM_CODCOMCONIMPOSITIV"),
                   (std::vector<double>{0, 0, c.itemIva}));
+        // No item carries a tax total or a rate of its own.
+        EXPECT_EQ(numeros("SELECT DIM_TOTALIMPUESTO FROM IECTASCTESIM"), (std::vector<double>{0, 0, 0}));
+        EXPECT_EQ(numeros("SELECT DIM_TASA FROM IECTASCTESIM"), (std::vector<double>{0, 0, 0}));
+        // The audit row names the note and its supplier.
+        EXPECT_EQ(textos("SELECT AUD_INFORMACION FROM AUDITORIA"),
+                  std::vector<std::string>{"NDEB A 0003-00000077 (01-000100) Cuenta 100"});
+        // The header keeps the gross-income rate the note was given.
+        EXPECT_EQ(numeros("SELECT FCO_TASAIIBB FROM FACTURACOMPRACABEZA"), std::vector<double>{1.5});
         EXPECT_DOUBLE_EQ(admin->scalar("SELECT FCO_ASIENTO FROM FACTURACOMPRACABEZA").toDoubleOr(-1),
                          c.entrada);
         vaciar();
@@ -492,6 +501,14 @@ TEST_P(PosteoAjusteCompra, AnAutomaticNoteMarksTheDifferenceItsRecordCarries) {
     ASSERT_TRUE(pa::GrabarAjusteCompra(s(), a, n));
     EXPECT_EQ(textos("SELECT DDC_APL_CONCEPTOCTACTE FROM IECTASCTESDC"), std::vector<std::string>{"NDDC"});
     EXPECT_EQ(numeros("SELECT DDC_APL_NUMEROCBANTE FROM IECTASCTESDC"), std::vector<double>{77});
+    // Its deletion (the supplier's VAT perception minimum on the record, as the form gives it) leaves
+    // the difference open again.
+    a.modo = "B";
+    a.minimoPercepcionIva = 100;
+    ASSERT_TRUE(pa::GrabarAjusteCompra(s(), a, n));
+    EXPECT_EQ(textos("SELECT FCO_CODIGOCOMPROBANTE FROM FACTURACOMPRACABEZA"), std::vector<std::string>{});
+    EXPECT_EQ(textos("SELECT COALESCE(DDC_APL_CONCEPTOCTACTE, '') FROM IECTASCTESDC"),
+              std::vector<std::string>{""});
 }
 
 }  // namespace
