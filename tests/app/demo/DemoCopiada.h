@@ -23,12 +23,14 @@ namespace prueba {
 
 namespace demo_copiada {
 
-// The demo's rows are the program's code: another build of the test program, another model.
+// The demo's rows are the program's code: another build of the test program, another model. They are
+// also the day's: the demo dates its documents, its system dates and what it audits from the day it is
+// made, and the tests read them as today's, so a run that goes past midnight makes the new day's model.
 inline std::string NombreModelo() {
     struct stat programa {};
     ::stat("/proc/self/exe", &programa);
     return "demo_" + Esquema().huella() + "_" + std::to_string(programa.st_size) + "_" +
-           std::to_string(programa.st_mtim.tv_sec);
+           std::to_string(programa.st_mtim.tv_sec) + "_" + db::DateTime::now().yyyymmdd();
 }
 
 inline db::ConnectionString Administracion(db::ConnectionString servidor) {
