@@ -186,7 +186,10 @@ TEST_P(GrabacionFacturacion, AFIPsPurchaseTypesGoToThePurchaseTables) {
         s().GLO_VencimientoCAE = db::DateTime::date(2024, 3, 15);
         f().FTXTCodigoComprobante.setText(c.codigo);
         f().AltaxAFIP = c.afip;
+        ASSERT_TRUE(s().GLO_ConexionADO);
         ASSERT_TRUE(grabar());
+        // The form reads on through the session's connection after the save.
+        EXPECT_TRUE(s().GLO_ConexionADO);
         EXPECT_EQ(filas("FACTURACOMPRACABEZA"), c.afip ? 1 : 0);
         EXPECT_EQ(filas("FACTURACOMPRARENGLON"), c.afip ? 2 : 0);
         EXPECT_EQ(filas("FACTURAVENTACABEZA"), c.afip ? 0 : 1);
