@@ -1,6 +1,7 @@
 #include "business/ValidacionesComprobante.h"
 #include "data/config/ErrorEjecucion.h"
 #include "tests/business/checks/Fixture.h"
+#include "tests/support/Filas.h"
 
 namespace {
 
@@ -131,6 +132,7 @@ TEST_P(FechaComprobante, TableOfDateRules) {
         {"in a closed purchases period", "A", false, false, 0, DateTime::date(2024, 3, 10), "C", false,
          DateTime::date(2024, 4, 1), "Fecha no respeta Subdiario de IVA corriente"},
         {"sales period open", "A", false, false, 0, DateTime::date(2024, 3, 10), "V", true, {}, ""},
+
         {"no VAT book", "A", false, false, 0, DateTime::date(2024, 3, 10), "0", true, {}, ""},
     };
     for (const auto& c : casos) {
@@ -159,6 +161,26 @@ TEST_P(FechaComprobante, ADecemberVoucherAfterADecemberCloseMovesToJanuary) {
     EXPECT_FALSE(business::ValidarFechaComprobante(*s, par, fecha, DateTime::date(2023, 1, 1),
                                                    DateTime::date(2024, 2, 1), "N", "V", "A"));
     EXPECT_EQ(fecha, DateTime::date(2024, 1, 1));
+    // The first open month itself is open, from its first day.
+    for (const DateTime dia : {DateTime::date(2024, 1, 1), DateTime::date(2024, 1, 31)}) {
+        fecha = dia;
+        EXPECT_TRUE(business::ValidarFechaComprobante(*s, par, fecha, DateTime::date(2023, 1, 1),
+                                                      DateTime::date(2024, 2, 1), "N", "V", "A"));
+        EXPECT_EQ(fecha, dia);
+    }
+}
+
+// Each book's last closed period is read from its own column of the company's parameters, whatever the
+// session's other settings.
+TEST_P(FechaComprobante, EachBooksClosedPeriodIsReadFromItsOwnColumn) {
+    EXPECT_EQ(business::PeriodosIvaSesion(*s).PAR_GEN_ANIOMESIVACOMPRAS, "");
+    prueba::parametrosEmpresa(con(), {{"PAR_GEN_ANIOMESIVACOMPRAS", db::Value("202403")},
+                                      {"PAR_GEN_ANIOMESIVAVENTAS", db::Value("202312")}});
+    s->GLO_ParametrosIE = con().query("SELECT * FROM IEPARAMETROS");
+    s->GLO_PermiteFechaNoCorrelativa = false;
+    const business::PeriodosIva par = business::PeriodosIvaSesion(*s);
+    EXPECT_EQ(par.PAR_GEN_ANIOMESIVACOMPRAS, "202403");
+    EXPECT_EQ(par.PAR_GEN_ANIOMESIVAVENTAS, "202312");
 }
 
 // The last closed VAT period is read one way: empty means that no month of the book is closed (any
@@ -204,7 +226,7 @@ TEST(PeriodoIvaNuevo, TheMonthAfterTheClosedOneOrTheWorkDatesMonth) {
         {db::Value("202311"), "122023"}, {db::Value("202312"), "012024"}, {db::Value("202311x"), "122023"},
         {db::Value("202401"), "022024"}, {db::Value::null(), "052024"},   {db::Value(""), "052024"},
         {db::Value("20231"), "052024"},  {db::Value("2023AB"), "052024"}, {db::Value("202313"), "052024"},
-        {db::Value("202300"), "052024"},
+        {db::Value("202300"), "052024"}, {db::Value("201909"), "102019"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.cerrado.isNull() ? "null" : c.cerrado.toText());
@@ -228,6 +250,7 @@ TEST(AjustarPeriodoIva, TheEntrysPeriodByTheSetting) {
         {"closed", {"202311", ""}, "C", "202311", "01/12/2023", "202312"},
         {"closed in December", {"", "202312"}, "V", "202312", "01/01/2024", "202401"},
         {"open", {"202310", ""}, "C", "202311", "20/11/2023", "202311"},
+        {"open, months after the first open one", {"202308", ""}, "C", "202311", "20/11/2023", "202311"},
         {"no book", {"abcdef", "abcdef"}, " ", "202311", "20/11/2023", ""},
         {"not a month", {"abcdef", ""}, "C", "202311", nullptr, nullptr},
     };
@@ -301,6 +324,9 @@ TEST_P(BloqueoComprobante, TableOfLockRules) {
         {"closed VAT period", libre, "202402", "V", true,
          "Comprobante con IVA pertenciente a un periodo Cerrado"},
         {"open VAT period, nothing paid", libre, "202403", "V", false, ""},
+        {"closed purchases VAT period", libre, "202401", "C", true,
+         "Comprobante con IVA pertenciente a un periodo Cerrado"},
+        {"open purchases VAT period", libre, "202403", "C", false, ""},
         {"no VAT period in the entry", libre, "", "C", false, ""},
         {"paid instalments", pagado, "202403", "V", true, " Vencimientos con Pagos Aplicados "},
         {"settling exchange-difference note with payments", nota, "202403", "V", false, ""},
@@ -332,17 +358,28 @@ TEST_P(BloqueoComprobante, AVoucherInAPaymentProposalIsLocked) {
     EXPECT_NE(host.lastMessage()->text.find("Numero POP =77\r\nCaratula POP =Semanal"), std::string::npos);
 }
 
+// Each of the four exchange-difference notes is looked up in the settling register of option 138 when
+// its account type is CC or CA, in the other register otherwise; every note here
+// stands only in the settling register.
 TEST_P(BloqueoComprobante, TheSettlingRegisterFollowsOption138) {
-    auto nota = clave("CC", "NDDC", 9);
-    con().execute(
-        "INSERT INTO iectasctesdcapl (DCA_CODIGOUEN, DCA_CODIGOMAE, DCA_APL_TIPOCONCTACTE, "
-        "DCA_APL_CONCEPTOCTACTE, DCA_APL_LETRACBANTE, DCA_APL_PUNTOVENTACBANTE, DCA_APL_NUMEROCBANTE, "
-        "DCA_APL_FECHACBANTE) VALUES (1, 500, 'CC', 'NDDC', 'A', 1, 9, ?)",
-        {db::Value(nota.Fecha)});
-    EXPECT_FALSE(business::EsNotaDiferenciaCambioAplicada(*s, nota));
+    std::vector<business::ClaveDocumento> notas;
+    for (const char* tipo : {"CC", "CA", "CP"})
+        for (const char* codigo : {"NCDC", "NDDC", "NCDCA", "NDDCA", "FCV"}) {
+            notas.push_back(clave(tipo, codigo, static_cast<std::int32_t>(10 + notas.size())));
+            con().execute(
+                "INSERT INTO iectasctesdcapl (DCA_CODIGOUEN, DCA_CODIGOMAE, DCA_APL_TIPOCONCTACTE, "
+                "DCA_APL_CONCEPTOCTACTE, DCA_APL_LETRACBANTE, DCA_APL_PUNTOVENTACBANTE, "
+                "DCA_APL_NUMEROCBANTE, "
+                "DCA_APL_FECHACBANTE) VALUES (1, 500, ?, ?, 'A', 1, ?, ?)",
+                {db::Value(tipo), db::Value(codigo), db::Value(notas.back().Numero),
+                 db::Value(notas.back().Fecha)});
+        }
+    for (const auto& k : notas)
+        EXPECT_FALSE(business::EsNotaDiferenciaCambioAplicada(*s, k)) << k.Tipo << k.Codigo;
     opcion(1, 138, "1");
-    EXPECT_TRUE(business::EsNotaDiferenciaCambioAplicada(*s, nota));
-    EXPECT_FALSE(business::EsNotaDiferenciaCambioAplicada(*s, clave("CC", "FCV", 9)));
+    for (const auto& k : notas)
+        EXPECT_EQ(business::EsNotaDiferenciaCambioAplicada(*s, k), k.Codigo != "FCV" && k.Tipo != "CP")
+            << k.Tipo << " " << k.Codigo;
 }
 
 class Duplicados : public checkstest::Chequeos {};
@@ -388,9 +425,14 @@ TEST_P(Duplicados, RG4310RegisterOfTheDay) {
     };
     fila(DateTime{2024, 3, 10, 9, 0, 0}, "Importado 10/03/2024");
     fila(DateTime{2024, 3, 12, 9, 0, 0}, "Importado 11/03/2024");
+    // The next day's import at its first second is not the day's.
+    fila(DateTime{2024, 3, 20, 23, 59, 59}, "Importado 20/03/2024");
+    fila(DateTime{2024, 3, 21, 0, 0, 0}, "Importado 21/03/2024");
     EXPECT_TRUE(business::VerificarProcesoRG4310(*s, DateTime::date(2024, 3, 10)));
     EXPECT_FALSE(
         business::VerificarProcesoRG4310(*s, DateTime::date(2024, 3, 11)));  // newest up to then is the 10th
+    EXPECT_TRUE(business::VerificarProcesoRG4310(*s, DateTime::date(2024, 3, 20)));
+    EXPECT_TRUE(business::VerificarProcesoRG4310(*s, DateTime::date(2024, 3, 21)));
     EXPECT_FALSE(business::VerificarProcesoRG4310(*s, DateTime::date(2024, 3, 12)));  // imported for the 11th
     EXPECT_FALSE(business::VerificarProcesoRG4310(*s, DateTime::date(2024, 3, 1)));
 }
