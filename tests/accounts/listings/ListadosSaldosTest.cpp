@@ -5,6 +5,9 @@
 #include "accounts/listings/MFRMListadosaldosvencidos.h"
 #include "accounts/listings/MFRMListadosaldosvencimientos.h"
 #include "tests/accounts/listings/Listados.h"
+#include "treasury/library/Parametros.h"
+
+#include <set>
 
 namespace {
 
@@ -385,6 +388,141 @@ TEST_P(ListadosSaldos, OverdueBalancesSendTheLocalCurrencyAsZeroAndAnotherByItsC
     EXPECT_NE(texto_.find("Agro Norte S.A."), std::string::npos) << texto_;
     EXPECT_NE(texto_.find("1,300.25"), std::string::npos) << texto_;
     EXPECT_EQ(texto_.find("Zeta S.A."), std::string::npos) << "another UEN's account";
+}
+
+// The overdue balances' form as a clerk meets it: its texts and rows, what it proposes, the UENs the user
+// may see, each refusal and failure told, and the currency the preview's header names.
+TEST_P(ListadosSaldos, TheOverdueBalancesFormAsAClerkMeetsIt) {
+    admin->execute(
+        "INSERT INTO SEG_USUARIOSRESTRICCIONES (SUC_UENUSUARIO, SUC_USUARIO, SUC_TIPOENTIDAD, "
+        "SUC_CAMPO1ENTIDAD, "
+        "SUC_CAMPO2ENTIDAD, SUC_OPERACION, SUC_INCLUYEEXCLUYE) VALUES (?, 'ANA', '1', '7', '', 'C', 'E')",
+        {Value(s().GLO_CodigoUEN)});
+    std::unique_ptr<MFRMListadosaldosvencidos> p;
+    MFRMListadosaldosvencidos& f = abrir(p);
+    f.PrimeraActivacion = false;
+    EXPECT_FALSE(f.AsignarPropiedad("Otra", Value(true)));
+    EXPECT_FALSE(f.PrimeraActivacion);
+    EXPECT_TRUE(f.AsignarPropiedad("PrimeraActivacion", Value(true)));
+    EXPECT_TRUE(f.PrimeraActivacion);
+    f.show();
+    EXPECT_EQ(f.caption(), "Listado Saldos Vencidos");
+    EXPECT_TRUE(f.keyPreview());
+    EXPECT_EQ(f.startPosition(), ui::Form::StartPosition::CenterScreen);
+    const std::vector<std::pair<const ui::Label*, const ui::Control*>> filas = {
+        {&f.MLBLFecha, &f.FPDTFecha}, {&f.MLBLUen, &f.MCBXUen}, {&f.MLBLMoneda, &f.MCBXMoneda}};
+    std::vector<std::string> rotulos;
+    std::set<int> renglones;
+    for (const auto& [rotulo, control] : filas) {
+        rotulos.push_back(rotulo->caption());
+        EXPECT_EQ(rotulo->layoutRow(), control->layoutRow()) << rotulo->caption();
+        renglones.insert(control->layoutRow());
+    }
+    EXPECT_EQ(rotulos, (std::vector<std::string>{"Fecha", "U.E.N.", "Mostrar importes en "}));
+    EXPECT_EQ(f.SCMDImprimir.caption(), "&Imprimir");
+    EXPECT_EQ(f.SCMDCancelar.caption(), "&Cancelar");
+    EXPECT_EQ(f.SCMDImprimir.layoutRow(), f.SCMDCancelar.layoutRow());
+    renglones.insert(f.SCMDCancelar.layoutRow());
+    EXPECT_EQ(renglones.size(), 4u) << "each pair on a row of its own";
+    EXPECT_FALSE(f.SCMDCancelar.causesValidation());
+    EXPECT_EQ(f.MCBXUen.style(), ui::ComboBox::Style::DropDownList);
+    EXPECT_EQ(f.MCBXMoneda.style(), ui::ComboBox::Style::DropDownList);
+    // The general date, the UENs the user is not kept from with the first chosen, currencies by name.
+    EXPECT_EQ(f.FPDTFecha.text(), "05/03/2024");
+    ASSERT_EQ(f.MCBXUen.listCount(), 2);
+    EXPECT_EQ(f.MCBXUen.list(1), "SUCURSAL DOCE");
+    EXPECT_EQ(f.MCBXUen.listIndex(), 0);
+    EXPECT_EQ(f.MCBXMoneda.list(0), "PESOS");
+    EXPECT_EQ(f.MCBXMoneda.list(1), "DOLAR");
+    // Activated again it keeps what it holds; asked to start anew it fills its lists once.
+    EXPECT_FALSE(f.PrimeraActivacion);
+    f.FPDTFecha.setText("04/03/2024");
+    f.hide();
+    f.show();
+    EXPECT_EQ(f.FPDTFecha.text(), "04/03/2024");
+    f.hide();
+    f.PrimeraActivacion = true;
+    f.show();
+    EXPECT_EQ(f.MCBXUen.listCount(), 2);
+
+    for (const char* fecha : {"", "01/01/2200"}) {
+        SCOPED_TRACE(fecha);
+        f.FPDTFecha.setText(fecha);
+        host_.expectMessage("Verifique la fecha ingresada", MsgResult::OK, "Atención");
+        f.clickControl(f.SCMDImprimir);
+        EXPECT_EQ(f.activeControl(), &f.FPDTFecha);
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+    }
+    f.FPDTFecha.setText("05/03/2024");
+    // The header names the currency of this printout, whatever the one before asked for.
+    f.MCBXMoneda.setListIndex(indice(f.MCBXMoneda, 2));
+    host_.expectMessage("No hay datos para listar", MsgResult::OK);
+    f.clickControl(f.SCMDImprimir);
+    f.MCBXMoneda.setListIndex(indice(f.MCBXMoneda, 1));
+    leerVistaPrevia();
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_NE(texto_.find("Importes en PESOS"), std::string::npos) << texto_;
+    EXPECT_EQ(parametros_, (std::vector<std::string>{"PESOS"}));
+    // A company that names no local currency takes currency 1 for it.
+    admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_MONEDAPESOS = NULL");
+    treasury::IECargarParametros(s());
+    leerVistaPrevia();
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_EQ(llamada("List_SaldosVencidos"), (std::vector<std::string>{"1", "20240305", "0"}));
+    // A listing that fails is told by the read and then by the form, which stays.
+    admin->execute("DROP TABLE IECTASCTES");
+    std::size_t cajas = host_.messages().size();
+    host_.expectMessage("No se puede obtener el ADO Recorset", MsgResult::OK, "Advertencia");
+    host_.expectMessage("", MsgResult::OK, "Mensaje de Error");
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_EQ(host_.messages().size(), cajas + 2);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_TRUE(f.isVisible());
+    f.unload();
+}
+
+// A user kept from every UEN but one gets that one; from all of them, is told so and nothing is listed.
+// A form that cannot read the UENs says so and closes.
+TEST_P(ListadosSaldos, TheOverdueBalancesFollowTheUensTheUserMaySee) {
+    auto excluir = [&](const char* uen) {
+        admin->execute(
+            "INSERT INTO SEG_USUARIOSRESTRICCIONES (SUC_UENUSUARIO, SUC_USUARIO, SUC_TIPOENTIDAD, "
+            "SUC_CAMPO1ENTIDAD, SUC_CAMPO2ENTIDAD, SUC_OPERACION, SUC_INCLUYEEXCLUYE) VALUES (?, 'ANA', '1', "
+            "?, '', "
+            "'C', 'E')",
+            {Value(s().GLO_CodigoUEN), Value(uen)});
+    };
+    excluir("1");
+    excluir("7");
+    std::unique_ptr<MFRMListadosaldosvencidos> p;
+    MFRMListadosaldosvencidos& f = abrir(p);
+    f.show();
+    ASSERT_EQ(f.MCBXUen.listCount(), 1);
+    EXPECT_EQ(f.MCBXUen.listIndex(), 0);
+    host_.expectMessage("No hay datos para listar", MsgResult::OK);
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_EQ(llamada("List_SaldosVencidos"), (std::vector<std::string>{"12", "20240305", "0"}));
+    f.unload();
+
+    excluir("12");
+    const int llamadas = escucha_->cantidad;
+    MFRMListadosaldosvencidos& g = abrir(p);
+    g.show();
+    EXPECT_EQ(g.MCBXUen.listIndex(), -1);
+    host_.expectMessage("El usuario tiene inhabilitadas todas las uens..!", MsgResult::OK, "Atención");
+    g.clickControl(g.SCMDImprimir);
+    EXPECT_EQ(escucha_->cantidad, llamadas);
+    g.unload();
+
+    admin->execute("DROP TABLE UEN");
+    MFRMListadosaldosvencidos& h = abrir(p);
+    const std::size_t cajas = host_.messages().size();
+    host_.expectMessage("No se puede obtener el ADO Recorset", MsgResult::OK, "Advertencia");
+    host_.expectMessage("", MsgResult::OK, "Mensaje de Error");
+    h.show();
+    EXPECT_EQ(host_.messages().size(), cajas + 2);
+    EXPECT_FALSE(h.isVisible());
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
 }
 
 }  // namespace
