@@ -197,6 +197,163 @@ TEST_P(ListadosSaldos, PendingOrdersListEveryGroupingAndEachComputerKeepsItsOwnR
     EXPECT_EQ(texto_.find("Martínez"), std::string::npos) << "the other computer's row is not listed";
 }
 
+// Each instalment of a pending order line falls on the same day of each following month, or on the
+// month's last day when the month is shorter (February of leap years and of the century years by their
+// rule, the 30-day months); each is the line's amount over its instalments, to the cent (amounts
+// in ten-thousandths). An order's lines are summed under the
+// key of its first line.
+TEST_P(ListadosSaldos, PendingOrderInstalmentsFallOnEachMonthsDay) {
+    escucha_->sustituto("List_Pendientes", 20, [](db::ProcedureCall& c) -> std::string {
+        auto linea = [](int pedido, const char* vto, int cuotas, const char* codigo = "PED") {
+            const std::string n = std::to_string(pedido);
+            return "SELECT '1-10' AS cuenta, " + n +
+                   " AS Pedido, 10 AS RPE_CANTIDADPEDIDA, 0 AS CANTIDADFACTURADA, 0 AS CANTIDADNC, 10 AS "
+                   "Cantidad, 'NV' AS RPE_TIPOCOMPROBANTE, '" +
+                   codigo +
+                   "' AS RPE_CODIGOCOMPROBANTE, 'X' AS RPE_LETRACOMPROBANTE, 1 AS RPE_SUCURSALCOMPROBANTE, " +
+                   n +
+                   " AS RPE_NUMEROCOMPROBANTE, 1 AS RPE_RENGLON, '2000-01-01' AS PEDIDOFECHA, 1 AS "
+                   "CodigoUenMae, "
+                   "10 AS CodigoMae, '" +
+                   vto + "' AS Fecha1erVto, 1 AS RPE_MONEDA, 10 AS RPE_PRECIOARTICULO, " +
+                   std::to_string(cuotas) + " AS CantidadVto";
+        };
+        if (c.arg(0).toText() != "F") return linea(1, "2024-01-31", 1) + " WHERE 1 = 0";
+        return linea(1, "2024-01-31", 12) + " UNION ALL " + linea(2, "2023-01-31", 2) + " UNION ALL " +
+               linea(3, "2099-12-31", 3) + " UNION ALL " + linea(4, "2000-01-30", 2) + " UNION ALL " +
+               linea(5, "2024-05-15", 1, "PEA") + " UNION ALL " + linea(5, "2024-05-15", 1, "PEB");
+    });
+    MFRMListadosaldosvencimientos& f = obligaciones();
+    f.MOPTPedidosPendientes.setValue(true);
+    f.FPDTDesde.setText("01/01/2000");
+    f.FPDTHasta.setText("31/12/2100");
+    leerVistaPrevia();
+    f.clickControl(f.SCMDImprimir);
+    std::vector<std::string> cuotas;
+    for (db::RecordSet rs =
+             admin->query("SELECT LST_NUMERO, LST_CUOTA, LST_FECHAVTO, LST_IMPORTE, LST_CODIGO FROM "
+                          "LST_OBLIGACIONESPORPEDIDO WHERE LST_NOMBREPC = 'PC-ANA' ORDER BY "
+                          "LST_NUMERO, LST_CUOTA, LST_CODIGO");
+         !rs.eof(); rs.moveNext())
+        cuotas.push_back(rs[0].toText() + "/" + rs[1].toText() + " " + rs[2].toDate().yyyymmdd() + " " +
+                         std::to_string(rs[3].toCurrency().units) +
+                         (rs[0].toInt32() == 5 ? " " + rs[4].toText() : ""));
+    EXPECT_EQ(cuotas, (std::vector<std::string>{
+                          "1/1 20240131 83300",  "1/2 20240229 83300",      "1/3 20240331 83300",
+                          "1/4 20240430 83300",  "1/5 20240531 83300",      "1/6 20240630 83300",
+                          "1/7 20240731 83300",  "1/8 20240831 83300",      "1/9 20240930 83300",
+                          "1/10 20241031 83300", "1/11 20241130 83300",     "1/12 20241231 83300",
+                          "2/1 20230131 500000", "2/2 20230228 500000",     "3/1 20991231 333300",
+                          "3/2 21000131 333300", "3/3 21000228 333300",     "4/1 20000130 500000",
+                          "4/2 20000229 500000", "5/1 20240515 2000000 PEA"}));
+}
+
+// The obligations' form as a clerk meets it: its texts and rows, both currencies offered, what each kind
+// of listing enables, the account fields' help, the button held while it prints, and the arguments of
+// the purchases' side and of one grouping.
+TEST_P(ListadosSaldos, TheObligationsFormAsAClerkMeetsIt) {
+    agrupaciones();
+    MFRMListadosaldosvencimientos& f = abrir(oblig_);
+    EXPECT_TRUE(f.AsignarPropiedad("FiltroAgrupacionObligaciones", Value(true)));
+    EXPECT_TRUE(f.AsignarPropiedad("FiltroAgrupacionObligaciones", Value()));
+    EXPECT_FALSE(f.FiltroAgrupacionObligaciones);
+    f.FiltroAgrupacionObligaciones = true;
+    f.show();
+    EXPECT_EQ(f.caption(), "Listado de Obligaciones");
+    EXPECT_EQ(f.startPosition(), ui::Form::StartPosition::CenterScreen);
+    EXPECT_EQ(f.MOPTPedidosPendientes.caption(), "Pedidos Pendientes");
+    EXPECT_EQ(f.SCHKTodosCuenta.caption(), "");
+    EXPECT_EQ(f.SCMDImprimir.caption(), "&Imprimir");
+    for (const auto& fila : std::vector<std::vector<const ui::Control*>>{
+             {&f.MLBLEmitirPor, &f.SOPTAmbos, &f.SOPTVenta, &f.SOPTCompra},
+             {&f.MLBLCuentaHasta, &f.FPLIUenHasta, &f.FPLICodigoHasta, &f.FTXTRazonSocialHasta},
+             {&f.MOPTAgpTodas, &f.MDBCAgrupaciones},
+             {&f.SCMDImprimir, &f.SCMDCancelar}})
+        for (const ui::Control* c : fila) EXPECT_EQ(c->layoutRow(), fila.front()->layoutRow()) << c->name();
+    EXPECT_NE(f.MLBLCuentaHasta.layoutRow(), f.MLBLCuentaDesde.layoutRow());
+    EXPECT_TRUE(f.FTXTRazonSocialDesde.readOnly());
+    EXPECT_TRUE(f.FTXTRazonSocialHasta.readOnly());
+    EXPECT_EQ(f.MDBCAgrupaciones.style(), ui::ComboBox::Style::DropDownList);
+    EXPECT_FALSE(f.MPBRProgreso.visible());
+    ASSERT_EQ(f.MCBXMoneda.listCount(), 2);
+    EXPECT_EQ(f.MCBXMoneda.list(1), "DOLAR");
+    // By order the currency and the groupings are not chosen and the progress shows; by due date again
+    // the currency is chosen, every grouping listed and the progress hidden.
+    f.MOPTAgpSolo.setValue(true);
+    EXPECT_TRUE(f.MDBCAgrupaciones.enabled());
+    f.MOPTPedidosPendientes.setValue(true);
+    EXPECT_FALSE(f.MCBXMoneda.enabled());
+    EXPECT_FALSE(f.MDBCAgrupaciones.enabled());
+    EXPECT_TRUE(f.MLBLProgreso.visible());
+    f.MOPTAgpSolo.setValue(true);
+    f.MOPTVencimientos.setValue(true);
+    EXPECT_TRUE(f.MCBXMoneda.enabled());
+    EXPECT_TRUE(f.MOPTAgpTodas.value());
+    EXPECT_FALSE(f.MDBCAgrupaciones.enabled());
+    EXPECT_FALSE(f.MLBLProgreso.visible());
+
+    // A range of accounts: leaving a UEN with its code typed goes to the code; a code that is no account
+    // asks the accounts' help, whose choice fills the field, and a help left without one changes nothing.
+    f.SCHKTodosCuenta.setValue(false);
+    f.FPLICodigoDesde.setText("1");
+    f.FPLIUenDesde.setFocus();
+    f.FPLIUenHasta.setFocus();
+    EXPECT_EQ(f.activeControl(), &f.FPLICodigoDesde);
+    for (const std::int32_t elegido : {1, 0}) {
+        SCOPED_TRACE(elegido);
+        bool ayuda = false;
+        host_.onModal("MFRMGrillaMaestroCuentas", [&](ui::Form& g) {
+            ayuda = true;
+            s().GLO_UenElegida = 1;
+            s().GLO_CodigoElegido = elegido;
+            s().GLO_NombreElegido = elegido ? "Uno S.A." : "";
+            g.hide();
+        });
+        f.FPLIUenHasta.setText("1");
+        f.FPLICodigoHasta.setText("555");
+        f.FTXTRazonSocialHasta.setText("antes");
+        f.FPLICodigoHasta.setFocus();
+        f.MCBXMoneda.setFocus();
+        EXPECT_TRUE(ayuda);
+        EXPECT_EQ(f.FPLICodigoHasta.text(), elegido ? "1" : "555");
+        EXPECT_EQ(f.FTXTRazonSocialHasta.text(), elegido ? "Uno S.A." : "antes");
+    }
+
+    // The purchases' side, one grouping chosen: each reaches its argument; the button waits while the
+    // preview is open and the pointer comes back after.
+    f.SCHKTodosCuenta.setValue(true);
+    f.SOPTCompra.setValue(true);
+    f.MOPTAgpSolo.setValue(true);
+    f.MDBCAgrupaciones.setListIndex(1);
+    bool esperando = false;
+    host_.expectMessage("No hay datos para listar", MsgResult::OK);
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_EQ(llamada("List_SaldosVencimientos"),
+              (std::vector<std::string>{"1", "1", "99", "999999", "20240305", "20240305", "2", "2", "1",
+                                        "9999", "1", "1", "5", "0"}));
+    f.SOPTVenta.setValue(true);
+    f.FPDTDesde.setText("01/01/2024");
+    f.MOPTAgpTodas.setValue(true);
+    host_.onModal("MFRMCrystalReportViewer", [&](ui::Form& v) {
+        esperando = !f.SCMDImprimir.enabled();
+        v.clickControl(dynamic_cast<reports::MFRMCrystalReportViewer&>(v).SCMDSalir);
+    });
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_TRUE(esperando);
+    EXPECT_TRUE(f.SCMDImprimir.enabled());
+    EXPECT_EQ(f.mousePointer(), ui::MousePointer::Default);
+    // Pending orders of the purchases' side.
+    escucha_->sustituto("List_Pendientes", 20, [](db::ProcedureCall&) -> std::string {
+        return "SELECT '1-10' AS cuenta WHERE 1 = 0";
+    });
+    f.SOPTCompra.setValue(true);
+    f.MOPTPedidosPendientes.setValue(true);
+    host_.expectMessage("No hay datos para listar", MsgResult::OK);
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_EQ(llamada("List_SaldosVencimientosPedidos").at(6), "NP");
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+}
+
 // "Pedidos Pendientes" from the program's listing: the order line of 10 at 9 with nothing invoiced is
 // one instalment of 90.00 due on the order's estimated due date.
 TEST_P(ListadosSaldos, PendingOrdersFromTheProgramsListing) {
