@@ -560,6 +560,9 @@ TEST_P(ListadosSaldos, TheOverdueBalancesFormAsAClerkMeetsIt) {
     f.PrimeraActivacion = false;
     EXPECT_FALSE(f.AsignarPropiedad("Otra", Value(true)));
     EXPECT_FALSE(f.PrimeraActivacion);
+    f.PrimeraActivacion = true;
+    EXPECT_TRUE(f.AsignarPropiedad("PrimeraActivacion", Value()));
+    EXPECT_FALSE(f.PrimeraActivacion);
     EXPECT_TRUE(f.AsignarPropiedad("PrimeraActivacion", Value(true)));
     EXPECT_TRUE(f.PrimeraActivacion);
     f.show();
