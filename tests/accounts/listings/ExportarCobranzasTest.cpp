@@ -114,6 +114,10 @@ TEST_P(ExportarCobranzas, InstalmentsAndPaymentsCarryTheirAccountBalanceByteForB
     EXPECT_EQ(f.caption(), "Listado de Obligaciones  (EXPORTACION)");
     EXPECT_EQ(f.SCMDImprimir.caption(), "&EXPORTAR...");
     EXPECT_FALSE(f.MOPTPedidosPendientes.enabled());
+    // The export is in the list's first currency, of every grouping.
+    EXPECT_FALSE(f.MCBXMoneda.enabled());
+    EXPECT_TRUE(f.MOPTAgpTodas.value());
+    EXPECT_FALSE(f.MDBCAgrupaciones.enabled());
     const std::string texto = exportar(f, "3 registros.");
     // Windows-1252 ("í" one byte), tab-separated, CR LF, no heading; the payment first by date.
     EXPECT_EQ(
@@ -192,6 +196,8 @@ TEST_P(ExportarCobranzas, AnEmptyExportWritesAnEmptyFileAndAFailedOneKeepsThePre
     EXPECT_TRUE(fs::is_directory(archivo()));
     EXPECT_FALSE(fs::exists(archivo().string() + ".tmp"));
     EXPECT_TRUE(g.isVisible()) << "a failed export keeps the selection";
+    EXPECT_FALSE(g.MLBLProgreso.visible());
+    EXPECT_FALSE(g.MPBRProgreso.visible());
 }
 
 TEST_P(ExportarCobranzas, TheUserNameIsOnePlainPartOfTheFileName) {

@@ -331,6 +331,18 @@ TEST_P(ListadosSaldos, TheObligationsFormAsAClerkMeetsIt) {
     EXPECT_EQ(llamada("List_SaldosVencimientos"),
               (std::vector<std::string>{"1", "1", "99", "999999", "20240305", "20240305", "2", "2", "1",
                                         "9999", "1", "1", "5", "0"}));
+    // All but one grouping; empty "from" boxes are the lowest account.
+    f.SCHKTodosCuenta.setValue(false);
+    f.FPLIUenDesde.setText("");
+    f.FPLICodigoDesde.setText("");
+    f.MOPTAgpMenos.setValue(true);
+    f.MDBCAgrupaciones.setListIndex(1);
+    host_.expectMessage("No hay datos para listar", MsgResult::OK);
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_EQ(llamada("List_SaldosVencimientos"),
+              (std::vector<std::string>{"0", "0", "99", "999999", "20240305", "20240305", "2", "2", "1",
+                                        "9999", "1", "-1", "5", "0"}));
+    f.SCHKTodosCuenta.setValue(true);
     f.SOPTVenta.setValue(true);
     f.FPDTDesde.setText("01/01/2024");
     f.MOPTAgpTodas.setValue(true);
