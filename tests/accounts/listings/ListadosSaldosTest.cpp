@@ -204,24 +204,30 @@ TEST_P(ListadosSaldos, PendingOrdersListEveryGroupingAndEachComputerKeepsItsOwnR
 // key of its first line.
 TEST_P(ListadosSaldos, PendingOrderInstalmentsFallOnEachMonthsDay) {
     escucha_->sustituto("List_Pendientes", 20, [](db::ProcedureCall& c) -> std::string {
-        auto linea = [](int pedido, const char* vto, int cuotas, const char* codigo = "PED") {
+        auto linea = [](int pedido, const char* vto, int cuotas, const char* codigo = "PED",
+                        int cantidad = 10, int precio = 10, int facturada = 0) {
             const std::string n = std::to_string(pedido);
-            return "SELECT '1-10' AS cuenta, " + n +
-                   " AS Pedido, 10 AS RPE_CANTIDADPEDIDA, 0 AS CANTIDADFACTURADA, 0 AS CANTIDADNC, 10 AS "
-                   "Cantidad, 'NV' AS RPE_TIPOCOMPROBANTE, '" +
-                   codigo +
+            return "SELECT '1-10' AS cuenta, " + n + " AS Pedido, 10 AS RPE_CANTIDADPEDIDA, " +
+                   std::to_string(facturada) + " AS CANTIDADFACTURADA, 0 AS CANTIDADNC, " +
+                   std::to_string(cantidad) + " AS Cantidad, 'NV' AS RPE_TIPOCOMPROBANTE, '" + codigo +
                    "' AS RPE_CODIGOCOMPROBANTE, 'X' AS RPE_LETRACOMPROBANTE, 1 AS RPE_SUCURSALCOMPROBANTE, " +
                    n +
                    " AS RPE_NUMEROCOMPROBANTE, 1 AS RPE_RENGLON, '2000-01-01' AS PEDIDOFECHA, 1 AS "
                    "CodigoUenMae, "
                    "10 AS CodigoMae, '" +
-                   vto + "' AS Fecha1erVto, 1 AS RPE_MONEDA, 10 AS RPE_PRECIOARTICULO, " +
-                   std::to_string(cuotas) + " AS CantidadVto";
+                   vto + "' AS Fecha1erVto, 1 AS RPE_MONEDA, " + std::to_string(precio) +
+                   " AS RPE_PRECIOARTICULO, " + std::to_string(cuotas) + " AS CantidadVto";
         };
-        if (c.arg(0).toText() != "F") return linea(1, "2024-01-31", 1) + " WHERE 1 = 0";
+        // Pending a credit note: an order of two lines at two prices keeps its first line's.
+        if (c.arg(0).toText() != "F")
+            return linea(6, "2024-06-10", 1, "PED", 4, 10, 5) + " UNION ALL " +
+                   linea(6, "2024-06-10", 1, "PED", 6, 20, 5);
         return linea(1, "2024-01-31", 12) + " UNION ALL " + linea(2, "2023-01-31", 2) + " UNION ALL " +
                linea(3, "2099-12-31", 3) + " UNION ALL " + linea(4, "2000-01-30", 2) + " UNION ALL " +
-               linea(5, "2024-05-15", 1, "PEA") + " UNION ALL " + linea(5, "2024-05-15", 1, "PEB");
+               linea(5, "2024-05-15", 1, "PEA") + " UNION ALL " + linea(5, "2024-05-15", 1, "PEB") +
+               // A line that gives no quantity adds what is pending beyond what the order's lines gave.
+               " UNION ALL " + linea(7, "2024-07-10", 1, "PED", 4) + " UNION ALL " +
+               linea(7, "2024-07-10", 1, "PED", 0);
     });
     MFRMListadosaldosvencimientos& f = obligaciones();
     f.MOPTPedidosPendientes.setValue(true);
@@ -238,14 +244,15 @@ TEST_P(ListadosSaldos, PendingOrderInstalmentsFallOnEachMonthsDay) {
         cuotas.push_back(rs[0].toText() + "/" + rs[1].toText() + " " + rs[2].toDate().yyyymmdd() + " " +
                          std::to_string(rs[3].toCurrency().units) +
                          (rs[0].toInt32() == 5 ? " " + rs[4].toText() : ""));
-    EXPECT_EQ(cuotas, (std::vector<std::string>{
-                          "1/1 20240131 83300",  "1/2 20240229 83300",      "1/3 20240331 83300",
-                          "1/4 20240430 83300",  "1/5 20240531 83300",      "1/6 20240630 83300",
-                          "1/7 20240731 83300",  "1/8 20240831 83300",      "1/9 20240930 83300",
-                          "1/10 20241031 83300", "1/11 20241130 83300",     "1/12 20241231 83300",
-                          "2/1 20230131 500000", "2/2 20230228 500000",     "3/1 20991231 333300",
-                          "3/2 21000131 333300", "3/3 21000228 333300",     "4/1 20000130 500000",
-                          "4/2 20000229 500000", "5/1 20240515 2000000 PEA"}));
+    EXPECT_EQ(
+        cuotas,
+        (std::vector<std::string>{
+            "1/1 20240131 83300",   "1/2 20240229 83300",  "1/3 20240331 83300",  "1/4 20240430 83300",
+            "1/5 20240531 83300",   "1/6 20240630 83300",  "1/7 20240731 83300",  "1/8 20240831 83300",
+            "1/9 20240930 83300",   "1/10 20241031 83300", "1/11 20241130 83300", "1/12 20241231 83300",
+            "2/1 20230131 500000",  "2/2 20230228 500000", "3/1 20991231 333300", "3/2 21000131 333300",
+            "3/3 21000228 333300",  "4/1 20000130 500000", "4/2 20000229 500000", "5/1 20240515 2000000 PEA",
+            "6/1 20240610 1000000", "7/1 20240710 1000000"}));
 }
 
 // The obligations' form as a clerk meets it: its texts and rows, both currencies offered, what each kind
