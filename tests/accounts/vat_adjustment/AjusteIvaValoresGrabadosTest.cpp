@@ -129,6 +129,8 @@ TEST_P(AjusteIvaValoresGrabados, APurchaseInDollarsStoresItsRowInstalmentEntryAn
             {"no CAE due date", fila("TCE_VTOCAI"), kNulo},
             {"no fiscal controller", fila("TCE_CONFIS"), kNulo},
             {"the instalment is number 1", "SELECT DEU_CUOTA FROM IECTASCTES", "1"},
+            {"the instalment falls due on the due date", "SELECT DEU_FECHADEUDA FROM IECTASCTES",
+             "2024-03-25"},
             {"the instalment on the code's side", "SELECT DEU_AFECTACION FROM IECTASCTES", "D"},
             {"the instalment in dollars", "SELECT DEU_IMPORTEMONEDA FROM IECTASCTES", "250"},
             {"the instalment's rate", "SELECT DEU_CAMBIO FROM IECTASCTES", "4"},
