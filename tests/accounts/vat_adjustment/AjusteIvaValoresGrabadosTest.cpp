@@ -40,6 +40,7 @@ class AjusteIvaValoresGrabados : public AjusteNuevo {
         a.mesIva = "042024";
         a.nombre = "Cuenta 10 ";
         a.domicilio = "Ruta 8";
+        a.telefono = Value("0341-4210000");
         a.cuit = "30712345671";
         a.condicionIva = 1;
         a.agrupacion = 7;
@@ -96,6 +97,9 @@ std::string lado(const char* cuenta) {
 }
 
 TEST_P(AjusteIvaValoresGrabados, APurchaseInDollarsStoresItsRowInstalmentEntryAndAudit) {
+    // An installation whose empty date is the day before the usual one.
+    admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_FECHASINI = '18991230'");
+    treasury::IECargarParametros(s());
     grabar(compra());
     prueba::EsperarValores(
         *admin,
@@ -106,11 +110,13 @@ TEST_P(AjusteIvaValoresGrabados, APurchaseInDollarsStoresItsRowInstalmentEntryAn
             {"the working date as the entry date", fila("TCE_FECHAINGRESO"), "2024-03-05"},
             {"the due date", fila("TCE_FECHAVENC"), "2024-03-25"},
             {"the due date again as the original one", fila("TCE_FECHAVENCORIGINAL"), "2024-03-25"},
-            {"the empty date as the deletion date", fila("TCE_FECHABAJA"), "1900-01-01"},
+            {"the installation's empty date as the deletion date", fila("TCE_FECHABAJA"), "1899-12-30"},
             {"the accounting document's sub-journal", fila("TCE_SUBDIARIO"), "2"},
             {"the entry numerator's next number", fila("TCE_ASIENTOINGRESO"), "51"},
             {"the code's current account", fila("TCE_CODIGOCTACTE"), "3"},
             {"no postal code: 0", fila("TCE_CODPOSTAL"), "0"},
+            {"the account's telephone", fila("TCE_TELEFONO"), "0341-4210000"},
+            {"the rate as typed", fila("TCE_COTIZACION"), "4"},
             {"the detail cut at 255", fila("LENGTH(TCE_DETALLE)"), "255"},
             {"the rate", fila("TCE_CAMBIO"), "4"},
             {"the VAT in dollars: 1000 / 4", fila("TCE_IVAMONEDA"), "250"},
@@ -123,6 +129,8 @@ TEST_P(AjusteIvaValoresGrabados, APurchaseInDollarsStoresItsRowInstalmentEntryAn
             {"no CAE due date", fila("TCE_VTOCAI"), kNulo},
             {"no fiscal controller", fila("TCE_CONFIS"), kNulo},
             {"the instalment is number 1", "SELECT DEU_CUOTA FROM IECTASCTES", "1"},
+            {"the instalment falls due on the due date", "SELECT DEU_FECHADEUDA FROM IECTASCTES",
+             "2024-03-25"},
             {"the instalment on the code's side", "SELECT DEU_AFECTACION FROM IECTASCTES", "D"},
             {"the instalment in dollars", "SELECT DEU_IMPORTEMONEDA FROM IECTASCTES", "250"},
             {"the instalment's rate", "SELECT DEU_CAMBIO FROM IECTASCTES", "4"},
@@ -161,6 +169,20 @@ TEST_P(AjusteIvaValoresGrabados, APurchaseInDollarsStoresItsRowInstalmentEntryAn
             {"the audit's subsystem", "SELECT AUD_SUBSISTEMA FROM AUDITORIA", "Caja y Contabilidad"},
             {"an addition", "SELECT AUD_OPERACION FROM AUDITORIA", "A"},
         });
+}
+
+// A rate typed as 0 counts as 1: the amounts in the adjustment's currency are the pesos'.
+TEST_P(AjusteIvaValoresGrabados, ARateOfZeroCountsAsOne) {
+    accounts::AjusteIvaAGrabar a = compra();
+    a.cambioTexto = "0";
+    grabar(a);
+    prueba::EsperarValores(
+        *admin, {
+                    {"the rate", fila("TCE_CAMBIO"), "1"},
+                    {"the VAT in dollars", fila("TCE_IVAMONEDA"), "1000"},
+                    {"the instalment's rate", "SELECT DEU_CAMBIO FROM IECTASCTES", "1"},
+                    {"the instalment in dollars", "SELECT DEU_IMPORTEMONEDA FROM IECTASCTES", "1000"},
+                });
 }
 
 TEST_P(AjusteIvaValoresGrabados, ASaleTakesTheBooksNumberPostsOnHAndDatesItsBook) {

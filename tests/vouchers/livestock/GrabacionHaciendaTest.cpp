@@ -477,7 +477,8 @@ TEST_P(GrabacionHacienda, TheEntryInputLines) {
 }
 
 // The entry written with the settlement, in pesos, or in dollars beside pesos when the branch posts
-// so (entry currency mode "2"); its reference names the settlement.
+// so (entry currency mode "2"); its reference names the settlement. A record without an accounting
+// document writes none.
 TEST_P(GrabacionHacienda, TheJournalEntryAndItsCurrency) {
     modelo();
     struct Caso {
@@ -518,6 +519,17 @@ TEST_P(GrabacionHacienda, TheJournalEntryAndItsCurrency) {
         }
         EXPECT_EQ(lineas, 2);
     }
+    // A record without an accounting document keeps no entry, whatever document the session holds.
+    vaciar();
+    nuevoFormulario({{5, "3", "100", "10", "30", "D", "N"}, {9, "0", "1000", "3", "30", "D", "BE"}});
+    vouchers::livestock::LiquidacionHaciendaAGrabar l =
+        f().ArmarLiquidacionHaciendaAGrabar(business::ClaveDeSesion(s()));
+    ASSERT_FALSE(l.denominacion.empty());
+    l.docContable = "";
+    vouchers::livestock::NumerosLiquidacionHacienda n;
+    ASSERT_TRUE(vouchers::livestock::GrabarLiquidacionHacienda(s(), l, n));
+    EXPECT_EQ(filas("PARCIALCABEZA") + filas("FINALCABEZA"), 1);
+    EXPECT_EQ(filas("IECTBASIENTO") + filas("IECTBASIENTODET"), 0);
 }
 
 // Deleting a stored settlement: a partial one through BAJA_PARCIAL, a final one through BAJA_FINAL,

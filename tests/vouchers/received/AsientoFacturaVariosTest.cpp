@@ -157,7 +157,8 @@ TEST_P(AsientoFacturaVarios, TheTaxPerceptionAndTotalLines) {
 }
 
 // In the dollar mode a peso voucher's lines take the dollar rate of the entry's date; a dollar
-// voucher's lines keep the voucher's own rate.
+// voucher's lines keep the voucher's own rate. The entry's currency box decides, not the voucher's
+// currency: pesos there is a peso entry.
 TEST_P(AsientoFacturaVarios, InDollarModeTheLinesAreInDollarsAtTheirRate) {
     prueba::opcion(*admin, 1, 140, "2");
     admin->execute(
@@ -167,13 +168,15 @@ TEST_P(AsientoFacturaVarios, InDollarModeTheLinesAreInDollarsAtTheirRate) {
         const char* nombre;
         std::int16_t moneda;
         const char *cambio, *cambioLinea, *enDolares;  // the voucher's rate; the first line's
+        const char* monedaAsiento = nullptr;           // the entry's currency box, when not the voucher's
     };
-    for (const Caso& c : {Caso{"pesos", 1, "1", "900", "0.11"}, Caso{"dolares", 2, "2.5", "2.5", "40"}}) {
+    for (const Caso& c : {Caso{"pesos", 1, "1", "900", "0.11"}, Caso{"dolares", 2, "2.5", "2.5", "40"},
+                          Caso{"dolares, asiento en pesos", 2, "2.5", "900", "0.11", "1"}}) {
         SCOPED_TRACE(c.nombre);
         auto f = preparada();
         f->Fmskfechaiva.setUnFmtText("042024");
         f->MonedaComprobante = c.moneda;
-        f->FintMoneda.setValue(std::to_string(c.moneda));
+        f->FintMoneda.setValue(c.monedaAsiento ? std::string(c.monedaAsiento) : std::to_string(c.moneda));
         f->FdblCambio.setValue(c.cambio);
         conTransaccion([&] { f->GrabarAsiento(); });
         EXPECT_EQ(f->AsientoNuevo.ASE_FECHA.yyyymmdd(), "20240401");
