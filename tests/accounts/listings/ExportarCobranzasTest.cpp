@@ -64,6 +64,7 @@ class ExportarCobranzas : public listadostest::Listados {
         if (oblig_) oblig_->unload();
         MFRMListadosaldosvencimientos& f = abrir(oblig_);
         f.ExportacionObligaciones = true;
+        f.MCHKSepararCuentasEnPaginaNueva.setValue(true);  // the export writes no pages, whatever was ticked
         f.show();
         f.MCBXClasificador.setListIndex(indice(f.MCBXClasificador, 3));
         f.FPDTDesde.setText("01/01/1900");
@@ -118,6 +119,8 @@ TEST_P(ExportarCobranzas, InstalmentsAndPaymentsCarryTheirAccountBalanceByteForB
     EXPECT_FALSE(f.MCBXMoneda.enabled());
     EXPECT_TRUE(f.MOPTAgpTodas.value());
     EXPECT_FALSE(f.MDBCAgrupaciones.enabled());
+    EXPECT_FALSE(f.MCHKSepararCuentasEnPaginaNueva.value());
+    EXPECT_FALSE(f.MCHKSepararCuentasEnPaginaNueva.enabled());
     const std::string texto = exportar(f, "3 registros.");
     // Windows-1252 ("í" one byte), tab-separated, CR LF, no heading; the payment first by date.
     EXPECT_EQ(
