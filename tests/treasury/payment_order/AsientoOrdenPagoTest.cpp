@@ -27,6 +27,7 @@ const char* const kPreimpreso = "00020000000000000000000000000000000";
 const char* const kProveedores = "00030000000000000000000000000000000";
 const char* const kAgrupacion1 = "00040000000000000000000000000000000";
 const char* const kAgrupacion7 = "00050000000000000000000000000000000";
+const char* const kNotaDebito = "00060000000000000000000000000000000";
 
 class AsientoOrdenPago : public OrdenesPago {
   protected:
@@ -163,6 +164,7 @@ class AsientoOrdenPago : public OrdenesPago {
                          : r.ASD_CUENTAFISICA == kProveedores ? " proveedores"
                          : r.ASD_CUENTAFISICA == kAgrupacion1 ? " agrupacion1"
                          : r.ASD_CUENTAFISICA == kAgrupacion7 ? " agrupacion7"
+                         : r.ASD_CUENTAFISICA == kNotaDebito  ? " nota"
                                                               : ""));
         return t;
     }
@@ -307,6 +309,17 @@ TEST_P(AsientoOrdenPago, TheInputLinesAsOneTable) {
          },
          [](IEMFRMOrdenesPago& f) { cuota(f, "H", "8000"); },
          {"CUENTA_CORRIENTE D 10/800/8000 m2 #0 proveedores"}},
+        {"a D/C note on the account of its voucher code",
+         [&] {
+             admin->execute(
+                 "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CUENTAFISICA) "
+                 "VALUES ('ND', 'DEB', 'Nota de débito', ?)",
+                 {Value(kNotaDebito)});
+         },
+         [](IEMFRMOrdenesPago& f) {
+             FilaGrilla(f.SsprDCCtaCte, 1, {{6, "NDDEB"}, {15, "D"}, {16, "40"}});
+         },
+         {"CUENTA_CORRIENTE H 40/1/40 m1 #0 nota"}},
         {"under the difference method 3 a debt's line keeps only its side and account",
          [&] { admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_CONTDCCTASCTES = 3"); },
          [](IEMFRMOrdenesPago& f) { cuota(f, "H", "100"); },
