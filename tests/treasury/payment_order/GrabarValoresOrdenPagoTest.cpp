@@ -472,17 +472,19 @@ TEST_P(GrabarValoresOrdenPago, TheValuesAsOneTable) {
                  "1"},
             });
 
+        // The writer's own refusal is error 1; the register's refusal comes from its procedure.
         struct Caso {
             const char* nombre;
             Celdas fila;
-        } casos[] = {{"e-cheque without number", {{1, "10"}, {6, "7"}, {13, "1"}, {14, "0"}, {25, "5"}}},
-                     {"portfolio cheque deposited meanwhile", recibido3}};
+            int error;
+        } casos[] = {{"e-cheque without number", {{1, "10"}, {6, "7"}, {13, "1"}, {14, "0"}, {25, "5"}}, 1},
+                     {"portfolio cheque deposited meanwhile", recibido3, -1}};
         casos[1].fila.push_back({14, "1"});
         for (const Caso& k : casos) {
             SCOPED_TRACE(k.nombre);
             filas(g, {k.fila});
             f.NumeroCaratula = 51;
-            EXPECT_NE(enTransaccion([&] { f.SsprValores_GrabarDetalle(); }), 0);
+            EXPECT_EQ(enTransaccion([&] { f.SsprValores_GrabarDetalle(); }), k.error);
             EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASVAL WHERE VAL_CARATULA = 51"), 0);
         }
         f.clickControl(f.SCMDSalir);
