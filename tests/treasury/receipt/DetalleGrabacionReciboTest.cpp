@@ -203,6 +203,17 @@ TEST_P(DetalleGrabacionRecibo, AGridWithOnlyItsEntryRowWritesNothing) {
     EXPECT_EQ(numerador("NUMERADOR_DEBCRE_CUENTAS"), 40) << "no note number taken";
 }
 
+// A single value row above the entry row is written, with its copy.
+TEST_P(DetalleGrabacionRecibo, ASingleValueRowWritesItsLine) {
+    nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
+        FilaGrilla(f.SsprValores, 1, {{1, "1"}, {4, "Efectivo"}, {25, "100"}});
+        FilaGrilla(f.SsprValores, 2, {});
+        escribir(f, [&] { f.SsprValores_GrabarDetalle(); });
+    });
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULASVAL WHERE VAL_CARATULA = 101"), 1);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM LST_CARATULASVAL WHERE VAL_CARATULA = 101"), 1);
+}
+
 // Two D/C rows take two consecutive notes in row order, shown in "Numero Deb. Cre."; "H" keys with
 // "C" and "D" with "D"; an empty amount sends 0; a missing code stores current-account code 1; the
 // account "0210" is UEN 2's account 10.
