@@ -243,7 +243,8 @@ TEST_P(ContabilidadVariosOrdenPago, TheAccountingLinesAndTheirBankMovements) {
 }
 
 // What fails the writer, and the save with it: a row naming neither a concept nor an account, an account
-// not in the chart, a bank numerator that gives no number. Nothing stays written.
+// not in the chart, a concept whose group or code is no number, a bank numerator that gives no number.
+// Nothing stays written.
 TEST_P(ContabilidadVariosOrdenPago, ARowNamingNothingOrABankLineWithoutNumberFails) {
     struct Caso {
         const char* nombre;
@@ -254,6 +255,8 @@ TEST_P(ContabilidadVariosOrdenPago, ARowNamingNothingOrABankLineWithoutNumberFai
     const Caso casos[] = {
         {"neither concept nor account", [] {}, {{7, "sin imputar"}, {17, "D"}, {21, "10"}}, 1},
         {"an account not in the chart", [] {}, {{4, prueba::tipeada5(12)}, {17, "D"}, {21, "10"}}, -1},
+        {"a concept whose group is no number", [] {}, {{1, "A75"}, {17, "D"}, {21, "10"}}, -1},
+        {"a concept whose code is no number", [] {}, {{1, "07X"}, {17, "D"}, {21, "10"}}, -1},
         {"no bank number",
          [&] {
              admin->execute("DELETE FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_DEBCRE_BANCARIOS'");
