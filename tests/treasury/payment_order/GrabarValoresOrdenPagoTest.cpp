@@ -477,9 +477,12 @@ TEST_P(GrabarValoresOrdenPago, TheValuesAsOneTable) {
             const char* nombre;
             Celdas fila;
             int error;
-        } casos[] = {{"e-cheque without number", {{1, "10"}, {6, "7"}, {13, "1"}, {14, "0"}, {25, "5"}}, 1},
-                     {"portfolio cheque deposited meanwhile", recibido3, -1}};
-        casos[1].fila.push_back({14, "1"});
+        } casos[] = {
+            {"e-cheque without number", {{1, "10"}, {6, "7"}, {13, "1"}, {14, "0"}, {25, "5"}}, 1},
+            {"credit card coupon without number", {{1, "11"}, {6, "7"}, {13, "1"}, {14, "0"}, {25, "5"}}, 1},
+            {"debit card coupon without number", {{1, "12"}, {6, "7"}, {13, "1"}, {14, "0"}, {25, "5"}}, 1},
+            {"portfolio cheque deposited meanwhile", recibido3, -1}};
+        casos[3].fila.push_back({14, "1"});
         for (const Caso& k : casos) {
             SCOPED_TRACE(k.nombre);
             filas(g, {k.fila});
