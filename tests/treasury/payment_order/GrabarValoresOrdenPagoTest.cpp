@@ -227,8 +227,8 @@ TEST_P(GrabarValoresOrdenPago, TheOwnChequesAreNumberedFromTheirChequebooks) {
 // into the register with the order as its exit and its bank movement (numbered here when it has no
 // number yet); an empty state the line only; a
 // received cheque in the portfolio handed over, one in another state the line only; own interdeposits
-// numbered after the ledger's bank movements; cash the line only. An e-cheque without number, and a
-// portfolio cheque the register holds in another state, fail the writer.
+// numbered after the ledger's bank movements; cash the line only. An e-cheque or a card coupon without
+// number, and a portfolio cheque the register holds in another state, fail the writer.
 // The same cheques as the save's records read them once at "Grabar": numbered inside the save as the grid's
 // own numbering numbers them, each number and detail reaching its row through the callback, a typed number
 // and a cash row untouched; a failing chequebook rolls its number back.
