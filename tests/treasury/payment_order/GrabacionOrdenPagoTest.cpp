@@ -442,22 +442,24 @@ TEST_P(GrabacionOrdenPago, AHeaderThatCannotBeReadFailsAsTheHeader) {
     EXPECT_EQ(huella(), antes);
 }
 
-// The numbering: a branch without entries saves entry 0 and goes on; an entry numerator refused at
-// "Numerador Agotado" stores nothing and gives the carátula number back; so does the order's book.
+// The numbering: a branch without entries saves entry 0 and goes on; a branch's first numbers are 1; an
+// entry numerator refused at "Numerador Agotado" stores nothing and gives the carátula number back; so
+// does the order's book.
 TEST_P(GrabacionOrdenPago, TheNumbersOfABranchWithoutEntriesOrARefusingNumerator) {
     struct Caso {
         const char* nombre;
         const char* preparar;
         bool grabada;
-        std::int32_t asiento;
+        std::int32_t asiento, caratula;
     };
     for (const Caso& c :
-         {Caso{"no entries", "UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 2", true, 0},
+         {Caso{"no entries", "UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 2", true, 0, 152},
+          Caso{"the branch's first numbers", "UPDATE IESUCURSALESNUM SET SUN_VALOR = 0", true, 1, 1},
           Caso{"entries exhausted",
                "UPDATE IESUCURSALESNUM SET SUN_TOPE = 50 WHERE SUN_NUMERADOR = "
                "'NUMERADOR_ASIENTOS'",
-               false, -1},
-          Caso{"book exhausted", "UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 47", false, 51}}) {
+               false, -1, 0},
+          Caso{"book exhausted", "UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 47", false, 51, 0}}) {
         SCOPED_TRACE(c.nombre);
         admin->execute(c.preparar);
         const std::vector<int> antes = huella();
@@ -473,9 +475,10 @@ TEST_P(GrabacionOrdenPago, TheNumbersOfABranchWithoutEntriesOrARefusingNumerator
         EXPECT_EQ(grabar(o, n), c.grabada);
         EXPECT_EQ(numerada, c.grabada);
         if (c.grabada) {
-            EXPECT_EQ(n.asiento, 0);
-            EXPECT_EQ(valorNumerador("NUMERADOR_ASIENTOS"), 50);
-            EXPECT_EQ(admin->scalar("SELECT CAR_ASIENTOINGRESO FROM IECARATULAS").toInt32(), 0);
+            EXPECT_EQ(n.asiento, c.asiento);
+            EXPECT_EQ(n.caratula, c.caratula);
+            EXPECT_EQ(valorNumerador("NUMERADOR_ASIENTOS"), c.asiento == 0 ? 50 : c.asiento);
+            EXPECT_EQ(admin->scalar("SELECT CAR_ASIENTOINGRESO FROM IECARATULAS").toInt32(), c.asiento);
         } else {
             EXPECT_EQ(host().pendingAnswers(), 0u);
             EXPECT_EQ(n.asiento, c.asiento);
