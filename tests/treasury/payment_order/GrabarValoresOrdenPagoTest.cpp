@@ -437,6 +437,7 @@ TEST_P(GrabarValoresOrdenPago, TheValuesAsOneTable) {
                 {"the cheque's amount in currency", cheque("DOC_TOTALMONEDA"), "10"},
                 {"the cheque's rate", cheque("DOC_CAMBIOMONEDA"), "12.5"},
                 {"the cheque's amount", cheque("DOC_TOTAL"), "125"},
+                {"the cheque never entered", cheque("DOC_ING_FECHA"), "1900-01-01"},
                 {"the cheque's exit line", cheque("DOC_SAL_NROLINEA"), "2"},
                 {"the cheque's exit date", cheque("DOC_SAL_FECHA"), "2024-12-02"},
                 {"the cheque's payee", cheque("DOC_SAL_ENTREGADOA"), "Transportes"},
