@@ -442,24 +442,25 @@ TEST_P(GrabacionOrdenPago, AHeaderThatCannotBeReadFailsAsTheHeader) {
     EXPECT_EQ(huella(), antes);
 }
 
-// The numbering: a branch without entries saves entry 0 and goes on; a branch's first numbers are 1; an
-// entry numerator refused at "Numerador Agotado" stores nothing and gives the carátula number back; so
-// does the order's book.
+// The numbering: a branch without entries saves entry 0 and goes on; a branch's or a book's first numbers
+// are 1; an entry numerator refused at "Numerador Agotado" stores nothing and gives the carátula number
+// back; so does the order's book.
 TEST_P(GrabacionOrdenPago, TheNumbersOfABranchWithoutEntriesOrARefusingNumerator) {
     struct Caso {
         const char* nombre;
         const char* preparar;
         bool grabada;
-        std::int32_t asiento, caratula;
+        std::int32_t asiento, caratula, externo;
     };
     for (const Caso& c :
-         {Caso{"no entries", "UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 2", true, 0, 152},
-          Caso{"the branch's first numbers", "UPDATE IESUCURSALESNUM SET SUN_VALOR = 0", true, 1, 1},
+         {Caso{"no entries", "UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 2", true, 0, 152, 48},
+          Caso{"the branch's first numbers", "UPDATE IESUCURSALESNUM SET SUN_VALOR = 0", true, 1, 1, 48},
+          Caso{"the book's first number", "UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 0", true, 51, 152, 1},
           Caso{"entries exhausted",
                "UPDATE IESUCURSALESNUM SET SUN_TOPE = 50 WHERE SUN_NUMERADOR = "
                "'NUMERADOR_ASIENTOS'",
-               false, -1, 0},
-          Caso{"book exhausted", "UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 47", false, 51, 0}}) {
+               false, -1, 0, 0},
+          Caso{"book exhausted", "UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 47", false, 51, 0, 0}}) {
         SCOPED_TRACE(c.nombre);
         admin->execute(c.preparar);
         const std::vector<int> antes = huella();
@@ -477,6 +478,7 @@ TEST_P(GrabacionOrdenPago, TheNumbersOfABranchWithoutEntriesOrARefusingNumerator
         if (c.grabada) {
             EXPECT_EQ(n.asiento, c.asiento);
             EXPECT_EQ(n.caratula, c.caratula);
+            EXPECT_EQ(n.externo, c.externo);
             EXPECT_EQ(valorNumerador("NUMERADOR_ASIENTOS"), c.asiento == 0 ? 50 : c.asiento);
             EXPECT_EQ(admin->scalar("SELECT CAR_ASIENTOINGRESO FROM IECARATULAS").toInt32(), c.asiento);
         } else {
