@@ -603,6 +603,10 @@ TEST_P(GrabacionOrdenPago, TheDeletionMarksTheHeaderDeletesTheEntryAndAudits) {
     ASSERT_TRUE(treasury::payment_order::BorrarOrdenPago(s(), o, estado));
     EXPECT_EQ(baja(kCaratula, kClaveCaratula), "20241201");
     EXPECT_EQ(baja(kAsiento, kClaveAsiento), "20241201");
+    EXPECT_EQ(
+        admin->scalar("SELECT TRA_SUCURSAL FROM IECARATULAS WHERE " + std::string(kClaveCaratula)).toText(),
+        "1")
+        << "the deletion names the station's UEN";
     db::RecordSet aud = admin->query("SELECT * FROM AUDITORIA WHERE AUD_OPERACION = 'B'");
     ASSERT_FALSE(aud.eof());
     EXPECT_EQ(aud["AUD_INFORMACION"].toText(), "OP.PR-C:152-P:48");
