@@ -496,6 +496,26 @@ TEST_P(GrabacionOrdenPago, TheNumbersOfABranchWithoutEntriesOrARefusingNumerator
     }
 }
 
+// The order's book is drawn under the lock other programs take on it ("OP" and the branch in five
+// digits): while another station holds it the order takes no number and the save stores nothing.
+TEST_P(GrabacionOrdenPago, AnotherStationHoldingTheBookLeavesTheOrderUnsaved) {
+    auto luis = estacion("LUIS", "PC-LUIS");
+    ASSERT_TRUE(data::IEBloquearReg(**luis, data::kBaseDeDatos, "IETCOMPROBSUC", "OP00001",
+                                    "Numeración de una Orden de Pago"));
+    const std::vector<int> antes = huella();
+    // On SQLite the save that holds the file is refused at once and told afterwards; on the server the user
+    // is asked to retry, and cancels.
+    host().answer(isSqlite() ? ui::MsgResult::OK : ui::MsgResult::Cancel);
+    host().answer(ui::MsgResult::OK);
+    OrdenPagoAGrabar o = orden();
+    NumerosCaratula n;
+    EXPECT_FALSE(grabar(o, n));
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    ASSERT_FALSE(host().messages().empty());
+    EXPECT_NE(host().messages().front().box.text.find("IDENTIFICACION=OP00001"), std::string::npos);
+    EXPECT_EQ(huella(), antes);
+}
+
 // Two stations saving orders of one branch at once get different carátula and order numbers.
 TEST_P(GrabacionOrdenPago, TwoStationsSavingAtOnceGetDifferentNumbers) {
     constexpr int kVeces = 3;
