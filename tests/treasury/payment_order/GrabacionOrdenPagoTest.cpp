@@ -496,6 +496,24 @@ TEST_P(GrabacionOrdenPago, TheNumbersOfABranchWithoutEntriesOrARefusingNumerator
     }
 }
 
+// The deletion deletes the order's entry from entry 1 on; an order saved without an entry (0) asks the
+// journal for none.
+TEST_P(GrabacionOrdenPago, TheDeletionDeletesAnEntryFromNumberOneAndNoneAtZero) {
+    for (const std::int32_t asiento : {0, 1}) {
+        SCOPED_TRACE(asiento);
+        OrdenPagoABorrar o = borrado(grabada());
+        o.asiento = asiento;
+        std::vector<std::int32_t> borrados;
+        o.BajaLogicaAsiento = [&](std::int16_t, std::int32_t a) {
+            borrados.push_back(a);
+            return true;
+        };
+        std::uint8_t estado = 0;
+        ASSERT_TRUE(treasury::payment_order::BorrarOrdenPago(s(), o, estado));
+        EXPECT_EQ(borrados, asiento == 0 ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{1});
+    }
+}
+
 // The order's book is drawn under the lock other programs take on it ("OP" and the branch in five
 // digits): while another station holds it the order takes no number and the save stores nothing.
 TEST_P(GrabacionOrdenPago, AnotherStationHoldingTheBookLeavesTheOrderUnsaved) {
