@@ -25,6 +25,9 @@ namespace po = treasury::payment_order;
 const char* const kCaja = "00010000000000000000000000000000000";
 const char* const kPreimpreso = "00020000000000000000000000000000000";
 const char* const kProveedores = "00030000000000000000000000000000000";
+const char* const kAgrupacion1 = "00040000000000000000000000000000000";
+const char* const kAgrupacion7 = "00050000000000000000000000000000000";
+const char* const kNotaDebito = "00060000000000000000000000000000000";
 
 class AsientoOrdenPago : public OrdenesPago {
   protected:
@@ -156,9 +159,13 @@ class AsientoOrdenPago : public OrdenesPago {
             t.push_back(r.ASD_CLAVELOGICAMODELO + " " + r.ASD_COLUMNA + " " + r.ASD_TOTALMONEDA.toString() +
                         "/" + r.ASD_CAMBIOMONEDA.toString() + "/" + r.ASD_TOTAL.toString() + " m" +
                         std::to_string(r.ASD_CODIGOMONEDA) + " #" + std::to_string(r.ASD_NROLINEA) +
-                        (r.ASD_CUENTAFISICA == kCaja         ? " caja"
-                         : r.ASD_CUENTAFISICA == kPreimpreso ? " preimpreso"
-                                                             : ""));
+                        (r.ASD_CUENTAFISICA == kCaja          ? " caja"
+                         : r.ASD_CUENTAFISICA == kPreimpreso  ? " preimpreso"
+                         : r.ASD_CUENTAFISICA == kProveedores ? " proveedores"
+                         : r.ASD_CUENTAFISICA == kAgrupacion1 ? " agrupacion1"
+                         : r.ASD_CUENTAFISICA == kAgrupacion7 ? " agrupacion7"
+                         : r.ASD_CUENTAFISICA == kNotaDebito  ? " nota"
+                                                              : ""));
         return t;
     }
     static void valor(IEMFRMOrdenesPago& f, int fila, const char* moneda, const char* enMoneda,
@@ -271,10 +278,56 @@ TEST_P(AsientoOrdenPago, TheInputLinesAsOneTable) {
          },
          {"CONTABILIDAD D 50/1/50 m1 #0", "CUENTA_CORRIENTE D 200/1/200 m1 #0",
           "FACTURAS_A_PAGAR H 70/1/70 m1 #0", "RETENCION_B4396 H 25/1/25 m1 #0", " H 5/1/5 m1 #0"}},
+        // From here on the groupings 1 and 7 and the suppliers' code 3 name their accounts.
+        {"a debt on the account of its grouping, else of its current-account code",
+         [&] {
+             admin->execute("INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_IMPUTACION) VALUES (1, ?), (7, ?)",
+                            {Value(kAgrupacion1), Value(kAgrupacion7)});
+             prueba::fila(*admin, "IECTACTECODIGOS",
+                          {{"CCC_TIPOENTIDAD", Value(std::int16_t{1})},
+                           {"CCC_CODIGOCTACTE", Value(std::int32_t{3})},
+                           {"CCC_CUENTAFISICA", Value(kProveedores)}});
+         },
+         [](IEMFRMOrdenesPago& f) {
+             cuota(f, "H", "100");
+             cuota(f, "H", "200");
+             FilaGrilla(f.SsprCtaCte_, 2, {{12, "7"}});
+         },
+         {"CUENTA_CORRIENTE D 100/1/100 m1 #0 proveedores",
+          "CUENTA_CORRIENTE D 200/1/200 m1 #0 agrupacion7"}},
+        {"in the dollar mode a peso debt without carátula at the date of the entry its movement names",
+         [&] {
+             dolares();
+             prueba::fila(*admin, "IECTBASIENTO",
+                          {{"ASE_SUCURSAL", Value(std::int16_t{1})},
+                           {"ASE_NUMEROASIENTOINT", Value(std::int32_t{10})},
+                           {"ASE_FECHA", Value(db::DateTime::date(2024, 3, 10))},
+                           {"ASE_TIPOCONCTACTE", Value("FC")},
+                           {"ASE_CONCEPTOCTACTE", Value("FAC")},
+                           {"ASE_CLAVEMOVIMIENTO", Value("0000100000001A00010000000501001004"
+                                                         "20241105")}});
+         },
+         [](IEMFRMOrdenesPago& f) { cuota(f, "H", "8000"); },
+         {"CUENTA_CORRIENTE D 10/800/8000 m2 #0 proveedores"}},
+        {"a D/C note on the account of its voucher code",
+         [&] {
+             admin->execute(
+                 "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CUENTAFISICA) "
+                 "VALUES ('ND', 'DEB', 'Nota de débito', ?)",
+                 {Value(kNotaDebito)});
+         },
+         [](IEMFRMOrdenesPago& f) {
+             FilaGrilla(f.SsprDCCtaCte, 1, {{6, "NDDEB"}, {15, "D"}, {16, "40"}});
+         },
+         {"CUENTA_CORRIENTE H 40/1/40 m1 #0 nota"}},
+        {"under the difference method 3 a debt's line keeps only its side and account",
+         [&] { admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_CONTDCCTASCTES = 3"); },
+         [](IEMFRMOrdenesPago& f) { cuota(f, "H", "100"); },
+         {"CUENTA_CORRIENTE D 0/0/0 m0 #0 proveedores"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_CONTDCVALORES = 0");
+        admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_CONTDCVALORES = 0, PAR_CTB_CONTDCCTASCTES = 0");
         admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO WHERE PAR_CODIGO = 140");
         c.preparar();
         treasury::IECargarParametros(s());
@@ -288,6 +341,8 @@ TEST_P(AsientoOrdenPago, TheLinesByAgeAndTheAdvanceLeftOpen) {
     lineaCtaCte(1, "120", {{"IMD_NETOLOCAL", tesoreriatest::pesos("120")}});
     lineaCtaCte(2, "180", {{"IMD_NETOLOCAL", tesoreriatest::pesos("180")}, {"IMD_AFECTACION", "D"}});
     const std::vector<RenglonAsiento> r = renglones([](IEMFRMOrdenesPago& f) {
+        // The order numbered in another branch than the carátula its lines hang from.
+        f.SucursalOrdenPago = 2;
         f.Schkimpantiguedad.setValue(true);
         f.FdblTotalesDCCtaCteCredito.setValue("500");
         f.ImporteAplicadoAntiguedad = tesoreriatest::pesos("300");
@@ -318,6 +373,52 @@ TEST_P(AsientoOrdenPago, TheHeaderNamesTheOrderAndItsPayee) {
     EXPECT_EQ(c.ASE_CARATULA, 452);
     EXPECT_EQ(c.ASE_DOCCONTABLE, "ORDPA");
     EXPECT_EQ(c.ASE_TIPOENTIDAD, 1);
+    EXPECT_EQ(c.ASE_FECHA, db::DateTime::date(2024, 12, 2));
+    EXPECT_EQ(c.ASE_TIPOCONCTACTE, "OP");
+    EXPECT_EQ(c.ASE_CONCEPTOCTACTE, "AC");
+    EXPECT_EQ(c.ASE_TIPOASIENTO, 1);
+
+    // A code that names its own entity kind and movement class gives them to the entry.
+    admin->execute(
+        "UPDATE IETCOMPROBTCODIGO SET TCC_TIPOENTIDAD = 4, TCC_CLASEMOV = 18 WHERE TCC_TIPO = 'OP' AND "
+        "TCC_CODIGO = 'AC'");
+    renglones([](IEMFRMOrdenesPago& f) { preparar(f, po::pagoa::CtaCteAcreedoresCereal); }, &c);
+    EXPECT_EQ(c.ASE_TIPOENTIDAD, 4);
+    EXPECT_EQ(c.ASE_CLASEMOV, 18);
+    EXPECT_EQ(c.ASE_TIPOASIENTO, 1);
+}
+
+// An accounting line of the D/C grid: its concept as group and code, its amount in its currency at its
+// rate, and the bank movement it names (the code split into type and concept, its key, division, detail
+// and its two "yyyymmdd" dates).
+TEST_P(AsientoOrdenPago, TheAccountingLineCarriesItsConceptAndBankMovement) {
+    // In the dollar mode, where the line's own currency and rate count.
+    admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_CONTDCVALORES = 1");
+    prueba::opcion(*admin, 1, 140, "2");
+    treasury::IECargarParametros(s());
+    const std::vector<RenglonAsiento> r = renglones([](IEMFRMOrdenesPago& f) {
+        FilaGrilla(f.SsprDCContabilidad, 1,
+                   {{1, "0312"},
+                    {11, "DBTRF"},
+                    {12, "00012"},
+                    {13, "03"},
+                    {14, "Transferencia"},
+                    {15, "20241201"},
+                    {16, "20241215"},
+                    {17, "H"},
+                    {18, "2"},
+                    {20, "40"},
+                    {21, "400"}});
+    });
+    ASSERT_EQ(r.size(), 1u);
+    const RenglonAsiento& l = r[0];
+    EXPECT_EQ(resumen(r), (std::vector<std::string>{"CONTABILIDAD H 10/40/400 m2 #0"}));
+    EXPECT_EQ(std::to_string(l.GrupoContable) + "-" + std::to_string(l.ConceptoContable), "3-12");
+    EXPECT_EQ(l.ASD_BAN_TIPOCONCTACTE + "|" + l.ASD_BAN_CONCEPTOCTACTE + "|" + l.ASD_BAN_CLAVEMOVIMIENTO +
+                  "|" + l.ASD_BAN_DIVISMOVIMIENTO + "|" + l.ASD_BAN_DETALLE,
+              "DB|TRF|00012|03|Transferencia");
+    EXPECT_EQ(l.ASD_BAN_FECHAMOVIMIENTO, db::DateTime::date(2024, 12, 1));
+    EXPECT_EQ(l.ASD_BAN_FECHAVENCIMIENTO, db::DateTime::date(2024, 12, 15));
 }
 
 // Through the save: with the model of "ORDPA" the order's entry is written balanced and the carátula

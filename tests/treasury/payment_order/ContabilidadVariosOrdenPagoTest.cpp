@@ -7,6 +7,7 @@
 #include "data/config/ErrorEjecucion.h"
 #include "forms/ValorControl.h"
 #include "tests/support/FilasContables.h"
+#include "tests/support/ValoresGrabados.h"
 #include "tests/treasury/CopiaListado.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
 
@@ -106,7 +107,22 @@ TEST_P(ContabilidadVariosOrdenPago, TheAccountingLinesAndTheirBankMovements) {
             {{4, prueba::tipeada5(11)}, {10, "B"}, {11, "BADEB"}, {15, "20241202"}, {17, "X"}, {21, "100"}});
         FilaGrilla(g, 3, {{1, "075"}, {10, "B"}, {17, "H"}, {21, "30"}});
         FilaGrilla(g, 4, {{1, "075"}, {17, "H"}, {18, "2"}, {19, "35"}, {20, "2"}, {21, "70"}});
-        FilaGrilla(g, 5, {});
+        // A dollar bank line with its own key, division, detail and both dates.
+        FilaGrilla(g, 5,
+                   {{4, prueba::tipeada5(11)},
+                    {10, "B"},
+                    {11, "BACRE"},
+                    {12, "4711"},
+                    {13, "3"},
+                    {14, "Comisión"},
+                    {15, "20241203"},
+                    {16, "20241210"},
+                    {17, "H"},
+                    {18, "2"},
+                    {19, "40"},
+                    {20, "2"},
+                    {21, "80"}});
+        FilaGrilla(g, 6, {});
         // An own interdeposit among the values, written after the accounting lines.
         FilaGrilla(
             f.SsprValores, 1,
@@ -117,7 +133,7 @@ TEST_P(ContabilidadVariosOrdenPago, TheAccountingLinesAndTheirBankMovements) {
                              f.SsprValores_GrabarDetalle();
                          }),
                   0);
-        EXPECT_EQ(f.ContadorMovimientosBancarios, 3);
+        EXPECT_EQ(f.ContadorMovimientosBancarios, 4);
         f.clickControl(f.SCMDSalir);
     });
     struct Linea {
@@ -129,6 +145,7 @@ TEST_P(ContabilidadVariosOrdenPago, TheAccountingLinesAndTheirBankMovements) {
         {200002, "CB", "X", "H", "Banco Nación", "5.01.02.03.11", "1", "1", "100", "100"},
         {200003, "CT", "H", "H", "Gastos bancarios", "7.5", "1", "1", "30", "30"},
         {200004, "CT", "H", "H", "Gastos bancarios", "7.5", "2", "2", "35", "70"},
+        {200005, "CB", "H", "H", "Banco Nación", "5.01.02.03.11", "2", "2", "40", "80"},
     };
     db::RecordSet l = lineas("IECARATULASIMPDET", 200001, 300000),
                   k = lineas("LST_CARATULASIMPDET", 200001, 300000);
@@ -175,13 +192,59 @@ TEST_P(ContabilidadVariosOrdenPago, TheAccountingLinesAndTheirBankMovements) {
     EXPECT_EQ(b["DEU_CODIGOBANCO"].toInt32(), 0) << "a concept names no bank account";
     b.moveNext();
     ASSERT_FALSE(b.eof());
-    EXPECT_EQ(b["DEU_CLAVEMOVIMIENTO"].toText(), "C:1-452-3") << "the interdeposit goes on counting";
+    EXPECT_EQ(b["DEU_CLAVEMOVIMIENTO"].toText(), "4711-C:1-452-3") << "a typed key draws no number";
+    b.moveNext();
+    ASSERT_FALSE(b.eof());
+    EXPECT_EQ(b["DEU_CLAVEMOVIMIENTO"].toText(), "C:1-452-4") << "the interdeposit goes on counting";
     b.moveNext();
     EXPECT_TRUE(b.eof());
+    EXPECT_EQ(admin
+                  ->scalar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = "
+                           "'NUMERADOR_DEBCRE_BANCARIOS'")
+                  .toInt32(),
+              58);
+    // The dollar bank line's cells, each in its own field of its line and of its movement.
+    const auto linea = [](const char* columna) {
+        return std::string("SELECT ") + columna +
+               " FROM IECARATULASIMPDET WHERE IMD_CARATULA = 452 AND IMD_GRUPOLINEA = 200005";
+    };
+    const auto movimiento = [](const char* columna) {
+        return std::string("SELECT ") + columna +
+               " FROM IEBANCOSCTACTE WHERE DEU_CLAVEMOVIMIENTO = '4711-C:1-452-3'";
+    };
+    prueba::EsperarValores(*admin,
+                           {
+                               {"the line's date", linea("IMD_FECHAMOVIMIENTO"), "2024-12-02"},
+                               {"the line's entity", linea("IMD_CODIGOENTIDAD"), "0"},
+                               {"the line's grouping", linea("IMD_AGRUPACION"), "0"},
+                               {"the line's bank voucher type", linea("IMD_BAN_TIPOCONCTACTE"), "BA"},
+                               {"the line's bank voucher code", linea("IMD_BAN_CONCEPTOCTACTE"), "CRE"},
+                               {"the line's bank key", linea("IMD_BAN_CLAVEMOVIMIENTO"), "4711"},
+                               {"the line's bank division", linea("IMD_BAN_DIVISMOVIMIENTO"), "3"},
+                               {"the line's bank detail", linea("IMD_BAN_DETALLE"), "Comisión"},
+                               {"the line's bank date", linea("IMD_BAN_FECHAMOVIMIENTO"), "2024-12-03"},
+                               {"the line's bank due date", linea("IMD_BAN_FECHAVENCIMIENTO"), "2024-12-10"},
+                               {"the movement's bank", movimiento("DEU_CODIGOBANCO"), "11"},
+                               {"the movement's account", movimiento("DEU_CODIGOCTACTE"), "123/4"},
+                               {"the movement's date", movimiento("DEU_FECHAMOVIMIENTO"), "2024-12-03"},
+                               {"the movement's due date", movimiento("DEU_FECHAVENCIMIENTO"), "2024-12-10"},
+                               {"the movement's type", movimiento("DEU_TIPOCONCTACTE"), "BA"},
+                               {"the movement's code", movimiento("DEU_CONCEPTOCTACTE"), "CRE"},
+                               {"the movement's division", movimiento("DEU_DIVISMOVIMIENTO"), "3"},
+                               {"the movement's side", movimiento("DEU_AFECTACION"), "H"},
+                               {"the movement's currency", movimiento("DEU_CODIGOMONEDA"), "2"},
+                               {"the movement's rate", movimiento("DEU_CAMBIOMONEDA"), "2"},
+                               {"the movement's amount in dollars", movimiento("DEU_IMPORTEMONEDA"), "40"},
+                               {"the movement's amount", movimiento("DEU_IMPORTELOCAL"), "80"},
+                               {"the movement's detail", movimiento("DEU_DETALLE"), "Comisión"},
+                               {"the movement's branch", movimiento("DEU_CAR_SUCURSAL"), "1"},
+                               {"the movement's carátula", movimiento("DEU_CAR_CARATULA"), "452"},
+                           });
 }
 
 // What fails the writer, and the save with it: a row naming neither a concept nor an account, an account
-// not in the chart, a bank numerator that gives no number. Nothing stays written.
+// not in the chart, a concept whose group or code is no number, a bank numerator that gives no number.
+// Nothing stays written.
 TEST_P(ContabilidadVariosOrdenPago, ARowNamingNothingOrABankLineWithoutNumberFails) {
     struct Caso {
         const char* nombre;
@@ -192,6 +255,8 @@ TEST_P(ContabilidadVariosOrdenPago, ARowNamingNothingOrABankLineWithoutNumberFai
     const Caso casos[] = {
         {"neither concept nor account", [] {}, {{7, "sin imputar"}, {17, "D"}, {21, "10"}}, 1},
         {"an account not in the chart", [] {}, {{4, prueba::tipeada5(12)}, {17, "D"}, {21, "10"}}, -1},
+        {"a concept whose group is no number", [] {}, {{1, "A75"}, {17, "D"}, {21, "10"}}, -1},
+        {"a concept whose code is no number", [] {}, {{1, "07X"}, {17, "D"}, {21, "10"}}, -1},
         {"no bank number",
          [&] {
              admin->execute("DELETE FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_DEBCRE_BANCARIOS'");

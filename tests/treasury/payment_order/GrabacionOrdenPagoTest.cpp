@@ -6,6 +6,7 @@
 #include "data/config/ErrorEjecucion.h"
 #include "platform/ui/TestHost.h"
 #include "tests/support/CatalogoConFalla.h"
+#include "tests/support/ValoresGrabados.h"
 #include "tests/treasury/Tesoreria.h"
 #include "treasury/payment_order/posting/GrabarOrdenPago.h"
 
@@ -203,6 +204,105 @@ TEST_P(GrabacionOrdenPago, ASaveTakesItsNumbersWritesHeaderCopyAndAuditAndPrints
     EXPECT_EQ(bloqueosFC(), 0) << "no own cheque without number, no lock";
 }
 
+// Each of the header's positions lands in its own column of the carátula and, for those the listing copy
+// repeats, in the copy's column; the copy's own positions after them. The header's values of one kind
+// all differ (its dates, codes and amounts), so that a position read from its neighbour shows.
+TEST_P(GrabacionOrdenPago, EachHeaderPositionLandsInItsColumnAndItsCopy) {
+    OrdenPagoAGrabar o = orden([](CabeceraCaratula& c) {
+        const std::vector<std::pair<int, const char*>> posiciones = {
+            {4, "2"},        {5, "5"},           {6, "1"},         {7, "18"},     {8, "7"},
+            {11, "3"},       {12, "03/12/2024"}, {13, "EQUIPO-1"}, {15, "ORDPA"}, {17, "4"},
+            {21, "Calle 1"}, {22, "2000"},       {23, "6"},        {24, "30-1"},  {25, "9"},
+            {26, "S"},       {27, "Referencia"}, {29, "8"},        {30, "R"},     {31, "2"},
+            {32, "1.5"},     {33, "1000"},       {34, "990"},      {35, "980"},   {36, "11"},
+            {37, "2"},       {38, "0"},          {39, "12"}};
+        for (const auto& [p, v] : posiciones) c.caratula[static_cast<std::size_t>(p)] = Value(v);
+        c.lst = {"1", "1004", "Transportes", "Calle 2", "3000", "10", "30-2", "RI", "PAGO A CUENTAS"};
+    });
+    NumerosCaratula n;
+    ASSERT_TRUE(grabar(o, n));
+    const auto car = [](const char* columna) {
+        return std::string("SELECT ") + columna + " FROM IECARATULAS WHERE CAR_CARATULA = 152";
+    };
+    const auto lst = [](const char* columna) {
+        return std::string("SELECT ") + columna + " FROM LST_CARATULAS WHERE CAR_CARATULA = 152";
+    };
+    prueba::EsperarValores(*admin,
+                           {
+                               {"the date", car("CAR_FECHAMOVIMIENTO"), "2024-12-02"},
+                               {"the operator's group", car("CAR_GRUPOOPERADOR"), "2"},
+                               {"the operator", car("CAR_CODIGOOPERADOR"), "5"},
+                               {"the entity kind", car("CAR_TIPOENTIDAD"), "1"},
+                               {"the movement class", car("CAR_CLASEMOV"), "18"},
+                               {"the single imputation", car("CAR_IMPUTACIONUNICA"), "7"},
+                               {"the type", car("CAR_TIPCONCTACTE"), "OP"},
+                               {"the code", car("CAR_CODCONCTACTE"), "PR"},
+                               {"the cash desk", car("CAR_CAJA"), "3"},
+                               {"the entry date", car("CAR_FECHAINGRESO"), "2024-12-03"},
+                               {"the station", car("CAR_EQUIPOINGRESO"), "EQUIPO-1"},
+                               {"the accounting document", car("CAR_CODDOCCONTABLE"), "ORDPA"},
+                               {"the book's number", car("CAR_NROEXTERNO"), "48"},
+                               {"the sub-journal", car("CAR_CODIGOSUBDIARIO"), "4"},
+                               {"the entry", car("CAR_ASIENTOINGRESO"), "51"},
+                               {"the address", car("CAR_DOMICILIO"), "Calle 1"},
+                               {"the postcode", car("CAR_CODPOSTAL"), "2000"},
+                               {"the VAT code", car("CAR_CODIGOIVA"), "6"},
+                               {"the tax id", car("CAR_CUIT"), "30-1"},
+                               {"the grouping", car("CAR_AGRUPACIONCTACTE"), "9"},
+                               {"the reference", car("CAR_REFERENCIA"), "Referencia"},
+                               {"the current-account code", car("CAR_CODIGOCTACTE"), "8"},
+                               {"the currency", car("CAR_MONEDA"), "2"},
+                               {"the rate", car("CAR_CAMBIO"), "1.5"},
+                               {"the net", car("CAR_NETOLOCAL"), "990"},
+                               {"the imputation kind", car("CAR_IMPUTCTACTE"), "2"},
+                               {"the UEN", car("TRA_SUCURSAL"), "1"},
+                               {"the copy's branch", lst("CAR_SUCURSAL"), "1"},
+                               {"the copy's date", lst("CAR_FECHAINGRESO"), "2024-12-02"},
+                               {"the copy's operator's group", lst("CAR_GRUPOOPERADOR"), "2"},
+                               {"the copy's operator", lst("CAR_CODIGOOPERADOR"), "5"},
+                               {"the copy's entity kind", lst("CAR_TIPOENTIDAD"), "1"},
+                               {"the copy's movement class", lst("CAR_CLASEMOV"), "18"},
+                               {"the copy's single imputation", lst("CAR_IMPUTACIONUNICA"), "7"},
+                               {"the copy's type", lst("CAR_TIPCONCTACTE"), "OP"},
+                               {"the copy's code", lst("CAR_CODCONCTACTE"), "PR"},
+                               {"the copy's cash desk", lst("CAR_CAJA"), "3"},
+                               {"the copy's entry date", lst("CAR_FECHAMOVIMIENTO"), "2024-12-03"},
+                               {"the copy's station", lst("CAR_EQUIPOINGRESO"), "EQUIPO-1"},
+                               {"the copy's deletion date", lst("CAR_FECHABAJA"), "1900-01-01"},
+                               {"the copy's accounting document", lst("CAR_CODDOCCONTABLE"), "ORDPA"},
+                               {"the copy's number", lst("CAR_NUMERORECIBO"), "48"},
+                               {"the copy's sub-journal", lst("CAR_CODIGOSUBDIARIO"), "4"},
+                               {"the copy's entry", lst("CAR_ASIENTOINGRESO"), "51"},
+                               {"the copy's entity", lst("CAR_CODIGOENTIDAD"), "000010000001004"},
+                               {"the copy's name", lst("CAR_NOMBREENTIDAD"), "Transportes del Litoral S.A."},
+                               {"the copy's grouping", lst("CAR_AGRUPACION"), "9"},
+                               {"the copy's VAT appropriation", lst("CAR_APROPIACIONIVA"), "S"},
+                               {"the copy's reference", lst("CAR_REFERENCIA"), "Referencia"},
+                               {"the copy's detail", lst("CAR_DETALLE"), "Pago de fletes"},
+                               {"the copy's current-account code", lst("CAR_CODIGOCTACTE"), "8"},
+                               {"the copy's reserved", lst("CAR_RESERVADO"), "R"},
+                               {"the copy's currency", lst("CAR_MONEDA"), "2"},
+                               {"the copy's rate", lst("CAR_CAMBIO"), "1.5"},
+                               {"the copy's total in currency", lst("CAR_TOTALMONEDA"), "1000"},
+                               {"the copy's total", lst("CAR_TOTALLOCAL"), "990"},
+                               {"the copy's net in currency", lst("CAR_NETOMONEDA"), "980"},
+                               {"the copy's imputations", lst("CAR_CANTIDADIMPUTACIONES"), "11"},
+                               {"the copy's imputation kind", lst("CAR_IMPUTCTACTE"), "2"},
+                               {"the copy's last imputation", lst("CAR_ULTIMAIMPUTACION"), "12"},
+                               {"the copy's account UEN", lst("CAR_UENCUENTA"), "1"},
+                               {"the copy's account", lst("CAR_CODIGOCUENTA"), "1004"},
+                               {"the copy's payee", lst("CAR_NOMBRERECIBO"), "Transportes"},
+                               {"the copy's payee's address", lst("CAR_DOMICILIORECIBO"), "Calle 2"},
+                               {"the copy's postcode", lst("CAR_CODIGOPOSTAL"), "3000"},
+                               {"the copy's province", lst("CAR_PROVINCIA"), "10"},
+                               {"the copy's tax id", lst("CAR_CUIT"), "30-2"},
+                               {"the copy's VAT condition", lst("CAR_CONDICIONIVA"), "RI"},
+                               {"the copy's title", lst("CAR_TITULO"), "PAGO A CUENTAS"},
+                               {"the audit's user", "SELECT AUD_USUARIO FROM AUDITORIA", "ANA"},
+                               {"the audit's UEN", "SELECT AUD_UEN FROM AUDITORIA", "1"},
+                           });
+}
+
 TEST_P(GrabacionOrdenPago, TheAuditTextLeavesOutWhatTheVoucherCodeLacks) {
     using treasury::payment_order::InformacionAuditoria;
     EXPECT_EQ(InformacionAuditoria({Value("OP"), Value("PR")}, 152, 48), "OP.PR-C:152-P:48");
@@ -215,9 +315,9 @@ TEST_P(GrabacionOrdenPago, AForeignOrderWritesItsRate) {
     OrdenPagoAGrabar o = orden([](CabeceraCaratula& c) {
         c.extranjera = true;
         c.moneda = 2;
-        c.cambio = "2";
+        c.cambio = "950";
         c.caratula[31] = Value("2");
-        c.caratula[32] = Value("2");
+        c.caratula[32] = Value("950");
         c.caratula[33] = c.caratula[35] = Value("500");
     });
     NumerosCaratula n;
@@ -226,7 +326,8 @@ TEST_P(GrabacionOrdenPago, AForeignOrderWritesItsRate) {
     ASSERT_FALSE(cb.eof());
     EXPECT_EQ(cb["CCB_CARATULA"].toInt32(), 152);
     EXPECT_EQ(cb["CCB_MONEDA"].toInt32(), 2);
-    EXPECT_EQ(cb["CCB_CAMBIO"].toCurrency(), tesoreriatest::pesos("2"));
+    EXPECT_EQ(cb["CCB_CAMBIO"].toCurrency(), tesoreriatest::pesos("950"));
+    EXPECT_EQ(cb["CCB_SUCURSAL"].toInt32(), 1);
     db::RecordSet lst = admin->query("SELECT * FROM LST_CARATULAS");
     EXPECT_EQ(lst["CAR_TOTALMONEDA"].toCurrency(), tesoreriatest::pesos("500"));
     EXPECT_EQ(lst["CAR_TOTALLOCAL"].toCurrency(), tesoreriatest::pesos("1000"));
@@ -341,22 +442,25 @@ TEST_P(GrabacionOrdenPago, AHeaderThatCannotBeReadFailsAsTheHeader) {
     EXPECT_EQ(huella(), antes);
 }
 
-// The numbering: a branch without entries saves entry 0 and goes on; an entry numerator refused at
-// "Numerador Agotado" stores nothing and gives the carátula number back; so does the order's book.
+// The numbering: a branch without entries saves entry 0 and goes on; a branch's or a book's first numbers
+// are 1; an entry numerator refused at "Numerador Agotado" stores nothing and gives the carátula number
+// back; so does the order's book.
 TEST_P(GrabacionOrdenPago, TheNumbersOfABranchWithoutEntriesOrARefusingNumerator) {
     struct Caso {
         const char* nombre;
         const char* preparar;
         bool grabada;
-        std::int32_t asiento;
+        std::int32_t asiento, caratula, externo;
     };
     for (const Caso& c :
-         {Caso{"no entries", "UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 2", true, 0},
+         {Caso{"no entries", "UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 2", true, 0, 152, 48},
+          Caso{"the branch's first numbers", "UPDATE IESUCURSALESNUM SET SUN_VALOR = 0", true, 1, 1, 48},
+          Caso{"the book's first number", "UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 0", true, 51, 152, 1},
           Caso{"entries exhausted",
                "UPDATE IESUCURSALESNUM SET SUN_TOPE = 50 WHERE SUN_NUMERADOR = "
                "'NUMERADOR_ASIENTOS'",
-               false, -1},
-          Caso{"book exhausted", "UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 47", false, 51}}) {
+               false, -1, 0, 0},
+          Caso{"book exhausted", "UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 47", false, 51, 0, 0}}) {
         SCOPED_TRACE(c.nombre);
         admin->execute(c.preparar);
         const std::vector<int> antes = huella();
@@ -372,9 +476,11 @@ TEST_P(GrabacionOrdenPago, TheNumbersOfABranchWithoutEntriesOrARefusingNumerator
         EXPECT_EQ(grabar(o, n), c.grabada);
         EXPECT_EQ(numerada, c.grabada);
         if (c.grabada) {
-            EXPECT_EQ(n.asiento, 0);
-            EXPECT_EQ(valorNumerador("NUMERADOR_ASIENTOS"), 50);
-            EXPECT_EQ(admin->scalar("SELECT CAR_ASIENTOINGRESO FROM IECARATULAS").toInt32(), 0);
+            EXPECT_EQ(n.asiento, c.asiento);
+            EXPECT_EQ(n.caratula, c.caratula);
+            EXPECT_EQ(n.externo, c.externo);
+            EXPECT_EQ(valorNumerador("NUMERADOR_ASIENTOS"), c.asiento == 0 ? 50 : c.asiento);
+            EXPECT_EQ(admin->scalar("SELECT CAR_ASIENTOINGRESO FROM IECARATULAS").toInt32(), c.asiento);
         } else {
             EXPECT_EQ(host().pendingAnswers(), 0u);
             EXPECT_EQ(n.asiento, c.asiento);
@@ -388,6 +494,44 @@ TEST_P(GrabacionOrdenPago, TheNumbersOfABranchWithoutEntriesOrARefusingNumerator
         admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 0");
         numeradores();
     }
+}
+
+// The deletion deletes the order's entry from entry 1 on; an order saved without an entry (0) asks the
+// journal for none.
+TEST_P(GrabacionOrdenPago, TheDeletionDeletesAnEntryFromNumberOneAndNoneAtZero) {
+    for (const std::int32_t asiento : {0, 1}) {
+        SCOPED_TRACE(asiento);
+        OrdenPagoABorrar o = borrado(grabada());
+        o.asiento = asiento;
+        std::vector<std::int32_t> borrados;
+        o.BajaLogicaAsiento = [&](std::int16_t, std::int32_t a) {
+            borrados.push_back(a);
+            return true;
+        };
+        std::uint8_t estado = 0;
+        ASSERT_TRUE(treasury::payment_order::BorrarOrdenPago(s(), o, estado));
+        EXPECT_EQ(borrados, asiento == 0 ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{1});
+    }
+}
+
+// The order's book is drawn under the lock other programs take on it ("OP" and the branch in five
+// digits): while another station holds it the order takes no number and the save stores nothing.
+TEST_P(GrabacionOrdenPago, AnotherStationHoldingTheBookLeavesTheOrderUnsaved) {
+    auto luis = estacion("LUIS", "PC-LUIS");
+    ASSERT_TRUE(data::IEBloquearReg(**luis, data::kBaseDeDatos, "IETCOMPROBSUC", "OP00001",
+                                    "Numeración de una Orden de Pago"));
+    const std::vector<int> antes = huella();
+    // On SQLite the save that holds the file is refused at once and told afterwards; on the server the user
+    // is asked to retry, and cancels.
+    host().answer(isSqlite() ? ui::MsgResult::OK : ui::MsgResult::Cancel);
+    host().answer(ui::MsgResult::OK);
+    OrdenPagoAGrabar o = orden();
+    NumerosCaratula n;
+    EXPECT_FALSE(grabar(o, n));
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    ASSERT_FALSE(host().messages().empty());
+    EXPECT_NE(host().messages().front().box.text.find("IDENTIFICACION=OP00001"), std::string::npos);
+    EXPECT_EQ(huella(), antes);
 }
 
 // Two stations saving orders of one branch at once get different carátula and order numbers.
@@ -497,6 +641,10 @@ TEST_P(GrabacionOrdenPago, TheDeletionMarksTheHeaderDeletesTheEntryAndAudits) {
     ASSERT_TRUE(treasury::payment_order::BorrarOrdenPago(s(), o, estado));
     EXPECT_EQ(baja(kCaratula, kClaveCaratula), "20241201");
     EXPECT_EQ(baja(kAsiento, kClaveAsiento), "20241201");
+    EXPECT_EQ(
+        admin->scalar("SELECT TRA_SUCURSAL FROM IECARATULAS WHERE " + std::string(kClaveCaratula)).toText(),
+        "1")
+        << "the deletion names the station's UEN";
     db::RecordSet aud = admin->query("SELECT * FROM AUDITORIA WHERE AUD_OPERACION = 'B'");
     ASSERT_FALSE(aud.eof());
     EXPECT_EQ(aud["AUD_INFORMACION"].toText(), "OP.PR-C:152-P:48");

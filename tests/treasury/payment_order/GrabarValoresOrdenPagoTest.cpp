@@ -6,6 +6,7 @@
 #include "data/config/ErrorEjecucion.h"
 #include "documents/GrillaRetenciones.h"
 #include "documents/posting/ValoresCaratula.h"
+#include "tests/support/ValoresGrabados.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
 #include "treasury/payment_order/posting/GrabarOrdenPago.h"
 
@@ -226,8 +227,8 @@ TEST_P(GrabarValoresOrdenPago, TheOwnChequesAreNumberedFromTheirChequebooks) {
 // into the register with the order as its exit and its bank movement (numbered here when it has no
 // number yet); an empty state the line only; a
 // received cheque in the portfolio handed over, one in another state the line only; own interdeposits
-// numbered after the ledger's bank movements; cash the line only. An e-cheque without number, and a
-// portfolio cheque the register holds in another state, fail the writer.
+// numbered after the ledger's bank movements; cash the line only. An e-cheque or a card coupon without
+// number, and a portfolio cheque the register holds in another state, fail the writer.
 // The same cheques as the save's records read them once at "Grabar": numbered inside the save as the grid's
 // own numbering numbers them, each number and detail reaching its row through the callback, a typed number
 // and a cash row untouched; a failing chequebook rolls its number back.
@@ -310,23 +311,52 @@ TEST_P(GrabarValoresOrdenPago, TheValuesAsOneTable) {
                                       {9, "555/5"}, {13, "1"}, {14, "0"},    {25, "60"}};
         Celdas interdeposito777 = interdeposito;
         interdeposito777.push_back({5, "777"});
+        // The cheque 500's cells of one kind all differ (its accounts, dates, codes and amounts), so that
+        // each lands in its own field; the portfolio cheque is handed over with its own payee and note.
+        Celdas cheque500 = chequePropio("123/1", "500");
+        for (const auto& c : Celdas{{8, "8"},
+                                    {12, "3"},
+                                    {9, "R-9"},
+                                    {10, "20241201"},
+                                    {11, "20241230"},
+                                    {15, "48"},
+                                    {17, "2000"},
+                                    {18, "Obs"},
+                                    {19, "T19"},
+                                    {20, "CF20"},
+                                    {21, "2"},
+                                    {22, "10"},
+                                    {23, "12.5"},
+                                    {25, "125"}})
+            cheque500.push_back(c);
+        Celdas entregado1 = recibido1;
+        entregado1.push_back({16, "Fletes SA"});
+        entregado1.push_back({18, "Obs2"});
+        // An e-cheque and the two card coupons, each with its own bank movement code.
+        const auto documento = [](const char* clase, const char* numero) {
+            return Celdas{{1, clase}, {5, numero}, {6, "7"}, {7, "123/1"}, {13, "1"}, {14, "0"}, {25, "30"}};
+        };
         filas(g, {{{1, "1"}, {25, "10"}},
-                  chequePropio("123/1", "500"),
+                  cheque500,
                   chequePropio("123/1", "501", ""),
-                  recibido1,
+                  entregado1,
                   recibido3,
                   interdeposito,
                   interdeposito777,
-                  chequePropio("123/1")});
+                  chequePropio("123/1"),
+                  documento("10", "E10"),
+                  documento("11", "C11"),
+                  documento("12", "D12")});
         f.FtxtNombreCuenta.setText("Transportes del Litoral S.A.");
         preparar(f);
         f.ContadorMovimientosBancarios = 2;
         EXPECT_EQ(enTransaccion([&] { f.SsprValores_GrabarDetalle(); }), 0);
         EXPECT_EQ(
-            contar("SELECT COUNT(*) FROM IECARATULASVAL WHERE VAL_CARATULA = 50 AND VAL_VALORINGEGR = 2"), 8);
+            contar("SELECT COUNT(*) FROM IECARATULASVAL WHERE VAL_CARATULA = 50 AND VAL_VALORINGEGR = 2"),
+            11);
         EXPECT_EQ(
             contar("SELECT COUNT(*) FROM LST_CARATULASVAL WHERE VAL_CARATULA = 50 AND VAL_VALORINGEGR = 2"),
-            8);
+            11);
         // An own cheque still without its number is numbered by the writer: its line, its copy and its
         // row carry the chequebook's next number.
         EXPECT_EQ(g.value(8, 5), "200");
@@ -346,29 +376,120 @@ TEST_P(GrabarValoresOrdenPago, TheValuesAsOneTable) {
         EXPECT_EQ(estado("9001"), "5/50") << "out of the portfolio";
         EXPECT_EQ(estado("9002"), "3/-");
         db::RecordSet m = admin->query(
-            "SELECT DEU_CLAVEMOVIMIENTO, DEU_CONCEPTOCTACTE, DEU_AFECTACION FROM IEBANCOSCTACTE ORDER BY "
-            "DEU_CAR_NROLINEA");
+            "SELECT DEU_CLAVEMOVIMIENTO, DEU_CONCEPTOCTACTE, DEU_AFECTACION, DEU_CODIGOBANCO, "
+            "DEU_CODIGOCTACTE, "
+            "DEU_DETALLE FROM IEBANCOSCTACTE ORDER BY DEU_CAR_NROLINEA");
         std::vector<std::string> movimientos;
         for (; !m.eof(); m.moveNext())
             movimientos.push_back(m.field(0).toText() + " " + m.field(1).toText() + " " +
-                                  m.field(2).toText());
-        EXPECT_EQ(movimientos, (std::vector<std::string>{"500 CHPRO H", "C:1-50-3 IDPRO H",
-                                                         "777-C:1-50-4 IDPRO H", "200 CHPRO H"}));
-        EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_NUMERORECIBO = 7"), 4)
+                                  m.field(2).toText() + " " + m.field(3).toText() + " " +
+                                  m.field(4).toText() + " " + m.field(5).toText());
+        EXPECT_EQ(movimientos, (std::vector<std::string>{
+                                   "500 CHPRO H 7 123/1 Transportes",
+                                   "C:1-50-3 IDPRO H 7 123/1 7-555/5-Transportes del Litoral S.A.",
+                                   "777-C:1-50-4 IDPRO H 7 123/1 7-555/5-Transportes del Litoral S.A.",
+                                   "200 CHPRO H 7 123/1 Transportes", "E10 ECHQP H 7 123/1 ",
+                                   "C11 TACR H 7 123/1 ", "D12 TADB H 7 123/1 "}));
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_NUMERORECIBO = 7"), 7)
             << "every movement names the order";
         EXPECT_EQ(f.ContadorMovimientosBancarios, 4);
+        const auto linea = [](const char* columna) {
+            return std::string("SELECT ") + columna +
+                   " FROM IECARATULASVAL WHERE VAL_CARATULA = 50 AND VAL_NROLINEA = 2";
+        };
+        const auto cheque = [](const char* columna) {
+            return std::string("SELECT ") + columna + " FROM IEDOCUMENTOS WHERE DOC_NUMERODOC = '500'";
+        };
+        const auto movimiento = [](const char* columna) {
+            return std::string("SELECT ") + columna +
+                   " FROM IEBANCOSCTACTE WHERE DEU_CLAVEMOVIMIENTO = '500'";
+        };
+        prueba::EsperarValores(
+            *admin,
+            {
+                {"the line's class", linea("VAL_CLASEVALOR"), "2"},
+                {"the line's number", linea("VAL_NUMERODOC"), "500"},
+                {"the line's issuer", linea("VAL_EMISOR"), "7"},
+                {"the issuer's account", linea("VAL_EMI_CODIGOCTACTE"), "123/1"},
+                {"the line's receiver", linea("VAL_RECEPTOR"), "8"},
+                {"the receiver's account", linea("VAL_REC_CODIGOCTACTE"), "R-9"},
+                {"the line's issue date", linea("VAL_FECHAEMISION"), "2024-12-01"},
+                {"the line's due date", linea("VAL_FECHAVENCIMIENTO"), "2024-12-30"},
+                {"the line's document class", linea("VAL_CLASEDOC"), "3"},
+                {"the line's origin", linea("VAL_ORIGENDOC"), "1"},
+                {"the line's state", linea("VAL_ESTADODOC"), "0"},
+                {"the line's clearing", linea("VAL_CLEARING"), "48"},
+                {"the line's payee", linea("VAL_ENTREGADO"), "Transportes"},
+                {"the line's postcode", linea("VAL_CODPOSTAL"), "2000"},
+                {"the line's note", linea("VAL_OBSERVACION"), "Obs"},
+                {"the line's card", linea("VAL_NUMEROTARJETA"), "T19"},
+                {"the line's ledger account", linea("VAL_CUENTAFISICA"), "CF20"},
+                {"the line's currency", linea("VAL_CODIGOMONEDA"), "2"},
+                {"the line's amount in currency", linea("VAL_TOTALMONEDA"), "10"},
+                {"the line's rate", linea("VAL_CAMBIOMONEDA"), "12.5"},
+                {"the line's amount", linea("VAL_TOTAL"), "125"},
+                {"the cheque's issue date", cheque("DOC_FECHAEMISION"), "2024-12-01"},
+                {"the cheque's due date", cheque("DOC_FECHAVENC"), "2024-12-30"},
+                {"the cheque's clearing", cheque("DOC_CLEARING"), "48"},
+                {"the cheque's document class", cheque("DOC_CLASEDOC"), "3"},
+                {"the cheque's origin", cheque("DOC_ORIGENDOC"), "1"},
+                {"the cheque's account", cheque("DOC_CODIGOCTACTE"), "123/1"},
+                {"the cheque's currency", cheque("DOC_CODIGOMONEDA"), "2"},
+                {"the cheque's amount in currency", cheque("DOC_TOTALMONEDA"), "10"},
+                {"the cheque's rate", cheque("DOC_CAMBIOMONEDA"), "12.5"},
+                {"the cheque's amount", cheque("DOC_TOTAL"), "125"},
+                {"the cheque never entered", cheque("DOC_ING_FECHA"), "1900-01-01"},
+                {"the cheque's exit line", cheque("DOC_SAL_NROLINEA"), "2"},
+                {"the cheque's exit date", cheque("DOC_SAL_FECHA"), "2024-12-02"},
+                {"the cheque's payee", cheque("DOC_SAL_ENTREGADOA"), "Transportes"},
+                {"the cheque's note", cheque("DOC_SAL_OBSERVACION"), "Obs"},
+                {"the handed-over cheque's exit line",
+                 "SELECT DOC_SAL_NROLINEA FROM IEDOCUMENTOS WHERE DOC_NUMERODOC = '9001'", "4"},
+                {"the handed-over cheque's exit date",
+                 "SELECT DOC_SAL_FECHA FROM IEDOCUMENTOS WHERE DOC_NUMERODOC = '9001'", "2024-12-02"},
+                {"the handed-over cheque's payee",
+                 "SELECT DOC_SAL_ENTREGADOA FROM IEDOCUMENTOS WHERE DOC_NUMERODOC = '9001'", "Fletes SA"},
+                {"the handed-over cheque's note",
+                 "SELECT DOC_SAL_OBSERVACION FROM IEDOCUMENTOS WHERE DOC_NUMERODOC = '9001'", "Obs2"},
+                {"the movement's date", movimiento("DEU_FECHAMOVIMIENTO"), "2024-12-01"},
+                {"the movement's due date", movimiento("DEU_FECHAVENCIMIENTO"), "2024-12-30"},
+                {"the movement's type", movimiento("DEU_TIPOCONCTACTE"), "MB"},
+                {"the movement's division", movimiento("DEU_DIVISMOVIMIENTO"), "0"},
+                {"the movement's class", movimiento("DEU_CLASEMOV"), "7"},
+                {"the movement's currency", movimiento("DEU_CODIGOMONEDA"), "2"},
+                {"the movement's rate", movimiento("DEU_CAMBIOMONEDA"), "12.5"},
+                {"the movement's amount in currency", movimiento("DEU_IMPORTEMONEDA"), "10"},
+                {"the movement's amount", movimiento("DEU_IMPORTELOCAL"), "125"},
+                {"the movement's carátula", movimiento("DEU_CAR_CARATULA"), "50"},
+                {"the movement's line", movimiento("DEU_CAR_NROLINEA"), "2"},
+                {"the movement's value class", movimiento("DEU_CLASEVALOR"), "2"},
+                {"the movement's document class", movimiento("DEU_CLASEDOC"), "3"},
+                {"the movement's origin", movimiento("DEU_ORIGENDOC"), "1"},
+                {"the movement's value currency", movimiento("DEU_CODIGOMONEDAVALOR"), "2"},
+                {"a cash row's origin",
+                 "SELECT VAL_ORIGENDOC FROM IECARATULASVAL WHERE VAL_CARATULA = 50 AND VAL_NROLINEA = 1",
+                 "0"},
+                {"a cash row's state",
+                 "SELECT VAL_ESTADODOC FROM IECARATULASVAL WHERE VAL_CARATULA = 50 AND VAL_NROLINEA = 1",
+                 "1"},
+            });
 
+        // The writer's own refusal is error 1; the register's refusal comes from its procedure.
         struct Caso {
             const char* nombre;
             Celdas fila;
-        } casos[] = {{"e-cheque without number", {{1, "10"}, {6, "7"}, {13, "1"}, {14, "0"}, {25, "5"}}},
-                     {"portfolio cheque deposited meanwhile", recibido3}};
-        casos[1].fila.push_back({14, "1"});
+            int error;
+        } casos[] = {
+            {"e-cheque without number", {{1, "10"}, {6, "7"}, {13, "1"}, {14, "0"}, {25, "5"}}, 1},
+            {"credit card coupon without number", {{1, "11"}, {6, "7"}, {13, "1"}, {14, "0"}, {25, "5"}}, 1},
+            {"debit card coupon without number", {{1, "12"}, {6, "7"}, {13, "1"}, {14, "0"}, {25, "5"}}, 1},
+            {"portfolio cheque deposited meanwhile", recibido3, -1}};
+        casos[3].fila.push_back({14, "1"});
         for (const Caso& k : casos) {
             SCOPED_TRACE(k.nombre);
             filas(g, {k.fila});
             f.NumeroCaratula = 51;
-            EXPECT_NE(enTransaccion([&] { f.SsprValores_GrabarDetalle(); }), 0);
+            EXPECT_EQ(enTransaccion([&] { f.SsprValores_GrabarDetalle(); }), k.error);
             EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASVAL WHERE VAL_CARATULA = 51"), 0);
         }
         f.clickControl(f.SCMDSalir);

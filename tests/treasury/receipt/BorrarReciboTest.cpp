@@ -98,8 +98,8 @@ class BorrarRecibo : public ctactetest::CtaCte {
             {2, 0, "7", "123"}, {2, 1, "7", "999"}, {1, 0, "", ""}, {11, 0, "7", "311"}, {12, 0, "7", "312"}};
         r.lineasDC = {{1, "01500", "NDDEB", 1, "41", "D"}};
         r.movimientoPropio = treasury::receipt::MovimientoPropioABorrar{"1", "500", "0", "RC", "CL"};
-        // The entry kept by another branch: deleted there.
-        r.sucursalAsiento = 2, r.asiento = 40;
+        // The entry kept by another branch, its first: deleted there.
+        r.sucursalAsiento = 2, r.asiento = 1;
         r.BajaLogicaAsiento = [this](std::int16_t sucursal, std::int32_t a) {
             return asientos_.push_back(std::to_string(sucursal) + "-" + std::to_string(a)), true;
         };
@@ -142,7 +142,7 @@ TEST_P(BorrarRecibo, TheDeletionTakesBackWhatTheReceiptDid) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 42"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOS WHERE DOC_NUMERODOC = '999'"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESFL WHERE DFL_CARATULA = 11"), 1);
-    EXPECT_EQ(asientos_, std::vector<std::string>{"2-40"});
+    EXPECT_EQ(asientos_, std::vector<std::string>{"2-1"});
     db::RecordSet aud = admin->query("SELECT * FROM AUDITORIA");
     ASSERT_FALSE(aud.eof());
     EXPECT_EQ(aud["AUD_OPERACION"].toText(), "B");
@@ -218,12 +218,15 @@ TEST_P(BorrarRecibo, AFailureAnywhereLeavesEveryTableAsItWas) {
     }
 }
 
-TEST_P(BorrarRecibo, AReceiptWithoutDebtsOrOwnMovementStillRemovesItsRows) {
+// A receipt saved without entry (0) asks the journal for none.
+TEST_P(BorrarRecibo, AReceiptWithoutDebtsOwnMovementOrEntryStillRemovesItsRows) {
     ReciboABorrar r = recibo();
     r.cuotas.clear();
     r.movimientoPropio.reset();
+    r.asiento = 0;
     std::uint8_t e = 0;
     ASSERT_TRUE(treasury::receipt::BorrarRecibo(s(), r, e));
+    EXPECT_TRUE(asientos_.empty());
     // Option 20 off: the freight links stay.
     EXPECT_EQ(estado(), "150.50|2|4|0|1|0|1|2|01/12/2024");
 }

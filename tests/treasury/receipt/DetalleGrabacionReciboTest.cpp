@@ -6,6 +6,7 @@
 #include "platform/ui/TestHost.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/support/FilasContables.h"
+#include "tests/support/ValoresGrabados.h"
 #include "tests/treasury/CopiaListado.h"
 #include "tests/treasury/receipt/Recibos.h"
 #include "treasury/library/Parametros.h"
@@ -200,6 +201,17 @@ TEST_P(DetalleGrabacionRecibo, AGridWithOnlyItsEntryRowWritesNothing) {
     });
     EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULASIMPDET"), 0);
     EXPECT_EQ(numerador("NUMERADOR_DEBCRE_CUENTAS"), 40) << "no note number taken";
+}
+
+// A single value row above the entry row is written, with its copy.
+TEST_P(DetalleGrabacionRecibo, ASingleValueRowWritesItsLine) {
+    nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
+        FilaGrilla(f.SsprValores, 1, {{1, "1"}, {4, "Efectivo"}, {25, "100"}});
+        FilaGrilla(f.SsprValores, 2, {});
+        escribir(f, [&] { f.SsprValores_GrabarDetalle(); });
+    });
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULASVAL WHERE VAL_CARATULA = 101"), 1);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM LST_CARATULASVAL WHERE VAL_CARATULA = 101"), 1);
 }
 
 // Two D/C rows take two consecutive notes in row order, shown in "Numero Deb. Cre."; "H" keys with
@@ -715,32 +727,39 @@ TEST_P(DetalleGrabacionRecibo, TheLedgerLinesAndTheirBankMovements) {
 TEST_P(DetalleGrabacionRecibo, TheValuesAsOneTable) {
     nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
         FilaGrilla(f.SsprValores, 1, {{1, "1"}, {4, "Efectivo"}, {25, "100"}});
-        FilaGrilla(f.SsprValores, 2,
-                   {{1, "2"},
-                    {4, "Cheque"},
-                    {5, "40021"},
-                    {6, "11"},
-                    {10, "20241201"},
-                    {11, "20241215"},
-                    {12, "1"},
-                    {13, "0"},
-                    {14, "0"},
-                    {16, "Juan Pérez"},
-                    {25, "50"}});
-        FilaGrilla(f.SsprValores, 3, {{1, "2"}, {5, "40022"}, {6, "11"}, {13, "0"}, {14, "1"}, {25, "60"}});
         FilaGrilla(
-            f.SsprValores, 4,
-            {{1, "3"}, {4, "Depósito"}, {8, "11"}, {9, "4417/21"}, {10, "20241202"}, {13, "0"}, {25, "70"}});
+            f.SsprValores, 2,
+            {{1, "2"},   {4, "Cheque"},      {5, "40021"},     {6, "11"},   {7, "4417/99"}, {8, "12"},
+             {9, "R-9"}, {10, "20241201"},   {11, "20241215"}, {12, "1"},   {13, "0"},      {14, "0"},
+             {15, "48"}, {16, "Juan Pérez"}, {17, "2000"},     {18, "Obs"}, {19, "T19"},    {20, "CF20"},
+             {21, "2"},  {22, "10"},         {23, "5"},        {25, "50"}});
+        FilaGrilla(f.SsprValores, 3, {{1, "2"}, {5, "40022"}, {6, "11"}, {13, "0"}, {14, "1"}, {25, "60"}});
+        FilaGrilla(f.SsprValores, 4,
+                   {{1, "3"},
+                    {4, "Depósito"},
+                    {6, "13"},
+                    {7, "999/1"},
+                    {8, "11"},
+                    {9, "4417/21"},
+                    {10, "20241202"},
+                    {11, "20241210"},
+                    {12, "4"},
+                    {13, "0"},
+                    {21, "2"},
+                    {22, "7"},
+                    {23, "10"},
+                    {25, "70"}});
         FilaGrilla(f.SsprValores, 5,
                    {{1, "3"}, {5, "123"}, {8, "11"}, {9, "4417/21"}, {13, "0"}, {25, "80"}});
         FilaGrilla(f.SsprValores, 6, {{1, "9"}, {8, "11"}, {9, "4417/21"}, {13, "1"}, {25, "90"}});
-        FilaGrilla(f.SsprValores, 7, {});
+        FilaGrilla(f.SsprValores, 7, {{1, "9"}, {8, "11"}, {9, "4417/21"}, {13, "0"}, {25, "95"}});
+        FilaGrilla(f.SsprValores, 8, {});
         f.GI_SecuenciaCtaCteBancaria = 0;
         escribir(f, [&] { f.SsprValores_GrabarDetalle(); });
     });
-    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULASVAL WHERE VAL_CARATULA = 101"), 6);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULASVAL WHERE VAL_CARATULA = 101"), 7);
     EXPECT_EQ(filas("SELECT COUNT(*) FROM LST_CARATULASVAL WHERE VAL_CARATULA = 101 AND VAL_VALORINGEGR = 1"),
-              6)
+              7)
         << "the copy lists them as taken in";
     db::RecordSet efectivo =
         admin->query("SELECT * FROM IECARATULASVAL WHERE VAL_CARATULA = 101 AND VAL_NROLINEA = 1");
@@ -775,7 +794,78 @@ TEST_P(DetalleGrabacionRecibo, TheValuesAsOneTable) {
     ASSERT_FALSE(b.eof());
     EXPECT_EQ(b["DEU_CLAVEMOVIMIENTO"].toText(), "123-C:1-101-2");
     b.moveNext();
-    EXPECT_TRUE(b.eof()) << "an interdeposit from the company's own moves no account";
+    ASSERT_FALSE(b.eof()) << "an interdeposit from the company's own moves no account, one of others does";
+    EXPECT_EQ(b["DEU_CLAVEMOVIMIENTO"].toText(), "C:1-101-3");
+    EXPECT_EQ(b["DEU_CONCEPTOCTACTE"].toText(), "IDTER");
+    EXPECT_EQ(b["DEU_CAR_NROLINEA"].toInt32(), 7);
+    b.moveNext();
+    EXPECT_TRUE(b.eof());
+
+    // The cheque's and the deposit's cells of one kind all differ, so that each lands in its own field.
+    const auto linea = [](const char* columna) {
+        return std::string("SELECT ") + columna +
+               " FROM IECARATULASVAL WHERE VAL_CARATULA = 101 AND VAL_NROLINEA = 2";
+    };
+    const auto cheque = [](const char* columna) {
+        return std::string("SELECT ") + columna + " FROM IEDOCUMENTOS WHERE DOC_NUMERODOC = '40021'";
+    };
+    const auto deposito = [](const char* columna) {
+        return std::string("SELECT ") + columna + " FROM IEBANCOSCTACTE WHERE DEU_CAR_NROLINEA = 4";
+    };
+    prueba::EsperarValores(
+        *admin,
+        {
+            {"the line's class", linea("VAL_CLASEVALOR"), "2"},
+            {"the line's number", linea("VAL_NUMERODOC"), "40021"},
+            {"the line's issuer", linea("VAL_EMISOR"), "11"},
+            {"the issuer's account", linea("VAL_EMI_CODIGOCTACTE"), "4417/99"},
+            {"the line's receiver", linea("VAL_RECEPTOR"), "12"},
+            {"the receiver's account", linea("VAL_REC_CODIGOCTACTE"), "R-9"},
+            {"the line's issue date", linea("VAL_FECHAEMISION"), "2024-12-01"},
+            {"the line's due date", linea("VAL_FECHAVENCIMIENTO"), "2024-12-15"},
+            {"the line's document class", linea("VAL_CLASEDOC"), "1"},
+            {"the line's origin", linea("VAL_ORIGENDOC"), "0"},
+            {"the line's clearing", linea("VAL_CLEARING"), "48"},
+            {"the line's deliverer", linea("VAL_ENTREGADO"), "Juan Pérez"},
+            {"the line's postcode", linea("VAL_CODPOSTAL"), "2000"},
+            {"the line's note", linea("VAL_OBSERVACION"), "Obs"},
+            {"the line's card", linea("VAL_NUMEROTARJETA"), "T19"},
+            {"the line's ledger account", linea("VAL_CUENTAFISICA"), "CF20"},
+            {"the line's currency", linea("VAL_CODIGOMONEDA"), "2"},
+            {"the line's amount in currency", linea("VAL_TOTALMONEDA"), "10"},
+            {"the line's rate", linea("VAL_CAMBIOMONEDA"), "5"},
+            {"the line's amount", linea("VAL_TOTAL"), "50"},
+            {"the cheque's issuer", cheque("DOC_EMISOR"), "11"},
+            {"the cheque's class", cheque("DOC_CLASEVALOR"), "2"},
+            {"the cheque's issue date", cheque("DOC_FECHAEMISION"), "2024-12-01"},
+            {"the cheque's clearing", cheque("DOC_CLEARING"), "48"},
+            {"the cheque's document class", cheque("DOC_CLASEDOC"), "1"},
+            {"the cheque's origin", cheque("DOC_ORIGENDOC"), "0"},
+            {"the cheque's currency", cheque("DOC_CODIGOMONEDA"), "2"},
+            {"the cheque's amount in currency", cheque("DOC_TOTALMONEDA"), "10"},
+            {"the cheque's rate", cheque("DOC_CAMBIOMONEDA"), "5"},
+            {"the cheque's amount", cheque("DOC_TOTAL"), "50"},
+            {"the cheque's postcode", cheque("DOC_ING_CODPOSTAL"), "2000"},
+            {"the cheque's note", cheque("DOC_ING_OBSERVACION"), "Obs"},
+            {"the cheque has no exit", cheque("DOC_SAL_FECHA"), "1900-01-01"},
+            {"the deposit's date", deposito("DEU_FECHAMOVIMIENTO"), "2024-12-02"},
+            {"the deposit's due date", deposito("DEU_FECHAVENCIMIENTO"), "2024-12-10"},
+            {"the deposit's detail", deposito("DEU_DETALLE"), "13-999/1-Cuenta 1"},
+            {"the deposit's currency", deposito("DEU_CODIGOMONEDA"), "2"},
+            {"the deposit's rate", deposito("DEU_CAMBIOMONEDA"), "10"},
+            {"the deposit's amount in currency", deposito("DEU_IMPORTEMONEDA"), "7"},
+            {"the deposit's amount", deposito("DEU_IMPORTELOCAL"), "70"},
+            {"the deposit's value class", deposito("DEU_CLASEVALOR"), "3"},
+            {"the deposit's document class", deposito("DEU_CLASEDOC"), "4"},
+            {"the deposit's origin", deposito("DEU_ORIGENDOC"), "0"},
+            {"the deposit's value currency", deposito("DEU_CODIGOMONEDAVALOR"), "2"},
+            {"the deposit's type", deposito("DEU_TIPOCONCTACTE"), "MB"},
+            {"the deposit's division", deposito("DEU_DIVISMOVIMIENTO"), "0"},
+            {"a portfolio cheque's line origin",
+             "SELECT VAL_ORIGENDOC FROM IECARATULASVAL WHERE VAL_CARATULA = 101 AND VAL_NROLINEA = 3", "0"},
+            {"a portfolio cheque's line state",
+             "SELECT VAL_ESTADODOC FROM IECARATULASVAL WHERE VAL_CARATULA = 101 AND VAL_NROLINEA = 3", "1"},
+        });
 }
 
 // A cheque the register holds already, and an issuer that is no bank code, each fail the save under
