@@ -268,7 +268,7 @@ TEST_P(PosteoAjusteVenta, TheHeaderAndTheTaxCodesByKind) {
 // An automatic exchange-difference note: only its first instalment carries the difference (its
 // amount in the note's currency and the mark 1), the second none; the difference its record carries
 // is the one marked settled by the note, whatever the session was left holding; with multiple
-// application one application row per difference of the record.
+// application one application row per difference of the record; a note typed by hand settles none.
 TEST_P(PosteoAjusteVenta, AnAutomaticNoteSettlesTheDifferencesItsRecordCarries) {
     sa::AjusteVentaAGrabar a = registro();
     a.clave.Codigo = "NDDC";
@@ -300,6 +300,19 @@ TEST_P(PosteoAjusteVenta, AnAutomaticNoteSettlesTheDifferencesItsRecordCarries) 
     EXPECT_EQ(codigos("SELECT DCA_NUMEROCBANTE FROM IECTASCTESDCAPL ORDER BY DCA_NUMEROCBANTE"),
               (std::vector<std::string>{"101", "102"}));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESDCAPL WHERE DCA_APL_NUMEROCBANTE = 42"), 2);
+
+    // A note typed by hand settles nothing, though its record carries the selection the session kept
+    // from an earlier run: the difference stays pending and its instalment carries none.
+    vaciar();
+    sa::AjusteVentaAGrabar manual = registro();
+    manual.clave.Codigo = "NDDC";
+    manual.afectacion = "D";
+    manual.diferencias = {diferencia(103)};
+    ASSERT_TRUE(grabar(manual, n));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESDC WHERE DDC_NUMEROCBANTE = 103 AND "
+                     "DDC_APL_NUMEROCBANTE IS NOT NULL AND DDC_APL_NUMEROCBANTE <> 0"),
+              0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_DIFCAMBIO <> 0"), 0);
 }
 
 // Several gross-income rows are certified each at its jurisdiction's postal code, characters 20 to 24

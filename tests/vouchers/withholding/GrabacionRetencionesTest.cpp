@@ -583,10 +583,12 @@ TEST_P(GrabacionRetenciones, ModifyingAndDeletingAStoredVoucher) {
 
 // Mode "B" of a stored voucher: deleted, or, on an electronic voucher that cannot be deleted,
 // detached from its associated voucher (the reference letter becomes "*", the rows
-// stay, the audit row says so as a modification). "DBSEL" takes its canje link away either way; a
-// code without its master table refuses the detach and changes nothing.
+// stay, the audit row says so as a modification); the settlement it closed goes with a deletion, a final
+// settlement "LF" included. "DBSEL" takes its canje link away either way; a code without its master
+// table refuses the detach and changes nothing.
 TEST_P(GrabacionRetenciones, DeletingOrDetachingAStoredVoucher) {
     codigo("RI", "DBSEL", "Débito Sellos", 210, "RETENCIONESCABEZA");
+    codigo("RI", "LF", "Liquidación Final", 210, "RETENCIONESCABEZA");
     struct Caso {
         const char *nombre, *codigo;
         bool desengancha;
@@ -596,6 +598,7 @@ TEST_P(GrabacionRetenciones, DeletingOrDetachingAStoredVoucher) {
     };
     const Caso casos[] = {
         {"DBSEL deleted", "DBSEL", false, "RETENCIONESCABEZA", false, false, nullptr},
+        {"LF deleted", "LF", false, "RETENCIONESCABEZA", false, true, nullptr},
         {"DBSEL detached", "DBSEL", true, "RETENCIONESCABEZA", true, false, nullptr},
         {"I129 detached", "I129", true, "RETENCIONESCABEZA", true, true, nullptr},
         {"I129 without its table", "I129", true, nullptr, true, true, "Comprobante Inexistente"},
@@ -615,8 +618,10 @@ TEST_P(GrabacionRetenciones, DeletingOrDetachingAStoredVoucher) {
         nuevoFormulario();
         f().FTXTCodigoComprobante.setText(c.codigo);
         contrato(f());
+        liquidaciones({{true, 7}});
         grabar();
         ASSERT_EQ(filas("RETENCIONESCABEZA"), 1);
+        ASSERT_EQ(filas("CERTIFICADOSFINAL"), 1);
         enlaceCanje(1, "RI", c.codigo, 42);
         const std::int32_t auditorias = filas("AUDITORIA");
 
@@ -630,6 +635,8 @@ TEST_P(GrabacionRetenciones, DeletingOrDetachingAStoredVoucher) {
         EXPECT_EQ(host_.pendingAnswers(), 0u);
         EXPECT_EQ(filas("RETENCIONESCABEZA"), c.queda ? 1 : 0);
         EXPECT_EQ(filas("COMPROBANTESENCANJE"), c.enlaceQueda ? 1 : 0);
+        // The settlement the voucher closed goes with a deleted voucher and stays with a detached one.
+        EXPECT_EQ(filas("CERTIFICADOSFINAL"), c.queda ? 1 : 0);
         if (!c.queda) {
             EXPECT_EQ(
                 contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B' AND AUD_INFORMACION LIKE '" +
