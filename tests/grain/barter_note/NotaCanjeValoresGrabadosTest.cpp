@@ -93,9 +93,9 @@ TEST_P(NotaCanjeValoresGrabados, ANewNoteStoresItsHeaderLinesApplicationsAndAudi
 
 // A line added while modifying is written with its number and settles its application row on the
 // note's side; a line whose relation changed keeps it as typed (a decimal comma too), the header its new
-// rate; the stored lines marked as they are stay untouched. An added line whose writer refuses stops
-// the modification: the box, and the note as it was. The note is of branch 2, so that its key's branch
-// and its account's unit differ.
+// rate; the stored lines marked as they are stay untouched. An added line whose application row another
+// voucher took meanwhile stops the modification: the box naming it, and the note as it was. The note is of
+// branch 2, so that its key's branch and its account's unit differ.
 TEST_P(NotaCanjeValoresGrabados, ALineAddedOnModifyIsStoredAndSettlesItsApplicationRow) {
     MFRMNotaCanjeRenglon& f = alta();
     ASSERT_TRUE(f.ValidarNotaCanje());
@@ -111,15 +111,27 @@ TEST_P(NotaCanjeValoresGrabados, ALineAddedOnModifyIsStoredAndSettlesItsApplicat
     for (cn::RenglonNotaCanjeAGrabar& r : modificada.renglones) r.accion = "C";
     modificada.renglones.back().accion = "A";
     {
-        prueba::CatalogoConFalla catalogo("Alta_Notacanjerenglon", 547);
-        const db::Catalogue* antes = s().Catalogo;
-        s().Catalogo = catalogo.get();
-        host_.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:", ui::MsgResult::OK);
+        // Another voucher took the added line's application row meanwhile.
+        admin->execute(
+            "UPDATE APLIFACVTAREMITO SET ARF_FACTURATIPO = 'FA', ARF_FACTURACODIGO = 'FV', ARF_FACTURALETRA "
+            "= "
+            "'A', ARF_FACTURASUCURSAL = 3, ARF_FACTURANUMERO = 120, ARF_FACTURARENGLON = 1 WHERE "
+            "TRA_IDENTIFICACION = 3");
+        host_.expectMessage(
+            ui::MsgIcon::Exclamation,
+            "El renglón 3 de la Nota de Canje (remito RP R 0001-00000503, renglón 1) ya fue "
+            "aplicado por FV A 0003-00000120, renglón 1, mientras se cargaba la nota. Quítelo y "
+            "vuelva a elegir los renglones pendientes.",
+            ui::MsgResult::OK, "Atención");
         EXPECT_FALSE(cn::GrabarNotaCanje(s(), modificada));
-        s().Catalogo = antes;
         EXPECT_EQ(host_.pendingAnswers(), 0u);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM NOTACANJERENGLON"), 2);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'M'"), 0);
+        admin->execute(
+            "UPDATE APLIFACVTAREMITO SET ARF_FACTURATIPO = NULL, ARF_FACTURACODIGO = NULL, ARF_FACTURALETRA "
+            "= "
+            "NULL, ARF_FACTURASUCURSAL = NULL, ARF_FACTURANUMERO = NULL, ARF_FACTURARENGLON = NULL WHERE "
+            "TRA_IDENTIFICACION = 3");
     }
     // The stored line 2 (its number in the delivery note's line column, as the form loads it).
     modificada.renglones[1].accion = "M";
