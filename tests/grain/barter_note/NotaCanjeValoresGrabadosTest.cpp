@@ -27,8 +27,9 @@ std::string aplicacionDe(const char* columna, int identificacion) {
 TEST_P(NotaCanjeValoresGrabados, ANewNoteStoresItsHeaderLinesApplicationsAndAudit) {
     // The record as the form fills it from the selection once its checks have summed the kilos, saved
     // with no form.
-    // Under branch 2 (its own book at 7) and a rate, the third line's delivery note of branch 4 line 2:
-    // each stored value shows the field it was read from.
+    // Of code "NKB" (apart from its type), under branch 2 (its own book at 7) and a rate, the third line's
+    // delivery note of branch 4 line 2: each stored value shows the field it was read from.
+    codigo("NK", "NKB", 30, 3);
     prueba::fila(*admin, "IETCOMPROBSUC",
                  {{"TCO_TIPO", Value("NK")},
                   {"TCO_SUCURSAL", Value(i16(2))},
@@ -41,6 +42,7 @@ TEST_P(NotaCanjeValoresGrabados, ANewNoteStoresItsHeaderLinesApplicationsAndAudi
     ASSERT_TRUE(f.ValidarNotaCanje());
     cn::NotaCanjeAGrabar nota = f.ArmarNotaCanjeAGrabar();
     form_.reset();
+    nota.clave.Codigo = "NKB";
     nota.clave.Sucursal = 2;
     nota.cambio = "1050.5";
     nota.renglones[2].remitoSucursal = 4;
@@ -51,6 +53,7 @@ TEST_P(NotaCanjeValoresGrabados, ANewNoteStoresItsHeaderLinesApplicationsAndAudi
         {
             {"one header", "SELECT COUNT(*) FROM NOTACANJECABEZA", "1"},
             {"the book's number", "SELECT CNC_NUMEROCOMPROBANTE FROM NOTACANJECABEZA", "7"},
+            {"the note's code", "SELECT CNC_CODIGOCOMPROBANTE FROM NOTACANJECABEZA", "NKB"},
             {"the note's branch", "SELECT CNC_SUCURSALCOMPROBANTE FROM NOTACANJECABEZA", "2"},
             {"the rate", "SELECT CNC_CAMBIO FROM NOTACANJECABEZA", "1050.5"},
             {"an addition", "SELECT TRA_OPERACION FROM NOTACANJECABEZA", "A"},
@@ -83,7 +86,7 @@ TEST_P(NotaCanjeValoresGrabados, ANewNoteStoresItsHeaderLinesApplicationsAndAudi
             {"the quantity exchanged on the invoice side", aplicacionDe("ARF_FACTURACANTIDAD", 2), "3"},
             {"an addition audited", "SELECT AUD_OPERACION FROM AUDITORIA", "A"},
             {"the audit names the note and its account", "SELECT AUD_INFORMACION FROM AUDITORIA",
-             "NK X 0002-00000007 (01-000100) O'Neil, Hnos."},
+             "NKB X 0002-00000007 (01-000100) O'Neil, Hnos."},
             {"the branch's book left on the next number",
              "SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'NK' AND TCO_SUCURSAL = 2", "8"},
             {"the other branch's book as it was",
@@ -209,6 +212,20 @@ TEST_P(NotaCanjeValoresGrabados, AStepThatFailsLeavesTheStoredNoteAsItWas) {
     consulta.modo = "C";
     EXPECT_FALSE(cn::GrabarNotaCanje(s(), consulta));
     comoEstaba();
+    // A note another station deleted meanwhile: its header's writer finds nothing to change and answers
+    // 1, which the box shows.
+    cn::NotaCanjeAGrabar borrada = consulta;
+    borrada.modo = "M";
+    admin->execute("DELETE FROM NOTACANJERENGLON");
+    admin->execute("DELETE FROM NOTACANJECABEZA");
+    host_.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:", ui::MsgResult::OK);
+    EXPECT_FALSE(cn::GrabarNotaCanje(s(), borrada));
+    ASSERT_NE(host_.lastMessage(), nullptr);
+    EXPECT_NE(host_.lastMessage()->text.find("MODI_NOTACANJECABEZA"), std::string::npos)
+        << host_.lastMessage()->text;
+    EXPECT_NE(host_.lastMessage()->text.find("Error Interno: 1"), std::string::npos)
+        << host_.lastMessage()->text;
+    EXPECT_EQ(filas("AUDITORIA"), 1);
 }
 
 // A company database without one of the note's writers: the save stops with that writer's step named
