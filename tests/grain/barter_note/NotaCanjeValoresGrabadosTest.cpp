@@ -72,6 +72,7 @@ TEST_P(NotaCanjeValoresGrabados, ANewNoteStoresItsHeaderLinesApplicationsAndAudi
             {"its order's date", renglon("RNC_PEDIDOFECHA", 3), "2024-02-01"},
             {"the line under the note's branch", renglon("RNC_SUCURSALCOMPROBANTE", 3), "2"},
             {"the line under the account's unit", renglon("RNC_CODIGOUENCTA", 3), "1"},
+            {"the line added", renglon("TRA_OPERACION", 3), "A"},
             {"the item group", renglon("RNC_RUBRO", 3), "1"},
             {"the item group as its subgroup too", renglon("RNC_SUBRUBRO", 3), "1"},
             {"each line settles its application row",
@@ -141,6 +142,7 @@ TEST_P(NotaCanjeValoresGrabados, ALineAddedOnModifyIsStoredAndSettlesItsApplicat
     modificada.renglones[1].remitoRenglon = 2;
     modificada.renglones[1].relacion = "2,5";
     modificada.cambio = "980.25";
+    modificada.precio = "312.5";
     ASSERT_TRUE(cn::GrabarNotaCanje(s(), modificada));
     prueba::EsperarValores(
         *admin,
@@ -149,6 +151,7 @@ TEST_P(NotaCanjeValoresGrabados, ALineAddedOnModifyIsStoredAndSettlesItsApplicat
             {"the changed line's relation", renglon("RNC_RELACIONCANJE", 2), "2.5"},
             {"the first line as it was", renglon("RNC_RELACIONCANJE", 1), "1"},
             {"the new rate", "SELECT CNC_CAMBIO FROM NOTACANJECABEZA", "980.25"},
+            {"the new price", "SELECT CNC_PRECIO FROM NOTACANJECABEZA", "312.5"},
             {"a modification", "SELECT TRA_OPERACION FROM NOTACANJECABEZA", "M"},
             {"the added line's relation", renglon("RNC_RELACIONCANJE", 3), "1.25"},
             {"its delivery note", renglon("RNC_REMITONUMERO", 3), "503"},
