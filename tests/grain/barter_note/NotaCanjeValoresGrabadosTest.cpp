@@ -254,6 +254,34 @@ TEST_P(NotaCanjeValoresGrabados, ADatabaseWithoutAWritersProcedure) {
     }
 }
 
+// The print's listing takes the lines of its own note: not those of another note under the same key
+// but its code.
+TEST_P(NotaCanjeValoresGrabados, TheListingTakesTheLinesOfItsOwnNote) {
+    grabarAlta();
+    if (HasFatalFailure()) return;
+    admin->execute(
+        "INSERT INTO NOTACANJECABEZA (CNC_TIPOCOMPROBANTE, CNC_CODIGOCOMPROBANTE, CNC_LETRACOMPROBANTE, "
+        "CNC_SUCURSALCOMPROBANTE, CNC_NUMEROCOMPROBANTE, CNC_CODIGOUENCTA, CNC_CODIGOMAE, CNC_FECHA) SELECT "
+        "CNC_TIPOCOMPROBANTE, 'NKB', CNC_LETRACOMPROBANTE, CNC_SUCURSALCOMPROBANTE, CNC_NUMEROCOMPROBANTE, "
+        "CNC_CODIGOUENCTA, CNC_CODIGOMAE, CNC_FECHA FROM NOTACANJECABEZA");
+    admin->execute(
+        "INSERT INTO NOTACANJERENGLON (RNC_TIPOCOMPROBANTE, RNC_CODIGOCOMPROBANTE, RNC_LETRACOMPROBANTE, "
+        "RNC_SUCURSALCOMPROBANTE, RNC_NUMEROCOMPROBANTE, RNC_NUMERORENGLON, RNC_FECHA, RNC_CODIGOUENCTA, "
+        "RNC_CODIGOMAE, RNC_CANTIDAD) SELECT RNC_TIPOCOMPROBANTE, 'NKB', RNC_LETRACOMPROBANTE, "
+        "RNC_SUCURSALCOMPROBANTE, RNC_NUMEROCOMPROBANTE, 9, RNC_FECHA, RNC_CODIGOUENCTA, RNC_CODIGOMAE, 5 "
+        "FROM "
+        "NOTACANJERENGLON WHERE RNC_NUMERORENGLON = 1");
+    db::RecordSet r = db::Catalogue::global()
+                          .call(*admin, "List_ComprobanteNotaCanje",
+                                {Value("NK"), Value("NK"), Value("X"), Value(i16(1)), Value(7),
+                                 Value("20240305"), Value(i16(1)), Value(100)})
+                          .firstResult();
+    std::vector<std::string> renglones;
+    for (; !r.eof(); r.moveNext())
+        renglones.push_back(r["RNC_NUMERORENGLON"].toText() + ": " + r["RNC_DEVOLVER"].toText());
+    EXPECT_EQ(renglones, (std::vector<std::string>{"1: 60", "2: 120", "3: 75"}));
+}
+
 // The record's own checks, as any caller of the record meets them, at their limits: a new line's
 // exchanged quantity within what was delivered (a return's within its negative delivery), the relation
 // and price to four decimals, the grain and the sale place codes that fit their columns. Each row
