@@ -268,22 +268,21 @@ TEST_P(PlanillasPesadas, TheClosingStopsAtTheLastSheetNumber) {
         }
         EXPECT_NE(resultado.find(c.resultado), std::string::npos) << resultado;
     }
-    // The closing itself takes a counter at 0 as a counter, not as one below 0: no box, sheet 1.
+    // The closing refused at the entries' last number, with the exits' counter at 0 and a weighing waiting:
+    // the save error box tells it, not a counter below 0, and no sheet is given.
     admin->execute("DELETE FROM PESADAS");
     admin->execute("DELETE FROM PLANILLASPESADASNUMERACION");
     admin->execute(
         "INSERT INTO PLANILLASPESADASNUMERACION (PPN_UENPESADA, PPN_OPERACION, PPN_ULTIMAPLANILLA) VALUES "
         "(1, "
-        "'E', 0)");
+        "'E', 9999), (1, 'S', 0)");
     pesada("P", "E", 1, 10);
-    capturarImpresion();
-    imprimirEnCierre();
+    pesada("P", "S", 1, 20);
     host().expectMessage("¿ Confirma El Cierre de Balanza ?", ui::MsgResult::Yes, "Advertencia");
-    host().expectMessage("Está por Imprimir la Planilla de Entradas Nº: 1", ui::MsgResult::OK);
-    host().expectMessage("No Hay Pesadas Propias de Salida para Listar", ui::MsgResult::OK);
+    host().expectMessage("Ha Ocurrido un Error al Intentar Grabar", ui::MsgResult::OK);
     grain::weighing_sheets::CerrarBalanza(s(), registro);
     EXPECT_EQ(host().pendingAnswers(), 0u);
-    EXPECT_EQ(planillas(), "PE10=1 ");
+    EXPECT_EQ(planillas(), "PE10=- PS20=- ");
 }
 
 // A closing procedure stood in: its answer decides what is printed; a failure prints nothing.
