@@ -27,16 +27,36 @@ std::string aplicacionDe(const char* columna, int identificacion) {
 TEST_P(NotaCanjeValoresGrabados, ANewNoteStoresItsHeaderLinesApplicationsAndAudit) {
     // The record as the form fills it from the selection once its checks have summed the kilos, saved
     // with no form.
+    // Of code "NKB" (apart from its type), under branch 2 (its own book at 7) and a rate, the third line's
+    // delivery note of branch 4 line 2: each stored value shows the field it was read from.
+    codigo("NK", "NKB", 30, 3);
+    prueba::fila(*admin, "IETCOMPROBSUC",
+                 {{"TCO_TIPO", Value("NK")},
+                  {"TCO_SUCURSAL", Value(i16(2))},
+                  {"TCO_LETRA", Value("X")},
+                  {"TCO_NUMEROINICIO", Value(7)},
+                  {"TCO_TIPOTALONARIO", Value(i16(0))},
+                  {"TCO_CODIGOFECHA", Value(i16(0))},
+                  {"TCO_ULTIMAGENERACION", Value(db::DateTime::date(2024, 2, 20))}});
     MFRMNotaCanjeRenglon& f = alta();
     ASSERT_TRUE(f.ValidarNotaCanje());
-    const cn::NotaCanjeAGrabar nota = f.ArmarNotaCanjeAGrabar();
+    cn::NotaCanjeAGrabar nota = f.ArmarNotaCanjeAGrabar();
     form_.reset();
+    nota.clave.Codigo = "NKB";
+    nota.clave.Sucursal = 2;
+    nota.cambio = "1050.5";
+    nota.renglones[2].remitoSucursal = 4;
+    nota.renglones[2].remitoRenglon = 2;
     ASSERT_TRUE(cn::GrabarNotaCanje(s(), nota));
     prueba::EsperarValores(
         *admin,
         {
             {"one header", "SELECT COUNT(*) FROM NOTACANJECABEZA", "1"},
             {"the book's number", "SELECT CNC_NUMEROCOMPROBANTE FROM NOTACANJECABEZA", "7"},
+            {"the note's code", "SELECT CNC_CODIGOCOMPROBANTE FROM NOTACANJECABEZA", "NKB"},
+            {"the note's branch", "SELECT CNC_SUCURSALCOMPROBANTE FROM NOTACANJECABEZA", "2"},
+            {"the rate", "SELECT CNC_CAMBIO FROM NOTACANJECABEZA", "1050.5"},
+            {"an addition", "SELECT TRA_OPERACION FROM NOTACANJECABEZA", "A"},
             {"the kilos to return: 3 x 20 x (1 + 2 + 1.25)",
              "SELECT CNC_CANTIDADDEVOLVER FROM NOTACANJECABEZA", "255"},
             {"the grain", "SELECT CNC_CARGA FROM NOTACANJECABEZA", "1"},
@@ -46,6 +66,13 @@ TEST_P(NotaCanjeValoresGrabados, ANewNoteStoresItsHeaderLinesApplicationsAndAudi
             {"the third line's relation", renglon("RNC_RELACIONCANJE", 3), "1.25"},
             {"the quantity exchanged", renglon("RNC_CANTIDAD", 3), "3"},
             {"its delivery note", renglon("RNC_REMITONUMERO", 3), "503"},
+            {"its delivery note's branch", renglon("RNC_REMITOSUCURSAL", 3), "4"},
+            {"its delivery note's line", renglon("RNC_REMITORENGLON", 3), "2"},
+            {"its delivery note's date", renglon("RNC_REMITOFECHA", 3), "2024-02-10"},
+            {"its order's date", renglon("RNC_PEDIDOFECHA", 3), "2024-02-01"},
+            {"the line under the note's branch", renglon("RNC_SUCURSALCOMPROBANTE", 3), "2"},
+            {"the line under the account's unit", renglon("RNC_CODIGOUENCTA", 3), "1"},
+            {"the line added", renglon("TRA_OPERACION", 3), "A"},
             {"the item group", renglon("RNC_RUBRO", 3), "1"},
             {"the item group as its subgroup too", renglon("RNC_SUBRUBRO", 3), "1"},
             {"each line settles its application row",
@@ -55,21 +82,30 @@ TEST_P(NotaCanjeValoresGrabados, ANewNoteStoresItsHeaderLinesApplicationsAndAudi
             {"the application row on the note's side", aplicacionDe("ARF_AFECTACION", 2), "D"},
             {"settled by the note", aplicacionDe("ARF_FACTURATIPO", 2), "NK"},
             {"by its number", aplicacionDe("ARF_FACTURANUMERO", 2), "7"},
+            {"under its branch", aplicacionDe("ARF_FACTURASUCURSAL", 2), "2"},
             {"by the line's number", aplicacionDe("ARF_FACTURARENGLON", 2), "2"},
             {"the quantity exchanged on the invoice side", aplicacionDe("ARF_FACTURACANTIDAD", 2), "3"},
             {"an addition audited", "SELECT AUD_OPERACION FROM AUDITORIA", "A"},
-            {"the book left on the next number",
-             "SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'NK'", "8"},
+            {"the audit names the note and its account", "SELECT AUD_INFORMACION FROM AUDITORIA",
+             "NKB X 0002-00000007 (01-000100) O'Neil, Hnos."},
+            {"the branch's book left on the next number",
+             "SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'NK' AND TCO_SUCURSAL = 2", "8"},
+            {"the other branch's book as it was",
+             "SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'NK' AND TCO_SUCURSAL = 1", "7"},
         });
 }
 
 // A line added while modifying is written with its number and settles its application row on the
-// note's side; the stored lines marked as they are stay untouched.
+// note's side; a line whose relation changed keeps it as typed (a decimal comma too), the header its new
+// rate; the stored lines marked as they are stay untouched. An added line whose application row another
+// voucher took meanwhile stops the modification: the box naming it, and the note as it was. The note is of
+// branch 2, so that its key's branch and its account's unit differ.
 TEST_P(NotaCanjeValoresGrabados, ALineAddedOnModifyIsStoredAndSettlesItsApplicationRow) {
     MFRMNotaCanjeRenglon& f = alta();
     ASSERT_TRUE(f.ValidarNotaCanje());
-    const cn::NotaCanjeAGrabar nota = f.ArmarNotaCanjeAGrabar();
+    cn::NotaCanjeAGrabar nota = f.ArmarNotaCanjeAGrabar();
     form_.reset();
+    nota.clave.Sucursal = 2;
     cn::NotaCanjeAGrabar dos = nota;
     dos.renglones.pop_back();
     ASSERT_TRUE(cn::GrabarNotaCanje(s(), dos));
@@ -78,11 +114,45 @@ TEST_P(NotaCanjeValoresGrabados, ALineAddedOnModifyIsStoredAndSettlesItsApplicat
     modificada.modo = "M";
     for (cn::RenglonNotaCanjeAGrabar& r : modificada.renglones) r.accion = "C";
     modificada.renglones.back().accion = "A";
+    {
+        // Another voucher took the added line's application row meanwhile.
+        admin->execute(
+            "UPDATE APLIFACVTAREMITO SET ARF_FACTURATIPO = 'FA', ARF_FACTURACODIGO = 'FV', ARF_FACTURALETRA "
+            "= "
+            "'A', ARF_FACTURASUCURSAL = 3, ARF_FACTURANUMERO = 120, ARF_FACTURARENGLON = 1 WHERE "
+            "TRA_IDENTIFICACION = 3");
+        host_.expectMessage(
+            ui::MsgIcon::Exclamation,
+            "El renglón 3 de la Nota de Canje (remito RP R 0001-00000503, renglón 1) ya fue "
+            "aplicado por FV A 0003-00000120, renglón 1, mientras se cargaba la nota. Quítelo y "
+            "vuelva a elegir los renglones pendientes.",
+            ui::MsgResult::OK, "Atención");
+        EXPECT_FALSE(cn::GrabarNotaCanje(s(), modificada));
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM NOTACANJERENGLON"), 2);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'M'"), 0);
+        admin->execute(
+            "UPDATE APLIFACVTAREMITO SET ARF_FACTURATIPO = NULL, ARF_FACTURACODIGO = NULL, ARF_FACTURALETRA "
+            "= "
+            "NULL, ARF_FACTURASUCURSAL = NULL, ARF_FACTURANUMERO = NULL, ARF_FACTURARENGLON = NULL WHERE "
+            "TRA_IDENTIFICACION = 3");
+    }
+    // The stored line 2 (its number in the delivery note's line column, as the form loads it).
+    modificada.renglones[1].accion = "M";
+    modificada.renglones[1].remitoRenglon = 2;
+    modificada.renglones[1].relacion = "2,5";
+    modificada.cambio = "980.25";
+    modificada.precio = "312.5";
     ASSERT_TRUE(cn::GrabarNotaCanje(s(), modificada));
     prueba::EsperarValores(
         *admin,
         {
             {"three lines", "SELECT COUNT(*) FROM NOTACANJERENGLON", "3"},
+            {"the changed line's relation", renglon("RNC_RELACIONCANJE", 2), "2.5"},
+            {"the first line as it was", renglon("RNC_RELACIONCANJE", 1), "1"},
+            {"the new rate", "SELECT CNC_CAMBIO FROM NOTACANJECABEZA", "980.25"},
+            {"the new price", "SELECT CNC_PRECIO FROM NOTACANJECABEZA", "312.5"},
+            {"a modification", "SELECT TRA_OPERACION FROM NOTACANJECABEZA", "M"},
             {"the added line's relation", renglon("RNC_RELACIONCANJE", 3), "1.25"},
             {"its delivery note", renglon("RNC_REMITONUMERO", 3), "503"},
             {"its application row settled by the note", aplicacionDe("ARF_FACTURATIPO", 3), "NK"},
@@ -145,6 +215,71 @@ TEST_P(NotaCanjeValoresGrabados, AStepThatFailsLeavesTheStoredNoteAsItWas) {
     consulta.modo = "C";
     EXPECT_FALSE(cn::GrabarNotaCanje(s(), consulta));
     comoEstaba();
+    // A note another station deleted meanwhile: its header's writer finds nothing to change and answers
+    // 1, which the box shows.
+    cn::NotaCanjeAGrabar borrada = consulta;
+    borrada.modo = "M";
+    admin->execute("DELETE FROM NOTACANJERENGLON");
+    admin->execute("DELETE FROM NOTACANJECABEZA");
+    host_.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:", ui::MsgResult::OK);
+    EXPECT_FALSE(cn::GrabarNotaCanje(s(), borrada));
+    ASSERT_NE(host_.lastMessage(), nullptr);
+    EXPECT_NE(host_.lastMessage()->text.find("MODI_NOTACANJECABEZA"), std::string::npos)
+        << host_.lastMessage()->text;
+    EXPECT_NE(host_.lastMessage()->text.find("Error Interno: 1"), std::string::npos)
+        << host_.lastMessage()->text;
+    EXPECT_EQ(filas("AUDITORIA"), 1);
+}
+
+// A company database without one of the note's writers: the save stops with that writer's step named
+// in its box, and nothing stays written.
+TEST_P(NotaCanjeValoresGrabados, ADatabaseWithoutAWritersProcedure) {
+    MFRMNotaCanjeRenglon& f = alta();
+    ASSERT_TRUE(f.ValidarNotaCanje());
+    const cn::NotaCanjeAGrabar nota = f.ArmarNotaCanjeAGrabar();
+    form_.reset();
+    for (const auto& [procedimiento, paso] : {std::pair{"ALTA_NOTACANJECABEZA", "GrabarAltaCabeza"},
+                                              std::pair{"Alta_Notacanjerenglon", "GrabarAltaRenglones"}}) {
+        SCOPED_TRACE(procedimiento);
+        const prueba::CatalogoSin sin(procedimiento);
+        const db::Catalogue* propio = s().Catalogo;
+        s().Catalogo = sin.get();
+        host_.expectMessage(std::string("Ha Ocurrido un Error al Intentar Grabar en:  ") + paso,
+                            ui::MsgResult::OK);
+        EXPECT_FALSE(cn::GrabarNotaCanje(s(), nota));
+        s().Catalogo = propio;
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        EXPECT_EQ(s().ProcesoGrabacion, paso);
+        EXPECT_EQ(filas("NOTACANJECABEZA") + filas("NOTACANJERENGLON") + filas("AUDITORIA"), 0);
+    }
+}
+
+// The print's listing takes the lines of its own note: not those of another note under the same key
+// but its code.
+TEST_P(NotaCanjeValoresGrabados, TheListingTakesTheLinesOfItsOwnNote) {
+    grabarAlta();
+    if (HasFatalFailure()) return;
+    admin->execute(
+        "INSERT INTO NOTACANJECABEZA (CNC_TIPOCOMPROBANTE, CNC_CODIGOCOMPROBANTE, CNC_LETRACOMPROBANTE, "
+        "CNC_SUCURSALCOMPROBANTE, CNC_NUMEROCOMPROBANTE, CNC_CODIGOUENCTA, CNC_CODIGOMAE, CNC_FECHA) SELECT "
+        "CNC_TIPOCOMPROBANTE, 'NKB', CNC_LETRACOMPROBANTE, CNC_SUCURSALCOMPROBANTE, CNC_NUMEROCOMPROBANTE, "
+        "CNC_CODIGOUENCTA, CNC_CODIGOMAE, CNC_FECHA FROM NOTACANJECABEZA");
+    admin->execute(
+        "INSERT INTO NOTACANJERENGLON (RNC_TIPOCOMPROBANTE, RNC_CODIGOCOMPROBANTE, RNC_LETRACOMPROBANTE, "
+        "RNC_SUCURSALCOMPROBANTE, RNC_NUMEROCOMPROBANTE, RNC_NUMERORENGLON, RNC_FECHA, RNC_CODIGOUENCTA, "
+        "RNC_CODIGOMAE, RNC_CANTIDAD) SELECT RNC_TIPOCOMPROBANTE, 'NKB', RNC_LETRACOMPROBANTE, "
+        "RNC_SUCURSALCOMPROBANTE, RNC_NUMEROCOMPROBANTE, 9, RNC_FECHA, RNC_CODIGOUENCTA, RNC_CODIGOMAE, 5 "
+        "FROM "
+        "NOTACANJERENGLON WHERE RNC_NUMERORENGLON = 1");
+    db::RecordSet r = db::Catalogue::global()
+                          .call(*admin, "List_ComprobanteNotaCanje",
+                                {Value("NK"), Value("NK"), Value("X"), Value(i16(1)), Value(7),
+                                 Value("20240305"), Value(i16(1)), Value(100)})
+                          .firstResult();
+    std::vector<std::string> renglones;
+    for (; !r.eof(); r.moveNext())
+        renglones.push_back(r["RNC_NUMERORENGLON"].toText() + ": " + r["RNC_DEVOLVER"].toText());
+    EXPECT_EQ(renglones, (std::vector<std::string>{"1: 60", "2: 120", "3: 75"}));
 }
 
 // The record's own checks, as any caller of the record meets them, at their limits: a new line's
@@ -194,6 +329,7 @@ TEST_P(NotaCanjeValoresGrabados, TheRecordChecksAtTheirLimits) {
         {"a return beyond its delivery", linea(-2, -2.5), devolucion("-2")},
         {"a return of nothing", linea(-2, 0), devolucion("-2")},
         {"a return exchanged positive", linea(-2, 0.5), devolucion("-2")},
+        {"nothing delivered, read as -0, shown as 0", linea(-0.0, 1), positivo("0")},
         {"a new note's line whatever its mark", linea(3, 4, ""), positivo("3")},
         {"a line added on modify", modificada(3, 4, "A"), positivo("3")},
         {"a stored line as it is: nothing of it written", modificada(3, 4, "C"), ""},
@@ -204,6 +340,11 @@ TEST_P(NotaCanjeValoresGrabados, TheRecordChecksAtTheirLimits) {
         {"the price to four decimals", [](cn::NotaCanjeAGrabar& n) { n.precio = "1.2345"; }, ""},
         {"the price to five", [](cn::NotaCanjeAGrabar& n) { n.precio = "1.23456"; },
          "Valor inválido en Precio: admite hasta 4 decimales."},
+        {"the rate to six decimals", [](cn::NotaCanjeAGrabar& n) { n.cambio = "1050.123456"; }, ""},
+        {"the rate to seven", [](cn::NotaCanjeAGrabar& n) { n.cambio = "1050.1234567"; },
+         "Valor inválido en Cotización: admite hasta 6 decimales."},
+        {"the kilos to return with decimals", [](cn::NotaCanjeAGrabar& n) { n.total = "255.5"; },
+         "Valor inválido en Total a Devolver: admite hasta 0 decimales."},
         {"grain 10", [](cn::NotaCanjeAGrabar& n) { n.carga = "10"; }, ""},
         {"a grain code of 18 digits", [](cn::NotaCanjeAGrabar& n) { n.carga = "123456789012345678"; },
          "Valor inválido en Carga: la carga 123456789012345678 no existe."},

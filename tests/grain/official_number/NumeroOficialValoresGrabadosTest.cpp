@@ -78,6 +78,40 @@ TEST_P(NumeroOficialValoresGrabados, AFinalSettlementChangesWithItsPartialRow) {
                 });
 }
 
+// A final settlement may keep no partial row: it changes alone. A partial settlement that is not stored
+// is refused: the save error box, nothing changed and no audit row.
+TEST_P(NumeroOficialValoresGrabados, AFinalSettlementWithoutPartialRowsAndAPartialOneNotStored) {
+    admin->execute("DELETE FROM PARCIALCOMPRA WHERE PAC_TIPOCOMPROBANTE = 'LF'");
+    grabar("LF", "00002", "B", 123, 60);
+    prueba::EsperarValores(*admin,
+                           {
+                               {"the final settlement", "SELECT FIC_NUMEROOFICIAL FROM FINALCOMPRA", "60"},
+                               {"no partial row made for it",
+                                "SELECT COUNT(*) FROM PARCIALCOMPRA WHERE PAC_TIPOCOMPROBANTE = 'LF'", "0"},
+                           });
+    numero::NumeroOficialAGrabar n;
+    n.tipo = "LP";
+    n.clave = {"LP", "00003", "B", 3, 125, 2, 45, db::DateTime::date(2024, 3, 5)};
+    n.letra = "B";
+    n.sucursal = 1;
+    n.numero = 71;
+    n.sucursalTipeada = "1";
+    n.numeroTipeado = "71";
+    const size_t antes = ana->host.messages().size();
+    ana->host.answer(ui::MsgResult::OK);
+    std::string rechazo;
+    EXPECT_FALSE(numero::GrabarNumeroOficial(s(), n, rechazo));
+    EXPECT_EQ(rechazo, "");
+    EXPECT_EQ(ana->host.messages().size(), antes + 1);
+    prueba::EsperarValores(
+        *admin, {
+                    {"the stored partial settlement as it was",
+                     "SELECT PAC_NUMEROOFICIAL FROM PARCIALCOMPRA WHERE PAC_TIPOCOMPROBANTE = 'LP'", "21"},
+                    {"only the final settlement's change audited",
+                     "SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'M'", "1"},
+                });
+}
+
 TEST_P(NumeroOficialValoresGrabados, APartialSettlementChangesAloneWithItsOwnLetter) {
     grabar("LP", "00003", "B", 124, 70);
     prueba::EsperarValores(

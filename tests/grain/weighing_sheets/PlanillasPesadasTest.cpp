@@ -231,6 +231,60 @@ TEST_P(PlanillasPesadas, ASheetsCounterStoredBelowZeroRefusesTheClosingNamingIt)
     EXPECT_EQ(abiertas, (std::vector<std::string>{"S1L"}));
 }
 
+// The closing's procedure at the ends of the sheets' numbers: a counter at 0 gives sheet 1, one at 9998
+// sheet 9999; one at 9999 is refused naming the direction of its counter.
+TEST_P(PlanillasPesadas, TheClosingStopsAtTheLastSheetNumber) {
+    const struct {
+        const char* caso;
+        const char* operacion;
+        int32_t valor;
+        const char* resultado;
+    } casos[] = {
+        {"entries at 0: the first sheet", "E", 0, "1100010000"},
+        {"entries at 9998", "E", 9998, "1199990000"},
+        {"exits at 9998", "S", 9998, "1100009999"},
+        {"entries at 9999", "E", 9999, "La numeración de planillas de entrada llegó a su último número"},
+        {"exits at 9999", "S", 9999, "La numeración de planillas de salida llegó a su último número"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        admin->execute("DELETE FROM PESADAS");
+        admin->execute("DELETE FROM PLANILLASPESADASNUMERACION");
+        admin->execute(
+            "INSERT INTO PLANILLASPESADASNUMERACION (PPN_UENPESADA, PPN_OPERACION, PPN_ULTIMAPLANILLA) "
+            "VALUES "
+            "(1, ?, ?)",
+            {Value(c.operacion), Value(c.valor)});
+        pesada("P", c.operacion, 1, 10);
+        std::string resultado;
+        try {
+            resultado = db::Catalogue::global()
+                            .call(*admin, "Nove_CierrePlanillasPlanta",
+                                  {Value("A"), Value(int16_t{0}), Value(int16_t{1}), Value("ANA"),
+                                   Value("PESADAS"), Value(""), Value(int16_t{0})})
+                            .returnValue.toText();
+        } catch (const std::exception& e) {
+            resultado = e.what();
+        }
+        EXPECT_NE(resultado.find(c.resultado), std::string::npos) << resultado;
+    }
+    // The closing refused at the entries' last number, with the exits' counter at 0 and a weighing waiting:
+    // the save error box tells it, not a counter below 0, and no sheet is given.
+    admin->execute("DELETE FROM PESADAS");
+    admin->execute("DELETE FROM PLANILLASPESADASNUMERACION");
+    admin->execute(
+        "INSERT INTO PLANILLASPESADASNUMERACION (PPN_UENPESADA, PPN_OPERACION, PPN_ULTIMAPLANILLA) VALUES "
+        "(1, "
+        "'E', 9999), (1, 'S', 0)");
+    pesada("P", "E", 1, 10);
+    pesada("P", "S", 1, 20);
+    host().expectMessage("¿ Confirma El Cierre de Balanza ?", ui::MsgResult::Yes, "Advertencia");
+    host().expectMessage("Ha Ocurrido un Error al Intentar Grabar", ui::MsgResult::OK);
+    grain::weighing_sheets::CerrarBalanza(s(), registro);
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    EXPECT_EQ(planillas(), "PE10=- PS20=- ");
+}
+
 // A closing procedure stood in: its answer decides what is printed; a failure prints nothing.
 TEST_P(PlanillasPesadas, TheClosingsAnswerDecidesWhatIsPrinted) {
     db::Catalogue catalogo;
