@@ -611,6 +611,11 @@ TEST_F(WslpgTest, TheCertificationsReadTheirAnswersAndCopyWithoutCredentials) {
     EXPECT_EQ(c.field("estadoCertificado"), "AN");
     EXPECT_EQ(c.errors.at(0).codigo, net::wslpg::kAnulacionYaSolicitada);
     for (const auto& r : wslpg.requests()) EXPECT_FALSE(r.refused) << r.body;
+    // The errors of the request's format are errors of the answer as well.
+    wslpg.queueFor("cgSolicitarAnulacion", {FakeWslpg::Kind::FormatErrors, {{"100", "coe inválido"}}});
+    const auto formato = client.requestCancellation(kAuth, "000312345678");
+    ASSERT_EQ(formato.allErrors().size(), 1u);
+    EXPECT_EQ(formato.allErrors()[0].codigo, "100");
 
     // An element out of the schema's order is refused by the service.
     auto fuera = certificado;
