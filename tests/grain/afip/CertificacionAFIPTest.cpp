@@ -68,12 +68,16 @@ class CertificacionAFIP : public prueba::EmpresaTest {
         sesion.GLO_Subsistema = "Cereales";
         sesion.GLO_FechaAuxiliar = db::DateTime::date(2026, 12, 30);
     }
-    // The document's row of kept requests: "<order>|<COE>", one per row.
+    // The document's row of kept requests, stored under its whole key: "<order>|<COE>", one per row.
     std::vector<std::string> pedidosGuardados() {
         std::vector<std::string> r;
         for (auto rs = admin->query("SELECT WCG_NROORDEN, WCG_COE FROM WSCGCOEPENDIENTES WHERE "
-                                    "WCG_NUMEROCOMPROBANTE = " +
-                                    std::to_string(doc.NumeroComprobante));
+                                    "WCG_TIPOCOMPROBANTE = ? AND WCG_CODIGOCOMPROBANTE = ? AND "
+                                    "WCG_LETRACOMPROBANTE = ? AND WCG_SUCURSALCOMPROBANTE = ? AND "
+                                    "WCG_NUMEROCOMPROBANTE = ?",
+                                    {db::Value(doc.TipoComprobante), db::Value(doc.CodigoComprobante),
+                                     db::Value(doc.LetraComprobante), db::Value(doc.SucursalComprobante),
+                                     db::Value(doc.NumeroComprobante)});
              !rs.eof(); rs.moveNext())
             r.push_back(rs[0].toText() + "|" + rs[1].toText());
         return r;
