@@ -907,6 +907,16 @@ TEST_P(CertificacionAFIP, InsideAnotherSaveTheRequestIsNotSent) {
     EXPECT_TRUE(afip->wslpg.book("3").empty());
 }
 
+// A session without its write connection keeps nothing and tells so in the save's box.
+TEST(COEPendienteSinConexion, KeepingARequestRefusesInTheSavesBox) {
+    ui::TestHost host;
+    data::Session s(host);
+    host.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  GuardarCOEPendiente", MsgResult::OK,
+                       "Error grave..!!!");
+    EXPECT_FALSE(grain::GuardarCOEPendiente(s, {"CD", "C1116", "A", 1, 77, 3, 42, ""}));
+    EXPECT_EQ(host.pendingAnswers(), 0u);
+}
+
 // The grain's holder: the depositor itself ("P") when the account has farms of its own, else a
 // third party ("T").
 TEST_P(CertificacionAFIP, TheGrainsHolderIsTheDepositorWithFarmsOfItsOwn) {
