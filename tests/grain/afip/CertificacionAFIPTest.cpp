@@ -896,8 +896,10 @@ TEST_P(CertificacionAFIP, InsideAnotherSaveTheRequestIsNotSent) {
     ASSERT_TRUE(
         business::ObtenerTicketAccesoAFIP(s(), "CG", antes, 1));  // the ticket stored outside the save
     data::TransaccionGrabacion abierta(s());
-    ana->host.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  GuardarCOEPendiente",
-                            MsgResult::OK);
+    ana->host.expectMessage(
+        "Ha Ocurrido un Error al Intentar Grabar en:  GuardarCOEPendiente\r\rError: (0) - el "
+        "pedido de COE se guarda en una grabación propia, y hay otra abierta",
+        MsgResult::OK);
     ana->host.expectMessage(MsgIcon::Critical,
                             "No se pudo guardar el pedido del certificado antes de enviarlo a AFIP\rNO se "
                             "solicitó la ejecución del Web Service cgAutorizar",
@@ -907,12 +909,20 @@ TEST_P(CertificacionAFIP, InsideAnotherSaveTheRequestIsNotSent) {
     EXPECT_TRUE(afip->wslpg.book("3").empty());
 }
 
+// A request that does not fit its row is not kept, and the certificate is not asked for.
+TEST_P(CertificacionAFIP, ARequestThatDoesNotFitItsRowIsNotKept) {
+    ana->host.answer(MsgResult::OK);
+    EXPECT_FALSE(grain::GuardarCOEPendiente(s(), {"CD", "C1116", "AB", 1, 77, 3, 42, ""}));
+    EXPECT_EQ(ana->host.messages().size(), 1u);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM WSCGCOEPENDIENTES"), 0);
+}
+
 // A session without its write connection keeps nothing and tells so in the save's box.
 TEST(COEPendienteSinConexion, KeepingARequestRefusesInTheSavesBox) {
     ui::TestHost host;
     data::Session s(host);
-    host.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  GuardarCOEPendiente", MsgResult::OK,
-                       "Error grave..!!!");
+    host.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  GuardarCOEPendiente\r\rError: (0) - ",
+                       MsgResult::OK, "Error grave..!!!");
     EXPECT_FALSE(grain::GuardarCOEPendiente(s, {"CD", "C1116", "A", 1, 77, 3, 42, ""}));
     EXPECT_EQ(host.pendingAnswers(), 0u);
 }
