@@ -1319,4 +1319,29 @@ TEST_P(SolicitarCAETest, TheQrImageDecodesToAfipsAddress) {
 
 ORV_ON_BOTH_ENGINES(SolicitarCAETest);
 
+// A session without its write connection keeps, marks or removes no pending CAE: each call tells so in the
+// save's box, naming itself, and gives false.
+TEST(CAEPendienteSinConexion, EachWriteRefusesInTheSavesBoxNamingItself) {
+    ui::TestHost host;
+    data::Session s(host);
+    documents::CAEPendiente p;
+    p.CbteTipo = 1;
+    p.PtoVta = 3;
+    p.CbteNro = 42;
+    const std::pair<const char*, std::function<bool()>> llamadas[] = {
+        {"GuardarCAEPendiente", [&] { return documents::GuardarCAEPendiente(s, p); }},
+        {"MarcarCAEPendienteAvisado", [&] { return documents::MarcarCAEPendienteAvisado(s, p); }},
+        {"QuitarCAEPendiente", [&] { return documents::QuitarCAEPendiente(s, p); }},
+    };
+    for (const auto& [rutina, llamada] : llamadas) {
+        SCOPED_TRACE(rutina);
+        s.ProcesoGrabacion.clear();
+        host.expectMessage(
+            std::string("Ha Ocurrido un Error al Intentar Grabar en:  ") + rutina + "\r\rError: (0) - ",
+            ui::MsgResult::OK, "Error grave..!!!");
+        EXPECT_FALSE(llamada());
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+    }
+}
+
 }  // namespace
