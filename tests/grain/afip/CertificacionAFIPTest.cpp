@@ -917,14 +917,17 @@ TEST_P(CertificacionAFIP, ARequestThatDoesNotFitItsRowIsNotKept) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM WSCGCOEPENDIENTES"), 0);
 }
 
-// A session without its write connection keeps nothing and tells so in the save's box.
-TEST(COEPendienteSinConexion, KeepingARequestRefusesInTheSavesBox) {
-    ui::TestHost host;
-    data::Session s(host);
-    host.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  GuardarCOEPendiente\r\rError: (0) - ",
-                       MsgResult::OK, "Error grave..!!!");
-    EXPECT_FALSE(grain::GuardarCOEPendiente(s, {"CD", "C1116", "A", 1, 77, 3, 42, ""}));
-    EXPECT_EQ(host.pendingAnswers(), 0u);
+// A station whose write connection is gone (its reading one still open) keeps nothing and tells so in
+// the save's box.
+TEST_P(CertificacionAFIP, WithoutItsWriteConnectionARequestIsNotKept) {
+    auto graba = std::move(s().Graba_conexion);
+    ana->host.expectMessage(
+        "Ha Ocurrido un Error al Intentar Grabar en:  GuardarCOEPendiente\r\rError: (0) - ", MsgResult::OK,
+        "Error grave..!!!");
+    EXPECT_FALSE(grain::GuardarCOEPendiente(s(), doc));
+    s().Graba_conexion = std::move(graba);
+    EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM WSCGCOEPENDIENTES"), 0);
 }
 
 // The grain's holder: the depositor itself ("P") when the account has farms of its own, else a
