@@ -643,6 +643,13 @@ TEST_P(SolicitarCAETest, WithoutAccessNothingIsAskedAndTheFormSaysWhyOnce) {
         {"sin certificado",
          [this](business::ConfiguracionWSAFIP&) { std::filesystem::remove(certificado()); },
          "Fallo al Iniciar: " + sinArchivo, "falta el certificado de la empresa", nullptr},
+        // The component refuses to begin although a certificate is there: a company without its CUIT.
+        {"sin la CUIT de la empresa",
+         [this](business::ConfiguracionWSAFIP&) {
+             s.GLO_CuitEmpresa = " ";
+             std::ofstream(business::ArchivoCertificadoAFIP(s)) << "certificado";
+         },
+         "Fallo al Iniciar: Falta la CUIT de la empresa", "no se pudo iniciar la sesión en AFIP", nullptr},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -665,11 +672,15 @@ TEST_P(SolicitarCAETest, WithoutAccessNothingIsAskedAndTheFormSaysWhyOnce) {
         EXPECT_EQ(host.lastMessage()->icon, ui::MsgIcon::Critical);
         const std::string& detalle = host.lastMessage()->detail;
         EXPECT_NE(detalle.find(c.SinAcceso), std::string::npos) << detalle;
-        EXPECT_NE(detalle.find(certificado().string()), std::string::npos) << detalle;
+        EXPECT_NE(detalle.find(business::ArchivoCertificadoAFIP(s)), std::string::npos) << detalle;
         if (k.libreria) {
             EXPECT_NE(detalle.find(k.libreria), std::string::npos) << detalle;
+        } else {
+            EXPECT_EQ(detalle.find("\r\n\r\n"), std::string::npos) << detalle;  // no empty line for no words
+            EXPECT_FALSE(detalle.ends_with("\r\n")) << detalle;
         }
     }
+    s.GLO_CuitEmpresa = kCuit;
     // Any other refusal has shown AFIP's reason: the form's box is the short one.
     host.expectMessage(ui::MsgIcon::Critical, "No Se Pudo Obtener el CAE.-", ui::MsgResult::OK, "Atención");
     documents::AvisarCAENoObtenido(s, comprobante());
