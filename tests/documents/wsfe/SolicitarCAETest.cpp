@@ -631,7 +631,12 @@ TEST_P(SolicitarCAETest, WithoutAccessNothingIsAskedAndTheFormSaysWhyOnce) {
         std::string falla;
         const char* causa;
         const char* libreria;  // libcurl's words in the details; nullptr: none
+        const char* remedio;   // what the box asks the user to do
     };
+    const char* kRevisarSesion =
+        "Verifique la conexión a Internet y que el certificado de la empresa esté vigente, y vuelva a "
+        "grabar; si "
+        "sigue sin poder, avise a su administrador.";
     const std::string sinArchivo = "No se puede abrir el certificado AFIP " + certificado().string();
     const Caso casos[] = {
         {"AFIP fuera de alcance",
@@ -639,17 +644,19 @@ TEST_P(SolicitarCAETest, WithoutAccessNothingIsAskedAndTheFormSaysWhyOnce) {
              c.wsaa.endpoint = "https://127.0.0.1:9/ws/services/LoginCms";
          },
          "Fallo de Acceso: No se pudo conectar con el servidor 127.0.0.1",
-         "no se pudo iniciar la sesión en AFIP", "port 9"},
+         "no se pudo iniciar la sesión en AFIP", "port 9", kRevisarSesion},
         {"sin certificado",
          [this](business::ConfiguracionWSAFIP&) { std::filesystem::remove(certificado()); },
-         "Fallo al Iniciar: " + sinArchivo, "falta el certificado de la empresa", nullptr},
+         "Fallo al Iniciar: " + sinArchivo, "falta el certificado de la empresa", nullptr,
+         "Pida a su administrador que instale el certificado de AFIP de la empresa y vuelva a grabar."},
         // The component refuses to begin although a certificate is there: a company without its CUIT.
         {"sin la CUIT de la empresa",
          [this](business::ConfiguracionWSAFIP&) {
              s.GLO_CuitEmpresa = " ";
              std::ofstream(business::ArchivoCertificadoAFIP(s)) << "certificado";
          },
-         "Fallo al Iniciar: Falta la CUIT de la empresa", "no se pudo iniciar la sesión en AFIP", nullptr},
+         "Fallo al Iniciar: Falta la CUIT de la empresa", "no se pudo iniciar la sesión en AFIP", nullptr,
+         kRevisarSesion},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -665,7 +672,7 @@ TEST_P(SolicitarCAETest, WithoutAccessNothingIsAskedAndTheFormSaysWhyOnce) {
         EXPECT_TRUE(wsfe.requests().empty());
 
         host.expectMessage(std::string("No se pudo autorizar el comprobante en AFIP: ") + k.causa +
-                               ". El comprobante no se grabó.\r",
+                               ". El comprobante no se grabó.\r" + k.remedio,
                            ui::MsgResult::OK, "Atención");
         documents::AvisarCAENoObtenido(s, c);
         ASSERT_EQ(host.messages().size(), antes + 1);
