@@ -1291,6 +1291,50 @@ TEST_P(SolicitarCAETest, ACaeKeptInsideAnOpenSaveOutlivesItsRollback) {
     EXPECT_EQ(pedidosCAE(), 1);
 }
 
+// A kept CAE reads back as it was kept, each amount from its own column (all of them apart here), and
+// told once it is marked so.
+TEST_P(SolicitarCAETest, AKeptCaeReadsBackAsItWasKept) {
+    documents::CAEPendiente g;
+    g.CbteTipo = 1;
+    g.PtoVta = 3;
+    g.CbteNro = 42;
+    g.DocTipo = 80;
+    g.DocNro = "30700112234";
+    g.CbteFch = "20240301";
+    g.ImpTotal = 1341.1;
+    g.ImpTotConc = 3;
+    g.ImpNeto = 1000;
+    g.ImpOpEx = 7;
+    g.ImpTrib = 121.1;
+    g.ImpIVA = 210;
+    g.MonId = "PES";
+    g.NombrePC = s.GLO_NombrePC;
+    g.CAE = "70003000000421";
+    ASSERT_TRUE(documents::GuardarCAEPendiente(s, g));
+    for (bool avisado : {false, true}) {
+        SCOPED_TRACE(avisado ? "marked as told" : "as kept");
+        if (avisado) {
+            ASSERT_TRUE(documents::MarcarCAEPendienteAvisado(s, g));
+        }
+        std::vector<documents::CAEPendiente> leidos;
+        ASSERT_TRUE(documents::LeerCAEPendientes(s, 1, 3, leidos));
+        ASSERT_EQ(leidos.size(), 1u);
+        const documents::CAEPendiente& l = leidos[0];
+        EXPECT_EQ(l.CbteNro, 42);
+        EXPECT_EQ(l.DocNro, "30700112234");
+        EXPECT_TRUE(l.ConImportes);
+        EXPECT_DOUBLE_EQ(l.ImpTotal, 1341.1);
+        EXPECT_DOUBLE_EQ(l.ImpTotConc, 3);
+        EXPECT_DOUBLE_EQ(l.ImpNeto, 1000);
+        EXPECT_DOUBLE_EQ(l.ImpOpEx, 7);
+        EXPECT_DOUBLE_EQ(l.ImpTrib, 121.1);
+        EXPECT_DOUBLE_EQ(l.ImpIVA, 210);
+        EXPECT_EQ(l.CAE, "70003000000421");
+        EXPECT_EQ(l.Avisado, avisado);
+    }
+    EXPECT_TRUE(host.messages().empty());
+}
+
 // ---- copies and the QR image ------------------------------------------------------------------------
 
 TEST_P(SolicitarCAETest, CopyFilesArePerPointOfSaleAndHoldNoCredentials) {
