@@ -231,26 +231,36 @@ TEST_P(Grabacion, ADuplicateKeyInsideASaveNamesTheStepAndTheTable) {
 // no holder) holds what the save needs, nothing was saved, retry; the engine's words are only the detail.
 TEST_P(Grabacion, ALockAnsweredCancelEndsInTheLockBoxsWords) {
     if (!isSqlite()) GTEST_SKIP() << "PostgreSQL waits for rows, not for the file";
-    auto otra = fresh->open();
-    otra->begin(db::TransactionMode::Save);
-    host_.expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red", ui::MsgResult::Cancel,
-                        prueba::kCajaBloqueo);
-    try {
-        data::GrabarEnTransaccionPropia(s(), [&] { return alta(1); });
-        ADD_FAILURE() << "saved";
-    } catch (const std::exception& e) {
-        data::TomarError(s(), e, data::NumeroErrorRDO(e));
-        host_.expectMessage(
-            ui::MsgIcon::Exclamation,
-            "Otra estación u otro programa tiene tomado un registro que esta grabación necesita\r\nNo "
-            "se grabó nada. Reintente cuando termine.",
-            ui::MsgResult::OK, prueba::kCajaBloqueo);
-        data::MostrarErrorGrabacion(s(), 0);
-        EXPECT_EQ(host_.lastMessage()->detail, "SQLite: database is locked");
+    // The station's write connection, then one opened as the forms' library opens its own (1 s wait),
+    // which no login told how to answer a wait: the save itself asks.
+    for (bool deLaLibreria : {false, true}) {
+        SCOPED_TRACE(deLaLibreria ? "a connection of the library" : "the station's connection");
+        if (deLaLibreria) {
+            db::ConnectionString corta = fresh->cs();
+            corta.set("lock_timeout", "1");
+            s().Graba_conexion = db::open(corta);
+        }
+        auto otra = fresh->open();
+        otra->begin(db::TransactionMode::Save);
+        host_.expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red",
+                            ui::MsgResult::Cancel, prueba::kCajaBloqueo);
+        try {
+            data::GrabarEnTransaccionPropia(s(), [&] { return alta(1); });
+            ADD_FAILURE() << "saved";
+        } catch (const std::exception& e) {
+            data::TomarError(s(), e, data::NumeroErrorRDO(e));
+            host_.expectMessage(
+                ui::MsgIcon::Exclamation,
+                "Otra estación u otro programa tiene tomado un registro que esta grabación necesita\r\nNo "
+                "se grabó nada. Reintente cuando termine.",
+                ui::MsgResult::OK, prueba::kCajaBloqueo);
+            data::MostrarErrorGrabacion(s(), 0);
+            EXPECT_EQ(host_.lastMessage()->detail, "SQLite: database is locked");
+        }
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        otra->rollback();
+        EXPECT_EQ(filas(), 0);
     }
-    EXPECT_EQ(host_.pendingAnswers(), 0u);
-    otra->rollback();
-    EXPECT_EQ(filas(), 0);
 }
 
 // Another station's save keeps what a save needs (on SQLite the whole file, held by a station in another
@@ -400,7 +410,7 @@ TEST(NumeroDeTexto, ReadsTheLeadingNumber) {
 
 // ---- return conventions, as a table (one engine is enough: nothing here depends on it)
 
-enum class Ejecutor { SP, SPSilencioso, SP1, Especial, CierreBalanza, Merma };
+enum class Ejecutor { Grabar, SP, SPSilencioso, SP1, Especial, CierreBalanza, Merma };
 
 struct CasoRetorno {
     const char* nombre;
@@ -414,6 +424,8 @@ struct CasoRetorno {
 };
 
 const CasoRetorno kCasos[] = {
+    {"Grabar_Cero", Ejecutor::Grabar, "0", 0, true, 0, -1, ""},
+    {"Grabar_NoCero", Ejecutor::Grabar, "7", 0, false, 0, 7, ""},
     {"SP_Exito", Ejecutor::SP, "100001234", 0, true, 1234, -1, ""},
     {"SP_ExitoConResultadoPrevio", Ejecutor::SP, "100001234", 55, true, 55, -1, ""},
     {"SP_Fallo", Ejecutor::SP, "200000547", 0, false, 0, 547, ""},
@@ -461,6 +473,9 @@ TEST_P(Retorno, ReadByTheProceduresConvention) {
     db::Value resultado = c.inicial;
     bool ok = false;
     switch (c.ejecutor) {
+        case Ejecutor::Grabar:
+            ok = data::Grabar(s_, s_.ParametrosSalida);
+            break;
         case Ejecutor::SP:
             ok = data::GrabarSP(s_, resultado);
             break;
@@ -513,6 +528,81 @@ TEST(GrabarNulo, KeepsTheProcessNamedByTheForm) {
     }
     EXPECT_EQ(s.GLO_Respuesta, db::Value(static_cast<std::int32_t>(ui::MsgResult::OK)));
 }
+
+// ---- the save's error box from the error taken, as a table (the box is the host's: no database)
+
+enum class ErrorTomado { ClaveDeProcedimiento, ClaveSinProcedimiento, Ajeno, YaAvisado, Rehusada };
+
+struct CasoErrorGrabacion {
+    const char* nombre;
+    bool antesClaveDeProcedimiento;  // a duplicate key of a procedure was taken first
+    ErrorTomado error;
+    const char* proceso;  // ProcesoGrabacion when the box is shown
+    const char* titulo;   // nullptr: no box, its own box told it
+    const char* inicio;   // how the box's text begins
+};
+
+const CasoErrorGrabacion kErroresGrabacion[] = {
+    {"ClaveDeUnProcedimientoSinPasoNombrado", false, ErrorTomado::ClaveDeProcedimiento, "",
+     "Registro Existente", "No se pudo grabar en:  Alta_Asiento\r\r"},
+    {"ClaveDeUnProcedimientoDeUnPasoNombrado", false, ErrorTomado::ClaveDeProcedimiento, "Grabar Cabecera",
+     "Registro Existente", "No se pudo grabar en:  Grabar Cabecera\r\r"},
+    // The next save's key of no procedure does not name the previous one's procedure.
+    {"ClaveSinProcedimientoTrasOtraQueLoNombro", true, ErrorTomado::ClaveSinProcedimiento, "",
+     "Registro Existente", "No se pudo grabar en:  \r\r"},
+    {"ErrorQueNoEsDeLaBase", false, ErrorTomado::Ajeno, "Grabar Cabecera", "Error grave..!!!",
+     "Ha Ocurrido un Error al Intentar Grabar en:  Grabar Cabecera\r\rError: (5) - disco lleno\r"},
+    {"ErrorDeLaBaseYaAvisado", false, ErrorTomado::YaAvisado, "Grabar Cabecera", nullptr, ""},
+    {"GrabacionRehusada", false, ErrorTomado::Rehusada, "Grabar Cabecera", nullptr, ""},
+};
+
+class ErrorGrabacion : public ::testing::TestWithParam<CasoErrorGrabacion> {
+  protected:
+    ErrorGrabacion() : s_(host_) {}
+    void tomar(ErrorTomado error) {
+        switch (error) {
+            case ErrorTomado::ClaveDeProcedimiento:
+                return data::TomarError(
+                    s_, db::DuplicateKey("UNIQUE constraint failed", "IECTBASIENTO", 0, "Alta_Asiento"), 5);
+            case ErrorTomado::ClaveSinProcedimiento:
+                return data::TomarError(
+                    s_, db::Error(db::ErrorKind::UniqueViolation, "UNIQUE constraint failed"), 5);
+            case ErrorTomado::Ajeno:
+                return data::TomarError(s_, std::runtime_error("disco lleno"), 5);
+            case ErrorTomado::YaAvisado: {
+                const db::Error avisado(db::ErrorKind::General, "database is locked");
+                avisado.markTold();
+                return data::TomarError(s_, avisado, 5);
+            }
+            case ErrorTomado::Rehusada:
+                return data::TomarError(s_, data::GrabacionRehusada(5, "No se obtuvo el número del asiento"),
+                                        5);
+        }
+    }
+    ui::TestHost host_;
+    data::Session s_;
+};
+
+TEST_P(ErrorGrabacion, TheBoxNamesTheStepFromTheErrorTaken) {
+    const CasoErrorGrabacion& c = GetParam();
+    if (c.antesClaveDeProcedimiento) tomar(ErrorTomado::ClaveDeProcedimiento);
+    tomar(c.error);
+    s_.ProcesoGrabacion = c.proceso;
+    if (c.titulo) host_.answer(ui::MsgResult::OK);
+    data::MostrarErrorGrabacion(s_, 7);
+    if (!c.titulo) {
+        EXPECT_TRUE(host_.messages().empty());
+        return;
+    }
+    ASSERT_EQ(host_.messages().size(), 1u);
+    EXPECT_EQ(host_.lastMessage()->title, c.titulo);
+    EXPECT_EQ(host_.lastMessage()->text.rfind(c.inicio, 0), 0u) << host_.lastMessage()->text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ErrorGrabacion, ::testing::ValuesIn(kErroresGrabacion),
+                         [](const ::testing::TestParamInfo<CasoErrorGrabacion>& i) {
+                             return std::string(i.param.nombre);
+                         });
 
 TEST(ElQuery, MarkersBesideLiteralsTakeTheirDeclaredParameters) {
     prueba::FreshDatabase base(db::Engine::SQLite);

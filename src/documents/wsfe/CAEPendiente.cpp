@@ -58,8 +58,10 @@ std::vector<db::Value> clave(const CAEPendiente& p) {
     return {db::Value(p.NombrePC), db::Value(p.CbteTipo), db::Value(p.PtoVta), db::Value(p.CbteNro)};
 }
 
-// A write that could not even run (no write connection, the procedure missing): the save error box.
-bool fallo(data::Session& s, const std::exception& e) {
+// A write that could not even run (no write connection, the procedure missing): the save error box,
+// naming the routine when no step named itself.
+bool fallo(data::Session& s, const char* rutina, const std::exception& e) {
+    if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = rutina;
     s.Err.Number = 0;
     s.Err.Description = e.what();
     data::MostrarErrorGrabacion(s, 0);
@@ -77,7 +79,7 @@ bool grabarAparte(data::Session& s, const char* rutina, const char* llamada,
         if (!data::GrabarLlamada(s, rutina, llamada, valores)) return false;
         return grabacion.CommitTrans();
     } catch (const std::exception& e) {
-        return fallo(s, e);
+        return fallo(s, rutina, e);
     }
 }
 

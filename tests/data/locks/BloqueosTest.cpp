@@ -227,6 +227,10 @@ TEST_P(Bloqueos, ConsultingALockGivesItsHolderAndTask) {
     EXPECT_TRUE(data::IEConsultarBloqueoReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", usuario, tarea));
     EXPECT_EQ(usuario, "ANA");
     EXPECT_EQ(tarea, "Modificación de Asiento");
+    std::string maquina;
+    EXPECT_TRUE(
+        data::IEConsultarBloqueoReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", usuario, tarea, maquina));
+    EXPECT_EQ(maquina, "PC-ANA");
 }
 
 // A station that inserts the same lock between the check and the insertion: the duplicate is the
@@ -549,16 +553,62 @@ TEST_P(Bloqueos, InsideASqliteSaveAHeldLockRefusesAtOnceAndTellsAfterTheRollback
     auto luis = estacion("LUIS", "PC-LUIS");
     ASSERT_TRUE(
         data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
-    {
-        db::Transaction grabacion(*luis->s->Graba_conexion);
-        luis->host.answer(MsgResult::OK);
-        EXPECT_FALSE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Eliminación", 0));
-        EXPECT_TRUE(luis->host.messages().empty());
+    // Told once the save has ended, whether it is rolled back or its form goes on and commits it.
+    for (bool confirmada : {false, true}) {
+        SCOPED_TRACE(confirmada ? "committed" : "rolled back");
+        const std::size_t antes = luis->host.messages().size();
+        {
+            db::Transaction grabacion(*luis->s->Graba_conexion);
+            luis->host.answer(MsgResult::OK);
+            EXPECT_FALSE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Eliminación", 0));
+            EXPECT_EQ(luis->host.messages().size(), antes);
+            if (confirmada) grabacion.commit();
+        }
+        ASSERT_EQ(luis->host.messages().size(), antes + 1);
+        EXPECT_EQ(luis->host.messages()[antes].box.buttons, MsgButtons::OK);
+        EXPECT_NE(luis->host.messages()[antes].box.text.find("USUARIO=ANA"), std::string::npos);
+        EXPECT_EQ(titular("0001"), "ANA");
     }
-    ASSERT_EQ(luis->host.messages().size(), 1u);
-    EXPECT_EQ(luis->host.messages()[0].box.buttons, MsgButtons::OK);
-    EXPECT_NE(luis->host.messages()[0].box.text.find("USUARIO=ANA"), std::string::npos);
-    EXPECT_EQ(titular("0001"), "ANA");
+}
+
+// The client name a station's connection gives the server, and the holder read back from it.
+TEST(ClienteEstacion, TheStationsNameCarriesItsUserAndMachine) {
+    ui::TestHost host;
+    data::Session s(host);
+    s.GLO_UsuarioBloqueo = "ANA";
+    s.GLO_NombrePC = "PC-ANA";
+    EXPECT_EQ(data::NombreClienteEstacion(s), "Orvanel:ANA@PC-ANA");
+    // The holder as the boxes name it: the save's refusal, and the lock box a save waits in.
+    struct Caso {
+        const char* cliente;
+        const char* usuario;
+        const char* maquina;
+        const char* rehusada;  // the refusal's text between "tiene tomado el asiento" and "No se grabó"
+        const char* caja;      // the lock box's holder lines
+    } casos[] = {
+        {"Orvanel:ANA@PC-ANA", "ANA", "PC-ANA", "\r\nUSUARIO=ANA\r\nMAQUINA=PC-ANA\r\n",
+         "USUARIO=ANA\r\nMAQUINA=PC-ANA\r\nTAREA="},
+        {"Orvanel:ana@sur@PC-2", "ana@sur", "PC-2", "\r\nUSUARIO=ana@sur\r\nMAQUINA=PC-2\r\n",
+         "USUARIO=ana@sur\r\nMAQUINA=PC-2\r\nTAREA="},  // a user's "@" stays his
+        {"Orvanel:ANA", "ANA", "", "\r\nUSUARIO=ANA\r\n", "USUARIO=ANA\r\nMAQUINA=\r\nTAREA="},
+        {"psql", "", "", "\r\n", "USUARIO=\r\nMAQUINA=\r\nTAREA="},  // another program names no station
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.cliente);
+        const data::TenedorRegistro quien = data::TenedorDeCliente(c.cliente);
+        EXPECT_EQ(quien.usuario, c.usuario);
+        EXPECT_EQ(quien.maquina, c.maquina);
+        const std::string rehusada = data::TextoRegistroTomado(
+            db::LockTimeout("lock timeout", "IECTBASIENTO", c.cliente), "el asiento");
+        EXPECT_NE(rehusada.find(std::string("tiene tomado el asiento") + c.rehusada + "No se grabó nada."),
+                  std::string::npos)
+            << rehusada;
+        host.answer(MsgResult::Retry);
+        EXPECT_TRUE(data::ReintentarRecursoOcupado(s, kBaseDeDatos, "IECTBASIENTO", "0001", c.cliente));
+        const std::string& caja = host.lastMessage()->text;
+        EXPECT_NE(caja.find(c.caja), std::string::npos) << caja;
+        EXPECT_EQ(caja.find("Otra estación u otro programa está grabando") != std::string::npos, !*c.usuario);
+    }
 }
 
 TEST(SinConexion, EveryLockCallRefusesWithItsMessage) {

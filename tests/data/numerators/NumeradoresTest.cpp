@@ -333,6 +333,8 @@ TEST_P(Numeradores, AnExhaustedNumeratorInsideASaveRefusesWithoutAQuestion) {
         db::Transaction grabacion(*ana->s->Graba_conexion);
         EXPECT_EQ(tomar(*ana), -1);
         EXPECT_EQ(ana->host.messages().size(), isSqlite() ? 0u : 1u);
+        // The numerator is let go at once, not when the save ends.
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
     }
     ASSERT_EQ(ana->host.messages().size(), 1u);
     EXPECT_EQ(ana->host.messages()[0].box.buttons, ui::MsgButtons::OK);
@@ -839,6 +841,10 @@ TEST_P(ProximosNumeros, AnIdentificationCounterStoredBelowZeroGivesNoneNamingIt)
 // and outside one, and the counter as it was.
 TEST_P(Numeradores, ANumeratorAtTheHighestNumberIsExhausted) {
     auto ana = estacion("ANA", "PC-ANA");
+    // The highest number itself is still given.
+    fijar("SUN_VALOR = 2147483646");
+    EXPECT_EQ(tomar(*ana), 2147483647);
+    EXPECT_TRUE(ana->host.messages().empty());
     fijar("SUN_VALOR = 2147483647");
     const std::string texto =
         "El Numerador NUMERADOR_ASIENTOS llegó al número más alto que admite (2147483647): no le quedan "
@@ -1002,6 +1008,33 @@ TEST_P(Numeradores, ARowHeldByAnotherSaveShowsTheLockBoxWithinTheLockWait) {
         EXPECT_EQ(valor(), siguiente++);
     }
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
+}
+
+// A draw whose numerator's row cannot be read (its condition names a column the table lacks) tells its
+// error, gives -1 and leaves no lock of its own; a lock another station holds stays (on PostgreSQL
+// the row is read before the logical lock is taken; on SQLite the lock box comes first).
+TEST_P(Numeradores, ADrawThatFailsLeavesNoLockOfItsOwnAndAnotherStationsLock) {
+    auto ana = estacion("ANA", "PC-ANA");
+    auto luis = estacion("LUIS", "PC-LUIS");
+    const data::CondicionNumerador fallida{{"SUN_CODIGO", Value(std::int16_t{1})},
+                                           {"SUN_NUMERADOR", Value("NUMERADOR_ASIENTOS")},
+                                           {"SUN_NOEXISTE", Value(1)}};
+    for (bool otraLoTiene : {false, true}) {
+        SCOPED_TRACE(otraLoTiene ? "held by another station" : "free");
+        if (otraLoTiene) {
+            ASSERT_TRUE(data::IEBloquearReg(**luis, kBaseDeDatos, "IESUCURSALESNUM", "NUMERADOR_ASIENTOS",
+                                            "Numeración de un Asiento", 0));
+        }
+        if (otraLoTiene && isSqlite())
+            ana->host.expectMessage("USUARIO=LUIS", MsgResult::Cancel, prueba::kCajaBloqueo);
+        else
+            ana->host.expectMessage("Numero: ", MsgResult::OK, "Mensaje de Error");
+        EXPECT_EQ(tomar(**ana, *ana->s->Graba_conexion, "SUN_TOPE", false, fallida), -1);
+        EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), otraLoTiene ? 1 : 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_USUARIO = 'LUIS'"), otraLoTiene ? 1 : 0);
+        EXPECT_EQ(valor(), 0);
+    }
 }
 
 // Inside a save of the save protocol, whose other statements wait on with the lock box, the numerator's

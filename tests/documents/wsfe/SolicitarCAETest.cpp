@@ -631,7 +631,12 @@ TEST_P(SolicitarCAETest, WithoutAccessNothingIsAskedAndTheFormSaysWhyOnce) {
         std::string falla;
         const char* causa;
         const char* libreria;  // libcurl's words in the details; nullptr: none
+        const char* remedio;   // what the box asks the user to do
     };
+    const char* kRevisarSesion =
+        "Verifique la conexión a Internet y que el certificado de la empresa esté vigente, y vuelva a "
+        "grabar; si "
+        "sigue sin poder, avise a su administrador.";
     const std::string sinArchivo = "No se puede abrir el certificado AFIP " + certificado().string();
     const Caso casos[] = {
         {"AFIP fuera de alcance",
@@ -639,10 +644,19 @@ TEST_P(SolicitarCAETest, WithoutAccessNothingIsAskedAndTheFormSaysWhyOnce) {
              c.wsaa.endpoint = "https://127.0.0.1:9/ws/services/LoginCms";
          },
          "Fallo de Acceso: No se pudo conectar con el servidor 127.0.0.1",
-         "no se pudo iniciar la sesión en AFIP", "port 9"},
+         "no se pudo iniciar la sesión en AFIP", "port 9", kRevisarSesion},
         {"sin certificado",
          [this](business::ConfiguracionWSAFIP&) { std::filesystem::remove(certificado()); },
-         "Fallo al Iniciar: " + sinArchivo, "falta el certificado de la empresa", nullptr},
+         "Fallo al Iniciar: " + sinArchivo, "falta el certificado de la empresa", nullptr,
+         "Pida a su administrador que instale el certificado de AFIP de la empresa y vuelva a grabar."},
+        // The component refuses to begin although a certificate is there: a company without its CUIT.
+        {"sin la CUIT de la empresa",
+         [this](business::ConfiguracionWSAFIP&) {
+             s.GLO_CuitEmpresa = " ";
+             std::ofstream(business::ArchivoCertificadoAFIP(s)) << "certificado";
+         },
+         "Fallo al Iniciar: Falta la CUIT de la empresa", "no se pudo iniciar la sesión en AFIP", nullptr,
+         kRevisarSesion},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -658,18 +672,22 @@ TEST_P(SolicitarCAETest, WithoutAccessNothingIsAskedAndTheFormSaysWhyOnce) {
         EXPECT_TRUE(wsfe.requests().empty());
 
         host.expectMessage(std::string("No se pudo autorizar el comprobante en AFIP: ") + k.causa +
-                               ". El comprobante no se grabó.\r",
+                               ". El comprobante no se grabó.\r" + k.remedio,
                            ui::MsgResult::OK, "Atención");
         documents::AvisarCAENoObtenido(s, c);
         ASSERT_EQ(host.messages().size(), antes + 1);
         EXPECT_EQ(host.lastMessage()->icon, ui::MsgIcon::Critical);
         const std::string& detalle = host.lastMessage()->detail;
         EXPECT_NE(detalle.find(c.SinAcceso), std::string::npos) << detalle;
-        EXPECT_NE(detalle.find(certificado().string()), std::string::npos) << detalle;
+        EXPECT_NE(detalle.find(business::ArchivoCertificadoAFIP(s)), std::string::npos) << detalle;
         if (k.libreria) {
             EXPECT_NE(detalle.find(k.libreria), std::string::npos) << detalle;
+        } else {
+            EXPECT_EQ(detalle.find("\r\n\r\n"), std::string::npos) << detalle;  // no empty line for no words
+            EXPECT_FALSE(detalle.ends_with("\r\n")) << detalle;
         }
     }
+    s.GLO_CuitEmpresa = kCuit;
     // Any other refusal has shown AFIP's reason: the form's box is the short one.
     host.expectMessage(ui::MsgIcon::Critical, "No Se Pudo Obtener el CAE.-", ui::MsgResult::OK, "Atención");
     documents::AvisarCAENoObtenido(s, comprobante());
@@ -1273,6 +1291,50 @@ TEST_P(SolicitarCAETest, ACaeKeptInsideAnOpenSaveOutlivesItsRollback) {
     EXPECT_EQ(pedidosCAE(), 1);
 }
 
+// A kept CAE reads back as it was kept, each amount from its own column (all of them apart here), and
+// told once it is marked so.
+TEST_P(SolicitarCAETest, AKeptCaeReadsBackAsItWasKept) {
+    documents::CAEPendiente g;
+    g.CbteTipo = 1;
+    g.PtoVta = 3;
+    g.CbteNro = 42;
+    g.DocTipo = 80;
+    g.DocNro = "30700112234";
+    g.CbteFch = "20240301";
+    g.ImpTotal = 1341.1;
+    g.ImpTotConc = 3;
+    g.ImpNeto = 1000;
+    g.ImpOpEx = 7;
+    g.ImpTrib = 121.1;
+    g.ImpIVA = 210;
+    g.MonId = "PES";
+    g.NombrePC = s.GLO_NombrePC;
+    g.CAE = "70003000000421";
+    ASSERT_TRUE(documents::GuardarCAEPendiente(s, g));
+    for (bool avisado : {false, true}) {
+        SCOPED_TRACE(avisado ? "marked as told" : "as kept");
+        if (avisado) {
+            ASSERT_TRUE(documents::MarcarCAEPendienteAvisado(s, g));
+        }
+        std::vector<documents::CAEPendiente> leidos;
+        ASSERT_TRUE(documents::LeerCAEPendientes(s, 1, 3, leidos));
+        ASSERT_EQ(leidos.size(), 1u);
+        const documents::CAEPendiente& l = leidos[0];
+        EXPECT_EQ(l.CbteNro, 42);
+        EXPECT_EQ(l.DocNro, "30700112234");
+        EXPECT_TRUE(l.ConImportes);
+        EXPECT_DOUBLE_EQ(l.ImpTotal, 1341.1);
+        EXPECT_DOUBLE_EQ(l.ImpTotConc, 3);
+        EXPECT_DOUBLE_EQ(l.ImpNeto, 1000);
+        EXPECT_DOUBLE_EQ(l.ImpOpEx, 7);
+        EXPECT_DOUBLE_EQ(l.ImpTrib, 121.1);
+        EXPECT_DOUBLE_EQ(l.ImpIVA, 210);
+        EXPECT_EQ(l.CAE, "70003000000421");
+        EXPECT_EQ(l.Avisado, avisado);
+    }
+    EXPECT_TRUE(host.messages().empty());
+}
+
 // ---- copies and the QR image ------------------------------------------------------------------------
 
 TEST_P(SolicitarCAETest, CopyFilesArePerPointOfSaleAndHoldNoCredentials) {
@@ -1318,5 +1380,30 @@ TEST_P(SolicitarCAETest, TheQrImageDecodesToAfipsAddress) {
 }
 
 ORV_ON_BOTH_ENGINES(SolicitarCAETest);
+
+// A session without its write connection keeps, marks or removes no pending CAE: each call tells so in the
+// save's box, naming itself, and gives false.
+TEST(CAEPendienteSinConexion, EachWriteRefusesInTheSavesBoxNamingItself) {
+    ui::TestHost host;
+    data::Session s(host);
+    documents::CAEPendiente p;
+    p.CbteTipo = 1;
+    p.PtoVta = 3;
+    p.CbteNro = 42;
+    const std::pair<const char*, std::function<bool()>> llamadas[] = {
+        {"GuardarCAEPendiente", [&] { return documents::GuardarCAEPendiente(s, p); }},
+        {"MarcarCAEPendienteAvisado", [&] { return documents::MarcarCAEPendienteAvisado(s, p); }},
+        {"QuitarCAEPendiente", [&] { return documents::QuitarCAEPendiente(s, p); }},
+    };
+    for (const auto& [rutina, llamada] : llamadas) {
+        SCOPED_TRACE(rutina);
+        s.ProcesoGrabacion.clear();
+        host.expectMessage(
+            std::string("Ha Ocurrido un Error al Intentar Grabar en:  ") + rutina + "\r\rError: (0) - ",
+            ui::MsgResult::OK, "Error grave..!!!");
+        EXPECT_FALSE(llamada());
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+    }
+}
 
 }  // namespace

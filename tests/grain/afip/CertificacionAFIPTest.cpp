@@ -68,12 +68,16 @@ class CertificacionAFIP : public prueba::EmpresaTest {
         sesion.GLO_Subsistema = "Cereales";
         sesion.GLO_FechaAuxiliar = db::DateTime::date(2026, 12, 30);
     }
-    // The document's row of kept requests: "<order>|<COE>", one per row.
+    // The document's row of kept requests, stored under its whole key: "<order>|<COE>", one per row.
     std::vector<std::string> pedidosGuardados() {
         std::vector<std::string> r;
         for (auto rs = admin->query("SELECT WCG_NROORDEN, WCG_COE FROM WSCGCOEPENDIENTES WHERE "
-                                    "WCG_NUMEROCOMPROBANTE = " +
-                                    std::to_string(doc.NumeroComprobante));
+                                    "WCG_TIPOCOMPROBANTE = ? AND WCG_CODIGOCOMPROBANTE = ? AND "
+                                    "WCG_LETRACOMPROBANTE = ? AND WCG_SUCURSALCOMPROBANTE = ? AND "
+                                    "WCG_NUMEROCOMPROBANTE = ?",
+                                    {db::Value(doc.TipoComprobante), db::Value(doc.CodigoComprobante),
+                                     db::Value(doc.LetraComprobante), db::Value(doc.SucursalComprobante),
+                                     db::Value(doc.NumeroComprobante)});
              !rs.eof(); rs.moveNext())
             r.push_back(rs[0].toText() + "|" + rs[1].toText());
         return r;
@@ -892,8 +896,10 @@ TEST_P(CertificacionAFIP, InsideAnotherSaveTheRequestIsNotSent) {
     ASSERT_TRUE(
         business::ObtenerTicketAccesoAFIP(s(), "CG", antes, 1));  // the ticket stored outside the save
     data::TransaccionGrabacion abierta(s());
-    ana->host.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  GuardarCOEPendiente",
-                            MsgResult::OK);
+    ana->host.expectMessage(
+        "Ha Ocurrido un Error al Intentar Grabar en:  GuardarCOEPendiente\r\rError: (0) - el "
+        "pedido de COE se guarda en una grabación propia, y hay otra abierta",
+        MsgResult::OK);
     ana->host.expectMessage(MsgIcon::Critical,
                             "No se pudo guardar el pedido del certificado antes de enviarlo a AFIP\rNO se "
                             "solicitó la ejecución del Web Service cgAutorizar",
@@ -901,6 +907,27 @@ TEST_P(CertificacionAFIP, InsideAnotherSaveTheRequestIsNotSent) {
     EXPECT_FALSE(autorizar());
     EXPECT_EQ(afip->wslpg.count("cgAutorizar"), 0);
     EXPECT_TRUE(afip->wslpg.book("3").empty());
+}
+
+// A request that does not fit its row is not kept, and the certificate is not asked for.
+TEST_P(CertificacionAFIP, ARequestThatDoesNotFitItsRowIsNotKept) {
+    ana->host.answer(MsgResult::OK);
+    EXPECT_FALSE(grain::GuardarCOEPendiente(s(), {"CD", "C1116", "AB", 1, 77, 3, 42, ""}));
+    EXPECT_EQ(ana->host.messages().size(), 1u);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM WSCGCOEPENDIENTES"), 0);
+}
+
+// A station whose write connection is gone (its reading one still open) keeps nothing and tells so in
+// the save's box.
+TEST_P(CertificacionAFIP, WithoutItsWriteConnectionARequestIsNotKept) {
+    auto graba = std::move(s().Graba_conexion);
+    ana->host.expectMessage(
+        "Ha Ocurrido un Error al Intentar Grabar en:  GuardarCOEPendiente\r\rError: (0) - ", MsgResult::OK,
+        "Error grave..!!!");
+    EXPECT_FALSE(grain::GuardarCOEPendiente(s(), doc));
+    s().Graba_conexion = std::move(graba);
+    EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM WSCGCOEPENDIENTES"), 0);
 }
 
 // The grain's holder: the depositor itself ("P") when the account has farms of its own, else a

@@ -348,9 +348,15 @@ TEST_F(WsaaTest, UnreachableServerAndTimeOutAreDistinguished) {
 TEST_F(WsaaTest, UnreadableCredentialsGiveClearErrorsWithoutThePassword) {
     const auto& pki = TestPki::instance();
     TestPki::writePkcs12(pki.company(), dir / "c.pfx", "s3cret-pass");
+    TestPki::writePkcs12(pki.company(), dir / "solo.pfx", "s3cret-pass", false);
     TestPki::writeKeyPem(pki.company().key.get(), dir / "enc.key", "k3y-pass");
     std::ofstream(dir / "junk.pfx") << "not a certificate";
     std::ofstream(dir / "junk.pem") << "not a certificate";
+    // A certificate's PEM block whose body does not decode is a damaged certificate; a key's block whose
+    // body is no key reads, as OpenSSL's decoders tell it, as no PEM key at all.
+    std::ofstream(dir / "damaged.crt") << "-----BEGIN CERTIFICATE-----\n!!!!\n-----END CERTIFICATE-----\n";
+    std::ofstream(dir / "damaged.key")
+        << "-----BEGIN PRIVATE KEY-----\nMIIBAAAAAAAAAAAAAAAAAAAAAAAA\n-----END PRIVATE KEY-----\n";
     // An encrypted key whose body is noise: what a wrong password decrypts to, now and then.
     std::ofstream(dir / "noise.key")
         << "-----BEGIN ENCRYPTED PRIVATE KEY-----\nMIIBAAAAAAAAAAAAAAAAAAAAAAAA\n"
@@ -370,6 +376,8 @@ TEST_F(WsaaTest, UnreadableCredentialsGiveClearErrorsWithoutThePassword) {
          ": la clave del certificado no es correcta", "mac verify failure"},
         {[&] { net::Credentials::fromPkcs12(dir / "c.pfx", std::nullopt); },
          ": la clave del certificado no es correcta", "mac verify failure"},
+        {[&] { net::Credentials::fromPkcs12(dir / "solo.pfx", std::string("s3cret-pass")); },
+         " no contiene el certificado y su clave privada", ""},
         {[&] { net::Credentials::fromPkcs12(dir / "junk.pfx", std::nullopt); },
          ": el archivo no es un certificado PKCS#12 (.pfx)", ""},
         {[&] { net::Credentials::fromPkcs12(dir / "missing.pfx", std::nullopt); }, ": no existe",
@@ -379,6 +387,10 @@ TEST_F(WsaaTest, UnreadableCredentialsGiveClearErrorsWithoutThePassword) {
          " no corresponde al certificado " + (dir / "company.crt").string(), ""},
         {[&] { net::Credentials::fromPem(dir / "junk.pem", dir / "company.key"); },
          ": el archivo no es un certificado en formato PEM", "no start line"},
+        {[&] { net::Credentials::fromPem(dir / "damaged.crt", dir / "company.key"); },
+         ": el certificado está dañado o no se puede leer", "bad base64 decode"},
+        {[&] { net::Credentials::fromPem(dir / "company.crt", dir / "damaged.key"); },
+         ": el archivo no es una clave privada en formato PEM", "unsupported; too long"},
         {[&] { net::Credentials::fromPem(dir / "company.crt", dir / "junk.pem"); },
          ": el archivo no es una clave privada en formato PEM", "unsupported"},
         {[&] { net::Credentials::fromPem(dir / "company.crt", dir / "company.crt"); },
@@ -416,6 +428,21 @@ TEST_F(WsaaTest, UnreadableCredentialsGiveClearErrorsWithoutThePassword) {
     }
     // The encrypted key reads with its password.
     EXPECT_NO_THROW(net::Credentials::fromPem(dir / "company.crt", dir / "enc.key", std::string("k3y-pass")));
+}
+
+// A file is read whole whatever its length: a certificate led by a note, its END line the file's last
+// bytes, at lengths about the sizes a file is read in.
+TEST_F(WsaaTest, ACertificateFileOfAnyLengthIsReadWhole) {
+    std::string pem = prueba::readFile(dir / "company.crt");
+    while (!pem.empty() && (pem.back() == '\n' || pem.back() == '\r')) pem.pop_back();
+    for (std::size_t largo : {std::size_t{8191}, std::size_t{8192}, std::size_t{8193}, std::size_t{16385}}) {
+        SCOPED_TRACE(largo);
+        ASSERT_GT(largo, pem.size() + 1);
+        std::ofstream(dir / "nota.crt", std::ios::binary) << std::string(largo - pem.size() - 1, 'x') << '\n'
+                                                          << pem;
+        ASSERT_EQ(std::filesystem::file_size(dir / "nota.crt"), largo);
+        EXPECT_NO_THROW(net::Credentials::fromPem(dir / "nota.crt", dir / "company.key"));
+    }
 }
 
 TEST(AfipTls, CipherListIsSetForAfipHostsOnly) {

@@ -33,8 +33,11 @@ net::wsfe::DetRequest voucher(long long number) {
     d.docNro = 30700112234;
     d.cbteDesde = d.cbteHasta = number;
     d.cbteFch = "20240301";
-    d.impTotal = 1331.1;
+    // Each amount apart from the others, so that one read for another shows.
+    d.impTotal = 1341.1;
+    d.impTotConc = 3;
     d.impNeto = 1000;
+    d.impOpEx = 7;
     d.impTrib = 121.1;
     d.impIva = 210;
     d.fchServDesde = d.fchServHasta = "20240301";
@@ -92,7 +95,12 @@ TEST_F(WsfeTest, EveryOperationFollowsTheSchemaOverOneConnection) {
     ASSERT_TRUE(found.resultGet);
     EXPECT_EQ(found.resultGet->codAutorizacion, cae.detalle[0].cae);
     EXPECT_EQ(found.resultGet->docNro, 30700112234);
-    EXPECT_DOUBLE_EQ(found.resultGet->impTotal, 1331.1);
+    EXPECT_DOUBLE_EQ(found.resultGet->impTotal, 1341.1);
+    EXPECT_DOUBLE_EQ(found.resultGet->impTotConc, 3);
+    EXPECT_DOUBLE_EQ(found.resultGet->impNeto, 1000);
+    EXPECT_DOUBLE_EQ(found.resultGet->impOpEx, 7);
+    EXPECT_DOUBLE_EQ(found.resultGet->impTrib, 121.1);
+    EXPECT_DOUBLE_EQ(found.resultGet->impIva, 210);
     EXPECT_EQ(found.resultGet->emisionTipo, "CAE");
     auto missing = client.queryVoucher(kAuth, 1, 43, 3);
     EXPECT_FALSE(missing.resultGet);
@@ -107,7 +115,7 @@ TEST_F(WsfeTest, EveryOperationFollowsTheSchemaOverOneConnection) {
     EXPECT_EQ(sent->soapAction, "\"http://ar.gov.afip.dif.FEV1/FECAESolicitar\"");
     const std::string det = "FeCAEReq/FeDetReq/FECAEDetRequest/";
     EXPECT_EQ(sent->value("FeCAEReq/FeCabReq/CantReg"), "1");
-    EXPECT_EQ(sent->value(det + "ImpTotal"), "1331.10");
+    EXPECT_EQ(sent->value(det + "ImpTotal"), "1341.10");
     EXPECT_EQ(sent->value(det + "MonCotiz"), "1");
     EXPECT_EQ(sent->value(det + "Tributos/Tributo/Alic"), "3.50");
     EXPECT_EQ(sent->count(det + "Tributos/Tributo"), 2);
@@ -538,7 +546,8 @@ TEST_F(WsfeTest, ACaeAnswerThatDoesNotAnswerTheRequestIsRefused) {
     struct Caso {
         const char* caso;
         Fn alter;
-        const char* texto;  // "" = taken
+        const char* texto;      // "" = taken
+        bool sinFecha = false;  // the voucher sent without its date, which AFIP then gives
     } casos[] = {
         {"la respuesta de AFIP", nullptr, ""},
         {"un detalle por comprobante pedido", details(1), ""},
@@ -589,6 +598,10 @@ TEST_F(WsfeTest, ACaeAnswerThatDoesNotAnswerTheRequestIsRefused) {
         {"la fecha del día siguiente", text("CbteFch", "20240302"),
          "el detalle 1 tiene CbteFch = \"20240302\", y se pidió \"20240301\""},
         {"sin fecha", text("CbteFch", ""), "el detalle 1 tiene CbteFch = \"\", y se pidió \"20240301\""},
+        {"la fecha del día, sin fecha pedida", text("CbteFch", "20240305"), "", true},
+        {"sin fecha pedida ni respondida", text("CbteFch", ""), "", true},
+        {"sin fecha pedida, una que no es fecha", text("CbteFch", "20241345"),
+         "el detalle 1 tiene CbteFch = \"20241345\", que no es una fecha", true},
     };
     net::WsfeClient client(options());
     long long next = 1;
@@ -597,8 +610,10 @@ TEST_F(WsfeTest, ACaeAnswerThatDoesNotAnswerTheRequestIsRefused) {
         alteration.set(c.alter ? [&](const std::string&, std::string a) { return c.alter(std::move(a)); }
                                : Alteration::Fn());
         const long long numero = next++;
+        net::wsfe::CaeRequest pedido = request(numero);
+        if (c.sinFecha) pedido.detalle[0].cbteFch.clear();
         try {
-            const auto answer = client.requestCae(kAuth, request(numero));
+            const auto answer = client.requestCae(kAuth, pedido);
             EXPECT_FALSE(*c.texto) << "taken";
             ASSERT_EQ(answer.detalle.size(), 1u);
             EXPECT_EQ(answer.detalle[0].cbteDesde, numero);
@@ -805,6 +820,9 @@ TEST(WsfeMask, HidesTokenAndSignWhateverThePrefix) {
         {"<Token>t<b>u</Token>", "<Token>t<b>u</Token>"},
         {"<Token>t<1</Token><Sign>s</Sign>", "<Token>t<1</Token><Sign>***</Sign>"},
         {"<Token><!--<Sign>s</Sign>", "<Token><!--<Sign>***</Sign>"},
+        {"<Token>t<1<b></b></Token><Sign>s</Sign>", "<Token>t<1<b></b></Token><Sign>***</Sign>"},
+        // A prefix with digits in it.
+        {"<ns9:Token>t0k</ns9:Token>", "<ns9:Token>***</ns9:Token>"},
     };
     for (const Caso& c : casos) EXPECT_EQ(net::wsfe::maskCredentials(c.xml), c.masked) << c.xml;
 }
@@ -842,6 +860,7 @@ TEST(WsfeMask, HidesWhatThePatternHides) {
         "<a:Sign></a:Sign><<Token>></Token>",
         "<Token\n>multi\nline</Token>",
         "<:Token>t</:Token>",
+        "<Token>a</<Sign>s</Sign>",
     };
     for (const char* c : casos) {
         SCOPED_TRACE(c);

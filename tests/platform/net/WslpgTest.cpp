@@ -182,19 +182,23 @@ TEST(WslpgCertificacion, TheElementsFollowTheSchemaAndRefuseWhatDoesNotConvert) 
         {{"primaria/montoSecado", 0, ".5"}, "primaria/montoSecado"},
         {{"primaria/montoSecado", 0, "5-"}, "primaria/montoSecado"},
         {{"cabecera/campania", 0, "20-21"}, "cabecera/campania"},
-        {{"cabecera/noExiste", 0, "1"}, "no es del esquema"},
-        {{"cabecera", 0, "1"}, "no es del esquema"},
+        {{"cabecera/noExiste", 0, "1"}, "El campo cabecera/noExiste no es del esquema de AFIP"},
+        {{"cabecera", 0, "1"}, "El campo cabecera no es del esquema de AFIP"},
+        {{"", 0, "1"}, "El campo  no es del esquema de AFIP"},
     };
     for (const Caso& c : casos) {
         EXPECT_TRUE(net::wslpg::certificationElements({c.campo}, problema).empty()) << c.campo.path;
         EXPECT_NE(problema.find(c.problema), std::string::npos) << problema;
     }
     // A sign is the types' own: AFIP's service judges the value.
-    const auto signo = net::wslpg::certificationElements(
-        {{"cabecera/campania", 0, "-2021"}, {"primaria/montoSecado", 0, "-12.5"}}, problema);
+    const auto signo = net::wslpg::certificationElements({{"cabecera/campania", 0, "-2021"},
+                                                          {"primaria/montoSecado", 0, "-12.5"},
+                                                          {"primaria/montoAcarreo", 0, "-5"}},
+                                                         problema);
     ASSERT_EQ(problema, "");
     EXPECT_EQ(signo.at(0).children.at(0).text, "-2021");
-    EXPECT_EQ(signo.at(1).children.at(0).text, "-12.5");
+    EXPECT_EQ(signo.at(1).children.at(0).text, "-5");
+    EXPECT_EQ(signo.at(1).children.at(1).text, "-12.5");
     // A date in AFIP's form or ours, on the calendar's limits.
     for (const auto& [given, sent] : std::map<std::string, std::string>{{"20240229", "2024-02-29"},
                                                                         {"2024-02-29", "2024-02-29"},
@@ -223,6 +227,9 @@ TEST(WslpgCertificacion, TheSectionsFollowAfipsOrderAndTakeKilosWithDecimals) {
         {{"primaria/serviciosOtros", 0, "9.50"},
          {"primaria/pesoNetoMermaVolatil", 0, "12.25"},
          {"primaria/calidad/analisisMuestra", 0, "4"},
+         // The sample's analyses repeat inside the one quality section.
+         {"primaria/calidad/detalleMuestraAnalisis/valor", 1, "8"},
+         {"primaria/calidad/detalleMuestraAnalisis/valor", 0, "9"},
          {"primaria/montoOtros", 0, "0"},
          {"primaria/ctg/tarifaZarandeo", 0, "1"},
          {"primaria/ctg/pesoNetoMermaSecado", 0, "150.75"},
@@ -243,6 +250,11 @@ TEST(WslpgCertificacion, TheSectionsFollowAfipsOrderAndTakeKilosWithDecimals) {
               (std::vector<std::string>{"nroCTG", "nroCartaDePorte", "pesoNetoConfirmadoDefinitivo",
                                         "pesoNetoMermaSecado", "tarifaZarandeo"}));
     EXPECT_EQ(e[0].children[0].children[2].text, "30000.50");
+    const auto& calidad = e[0].children[2];
+    ASSERT_EQ(names(calidad.children), (std::vector<std::string>{"analisisMuestra", "detalleMuestraAnalisis",
+                                                                 "detalleMuestraAnalisis"}));
+    EXPECT_EQ(calidad.children[1].children.at(0).text, "9");
+    EXPECT_EQ(calidad.children[2].children.at(0).text, "8");
     EXPECT_EQ(names(e[1].children),
               (std::vector<std::string>{"certificadoDeposito", "certificadoDeposito", "nroActDepositario",
                                         "nroCartaPorteAUtilizar"}));
@@ -320,13 +332,17 @@ TEST_F(WslpgTest, AHostileAnswerOfEveryOperationIsRefusedNamingIt) {
     const auto coe = [](const std::string& texto) {
         return [texto](std::string a) { return testnet::withText(std::move(a), "coe", texto); };
     };
-    const auto depositos = [](std::string a) {  // two deposit certificates, the second's COE short
-        const std::string d = "<certificadoDeposito><coeCertificadoDeposito>";
-        const std::size_t at = a.find("</autorizacion>");
-        if (at == std::string::npos) return a;
-        return a.insert(at + 15, "<retiroTransferencia>" + d + "330100012345</coeCertificadoDeposito>" +
-                                     "</certificadoDeposito>" + d + "33010001234</coeCertificadoDeposito>" +
-                                     "</certificadoDeposito></retiroTransferencia>");
+    // Two deposit certificates with these COEs.
+    const auto depositos = [](const std::string& primero, const std::string& segundo) {
+        return [primero, segundo](std::string a) {
+            const std::string d = "<certificadoDeposito><coeCertificadoDeposito>";
+            const std::size_t at = a.find("</autorizacion>");
+            if (at == std::string::npos) return a;
+            return a.insert(at + 15, "<retiroTransferencia>" + d + primero + "</coeCertificadoDeposito>" +
+                                         "</certificadoDeposito>" + d + segundo +
+                                         "</coeCertificadoDeposito>" +
+                                         "</certificadoDeposito></retiroTransferencia>");
+        };
     };
     // The detail of each refusal by operation; an operation left out takes the answer.
     const auto enCoe = [](const std::string& detalle) {
@@ -355,7 +371,16 @@ TEST_F(WslpgTest, AHostileAnswerOfEveryOperationIsRefusedNamingIt) {
         {"COE 1", coe("000000000001"), {}},
         {"sin COE", coe(""), {}},
         {"certificado de depósito repetido",
-         depositos,
+         depositos("330100012345", "33010001234"),
+         {{O::Authorise,
+           "retiroTransferencia/certificadoDeposito/coeCertificadoDeposito = \"33010001234\" no "
+           "es un COE de 12 dígitos"},
+          {O::QueryByOrderNumber,
+           "retiroTransferencia/certificadoDeposito/coeCertificadoDeposito = "
+           "\"33010001234\" no es un COE de 12 dígitos"}}},
+        // The first COE that is none is named, not a later one of zeros.
+        {"certificado de depósito corto y otro de ceros",
+         depositos("33010001234", "000000000000"),
          {{O::Authorise,
            "retiroTransferencia/certificadoDeposito/coeCertificadoDeposito = \"33010001234\" no "
            "es un COE de 12 dígitos"},
@@ -586,6 +611,11 @@ TEST_F(WslpgTest, TheCertificationsReadTheirAnswersAndCopyWithoutCredentials) {
     EXPECT_EQ(c.field("estadoCertificado"), "AN");
     EXPECT_EQ(c.errors.at(0).codigo, net::wslpg::kAnulacionYaSolicitada);
     for (const auto& r : wslpg.requests()) EXPECT_FALSE(r.refused) << r.body;
+    // The errors of the request's format are errors of the answer as well.
+    wslpg.queueFor("cgSolicitarAnulacion", {FakeWslpg::Kind::FormatErrors, {{"100", "coe inválido"}}});
+    const auto formato = client.requestCancellation(kAuth, "000312345678");
+    ASSERT_EQ(formato.allErrors().size(), 1u);
+    EXPECT_EQ(formato.allErrors()[0].codigo, "100");
 
     // An element out of the schema's order is refused by the service.
     auto fuera = certificado;

@@ -467,6 +467,8 @@ std::string FakeWsfe::caeAnswer(const pugi::xml_node& op, bool& drop, std::chron
     v.docTipo = static_cast<int>(integer(det, "DocTipo"));
     v.docNro = integer(det, "DocNro");
     v.cbteFch = text(det, "CbteFch");
+    // A voucher sent without its date takes the day AFIP processes it.
+    if (v.cbteFch.empty()) v.cbteFch = "20240301";
     v.impTotal = decimal(det, "ImpTotal");
     v.impTotConc = decimal(det, "ImpTotConc");
     v.impNeto = decimal(det, "ImpNeto");

@@ -123,10 +123,10 @@ void TestPki::writeKeyPem(const EVP_PKEY* key, const std::filesystem::path& file
     std::fclose(f);
 }
 
-void TestPki::writePkcs12(const Identity& id, const std::filesystem::path& file,
-                          const std::string& password) {
+void TestPki::writePkcs12(const Identity& id, const std::filesystem::path& file, const std::string& password,
+                          bool withCertificate) {
     PKCS12* p12 = PKCS12_create(password.empty() ? nullptr : password.c_str(), "company", id.key.get(),
-                                id.cert.get(), nullptr, 0, 0, 0, 0, 0);
+                                withCertificate ? id.cert.get() : nullptr, nullptr, 0, 0, 0, 0, 0);
     check(p12 != nullptr, "pkcs12");
     FILE* f = openOut(file);
     i2d_PKCS12_fp(f, p12);

@@ -48,8 +48,9 @@ class TestPki {
     // Unencrypted when password is empty.
     static void writeKeyPem(const EVP_PKEY* key, const std::filesystem::path& file,
                             const std::string& password = {});
+    // Without its certificate when withCertificate is false (an export of the key alone).
     static void writePkcs12(const Identity& id, const std::filesystem::path& file,
-                            const std::string& password);
+                            const std::string& password, bool withCertificate = true);
     // As older Windows exports do: RC2-40 for the certificate, 3DES for the key, which OpenSSL 3
     // keeps in its legacy provider (loaded here in a private library context only).
     static void writeLegacyPkcs12(const Identity& id, const std::filesystem::path& file,
