@@ -237,8 +237,10 @@ TEST_P(Grilla, AnAddedBookIsWhereTheCursorGoes) {
 }
 
 TEST_P(Grilla, TheGrainBooksShowTheirFormsUsedEliminatedAndPending) {
-    for (auto [tipo, descripcion] :
-         {std::pair<const char*, const char*>{"CD", "Certificado"}, {"LF", "Liquidación final"}})
+    for (auto [tipo, descripcion] : {std::pair<const char*, const char*>{"CD", "Certificado"},
+                                     {"LF", "Liquidación final"},
+                                     {"CE", "Carta de porte"},
+                                     {"RT", "Retiro y transferencia"}})
         prueba::fila(*admin, "IETCOMPROBSUC",
                      {{"TCO_TIPO", db::Value(tipo)},
                       {"TCO_SUCURSAL", db::Value(std::int16_t{5})},
@@ -247,6 +249,9 @@ TEST_P(Grilla, TheGrainBooksShowTheirFormsUsedEliminatedAndPending) {
                       {"TCO_DESCRIPCION", db::Value(descripcion)}});
     libro(kCuitEmpresa, "CD", "A", 5, 1, 10);
     libro(kCuitEmpresa, "LF", "B", 5, 101, 110);
+    libro(kCuitEmpresa, "LF", "C", 5, 401, 410);
+    libro(kCuitEmpresa, "CE", "A", 5, 201, 210);
+    libro(kCuitEmpresa, "RT", "A", 5, 301, 310);
     libro(kCuitEmpresa, "FA", "A", 1, 1, 100);  // a CAI book: not listed
     for (int n : {2, 3, 3})
         prueba::fila(*admin, "CERTIFICADOS",
@@ -264,7 +269,22 @@ TEST_P(Grilla, TheGrainBooksShowTheirFormsUsedEliminatedAndPending) {
                   {"FIC_AFECTAF1116B", db::Value("B")},
                   {"FIC_UENOFICIAL", db::Value(std::int16_t{5})},
                   {"FIC_NUMEROOFICIAL", db::Value(102)}});
-    for (auto [tipo, n] : {std::pair<int, int>{1, 5}, {3, 110}, {4, 109}})
+    prueba::fila(*admin, "PARCIALCOMPRA",
+                 {{"PAC_TIPOCOMPROBANTE", db::Value("LF")},
+                  {"PAC_CODIGOCOMPROBANTE", db::Value("LFP")},
+                  {"PAC_AFECTAF1116B", db::Value("C")},
+                  {"PAC_UENOFICIAL", db::Value(std::int16_t{5})},
+                  {"PAC_NUMEROOFICIAL", db::Value(401)}});
+    prueba::fila(*admin, "CARTAPORTE",
+                 {{"POR_TIPOCARTAPORTE", db::Value("CE")},
+                  {"POR_SUCUCARTAPORTE", db::Value(std::int16_t{5})},
+                  {"POR_NUMECARTAPORTE", db::Value(203)}});
+    prueba::fila(*admin, "C1116RT",
+                 {{"CRT_TIPOC1116RT", db::Value("RT")},
+                  {"CRT_SUCUC1116RTOFICIAL", db::Value(std::int16_t{5})},
+                  {"CRT_NUMEC1116RT", db::Value(9)},
+                  {"CRT_NUMEC1116RTOFICIAL", db::Value(305)}});
+    for (auto [tipo, n] : {std::pair<int, int>{1, 5}, {3, 110}, {4, 109}, {4, 402}, {5, 204}, {2, 306}})
         prueba::fila(*admin, "ELIMINADOSPARAONCCA",
                      {{"EPO_TIPOONCCACOMPROBANTE", db::Value(static_cast<std::int16_t>(tipo))},
                       {"EPO_UENOFICIAL", db::Value(std::int16_t{5})},
@@ -274,16 +294,20 @@ TEST_P(Grilla, TheGrainBooksShowTheirFormsUsedEliminatedAndPending) {
     f->Sal_Cai = kCuitEmpresa;
     f->show();
     f->Ssprtabla.setFocus();
-    ASSERT_EQ(f->Ssprtabla.maxRows(), 2);
+    ASSERT_EQ(f->Ssprtabla.maxRows(), 5);
     auto fila = [&](int r) {
         std::string t;
         for (int c = G::ColTipo; c <= G::ColPendientes; ++c)
             if (c == G::ColTipo || c >= G::ColTotal) t += "/" + f->Ssprtabla.text(r, c);
         return t;
     };
-    // Certificates 2 and 3 used, 5 eliminated; the settlement B's forms 101 and 102 used, 110 eliminated.
-    EXPECT_EQ(fila(1), "/CD/10/2/1/7");
-    EXPECT_EQ(fila(2), "/LF/10/2/1/7");
+    // Certificates 2 and 3 used, 5 eliminated; the settlement B's forms 101 and 102 used, 110 eliminated;
+    // the settlement C's 401 used, 402 eliminated (109 is C's kind out of its range); the waybill's 203
+    // used, 204 eliminated; the withdrawal's 305 used, 306 eliminated.
+    std::vector<std::string> filas;
+    for (int r = 1; r <= 5; ++r) filas.push_back(fila(r));
+    EXPECT_EQ(filas, (std::vector<std::string>{"/CD/10/2/1/7", "/CE/10/1/1/8", "/LF/10/2/1/7", "/LF/10/1/1/8",
+                                               "/RT/10/1/1/8"}));
     EXPECT_FALSE(f->Ssprtabla.colHidden(G::ColPendientes));
 }
 
