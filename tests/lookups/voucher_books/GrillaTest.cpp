@@ -284,7 +284,8 @@ TEST_P(Grilla, TheGrainBooksShowTheirFormsUsedEliminatedAndPending) {
                   {"CRT_SUCUC1116RTOFICIAL", db::Value(std::int16_t{5})},
                   {"CRT_NUMEC1116RT", db::Value(9)},
                   {"CRT_NUMEC1116RTOFICIAL", db::Value(305)}});
-    for (auto [tipo, n] : {std::pair<int, int>{1, 5}, {3, 110}, {4, 109}, {4, 402}, {5, 204}, {2, 306}})
+    for (auto [tipo, n] :
+         {std::pair<int, int>{1, 5}, {3, 108}, {3, 110}, {4, 109}, {4, 402}, {5, 204}, {2, 306}})
         prueba::fila(*admin, "ELIMINADOSPARAONCCA",
                      {{"EPO_TIPOONCCACOMPROBANTE", db::Value(static_cast<std::int16_t>(tipo))},
                       {"EPO_UENOFICIAL", db::Value(std::int16_t{5})},
@@ -301,12 +302,12 @@ TEST_P(Grilla, TheGrainBooksShowTheirFormsUsedEliminatedAndPending) {
             if (c == G::ColTipo || c >= G::ColTotal) t += "/" + f->Ssprtabla.text(r, c);
         return t;
     };
-    // Certificates 2 and 3 used, 5 eliminated; the settlement B's forms 101 and 102 used, 110 eliminated;
-    // the settlement C's 401 used, 402 eliminated (109 is C's kind out of its range); the waybill's 203
-    // used, 204 eliminated; the withdrawal's 305 used, 306 eliminated.
+    // Certificates 2 and 3 used, 5 eliminated; the settlement B's forms 101 and 102 used, 108 and 110
+    // eliminated; the settlement C's 401 used, 402 eliminated (109 is C's kind out of its range); the
+    // waybill's 203 used, 204 eliminated; the withdrawal's 305 used, 306 eliminated.
     std::vector<std::string> filas;
     for (int r = 1; r <= 5; ++r) filas.push_back(fila(r));
-    EXPECT_EQ(filas, (std::vector<std::string>{"/CD/10/2/1/7", "/CE/10/1/1/8", "/LF/10/2/1/7", "/LF/10/1/1/8",
+    EXPECT_EQ(filas, (std::vector<std::string>{"/CD/10/2/1/7", "/CE/10/1/1/8", "/LF/10/2/2/6", "/LF/10/1/1/8",
                                                "/RT/10/1/1/8"}));
     EXPECT_FALSE(f->Ssprtabla.colHidden(G::ColPendientes));
 }
