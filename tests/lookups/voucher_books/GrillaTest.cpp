@@ -181,6 +181,37 @@ TEST_P(Grilla, ABookForAnyTypeAsksItsPendingFormsWithAnEmptyType) {
     for (; !rs.eof(); rs.moveNext())
         tramos.push_back(rs["DESDE"].toText() + "-" + rs["HASTA"].toText() + ":" + rs["CANTIDAD"].toText());
     EXPECT_EQ(tramos, (std::vector<std::string>{"1-2:2", "5-6:2", "8-10:3"}));
+
+    // A grain book's runs leave out the forms its own documents used and those eliminated under its
+    // kind at its point of sale; a book of one form lists it; each row names the book.
+    for (int n : {2, 3})
+        prueba::fila(*admin, "CERTIFICADOS",
+                     {{"CDO_TIPOCERTIFICADO", db::Value("CD")},
+                      {"CDO_UENOFICIAL", db::Value(std::int16_t{5})},
+                      {"CDO_NUMEROOFICIAL", db::Value(n)}});
+    for (auto [tipo, n] : {std::pair<int, int>{1, 5}, {0, 2}})
+        prueba::fila(*admin, "ELIMINADOSPARAONCCA",
+                     {{"EPO_TIPOONCCACOMPROBANTE", db::Value(static_cast<std::int16_t>(tipo))},
+                      {"EPO_UENOFICIAL", db::Value(std::int16_t{5})},
+                      {"EPO_NUMEROOFICIAL", db::Value(n)}});
+    const struct {
+        const char* llamada;
+        std::vector<std::string> tramos;
+    } casos[] = {
+        {"Exec List_FormulariosFaltantes 'CD', 'A', '5', '1', '10'",
+         {"CD A 5 1-1:1", "CD A 5 4-4:1", "CD A 5 6-10:5"}},
+        {"Exec List_FormulariosFaltantes 'LF', 'A', '5', '1', '3'", {"LF A 5 1-1:1", "LF A 5 3-3:1"}},
+        {"Exec List_FormulariosFaltantes '', 'A', '1', '9', '9'", {" A 1 9-9:1"}},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.llamada);
+        std::vector<std::string> t;
+        for (db::RecordSet r = db::Catalogue::global().execText(*admin, k.llamada).firstResult(); !r.eof();
+             r.moveNext())
+            t.push_back(r["TIPO"].toText() + " " + r["LETRA"].toText() + " " + r["PUNTOVENTA"].toText() +
+                        " " + r["DESDE"].toText() + "-" + r["HASTA"].toText() + ":" + r["CANTIDAD"].toText());
+        EXPECT_EQ(t, k.tramos);
+    }
 }
 
 TEST_P(Grilla, EveryWayOfOpeningABookAsksThePermissionOfConsultar) {
