@@ -810,7 +810,8 @@ std::string nombreCheque(const db::ProcedureCall& c) {
 }
 
 // Rejects a deposited (2) or delivered (5) cheque: state 3, or 4 when the rejection settles it at once
-// (then the rejection is also its regularisation), tied to the rejection's carátula, line and date. A
+// (then the rejection is also its regularisation), tied to the rejection's carátula, line and date, and
+// marked modified by the installation's UEN (the last parameter) for the transmission to the branches. A
 // cheque in any other state, or another state asked for, refuses: the rejection was taken on a cheque
 // another station moved since.
 const db::Registration kRechazoYRegulaCheque{
@@ -839,12 +840,13 @@ const db::Registration kRechazoYRegulaCheque{
                       fechaRechazo,
                       regulariza ? c.arg(4) : db::Value(),
                       regulariza ? c.arg(5) : db::Value(),
-                      regulariza ? fechaRechazo : db::Value()};
+                      regulariza ? fechaRechazo : db::Value(),
+                      c.arg(8)};
          p.insert(p.end(), clave.begin(), clave.end());
          const std::int64_t n = c.connection().execute(
              "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = ?, DOC_REC_SUCURSAL = ?, DOC_REC_CARATULA = ?, "
              "DOC_REC_NROLINEA = ?, DOC_REC_FECHA = ?, DOC_REG_SUCURSAL = ?, DOC_REG_CARATULA = ?, "
-             "DOC_REG_FECHA = ? WHERE " +
+             "DOC_REG_FECHA = ?, TRA_OPERACION = 'M', TRA_SUCURSAL = ? WHERE " +
                  donde + " AND DOC_ESTADODOC IN (2, 5)",
              p);
          if (n == 0) rechazoRefusado(c, "no está Depositado ni Entregado.");
@@ -853,8 +855,9 @@ const db::Registration kRechazoYRegulaCheque{
 
 // Undoes a rejection: the cheque, rejected (3) or settled (4) by the carátula given, goes back to the
 // state it had (2 deposited or 5 delivered) and leaves the rejection's and its own regularisation's
-// groups empty. A cheque of another rejection, regularised since, or not in 3 or 4, refuses, so that a
-// rejection deleted twice reverts nothing the second time.
+// groups empty, marked modified by the UEN given (parameter 5) as every other move. A cheque of another
+// rejection, regularised since, or not in 3 or 4, refuses, so that a rejection deleted twice reverts
+// nothing the second time.
 const db::Registration kRevierteRechazoCheque{
     {"Revierte_Rechazo_Cheque",
      {{"DOC_CLASEVALOR", procedimientos::kTexto},
@@ -870,14 +873,14 @@ const db::Registration kRevierteRechazoCheque{
          if (estado != 2 && estado != 5)
              rechazoRefusado(c, "no puede volver al estado " + c.arg(3).toText() + ".");
          auto [donde, clave] = claveCheque(c);
-         db::Params p{db::Value(static_cast<std::int16_t>(estado))};
+         db::Params p{db::Value(static_cast<std::int16_t>(estado)), c.arg(4)};
          p.insert(p.end(), clave.begin(), clave.end());
          for (const db::Value& v : {c.arg(5), c.arg(6), c.arg(5), c.arg(6)}) p.push_back(v);
          const std::int64_t n = c.connection().execute(
-             "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = ?, DOC_REC_SUCURSAL = NULL, DOC_REC_CARATULA = NULL, "
-             "DOC_REC_NROLINEA = NULL, DOC_REC_FECHA = NULL, DOC_REG_SUCURSAL = NULL, DOC_REG_CARATULA = "
+             "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = ?, TRA_OPERACION = 'M', TRA_SUCURSAL = ?, "
+             "DOC_REC_SUCURSAL = NULL, DOC_REC_CARATULA = NULL, DOC_REC_NROLINEA = NULL, DOC_REC_FECHA = "
              "NULL, "
-             "DOC_REG_FECHA = NULL WHERE " +
+             "DOC_REG_SUCURSAL = NULL, DOC_REG_CARATULA = NULL, DOC_REG_FECHA = NULL WHERE " +
                  donde +
                  " AND DOC_REC_SUCURSAL = ? AND DOC_REC_CARATULA = ? AND (DOC_ESTADODOC = 3 OR "
                  "(DOC_ESTADODOC = 4 AND DOC_REG_SUCURSAL = ? AND DOC_REG_CARATULA = ?))",

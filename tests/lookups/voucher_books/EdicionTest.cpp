@@ -30,7 +30,8 @@ class Edicion : public talonariostest::Talonarios {
         return f;
     }
     // The window on a stored book of the supplier (FA A 1, first number 1).
-    std::unique_ptr<IEMFRMTalonariosComprobantes> abrirLibro(std::uint8_t accion, data::Session& sesion) {
+    std::unique_ptr<IEMFRMTalonariosComprobantes> abrirLibro(std::uint8_t accion, data::Session& sesion,
+                                                             std::int32_t primero = 1) {
         auto f = std::make_unique<IEMFRMTalonariosComprobantes>(sesion);
         f->Action = accion;
         f->primeractivacion = true;
@@ -38,7 +39,7 @@ class Edicion : public talonariostest::Talonarios {
         f->GS_Cla_TIPO = "FA";
         f->GS_Cla_LETRA = "A";
         f->GI_Cla_PUNTOVENTA = 1;
-        f->GL_Cla_PRIMERNUMERO = 1;
+        f->GL_Cla_PRIMERNUMERO = primero;
         f->show();
         return f;
     }
@@ -146,7 +147,12 @@ TEST_P(Edicion, ABookOfASuppliersCuitIsSavedForAnyTypeWithItsAuditRow) {
     EXPECT_EQ(rs["CBT_CUIT"].toText(), kCuitProveedor);
     EXPECT_EQ(rs["CBT_TIPO"].toText(), "**");
     EXPECT_EQ(rs["CBT_LETRA"].toText(), "A");
+    EXPECT_EQ(rs["CBT_PUNTOVENTA"].toInt32(), 1);
+    EXPECT_EQ(rs["CBT_PRIMERNUMERO"].toInt32(), 1);
     EXPECT_EQ(rs["CBT_ULTIMONUMERO"].toInt32(), 500);
+    EXPECT_EQ(rs["CBT_UENASIGNADA"].toInt32(), 0);
+    EXPECT_EQ(rs["TRA_SUCURSAL"].toInt32(), 1);
+    EXPECT_EQ(rs["CBT_NUMEROPLANTAONCCA"].toInt32(), 0);
     EXPECT_EQ(rs["CBT_CAI"].toText(), kCai);
     EXPECT_EQ(rs["CBT_VTOCAI"].toDate().dateOnly(), db::DateTime::date(2030, 12, 31));
     EXPECT_EQ(rs["CBT_CONFIS"].toText(), "N");
@@ -254,12 +260,12 @@ TEST_P(Edicion, ChangingABooksLastNumberCannotRunIntoTheNextBook) {
 }
 
 TEST_P(Edicion, DeletingAsksFirstAndCancelWritesNothing) {
-    libro(kCuitProveedor, "FA", "A", 1, 1, 100);
+    libro(kCuitProveedor, "FA", "A", 1, 5, 100);  // its first number apart from its point of sale
     for (ui::MsgResult respuesta : {ui::MsgResult::Cancel, ui::MsgResult::OK}) {
-        auto f = abrirLibro(3, s());
+        auto f = abrirLibro(3, s(), 5);
         EXPECT_EQ(f->caption(), "Eliminación de Talonario");
         EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 1);
-        host_.expectMessage("Está a punto de Eliminar el siguiente Talonario.\r\nDel: 1 al 100", respuesta,
+        host_.expectMessage("Está a punto de Eliminar el siguiente Talonario.\r\nDel: 5 al 100", respuesta,
                             "Eliminar Talonario");
         f->clickControl(f->SCMDGrabar);
         EXPECT_FALSE(f->isVisible());

@@ -181,6 +181,37 @@ TEST_P(Grilla, ABookForAnyTypeAsksItsPendingFormsWithAnEmptyType) {
     for (; !rs.eof(); rs.moveNext())
         tramos.push_back(rs["DESDE"].toText() + "-" + rs["HASTA"].toText() + ":" + rs["CANTIDAD"].toText());
     EXPECT_EQ(tramos, (std::vector<std::string>{"1-2:2", "5-6:2", "8-10:3"}));
+
+    // A grain book's runs leave out the forms its own documents used and those eliminated under its
+    // kind at its point of sale; a book of one form lists it; each row names the book.
+    for (int n : {2, 3})
+        prueba::fila(*admin, "CERTIFICADOS",
+                     {{"CDO_TIPOCERTIFICADO", db::Value("CD")},
+                      {"CDO_UENOFICIAL", db::Value(std::int16_t{5})},
+                      {"CDO_NUMEROOFICIAL", db::Value(n)}});
+    for (auto [tipo, n] : {std::pair<int, int>{1, 5}, {0, 2}})
+        prueba::fila(*admin, "ELIMINADOSPARAONCCA",
+                     {{"EPO_TIPOONCCACOMPROBANTE", db::Value(static_cast<std::int16_t>(tipo))},
+                      {"EPO_UENOFICIAL", db::Value(std::int16_t{5})},
+                      {"EPO_NUMEROOFICIAL", db::Value(n)}});
+    const struct {
+        const char* llamada;
+        std::vector<std::string> tramos;
+    } casos[] = {
+        {"Exec List_FormulariosFaltantes 'CD', 'A', '5', '1', '10'",
+         {"CD A 5 1-1:1", "CD A 5 4-4:1", "CD A 5 6-10:5"}},
+        {"Exec List_FormulariosFaltantes 'LF', 'A', '5', '1', '3'", {"LF A 5 1-1:1", "LF A 5 3-3:1"}},
+        {"Exec List_FormulariosFaltantes '', 'A', '1', '9', '9'", {" A 1 9-9:1"}},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.llamada);
+        std::vector<std::string> t;
+        for (db::RecordSet r = db::Catalogue::global().execText(*admin, k.llamada).firstResult(); !r.eof();
+             r.moveNext())
+            t.push_back(r["TIPO"].toText() + " " + r["LETRA"].toText() + " " + r["PUNTOVENTA"].toText() +
+                        " " + r["DESDE"].toText() + "-" + r["HASTA"].toText() + ":" + r["CANTIDAD"].toText());
+        EXPECT_EQ(t, k.tramos);
+    }
 }
 
 TEST_P(Grilla, EveryWayOfOpeningABookAsksThePermissionOfConsultar) {
@@ -237,8 +268,10 @@ TEST_P(Grilla, AnAddedBookIsWhereTheCursorGoes) {
 }
 
 TEST_P(Grilla, TheGrainBooksShowTheirFormsUsedEliminatedAndPending) {
-    for (auto [tipo, descripcion] :
-         {std::pair<const char*, const char*>{"CD", "Certificado"}, {"LF", "Liquidación final"}})
+    for (auto [tipo, descripcion] : {std::pair<const char*, const char*>{"CD", "Certificado"},
+                                     {"LF", "Liquidación final"},
+                                     {"CE", "Carta de porte"},
+                                     {"RT", "Retiro y transferencia"}})
         prueba::fila(*admin, "IETCOMPROBSUC",
                      {{"TCO_TIPO", db::Value(tipo)},
                       {"TCO_SUCURSAL", db::Value(std::int16_t{5})},
@@ -247,6 +280,9 @@ TEST_P(Grilla, TheGrainBooksShowTheirFormsUsedEliminatedAndPending) {
                       {"TCO_DESCRIPCION", db::Value(descripcion)}});
     libro(kCuitEmpresa, "CD", "A", 5, 1, 10);
     libro(kCuitEmpresa, "LF", "B", 5, 101, 110);
+    libro(kCuitEmpresa, "LF", "C", 5, 401, 410);
+    libro(kCuitEmpresa, "CE", "A", 5, 201, 210);
+    libro(kCuitEmpresa, "RT", "A", 5, 301, 310);
     libro(kCuitEmpresa, "FA", "A", 1, 1, 100);  // a CAI book: not listed
     for (int n : {2, 3, 3})
         prueba::fila(*admin, "CERTIFICADOS",
@@ -264,7 +300,23 @@ TEST_P(Grilla, TheGrainBooksShowTheirFormsUsedEliminatedAndPending) {
                   {"FIC_AFECTAF1116B", db::Value("B")},
                   {"FIC_UENOFICIAL", db::Value(std::int16_t{5})},
                   {"FIC_NUMEROOFICIAL", db::Value(102)}});
-    for (auto [tipo, n] : {std::pair<int, int>{1, 5}, {3, 110}, {4, 109}})
+    prueba::fila(*admin, "PARCIALCOMPRA",
+                 {{"PAC_TIPOCOMPROBANTE", db::Value("LF")},
+                  {"PAC_CODIGOCOMPROBANTE", db::Value("LFP")},
+                  {"PAC_AFECTAF1116B", db::Value("C")},
+                  {"PAC_UENOFICIAL", db::Value(std::int16_t{5})},
+                  {"PAC_NUMEROOFICIAL", db::Value(401)}});
+    prueba::fila(*admin, "CARTAPORTE",
+                 {{"POR_TIPOCARTAPORTE", db::Value("CE")},
+                  {"POR_SUCUCARTAPORTE", db::Value(std::int16_t{5})},
+                  {"POR_NUMECARTAPORTE", db::Value(203)}});
+    prueba::fila(*admin, "C1116RT",
+                 {{"CRT_TIPOC1116RT", db::Value("RT")},
+                  {"CRT_SUCUC1116RTOFICIAL", db::Value(std::int16_t{5})},
+                  {"CRT_NUMEC1116RT", db::Value(9)},
+                  {"CRT_NUMEC1116RTOFICIAL", db::Value(305)}});
+    for (auto [tipo, n] :
+         {std::pair<int, int>{1, 5}, {3, 108}, {3, 110}, {4, 109}, {4, 402}, {5, 204}, {2, 306}})
         prueba::fila(*admin, "ELIMINADOSPARAONCCA",
                      {{"EPO_TIPOONCCACOMPROBANTE", db::Value(static_cast<std::int16_t>(tipo))},
                       {"EPO_UENOFICIAL", db::Value(std::int16_t{5})},
@@ -274,16 +326,20 @@ TEST_P(Grilla, TheGrainBooksShowTheirFormsUsedEliminatedAndPending) {
     f->Sal_Cai = kCuitEmpresa;
     f->show();
     f->Ssprtabla.setFocus();
-    ASSERT_EQ(f->Ssprtabla.maxRows(), 2);
+    ASSERT_EQ(f->Ssprtabla.maxRows(), 5);
     auto fila = [&](int r) {
         std::string t;
         for (int c = G::ColTipo; c <= G::ColPendientes; ++c)
             if (c == G::ColTipo || c >= G::ColTotal) t += "/" + f->Ssprtabla.text(r, c);
         return t;
     };
-    // Certificates 2 and 3 used, 5 eliminated; the settlement B's forms 101 and 102 used, 110 eliminated.
-    EXPECT_EQ(fila(1), "/CD/10/2/1/7");
-    EXPECT_EQ(fila(2), "/LF/10/2/1/7");
+    // Certificates 2 and 3 used, 5 eliminated; the settlement B's forms 101 and 102 used, 108 and 110
+    // eliminated; the settlement C's 401 used, 402 eliminated (109 is C's kind out of its range); the
+    // waybill's 203 used, 204 eliminated; the withdrawal's 305 used, 306 eliminated.
+    std::vector<std::string> filas;
+    for (int r = 1; r <= 5; ++r) filas.push_back(fila(r));
+    EXPECT_EQ(filas, (std::vector<std::string>{"/CD/10/2/1/7", "/CE/10/1/1/8", "/LF/10/2/2/6", "/LF/10/1/1/8",
+                                               "/RT/10/1/1/8"}));
     EXPECT_FALSE(f->Ssprtabla.colHidden(G::ColPendientes));
 }
 

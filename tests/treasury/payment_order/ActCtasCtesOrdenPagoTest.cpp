@@ -141,6 +141,7 @@ TEST_P(ActCtasCtesOrdenPago, ADollarInstalmentPaidAtANewRateRecordsItsDifference
     EXPECT_EQ(d["DDC_AFECTACION"].toText(), "D");
     EXPECT_EQ(d["DDC_IMPORTEFINAL"].toCurrency(), pesos("300"));
     EXPECT_EQ(d["DDC_CARATULA"].toInt32(), 50);
+    EXPECT_EQ(d["TRA_OPERACION"].toText(), "A");
     d.moveNext();
     EXPECT_TRUE(d.eof());
 }
@@ -224,7 +225,12 @@ TEST_P(ActCtasCtesOrdenPago, TheFreightVouchersAreLinkedOnlyWhenTheAccountTakesT
         db::RecordSet l = admin->query("SELECT * FROM IECTASCTESFL WHERE DFL_NUMEROVALE = 88");
         EXPECT_EQ(l["DFL_ENTRADASALIDA"].toText(), "E");
         EXPECT_EQ(l["DFL_NUMEROVALE"].toInt32(), 88);
+        EXPECT_EQ(l["DFL_CODIGOUEN"].toInt32(), 1);
+        EXPECT_EQ(l["DFL_CODIGOMAE"].toInt32(), 1004);
         EXPECT_EQ(l["DFL_TIPOCONCTACTE"].toText(), "OP");
+        EXPECT_EQ(l["DFL_CONCEPTOCTACTE"].toText(), "PR");
+        EXPECT_EQ(l["DFL_LETRACBANTE"].toText(), "P");
+        EXPECT_EQ(l["DFL_PUNTOVENTACBANTE"].toInt32(), 1);
         EXPECT_EQ(l["DFL_NUMEROCBANTE"].toInt32(), 152);
         EXPECT_EQ(l["DFL_CUOTA"].toInt32(), 1);
         EXPECT_EQ(l["DFL_SUCURSAL"].toInt32(), 1);

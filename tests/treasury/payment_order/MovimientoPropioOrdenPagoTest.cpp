@@ -256,6 +256,8 @@ TEST_P(MovimientoPropioOrdenPago, TheInstalmentsAsOneTable) {
     EXPECT_EQ(d["DEU_LETRACBANTE"].toText(), "P");
     EXPECT_EQ(d["DEU_NUMEROCBANTE"].toInt32(), 48);
     EXPECT_EQ(d["DEU_AFECTACION"].toText(), "D");
+    EXPECT_EQ(d["DEU_AGRUPACION"].toInt32(), 0);
+    EXPECT_EQ(d["DEU_MONEDA"].toInt32(), 2);
     EXPECT_NE(d["DEU_DETALLE"].toText().find(" - Pago noviembre"), std::string::npos)
         << d["DEU_DETALLE"].toText();
 }

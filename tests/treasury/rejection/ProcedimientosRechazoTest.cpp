@@ -16,20 +16,23 @@ class ProcedimientosRechazo : public Rechazos {
         return db::Catalogue::global().call(
             *admin, "Rechazo_Y_Regula_Cheque",
             {Value("2"), Value("7"), Value("1001"), Value::byte(estado), Value(std::int16_t{1}),
-             Value(caratula), Value(std::int16_t{1}), Value("02/12/2024"), Value(std::int16_t{1})});
+             Value(caratula), Value(std::int16_t{1}), Value("02/12/2024"), Value(std::int16_t{9})});
     }
     db::CallResult revertir(std::uint8_t estado, std::int32_t caratula = 77) {
         return db::Catalogue::global().call(
             *admin, "Revierte_Rechazo_Cheque",
-            {Value("2"), Value("7"), Value("1001"), Value::byte(estado), Value(std::int16_t{1}),
+            {Value("2"), Value("7"), Value("1001"), Value::byte(estado), Value(std::int16_t{8}),
              Value(std::int16_t{1}), Value(caratula)});
     }
+    // The state, the rejection's carátula and line, the regularisation's carátula, and the replication
+    // mark with the UEN that made it (the rejection's installation 9, the undoing's 8).
     std::string estado() {
         db::RecordSet r = admin->query(
-            "SELECT DOC_ESTADODOC, DOC_REC_CARATULA, DOC_REC_NROLINEA, DOC_REG_CARATULA FROM IEDOCUMENTOS");
+            "SELECT DOC_ESTADODOC, DOC_REC_CARATULA, DOC_REC_NROLINEA, DOC_REG_CARATULA, TRA_OPERACION, "
+            "TRA_SUCURSAL FROM IEDOCUMENTOS");
         const auto t = [&](const char* c) { return r[c].isNull() ? std::string("-") : r[c].toText(); };
         return t("DOC_ESTADODOC") + " " + t("DOC_REC_CARATULA") + " " + t("DOC_REC_NROLINEA") + " " +
-               t("DOC_REG_CARATULA");
+               t("DOC_REG_CARATULA") + " " + t("TRA_OPERACION") + t("TRA_SUCURSAL");
     }
 };
 
@@ -40,13 +43,13 @@ TEST_P(ProcedimientosRechazo, TheRejection) {
         int antes;
         std::uint8_t nuevo;
         const char* despues;  // nullptr: refused
-    } casos[] = {{2, 3, "3 77 1 -"}, {5, 3, "3 77 1 -"}, {2, 4, "4 77 1 77"}, {5, 4, "4 77 1 77"},
-                 {1, 3, nullptr},    {3, 3, nullptr},    {4, 4, nullptr},     {2, 5, nullptr}};
+    } casos[] = {{2, 3, "3 77 1 - M9"}, {5, 3, "3 77 1 - M9"}, {2, 4, "4 77 1 77 M9"}, {5, 4, "4 77 1 77 M9"},
+                 {1, 3, nullptr},       {3, 3, nullptr},       {4, 4, nullptr},        {2, 5, nullptr}};
     for (const auto& k : casos) {
         SCOPED_TRACE(std::to_string(k.antes) + " -> " + std::to_string(k.nuevo));
         admin->execute(
             "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = ?, DOC_REC_CARATULA = NULL, DOC_REC_NROLINEA = NULL, "
-            "DOC_REG_CARATULA = NULL",
+            "DOC_REG_CARATULA = NULL, TRA_OPERACION = 'A', TRA_SUCURSAL = 1",
             {Value(static_cast<std::int16_t>(k.antes))});
         const std::string antes = estado();
         if (k.despues) {
@@ -67,21 +70,21 @@ TEST_P(ProcedimientosRechazo, TheUndoing) {
     EXPECT_THROW(revertir(2, 78), db::ProcedureRefusal);
     EXPECT_THROW(revertir(3), db::ProcedureRefusal);
     EXPECT_EQ(revertir(2).returnValue.toInt32(), 0);
-    EXPECT_EQ(estado(), "2 - - -");
+    EXPECT_EQ(estado(), "2 - - - M8");
     EXPECT_THROW(revertir(2), db::ProcedureRefusal);
-    EXPECT_EQ(estado(), "2 - - -");
+    EXPECT_EQ(estado(), "2 - - - M8");
 
     admin->execute("UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = 5");
     ASSERT_EQ(rechazar(4).returnValue.toInt32(), 0);
     EXPECT_EQ(revertir(5).returnValue.toInt32(), 0);
-    EXPECT_EQ(estado(), "5 - - -");
+    EXPECT_EQ(estado(), "5 - - - M8");
 
     // Rejected, then settled by a canje: the canje must be undone first.
     admin->execute("UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = 2");
     ASSERT_EQ(rechazar(3).returnValue.toInt32(), 0);
     admin->execute("UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = 4, DOC_REG_SUCURSAL = 1, DOC_REG_CARATULA = 90");
     EXPECT_THROW(revertir(2), db::ProcedureRefusal);
-    EXPECT_EQ(estado(), "4 77 1 90");
+    EXPECT_EQ(estado(), "4 77 1 90 M9");
 }
 
 ORV_ON_BOTH_ENGINES(ProcedimientosRechazo);

@@ -146,7 +146,8 @@ TEST_P(AplicacionDifCambio, TheDifferencesAreAppliedUnderTheNextNumber) {
     EXPECT_EQ(h[5].toText(), "Cuenta 100");
     EXPECT_EQ(h[6].toDate().dateOnly(), kFecha);
     db::RecordSet r = admin->query(
-        "SELECT DCA_NUMEROCBANTE, DCA_APL_IMPORTEAPLICADO, DCA_APL_FECHACBANTE, DCA_CODIGOMAE FROM "
+        "SELECT DCA_NUMEROCBANTE, DCA_APL_IMPORTEAPLICADO, DCA_APL_FECHACBANTE, DCA_CODIGOMAE, "
+        "DCA_APL_LETRACBANTE, DCA_APL_PUNTOVENTACBANTE FROM "
         "iectasctesdcapl WHERE DCA_APL_TIPOCONCTACTE = 'MA' AND DCA_APL_CONCEPTOCTACTE = 'DCAPL' AND "
         "DCA_APL_NUMEROCBANTE = 1 ORDER BY DCA_NUMEROCBANTE");
     for (std::int32_t numero : {501, 502}) {
@@ -155,6 +156,8 @@ TEST_P(AplicacionDifCambio, TheDifferencesAreAppliedUnderTheNextNumber) {
         EXPECT_DOUBLE_EQ(r[1].toDouble(), 150);
         EXPECT_EQ(r[2].toDate().dateOnly(), kFecha);
         EXPECT_EQ(r[3].toInt32(), 100);
+        EXPECT_EQ(r[4].toText(), "X");
+        EXPECT_EQ(r[5].toInt32(), 1);
         r.moveNext();
     }
     EXPECT_TRUE(r.eof());

@@ -177,6 +177,72 @@ TEST_P(GeneraPendientes, NetsEachOrderLineByKind) {
     }
 }
 
+// The request's bounds choose the order lines: the account from, the planned invoicing dates (the
+// order's own when it plans none), the rubro up to, the seller from; to invoice, a line marked not to
+// invoice more or prepaid never; a line older than the rest start with nothing delivered and marked not
+// to deliver more is pending whole; to credit, a line marked not to credit more never.
+TEST_P(GeneraPendientes, TheRequestsBoundsChooseTheLines) {
+    admin->execute("UPDATE IEPARAMETROS SET PAR_FECHAINICIO_RESTO = '20190901'");
+    pedido(1, 1, 10);
+    pedido(2, 1, 10, 200);
+    admin->execute(
+        "UPDATE PEDIDOSRENGLON SET RPE_RUBRO = 'AB', RPE_CODIGOMAEVENDEDOR = 7 WHERE RPE_NUMEROCOMPROBANTE = "
+        "2");
+    pedido(3, 1, 10);
+    admin->execute("UPDATE PEDIDOSCABEZA SET CPE_FECHAFACTURA = ? WHERE CPE_NUMEROCOMPROBANTE = 3",
+                   {Value(db::DateTime::date(2024, 6, 1))});
+    pedido(4, 1, 10);
+    admin->execute("UPDATE PEDIDOSRENGLON SET RPE_NOFACTURARMAS = 1 WHERE RPE_NUMEROCOMPROBANTE = 4");
+    pedido(5, 1, 10);
+    admin->execute("UPDATE PEDIDOSRENGLON SET RPE_COMERCIALIZACION = 'PRE' WHERE RPE_NUMEROCOMPROBANTE = 5");
+    pedido(6, 1, 10, 100, "NV", db::DateTime::date(2019, 3, 1));
+    admin->execute("UPDATE PEDIDOSRENGLON SET RPE_NOENTREGARMAS = 1 WHERE RPE_NUMEROCOMPROBANTE = 6");
+    pedido(7, 1, 4);  // invoiced whole, a return of 2 not credited, marked not to credit more
+    facturado(7, 1, 4);
+    aplicacion(7, 1, 507, 0, 2, "E");
+    admin->execute("UPDATE PEDIDOSRENGLON SET RPE_NONCMAS = 1 WHERE RPE_NUMEROCOMPROBANTE = 7");
+
+    const struct {
+        const char* nombre;
+        const char* rfc;
+        i16 tipo;
+        std::function<void(MFRMGeneraPendientes&)> acotar;
+        std::map<std::string, double> esperadas;
+    } casos[] = {
+        {"the whole request",
+         "Facturar",
+         5,
+         {},
+         {{"1/1:0", 10}, {"2/1:0", 10}, {"3/1:0", 10}, {"6/1:0", 10}}},
+        {"accounts from 150",
+         "Facturar",
+         5,
+         [](MFRMGeneraPendientes& f) { f.Cuentadesde = 150; },
+         {{"2/1:0", 10}}},
+        {"planned from 01/03/2024",
+         "Facturar",
+         5,
+         [](MFRMGeneraPendientes& f) { f.FechaFacturacionDesde = "20240301"; },
+         {{"3/1:0", 10}}},
+        {"planned up to 01/03/2024",
+         "Facturar",
+         5,
+         [](MFRMGeneraPendientes& f) { f.FechaFacturacionHasta = "20240301"; },
+         {{"1/1:0", 10}, {"2/1:0", 10}, {"6/1:0", 10}}},
+        {"sellers from 5",
+         "Facturar",
+         5,
+         [](MFRMGeneraPendientes& f) { f.CuentaVendedorDesde = 5; },
+         {{"2/1:0", 10}}},
+        {"to credit", "NC", 6, {}, {}},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        generar(k.rfc, "PROYDE", k.acotar);
+        EXPECT_EQ(filas("PC-ANA", "PROYDE", k.tipo), k.esperadas);
+    }
+}
+
 // Every column of the copied rows as it is stored, and the order they are written in: two remittances
 // of 0.1 and 0.2 of a line of 0.3 (the netting leaves the binary remainder of their sum, which SQLite
 // keeps and the copy writes as 0, and PostgreSQL's column rounds away), a remittance of five decimals

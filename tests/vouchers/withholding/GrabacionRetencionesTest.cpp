@@ -744,13 +744,18 @@ TEST_P(GrabacionRetenciones, TheListingsOfTheReports) {
         db::Catalogue::global().execText(*admin, "Exec List_CertificadoRetencion '1', '501'").firstResult();
     ASSERT_FALSE(certificado.eof());
     EXPECT_EQ(certificado["PRR_CODIGOMAE"].toInt32(), 100);
+    // The taxpayer's CUIT stored bare is listed as printed.
+    admin->execute("UPDATE RETENCIONESCABEZA SET REC_CONTRIBUYENTEDNICUIT = '30712345671'");
     db::RecordSet comprobante = db::Catalogue::global()
                                     .execText(*admin,
                                               "Exec List_ComprobanteRetenciones "
                                               "'RI','I129','A',1,42,'20240305',1,100")
                                     .firstResult();
     int lineas = 0;
-    for (; !comprobante.eof(); comprobante.moveNext()) ++lineas;
+    for (; !comprobante.eof(); comprobante.moveNext()) {
+        ++lineas;
+        EXPECT_EQ(comprobante["REC_CONTRIBUYENTEDNICUIT"].toText(), "30-71234567-1");
+    }
     EXPECT_EQ(lineas, 2);
     // The shipped templates take what the listings give: the certificate and each voucher's report,
     // on paper and of an electronic book (its web variant), as PDF.
