@@ -9,6 +9,7 @@
 #include "treasury/receipt/posting/BorrarRecibo.h"
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,16 @@ TEST_P(BorrarRecibo, AReceiptWithoutDebtsOwnMovementOrEntryStillRemovesItsRows) 
     EXPECT_TRUE(asientos_.empty());
     // Option 20 off: the freight links stay.
     EXPECT_EQ(estado(), "150.50|2|4|0|1|0|1|2|01/12/2024");
+}
+
+// Only a payment no longer stored and a document out of the portfolio are the deletion's refusals,
+// whose text the form shows alone; any other failure, of whatever kind, is shown as a failure.
+TEST_P(BorrarRecibo, OnlyItsTwoRefusalsNameTheirCause) {
+    using treasury::receipt::EsRechazoBaja;
+    EXPECT_TRUE(EsRechazoBaja(config::ErrorEjecucion(treasury::receipt::kErrorPagoNoEncontrado, "pago")));
+    EXPECT_TRUE(EsRechazoBaja(config::ErrorEjecucion(treasury::receipt::kErrorDocumentoMovido, "cheque")));
+    EXPECT_FALSE(EsRechazoBaja(config::ErrorEjecucion(547, "auditoria")));
+    EXPECT_FALSE(EsRechazoBaja(std::runtime_error("conexión perdida")));
 }
 
 ORV_ON_BOTH_ENGINES(BorrarRecibo);

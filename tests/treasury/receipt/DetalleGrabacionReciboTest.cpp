@@ -506,6 +506,9 @@ TEST_P(DetalleGrabacionRecibo, AFailingWriterRollsTheWholeReceiptBack) {
                   {"DEU_IMPORTEMONEDA", tesoreriatest::pesos("100")},
                   {"DEU_IMPORTELOCAL", tesoreriatest::pesos("100")}});
     nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
+        // Opened for a new receipt with no carátula's key (as from the menu): the lines by age are read
+        // under the branch the save writes them to.
+        f.GI_Cla_CAR_SUCURSAL = 0;
         f.Schkimpantiguedad.setValue(true);
         FilaGrilla(f.SsprValores, 1, {{1, "1"}, {21, "1"}, {22, "100"}, {23, "1"}, {25, "100"}});
         f.FdblTotalesDCCtaCteCredito.setValue("100");
