@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -45,6 +47,10 @@ class ImputacionCtaCte : public ctactetest::CtaCte {
                                  const char* concepto = "FCV") {
         ClaveComprobanteCtaCte k = ctactetest::factura(numero).conCuota(cuota_);
         k.Concepto = concepto;
+        return deudaDe(k, importe, pagado, moneda, cambio);
+    }
+    ClaveComprobanteCtaCte deudaDe(const ClaveComprobanteCtaCte& k, const char* importe, const char* pagado,
+                                   std::int16_t moneda, const char* cambio) {
         const Currency enMoneda = pesos(importe);
         cuota(k, {{"DEU_IMPORTEMONEDA", Value(enMoneda)},
                   {"DEU_IMPORTELOCAL", Value(db::multiplyHalfEven(enMoneda, pesos(cambio)))},
@@ -91,7 +97,7 @@ class ImputacionCtaCte : public ctactetest::CtaCte {
 
 // Each row as one table: a payment less than a cent short or over is moved to settle the instalment
 // (the pesos unchanged), a larger overpayment stays, a partial payment does not cancel; a payment at
-// rate 2 is half in the instalment's currency.
+// rate 2 is half in the instalment's currency, and one at rate 10 a tenth of a cent short settles it.
 TEST_P(ImputacionCtaCte, WhatARowPaysAsOneTable) {
     struct Caso {
         const char *importe, *pagado, *pago, *cambio;
@@ -104,6 +110,7 @@ TEST_P(ImputacionCtaCte, WhatARowPaysAsOneTable) {
         {"100", "60", "39.995", "1", 1, "40", "100", 1},
         {"1000", "0", "400", "1", 1, "400", "400", 0},
         {"1000", "0", "1000", "2", 2, "500", "500", 0},
+        {"100", "0", "999.99", "10", 2, "100", "100", 1},
     };
     std::vector<CuotaImputada> filas;
     std::int32_t numero = 200;
@@ -130,8 +137,74 @@ TEST_P(ImputacionCtaCte, WhatARowPaysAsOneTable) {
     // The payments in pesos added up per currency, the debts on the receipt's other side.
     ASSERT_EQ(s().GLO_CantAcumuladosMoneda, 2);
     EXPECT_EQ(s().GLO_AcumuladosMoneda[1].Moneda, 2);
-    EXPECT_EQ(s().GLO_AcumuladosMoneda[1].TotalMoneda, pesos("500"));
+    EXPECT_EQ(s().GLO_AcumuladosMoneda[1].TotalMoneda, pesos("600"));
     EXPECT_EQ(s().GLO_AcumuladosMoneda[2].TotalLocal, pesos("2440.011"));
+}
+
+// A current-account grid's row read as the instalment it pays, as one table: every cell in its own
+// field; an empty row takes the empty date, instalment 1, pesos, amounts 0 and rates 1; a rate of 0,
+// below 0 or not a number is 1 too.
+TEST_P(ImputacionCtaCte, AGridRowIsTheInstalmentItPaysAsOneTable) {
+    using Celdas = std::map<int, std::string>;
+    const Celdas llena{{1, "2"},    {2, "3"},      {3, "1004"},      {4, "5"},       {5, "CC"},
+                       {6, "FCV"},  {7, "B"},      {8, "6"},         {9, "789"},     {13, "10/03/2024"},
+                       {15, "4"},   {17, "H"},     {18, "2"},        {19, "9500.5"}, {20, "100.25"},
+                       {21, "9.5"}, {23, "10.75"}, {25, "1077.6875"}};
+    struct Caso {
+        const char* nombre;
+        Celdas celdas;
+        const char *fecha, *cambioOrigen, *cambio;
+        std::int16_t cuota, moneda;
+    } casos[] = {
+        {"every cell", llena, "10/03/2024", "9.5", "10.75", 4, 2},
+        {"an empty row", {}, "01/01/1900", "1", "1", 1, 1},
+        {"rates of 0 and below", {{21, "0"}, {23, "-2"}}, "01/01/1900", "1", "1", 1, 1},
+        {"rates not numbers", {{21, "abc"}, {23, " "}}, "01/01/1900", "1", "1", 1, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const CuotaImputada r = documents::CuotaImputadaCeldas(
+            [&](int columna) {
+                const auto it = c.celdas.find(columna);
+                return it == c.celdas.end() ? std::string() : it->second;
+            },
+            s());
+        const bool llenaFila = c.celdas.size() == llena.size();
+        const ClaveComprobanteCtaCte& k = r.clave;
+        EXPECT_EQ(k.TipoEntidad, llenaFila ? 2 : 0);
+        EXPECT_EQ(k.UenCuenta, llenaFila ? 3 : 0);
+        EXPECT_EQ(k.CodigoCuenta, llenaFila ? 1004 : 0);
+        EXPECT_EQ(k.CodigoCtaCte, llenaFila ? 5 : 0);
+        EXPECT_EQ(k.TipoConcepto, llenaFila ? "CC" : "");
+        EXPECT_EQ(k.Concepto, llenaFila ? "FCV" : "");
+        EXPECT_EQ(k.Letra, llenaFila ? "B" : "");
+        EXPECT_EQ(k.PuntoVenta, llenaFila ? 6 : 0);
+        EXPECT_EQ(k.Numero, llenaFila ? 789 : 0);
+        EXPECT_EQ(k.Fecha, c.fecha);
+        EXPECT_EQ(k.Cuota, std::optional<std::int16_t>(c.cuota));
+        EXPECT_EQ(r.afectacion, llenaFila ? "H" : "");
+        EXPECT_EQ(r.moneda, c.moneda);
+        EXPECT_EQ(r.totalLocal, pesos(llenaFila ? "9500.5" : "0"));
+        EXPECT_EQ(r.deuda, pesos(llenaFila ? "100.25" : "0"));
+        EXPECT_EQ(r.cambioOrigen, pesos(c.cambioOrigen));
+        EXPECT_EQ(r.cambio, pesos(c.cambio));
+        EXPECT_EQ(r.pagoLocal, pesos(llenaFila ? "1077.6875" : "0"));
+    }
+    // Read from the grid, the date cell holds its digits and is read as "dd/mm/yyyy".
+    ui::Form form(host(), "IEMFRMRecibos");
+    ui::Grid& grid = form.add<ui::Grid>("SsprCtaCte");
+    grid.setMaxCols(25);
+    grid.setMaxRows(1);
+    ui::CellFormat fecha;
+    fecha.type = ui::CellType::Pic;
+    fecha.mask = "99/99/9999";
+    grid.setColumnFormat(13, fecha);
+    for (const auto& [columna, texto] : llena) grid.setText(1, columna, texto);
+    ASSERT_EQ(grid.value(1, 13), "10032024");
+    const CuotaImputada r = documents::CuotaImputadaFila(form, grid, 1, s());
+    EXPECT_EQ(r.clave.Fecha, "10/03/2024");
+    EXPECT_EQ(r.clave.Numero, 789);
+    EXPECT_EQ(r.pagoLocal, pesos("1077.6875"));
 }
 
 // Payment numbers run per voucher over its instalments and count what the save wrote before.
@@ -445,6 +518,31 @@ TEST_P(ImputacionCtaCte, TheDifferenceIsNumberedPerInstalmentAndAudited) {
     EXPECT_TRUE(diferencias().eof());
     // With method 3 the row posts no amount.
     EXPECT_EQ(pagos(404)["PAG_IMPORTELOCAL"].toCurrency(), Currency{});
+    // Nor a difference for an instalment a payment of 0 cancels, which by totals would owe its whole value.
+    const auto k5 = deuda(405, 1, "100", "100", 2, "9.5");
+    grabar({imputada(k5, "0", "10", 2, "950", "9.5")});
+    EXPECT_EQ(cuotaGuardada(405, 1)["DEU_CANCELADA"].toInt32(), 1);
+    EXPECT_TRUE(diferencias().eof());
+
+    // Method 1 values a partial payment at the difference between the issue rate and the payment's:
+    // 500 at 10 pay 50 dollars, worth 52.6316 at 9.5, so 2.6316 dollars at 9.5. By totals it owes none.
+    admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_CONTDCCTASCTES = 1");
+    treasury::IECargarParametros(s());
+    // Its key, with a point of sale and a current-account code of its own, is the instalment's.
+    ClaveComprobanteCtaCte k6 = ctactetest::factura(406).conCuota(1);
+    k6.PuntoVenta = 4;
+    k6.CodigoCtaCte = 3;
+    grabar({imputada(deudaDe(k6, "100", "0", 2, "9.5"), "500", "10", 2, "950", "9.5")});
+    d = diferencias();
+    ASSERT_FALSE(d.eof());
+    EXPECT_EQ(d["DDC_NUMEROCBANTE"].toInt32(), 406);
+    EXPECT_EQ(d["DDC_CODIGOUEN"].toInt32(), 1);
+    EXPECT_EQ(d["DDC_PUNTOVENTACBANTE"].toInt32(), 4);
+    EXPECT_EQ(d["DDC_CODIGOCTACTE"].toInt32(), 3);
+    EXPECT_EQ(d["DDC_AFECTACION"].toText(), "D");
+    EXPECT_EQ(d["DDC_IMPORTEFINAL"].toCurrency(), pesos("25.0002"));
+    d.moveNext();
+    EXPECT_TRUE(d.eof());
 }
 
 // The audit text is cut at 50 characters.
