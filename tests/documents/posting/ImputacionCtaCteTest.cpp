@@ -3,6 +3,7 @@
 // difference (by totals, by rate, when none is written, its number and audit row), a failed read that
 // fails the save, and the document's own movement in pieces.
 #include "data/Grabacion.h"
+#include "documents/posting/ImputacionAntiguedad.h"
 #include "documents/posting/ImputacionCtaCte.h"
 #include "documents/posting/MovimientoPropioCtaCte.h"
 #include "platform/db/Rounding.h"
@@ -553,6 +554,89 @@ TEST_P(ImputacionCtaCte, TheAuditTextIsCutAtFifty) {
     const std::string texto = admin->scalar("SELECT AUD_INFORMACION FROM AUDITORIA").toText();
     EXPECT_EQ(texto.size(), 50u);
     EXPECT_EQ(texto.substr(0, 20), "C:123456789-I=500000");
+}
+
+// The open debts the walk by age reads, as one table of filters: each filter by position adds its
+// condition (entity type, UEN, account, current-account code or its groups, open or cancelled, side),
+// an empty one none; the currency rule keeps the document's currency, or pesos with or without it.
+TEST_P(ImputacionCtaCte, TheOpenDebtsAndTheirFiltersAsOneTable) {
+    // 501 to 503 open debts of codes 1, 2 and 4; 504 cancelled, 505 paid whole, 506 on the other side,
+    // 507 and 508 in currencies 2 and 3, 509 another account, 510 another UEN, 511 another entity type.
+    for (std::int32_t n = 501; n <= 511; ++n)
+        deuda(n, 1, "100", n == 505 ? "100" : "0", n == 507 ? 2 : n == 508 ? 3 : 1);
+    admin->execute("UPDATE IECTASCTES SET DEU_CODIGOUEN = 3, DEU_CODIGOCTACTE = 1");
+    for (const char* cambio : {"DEU_CODIGOCTACTE = 2 WHERE DEU_NUMEROCBANTE = 502",
+                               "DEU_CODIGOCTACTE = 4 WHERE DEU_NUMEROCBANTE = 503",
+                               "DEU_CANCELADA = 1 WHERE DEU_NUMEROCBANTE = 504",
+                               "DEU_AFECTACION = 'H' WHERE DEU_NUMEROCBANTE = 506",
+                               "DEU_CODIGOMAE = 600 WHERE DEU_NUMEROCBANTE = 509",
+                               "DEU_CODIGOUEN = 1 WHERE DEU_NUMEROCBANTE = 510",
+                               "DEU_TIPOENTIDAD = 2 WHERE DEU_NUMEROCBANTE = 511"})
+        admin->execute(std::string("UPDATE IECTASCTES SET ") + cambio);
+    const Value nulo;
+    struct Caso {
+        const char* nombre;
+        documents::FiltrosDeudas filtros;
+        std::int32_t aplicaMonedas;
+        std::int16_t moneda;
+        std::vector<int> numeros;
+    } casos[] = {
+        {"the account's open debts",
+         {Value(1), Value(3), Value(500), Value(0), Value("0"), Value("D")},
+         0,
+         2,
+         {501, 502, 503, 507, 508}},
+        {"code 1", {Value(1), Value(3), Value(500), Value(1), Value("0"), Value("D")}, 0, 0, {501, 507, 508}},
+        {"code 2", {Value(1), Value(3), Value(500), Value(2), Value("0"), Value("D")}, 0, 0, {502}},
+        {"codes 1 and 2",
+         {Value(1), Value(3), Value(500), Value(-1), Value("0"), Value("D")},
+         0,
+         0,
+         {501, 502, 507, 508}},
+        {"codes 3 to 6", {Value(1), Value(3), Value(500), Value(-2), Value("0"), Value("D")}, 0, 0, {503}},
+        {"cancelled", {Value(1), Value(3), Value(500), Value(0), Value("1"), Value("D")}, 0, 0, {504}},
+        {"the other side", {Value(1), Value(3), Value(500), Value(0), Value("0"), Value("H")}, 0, 0, {506}},
+        {"any account",
+         {Value(1), Value(3), Value(""), Value(0), Value("0"), Value("D")},
+         0,
+         0,
+         {501, 502, 503, 507, 508, 509}},
+        {"any UEN and entity type",
+         {nulo, nulo, Value(500), Value(0), Value("0"), Value("D")},
+         0,
+         0,
+         {501, 502, 503, 507, 508, 510, 511}},
+        {"open or not",
+         {Value(1), Value(3), Value(500), Value(0), nulo, Value("D")},
+         0,
+         0,
+         {501, 502, 503, 504, 505, 507, 508}},
+        {"the document's currency",
+         {Value(1), Value(3), Value(500), Value(0), Value("0"), Value("D")},
+         1,
+         2,
+         {507}},
+        {"no currency of the document",
+         {Value(1), Value(3), Value(500), Value(0), Value("0"), Value("D")},
+         1,
+         0,
+         {501, 502, 503, 507, 508}},
+        {"pesos", {Value(1), Value(3), Value(500), Value(0), Value("0"), Value("D")}, 2, 0, {501, 502, 503}},
+        {"pesos and the document's",
+         {Value(1), Value(3), Value(500), Value(0), Value("0"), Value("D")},
+         2,
+         2,
+         {501, 502, 503, 507}},
+    };
+    data::TransaccionGrabacion t(s());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::vector<int> numeros;
+        for (db::RecordSet r = documents::AbrirDeudasAbiertas(s(), c.filtros, c.aplicaMonedas, c.moneda);
+             !r.eof(); r.moveNext())
+            numeros.push_back(r["DEU_NUMEROCBANTE"].toInt32());
+        EXPECT_EQ(numeros, c.numeros);
+    }
 }
 
 // ---- the own movement
