@@ -573,6 +573,12 @@ TEST_P(ImputacionCtaCte, TheOpenDebtsAndTheirFiltersAsOneTable) {
                                "DEU_CODIGOUEN = 1 WHERE DEU_NUMEROCBANTE = 510",
                                "DEU_TIPOENTIDAD = 2 WHERE DEU_NUMEROCBANTE = 511"})
         admin->execute(std::string("UPDATE IECTASCTES SET ") + cambio);
+    // The account's open debts on side "D", with the filters of a case changed by position.
+    const auto filtros = [](std::initializer_list<std::pair<int, Value>> cambios) {
+        documents::FiltrosDeudas f{Value(1), Value(3), Value(500), Value(0), Value("0"), Value("D")};
+        for (const auto& [i, v] : cambios) f[static_cast<std::size_t>(i)] = v;
+        return f;
+    };
     const Value nulo;
     struct Caso {
         const char* nombre;
@@ -581,52 +587,26 @@ TEST_P(ImputacionCtaCte, TheOpenDebtsAndTheirFiltersAsOneTable) {
         std::int16_t moneda;
         std::vector<int> numeros;
     } casos[] = {
-        {"the account's open debts",
-         {Value(1), Value(3), Value(500), Value(0), Value("0"), Value("D")},
-         0,
-         2,
-         {501, 502, 503, 507, 508}},
-        {"code 1", {Value(1), Value(3), Value(500), Value(1), Value("0"), Value("D")}, 0, 0, {501, 507, 508}},
-        {"code 2", {Value(1), Value(3), Value(500), Value(2), Value("0"), Value("D")}, 0, 0, {502}},
-        {"codes 1 and 2",
-         {Value(1), Value(3), Value(500), Value(-1), Value("0"), Value("D")},
-         0,
-         0,
-         {501, 502, 507, 508}},
-        {"codes 3 to 6", {Value(1), Value(3), Value(500), Value(-2), Value("0"), Value("D")}, 0, 0, {503}},
-        {"cancelled", {Value(1), Value(3), Value(500), Value(0), Value("1"), Value("D")}, 0, 0, {504}},
-        {"the other side", {Value(1), Value(3), Value(500), Value(0), Value("0"), Value("H")}, 0, 0, {506}},
-        {"any account",
-         {Value(1), Value(3), Value(""), Value(0), Value("0"), Value("D")},
-         0,
-         0,
-         {501, 502, 503, 507, 508, 509}},
+        {"the account's open debts", filtros({}), 0, 2, {501, 502, 503, 507, 508}},
+        {"code 1", filtros({{3, Value(1)}}), 0, 0, {501, 507, 508}},
+        {"code 2", filtros({{3, Value(2)}}), 0, 0, {502}},
+        {"codes 1 and 2", filtros({{3, Value(-1)}}), 0, 0, {501, 502, 507, 508}},
+        {"codes 3 to 6", filtros({{3, Value(-2)}}), 0, 0, {503}},
+        {"cancelled", filtros({{4, Value("1")}}), 0, 0, {504}},
+        {"the other side", filtros({{5, Value("H")}}), 0, 0, {506}},
+        {"either side", filtros({{5, nulo}}), 0, 0, {501, 502, 503, 506, 507, 508}},
+        {"any account", filtros({{2, Value("")}}), 0, 0, {501, 502, 503, 507, 508, 509}},
+        {"any entity type", filtros({{0, nulo}}), 0, 0, {501, 502, 503, 507, 508, 511}},
         {"any UEN and entity type",
-         {nulo, nulo, Value(500), Value(0), Value("0"), Value("D")},
+         filtros({{0, nulo}, {1, nulo}}),
          0,
          0,
          {501, 502, 503, 507, 508, 510, 511}},
-        {"open or not",
-         {Value(1), Value(3), Value(500), Value(0), nulo, Value("D")},
-         0,
-         0,
-         {501, 502, 503, 504, 505, 507, 508}},
-        {"the document's currency",
-         {Value(1), Value(3), Value(500), Value(0), Value("0"), Value("D")},
-         1,
-         2,
-         {507}},
-        {"no currency of the document",
-         {Value(1), Value(3), Value(500), Value(0), Value("0"), Value("D")},
-         1,
-         0,
-         {501, 502, 503, 507, 508}},
-        {"pesos", {Value(1), Value(3), Value(500), Value(0), Value("0"), Value("D")}, 2, 0, {501, 502, 503}},
-        {"pesos and the document's",
-         {Value(1), Value(3), Value(500), Value(0), Value("0"), Value("D")},
-         2,
-         2,
-         {501, 502, 503, 507}},
+        {"open or not", filtros({{4, nulo}}), 0, 0, {501, 502, 503, 504, 505, 507, 508}},
+        {"the document's currency", filtros({}), 1, 2, {507}},
+        {"no currency of the document", filtros({}), 1, 0, {501, 502, 503, 507, 508}},
+        {"pesos", filtros({}), 2, 0, {501, 502, 503}},
+        {"pesos and the document's", filtros({}), 2, 2, {501, 502, 503, 507}},
     };
     data::TransaccionGrabacion t(s());
     for (const Caso& c : casos) {

@@ -4,6 +4,7 @@
 #include "platform/db/Rounding.h"
 #include "tests/treasury/CopiaListado.h"
 #include "tests/treasury/receipt/Recibos.h"
+#include "treasury/library/Monedas.h"
 
 #include <functional>
 #include <string>
@@ -61,7 +62,8 @@ class ImputacionAntiguedadRecibo : public Recibos {
     // A peso receipt to account 1-1 with that advance and the box, `grilla` lines already written; the
     // imputation alone inside a committed save of carátula 101. Answers the part applied.
     db::Currency imputar(const char* anticipo, bool antiguedad, std::int32_t grilla = 0,
-                         std::int32_t* ultima = nullptr, const char* moneda = "1", const char* cambio = "1") {
+                         std::int32_t* ultima = nullptr, const char* moneda = "1", const char* cambio = "1",
+                         const std::function<void()>& antes = nullptr) {
         db::Currency aplicado;
         abrir(1, [&](IEMFRMRecibos& f) {
             encabezado(f, cobranza::CtaCteClientes);
@@ -72,6 +74,7 @@ class ImputacionAntiguedadRecibo : public Recibos {
             data::TransaccionGrabacion t(s());
             f.GL_Cla_CAR_CARATULA = 101;
             std::int32_t linea = grilla;
+            if (antes) antes();
             aplicado = f.ActCtasCtes_ImputacionAntiguedad(linea);
             if (ultima) *ultima = linea;
             EXPECT_TRUE(t.CommitTrans());
@@ -175,12 +178,19 @@ TEST_P(ImputacionAntiguedadRecibo, TheAdvancePaysTheOldestDebtsFirstAsOneTable) 
 
 // A debt of 300 paid in full is cancelled; the 900 one gets 700 and stays open; its line carries the
 // balance, the payment, its key, code and grouping, the empty bank due date and the voucher's
-// reference, and its issue rate, stored as 0, as 1.
+// reference, and its issue rate, stored as 0, as 1; the per-currency totals keep what was added before.
 TEST_P(ImputacionAntiguedadRecibo, EachDebtPaidGetsItsLineAndItsPaidTotal) {
     deuda({"A", 1, 5, db::DateTime::date(2024, 10, 1), 1, "300"});
     deuda({"A", 2, 6, db::DateTime::date(2024, 11, 5), 1, "900", 1, "0"});
     admin->execute("UPDATE IECTASCTES SET DEU_AGRUPACION = 4 WHERE DEU_NUMEROCBANTE = 6");
-    imputar("1000", true);
+    // What the receipt's grid rows added up per currency before stays beside the debts'.
+    imputar("1000", true, 0, nullptr, "1", "1",
+            [&] { treasury::AcumularAplicacionMoneda(s(), 2, pesos("10"), pesos("9500"), "H", "D"); });
+    ASSERT_EQ(s().GLO_CantAcumuladosMoneda, 2);
+    EXPECT_EQ(s().GLO_AcumuladosMoneda[1].Moneda, 2);
+    EXPECT_EQ(s().GLO_AcumuladosMoneda[1].TotalMoneda, pesos("10"));
+    EXPECT_EQ(s().GLO_AcumuladosMoneda[2].Moneda, 1);
+    EXPECT_EQ(s().GLO_AcumuladosMoneda[2].TotalLocal, pesos("1000"));
     EXPECT_EQ(
         contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 5 AND DEU_IMPORTEPAGADO = 300 AND "
                "DEU_CANCELADA = 1"),
@@ -234,6 +244,10 @@ TEST_P(ImputacionAntiguedadRecibo, ADollarDebtInAPesoReceiptUsesTheEntryDatesRat
     EXPECT_EQ(a["IMD_DEUDAMONEDA"].toText(), "5000");
     EXPECT_EQ(a["IMD_BRUTOLOCAL"].toText(), "5000");
     EXPECT_EQ(a["IMD_NETOMONEDA"].toText(), "5000");
+    EXPECT_FALSE(a["IMD_REFERENCIA"].isNull());
+    EXPECT_EQ(a["IMD_REFERENCIA"].toText(), "");
+    EXPECT_EQ(a["IMD_BAN_FECHAMOVIMIENTO"].toText(), "01/01/1900");
+    EXPECT_EQ(a["IMD_BAN_FECHAVENCIMIENTO"].toText(), "01/01/1900");
     // The line: the rate paid and the issue rate each in its column, the balance at both.
     db::RecordSet l = admin->query("SELECT * FROM IECARATULASIMPDET WHERE IMD_GRUPOLINEA = 1");
     ASSERT_FALSE(l.eof());
