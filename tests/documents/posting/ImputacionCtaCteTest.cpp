@@ -3,6 +3,7 @@
 // difference (by totals, by rate, when none is written, its number and audit row), a failed read that
 // fails the save, and the document's own movement in pieces.
 #include "data/Grabacion.h"
+#include "data/config/ErrorEjecucion.h"
 #include "documents/posting/ImputacionAntiguedad.h"
 #include "documents/posting/ImputacionCtaCte.h"
 #include "documents/posting/MovimientoPropioCtaCte.h"
@@ -647,14 +648,14 @@ class MovimientoPropio : public ImputacionCtaCte {
         m.moneda = 1;
         m.cambio = pesos("1");
         m.aplicado = pesos(aplicado);
-        m.sucursal = 1;
+        m.sucursal = 2;
         m.caratula = 77;
-        m.fecha = "15/04/2024";
+        m.fecha = "30/04/2024";
         m.referencia = "ref";
         return m;
     }
     static documents::FuenteMovimientoPropio fuente(const char* monto, const char* letra,
-                                                    std::int16_t fila = 0, const char* vence = "15/04/2024") {
+                                                    std::int16_t fila = 0, const char* vence = "20/04/2024") {
         return {pesos(monto), letra, letra, vence, std::string("linea ") + letra, fila};
     }
     void grabarPiezas(const documents::MovimientoPropioCtaCte& m,
@@ -666,8 +667,11 @@ class MovimientoPropio : public ImputacionCtaCte {
 };
 
 // The pieces as one table: each case's table, sources and applied part, and the pieces it writes
-// (instalment, side, currency, rate, in currency, in pesos, applied in currency, cancelled, detail).
+// (instalment, side, currency, rate, in currency, in pesos, applied in currency, cancelled, detail), due
+// when their source is (the closing ones on the entry date), under the carátula's branch and grouping;
+// a detail longer than its column is cut at 60 characters.
 TEST_P(MovimientoPropio, ThePiecesAsOneTable) {
+    const std::string largo(70, 'x'), cortado(60, 'x');
     struct Pieza {
         const char* lado;
         std::int16_t moneda;
@@ -705,6 +709,11 @@ TEST_P(MovimientoPropio, ThePiecesAsOneTable) {
          {{"H", 1, "1", "950", "950", "900", 0, "linea H"},
           {"D", 1, "1", "50", "50", "0", 0, "linea D"},
           {"H", 1, "1", "100", "100", "100", 1, "Aplicación Moneda Pesos - ref"}}},
+        {"a long detail",
+         {{1, "1000", "1000", "D"}},
+         {{pesos("1000"), "H", "H", "20/04/2024", largo, 1}},
+         "1000",
+         {{"H", 1, "1", "1000", "1000", "1000", 1, cortado.c_str()}}},
         {"a dollar credit and a peso debt",
          {{1, "1000", "1000", "D"}, {2, "1", "1000", "H"}},
          {},
@@ -735,13 +744,39 @@ TEST_P(MovimientoPropio, ThePiecesAsOneTable) {
             EXPECT_EQ(r["DEU_IMPORTEPAGADO"].toCurrency(), pesos(p.aplicado));
             EXPECT_EQ(r["DEU_CANCELADA"].toInt32(), p.cancelada);
             EXPECT_EQ(r["DEU_DETALLE"].toText(), p.detalle);
-            EXPECT_EQ(r["DEU_SUCURSAL"].toInt32(), 1);
+            EXPECT_EQ(r["DEU_IMPORTEDIFCAMBIO"].toCurrency(), pesos(p.aplicado));
+            const bool cierre = std::string(p.detalle).rfind("Aplicación Moneda", 0) == 0;
+            EXPECT_EQ(r["DEU_FECHADEUDA"].toDate().dateOnly(), db::DateTime::date(2024, 4, cierre ? 30 : 20));
+            EXPECT_EQ(r["DEU_SUCURSAL"].toInt32(), 2);
+            EXPECT_EQ(r["TRA_SUCURSAL"].toInt32(), 1);
             EXPECT_EQ(r["DEU_CARATULA"].toInt32(), 77);
             EXPECT_EQ(r["DEU_CLASEMOV"].toInt32(), 5);
+            EXPECT_EQ(r["DEU_AGRUPACION"].toInt32(), 3);
             r.moveNext();
         }
         EXPECT_TRUE(r.eof());
     }
+    // A piece in another currency whose rate is 0 fails the save naming the currency, before it writes.
+    pagados({});
+    documents::MovimientoPropioCtaCte m = movimiento("0");
+    m.clave.NUMEROCBANTE = Value(++numero);
+    m.moneda = 2;
+    m.cambio = Currency{};
+    {
+        data::TransaccionGrabacion t(s());
+        try {
+            documents::GrabarMovimientoPropio(s(), m, {fuente("100", "H", 1)});
+            ADD_FAILURE() << "a rate of 0 divided";
+        } catch (const config::ErrorEjecucion& e) {
+            EXPECT_EQ(e.numero(), 11);
+            EXPECT_NE(
+                std::string(e.what()).find("la moneda 2 de la cuenta corriente del documento tiene cambio 0"),
+                std::string::npos)
+                << e.what();
+        }
+    }
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = " + std::to_string(numero)),
+              0);
 }
 
 ORV_ON_BOTH_ENGINES(ImputacionCtaCte);
