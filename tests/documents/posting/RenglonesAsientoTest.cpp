@@ -5,9 +5,8 @@
 #include "documents/posting/RenglonesAsiento.h"
 #include "tests/treasury/Tesoreria.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <tuple>
@@ -56,8 +55,11 @@ TEST(RenglonesAsiento, TheOppositeSideAndTheWithholdingKey) {
     struct Caso {
         const char *regimen, *clave;
     } casos[] = {
-        {"B4396", "RETENCION_B4396"}, {" G2784 ", "RETENCION_G2784"}, {"I18", "RETENCION_I18"},
-        {"I19", ""},                  {"", ""},
+        {"B4396", "RETENCION_B4396"},
+        {" G2784 ", "RETENCION_G2784"},
+        {"I18", "RETENCION_I18"},
+        {"I19", ""},
+        {"", ""},
     };
     for (const Caso& c : casos) EXPECT_EQ(documents::ClaveRetencionAsiento(c.regimen), c.clave) << c.regimen;
 }
@@ -80,7 +82,8 @@ std::string cta(int n) {
 // A line as "key side account line currency total in-currency rate" (the account by its number).
 std::string linea(const business::RenglonAsiento& r) {
     return r.ASD_CLAVELOGICAMODELO + " " + r.ASD_COLUMNA + " " +
-           (r.ASD_CUENTAFISICA.size() > 10 ? std::to_string(std::stoi(r.ASD_CUENTAFISICA.substr(5, 5))) : "-") +
+           (r.ASD_CUENTAFISICA.size() > 10 ? std::to_string(std::stoi(r.ASD_CUENTAFISICA.substr(5, 5)))
+                                           : "-") +
            " " + std::to_string(r.ASD_NROLINEA) + " " + std::to_string(r.ASD_CODIGOMONEDA) + " " +
            r.ASD_TOTAL.toString() + " " + r.ASD_TOTALMONEDA.toString() + " " + r.ASD_CAMBIOMONEDA.toString();
 }
@@ -91,7 +94,8 @@ class RenglonesAsientoCuentas : public tesoreriatest::BaseTesoreria {
         BaseTesoreria::SetUp();
         if (IsSkipped()) return;
         cargarParametros();
-        fila("IECAJAS", {{"CAJ_SUCURSAL", i16(1)}, {"CAJ_CODIGO", Value(3)}, {"CAJ_CUENTAFISICA", Value(cta(1))}});
+        fila("IECAJAS",
+             {{"CAJ_SUCURSAL", i16(1)}, {"CAJ_CODIGO", Value(3)}, {"CAJ_CUENTAFISICA", Value(cta(1))}});
         const std::pair<const char*, int> claves[] = {{"CAJA_EFECTIVO", 2},
                                                       {"CAJA_TARJETA", 3},
                                                       {"CAJA_CHEQUE_NORMAL_TERCEROS", 4},
@@ -104,7 +108,8 @@ class RenglonesAsientoCuentas : public tesoreriatest::BaseTesoreria {
                                  {"CAC_CUENTAFISICA", Value(cta(n))}});
         fila("IEBANCOS", {{"BCO_CODIGO", i16(7)}, {"BCO_CAUT_FORPREIMPRESO", Value("PRE")}});
         fila("IEBANCOS", {{"BCO_CODIGO", i16(8)}, {"BCO_CAUT_FORPREIMPRESO", Value("")}});
-        const std::tuple<int, const char*, int> cuentas[] = {{7, "PRE", 10}, {7, "CC-1", 11}, {8, "CC-8", 12}, {8, "CC-1", 14}};
+        const std::tuple<int, const char*, int> cuentas[] = {
+            {7, "PRE", 10}, {7, "CC-1", 11}, {8, "CC-8", 12}, {8, "CC-1", 14}};
         for (const auto& [banco, codigo, n] : cuentas)
             fila("IEBANCOSCUENTA", {{"BCT_CODIGOBANCO", i16(banco)},
                                     {"BCT_CODIGOCTACTE", Value(codigo)},
@@ -114,7 +119,9 @@ class RenglonesAsientoCuentas : public tesoreriatest::BaseTesoreria {
         fila("IETARCREDITO", {{"TAR_CODIGO", i16(5)}, {"TAR_CUENTAFISICA", Value(cta(13))}});
     }
     static Value i16(int v) { return Value(static_cast<std::int16_t>(v)); }
-    void fila(const std::string& tabla, const prueba::Columnas& columnas) { prueba::fila(*admin, tabla, columnas); }
+    void fila(const std::string& tabla, const prueba::Columnas& columnas) {
+        prueba::fila(*admin, tabla, columnas);
+    }
 };
 ORV_ON_BOTH_ENGINES(RenglonesAsientoCuentas);
 
@@ -235,11 +242,12 @@ TEST_P(RenglonesAsientoCuentas, AValuesLinesAndItsExchangeDifferenceAsOneTable) 
 
 // The date a current-account line converts at, as one table: the entry's date in pesos and for a
 // foreign line; in dollars, for a peso line, the date of the entry of the paid voucher's carátula, else
-// the voucher's date, else the entry's.
+// the voucher's date, else the entry's (the carátula's entry the first of its branch).
 TEST_P(RenglonesAsientoCuentas, TheDateALineConvertsAtAsOneTable) {
-    fila("IECARATULAS", {{"CAR_SUCURSAL", i16(1)}, {"CAR_CARATULA", Value(55)}, {"CAR_ASIENTOINGRESO", Value(900)}});
+    fila("IECARATULAS",
+         {{"CAR_SUCURSAL", i16(1)}, {"CAR_CARATULA", Value(55)}, {"CAR_ASIENTOINGRESO", Value(1)}});
     fila("IECTBASIENTO", {{"ASE_SUCURSAL", i16(1)},
-                          {"ASE_NUMEROASIENTOINT", Value(900)},
+                          {"ASE_NUMEROASIENTOINT", Value(1)},
                           {"ASE_FECHA", Value(db::DateTime::date(2024, 11, 20))}});
     struct Caso {
         const char* nombre;
@@ -250,7 +258,8 @@ TEST_P(RenglonesAsientoCuentas, TheDateALineConvertsAtAsOneTable) {
     } casos[] = {
         {"pesos", false, 1, 55, db::DateTime::date(2024, 10, 1), db::DateTime::date(2024, 12, 1)},
         {"a dollar line", true, 2, 55, db::DateTime::date(2024, 10, 1), db::DateTime::date(2024, 12, 1)},
-        {"the voucher's entry", true, 1, 55, db::DateTime::date(2024, 10, 1), db::DateTime::date(2024, 11, 20)},
+        {"the voucher's entry", true, 1, 55, db::DateTime::date(2024, 10, 1),
+         db::DateTime::date(2024, 11, 20)},
         {"no entry", true, 1, 56, db::DateTime::date(2024, 10, 1), db::DateTime::date(2024, 10, 1)},
         {"no date", true, 1, 56, db::DateTime::date(1900, 1, 1), db::DateTime::date(2024, 12, 1)},
     };
@@ -306,7 +315,7 @@ TEST_P(RenglonesAsientoCuentas, TheLinesOfTheImputationByAgeBecomeCurrentAccount
     std::vector<std::string> lineas;
     for (const business::RenglonAsiento& r : renglones) lineas.push_back(linea(r));
     EXPECT_EQ(lineas, (std::vector<std::string>{"CUENTA_CORRIENTE H 40 0 1 700 700 1",
-                                                 "CUENTA_CORRIENTE D 41 0 1 95000 95000 1"}));
+                                                "CUENTA_CORRIENTE D 41 0 1 95000 95000 1"}));
 }
 
 // A bank movement named by an accounting row's bank columns: the code split into type and concept, its
@@ -314,9 +323,10 @@ TEST_P(RenglonesAsientoCuentas, TheLinesOfTheImputationByAgeBecomeCurrentAccount
 // a voucher date cell: blank the empty date, no date 01/01/1900.
 TEST_P(RenglonesAsientoCuentas, TheBankMovementOfALineAndAVoucherDate) {
     namespace col = documents::col;
-    const std::map<int, std::string> celdas{{col::BanCodComp, "BCNDB"}, {col::BanClaveComp, "0001-00000042"},
-                                            {col::BanDivComp, "2"},       {col::BanDetalleComp, "Comisión"},
-                                            {col::BanFechaMov, "20241130"}, {col::BanFechaVen, "no es fecha"}};
+    const std::map<int, std::string> celdas{
+        {col::BanCodComp, "BCNDB"},     {col::BanClaveComp, "0001-00000042"},
+        {col::BanDivComp, "2"},         {col::BanDetalleComp, "Comisión"},
+        {col::BanFechaMov, "20241130"}, {col::BanFechaVen, "no es fecha"}};
     business::RenglonAsiento r;
     documents::PonerMovimientoBancarioRenglon(
         r,
@@ -336,7 +346,8 @@ TEST_P(RenglonesAsientoCuentas, TheBankMovementOfALineAndAVoucherDate) {
 
     const documents::ContextoAsiento k(s(), 1, 77, db::DateTime::date(2024, 12, 1));
     EXPECT_EQ(documents::FechaComprobanteAsiento(k, ""), db::DateTime::date(1900, 1, 1));
-    EXPECT_EQ(documents::FechaComprobanteAsiento(k, "15/10/2024").dateOnly(), db::DateTime::date(2024, 10, 15));
+    EXPECT_EQ(documents::FechaComprobanteAsiento(k, "15/10/2024").dateOnly(),
+              db::DateTime::date(2024, 10, 15));
     EXPECT_EQ(documents::FechaComprobanteAsiento(k, "sin fecha"), db::DateTime::date(1900, 1, 1));
 }
 
