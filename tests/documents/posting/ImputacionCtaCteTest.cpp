@@ -685,6 +685,7 @@ TEST_P(MovimientoPropio, ThePiecesAsOneTable) {
         std::vector<documents::FuenteMovimientoPropio> fuentes;
         const char* aplicado;
         std::vector<Pieza> piezas;
+        const char* lado = "H";  // the document's side
     } casos[] = {
         {"one instalment paid in cash",
          {{1, "1000", "1000", "D"}},
@@ -721,6 +722,17 @@ TEST_P(MovimientoPropio, ThePiecesAsOneTable) {
          "100",
          {{"H", 2, "3", "16.6667", "50", "16.6667", 1, "linea H"},
           {"H", 2, "3", "16.6666", "50", "16.6666", 1, "Aplicación Moneda Dólares - ref"}}},
+        {"a credit alone is closed on the other side",
+         {{1, "500", "500", "H"}},
+         {},
+         "0",
+         {{"D", 1, "1", "500", "500", "500", 1, "Aplicación Moneda Pesos - ref"}}},
+        {"the same for a document on \"D\"",
+         {{1, "500", "500", "H"}},
+         {},
+         "0",
+         {{"H", 1, "1", "500", "500", "500", 1, "Aplicación Moneda Pesos - ref"}},
+         "D"},
         {"a long detail",
          {{1, "1000", "1000", "D"}},
          {{pesos("1000"), "H", "H", "20/04/2024", largo, 1}},
@@ -739,6 +751,7 @@ TEST_P(MovimientoPropio, ThePiecesAsOneTable) {
         pagados(c.tabla);
         documents::MovimientoPropioCtaCte m = movimiento(c.aplicado);
         m.clave.NUMEROCBANTE = Value(++numero);
+        m.afectacion = c.lado;
         grabarPiezas(m, c.fuentes);
         db::RecordSet r = admin->query(
             "SELECT * FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'RC' AND DEU_NUMEROCBANTE = ? "
