@@ -278,6 +278,31 @@ TEST_P(GrabacionComprobante, AThirdPartysVoucherAndItsNumbers) {
     }
 }
 
+// The voucher's audit row, written inside its save: the key as the audit viewer lists it (code, letter,
+// point of sale and number with their zeros, the account's entity and code) and the account's name,
+// with the session's user, day and subsystem and the entry the voucher made.
+TEST_P(GrabacionComprobante, TheVouchersAuditRow) {
+    s().GLO_Usuario = "ANA";
+    s().GLO_Subsistema = "VENTAS";
+    k_.UenCuenta = 7;
+    const std::string informacion = documents::InformacionAuditoria(k_, "ACOPIO SUR");
+    EXPECT_EQ(informacion, "FAA A 0003-00000042 (07-000100) ACOPIO SUR");
+    ASSERT_TRUE(documents::GrabarEnTransaccion(
+        s(), [&] { return documents::GrabarAuditoriaVoucher(s(), informacion, "IEFACTURAS", "M", 2, 900); }));
+    db::RecordSet r = admin->query(
+        "SELECT AUD_UEN, AUD_USUARIO, AUD_INFORMACION, AUD_FECHA, AUD_OPERACION, AUD_SUBSISTEMA, "
+        "AUD_SUCURSAL, AUD_ASIENTO FROM AUDITORIA WHERE AUD_TABLA = 'IEFACTURAS'");
+    ASSERT_EQ(r.recordCount(), 1);
+    EXPECT_EQ(r[0].toInt32Or(-1), 1);
+    EXPECT_EQ(r[1].toText(), "ANA");
+    EXPECT_EQ(r[2].toText(), informacion);
+    EXPECT_EQ(r[3].toDate().dateOnly(), db::DateTime::date(2024, 3, 5));
+    EXPECT_EQ(r[4].toText(), "M");
+    EXPECT_EQ(r[5].toText(), "VENTAS");
+    EXPECT_EQ(r[6].toInt32Or(-1), 2);
+    EXPECT_EQ(r[7].toInt32Or(-1), 900);
+}
+
 // After a failed save the form shows the number as typed and holds the entry it had before.
 TEST(EstadoAntesDeGrabar, DevolverGivesBackTheTypedNumberAndTheEntry) {
     ui::TestHost host;

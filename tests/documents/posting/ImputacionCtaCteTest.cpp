@@ -3,6 +3,8 @@
 // difference (by totals, by rate, when none is written, its number and audit row), a failed read that
 // fails the save, and the document's own movement in pieces.
 #include "data/Grabacion.h"
+#include "data/config/ErrorEjecucion.h"
+#include "documents/posting/ImputacionAntiguedad.h"
 #include "documents/posting/ImputacionCtaCte.h"
 #include "documents/posting/MovimientoPropioCtaCte.h"
 #include "platform/db/Rounding.h"
@@ -14,6 +16,8 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -45,6 +49,10 @@ class ImputacionCtaCte : public ctactetest::CtaCte {
                                  const char* concepto = "FCV") {
         ClaveComprobanteCtaCte k = ctactetest::factura(numero).conCuota(cuota_);
         k.Concepto = concepto;
+        return deudaDe(k, importe, pagado, moneda, cambio);
+    }
+    ClaveComprobanteCtaCte deudaDe(const ClaveComprobanteCtaCte& k, const char* importe, const char* pagado,
+                                   std::int16_t moneda, const char* cambio) {
         const Currency enMoneda = pesos(importe);
         cuota(k, {{"DEU_IMPORTEMONEDA", Value(enMoneda)},
                   {"DEU_IMPORTELOCAL", Value(db::multiplyHalfEven(enMoneda, pesos(cambio)))},
@@ -91,7 +99,7 @@ class ImputacionCtaCte : public ctactetest::CtaCte {
 
 // Each row as one table: a payment less than a cent short or over is moved to settle the instalment
 // (the pesos unchanged), a larger overpayment stays, a partial payment does not cancel; a payment at
-// rate 2 is half in the instalment's currency.
+// rate 2 is half in the instalment's currency, and one at rate 10 a tenth of a cent short settles it.
 TEST_P(ImputacionCtaCte, WhatARowPaysAsOneTable) {
     struct Caso {
         const char *importe, *pagado, *pago, *cambio;
@@ -104,6 +112,7 @@ TEST_P(ImputacionCtaCte, WhatARowPaysAsOneTable) {
         {"100", "60", "39.995", "1", 1, "40", "100", 1},
         {"1000", "0", "400", "1", 1, "400", "400", 0},
         {"1000", "0", "1000", "2", 2, "500", "500", 0},
+        {"100", "0", "999.99", "10", 2, "100", "100", 1},
     };
     std::vector<CuotaImputada> filas;
     std::int32_t numero = 200;
@@ -130,8 +139,74 @@ TEST_P(ImputacionCtaCte, WhatARowPaysAsOneTable) {
     // The payments in pesos added up per currency, the debts on the receipt's other side.
     ASSERT_EQ(s().GLO_CantAcumuladosMoneda, 2);
     EXPECT_EQ(s().GLO_AcumuladosMoneda[1].Moneda, 2);
-    EXPECT_EQ(s().GLO_AcumuladosMoneda[1].TotalMoneda, pesos("500"));
+    EXPECT_EQ(s().GLO_AcumuladosMoneda[1].TotalMoneda, pesos("600"));
     EXPECT_EQ(s().GLO_AcumuladosMoneda[2].TotalLocal, pesos("2440.011"));
+}
+
+// A current-account grid's row read as the instalment it pays, as one table: every cell in its own
+// field; an empty row takes the empty date, instalment 1, pesos, amounts 0 and rates 1; a rate of 0,
+// below 0 or not a number is 1 too.
+TEST_P(ImputacionCtaCte, AGridRowIsTheInstalmentItPaysAsOneTable) {
+    using Celdas = std::map<int, std::string>;
+    const Celdas llena{{1, "2"},    {2, "3"},      {3, "1004"},      {4, "5"},       {5, "CC"},
+                       {6, "FCV"},  {7, "B"},      {8, "6"},         {9, "789"},     {13, "10/03/2024"},
+                       {15, "4"},   {17, "H"},     {18, "2"},        {19, "9500.5"}, {20, "100.25"},
+                       {21, "9.5"}, {23, "10.75"}, {25, "1077.6875"}};
+    struct Caso {
+        const char* nombre;
+        Celdas celdas;
+        const char *fecha, *cambioOrigen, *cambio;
+        std::int16_t cuota, moneda;
+    } casos[] = {
+        {"every cell", llena, "10/03/2024", "9.5", "10.75", 4, 2},
+        {"an empty row", {}, "01/01/1900", "1", "1", 1, 1},
+        {"rates of 0 and below", {{21, "0"}, {23, "-2"}}, "01/01/1900", "1", "1", 1, 1},
+        {"rates not numbers", {{21, "abc"}, {23, " "}}, "01/01/1900", "1", "1", 1, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const CuotaImputada r = documents::CuotaImputadaCeldas(
+            [&](int columna) {
+                const auto it = c.celdas.find(columna);
+                return it == c.celdas.end() ? std::string() : it->second;
+            },
+            s());
+        const bool llenaFila = c.celdas.size() == llena.size();
+        const ClaveComprobanteCtaCte& k = r.clave;
+        EXPECT_EQ(k.TipoEntidad, llenaFila ? 2 : 0);
+        EXPECT_EQ(k.UenCuenta, llenaFila ? 3 : 0);
+        EXPECT_EQ(k.CodigoCuenta, llenaFila ? 1004 : 0);
+        EXPECT_EQ(k.CodigoCtaCte, llenaFila ? 5 : 0);
+        EXPECT_EQ(k.TipoConcepto, llenaFila ? "CC" : "");
+        EXPECT_EQ(k.Concepto, llenaFila ? "FCV" : "");
+        EXPECT_EQ(k.Letra, llenaFila ? "B" : "");
+        EXPECT_EQ(k.PuntoVenta, llenaFila ? 6 : 0);
+        EXPECT_EQ(k.Numero, llenaFila ? 789 : 0);
+        EXPECT_EQ(k.Fecha, c.fecha);
+        EXPECT_EQ(k.Cuota, std::optional<std::int16_t>(c.cuota));
+        EXPECT_EQ(r.afectacion, llenaFila ? "H" : "");
+        EXPECT_EQ(r.moneda, c.moneda);
+        EXPECT_EQ(r.totalLocal, pesos(llenaFila ? "9500.5" : "0"));
+        EXPECT_EQ(r.deuda, pesos(llenaFila ? "100.25" : "0"));
+        EXPECT_EQ(r.cambioOrigen, pesos(c.cambioOrigen));
+        EXPECT_EQ(r.cambio, pesos(c.cambio));
+        EXPECT_EQ(r.pagoLocal, pesos(llenaFila ? "1077.6875" : "0"));
+    }
+    // Read from the grid, the date cell holds its digits and is read as "dd/mm/yyyy".
+    ui::Form form(host(), "IEMFRMRecibos");
+    ui::Grid& grid = form.add<ui::Grid>("SsprCtaCte");
+    grid.setMaxCols(25);
+    grid.setMaxRows(1);
+    ui::CellFormat fecha;
+    fecha.type = ui::CellType::Pic;
+    fecha.mask = "99/99/9999";
+    grid.setColumnFormat(13, fecha);
+    for (const auto& [columna, texto] : llena) grid.setText(1, columna, texto);
+    ASSERT_EQ(grid.value(1, 13), "10032024");
+    const CuotaImputada r = documents::CuotaImputadaFila(form, grid, 1, s());
+    EXPECT_EQ(r.clave.Fecha, "10/03/2024");
+    EXPECT_EQ(r.clave.Numero, 789);
+    EXPECT_EQ(r.pagoLocal, pesos("1077.6875"));
 }
 
 // Payment numbers run per voucher over its instalments and count what the save wrote before.
@@ -445,6 +520,31 @@ TEST_P(ImputacionCtaCte, TheDifferenceIsNumberedPerInstalmentAndAudited) {
     EXPECT_TRUE(diferencias().eof());
     // With method 3 the row posts no amount.
     EXPECT_EQ(pagos(404)["PAG_IMPORTELOCAL"].toCurrency(), Currency{});
+    // Nor a difference for an instalment a payment of 0 cancels, which by totals would owe its whole value.
+    const auto k5 = deuda(405, 1, "100", "100", 2, "9.5");
+    grabar({imputada(k5, "0", "10", 2, "950", "9.5")});
+    EXPECT_EQ(cuotaGuardada(405, 1)["DEU_CANCELADA"].toInt32(), 1);
+    EXPECT_TRUE(diferencias().eof());
+
+    // Method 1 values a partial payment at the difference between the issue rate and the payment's:
+    // 500 at 10 pay 50 dollars, worth 52.6316 at 9.5, so 2.6316 dollars at 9.5. By totals it owes none.
+    admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_CONTDCCTASCTES = 1");
+    treasury::IECargarParametros(s());
+    // Its key, with a point of sale and a current-account code of its own, is the instalment's.
+    ClaveComprobanteCtaCte k6 = ctactetest::factura(406).conCuota(1);
+    k6.PuntoVenta = 4;
+    k6.CodigoCtaCte = 3;
+    grabar({imputada(deudaDe(k6, "100", "0", 2, "9.5"), "500", "10", 2, "950", "9.5")});
+    d = diferencias();
+    ASSERT_FALSE(d.eof());
+    EXPECT_EQ(d["DDC_NUMEROCBANTE"].toInt32(), 406);
+    EXPECT_EQ(d["DDC_CODIGOUEN"].toInt32(), 1);
+    EXPECT_EQ(d["DDC_PUNTOVENTACBANTE"].toInt32(), 4);
+    EXPECT_EQ(d["DDC_CODIGOCTACTE"].toInt32(), 3);
+    EXPECT_EQ(d["DDC_AFECTACION"].toText(), "D");
+    EXPECT_EQ(d["DDC_IMPORTEFINAL"].toCurrency(), pesos("25.0002"));
+    d.moveNext();
+    EXPECT_TRUE(d.eof());
 }
 
 // The audit text is cut at 50 characters.
@@ -455,6 +555,69 @@ TEST_P(ImputacionCtaCte, TheAuditTextIsCutAtFifty) {
     const std::string texto = admin->scalar("SELECT AUD_INFORMACION FROM AUDITORIA").toText();
     EXPECT_EQ(texto.size(), 50u);
     EXPECT_EQ(texto.substr(0, 20), "C:123456789-I=500000");
+}
+
+// The open debts the walk by age reads, as one table of filters: each filter by position adds its
+// condition (entity type, UEN, account, current-account code or its groups, open or cancelled, side),
+// an empty one none; the currency rule keeps the document's currency, or pesos with or without it.
+TEST_P(ImputacionCtaCte, TheOpenDebtsAndTheirFiltersAsOneTable) {
+    // 501 to 503 open debts of codes 1, 2 and 4; 504 cancelled, 505 paid whole, 506 on the other side,
+    // 507 and 508 in currencies 2 and 3, 509 another account, 510 another UEN, 511 another entity type.
+    for (std::int32_t n = 501; n <= 511; ++n)
+        deuda(n, 1, "100", n == 505 ? "100" : "0", n == 507 ? 2 : n == 508 ? 3 : 1);
+    admin->execute("UPDATE IECTASCTES SET DEU_CODIGOUEN = 3, DEU_CODIGOCTACTE = 1");
+    for (const char* cambio : {"DEU_CODIGOCTACTE = 2 WHERE DEU_NUMEROCBANTE = 502",
+                               "DEU_CODIGOCTACTE = 4 WHERE DEU_NUMEROCBANTE = 503",
+                               "DEU_CANCELADA = 1 WHERE DEU_NUMEROCBANTE = 504",
+                               "DEU_AFECTACION = 'H' WHERE DEU_NUMEROCBANTE = 506",
+                               "DEU_CODIGOMAE = 600 WHERE DEU_NUMEROCBANTE = 509",
+                               "DEU_CODIGOUEN = 1 WHERE DEU_NUMEROCBANTE = 510",
+                               "DEU_TIPOENTIDAD = 2 WHERE DEU_NUMEROCBANTE = 511"})
+        admin->execute(std::string("UPDATE IECTASCTES SET ") + cambio);
+    // The account's open debts on side "D", with the filters of a case changed by position.
+    const auto filtros = [](std::initializer_list<std::pair<int, Value>> cambios) {
+        documents::FiltrosDeudas f{Value(1), Value(3), Value(500), Value(0), Value("0"), Value("D")};
+        for (const auto& [i, v] : cambios) f[static_cast<std::size_t>(i)] = v;
+        return f;
+    };
+    const Value nulo;
+    struct Caso {
+        const char* nombre;
+        documents::FiltrosDeudas filtros;
+        std::int32_t aplicaMonedas;
+        std::int16_t moneda;
+        std::vector<int> numeros;
+    } casos[] = {
+        {"the account's open debts", filtros({}), 0, 2, {501, 502, 503, 507, 508}},
+        {"code 1", filtros({{3, Value(1)}}), 0, 0, {501, 507, 508}},
+        {"code 2", filtros({{3, Value(2)}}), 0, 0, {502}},
+        {"codes 1 and 2", filtros({{3, Value(-1)}}), 0, 0, {501, 502, 507, 508}},
+        {"codes 3 to 6", filtros({{3, Value(-2)}}), 0, 0, {503}},
+        {"cancelled", filtros({{4, Value("1")}}), 0, 0, {504}},
+        {"the other side", filtros({{5, Value("H")}}), 0, 0, {506}},
+        {"either side", filtros({{5, nulo}}), 0, 0, {501, 502, 503, 506, 507, 508}},
+        {"any account", filtros({{2, Value("")}}), 0, 0, {501, 502, 503, 507, 508, 509}},
+        {"any entity type", filtros({{0, nulo}}), 0, 0, {501, 502, 503, 507, 508, 511}},
+        {"any UEN and entity type",
+         filtros({{0, nulo}, {1, nulo}}),
+         0,
+         0,
+         {501, 502, 503, 507, 508, 510, 511}},
+        {"open or not", filtros({{4, nulo}}), 0, 0, {501, 502, 503, 504, 505, 507, 508}},
+        {"the document's currency", filtros({}), 1, 2, {507}},
+        {"no currency of the document", filtros({}), 1, 0, {501, 502, 503, 507, 508}},
+        {"pesos", filtros({}), 2, 0, {501, 502, 503}},
+        {"pesos and the document's", filtros({}), 2, 2, {501, 502, 503, 507}},
+    };
+    data::TransaccionGrabacion t(s());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::vector<int> numeros;
+        for (db::RecordSet r = documents::AbrirDeudasAbiertas(s(), c.filtros, c.aplicaMonedas, c.moneda);
+             !r.eof(); r.moveNext())
+            numeros.push_back(r["DEU_NUMEROCBANTE"].toInt32());
+        EXPECT_EQ(numeros, c.numeros);
+    }
 }
 
 // ---- the own movement
@@ -485,14 +648,14 @@ class MovimientoPropio : public ImputacionCtaCte {
         m.moneda = 1;
         m.cambio = pesos("1");
         m.aplicado = pesos(aplicado);
-        m.sucursal = 1;
+        m.sucursal = 2;
         m.caratula = 77;
-        m.fecha = "15/04/2024";
+        m.fecha = "30/04/2024";
         m.referencia = "ref";
         return m;
     }
     static documents::FuenteMovimientoPropio fuente(const char* monto, const char* letra,
-                                                    std::int16_t fila = 0, const char* vence = "15/04/2024") {
+                                                    std::int16_t fila = 0, const char* vence = "20/04/2024") {
         return {pesos(monto), letra, letra, vence, std::string("linea ") + letra, fila};
     }
     void grabarPiezas(const documents::MovimientoPropioCtaCte& m,
@@ -504,8 +667,11 @@ class MovimientoPropio : public ImputacionCtaCte {
 };
 
 // The pieces as one table: each case's table, sources and applied part, and the pieces it writes
-// (instalment, side, currency, rate, in currency, in pesos, applied in currency, cancelled, detail).
+// (instalment, side, currency, rate, in currency, in pesos, applied in currency, cancelled, detail), due
+// when their source is (the closing ones on the entry date), under the carátula's branch and grouping;
+// a detail longer than its column is cut at 60 characters.
 TEST_P(MovimientoPropio, ThePiecesAsOneTable) {
+    const std::string largo(70, 'x'), cortado(60, 'x');
     struct Pieza {
         const char* lado;
         std::int16_t moneda;
@@ -519,6 +685,7 @@ TEST_P(MovimientoPropio, ThePiecesAsOneTable) {
         std::vector<documents::FuenteMovimientoPropio> fuentes;
         const char* aplicado;
         std::vector<Pieza> piezas;
+        const char* lado = "H";  // the document's side
     } casos[] = {
         {"one instalment paid in cash",
          {{1, "1000", "1000", "D"}},
@@ -543,6 +710,41 @@ TEST_P(MovimientoPropio, ThePiecesAsOneTable) {
          {{"H", 1, "1", "950", "950", "900", 0, "linea H"},
           {"D", 1, "1", "50", "50", "0", 0, "linea D"},
           {"H", 1, "1", "100", "100", "100", 1, "Aplicación Moneda Pesos - ref"}}},
+        {"a dollar payment in part, the rest closed",
+         {{2, "100", "300", "D"}},
+         {fuente("150", "H", 1)},
+         "300",
+         {{"H", 2, "3", "50", "150", "50", 1, "linea H"},
+          {"H", 2, "3", "50", "150", "50", 1, "Aplicación Moneda Dólares - ref"}}},
+        {"the rest closed meets the currency total to the last ten-thousandth",
+         {{2, "33.3333", "100", "D"}},
+         {fuente("30", "H", 1), fuente("20", "H", 2)},
+         "100",
+         {{"H", 2, "3", "10", "30", "10", 1, "linea H"},
+          {"H", 2, "3", "6.6667", "20", "6.6667", 1, "linea H"},
+          {"H", 2, "3", "16.6666", "50", "16.6666", 1, "Aplicación Moneda Dólares - ref"}}},
+        {"a credit alone is closed on the other side",
+         {{1, "500", "500", "H"}},
+         {},
+         "0",
+         {{"D", 1, "1", "500", "500", "500", 1, "Aplicación Moneda Pesos - ref"}}},
+        {"a payment passes over a credit on the other side",
+         {{1, "500", "500", "H"}},
+         {fuente("300", "H", 1)},
+         "0",
+         {{"H", 1, "1", "300", "300", "0", 0, "linea H"},
+          {"D", 1, "1", "500", "500", "500", 1, "Aplicación Moneda Pesos - ref"}}},
+        {"the same for a document on \"D\"",
+         {{1, "500", "500", "H"}},
+         {},
+         "0",
+         {{"H", 1, "1", "500", "500", "500", 1, "Aplicación Moneda Pesos - ref"}},
+         "D"},
+        {"a long detail",
+         {{1, "1000", "1000", "D"}},
+         {{pesos("1000"), "H", "H", "20/04/2024", largo, 1}},
+         "1000",
+         {{"H", 1, "1", "1000", "1000", "1000", 1, cortado.c_str()}}},
         {"a dollar credit and a peso debt",
          {{1, "1000", "1000", "D"}, {2, "1", "1000", "H"}},
          {},
@@ -556,6 +758,7 @@ TEST_P(MovimientoPropio, ThePiecesAsOneTable) {
         pagados(c.tabla);
         documents::MovimientoPropioCtaCte m = movimiento(c.aplicado);
         m.clave.NUMEROCBANTE = Value(++numero);
+        m.afectacion = c.lado;
         grabarPiezas(m, c.fuentes);
         db::RecordSet r = admin->query(
             "SELECT * FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'RC' AND DEU_NUMEROCBANTE = ? "
@@ -573,13 +776,39 @@ TEST_P(MovimientoPropio, ThePiecesAsOneTable) {
             EXPECT_EQ(r["DEU_IMPORTEPAGADO"].toCurrency(), pesos(p.aplicado));
             EXPECT_EQ(r["DEU_CANCELADA"].toInt32(), p.cancelada);
             EXPECT_EQ(r["DEU_DETALLE"].toText(), p.detalle);
-            EXPECT_EQ(r["DEU_SUCURSAL"].toInt32(), 1);
+            EXPECT_EQ(r["DEU_IMPORTEDIFCAMBIO"].toCurrency(), pesos(p.aplicado));
+            const bool cierre = std::string(p.detalle).rfind("Aplicación Moneda", 0) == 0;
+            EXPECT_EQ(r["DEU_FECHADEUDA"].toDate().dateOnly(), db::DateTime::date(2024, 4, cierre ? 30 : 20));
+            EXPECT_EQ(r["DEU_SUCURSAL"].toInt32(), 2);
+            EXPECT_EQ(r["TRA_SUCURSAL"].toInt32(), 1);
             EXPECT_EQ(r["DEU_CARATULA"].toInt32(), 77);
             EXPECT_EQ(r["DEU_CLASEMOV"].toInt32(), 5);
+            EXPECT_EQ(r["DEU_AGRUPACION"].toInt32(), 3);
             r.moveNext();
         }
         EXPECT_TRUE(r.eof());
     }
+    // A piece in another currency whose rate is 0 fails the save naming the currency, before it writes.
+    pagados({});
+    documents::MovimientoPropioCtaCte m = movimiento("0");
+    m.clave.NUMEROCBANTE = Value(++numero);
+    m.moneda = 2;
+    m.cambio = Currency{};
+    {
+        data::TransaccionGrabacion t(s());
+        try {
+            documents::GrabarMovimientoPropio(s(), m, {fuente("100", "H", 1)});
+            ADD_FAILURE() << "a rate of 0 divided";
+        } catch (const config::ErrorEjecucion& e) {
+            EXPECT_EQ(e.numero(), 11);
+            EXPECT_NE(
+                std::string(e.what()).find("la moneda 2 de la cuenta corriente del documento tiene cambio 0"),
+                std::string::npos)
+                << e.what();
+        }
+    }
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = " + std::to_string(numero)),
+              0);
 }
 
 ORV_ON_BOTH_ENGINES(ImputacionCtaCte);

@@ -4,6 +4,7 @@
 #include "platform/db/Rounding.h"
 #include "tests/treasury/CopiaListado.h"
 #include "tests/treasury/receipt/Recibos.h"
+#include "treasury/library/Monedas.h"
 
 #include <functional>
 #include <string>
@@ -61,7 +62,8 @@ class ImputacionAntiguedadRecibo : public Recibos {
     // A peso receipt to account 1-1 with that advance and the box, `grilla` lines already written; the
     // imputation alone inside a committed save of carátula 101. Answers the part applied.
     db::Currency imputar(const char* anticipo, bool antiguedad, std::int32_t grilla = 0,
-                         std::int32_t* ultima = nullptr, const char* moneda = "1", const char* cambio = "1") {
+                         std::int32_t* ultima = nullptr, const char* moneda = "1", const char* cambio = "1",
+                         const std::function<void()>& antes = nullptr) {
         db::Currency aplicado;
         abrir(1, [&](IEMFRMRecibos& f) {
             encabezado(f, cobranza::CtaCteClientes);
@@ -72,6 +74,7 @@ class ImputacionAntiguedadRecibo : public Recibos {
             data::TransaccionGrabacion t(s());
             f.GL_Cla_CAR_CARATULA = 101;
             std::int32_t linea = grilla;
+            if (antes) antes();
             aplicado = f.ActCtasCtes_ImputacionAntiguedad(linea);
             if (ultima) *ultima = linea;
             EXPECT_TRUE(t.CommitTrans());
@@ -174,11 +177,20 @@ TEST_P(ImputacionAntiguedadRecibo, TheAdvancePaysTheOldestDebtsFirstAsOneTable) 
 }
 
 // A debt of 300 paid in full is cancelled; the 900 one gets 700 and stays open; its line carries the
-// balance, the payment and the voucher's reference.
+// balance, the payment, its key, code and grouping, the empty bank due date and the voucher's
+// reference, and its issue rate, stored as 0, as 1; the per-currency totals keep what was added before.
 TEST_P(ImputacionAntiguedadRecibo, EachDebtPaidGetsItsLineAndItsPaidTotal) {
     deuda({"A", 1, 5, db::DateTime::date(2024, 10, 1), 1, "300"});
-    deuda({"A", 1, 6, db::DateTime::date(2024, 11, 5), 1, "900"});
-    imputar("1000", true);
+    deuda({"A", 2, 6, db::DateTime::date(2024, 11, 5), 1, "900", 1, "0"});
+    admin->execute("UPDATE IECTASCTES SET DEU_AGRUPACION = 4 WHERE DEU_NUMEROCBANTE = 6");
+    // What the receipt's grid rows added up per currency before stays beside the debts'.
+    imputar("1000", true, 0, nullptr, "1", "1",
+            [&] { treasury::AcumularAplicacionMoneda(s(), 2, pesos("10"), pesos("9500"), "H", "D"); });
+    ASSERT_EQ(s().GLO_CantAcumuladosMoneda, 2);
+    EXPECT_EQ(s().GLO_AcumuladosMoneda[1].Moneda, 2);
+    EXPECT_EQ(s().GLO_AcumuladosMoneda[1].TotalMoneda, pesos("10"));
+    EXPECT_EQ(s().GLO_AcumuladosMoneda[2].Moneda, 1);
+    EXPECT_EQ(s().GLO_AcumuladosMoneda[2].TotalLocal, pesos("1000"));
     EXPECT_EQ(
         contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 5 AND DEU_IMPORTEPAGADO = 300 AND "
                "DEU_CANCELADA = 1"),
@@ -190,13 +202,20 @@ TEST_P(ImputacionAntiguedadRecibo, EachDebtPaidGetsItsLineAndItsPaidTotal) {
     db::RecordSet l = admin->query("SELECT * FROM IECARATULASIMPDET WHERE IMD_GRUPOLINEA = 2");
     ASSERT_FALSE(l.eof());
     EXPECT_EQ(l["IMD_CODIGOENTIDAD"].toText(), "000010000000001");
-    EXPECT_EQ(l["IMD_CLAVEMOVIMIENTO"].toText(), "A000010000000006");
+    EXPECT_EQ(l["IMD_CODIGOCTACTE"].toInt32(), 1);
+    EXPECT_EQ(l["IMD_CONCEPTOCTACTE"].toText(), "FAC");
+    EXPECT_EQ(l["IMD_CLAVEMOVIMIENTO"].toText(), "A000020000000006");
+    EXPECT_EQ(l["IMD_AGRUPACION"].toInt32(), 4);
+    EXPECT_EQ(l["IMD_BAN_FECHAVENCIMIENTO"].toText(), "01/01/1900") << "the empty date";
     EXPECT_EQ(l["IMD_DEUDAMONEDA"].toCurrency(), pesos("900"));
     EXPECT_EQ(l["IMD_NETOLOCAL"].toCurrency(), pesos("700"));
-    EXPECT_EQ(l["IMD_REFERENCIA"].toText(), "FC-FAC-A-1-6-05/11/2024");
+    EXPECT_EQ(l["IMD_MONTODRRMONEDA"].toCurrency(), pesos("1"));
+    EXPECT_EQ(l["IMD_MONTODRR"].toCurrency(), pesos("900"));
+    EXPECT_EQ(l["IMD_REFERENCIA"].toText(), "FC-FAC-A-2-6-05/11/2024");
 }
 
-// A dollar debt in a peso receipt is paid at the entry date's rate: 100 dollars at 950 take 95000.
+// A dollar debt in a peso receipt is paid at the entry date's rate: 100 dollars at 950 take 95000;
+// the 5000 left are listed as the advance.
 TEST_P(ImputacionAntiguedadRecibo, ADollarDebtInAPesoReceiptUsesTheEntryDatesRate) {
     cambio(2, db::DateTime::date(2024, 11, 1), Value(pesos("950")));
     cambio(2, db::DateTime::date(2099, 1, 1), Value(pesos("5000")));
@@ -207,6 +226,28 @@ TEST_P(ImputacionAntiguedadRecibo, ADollarDebtInAPesoReceiptUsesTheEntryDatesRat
     EXPECT_EQ(p["PAG_CAMBIO"].toCurrency(), pesos("950"));
     EXPECT_EQ(p["PAG_IMPORTEMONEDA"].toCurrency(), pesos("100"));
     EXPECT_EQ(lineaAnticipo(), "2:5000");
+    // The advance left is listed in pesos at rate 1 under the carátula, with no entity, key or date.
+    db::RecordSet a = admin->query(
+        "SELECT * FROM LST_CARATULASIMPDET WHERE IMD_CLAVEMOVIMIENTO = 'PAGO ANTICIPADO GENERADO'");
+    ASSERT_FALSE(a.eof());
+    EXPECT_EQ(a["IMD_SUCURSAL"].toText(), "1");
+    EXPECT_EQ(a["IMD_CARATULA"].toText(), "101");
+    EXPECT_EQ(a["IMD_NROIMPUTACION"].toText(), "1");
+    EXPECT_EQ(a["IMD_TIPOENTIDAD"].toText(), "0");
+    EXPECT_EQ(a["IMD_CODIGOENTIDAD"].toText(), "0");
+    EXPECT_EQ(a["IMD_CODIGOCTACTE"].toText(), "0");
+    EXPECT_EQ(a["IMD_TIPOCONCTACTE"].toText(), " ");
+    EXPECT_EQ(a["IMD_FECHAMOVIMIENTO"].toText(), "01/01/1900");
+    EXPECT_EQ(a["IMD_AFECTACION"].toText(), "D");
+    EXPECT_EQ(a["IMD_MONEDA"].toText(), "1");
+    EXPECT_EQ(a["IMD_CAMBIO"].toText(), "1");
+    EXPECT_EQ(a["IMD_DEUDAMONEDA"].toText(), "5000");
+    EXPECT_EQ(a["IMD_BRUTOLOCAL"].toText(), "5000");
+    EXPECT_EQ(a["IMD_NETOMONEDA"].toText(), "5000");
+    EXPECT_FALSE(a["IMD_REFERENCIA"].isNull());
+    EXPECT_EQ(a["IMD_REFERENCIA"].toText(), "");
+    EXPECT_EQ(a["IMD_BAN_FECHAMOVIMIENTO"].toText(), "01/01/1900");
+    EXPECT_EQ(a["IMD_BAN_FECHAVENCIMIENTO"].toText(), "01/01/1900");
     // The line: the rate paid and the issue rate each in its column, the balance at both.
     db::RecordSet l = admin->query("SELECT * FROM IECARATULASIMPDET WHERE IMD_GRUPOLINEA = 1");
     ASSERT_FALSE(l.eof());
@@ -216,6 +257,8 @@ TEST_P(ImputacionAntiguedadRecibo, ADollarDebtInAPesoReceiptUsesTheEntryDatesRat
     EXPECT_EQ(l["IMD_DEUDALOCAL"].toCurrency(), pesos("95000"));
     EXPECT_EQ(l["IMD_MONTODRRMONEDA"].toCurrency(), pesos("900")) << "the issue rate";
     EXPECT_EQ(l["IMD_MONTODRR"].toCurrency(), pesos("90000")) << "the balance at the issue rate";
+    EXPECT_EQ(l["IMD_BRUTOMONEDA"].toCurrency(), pesos("100"));
+    EXPECT_EQ(l["IMD_BRUTOLOCAL"].toCurrency(), pesos("95000"));
     EXPECT_EQ(l["IMD_NETOMONEDA"].toCurrency(), pesos("100"));
     EXPECT_EQ(l["IMD_NETOLOCAL"].toCurrency(), pesos("95000"));
 }
