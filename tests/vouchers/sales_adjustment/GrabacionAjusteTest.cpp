@@ -1172,16 +1172,20 @@ TEST_P(GrabarAjuste, DeletingOrUnhookingAStoredNote) {
         a["AUD_INFORMACION"].toText(),
         std::string("NCRE A 0001-00000007 (01-000100) Desengancha Comprobantes Asociados").substr(0, 50));
 
+    // Deleted as opened from the vouchers' list: the session holds no selection of differences.
     marcar();
     f().Desenganchar = false;
+    s().GLO_DifCambioSeleccionadas.clear();
     grabar();
     EXPECT_EQ(filas("FACTURAVENTACABEZA") + filas("IECTASCTES"), 0);
     EXPECT_FALSE(marcada());
     EXPECT_EQ(filas("iectasctesdcapl"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B'"), 1);
 
+    // The settling register's rows go by the account's UEN, whichever UEN the station works in.
     prueba::opcion(*admin, 1, 138, "1");
     nueva();
+    s().GLO_CodigoUEN = 9;
     grabar();
     EXPECT_EQ(filas("FACTURAVENTACABEZA") + filas("IECTASCTES"), 0);
     EXPECT_TRUE(marcada());

@@ -300,6 +300,8 @@ TEST_P(PosteoAjusteVenta, AnAutomaticNoteSettlesTheDifferencesItsRecordCarries) 
     EXPECT_EQ(codigos("SELECT DCA_NUMEROCBANTE FROM IECTASCTESDCAPL ORDER BY DCA_NUMEROCBANTE"),
               (std::vector<std::string>{"101", "102"}));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESDCAPL WHERE DCA_APL_NUMEROCBANTE = 42"), 2);
+    // Each row keeps its difference's own number.
+    EXPECT_EQ(codigos("SELECT DCA_NUMERODC FROM IECTASCTESDCAPL"), (std::vector<std::string>{"1", "1"}));
 
     // A note typed by hand settles nothing, though its record carries the selection the session kept
     // from an earlier run: the difference stays pending and its instalment carries none.
