@@ -675,6 +675,7 @@ TEST_P(GrabacionAjuste, AnExchangeDifferenceEntryStaysInPesos) {
     EXPECT_EQ(e["ASE_FECHACARGA"].toDate().dateOnly(), db::DateTime::date(2024, 3, 20));
     EXPECT_EQ(e["ASE_ANIOMESIVA"].toText(), "202403");
     EXPECT_EQ(e["ASE_TIPOASIENTO"].toInt32(), 1);
+    EXPECT_EQ(e["ASE_TIPOENTIDAD"].toInt32(), 1);
     EXPECT_EQ(e["ASE_IVACOMPROBANTE"].toText(), "A-1-7");
     EXPECT_EQ(e["ASE_CODIGOENTIDAD"].toText(), "01000100");
     EXPECT_EQ(e["ASE_DOCCONTABLE"].toText(), "FACVE");
