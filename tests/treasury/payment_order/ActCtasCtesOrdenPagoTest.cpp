@@ -170,16 +170,19 @@ TEST_P(ActCtasCtesOrdenPago, AnUnusableRateIsOneAndNoCurrencyIsPesos) {
 // Rows on "H" of 50 and on "D" of 20 of the vale E 1-88 make one link of 30 with the vale's carrier,
 // date and client, written only with the own movement, the account's freight mark and option 20 "1". A
 // row without the vale's mark, UEN or number names none; the vale E 1-1 (the lowest number) one of its
-// own.
+// own. An account of UEN 0 or number 0 is no account typed, whatever marks the table holds.
 TEST_P(ActCtasCtesOrdenPago, TheFreightVouchersAreLinkedOnlyWhenTheAccountTakesThem) {
     struct Caso {
         const char* nombre;
         bool movimiento, marca, opcion;
         int vinculos;
         const char* cuenta = "1004";  // the payee's account
+        const char* uen = "1";
     } casos[] = {
         {"all three", true, true, true, 1},
         {"all three on the account 1, the lowest", true, true, true, 1, "1"},
+        {"a marked account of UEN 0: none typed", true, true, true, 0, "1004", "0"},
+        {"a marked account 0: none typed", true, true, true, 0, "0"},
         {"no own movement", false, true, true, 0},
         {"no freight mark", true, false, true, 0},
         {"option 20 off", true, true, false, 0},
@@ -192,14 +195,14 @@ TEST_P(ActCtasCtesOrdenPago, TheFreightVouchersAreLinkedOnlyWhenTheAccountTakesT
         admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO");
         if (c.marca)
             prueba::fila(*admin, "MAESTROCUENTASMARCASON",
-                         {{"MCM_CODIGOUEN", std::int16_t{1}},
+                         {{"MCM_CODIGOUEN", static_cast<std::int16_t>(std::stoi(c.uen))},
                           {"MCM_CODIGOMAE", static_cast<std::int32_t>(std::stoi(c.cuenta))},
                           {"MCM_MARCA", 6}});
         prueba::opcion(*admin, 1, 20, c.opcion ? "1" : "0");
         std::vector<po::AcumuladoVale> vales;
         abrir(1, [&](IEMFRMOrdenesPago& f) {
             f.MovimientoPropioOrdenPago = [&] { return c.movimiento ? std::optional(propio) : std::nullopt; };
-            f.FintUenCuenta.setValue("1");
+            f.FintUenCuenta.setValue(c.uen);
             f.FintCodigoCuenta.setValue(c.cuenta);
             f.SsprCtaCte_.setMaxRows(6);
             fila(f, 1, "1", "50", "2", "H", "88");
