@@ -2,6 +2,7 @@
 // in its range and copied under its section, the call by option 40 with the request a line came from,
 // the fields every line shares, and a line read back by the stored order's grid. On both engines.
 #include "data/Grabacion.h"
+#include "data/config/ErrorEjecucion.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
 #include "treasury/library/ListadoCaratula.h"
 #include "treasury/library/ReferenciasImputacion.h"
@@ -159,6 +160,63 @@ TEST_P(LineasOrdenPago, AnUnavailableTabOrAnEmptyGridWritesNothing) {
         f.clickControl(f.SCMDSalir);
     });
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET"), 0);
+}
+
+// A row's payment goes in the instalment's currency at the row's rate (1 when its cell holds no
+// amount), gross and net alike, beside its local amount and its discount or surcharge in both
+// currencies; a row the writer leaves out writes no line, a line it keeps from the copy is not copied.
+// A rate of 0 fails with error 11 naming the row and its grid.
+TEST_P(LineasOrdenPago, APaymentGoesAtTheRowsRateAndARateOfZeroFails) {
+    struct Fila {
+        const char *pago, *cambio, *drrMoneda, *drr;
+    };
+    const auto grabar = [&](std::int32_t caratula, const std::vector<Fila>& fs) {
+        data::TransaccionGrabacion t(s());
+        po::GrabarLineasFilas(
+            s(),
+            {static_cast<int>(fs.size()), treasury::grupos::CtaCte, treasury::seccionlst::CtaCte,
+             [](int fila) { return fila != 3; }, [](int fila) { return fila != 2; }},
+            1, caratula, [&](int fila, RegistroImputacion& r, bool) {
+                const Fila& x = fs[static_cast<std::size_t>(fila - 1)];
+                r.poner(campoimp::TipoConCtaCte, db::Value("FC"));
+                r.poner(campoimp::Moneda, db::Value("2"));
+                r.poner(campoimp::TipoDrr, db::Value(""));
+                po::PonerPagoLinea(r, *db::Currency::parse(x.pago), x.pago, x.cambio, x.drrMoneda, x.drr,
+                                   fila, "Cuentas Corrientes");
+                return std::string("Factura");
+            });
+        ASSERT_TRUE(t.CommitTrans());
+    };
+    grabar(50, {{"1500", " 2.5 ", "12", "30"},
+                {"700", "", "3", "9"},
+                {"1", "1", "1", "1"},
+                {"100", "8", "1.5", "7"}});
+    std::vector<std::string> lineas;
+    for (db::RecordSet r =
+             admin->query("SELECT IMD_GRUPOLINEA, IMD_BRUTOMONEDA, IMD_BRUTOLOCAL, "
+                          "IMD_MONTODRRMONEDA, IMD_MONTODRR, IMD_NETOMONEDA, IMD_NETOLOCAL FROM "
+                          "IECARATULASIMPDET ORDER BY 1");
+         !r.eof(); r.moveNext()) {
+        std::string t = r.field(0).toText();
+        for (int i = 1; i < r.fieldCount(); ++i)
+            t += " " + (r.field(i).isNull() ? std::string("-") : r.field(i).toCurrency().toString());
+        lineas.push_back(t);
+    }
+    EXPECT_EQ(lineas, (std::vector<std::string>{"1 600 1500 12 30 600 1500", "2 700 700 3 9 700 700",
+                                                "4 12.5 100 1.5 7 12.5 100"}));
+    EXPECT_EQ(filas("SELECT IMD_GRUPOLINEA FROM LST_CARATULASIMPDET ORDER BY 1"),
+              (std::vector<std::string>{"1", "4"}));
+    for (const char* cero : {"0", " 0.00 "}) {
+        SCOPED_TRACE(cero);
+        try {
+            grabar(51, {{"1500", "2", "", ""}, {"1", "1", "", ""}, {"1", "1", "", ""}, {"5", cero, "", ""}});
+            ADD_FAILURE() << "a rate of 0 was written";
+        } catch (const config::ErrorEjecucion& e) {
+            EXPECT_EQ(e.numero(), 11);
+            EXPECT_STREQ(e.what(), "División por cero: la fila 4 de Cuentas Corrientes tiene cambio 0");
+        }
+    }
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA = 51"), 0);
 }
 
 // The texts of a line: the vale key, the voucher's description, the request's and the vale's tags.
