@@ -200,6 +200,7 @@ TEST_P(ActCtasCtesOrdenPago, TheFreightVouchersAreLinkedOnlyWhenTheAccountTakesT
                           {"MCM_MARCA", 6}});
         prueba::opcion(*admin, 1, 20, c.opcion ? "1" : "0");
         std::vector<po::AcumuladoVale> vales;
+        std::vector<std::string> reservados;
         abrir(1, [&](IEMFRMOrdenesPago& f) {
             f.MovimientoPropioOrdenPago = [&] { return c.movimiento ? std::optional(propio) : std::nullopt; };
             f.FintUenCuenta.setValue(c.uen);
@@ -215,7 +216,13 @@ TEST_P(ActCtasCtesOrdenPago, TheFreightVouchersAreLinkedOnlyWhenTheAccountTakesT
             f.SsprCtaCte_.setValue(5, 27, "E");
             f.SsprCtaCte_.setValue(5, 28, "1");
             fila(f, 6, "2", "5", "2", "H", "1");
+            // The company's procedure reads its arguments by position: the reserved 17th goes as 1.
+            prueba::CatalogoConPaso catalogo("Alta_IectasctesFL", [&](db::ProcedureCall& k) {
+                reservados.push_back(k.arg(16).isNull() ? "-" : k.arg(16).toText());
+            });
+            s().Catalogo = catalogo.get();
             postear(f);
+            s().Catalogo = &db::Catalogue::global();
             vales = f.AcumuladosVale;
             f.clickControl(f.SCMDSalir);
         });
@@ -224,6 +231,7 @@ TEST_P(ActCtasCtesOrdenPago, TheFreightVouchersAreLinkedOnlyWhenTheAccountTakesT
         EXPECT_EQ(vales[1].numeroVale, 1);
         EXPECT_EQ(vales[1].importe, pesos("5"));
         EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTESFL"), 2 * c.vinculos);
+        EXPECT_EQ(reservados, std::vector<std::string>(2 * static_cast<std::size_t>(c.vinculos), "1"));
         if (c.vinculos == 0) continue;
         db::RecordSet l = admin->query("SELECT * FROM IECTASCTESFL WHERE DFL_NUMEROVALE = 88");
         EXPECT_EQ(l["DFL_ENTRADASALIDA"].toText(), "E");
