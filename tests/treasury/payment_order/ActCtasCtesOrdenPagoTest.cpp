@@ -170,16 +170,19 @@ TEST_P(ActCtasCtesOrdenPago, AnUnusableRateIsOneAndNoCurrencyIsPesos) {
 // Rows on "H" of 50 and on "D" of 20 of the vale E 1-88 make one link of 30 with the vale's carrier,
 // date and client, written only with the own movement, the account's freight mark and option 20 "1". A
 // row without the vale's mark, UEN or number names none; the vale E 1-1 (the lowest number) one of its
-// own.
+// own. An account of UEN 0 or number 0 is no account typed, whatever marks the table holds.
 TEST_P(ActCtasCtesOrdenPago, TheFreightVouchersAreLinkedOnlyWhenTheAccountTakesThem) {
     struct Caso {
         const char* nombre;
         bool movimiento, marca, opcion;
         int vinculos;
         const char* cuenta = "1004";  // the payee's account
+        const char* uen = "1";
     } casos[] = {
         {"all three", true, true, true, 1},
         {"all three on the account 1, the lowest", true, true, true, 1, "1"},
+        {"a marked account of UEN 0: none typed", true, true, true, 0, "1004", "0"},
+        {"a marked account 0: none typed", true, true, true, 0, "0"},
         {"no own movement", false, true, true, 0},
         {"no freight mark", true, false, true, 0},
         {"option 20 off", true, true, false, 0},
@@ -192,14 +195,15 @@ TEST_P(ActCtasCtesOrdenPago, TheFreightVouchersAreLinkedOnlyWhenTheAccountTakesT
         admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO");
         if (c.marca)
             prueba::fila(*admin, "MAESTROCUENTASMARCASON",
-                         {{"MCM_CODIGOUEN", std::int16_t{1}},
+                         {{"MCM_CODIGOUEN", static_cast<std::int16_t>(std::stoi(c.uen))},
                           {"MCM_CODIGOMAE", static_cast<std::int32_t>(std::stoi(c.cuenta))},
                           {"MCM_MARCA", 6}});
         prueba::opcion(*admin, 1, 20, c.opcion ? "1" : "0");
         std::vector<po::AcumuladoVale> vales;
+        std::vector<std::string> reservados;
         abrir(1, [&](IEMFRMOrdenesPago& f) {
             f.MovimientoPropioOrdenPago = [&] { return c.movimiento ? std::optional(propio) : std::nullopt; };
-            f.FintUenCuenta.setValue("1");
+            f.FintUenCuenta.setValue(c.uen);
             f.FintCodigoCuenta.setValue(c.cuenta);
             f.SsprCtaCte_.setMaxRows(6);
             fila(f, 1, "1", "50", "2", "H", "88");
@@ -212,7 +216,13 @@ TEST_P(ActCtasCtesOrdenPago, TheFreightVouchersAreLinkedOnlyWhenTheAccountTakesT
             f.SsprCtaCte_.setValue(5, 27, "E");
             f.SsprCtaCte_.setValue(5, 28, "1");
             fila(f, 6, "2", "5", "2", "H", "1");
+            // The company's procedure reads its arguments by position: the reserved 17th goes as 1.
+            prueba::CatalogoConPaso catalogo("Alta_IectasctesFL", [&](db::ProcedureCall& k) {
+                reservados.push_back(k.arg(16).isNull() ? "-" : k.arg(16).toText());
+            });
+            s().Catalogo = catalogo.get();
             postear(f);
+            s().Catalogo = &db::Catalogue::global();
             vales = f.AcumuladosVale;
             f.clickControl(f.SCMDSalir);
         });
@@ -221,6 +231,7 @@ TEST_P(ActCtasCtesOrdenPago, TheFreightVouchersAreLinkedOnlyWhenTheAccountTakesT
         EXPECT_EQ(vales[1].numeroVale, 1);
         EXPECT_EQ(vales[1].importe, pesos("5"));
         EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTESFL"), 2 * c.vinculos);
+        EXPECT_EQ(reservados, std::vector<std::string>(2 * static_cast<std::size_t>(c.vinculos), "1"));
         if (c.vinculos == 0) continue;
         db::RecordSet l = admin->query("SELECT * FROM IECTASCTESFL WHERE DFL_NUMEROVALE = 88");
         EXPECT_EQ(l["DFL_ENTRADASALIDA"].toText(), "E");

@@ -33,6 +33,19 @@ class EstadoPop : public tesoreriatest::BaseTesoreria {
             return true;
         });
     }
+    // The same, answering the ten arguments the procedure was sent (Null as "-"): the company's own
+    // procedure reads them by position, the reserved ones included.
+    std::string cambiarEnviando(std::int32_t caratula, std::uint8_t estado) {
+        std::string enviado;
+        prueba::CatalogoConPaso catalogo("Modi_CaratulasEstado", [&](db::ProcedureCall& c) {
+            for (const Value& v : c.readArguments())
+                enviado += (enviado.empty() ? "" : " ") + (v.isNull() ? std::string("-") : v.toText());
+        });
+        s().Catalogo = catalogo.get();
+        cambiar(caratula, estado);
+        s().Catalogo = &db::Catalogue::global();
+        return enviado;
+    }
     std::string fila() {
         db::RecordSet r = admin->query(
             "SELECT CAR_IMPUTCTACTE, CAR_SUCURSALPAGO, CAR_CARATULAPAGO, TRA_OPERACION, TRA_SUCURSAL FROM "
@@ -46,7 +59,7 @@ class EstadoPop : public tesoreriatest::BaseTesoreria {
 
 TEST_P(EstadoPop, PaidWithThePayingOrdersKeyPayableAgainWithNone) {
     const std::string uen = std::to_string(s().GLO_CodigoUEN);
-    cambiar(9, po::kPopPagado);
+    EXPECT_EQ(cambiarEnviando(9, po::kPopPagado), "2 9 01/01/1900 5 - 0 " + uen + " 2 1 152");
     EXPECT_EQ(fila(), "5 1 152 M " + uen);
     // Paid already (a second line of the same order): not written again, whatever the procedure does.
     {
@@ -55,7 +68,7 @@ TEST_P(EstadoPop, PaidWithThePayingOrdersKeyPayableAgainWithNone) {
         cambiar(9, po::kPopPagado);
         s().Catalogo = &db::Catalogue::global();
     }
-    cambiar(9, po::kPopPagable);
+    EXPECT_EQ(cambiarEnviando(9, po::kPopPagable), "2 9 01/01/1900 3 - 0 " + uen + " 2 0 0");
     EXPECT_EQ(fila(), "3 0 0 M " + uen);
     // A line that pays no request: the key 0 and 0 changes nothing.
     cambiar(0, po::kPopPagado);

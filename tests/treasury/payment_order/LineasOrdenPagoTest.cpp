@@ -2,11 +2,13 @@
 // in its range and copied under its section, the call by option 40 with the request a line came from,
 // the fields every line shares, and a line read back by the stored order's grid. On both engines.
 #include "data/Grabacion.h"
+#include "data/config/ErrorEjecucion.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
 #include "treasury/library/ListadoCaratula.h"
 #include "treasury/library/ReferenciasImputacion.h"
 #include "treasury/payment_order/posting/LineasOrdenPago.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -159,6 +161,101 @@ TEST_P(LineasOrdenPago, AnUnavailableTabOrAnEmptyGridWritesNothing) {
         f.clickControl(f.SCMDSalir);
     });
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET"), 0);
+}
+
+// A row's payment goes in the instalment's currency at the row's rate (1 when its cell holds no
+// amount), gross and net alike, beside its local amount and its discount or surcharge in both
+// currencies. Rows the writer leaves out write no line (none written: the writer hears so), lines it
+// keeps from the copy are not copied, each filter alone or both. A rate of 0 fails with error 11
+// naming the row and its grid.
+TEST_P(LineasOrdenPago, APaymentGoesAtTheRowsRateAndARateOfZeroFails) {
+    struct Fila {
+        const char *pago, *cambio, *drrMoneda, *drr;
+    };
+    using Filtro = std::function<bool(int)>;
+    const Filtro sinTercera = [](int fila) { return fila != 3; };
+    const Filtro sinSegunda = [](int fila) { return fila != 2; };
+    const Filtro ninguna = [](int) { return false; };
+    const std::vector<Fila> pagos = {{"1500", " 2.5 ", "12", "30"},
+                                     {"700", "", "3", "9"},
+                                     {"40", "1", "1", "2"},
+                                     {"100", "8", "1.5", "7"}};
+    const std::vector<std::string> importes = {"1 600 1500 12 30 600 1500", "2 700 700 3 9 700 700",
+                                               "3 40 40 1 2 40 40", "4 12.5 100 1.5 7 12.5 100"};
+    struct Caso {
+        const char* nombre;
+        Filtro conLinea, conCopia;
+        std::vector<int> lineas, copias;
+    } casos[] = {
+        {"both filters", sinTercera, sinSegunda, {1, 2, 4}, {1, 4}},
+        {"rows only", sinTercera, {}, {1, 2, 4}, {1, 2, 4}},
+        {"copies only", {}, sinSegunda, {1, 2, 3, 4}, {1, 3, 4}},
+        {"no row", ninguna, {}, {}, {}},
+    };
+    abrir(1, [&](IEMFRMOrdenesPago& f) {
+        ui::Grid& g = f.SsprCtaCte_;
+        const auto grabar = [&](std::int32_t caratula, const std::vector<Fila>& fs, const Filtro& conLinea,
+                                const Filtro& conCopia) {
+            g.setMaxRows(static_cast<int>(fs.size()) + 1);
+            const int tipeada = forms::BuscarPrimeraColumna(f, g, f.Tabla(po::subarea::CtaCte));
+            for (int fila = 1; fila <= g.maxRows(); ++fila)
+                g.setValue(fila, tipeada, fila <= static_cast<int>(fs.size()) ? "1" : "");
+            data::TransaccionGrabacion t(s());
+            const bool alguna = po::GrabarLineasGrilla(
+                s(),
+                {{f, g, f.Tabla(po::subarea::CtaCte), s()},
+                 true,
+                 treasury::grupos::CtaCte,
+                 treasury::seccionlst::CtaCte,
+                 conLinea,
+                 conCopia},
+                1, caratula, [&](int fila, RegistroImputacion& r, bool) {
+                    const Fila& x = fs[static_cast<std::size_t>(fila - 1)];
+                    r.poner(campoimp::TipoConCtaCte, db::Value("FC"));
+                    r.poner(campoimp::Moneda, db::Value("2"));
+                    r.poner(campoimp::TipoDrr, db::Value(""));
+                    po::PonerPagoLinea(r, *db::Currency::parse(x.pago), x.pago, x.cambio, x.drrMoneda, x.drr,
+                                       fila, "Cuentas Corrientes");
+                    return std::string("Factura");
+                });
+            EXPECT_TRUE(t.CommitTrans());
+            return alguna;
+        };
+        std::int32_t caratula = 60;
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nombre);
+            ++caratula;
+            EXPECT_EQ(grabar(caratula, pagos, c.conLinea, c.conCopia), !c.lineas.empty());
+            const std::string donde = " WHERE IMD_CARATULA = " + std::to_string(caratula) + " ORDER BY 1";
+            std::vector<std::string> lineas, esperadas, copias;
+            for (db::RecordSet r = admin->query("SELECT IMD_GRUPOLINEA, IMD_BRUTOMONEDA, IMD_BRUTOLOCAL, "
+                                                "IMD_MONTODRRMONEDA, IMD_MONTODRR, IMD_NETOMONEDA, "
+                                                "IMD_NETOLOCAL FROM IECARATULASIMPDET" +
+                                                donde);
+                 !r.eof(); r.moveNext()) {
+                std::string t = r.field(0).toText();
+                for (int i = 1; i < r.fieldCount(); ++i)
+                    t += " " + (r.field(i).isNull() ? std::string("-") : r.field(i).toCurrency().toString());
+                lineas.push_back(t);
+            }
+            for (int l : c.lineas) esperadas.push_back(importes[static_cast<std::size_t>(l - 1)]);
+            EXPECT_EQ(lineas, esperadas);
+            for (int l : c.copias) copias.push_back(std::to_string(l));
+            EXPECT_EQ(filas(("SELECT IMD_GRUPOLINEA FROM LST_CARATULASIMPDET" + donde).c_str()), copias);
+        }
+        for (const char* cero : {"0", " 0.00 "}) {
+            SCOPED_TRACE(cero);
+            try {
+                grabar(51, {{"1500", "2", "", ""}, {"1", "1", "", ""}, {"5", cero, "", ""}}, {}, {});
+                ADD_FAILURE() << "a rate of 0 was written";
+            } catch (const config::ErrorEjecucion& e) {
+                EXPECT_EQ(e.numero(), 11);
+                EXPECT_STREQ(e.what(), "División por cero: la fila 3 de Cuentas Corrientes tiene cambio 0");
+            }
+        }
+        f.clickControl(f.SCMDSalir);
+    });
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA = 51"), 0);
 }
 
 // The texts of a line: the vale key, the voucher's description, the request's and the vale's tags.
