@@ -13,14 +13,18 @@ class ProcedimientosResumen : public resumentest::Resumen {
   protected:
     // "Exec List_ResumenCuenta ..." as the print builds it, run by the catalogue.
     db::RecordSet listar(const std::string& procedimiento, std::int32_t agrupacion,
-                         std::optional<std::int16_t> moneda, const std::string& base = "V") {
+                         std::optional<std::int16_t> moneda, const std::string& base = "V",
+                         std::optional<std::int32_t> hasta = std::nullopt) {
         reports::ColeccionCampos v;
         reports::AgregarParametroReporte(v, 1, "2", db::Value(std::int16_t{1}));
         reports::AgregarParametroReporte(v, 2, "3", db::Value(std::int32_t{10}));
         reports::AgregarParametroReporte(v, 3, "1", db::Value("20240131"));
         reports::AgregarParametroReporte(v, 4, "1", db::Value("21001231"));
         reports::AgregarParametroReporte(v, 5, "3", db::Value(agrupacion ? agrupacion : 1));
-        reports::AgregarParametroReporte(v, 6, "3", db::Value(agrupacion ? agrupacion : 99999));
+        reports::AgregarParametroReporte(v, 6, "3",
+                                         db::Value(hasta        ? *hasta
+                                                   : agrupacion ? agrupacion
+                                                                : 99999));
         reports::AgregarParametroReporte(v, 7, "1", db::Value("20240305"));
         if (moneda) reports::AgregarParametroReporte(v, 8, "2", db::Value(*moneda));
         reports::AgregarParametroReporte(v, 9, "1", db::Value(base));
@@ -87,7 +91,13 @@ TEST_P(ProcedimientosResumen, TheListingsGiveTheStatementsRowsForEachCurrencyAnd
     EXPECT_EQ(local["DESCRIPCION"].toText(), "Saldo inicial al 01/02/2024");
     EXPECT_EQ(local["VENCIDO"].toCurrency().toString(), "969.94");
     EXPECT_EQ(local["DIFERIDO"].toCurrency().toString(), "50");
+    EXPECT_EQ(local["SALDOTOTAL"].toCurrency().toString(), "1019.94");
     EXPECT_EQ(local["MAE_RAZONSOCIAL"].toText(), "Agro Norte S.A.");
+    EXPECT_EQ(local["MAE_CODIGOUEN"].toInt32(), 1);
+    EXPECT_EQ(local["MAE_CODIGO"].toInt32(), 10);
+    EXPECT_EQ(columna(local, "DEBE"), (std::vector<std::string>{"100", "0", "900", "0.5", "50"}));
+    EXPECT_EQ(columna(local, "HABER"), (std::vector<std::string>{"0", "30.555", "0", "0", "0"}));
+    local.moveFirst();
     local.moveNext();
     EXPECT_EQ(local["COMPROBANTE"].toText(), "FAC-A 0001-00000002/01");
 
@@ -95,10 +105,15 @@ TEST_P(ProcedimientosResumen, TheListingsGiveTheStatementsRowsForEachCurrencyAnd
         << "currency 2: its own amounts";
     EXPECT_EQ(columna(listar("List_ResumenCuenta", 2, 1), "SALDO"), (std::vector<std::string>{"0", "50"}))
         << "one grouping";
+    EXPECT_EQ(columna(listar("List_ResumenCuenta", 2, 1, "V", 99999), "SALDO"),
+              (std::vector<std::string>{"0", "50"}))
+        << "from one grouping up to the last";
     db::RecordSet discriminado = listar("List_ResumenCuentaPorMonedas", 0, std::nullopt);
     EXPECT_EQ(columna(discriminado, "SALDO"),
               (std::vector<std::string>{"100", "69.44", "69.44", "69.94", "119.94"}));
     EXPECT_EQ(columna(discriminado, "SALDOMONEDA"), (std::vector<std::string>{"0", "0", "9", "9", "9"}));
+    EXPECT_EQ(columna(discriminado, "DEBEMONEDA"), (std::vector<std::string>{"0", "0", "9", "0", "0"}));
+    EXPECT_EQ(columna(discriminado, "HABERMONEDA"), (std::vector<std::string>{"0", "0", "0", "0", "0"}));
     // By issue date one row per voucher, and the top date limits nothing: the voucher issued on
     // 06/03/2024 is there.
     EXPECT_EQ(columna(listar("List_ResumenCuenta", 0, 1, "E"), "SALDO"),
