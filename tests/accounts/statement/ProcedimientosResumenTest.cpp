@@ -89,6 +89,7 @@ TEST_P(ProcedimientosResumen, TheListingsGiveTheStatementsRowsForEachCurrencyAnd
               (std::vector<std::string>{"100", "69.44", "969.44", "969.94", "1019.94"}));
     local.moveFirst();
     EXPECT_EQ(local["DESCRIPCION"].toText(), "Saldo inicial al 01/02/2024");
+    EXPECT_EQ(local["FECHA"].toDate(), dia(1, 2, 2024));
     EXPECT_EQ(local["VENCIDO"].toCurrency().toString(), "969.94");
     EXPECT_EQ(local["DIFERIDO"].toCurrency().toString(), "50");
     EXPECT_EQ(local["SALDOTOTAL"].toCurrency().toString(), "1019.94");
@@ -100,6 +101,7 @@ TEST_P(ProcedimientosResumen, TheListingsGiveTheStatementsRowsForEachCurrencyAnd
     local.moveFirst();
     local.moveNext();
     EXPECT_EQ(local["COMPROBANTE"].toText(), "FAC-A 0001-00000002/01");
+    EXPECT_EQ(local["FECHA"].toDate(), dia(10, 2, 2024));
 
     EXPECT_EQ(columna(listar("List_ResumenCuenta", 0, 2), "SALDO"), (std::vector<std::string>{"0", "9"}))
         << "currency 2: its own amounts";
