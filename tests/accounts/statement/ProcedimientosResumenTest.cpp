@@ -14,12 +14,13 @@ class ProcedimientosResumen : public resumentest::Resumen {
     // "Exec List_ResumenCuenta ..." as the print builds it, run by the catalogue.
     db::RecordSet listar(const std::string& procedimiento, std::int32_t agrupacion,
                          std::optional<std::int16_t> moneda, const std::string& base = "V",
-                         std::optional<std::int32_t> hasta = std::nullopt) {
+                         std::optional<std::int32_t> hasta = std::nullopt,
+                         const char* fechaHasta = "21001231") {
         reports::ColeccionCampos v;
         reports::AgregarParametroReporte(v, 1, "2", db::Value(std::int16_t{1}));
         reports::AgregarParametroReporte(v, 2, "3", db::Value(std::int32_t{10}));
         reports::AgregarParametroReporte(v, 3, "1", db::Value("20240131"));
-        reports::AgregarParametroReporte(v, 4, "1", db::Value("21001231"));
+        reports::AgregarParametroReporte(v, 4, "1", db::Value(fechaHasta));
         reports::AgregarParametroReporte(v, 5, "3", db::Value(agrupacion ? agrupacion : 1));
         reports::AgregarParametroReporte(v, 6, "3",
                                          db::Value(hasta        ? *hasta
@@ -110,6 +111,11 @@ TEST_P(ProcedimientosResumen, TheListingsGiveTheStatementsRowsForEachCurrencyAnd
     EXPECT_EQ(columna(listar("List_ResumenCuenta", 2, 1, "V", 99999), "SALDO"),
               (std::vector<std::string>{"0", "50"}))
         << "from one grouping up to the last";
+    EXPECT_EQ(columna(listar("List_ResumenCuenta", 1, 1, "V", 2), "SALDO"), columna(local, "SALDO"))
+        << "a range of groupings: both ends in";
+    EXPECT_EQ(columna(listar("List_ResumenCuenta", 0, 1, "V", std::nullopt, "20240409"), "SALDO"),
+              (std::vector<std::string>{"100", "69.44", "969.44", "969.94"}))
+        << "the period ends on its last day: due on 10/04/2024 is after it";
     db::RecordSet discriminado = listar("List_ResumenCuentaPorMonedas", 0, std::nullopt);
     EXPECT_EQ(columna(discriminado, "SALDO"),
               (std::vector<std::string>{"100", "69.44", "69.44", "69.94", "119.94"}));
