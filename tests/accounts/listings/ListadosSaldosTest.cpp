@@ -522,6 +522,58 @@ TEST_P(ListadosSaldos, EachBalanceVariantCallsItsListingWithItsArgumentsInOrder)
     }
 }
 
+// The balance listings as the forms call them, read back: each account's balance, its due part and
+// what is not yet due, in local currency, in one currency, or one row per currency. Martínez holds a
+// dollar instalment only.
+TEST_P(ListadosSaldos, EachBalanceListingGivesItsAccountsAmounts) {
+    resumentest::Movimiento d;
+    d.cuenta = 20;
+    d.numero = 9;
+    d.fechaDeuda = dia(20, 2, 2024);
+    d.moneda = 2;
+    d.importe = "1800";
+    d.importeMoneda = "10";
+    mov(d);
+    struct Caso {
+        const char* listado;
+        std::vector<const char*> argumentos;
+        std::vector<std::string> filas;  // UEN-account: balance, due, not yet due[, currency]
+    } casos[] = {
+        {"List_SaldosCuentas",
+         {"1", "1", "7", "999999", "20240305", "0", "1", "9999", "0", "0", "N"},
+         {"1-10: 1600.25 1300.25 300", "1-20: 1800 1800 0", "7-30: 70 70 0"}},
+        {"List_SaldosCuentas",
+         {"1", "1", "7", "999999", "20240305", "2", "1", "9999", "0", "0", "N"},
+         {"1-20: 10 10 0"}},
+        {"List_SaldosCuentas",
+         {"1", "1", "7", "999999", "20240305", "0", "1", "9999", "0", "0", "S"},
+         {"1-20: 1800 1800 0", "1-10: 1600.25 1300.25 300", "7-30: 70 70 0"}},
+        {"List_SaldosCuentasPorMoneda",
+         {"1", "1", "7", "999999", "20240305", "1", "9999", "0", "0", "N"},
+         {"1-10: 1600.25 1300.25 300 1", "1-20: 10 10 0 2", "7-30: 70 70 0 1"}},
+        {"List_ResumenSaldosPorCuenta",
+         {"1", "1", "7", "999999", "20240305", "0", "V", "N"},
+         {"1-10: 1600.25 1300.25 300", "1-20: 1800 1800 0", "7-30: 70 70 0"}},
+        {"List_ResumenSaldosPorCuenta",
+         {"1", "1", "7", "999999", "20240305", "0", "E", "A"},
+         {"1-10: 1600.25 1600.25 0", "1-20: 1800 1800 0", "7-30: 70 70 0"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.listado) + " " + c.argumentos.back());
+        std::vector<Value> a;
+        for (const char* x : c.argumentos) a.emplace_back(x);
+        db::RecordSet rs = db::Catalogue::global().call(*s().conexion, c.listado, a).firstResult();
+        const bool porMoneda = rs.columnIndex("DEU_MONEDA") >= 0;
+        std::vector<std::string> filas;
+        auto importe = [&](const char* n) { return rs[n].toCurrencyOr({}).toString(); };
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            filas.push_back(rs["MAE_CODIGOUEN"].toText() + "-" + rs["MAE_CODIGO"].toText() + ": " +
+                            importe("SALDO") + " " + importe("VENCIDO") + " " + importe("AVENCER") +
+                            (porMoneda ? " " + rs["DEU_MONEDA"].toText() : std::string()));
+        EXPECT_EQ(filas, c.filas);
+    }
+}
+
 TEST_P(ListadosSaldos, TheDetailedBalancesShowDueAndNotYetDueAndFilterTheDueSign) {
     std::unique_ptr<MFRMListadosaldosctacte> p;
     MFRMListadosaldosctacte& f = abrir(p);
