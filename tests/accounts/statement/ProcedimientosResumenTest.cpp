@@ -116,6 +116,7 @@ TEST_P(ProcedimientosResumen, TheListingsGiveTheStatementsRowsForEachCurrencyAnd
     EXPECT_EQ(columna(listar("List_ResumenCuenta", 0, 1, "V", std::nullopt, "20240409"), "SALDO"),
               (std::vector<std::string>{"100", "69.44", "969.44", "969.94"}))
         << "the period ends on its last day: due on 10/04/2024 is after it";
+
     db::RecordSet discriminado = listar("List_ResumenCuentaPorMonedas", 0, std::nullopt);
     EXPECT_EQ(columna(discriminado, "SALDO"),
               (std::vector<std::string>{"100", "69.44", "69.44", "69.94", "119.94"}));
@@ -126,6 +127,15 @@ TEST_P(ProcedimientosResumen, TheListingsGiveTheStatementsRowsForEachCurrencyAnd
     // 06/03/2024 is there.
     EXPECT_EQ(columna(listar("List_ResumenCuenta", 0, 1, "E"), "SALDO"),
               (std::vector<std::string>{"100", "69.44", "119.44", "1019.44", "1019.94", "8019.94"}));
+
+    // An opening balance in credit shows as credit, in the local amounts only.
+    mov(7, dia(25, 1, 2024), "H", "250");
+    db::RecordSet acreedor = listar("List_ResumenCuenta", 0, 1);
+    EXPECT_EQ(acreedor["DEBE"].toCurrency().toString(), "0");
+    EXPECT_EQ(acreedor["HABER"].toCurrency().toString(), "150");
+    db::RecordSet acreedorMonedas = listar("List_ResumenCuentaPorMonedas", 0, std::nullopt);
+    EXPECT_EQ(acreedorMonedas["HABER"].toCurrency().toString(), "150");
+    EXPECT_EQ(acreedorMonedas["HABERMONEDA"].toCurrency().toString(), "0");
 }
 
 // The listing's arguments are values: a basis that carries a quote and SQL is no basis and is refused.
