@@ -62,7 +62,8 @@ const std::vector<db::Parameter> kEncabezado = {
     {"SALDOANTERIOR", db::adVarChar}, {"SALDOGLOBAL", db::adVarChar}};
 
 // One row per instalment and payment: an instalment's payments are those of its voucher whose
-// instalment is its own (the work rows hold every payment of the voucher under each instalment).
+// instalment is its own (the work rows hold every payment of the voucher under each instalment), in
+// the order of their numbers: the work column holds them as unpadded text, so shorter comes first.
 // The header values come first; the amounts also as numbers for the template's totals.
 db::RecordSet listar(db::ProcedureCall& c) {
     db::RecordSet filas = c.connection().query(
@@ -70,7 +71,8 @@ db::RecordSet listar(db::ProcedureCall& c) {
         "L.LCC_COMPROBANTE, L.LCC_CUOTA, L.LCC_AFECTACION, L.LCC_DEBE, L.LCC_HABER, L.LCC_CANCELADA, "
         "L.LCC_SALDO, P.LCP_NROPAGO, P.LCP_FECHAPAGO, P.LCP_TIPO, P.LCP_DENOMINACION, P.LCP_DOCUMENTO, "
         "P.LCP_CUOTA, P.LCP_IMPORTE FROM LST_CTASCTES L LEFT JOIN LST_CTASCTESPG P ON P.LCP_CLAVE = "
-        "L.LCC_CLAVE AND P.LCP_CUOTA = L.LCC_CUOTA ORDER BY L.LCC_CLAVE, P.LCP_CLAVE, P.LCP_NROPAGO");
+        "L.LCC_CLAVE AND P.LCP_CUOTA = L.LCC_CUOTA ORDER BY L.LCC_CLAVE, P.LCP_CLAVE, LENGTH(P.LCP_NROPAGO), "
+        "P.LCP_NROPAGO");
     std::vector<Column> columnas;
     for (const db::Parameter& p : kEncabezado) columnas.push_back({p.name, Type::Text});
     for (const Column& col : filas.columns()) columnas.push_back(col);

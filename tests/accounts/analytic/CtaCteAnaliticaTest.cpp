@@ -787,6 +787,103 @@ TEST_P(ListadoCtaCte, AFailedStepRollsBackAndReleasesTheLock) {
     }
 }
 
+// The work procedures as the listing calls them: each argument lands in its own column, the clearing
+// empties both tables, and the listing gives the header values under their own names, every
+// instalment joined to its own payments and its amounts counted on its first row only.
+TEST_P(ListadoCtaCte, TheWorkRowsKeepEachValueInItsColumnAndTheListingNamesThem) {
+    auto llamar = [&](const char* procedimiento, std::vector<Value> a) {
+        db::Catalogue::global().call(*s().Graba_conexion, procedimiento, a);
+    };
+    auto textos = [](std::initializer_list<const char*> t) {
+        std::vector<Value> v;
+        for (const char* x : t) v.emplace_back(x);
+        return v;
+    };
+    llamar("Alta_Lst_CtasCtes", textos({"VIEJA", "", "", "", "", "", "", "1", "D", "1", "0", "N", "1"}));
+    llamar("Alta_Lst_CtasCtesPg", textos({"VIEJA", "1", "", "", "", "", "1", "1"}));
+    llamar("Baja_Lst_CtasCtes", {});
+    EXPECT_TRUE(claves().empty());
+    EXPECT_EQ(pagosListados(), 0);
+
+    llamar("Alta_Lst_CtasCtes", textos({"K1", "01/02/2024", "03/04/2024", "G5", "FAC", "RES", "A-1-7", "1",
+                                        "D", "100.5", "20.25", "N", "80.25"}));
+    llamar("Alta_Lst_CtasCtes", textos({"K2", "02/02/2024", "04/04/2024", "G6", "NDB", "", "B-2-8", "1", "H",
+                                        "7", "8", "S", "9"}));
+    llamar("Alta_Lst_CtasCtesPg", textos({"K1", "9", "05/06/2024", "REC", "Recibo", "DOC-3", "1", "15.75"}));
+    llamar("Alta_Lst_CtasCtesPg", textos({"K1", "11", "06/06/2024", "OPG", "Orden", "DOC-4", "1", "4.5"}));
+    llamar("Alta_Lst_CtasCtesPg", textos({"K1", "12", "07/06/2024", "REC", "Otra cuota", "DOC-5", "2", "1"}));
+    db::RecordSet t = admin->query("SELECT * FROM LST_CTASCTES WHERE LCC_CLAVE = 'K1'");
+    ASSERT_FALSE(t.eof());
+    const std::pair<const char*, const char*> alta[] = {{"LCC_FECHACBANTE", "01/02/2024"},
+                                                        {"LCC_FECHADEUDA", "03/04/2024"},
+                                                        {"LCC_AGRUPACION", "G5"},
+                                                        {"LCC_TIPO", "FAC"},
+                                                        {"LCC_RESERVADO", "RES"},
+                                                        {"LCC_COMPROBANTE", "A-1-7"},
+                                                        {"LCC_CUOTA", "1"},
+                                                        {"LCC_AFECTACION", "D"},
+                                                        {"LCC_DEBE", "100.5"},
+                                                        {"LCC_HABER", "20.25"},
+                                                        {"LCC_CANCELADA", "N"},
+                                                        {"LCC_SALDO", "80.25"}};
+    for (const auto& [columna, valor] : alta) EXPECT_EQ(t[columna].toText(), valor) << columna;
+    db::RecordSet pg = admin->query("SELECT * FROM LST_CTASCTESPG WHERE LCP_NROPAGO = '9'");
+    ASSERT_FALSE(pg.eof());
+    const std::pair<const char*, const char*> pago[] = {
+        {"LCP_CLAVE", "K1"},        {"LCP_FECHAPAGO", "05/06/2024"},
+        {"LCP_TIPO", "REC"},        {"LCP_DENOMINACION", "Recibo"},
+        {"LCP_DOCUMENTO", "DOC-3"}, {"LCP_CUOTA", "1"},
+        {"LCP_IMPORTE", "15.75"}};
+    for (const auto& [columna, valor] : pago) EXPECT_EQ(pg[columna].toText(), valor) << columna;
+
+    const std::vector<Value> encabezado = {Value(std::int16_t{3}),
+                                           Value(std::int32_t{10}),
+                                           Value("Agro Norte S.A."),
+                                           Value("Todas"),
+                                           Value(std::int16_t{1}),
+                                           Value(std::int16_t{0}),
+                                           Value("$"),
+                                           Value("95"),
+                                           Value("01/01/2024"),
+                                           Value(std::int16_t{2}),
+                                           Value("12.5"),
+                                           Value("99.75")};
+    db::RecordSet l = db::Catalogue::global().call(*s().conexion, "List_CtaCteAna", encabezado).firstResult();
+    const std::pair<const char*, const char*> cabeza[] = {{"UENCUENTA", "3"},
+                                                          {"CODIGOCUENTA", "10"},
+                                                          {"NOMBRECUENTA", "Agro Norte S.A."},
+                                                          {"AGRUPACION", "Todas"},
+                                                          {"NOCANCELADOS", "1"},
+                                                          {"PORVENCIMIENTO", "0"},
+                                                          {"MONEDA", "$"},
+                                                          {"CAMBIO", "95"},
+                                                          {"FECHADESDE", "01/01/2024"},
+                                                          {"DETALLEIMPUTACIONES", "2"},
+                                                          {"SALDOANTERIOR", "12.5"},
+                                                          {"SALDOGLOBAL", "99.75"}};
+    ASSERT_EQ(l.recordCount(), 3) << "K1 with its two payments of its own instalment, K2 without any";
+    for (const auto& [columna, valor] : cabeza) EXPECT_EQ(l[columna].toText(), valor) << columna;
+    struct Fila {
+        const char* clave;
+        const char* pago;
+        const char* debe;
+        const char* haber;
+        const char* saldo;
+    } filas[] = {// Payment 11 after payment 9: by number, not by text.
+                 {"K1", "9", "100.5", "20.25", "80.25"},
+                 {"K1", "11", "0", "0", "0"},
+                 {"K2", "", "7", "8", "9"}};
+    for (const Fila& f : filas) {
+        ASSERT_FALSE(l.eof());
+        EXPECT_EQ(l["LCC_CLAVE"].toText(), f.clave);
+        EXPECT_EQ(l["LCP_NROPAGO"].isNull() ? std::string() : l["LCP_NROPAGO"].toText(), f.pago);
+        EXPECT_EQ(l["IMPORTEDEBE"].toCurrency().toString(), f.debe) << f.clave << f.pago;
+        EXPECT_EQ(l["IMPORTEHABER"].toCurrency().toString(), f.haber) << f.clave << f.pago;
+        EXPECT_EQ(l["IMPORTESALDO"].toCurrency().toString(), f.saldo) << f.clave << f.pago;
+        l.moveNext();
+    }
+}
+
 // "Detalle Pagos Aplicados" on a dollar instalment: in "$" its total at its own rate (a rate not above 0
 // as 1) and "A Cambio Original"; in "Sólo $" and "Sólo U$S" the stored amount.
 TEST_P(CtaCteAnalitica, ThePaymentDetailGetsTheInstalmentInTheChosenCurrency) {

@@ -165,6 +165,36 @@ TEST_P(ListadosCuentas, EachRollCallsItsListingWithItsArgumentsInOrder) {
     EXPECT_NE(texto_.find("Agro Norte S.A."), std::string::npos) << "the CUIT about to expire" << texto_;
 }
 
+// Each expiry of an account lists under its own concept, in the order of the dates.
+TEST_P(ListadosCuentas, EachExpiryListsUnderItsOwnConcept) {
+    const std::pair<const char*, const char*> vencimientos[] = {
+        {"MAE_VENCETIPORETGCIASALT", "Retención Ganancias"},
+        {"MAE_VENCEPERCIIBBCABAALT", "Percepción IIBB CABA"},
+        {"MAE_VENCERETIIBBCABAALT", "Retención IIBB CABA"},
+        {"MAE_VENCEPERCIIBB3895ALT", "Percepción IIBB"},
+        {"MAE_VENCERETIIBB4396ALT", "Retención IIBB"},
+        {"MAE_VENCEPERCIVA3337ALT", "Percepción IVA"},
+        {"MAE_VENCERETIVAALT", "Retención IVA"},
+        {"MAE_VTOCUIT", "CUIT"}};
+    std::vector<std::string> esperadas;
+    int d = 1;
+    for (const auto& [columna, concepto] : vencimientos) {
+        const db::DateTime vence = listadostest::dia(d++, 4, 2024);
+        admin->execute(std::string("UPDATE MAESTROCUENTAS SET ") + columna + " = ? WHERE MAE_CODIGO = 10",
+                       {Value(vence)});
+        esperadas.push_back(std::string(concepto) + " " + vence.ddmmyyyy());
+    }
+    std::vector<Value> a;
+    for (const char* x : {"1", "99", "1", "999999", "20240401", "20240430", "-9999", "9999", "-99", "-9999"})
+        a.emplace_back(x);
+    db::RecordSet rs =
+        db::Catalogue::global().call(*s().conexion, "List_ExcencionesCuitPorVencer", a).firstResult();
+    std::vector<std::string> filas;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        filas.push_back(rs["CONCEPTO"].toText() + " " + rs["VENCE"].toDate().ddmmyyyy());
+    EXPECT_EQ(filas, esperadas);
+}
+
 TEST_P(ListadosCuentas, TheAccountsOfAGroupingAreListedByAccountOrByName) {
     admin->execute("INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION) VALUES (3, 'Acopiadores')");
     admin->execute(

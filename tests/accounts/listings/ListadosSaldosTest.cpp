@@ -522,6 +522,75 @@ TEST_P(ListadosSaldos, EachBalanceVariantCallsItsListingWithItsArgumentsInOrder)
     }
 }
 
+// The balance listings as the forms call them, read back: each account's balance, its due part and
+// what is not yet due, in local currency, in one currency, or one row per currency; and the open
+// instalments with their open amounts. Martínez holds a dollar instalment only.
+TEST_P(ListadosSaldos, EachBalanceListingGivesItsAccountsAmounts) {
+    resumentest::Movimiento d;
+    d.cuenta = 20;
+    d.numero = 9;
+    d.fechaDeuda = dia(20, 2, 2024);
+    d.moneda = 2;
+    d.importe = "1800";
+    d.importeMoneda = "10";
+    mov(d);
+    const std::vector<const char*> saldos = {"SALDO", "VENCIDO", "AVENCER"};
+    const std::vector<const char*> cuotas = {"DEU_NUMEROCBANTE", "SALDO"};
+    struct Caso {
+        const char* listado;
+        std::vector<const char*> argumentos;
+        std::vector<const char*> columnas;
+        std::vector<std::string> filas;  // UEN-account: the columns' amounts
+    } casos[] = {
+        {"List_SaldosCuentas",
+         {"1", "1", "7", "999999", "20240305", "0", "1", "9999", "0", "0", "N"},
+         saldos,
+         {"1-10: 1600.25 1300.25 300", "1-20: 1800 1800 0", "7-30: 70 70 0"}},
+        {"List_SaldosCuentas",
+         {"1", "1", "7", "999999", "20240305", "2", "1", "9999", "0", "0", "N"},
+         saldos,
+         {"1-20: 10 10 0"}},
+        {"List_SaldosCuentas",
+         {"1", "1", "7", "999999", "20240305", "0", "1", "9999", "0", "0", "S"},
+         saldos,
+         {"1-20: 1800 1800 0", "1-10: 1600.25 1300.25 300", "7-30: 70 70 0"}},
+        {"List_SaldosCuentasPorMoneda",
+         {"1", "1", "7", "999999", "20240305", "1", "9999", "0", "0", "N"},
+         {"SALDO", "VENCIDO", "AVENCER", "DEU_MONEDA"},
+         {"1-10: 1600.25 1300.25 300 1", "1-20: 10 10 0 2", "7-30: 70 70 0 1"}},
+        {"List_ResumenSaldosPorCuenta",
+         {"1", "1", "7", "999999", "20240305", "0", "V", "N"},
+         saldos,
+         {"1-10: 1600.25 1300.25 300", "1-20: 1800 1800 0", "7-30: 70 70 0"}},
+        {"List_ResumenSaldosPorCuenta",
+         {"1", "1", "7", "999999", "20240305", "0", "E", "A"},
+         saldos,
+         {"1-10: 1600.25 1600.25 0", "1-20: 1800 1800 0", "7-30: 70 70 0"}},
+        {"List_SaldosMovimientos",
+         {"1", "1", "7", "999999", "20240305", "1", "9999", "0", "0", "0"},
+         {"DEU_NUMEROCBANTE", "SALDOMONEDA", "SALDO"},
+         {"1-10: 1 1500.5 1500.5", "1-10: 3 -200.25 -200.25", "1-10: 2 300 300", "1-20: 9 10 1800",
+          "7-30: 4 70 70"}},
+        {"List_SaldosVencimientos",
+         {"1", "1", "7", "999999", "20240101", "20241231", "1", "2", "1", "99", "2", "0", "0", "0"},
+         cuotas,
+         {"1-20: 9 10"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.listado) + " " + c.argumentos.back());
+        std::vector<Value> a;
+        for (const char* x : c.argumentos) a.emplace_back(x);
+        db::RecordSet rs = db::Catalogue::global().call(*s().conexion, c.listado, a).firstResult();
+        std::vector<std::string> filas;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            std::string f = rs["MAE_CODIGOUEN"].toText() + "-" + rs["MAE_CODIGO"].toText() + ":";
+            for (const char* n : c.columnas) f += " " + rs[n].toCurrencyOr({}).toString();
+            filas.push_back(f);
+        }
+        EXPECT_EQ(filas, c.filas);
+    }
+}
+
 TEST_P(ListadosSaldos, TheDetailedBalancesShowDueAndNotYetDueAndFilterTheDueSign) {
     std::unique_ptr<MFRMListadosaldosctacte> p;
     MFRMListadosaldosctacte& f = abrir(p);

@@ -13,14 +13,19 @@ class ProcedimientosResumen : public resumentest::Resumen {
   protected:
     // "Exec List_ResumenCuenta ..." as the print builds it, run by the catalogue.
     db::RecordSet listar(const std::string& procedimiento, std::int32_t agrupacion,
-                         std::optional<std::int16_t> moneda, const std::string& base = "V") {
+                         std::optional<std::int16_t> moneda, const std::string& base = "V",
+                         std::optional<std::int32_t> hasta = std::nullopt,
+                         const char* fechaHasta = "21001231") {
         reports::ColeccionCampos v;
         reports::AgregarParametroReporte(v, 1, "2", db::Value(std::int16_t{1}));
         reports::AgregarParametroReporte(v, 2, "3", db::Value(std::int32_t{10}));
         reports::AgregarParametroReporte(v, 3, "1", db::Value("20240131"));
-        reports::AgregarParametroReporte(v, 4, "1", db::Value("21001231"));
+        reports::AgregarParametroReporte(v, 4, "1", db::Value(fechaHasta));
         reports::AgregarParametroReporte(v, 5, "3", db::Value(agrupacion ? agrupacion : 1));
-        reports::AgregarParametroReporte(v, 6, "3", db::Value(agrupacion ? agrupacion : 99999));
+        reports::AgregarParametroReporte(v, 6, "3",
+                                         db::Value(hasta        ? *hasta
+                                                   : agrupacion ? agrupacion
+                                                                : 99999));
         reports::AgregarParametroReporte(v, 7, "1", db::Value("20240305"));
         if (moneda) reports::AgregarParametroReporte(v, 8, "2", db::Value(*moneda));
         reports::AgregarParametroReporte(v, 9, "1", db::Value(base));
@@ -85,24 +90,52 @@ TEST_P(ProcedimientosResumen, TheListingsGiveTheStatementsRowsForEachCurrencyAnd
               (std::vector<std::string>{"100", "69.44", "969.44", "969.94", "1019.94"}));
     local.moveFirst();
     EXPECT_EQ(local["DESCRIPCION"].toText(), "Saldo inicial al 01/02/2024");
+    EXPECT_EQ(local["FECHA"].toDate(), dia(1, 2, 2024));
     EXPECT_EQ(local["VENCIDO"].toCurrency().toString(), "969.94");
     EXPECT_EQ(local["DIFERIDO"].toCurrency().toString(), "50");
+    EXPECT_EQ(local["SALDOTOTAL"].toCurrency().toString(), "1019.94");
     EXPECT_EQ(local["MAE_RAZONSOCIAL"].toText(), "Agro Norte S.A.");
+    EXPECT_EQ(local["MAE_CODIGOUEN"].toInt32(), 1);
+    EXPECT_EQ(local["MAE_CODIGO"].toInt32(), 10);
+    EXPECT_EQ(columna(local, "DEBE"), (std::vector<std::string>{"100", "0", "900", "0.5", "50"}));
+    EXPECT_EQ(columna(local, "HABER"), (std::vector<std::string>{"0", "30.555", "0", "0", "0"}));
+    local.moveFirst();
     local.moveNext();
     EXPECT_EQ(local["COMPROBANTE"].toText(), "FAC-A 0001-00000002/01");
+    EXPECT_EQ(local["FECHA"].toDate(), dia(10, 2, 2024));
 
     EXPECT_EQ(columna(listar("List_ResumenCuenta", 0, 2), "SALDO"), (std::vector<std::string>{"0", "9"}))
         << "currency 2: its own amounts";
     EXPECT_EQ(columna(listar("List_ResumenCuenta", 2, 1), "SALDO"), (std::vector<std::string>{"0", "50"}))
         << "one grouping";
+    EXPECT_EQ(columna(listar("List_ResumenCuenta", 2, 1, "V", 99999), "SALDO"),
+              (std::vector<std::string>{"0", "50"}))
+        << "from one grouping up to the last";
+    EXPECT_EQ(columna(listar("List_ResumenCuenta", 1, 1, "V", 2), "SALDO"), columna(local, "SALDO"))
+        << "a range of groupings: both ends in";
+    EXPECT_EQ(columna(listar("List_ResumenCuenta", 0, 1, "V", std::nullopt, "20240409"), "SALDO"),
+              (std::vector<std::string>{"100", "69.44", "969.44", "969.94"}))
+        << "the period ends on its last day: due on 10/04/2024 is after it";
+
     db::RecordSet discriminado = listar("List_ResumenCuentaPorMonedas", 0, std::nullopt);
     EXPECT_EQ(columna(discriminado, "SALDO"),
               (std::vector<std::string>{"100", "69.44", "69.44", "69.94", "119.94"}));
     EXPECT_EQ(columna(discriminado, "SALDOMONEDA"), (std::vector<std::string>{"0", "0", "9", "9", "9"}));
+    EXPECT_EQ(columna(discriminado, "DEBEMONEDA"), (std::vector<std::string>{"0", "0", "9", "0", "0"}));
+    EXPECT_EQ(columna(discriminado, "HABERMONEDA"), (std::vector<std::string>{"0", "0", "0", "0", "0"}));
     // By issue date one row per voucher, and the top date limits nothing: the voucher issued on
     // 06/03/2024 is there.
     EXPECT_EQ(columna(listar("List_ResumenCuenta", 0, 1, "E"), "SALDO"),
               (std::vector<std::string>{"100", "69.44", "119.44", "1019.44", "1019.94", "8019.94"}));
+
+    // An opening balance in credit shows as credit, in the local amounts only.
+    mov(7, dia(25, 1, 2024), "H", "250");
+    db::RecordSet acreedor = listar("List_ResumenCuenta", 0, 1);
+    EXPECT_EQ(acreedor["DEBE"].toCurrency().toString(), "0");
+    EXPECT_EQ(acreedor["HABER"].toCurrency().toString(), "150");
+    db::RecordSet acreedorMonedas = listar("List_ResumenCuentaPorMonedas", 0, std::nullopt);
+    EXPECT_EQ(acreedorMonedas["HABER"].toCurrency().toString(), "150");
+    EXPECT_EQ(acreedorMonedas["HABERMONEDA"].toCurrency().toString(), "0");
 }
 
 // The listing's arguments are values: a basis that carries a quote and SQL is no basis and is refused.

@@ -733,6 +733,29 @@ TEST_P(ResumenCuenta, EachRefreshShowsItsRowsRunningBalanceColoursAndTotals) {
     }
 }
 
+// Each row keeps the caratula it was posted from, by due date and by issue date: the document
+// actions open it through these hidden columns.
+TEST_P(ResumenCuenta, EachRowKeepsTheCaratulaItWasPostedFrom) {
+    Movimiento m;
+    m.fechaDeuda = dia(10, 2, 2024);
+    m.importe = "10";
+    m.cuota = 2;
+    mov(m);
+    admin->execute("UPDATE IECTASCTES SET DEU_SUCURSAL = 3, DEU_CARATULA = 77, DEU_CODIGOCTACTE = 41");
+    for (const char* base : {"V", "E"}) {
+        SCOPED_TRACE(base);
+        MFRMVercuentacorriente& f = abrir("d", base);
+        elegirCuenta(f, 10);
+        periodo(f, "01/02/2024", "");
+        const ui::Grid& g = f.FSPRCuentascorrientes;
+        ASSERT_EQ(g.maxRows(), 2);
+        EXPECT_EQ(
+            (std::vector<std::string>{g.text(2, accounts::ColCodCtaCte), g.text(2, accounts::ColSucursal),
+                                      g.text(2, accounts::ColCaratula), g.text(2, accounts::ColCuota)}),
+            (std::vector<std::string>{"41", "3", "77", "2"}));
+    }
+}
+
 // A row without a date is deferred, and counted once: not as undated and again as not yet due.
 TEST(SaldosResumen, ARowWithoutADateCountsOnceAsDeferred) {
     resumen::Resumen r;
