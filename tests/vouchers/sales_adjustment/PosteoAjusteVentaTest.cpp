@@ -475,6 +475,14 @@ TEST_P(PosteoAjusteVenta, WhatRefusesTheSave) {
              a.plan.Cuotas = {cuota("05/04/2024", 1300), cuota("05/05/2024", -90)};
          },
          nullptr, "Verifique Cuotas de Vencimientos", false},
+        {"an instalment due on the current accounts' closing",
+         [&](sa::AjusteVentaAGrabar&) {
+             if (contar("SELECT COUNT(*) FROM PARAMETROSGRALES") == 0)
+                 admin->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO) VALUES (1)");
+             admin->execute("UPDATE PARAMETROSGRALES SET PAR_CIERRECTASCTES = ?",
+                            {Value(db::DateTime::date(2024, 4, 5))});
+         },
+         nullptr, "Fecha Vencimiento Menor a Fecha último Cierre\rCuota 1: 05/04/2024", false},
         {"a difference that cannot be marked",
          [&](sa::AjusteVentaAGrabar& a) {
              a.clave.Codigo = "NDDC";
@@ -522,6 +530,7 @@ TEST_P(PosteoAjusteVenta, WhatRefusesTheSave) {
                   c.grabada ? 3 : 0);
         vaciar();
         admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVAVENTAS = NULL");
+        admin->execute("UPDATE PARAMETROSGRALES SET PAR_CIERRECTASCTES = NULL");
         s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
         s().GLO_SubdiarioIva.clear();
     }
