@@ -176,7 +176,9 @@ TEST_P(AplicacionDifCambio, TheDifferencesAreAppliedUnderTheNextNumber) {
                                                                     {"FVE_SUCURSAL", "0"},
                                                                     {"FVE_ASIENTO", "0"},
                                                                     {"FVE_CAI", ""},
-                                                                    {"FVE_REFERENCIA", ""}};
+                                                                    {"FVE_REFERENCIA", ""},
+                                                                    {"TRA_OPERACION", "A"},
+                                                                    {"TRA_SUCURSAL", "1"}};
     db::RecordSet fila = admin->query("SELECT * FROM FACTURAVENTACABEZA WHERE FVE_NUMEROCOMPROBANTE = 1");
     ASSERT_FALSE(fila.eof());
     for (const auto& [columna, valor] : columnas) {
