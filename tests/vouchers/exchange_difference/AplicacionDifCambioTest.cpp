@@ -222,10 +222,10 @@ TEST_P(AplicacionDifCambio, ANumberedBookGivesItsNextNumber) {
     EXPECT_EQ(aplicaciones(41), 2);
 }
 
-// Any step that fails (an application row, the audit row) rolls the whole save back: no header, no
-// application; the form stays open with the differences and the number it showed, to try again.
+// Any step that fails (the header, an application row, the audit row) rolls the whole save back: no header,
+// no application; the form stays open with the differences and the number it showed, to try again.
 TEST_P(AplicacionDifCambio, AFailedStepLeavesNothingAndKeepsTheForm) {
-    for (const char* paso : {"ALTA_IECTASCTESDCAPL", "Alta_Auditoria_NUE"}) {
+    for (const char* paso : {"ALTA_FACTURAVENTACABEZA", "ALTA_IECTASCTESDCAPL", "Alta_Auditoria_NUE"}) {
         SCOPED_TRACE(paso);
         prueba::CatalogoConFalla catalogo(paso, 547);
         const db::Catalogue* propio = s().Catalogo;
