@@ -136,6 +136,8 @@ TEST_P(NovedadesVencimientos, ThePlanReadsBackEveryRowAndTheHeader) {
     EXPECT_EQ(plan.ImporteAcumulado.toString(), "100");
     EXPECT_EQ(plan.Moneda, 2);
     EXPECT_EQ(plan.Cotizacion.toString(), "2");
+    EXPECT_EQ(plan.CotizacionTexto, "2.0000");
+    EXPECT_EQ(plan.Total, "100");
     EXPECT_EQ(plan.PrimerVencimientoCabecera, "31/01/2028");
     EXPECT_EQ(plan.CantidadCuotas, "3");
     EXPECT_EQ(plan.PrimerVencimiento(dia(1, 1, 2000)), dia(31, 1, 2028));

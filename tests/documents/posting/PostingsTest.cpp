@@ -573,9 +573,9 @@ TEST_P(Postings, TheExchangeDifferenceRecordsGiveTheListsTheDocumentsSent) {
     b.Aplicante = documents::ComprobanteAplicanteDe(k_);
     b.CODIGOUEN = i16(1);
     b.CODIGOMAE = Value(100);
-    b.UEN = i16(1);
+    b.UEN = i16(2);
     EXPECT_EQ(documents::ParametrosBajaAplicacionesDiferenciaCambio(b),
-              lista({nota, {i16(1), Value(100), i16(1)}}));
+              lista({nota, {i16(1), Value(100), i16(2)}}));
     EXPECT_TRUE(documents::GrabarEnTransaccion(s(), [&] {
         return documents::GrabarAplicacionDiferenciaCambio(s(), a) &&
                documents::GrabarBajaAplicacionesDiferenciaCambio(s(), b, "BajaIeCtasCtesDCApl");
@@ -591,6 +591,29 @@ TEST_P(Postings, TheExchangeDifferenceRecordsGiveTheListsTheDocumentsSent) {
     marca.UEN = i16(1);
     EXPECT_EQ(documents::ParametrosMarcaDiferenciaCambio(marca),
               lista({deDiferencia, {i16(0), Value(0)}, nota, {Value("A"), i16(1)}}));
+    // The mark names the note as the difference's applying voucher, paid in full.
+    prueba::fila(*admin, "IECTASCTESDC",
+                 {{"DDC_TIPOENTIDAD", i16(1)},
+                  {"DDC_CODIGOUEN", i16(1)},
+                  {"DDC_CODIGOMAE", Value(100)},
+                  {"DDC_CODIGOCTACTE", Value(1)},
+                  {"DDC_TIPOCONCTACTE", Value("FA")},
+                  {"DDC_CONCEPTOCTACTE", Value("FAA")},
+                  {"DDC_LETRACBANTE", Value("A")},
+                  {"DDC_PUNTOVENTACBANTE", i16(3)},
+                  {"DDC_NUMEROCBANTE", Value(77)},
+                  {"DDC_FECHACBANTE", Value(db::DateTime::date(2024, 2, 1))},
+                  {"DDC_CUOTA", i16(1)},
+                  {"DDC_NUMERODC", i16(2)},
+                  {"DDC_IMPORTEFINAL", moneda("12.5")}});
+    EXPECT_TRUE(documents::GrabarEnTransaccion(
+        s(), [&] { return documents::GrabarMarcaDiferenciaCambio(s(), marca); }));
+    db::RecordSet marcada = admin->query(
+        "SELECT DDC_APL_CONCEPTOCTACTE, DDC_APL_NUMEROCBANTE, DDC_APL_IMPORTEPAGADO FROM IECTASCTESDC");
+    ASSERT_FALSE(marcada.eof());
+    EXPECT_EQ(marcada["DDC_APL_CONCEPTOCTACTE"].toText(), "NDA");
+    EXPECT_EQ(marcada["DDC_APL_NUMEROCBANTE"].toInt32Or(0), 42);
+    EXPECT_EQ(marcada["DDC_APL_IMPORTEPAGADO"].toCurrency(), *db::Currency::parse("12.5"));
     marca.Aplicante = {Value("."), Value("."), Value("."), i16(0), Value(0), Value("01/01/1900")};
     EXPECT_EQ(documents::ParametrosMarcaDiferenciaCambio(marca),
               lista({deDiferencia,

@@ -39,6 +39,12 @@ class AplicacionDifCambio : public Retenciones {
                       {"TCO_ULTIMAGENERACION", Value(db::DateTime::date(2024, 1, 1))},
                       {"TCO_TIPOTALONARIO", Value(i16(0))},
                       {"TCO_CODIGOFECHA", Value(i16(0))}});
+        // The account's address and tax data, each field its own value.
+        admin->execute(
+            "UPDATE MAESTROCUENTAS SET MAE_CALLE = 'SAN MARTIN', MAE_NUMERO = 1234, MAE_BLOQUE = 'B7', "
+            "MAE_PISO = '3', MAE_DEPTO = 'C', MAE_CODIGOPOSTAL = 2000, MAE_CODIGOIDENTIFICACION = 80, "
+            "MAE_DNICUIT = '30712345679', MAE_SITUACIONIVA = 6, MAE_REGPRODUCTORES = 55, "
+            "MAE_CONCEPTOGCIAS = 9 WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 100");
     }
 
     // A purchase difference of account 100 to apply in full.
@@ -145,6 +151,41 @@ TEST_P(AplicacionDifCambio, TheDifferencesAreAppliedUnderTheNextNumber) {
     EXPECT_EQ(h[4].toText(), "Aplicado a....: FC-FCA-A-2-501 FC-FCA-A-2-502 ");
     EXPECT_EQ(h[5].toText(), "Cuenta 100");
     EXPECT_EQ(h[6].toDate().dateOnly(), kFecha);
+    // The account as it stands and the header's other columns, each in its own place.
+    const std::vector<std::pair<const char*, std::string>> columnas{{"FVE_CODIGOUENCTA", "1"},
+                                                                    {"FVE_CODIGOMAE", "100"},
+                                                                    {"FVE_CALLEMAE", "SAN MARTIN"},
+                                                                    {"FVE_NUMEROMAE", "1234"},
+                                                                    {"FVE_BLOQUEMAE", "B7"},
+                                                                    {"FVE_PISOMAE", "3"},
+                                                                    {"FVE_DEPTOMAE", "C"},
+                                                                    {"FVE_CODIGOPOSTALMAE", "2000"},
+                                                                    {"FVE_CODIGOIDENTIFICACIONMAE", "80"},
+                                                                    {"FVE_DNICUITMAE", "30712345679"},
+                                                                    {"FVE_SITUACIONIVAMAE", "6"},
+                                                                    {"FVE_REGPRODUCTORESMAE", "55"},
+                                                                    {"FVE_CONCEPTOGCIASMAE", "9"},
+                                                                    {"FVE_IMPUESTOIMPORTE01", "0"},
+                                                                    {"FVE_IMPUESTOIMPORTE04", "0"},
+                                                                    {"FVE_TASAIIBB", "0"},
+                                                                    {"FVE_CODIGOAGP", "0"},
+                                                                    {"FVE_CAMBIO", "0"},
+                                                                    {"FVE_IMPORTEADICIONAL01", "0"},
+                                                                    {"FVE_IMPORTEADICIONAL04", "0"},
+                                                                    {"FVE_MONEDA", "0"},
+                                                                    {"FVE_SUCURSAL", "0"},
+                                                                    {"FVE_ASIENTO", "0"},
+                                                                    {"FVE_CAI", ""},
+                                                                    {"FVE_REFERENCIA", ""},
+                                                                    {"TRA_OPERACION", "A"},
+                                                                    {"TRA_SUCURSAL", "1"}};
+    db::RecordSet fila = admin->query("SELECT * FROM FACTURAVENTACABEZA WHERE FVE_NUMEROCOMPROBANTE = 1");
+    ASSERT_FALSE(fila.eof());
+    for (const auto& [columna, valor] : columnas) {
+        EXPECT_EQ(fila[columna].isNull() ? std::string("NULL") : os::Trim(fila[columna].toText()), valor)
+            << columna;
+    }
+    EXPECT_EQ(fila["FVE_VENCIMIENTOCAI"].toDate().dateOnly(), db::DateTime::date(1900, 1, 1));
     db::RecordSet r = admin->query(
         "SELECT DCA_NUMEROCBANTE, DCA_APL_IMPORTEAPLICADO, DCA_APL_FECHACBANTE, DCA_CODIGOMAE, "
         "DCA_APL_LETRACBANTE, DCA_APL_PUNTOVENTACBANTE FROM "
@@ -181,10 +222,10 @@ TEST_P(AplicacionDifCambio, ANumberedBookGivesItsNextNumber) {
     EXPECT_EQ(aplicaciones(41), 2);
 }
 
-// Any step that fails (an application row, the audit row) rolls the whole save back: no header, no
-// application; the form stays open with the differences and the number it showed, to try again.
+// Any step that fails (the header, an application row, the audit row) rolls the whole save back: no header,
+// no application; the form stays open with the differences and the number it showed, to try again.
 TEST_P(AplicacionDifCambio, AFailedStepLeavesNothingAndKeepsTheForm) {
-    for (const char* paso : {"ALTA_IECTASCTESDCAPL", "Alta_Auditoria_NUE"}) {
+    for (const char* paso : {"ALTA_FACTURAVENTACABEZA", "ALTA_IECTASCTESDCAPL", "Alta_Auditoria_NUE"}) {
         SCOPED_TRACE(paso);
         prueba::CatalogoConFalla catalogo(paso, 547);
         const db::Catalogue* propio = s().Catalogo;

@@ -36,6 +36,17 @@ class PosteoAjusteVenta : public Retenciones {
                 *admin, "IESUCURSALESNUM",
                 {{"SUN_CODIGO", Value(i16(1))}, {"SUN_NUMERADOR", Value(n)}, {"SUN_VALOR", Value(500)}});
         s().GLO_CodigoUEN = 1;
+        // The account's address and tax data, each field its own value, and its postal code.
+        admin->execute(
+            "UPDATE MAESTROCUENTAS SET MAE_CALLE = 'SAN MARTIN', MAE_NUMERO = 1234, MAE_BLOQUE = 'B7', "
+            "MAE_PISO = '3', MAE_DEPTO = 'C', MAE_CODIGOPOSTAL = 2000, MAE_PROVINCIA = 21, "
+            "MAE_CODIGOIDENTIFICACION = 80, MAE_DNICUIT = '30712345679', MAE_SITUACIONIVA = 6, "
+            "MAE_REGPRODUCTORES = 55, MAE_CONCEPTOGCIAS = 9, MAE_RAZONSOCIAL = 'CUENTA CIEN SA' "
+            "WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 100");
+        prueba::fila(*admin, "CODIGOPOSTAL",
+                     {{"CPT_CODIGO", Value(i16(2000))},
+                      {"CPT_CODIGOOFICIAL", Value("S2000")},
+                      {"CPT_DESCRIPCION", Value("ROSARIO")}});
     }
     // A credit note "NCRE" of 1000 + 21 % VAT to account 1-100 of grouping 1, number 7 typed on a
     // pre-numbered book, one instalment, no accounting document (the entry's values are the entry tests').
@@ -48,7 +59,7 @@ class PosteoAjusteVenta : public Retenciones {
         a.puntoVenta = "1";
         a.cuenta = documents::LeerCuentaComprobante(
             admin->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 100"),
-            db::RecordSet());
+            admin->query("SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = 2000"));
         a.subtotal = "1000";
         a.iva = "210";
         a.acrecIva = a.percIva = a.percIibb = "0";
@@ -243,6 +254,16 @@ TEST_P(PosteoAjusteVenta, TheHeaderAndTheTaxCodesByKind) {
         EXPECT_DOUBLE_EQ(h["FVE_IMPORTEPERIIBB"].toDouble(), vouchers::NumeroTexto(a.percIibb));
         EXPECT_DOUBLE_EQ(h["FVE_IMPORTETOTAL"].toDouble(), 1210);
         EXPECT_EQ(h["FVE_CODIGOAGP"].toInt32(), 1);
+        // The account as it stands, each field in its own column.
+        const std::vector<std::string> cuenta{"SAN MARTIN", "1234",        "B7", "3",  "C", "2000",
+                                              "80",         "30712345679", "6",  "55", "9"};
+        std::vector<std::string> guardada;
+        for (const char* col :
+             {"FVE_CALLEMAE", "FVE_NUMEROMAE", "FVE_BLOQUEMAE", "FVE_PISOMAE", "FVE_DEPTOMAE",
+              "FVE_CODIGOPOSTALMAE", "FVE_CODIGOIDENTIFICACIONMAE", "FVE_DNICUITMAE", "FVE_SITUACIONIVAMAE",
+              "FVE_REGPRODUCTORESMAE", "FVE_CONCEPTOGCIASMAE"})
+            guardada.push_back(h[col].isNull() ? std::string() : os::Trim(h[col].toText()));
+        EXPECT_EQ(guardada, cuenta);
         // A note that is no automatic exchange-difference note carries no difference, whatever its grouping.
         EXPECT_EQ(
             contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_DIFCAMBIO = 0 AND DEU_IMPORTEDIFCAMBIO = 0 "
@@ -255,6 +276,19 @@ TEST_P(PosteoAjusteVenta, TheHeaderAndTheTaxCodesByKind) {
                                           "PRR_CODCOMRETENCION IN ('I3337', 'D3337')")
                                  .toDouble(),
                              100);
+        }
+        // Each certificate names the account: its name, CUIT, postal code and (a single row's, at the
+        // account's postal code) its address.
+        for (db::RecordSet r =
+                 admin->query("SELECT PRR_RAZONCERTIFICADO, PRR_CUITCERTIFICADO, "
+                              "PRR_DOMICILIOCERTIFICADO, PRR_CODIGOPOSTAL FROM IETIPOSENTRETEN");
+             !r.eof(); r.moveNext()) {
+            EXPECT_EQ(os::Trim(r[0].toText()), "CUENTA CIEN SA");
+            EXPECT_EQ(os::Trim(r[1].toText()), "30712345679");
+            if (c.registro.size() == 1) {
+                EXPECT_EQ(os::Trim(r[2].toText()), "SAN MARTIN 1234 B7 3 C (S2000) ROSARIO");
+            }
+            EXPECT_EQ(r[3].toInt32Or(0), 2000);
         }
         EXPECT_EQ(codigos("SELECT DIM_CODCOMCONIMPOSITIV FROM IECTASCTESIM ORDER BY DIM_CODCOMCONIMPOSITIV"),
                   c.detalle);
@@ -477,6 +511,14 @@ TEST_P(PosteoAjusteVenta, WhatRefusesTheSave) {
              a.plan.Cuotas = {cuota("05/04/2024", 1300), cuota("05/05/2024", -90)};
          },
          nullptr, "Verifique Cuotas de Vencimientos", false},
+        {"an instalment due on the current accounts' closing",
+         [&](sa::AjusteVentaAGrabar&) {
+             if (contar("SELECT COUNT(*) FROM PARAMETROSGRALES") == 0)
+                 admin->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO) VALUES (1)");
+             admin->execute("UPDATE PARAMETROSGRALES SET PAR_CIERRECTASCTES = ?",
+                            {Value(db::DateTime::date(2024, 4, 5))});
+         },
+         nullptr, "Fecha Vencimiento Menor a Fecha último Cierre\rCuota 1: 05/04/2024", false},
         {"a difference that cannot be marked",
          [&](sa::AjusteVentaAGrabar& a) {
              a.clave.Codigo = "NDDC";
@@ -524,6 +566,7 @@ TEST_P(PosteoAjusteVenta, WhatRefusesTheSave) {
                   c.grabada ? 3 : 0);
         vaciar();
         admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVAVENTAS = NULL");
+        admin->execute("UPDATE PARAMETROSGRALES SET PAR_CIERRECTASCTES = NULL");
         s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
         s().GLO_SubdiarioIva.clear();
     }

@@ -229,8 +229,8 @@ TEST_P(PosteoFacturaVenta, TheTaxCodesByKindAndSide) {
 
 // A remito writes its header and lines with the direction its record carries, whatever the session
 // was left with, and no current account. Each column is read back: the book of its own point of sale
-// (3, not the account's UEN 1) numbers it, the account's address and every transport box differ from
-// one another, and the line's order key has a different value in each part.
+// (3, not the account's UEN 1) numbers it, the account's address (read from the account) and every
+// transport box differ from one another, and the line's order key has a different value in each part.
 TEST_P(PosteoFacturaVenta, ARemitoTakesItsDirectionFromTheRecord) {
     prueba::fila(*admin, "IETCOMPROBSUC",
                  {{"TCO_TIPO", Value("RA")},
@@ -248,15 +248,14 @@ TEST_P(PosteoFacturaVenta, ARemitoTakesItsDirectionFromTheRecord) {
         r.remito = true;
         r.entradaSalidaRemito = direccion;
         r.numeraRemito = true;
-        r.cuenta.calle = Value("Mitre");
-        r.cuenta.numero = Value("123");
-        r.cuenta.bloque = Value("B1");
-        r.cuenta.piso = Value("2");
-        r.cuenta.depto = Value("C");
-        r.cuenta.codigoPostal = Value(2000);
-        r.cuenta.provincia = Value("S");
-        r.cuenta.identificacion = Value(i16(80));
-        r.cuenta.dniCuit = Value("20123456789");
+        admin->execute(
+            "UPDATE MAESTROCUENTAS SET MAE_CALLE = 'Mitre', MAE_NUMERO = 123, MAE_BLOQUE = 'B1', MAE_PISO = "
+            "'2', "
+            "MAE_DEPTO = 'C', MAE_CODIGOPOSTAL = 2000, MAE_PROVINCIA = 21, MAE_CODIGOIDENTIFICACION = 80, "
+            "MAE_DNICUIT = '20123456789' WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 100");
+        r.cuenta = documents::LeerCuentaComprobante(
+            admin->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 100"),
+            db::RecordSet());
         r.observaciones = "Frágil";
         r.lugarEntrega = "4";
         r.horaSalida = "0930";
@@ -306,7 +305,7 @@ TEST_P(PosteoFacturaVenta, ARemitoTakesItsDirectionFromTheRecord) {
             {"CRE_PISOMAE", "2"},
             {"CRE_DEPTOMAE", "C"},
             {"CRE_CODIGOPOSTALMAE", "2000"},
-            {"CRE_PROVINCIAMAE", "S"},
+            {"CRE_PROVINCIAMAE", "21"},
             {"CRE_CODIGOIDENTIFICACIONMAE", "80"},
             {"CRE_DNICUITMAE", "20123456789"},
             {"CRE_OBSERVACION", "Frágil"},
