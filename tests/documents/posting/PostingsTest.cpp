@@ -370,6 +370,64 @@ TEST_P(Postings, EachDocumentsMovementIsTheRowItsListWrote) {
           Value(1),
           Value(1),
           i16(1)}},
+        {"foreign-currency note of another branch's account",
+         [&] {
+             // Every key value and session value of its own, and the two amounts apart.
+             business::ClaveDocumento k = k_;
+             k.UenCuenta = 2;
+             k.CodigoCuenta = 200;
+             k.Sucursal = 3;
+             const auto ctaCte = s().GLO_CodigoCtaCteComprobante;
+             const auto uen = s().GLO_CodigoUEN;
+             s().GLO_CodigoCtaCteComprobante = 4;
+             s().GLO_CodigoUEN = 5;
+             documents::MovimientoCtaCte m = documents::MovimientoCtaCteComprobante(s(), k);
+             s().GLO_CodigoCtaCteComprobante = ctaCte;
+             s().GLO_CodigoUEN = uen;
+             m.CUOTA = i16(1);
+             m.FECHADEUDA = Value("05/04/2024");
+             m.AFECTACION = Value("D");
+             m.AGRUPACION = Value(1);
+             m.MONEDA = Value(2);
+             m.CAMBIO = Value("1000");
+             m.IMPORTEMONEDA = Value(20.0);
+             m.IMPORTELOCAL = Value(20000.0);
+             m.IMPORTEDIFCAMBIO = m.DIFCAMBIO = i16(0);
+             m.DETALLE = Value("Detalle");
+             m.UENPROCESO = Value(s().GLO_UenProceso);
+             m.CERO3 = i16(1);  // not its neighbour's value
+             return m;
+         },
+         {i16(1),
+          i16(2),
+          Value(200),
+          i16(4),
+          Value("ND"),
+          Value("NDA"),
+          Value("A"),
+          i16(3),
+          Value(42),
+          Value("05/03/2024"),
+          i16(1),
+          Value("05/04/2024"),
+          Value("05/03/2024"),
+          Value(std::uint8_t{210}),
+          Value("D"),
+          Value(1),
+          Value(2),
+          Value("1000"),
+          Value(20.0),
+          Value(20000.0),
+          i16(1),
+          i16(0),
+          i16(0),
+          Value("Detalle"),
+          i16(0),
+          i16(1),
+          i16(0),
+          i16(1),
+          i16(0),
+          i16(5)}},
     };
     comparar(casos, "IECTASCTES", "ALTA_IECTASCTES", documents::ParametrosMovimientoCtaCte,
              [&](documents::MovimientoCtaCte& m) { return documents::GrabarMovimientoCtaCte(s(), m); });
