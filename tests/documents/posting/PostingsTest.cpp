@@ -677,6 +677,11 @@ TEST_P(Postings, AFailingProcedureReachesTheCaller) {
          [&] { return documents::GrabarImpuestoCtaCte(s(), i); }},
         {"ALTA_RETENCIONESMENSUALES", "IETIPOSENTRETEN", "GrabarRetencionesMensuales",
          [&] { return documents::GrabarRetencionMensual(s(), r); }},
+        {"ALTA_IECTASCTES", "IECTASCTES", "AltaNota",
+         [&] {
+             return documents::GrabarProcedimiento(s(), "AltaNota", "ALTA_IECTASCTES",
+                                                   documents::ParametrosMovimientoCtaCte(m));
+         }},
     };
     const db::Catalogue* propio = s().Catalogo;
     for (const Caso& c : casos) {
@@ -684,6 +689,7 @@ TEST_P(Postings, AFailingProcedureReachesTheCaller) {
         {
             prueba::CatalogoConFalla catalogo(c.procedimiento, 547);
             s().Catalogo = catalogo.get();
+            s().Err.Avisado = true;  // an earlier error's box, already told: this refusal has its own
             host_.expectMessage(kGrabar, ui::MsgResult::OK);
             bool escrito = true;
             EXPECT_FALSE(documents::GrabarEnTransaccion(s(), [&] { return escrito = c.escribir(); }));
@@ -701,6 +707,55 @@ TEST_P(Postings, AFailingProcedureReachesTheCaller) {
         s().Catalogo = propio;
         EXPECT_EQ(s().ProcesoGrabacion, c.paso);
     }
+}
+
+// A writer in its default mode sends an empty value as its parameter's empty value (0 for a number,
+// NULL for a text); a procedure that gives no answer at all fails the save with the save error box,
+// which names no call.
+TEST_P(Postings, AMovementsEmptyValuesAndAProcedureWithoutAnswer) {
+    documents::MovimientoCtaCte m = documents::MovimientoCtaCteComprobante(s(), k_);
+    m.CUOTA = i16(1);
+    m.FECHADEUDA = Value("05/04/2024");
+    m.AFECTACION = Value("H");
+    m.AGRUPACION = Value(1);
+    m.MONEDA = Value(2);
+    m.CAMBIO = Value("1");
+    m.IMPORTEMONEDA = m.IMPORTELOCAL = Value(20.0);
+    m.DETALLE = Value("");
+    m.IMPORTEDIFCAMBIO = m.DIFCAMBIO = Value();
+    m.UENPROCESO = i16(0);
+    EXPECT_TRUE(documents::GrabarEnTransaccion(s(), [&] {
+        documents::EscribirMovimientoCtaCte(s(), m);
+        return true;
+    }));
+    db::RecordSet r = admin->query("SELECT DEU_IMPORTEDIFCAMBIO, DEU_DIFCAMBIO, DEU_DETALLE FROM IECTASCTES");
+    ASSERT_FALSE(r.eof());
+    EXPECT_FALSE(r["DEU_IMPORTEDIFCAMBIO"].isNull());
+    EXPECT_EQ(r["DEU_IMPORTEDIFCAMBIO"].toDouble(), 0.0);
+    EXPECT_FALSE(r["DEU_DIFCAMBIO"].isNull());
+    EXPECT_EQ(r["DEU_DIFCAMBIO"].toInt32(), 0);
+    EXPECT_TRUE(r["DEU_DETALLE"].isNull());
+    admin->execute("DELETE FROM IECTASCTES");
+
+    db::Catalogue mudo;
+    for (const std::string& n : db::Catalogue::global().names()) {
+        db::Procedure p = *db::Catalogue::global().find(n);
+        if (n == "ALTA_IECTASCTES") p.body = [](db::ProcedureCall&) {};
+        mudo.add(std::move(p));
+    }
+    const db::Catalogue* propio = s().Catalogo;
+    s().Catalogo = &mudo;
+    s().ProcesoGrabacion.clear();
+    const std::size_t antes = host_.messages().size();
+    host_.expectMessage("", ui::MsgResult::OK);
+    EXPECT_FALSE(
+        documents::GrabarEnTransaccion(s(), [&] { return documents::GrabarMovimientoCtaCte(s(), m); }));
+    s().Catalogo = propio;
+    ASSERT_EQ(host_.messages().size(), antes + 1);
+    const std::string caja = host_.messages().back().box.text;
+    EXPECT_EQ(caja.rfind(std::string(kGrabar) + "Funcion Grabar: ElQuery = Null\r\r", 0), 0u) << caja;
+    EXPECT_NE(caja.find("Error Interno: 99999"), std::string::npos) << caja;
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 0);
 }
 
 // Each shared table's one writer raises the procedure's refusal, and each save shape turns it into its
@@ -919,6 +974,20 @@ TEST_P(Postings, TheVoucherSavesOneStepShowsAWritersFailureOnceAndLeavesTheRestT
                      std::runtime_error);
         EXPECT_EQ(host_.messages().size(), antes);
         EXPECT_EQ(s().ProcesoGrabacion, "GrabarAltaCabeza");
+    }
+    {
+        SCOPED_TRACE("a call that cannot be made: the step's preparation, not a writer's run");
+        s().ProcesoGrabacion.clear();
+        const std::size_t antes = host_.messages().size();
+        const db::Catalogue vacio;
+        s().Catalogo = &vacio;
+        EXPECT_ANY_THROW(documents::PasosComprobante(s(), [&] {
+            escritor();
+            return true;
+        }));
+        s().Catalogo = propio;
+        EXPECT_EQ(host_.messages().size(), antes);
+        EXPECT_EQ(s().ProcesoGrabacion, "GrabarAltaCtaCte");
     }
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 0);
     EXPECT_EQ(host_.pendingAnswers(), 0u);
