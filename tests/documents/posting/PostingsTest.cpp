@@ -750,6 +750,13 @@ TEST_P(Postings, AMovementsEmptyValuesAndAProcedureWithoutAnswer) {
     host_.expectMessage("", ui::MsgResult::OK);
     EXPECT_FALSE(
         documents::GrabarEnTransaccion(s(), [&] { return documents::GrabarMovimientoCtaCte(s(), m); }));
+    // The words a carátula's box shows for it name the procedure.
+    try {
+        documents::EscribirMovimientoCtaCte(s(), m);
+        ADD_FAILURE() << "no raise";
+    } catch (const documents::ErrorProcedimiento& e) {
+        EXPECT_STREQ(e.what(), "El procedimiento ALTA_IECTASCTES devolvió el error 99999.");
+    }
     s().Catalogo = propio;
     ASSERT_EQ(host_.messages().size(), antes + 1);
     const std::string caja = host_.messages().back().box.text;
