@@ -304,6 +304,29 @@ TEST_P(OrdenesCompraCalidad, AVouchersApplicationIsReadByItsIdentificationAndByI
     EXPECT_EQ(a["TRA_IDENTIFICACION"], db::Value(id));
 }
 
+// An empty value goes as its parameter's empty value (0 for a number, NULL for a text), and any
+// identification the table gives is the new link's: 99999 too, once the table has grown that far.
+TEST_P(OrdenesCompraCalidad, AnApplicationsEmptyValuesAndItsIdentificationAsTheTableGivesIt) {
+    empezar();
+    documents::AltaAplicacionComprobantes(s(), {aplicacionDelComprobante()});
+    terminar();
+    admin->execute("UPDATE APLICACIONCOMPROBANTES SET TRA_IDENTIFICACION = 99998");
+    std::vector<db::Value> v = aplicacionDelComprobante();
+    v[5] = db::Value(std::int32_t{501});
+    v[12] = db::Value("");  // the order's letter
+    v[19] = db::Value();    // the quantity
+    empezar();
+    EXPECT_NO_THROW(documents::AltaAplicacionComprobantes(s(), {v}));
+    terminar();
+    db::RecordSet r = admin->query(
+        "SELECT ACP_COMPROBANTE2LETRA, ACP_CANTIDAD FROM APLICACIONCOMPROBANTES WHERE TRA_IDENTIFICACION = "
+        "99999");
+    ASSERT_FALSE(r.eof());
+    EXPECT_TRUE(r["ACP_COMPROBANTE2LETRA"].isNull());
+    EXPECT_FALSE(r["ACP_CANTIDAD"].isNull());
+    EXPECT_EQ(r["ACP_CANTIDAD"].toDouble(), 0.0);
+}
+
 TEST_P(OrdenesCompraCalidad, TheApplicationIsSavedByTheVouchersProceduresAndChangesSixColumns) {
     // One insert and one delete for everyone: the catalogue adds only its update.
     EXPECT_EQ(parametros("Alta_AplicacionComprobantes").size(), 22u);
