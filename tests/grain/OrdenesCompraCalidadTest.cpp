@@ -325,6 +325,31 @@ TEST_P(OrdenesCompraCalidad, AnApplicationsEmptyValuesAndItsIdentificationAsTheT
     EXPECT_TRUE(r["ACP_COMPROBANTE2LETRA"].isNull());
     EXPECT_FALSE(r["ACP_CANTIDAD"].isNull());
     EXPECT_EQ(r["ACP_CANTIDAD"].toDouble(), 0.0);
+
+    // Its deletion sends the identification, the operation "B" and the installation's branch.
+    std::vector<db::Value> baja;
+    db::Catalogue registro;
+    for (const std::string& n : db::Catalogue::global().names()) {
+        db::Procedure p = *db::Catalogue::global().find(n);
+        if (n == "Baja_AplicacionComprobantes")
+            p.body = [&baja, original = p.body](db::ProcedureCall& c) {
+                baja = {c.arg(0), c.arg(1), c.arg(2)};
+                original(c);
+            };
+        registro.add(std::move(p));
+    }
+    const db::Catalogue* propio = s().Catalogo;
+    s().Catalogo = &registro;
+    s().GLO_CodigoUEN = 7;
+    empezar();
+    documents::BajaAplicacionComprobantes(s(), {99999});
+    terminar();
+    s().Catalogo = propio;
+    ASSERT_EQ(baja.size(), 3u);
+    EXPECT_EQ(baja[0].toInt32(), 99999);
+    EXPECT_EQ(baja[1].toText(), "B");
+    EXPECT_EQ(baja[2].toInt32(), 7);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM APLICACIONCOMPROBANTES"), 1);
 }
 
 TEST_P(OrdenesCompraCalidad, TheApplicationIsSavedByTheVouchersProceduresAndChangesSixColumns) {
