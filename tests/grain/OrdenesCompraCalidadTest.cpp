@@ -1,6 +1,7 @@
 // The quality purchase orders' header and lines and the applications of one voucher to another, as
 // records: what their writers send and cut, what their readers find, and a row written by a voucher's
 // save through the document kit read back by the record.
+#include "data/config/ErrorEjecucion.h"
 #include "database/procedures/granos/CatalogosGranos.h"
 #include "documents/posting/AplicacionComprobantes.h"
 #include "grain/records/CLS_AplicacionCbantes.h"
@@ -344,6 +345,19 @@ TEST_P(OrdenesCompraCalidad, AnApplicationsEmptyValuesAndItsIdentificationAsTheT
     empezar();
     documents::BajaAplicacionComprobantes(s(), {99999});
     terminar();
+
+    // An insert that answers nothing gives no link the deletion could find: it is refused.
+    db::Catalogue mudo;
+    for (const std::string& n : db::Catalogue::global().names()) {
+        db::Procedure p = *db::Catalogue::global().find(n);
+        if (n == "Alta_AplicacionComprobantes") p.body = [](db::ProcedureCall&) {};
+        mudo.add(std::move(p));
+    }
+    s().Catalogo = &mudo;
+    empezar();
+    EXPECT_THROW(documents::AltaAplicacionComprobantes(s(), {v}), config::ErrorEjecucion);
+    s().GLO_ConexionNegocio->rollback();
+    s().GLO_ConexionNegocio.reset();
     s().Catalogo = propio;
     ASSERT_EQ(baja.size(), 3u);
     EXPECT_EQ(baja[0].toInt32(), 99999);

@@ -46,8 +46,7 @@ void AltaAplicacionComprobantes(data::Session& s, const std::vector<std::vector<
         q.Execute();
         // The new link's identification: without one the deletion could never find it again. Any
         // number the table gives is one (99999 too, once the table has grown that far).
-        const db::Value r = q.valorRetorno();
-        if (r.isNull() || r.toInt32Or(0) < 1)
+        if (q.valorRetorno().toInt32Or(0) < 1)
             throw config::ErrorEjecucion(kSinRetorno,
                                          "Alta_AplicacionComprobantes no devolvió la identificación de la "
                                          "aplicación.");
