@@ -1,6 +1,7 @@
 // The quality purchase orders' header and lines and the applications of one voucher to another, as
 // records: what their writers send and cut, what their readers find, and a row written by a voucher's
 // save through the document kit read back by the record.
+#include "data/config/ErrorEjecucion.h"
 #include "database/procedures/granos/CatalogosGranos.h"
 #include "documents/posting/AplicacionComprobantes.h"
 #include "grain/records/CLS_AplicacionCbantes.h"
@@ -302,6 +303,67 @@ TEST_P(OrdenesCompraCalidad, AVouchersApplicationIsReadByItsIdentificationAndByI
     }
     // The finders leave the properties alone.
     EXPECT_EQ(a["TRA_IDENTIFICACION"], db::Value(id));
+}
+
+// An empty value goes as its parameter's empty value (0 for a number, NULL for a text), and any
+// identification the table gives is the new link's: 99999 too, once the table has grown that far.
+TEST_P(OrdenesCompraCalidad, AnApplicationsEmptyValuesAndItsIdentificationAsTheTableGivesIt) {
+    empezar();
+    documents::AltaAplicacionComprobantes(s(), {aplicacionDelComprobante()});
+    terminar();
+    admin->execute("UPDATE APLICACIONCOMPROBANTES SET TRA_IDENTIFICACION = 99998");
+    std::vector<db::Value> v = aplicacionDelComprobante();
+    v[5] = db::Value(std::int32_t{501});
+    v[12] = db::Value("");  // the order's letter
+    v[19] = db::Value();    // the quantity
+    empezar();
+    EXPECT_NO_THROW(documents::AltaAplicacionComprobantes(s(), {v}));
+    terminar();
+    db::RecordSet r = admin->query(
+        "SELECT ACP_COMPROBANTE2LETRA, ACP_CANTIDAD FROM APLICACIONCOMPROBANTES WHERE TRA_IDENTIFICACION = "
+        "99999");
+    ASSERT_FALSE(r.eof());
+    EXPECT_TRUE(r["ACP_COMPROBANTE2LETRA"].isNull());
+    EXPECT_FALSE(r["ACP_CANTIDAD"].isNull());
+    EXPECT_EQ(r["ACP_CANTIDAD"].toDouble(), 0.0);
+
+    // Its deletion sends the identification, the operation "B" and the installation's branch.
+    std::vector<db::Value> baja;
+    db::Catalogue registro;
+    for (const std::string& n : db::Catalogue::global().names()) {
+        db::Procedure p = *db::Catalogue::global().find(n);
+        if (n == "Baja_AplicacionComprobantes")
+            p.body = [&baja, original = p.body](db::ProcedureCall& c) {
+                baja = {c.arg(0), c.arg(1), c.arg(2)};
+                original(c);
+            };
+        registro.add(std::move(p));
+    }
+    const db::Catalogue* propio = s().Catalogo;
+    s().Catalogo = &registro;
+    s().GLO_CodigoUEN = 7;
+    empezar();
+    documents::BajaAplicacionComprobantes(s(), {99999});
+    terminar();
+
+    // An insert that answers nothing gives no link the deletion could find: it is refused.
+    db::Catalogue mudo;
+    for (const std::string& n : db::Catalogue::global().names()) {
+        db::Procedure p = *db::Catalogue::global().find(n);
+        if (n == "Alta_AplicacionComprobantes") p.body = [](db::ProcedureCall&) {};
+        mudo.add(std::move(p));
+    }
+    s().Catalogo = &mudo;
+    empezar();
+    EXPECT_THROW(documents::AltaAplicacionComprobantes(s(), {v}), config::ErrorEjecucion);
+    s().GLO_ConexionNegocio->rollback();
+    s().GLO_ConexionNegocio.reset();
+    s().Catalogo = propio;
+    ASSERT_EQ(baja.size(), 3u);
+    EXPECT_EQ(baja[0].toInt32(), 99999);
+    EXPECT_EQ(baja[1].toText(), "B");
+    EXPECT_EQ(baja[2].toInt32(), 7);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM APLICACIONCOMPROBANTES"), 1);
 }
 
 TEST_P(OrdenesCompraCalidad, TheApplicationIsSavedByTheVouchersProceduresAndChangesSixColumns) {

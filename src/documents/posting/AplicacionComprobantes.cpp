@@ -44,9 +44,9 @@ void AltaAplicacionComprobantes(data::Session& s, const std::vector<std::vector<
     for (const std::vector<db::Value>& a : aplicaciones) {
         asignar(s, q, a);
         q.Execute();
-        // The new link's identification: without one the deletion could never find it again.
-        const std::int32_t id = retorno(q);
-        if (id < 1 || id == kSinRetorno)
+        // The new link's identification: without one the deletion could never find it again. Any
+        // number the table gives is one (99999 too, once the table has grown that far).
+        if (q.valorRetorno().toInt32Or(0) < 1)
             throw config::ErrorEjecucion(kSinRetorno,
                                          "Alta_AplicacionComprobantes no devolvió la identificación de la "
                                          "aplicación.");

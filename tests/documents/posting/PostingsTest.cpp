@@ -370,6 +370,64 @@ TEST_P(Postings, EachDocumentsMovementIsTheRowItsListWrote) {
           Value(1),
           Value(1),
           i16(1)}},
+        {"foreign-currency note of another branch's account",
+         [&] {
+             // Every key value and session value of its own, and the two amounts apart.
+             business::ClaveDocumento k = k_;
+             k.UenCuenta = 2;
+             k.CodigoCuenta = 200;
+             k.Sucursal = 3;
+             const auto ctaCte = s().GLO_CodigoCtaCteComprobante;
+             const auto uen = s().GLO_CodigoUEN;
+             s().GLO_CodigoCtaCteComprobante = 4;
+             s().GLO_CodigoUEN = 5;
+             documents::MovimientoCtaCte m = documents::MovimientoCtaCteComprobante(s(), k);
+             s().GLO_CodigoCtaCteComprobante = ctaCte;
+             s().GLO_CodigoUEN = uen;
+             m.CUOTA = i16(1);
+             m.FECHADEUDA = Value("05/04/2024");
+             m.AFECTACION = Value("D");
+             m.AGRUPACION = Value(1);
+             m.MONEDA = Value(2);
+             m.CAMBIO = Value("1000");
+             m.IMPORTEMONEDA = Value(20.0);
+             m.IMPORTELOCAL = Value(20000.0);
+             m.IMPORTEDIFCAMBIO = m.DIFCAMBIO = i16(0);
+             m.DETALLE = Value("Detalle");
+             m.UENPROCESO = Value(s().GLO_UenProceso);
+             m.CERO3 = i16(1);  // not its neighbour's value
+             return m;
+         },
+         {i16(1),
+          i16(2),
+          Value(200),
+          i16(4),
+          Value("ND"),
+          Value("NDA"),
+          Value("A"),
+          i16(3),
+          Value(42),
+          Value("05/03/2024"),
+          i16(1),
+          Value("05/04/2024"),
+          Value("05/03/2024"),
+          Value(std::uint8_t{210}),
+          Value("D"),
+          Value(1),
+          Value(2),
+          Value("1000"),
+          Value(20.0),
+          Value(20000.0),
+          i16(1),
+          i16(0),
+          i16(0),
+          Value("Detalle"),
+          i16(0),
+          i16(1),
+          i16(0),
+          i16(1),
+          i16(0),
+          i16(5)}},
     };
     comparar(casos, "IECTASCTES", "ALTA_IECTASCTES", documents::ParametrosMovimientoCtaCte,
              [&](documents::MovimientoCtaCte& m) { return documents::GrabarMovimientoCtaCte(s(), m); });
@@ -642,6 +700,11 @@ TEST_P(Postings, AFailingProcedureReachesTheCaller) {
          [&] { return documents::GrabarImpuestoCtaCte(s(), i); }},
         {"ALTA_RETENCIONESMENSUALES", "IETIPOSENTRETEN", "GrabarRetencionesMensuales",
          [&] { return documents::GrabarRetencionMensual(s(), r); }},
+        {"ALTA_IECTASCTES", "IECTASCTES", "AltaNota",
+         [&] {
+             return documents::GrabarProcedimiento(s(), "AltaNota", "ALTA_IECTASCTES",
+                                                   documents::ParametrosMovimientoCtaCte(m));
+         }},
     };
     const db::Catalogue* propio = s().Catalogo;
     for (const Caso& c : casos) {
@@ -649,6 +712,7 @@ TEST_P(Postings, AFailingProcedureReachesTheCaller) {
         {
             prueba::CatalogoConFalla catalogo(c.procedimiento, 547);
             s().Catalogo = catalogo.get();
+            s().Err.Avisado = true;  // an earlier error's box, already told: this refusal has its own
             host_.expectMessage(kGrabar, ui::MsgResult::OK);
             bool escrito = true;
             EXPECT_FALSE(documents::GrabarEnTransaccion(s(), [&] { return escrito = c.escribir(); }));
@@ -666,6 +730,62 @@ TEST_P(Postings, AFailingProcedureReachesTheCaller) {
         s().Catalogo = propio;
         EXPECT_EQ(s().ProcesoGrabacion, c.paso);
     }
+}
+
+// A writer in its default mode sends an empty value as its parameter's empty value (0 for a number,
+// NULL for a text); a procedure that gives no answer at all fails the save with the save error box,
+// which names no call.
+TEST_P(Postings, AMovementsEmptyValuesAndAProcedureWithoutAnswer) {
+    documents::MovimientoCtaCte m = documents::MovimientoCtaCteComprobante(s(), k_);
+    m.CUOTA = i16(1);
+    m.FECHADEUDA = Value("05/04/2024");
+    m.AFECTACION = Value("H");
+    m.AGRUPACION = Value(1);
+    m.MONEDA = Value(2);
+    m.CAMBIO = Value("1");
+    m.IMPORTEMONEDA = m.IMPORTELOCAL = Value(20.0);
+    m.DETALLE = Value("");
+    m.IMPORTEDIFCAMBIO = m.DIFCAMBIO = Value();
+    m.UENPROCESO = i16(0);
+    EXPECT_TRUE(documents::GrabarEnTransaccion(s(), [&] {
+        documents::EscribirMovimientoCtaCte(s(), m);
+        return true;
+    }));
+    db::RecordSet r = admin->query("SELECT DEU_IMPORTEDIFCAMBIO, DEU_DIFCAMBIO, DEU_DETALLE FROM IECTASCTES");
+    ASSERT_FALSE(r.eof());
+    EXPECT_FALSE(r["DEU_IMPORTEDIFCAMBIO"].isNull());
+    EXPECT_EQ(r["DEU_IMPORTEDIFCAMBIO"].toDouble(), 0.0);
+    EXPECT_FALSE(r["DEU_DIFCAMBIO"].isNull());
+    EXPECT_EQ(r["DEU_DIFCAMBIO"].toInt32(), 0);
+    EXPECT_TRUE(r["DEU_DETALLE"].isNull());
+    admin->execute("DELETE FROM IECTASCTES");
+
+    db::Catalogue mudo;
+    for (const std::string& n : db::Catalogue::global().names()) {
+        db::Procedure p = *db::Catalogue::global().find(n);
+        if (n == "ALTA_IECTASCTES") p.body = [](db::ProcedureCall&) {};
+        mudo.add(std::move(p));
+    }
+    const db::Catalogue* propio = s().Catalogo;
+    s().Catalogo = &mudo;
+    s().ProcesoGrabacion.clear();
+    const std::size_t antes = host_.messages().size();
+    host_.expectMessage("", ui::MsgResult::OK);
+    EXPECT_FALSE(
+        documents::GrabarEnTransaccion(s(), [&] { return documents::GrabarMovimientoCtaCte(s(), m); }));
+    // The words a carátula's box shows for it name the procedure.
+    try {
+        documents::EscribirMovimientoCtaCte(s(), m);
+        ADD_FAILURE() << "no raise";
+    } catch (const documents::ErrorProcedimiento& e) {
+        EXPECT_STREQ(e.what(), "El procedimiento ALTA_IECTASCTES devolvió el error 99999.");
+    }
+    s().Catalogo = propio;
+    ASSERT_EQ(host_.messages().size(), antes + 1);
+    const std::string caja = host_.messages().back().box.text;
+    EXPECT_EQ(caja.rfind(std::string(kGrabar) + "Funcion Grabar: ElQuery = Null\r\r", 0), 0u) << caja;
+    EXPECT_NE(caja.find("Error Interno: 99999"), std::string::npos) << caja;
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 0);
 }
 
 // Each shared table's one writer raises the procedure's refusal, and each save shape turns it into its
@@ -884,6 +1004,20 @@ TEST_P(Postings, TheVoucherSavesOneStepShowsAWritersFailureOnceAndLeavesTheRestT
                      std::runtime_error);
         EXPECT_EQ(host_.messages().size(), antes);
         EXPECT_EQ(s().ProcesoGrabacion, "GrabarAltaCabeza");
+    }
+    {
+        SCOPED_TRACE("a call that cannot be made: the step's preparation, not a writer's run");
+        s().ProcesoGrabacion.clear();
+        const std::size_t antes = host_.messages().size();
+        const db::Catalogue vacio;
+        s().Catalogo = &vacio;
+        EXPECT_ANY_THROW(documents::PasosComprobante(s(), [&] {
+            escritor();
+            return true;
+        }));
+        s().Catalogo = propio;
+        EXPECT_EQ(host_.messages().size(), antes);
+        EXPECT_EQ(s().ProcesoGrabacion, "GrabarAltaCtaCte");
     }
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 0);
     EXPECT_EQ(host_.pendingAnswers(), 0u);

@@ -280,17 +280,21 @@ TEST_P(ActCtasCtesCanje, TheNotesArePostedWithTheirTaxRows) {
     ASSERT_TRUE(postear([&](IEMFRMCanjes& f) {
         nota(f, 1, "41", "011001", "0");
         nota(f, 2, "42", "011001", "150");
+        // The second of another entity type, current account and movement class.
+        FilaGrilla(f.SsprDCCtaCte, 2, {{10, "8"}, {11, "4"}, {12, "2"}});
     }));
     db::RecordSet rs = admin->query(
-        "SELECT DEU_NUMEROCBANTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_IMPORTELOCAL, DEU_DETALLE FROM "
+        "SELECT DEU_NUMEROCBANTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_IMPORTELOCAL, DEU_DETALLE, "
+        "DEU_TIPOENTIDAD, DEU_CODIGOCTACTE, DEU_CLASEMOV FROM "
         "IECTASCTES WHERE DEU_TIPOCONCTACTE = 'ND' ORDER BY DEU_NUMEROCBANTE");
     std::vector<std::string> notas;
     for (; !rs.eof(); rs.moveNext())
         notas.push_back(rs.field("DEU_NUMEROCBANTE").toText() + rs.field("DEU_LETRACBANTE").toText() +
                         rs.field("DEU_PUNTOVENTACBANTE").toText() + ":" +
                         rs.field("DEU_IMPORTELOCAL").toCurrency().toString() + ":" +
-                        rs.field("DEU_DETALLE").toText());
-    EXPECT_EQ(notas, (std::vector<std::string>{"41D5:0:Gastos", "42D5:150:Gastos"}));
+                        rs.field("DEU_DETALLE").toText() + ":" + rs.field("DEU_TIPOENTIDAD").toText() + "-" +
+                        rs.field("DEU_CODIGOCTACTE").toText() + "-" + rs.field("DEU_CLASEMOV").toText());
+    EXPECT_EQ(notas, (std::vector<std::string>{"41D5:0:Gastos:1-7-3", "42D5:150:Gastos:2-8-4"}));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESIM WHERE DIM_NUMEROCBANTE = 41"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESIM WHERE DIM_NUMEROCBANTE = 42 AND "
                      "DIM_CODCOMCONIMPOSITIV IN ('B4396', 'G2784')"),

@@ -1,6 +1,7 @@
 // The payment order's advance imputed to the payee's oldest open credits ("Antiguedad"), its D/C rows
 // numbered and written as lines, and the same rows posted as notes of their accounts. On both engines.
 #include "data/Grabacion.h"
+#include "forms/Libreria.h"
 #include "platform/db/Rounding.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
 
@@ -488,6 +489,7 @@ TEST_P(DCCtaCteOrdenPago, ASavedOrderPostsItsNotesUnderTheirNumbers) {
                 ADD_FAILURE() << "a rate of 0 was divided by";
             } catch (const std::exception& e) {
                 EXPECT_NE(std::string(e.what()).find("cambio 0"), std::string::npos) << e.what();
+                EXPECT_EQ(forms::NumeroError(e), 11);
             }
         }
         f.clickControl(f.SCMDSalir);

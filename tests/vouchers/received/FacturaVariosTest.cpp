@@ -444,34 +444,45 @@ TEST_P(FacturaVarios, ARemovalFreesTheKeyForAReinsertInTheSameSave) {
 }
 
 TEST_P(FacturaVarios, AProcedureThatAnswersAnErrorRollsTheSaveBack) {
-    prueba::CatalogoConFalla catalogo("Alta_ComprobantesTercerosDet", 547);
-    s().Catalogo = catalogo.get();
-    auto f = abrir(2);
-    f->IdComprobante = 40;
-    f->FintUenCompro.setValue("1");
-    f->SsprDCContabilidad.setMaxRows(1);
-    f->SsprDCContabilidad.setValue(1, colfv::Cuenta, "101020304");
-    f->SsprDCContabilidad.setValue(1, colfv::Monto, "75");
-    ana_->host.expectMessage("SsprDCContabilidad_GrabarDetalle_Numero: 547", ui::MsgResult::OK,
-                             "Mensaje de Error");
-    {
-        data::TransaccionGrabacion grabacion(s());
-        f->BorrarDetalle();
-        f->BorrarMaestro();
-        f->GrabarMaestro();
-        try {
-            f->SsprDCContabilidad_GrabarDetalle();
-            ADD_FAILURE() << "the error number did not reach the save";
-        } catch (const config::ErrorEjecucion& e) {
-            EXPECT_EQ(e.numero(), 547);
-        }
+    // An error number, and no answer at all (99999).
+    prueba::CatalogoConFalla falla("Alta_ComprobantesTercerosDet", 547);
+    db::Catalogue mudo;
+    for (const std::string& n : db::Catalogue::global().names()) {
+        db::Procedure p = *db::Catalogue::global().find(n);
+        if (n == "Alta_ComprobantesTercerosDet") p.body = [](db::ProcedureCall&) {};
+        mudo.add(std::move(p));
     }
-    s().Catalogo = &db::Catalogue::global();
-    // The stored voucher is as it was.
-    EXPECT_EQ(
-        admin->scalar("SELECT TCE_TOTALLOCAL FROM IETERCEROSCOM WHERE TCE_IDCOMPROBANTE = 40").toCurrency(),
-        *db::Currency::parse("1210"));
-    f->ScmdSalir_Click();
+    for (const auto& [catalogo, numero] :
+         {std::pair<const db::Catalogue*, int>{falla.get(), 547}, {&mudo, 99999}}) {
+        SCOPED_TRACE(numero);
+        s().Catalogo = catalogo;
+        auto f = abrir(2);
+        f->IdComprobante = 40;
+        f->FintUenCompro.setValue("1");
+        f->SsprDCContabilidad.setMaxRows(1);
+        f->SsprDCContabilidad.setValue(1, colfv::Cuenta, "101020304");
+        f->SsprDCContabilidad.setValue(1, colfv::Monto, "75");
+        ana_->host.expectMessage("SsprDCContabilidad_GrabarDetalle_Numero: " + std::to_string(numero),
+                                 ui::MsgResult::OK, "Mensaje de Error");
+        {
+            data::TransaccionGrabacion grabacion(s());
+            f->BorrarDetalle();
+            f->BorrarMaestro();
+            f->GrabarMaestro();
+            try {
+                f->SsprDCContabilidad_GrabarDetalle();
+                ADD_FAILURE() << "the error number did not reach the save";
+            } catch (const config::ErrorEjecucion& e) {
+                EXPECT_EQ(e.numero(), numero);
+            }
+        }
+        s().Catalogo = &db::Catalogue::global();
+        // The stored voucher is as it was.
+        EXPECT_EQ(admin->scalar("SELECT TCE_TOTALLOCAL FROM IETERCEROSCOM WHERE TCE_IDCOMPROBANTE = 40")
+                      .toCurrency(),
+                  *db::Currency::parse("1210"));
+        f->ScmdSalir_Click();
+    }
 }
 
 TEST(FacturaVariosImportes, CurrencyAmountsHeaderFourDecimalsLinesTwo) {
