@@ -152,13 +152,14 @@ TEST_P(GrabacionTransferencia, ASavedTransferStoresEveryPart) {
                                                    "RC-9", "20241205", "20241210", "3",   "0",    "7",
                                                    "2",    "Juan",     "2000",     "Obs", "4509", "CF-20",
                                                    "1",    "200",      "1.5",      "300"}));
-        // The transit names whom the cheque was handed to.
-        EXPECT_EQ(
-            admin
-                ->scalar("SELECT DOT_TRA_ENTREGADO FROM IEDOCUMENTOSTRA WHERE DOT_NUMERODOC = '100' AND "
-                         "DOT_NROTRANSITO = 3")
-                .toText(),
-            "Juan");
+        // The transit names the transfer's branch, its entry date and whom the cheque was handed to.
+        db::RecordSet tra = admin->query(
+            "SELECT DOT_TRA_SUCURSAL, DOT_TRA_FECHA, DOT_TRA_ENTREGADO FROM IEDOCUMENTOSTRA WHERE "
+            "DOT_NUMERODOC = '100' AND DOT_NROTRANSITO = 3");
+        ASSERT_FALSE(tra.eof());
+        EXPECT_EQ(tra[0].toInt32(), 1);
+        EXPECT_EQ(tra[1].toDate().yyyymmdd(), "20241202");
+        EXPECT_EQ(tra[2].toText(), "Juan");
         EXPECT_EQ(filasDe("IECARATULAS", "CAR_CARATULA"), 1);
         EXPECT_EQ(filasDe("IECARATULASIMPDET", "IMD_CARATULA"), 2);
         EXPECT_EQ(filasDe("IECARATULASVAL", "VAL_CARATULA"), 3);
