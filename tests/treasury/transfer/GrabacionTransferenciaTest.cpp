@@ -177,6 +177,8 @@ TEST_P(GrabacionTransferencia, ASavedTransferStoresEveryPart) {
                    "AND DOT_TIPOTRANSITO = 1 AND DOT_TRA_CARATULA = 4567"),
             1);
         EXPECT_EQ(estado("100"), 1);
+        EXPECT_EQ(admin->scalar("SELECT TRA_SUCURSAL FROM IEDOCUMENTOS WHERE DOC_NUMERODOC = '100'").toText(),
+                  std::to_string(s().GLO_CodigoUEN));
         EXPECT_EQ(estado("101"), 7);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOSTRA WHERE DOT_NUMERODOC = '101'"), 0);
         // The value lines from 1, incoming, the empty dates as the empty date.
