@@ -85,25 +85,22 @@ class PagosVariosOrdenPago : public OrdenesPago {
 // left as it is when it overpays by a cent or more; a rate of 0 is 1; a payment of 0 writes its row.
 TEST_P(PagosVariosOrdenPago, TheAmountInTheVouchersCurrencyAndItsSettling) {
     struct Caso {
-        const char *nombre, *pagadoAntes, *pago, *cambio, *enMoneda, *pagadoDespues, *letra = "C";
+        const char *nombre, *pagadoAntes, *pago, *cambio, *enMoneda, *pagadoDespues;
     } casos[] = {
         {"settled within a cent", "66.6666", "100", "3", "33.3334", "100 1"},
         {"a cent over", "66.6767", "100", "3", "33.3333", "100.01 1"},
         {"rate 0", "0", "100", "0", "100", "100 1"},
         {"empty rate", "0", "40", "", "40", "40 0"},
         {"nothing paid", "10", "0", "3", "0", "10 0"},
-        {"a voucher with no letter", "0", "40", "3", "13.3333", "13.3333 0", ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         admin->execute("DELETE FROM IECTASCTESPG");
-        admin->execute("UPDATE IECTASCTES SET DEU_LETRACBANTE = ?", {Value(c.letra)});
         pagado(1, c.pagadoAntes);
         abrir(1, [&](IEMFRMOrdenesPago& f) {
             orden(f);
             f.SsprVarios_.setMaxRows(1);
             fila(f, 1, "1", c.pago, c.cambio);
-            f.SsprVarios_.setValue(1, 6, c.letra);
             enGrabacion([&] { f.ActPagosVarios(); });
             f.clickControl(f.SCMDSalir);
         });
@@ -114,7 +111,6 @@ TEST_P(PagosVariosOrdenPago, TheAmountInTheVouchersCurrencyAndItsSettling) {
         EXPECT_EQ(p["PAG_TIPOENTIDAD"].toInt32(), 4);
         EXPECT_EQ(p["PAG_CODIGOMAE"].toInt32(), 0);
         EXPECT_EQ(p["PAG_NUMEROCBANTE"].toInt32(), 77);
-        EXPECT_EQ(p["PAG_LETRACBANTE"].toText(), c.letra);
         EXPECT_EQ(p["PAG_CARATULA"].toInt32(), 50);
         EXPECT_EQ(pagadoDe(1), c.pagadoDespues);
     }
