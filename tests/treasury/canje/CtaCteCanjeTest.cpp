@@ -250,14 +250,15 @@ class BajaCtaCteCanje : public CtaCteCanje {
                             {"PAG_NROIMPUTACION", std::int16_t{1}}}));
         return k;
     }
-    // The canje's own D/C note number `numero` on account 1-1001, side `lado`, with its tax detail.
-    void notaPropia(std::int32_t numero, const char* lado, const char* pagado = "0") {
+    // The canje's own D/C note number `numero` on account 3-1001, side `lado`, with its tax detail.
+    void notaPropia(std::int32_t numero, const char* lado, const char* pagado = "0",
+                    const char* concepto = "D1") {
         treasury::ClaveComprobanteCtaCte k;
-        k.UenCuenta = 1;
+        k.UenCuenta = 3;
         k.CodigoCuenta = 1001;
         k.CodigoCtaCte = 7;
         k.TipoConcepto = "ND";
-        k.Concepto = "D1";
+        k.Concepto = concepto;
         k.Letra = lado;
         k.PuntoVenta = 1;
         k.Numero = numero;
@@ -269,10 +270,10 @@ class BajaCtaCteCanje : public CtaCteCanje {
                             {"DEU_IMPORTEPAGADO", pesos(pagado)},
                             {"DEU_FECHADEUDA", db::DateTime::date(2024, 12, 2)}}));
         prueba::fila(*admin, "IECTASCTESIM",
-                     {{"DIM_CODIGOUEN", std::int16_t{1}},
+                     {{"DIM_CODIGOUEN", std::int16_t{3}},
                       {"DIM_CODIGOMAE", std::int32_t{1001}},
                       {"DIM_TIPOCONCTACTE", "ND"},
-                      {"DIM_CONCEPTOCTACTE", "D1"},
+                      {"DIM_CONCEPTOCTACTE", concepto},
                       {"DIM_LETRACBANTE", lado},
                       {"DIM_PUNTOVENTACBANTE", std::int16_t{1}},
                       {"DIM_NUMEROCBANTE", numero},
@@ -281,10 +282,11 @@ class BajaCtaCteCanje : public CtaCteCanje {
                       {"DIM_IMPUESTO", std::int16_t{1}},
                       {"DIM_IMPORTE", pesos("21")}});
     }
-    static treasury::canje::LineaDCCanje linea(const char* numero, const char* lado) {
+    static treasury::canje::LineaDCCanje linea(const char* numero, const char* lado,
+                                               const char* codigoDC = "NDD1") {
         treasury::canje::LineaDCCanje l;
-        l.cuenta = "011001";
-        l.codigoDC = "NDD1";
+        l.cuenta = "031001";
+        l.codigoDC = codigoDC;
         l.numero = numero;
         l.debeHaber = lado;
         l.codigoCtaCte = 7;
@@ -342,8 +344,8 @@ TEST_P(BajaCtaCteCanje, TheReversalCallsAsOneTable) {
         if (c.cuota) b.cuotas.push_back(cuotaPagada(""));
         if (c.notas) {
             notaPropia(41, "D");
-            notaPropia(42, "H");
-            b.lineasDC = {linea("41", "D"), linea("42", "X")};
+            notaPropia(42, "H", "0", "D");
+            b.lineasDC = {linea("41", "D"), linea("42", "X", "NDD")};
         }
         CatalogoEspia espia;
         ASSERT_TRUE(borrar(b, espia.get())) << error;
@@ -359,12 +361,25 @@ TEST_P(BajaCtaCteCanje, TheReversalCallsAsOneTable) {
             ASSERT_EQ(neto.size(), 1u);
             EXPECT_FALSE(neto[0].argumentos[6].isNull());
             EXPECT_EQ(neto[0].argumentos[12].toText(), "0");
+            EXPECT_EQ(neto[0].argumentos[13].toText(), std::to_string(s().GLO_CodigoUEN));
         }
         const auto movimientos = espia.de("Baja_Iectasctes"), impuestos = espia.de("Baja_Iectasctesim");
         ASSERT_EQ(movimientos.size(), c.notas ? 2u : 0u);
         ASSERT_EQ(impuestos.size(), movimientos.size());
+        // Each note's own key: entity type, the account's UEN and code, its current account, the
+        // note's type and code (a one-letter code too), side, the canje's branch, number and date.
+        const std::vector<std::vector<std::string>> claves = {
+            {"1", "3", "1001", "7", "ND", "D1", "D", "1", "41", "02/12/2024"},
+            {"1", "3", "1001", "7", "ND", "D", "H", "1", "42", "02/12/2024"}};
         for (std::size_t i = 0; i < movimientos.size(); ++i) {
-            EXPECT_EQ(movimientos[i].argumentos[6].toText(), i == 0 ? "D" : "H");
+            std::vector<std::string> clave;
+            for (std::size_t a = 0; a < 10; ++a) clave.push_back(movimientos[i].argumentos[a].toText());
+            EXPECT_EQ(clave, claves[i]);
+            // Instalment 1, and the station's UEN on both calls.
+            for (const auto* llamada : {&movimientos[i], &impuestos[i]}) {
+                EXPECT_EQ(llamada->argumentos[10].toText(), "1");
+                EXPECT_EQ(llamada->argumentos[11].toText(), std::to_string(s().GLO_CodigoUEN));
+            }
             for (std::size_t a = 0; a < 10; ++a)
                 EXPECT_EQ(impuestos[i].argumentos[a].toText(), movimientos[i].argumentos[a].toText()) << a;
         }

@@ -16,6 +16,7 @@ using namespace depositostest;
 // the header, the lines, the cheques deposited, one movement per row valued by the clearing, the entry
 // and the audit row; the form then ready for the next deposit.
 TEST_P(GrabacionDepositos, WhatEachRowWrites) {
+    s().GLO_NombrePC = "PC-TESO";
     abrir(1, [&](IEMFRMDepositosBan& f) {
         llenar(f);
         f.ScmdGrabar.setFocus();
@@ -28,7 +29,8 @@ TEST_P(GrabacionDepositos, WhatEachRowWrites) {
     EXPECT_TRUE(host().messages().empty());
     db::RecordSet car = admin->query(
         "SELECT CAR_NROEXTERNO, CAR_CODIGOCTACTE, CAR_ASIENTOINGRESO, CAR_CODIGOENTIDAD, CAR_CLASEMOV, "
-        "CAR_TIPCONCTACTE, CAR_CODCONCTACTE, CAR_CAJA FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND "
+        "CAR_TIPCONCTACTE, CAR_CODCONCTACTE, CAR_CAJA, CAR_GRUPOOPERADOR, CAR_CODIGOOPERADOR, "
+        "CAR_IMPUTACIONUNICA, CAR_EQUIPOINGRESO, CAR_FECHABAJA FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND "
         "CAR_CARATULA = 1234");
     ASSERT_FALSE(car.eof());
     EXPECT_EQ(car["CAR_NROEXTERNO"].toText(), "0001");
@@ -38,6 +40,13 @@ TEST_P(GrabacionDepositos, WhatEachRowWrites) {
     EXPECT_EQ(car["CAR_CLASEMOV"].toInt32(), 15);
     EXPECT_EQ(car["CAR_TIPCONCTACTE"].toText() + "." + car["CAR_CODCONCTACTE"].toText(), "MB.BD");
     EXPECT_EQ(car["CAR_CAJA"].toInt32(), 3);
+    // The operator who saved it, the workstation, and a live carátula's empty date of deletion; the
+    // code holds no single-imputation setting, so it is stored as 0.
+    EXPECT_EQ(car["CAR_GRUPOOPERADOR"].toInt32(), 2);
+    EXPECT_EQ(car["CAR_CODIGOOPERADOR"].toInt32(), 5);
+    EXPECT_EQ(car["CAR_IMPUTACIONUNICA"].toInt32(), 0);
+    EXPECT_EQ(car["CAR_EQUIPOINGRESO"].toText(), "PC-TESO");
+    EXPECT_EQ(car["CAR_FECHABAJA"].toDate().dateOnly(), db::DateTime::date(1900, 1, 1));
 
     db::RecordSet val = admin->query(
         "SELECT VAL_NROLINEA, VAL_VALORINGEGR, VAL_RECEPTOR, VAL_REC_CODIGOCTACTE, VAL_CLEARING, "

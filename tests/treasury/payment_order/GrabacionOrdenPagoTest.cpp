@@ -562,10 +562,14 @@ TEST_P(GrabacionOrdenPago, TheOwnChequeLockIsWaitedForHeldThroughThePrintingAndR
     ASSERT_TRUE(data::IEBloquearReg(**luis, data::kBaseDeDatos, "IETCOMPROBSUC", "FC",
                                     "Impresion de Cheques Automaticos"));
     const std::vector<int> antes = huella();
-    // Two refusals at once ask again; 61 retries of 3 seconds pass the 180; the next refusal ends it.
+    // Two refusals at once ask again; 60 retries of 3 seconds reach the 180, where a refusal still asks
+    // again; one more retry passes them and the next refusal ends it. The clock starts far from zero, as
+    // a station's does.
+    host().advance(3600000);
     for (int i = 0; i < 2; ++i) host().answer(ui::MsgResult::Cancel);
-    for (int i = 0; i < 61; ++i) host().answer(ui::MsgResult::Retry);
-    host().answer(ui::MsgResult::Cancel);
+    for (int i = 0; i < 60; ++i) host().answer(ui::MsgResult::Retry);
+    for (ui::MsgResult r : {ui::MsgResult::Cancel, ui::MsgResult::Retry, ui::MsgResult::Cancel})
+        host().answer(r);
     OrdenPagoAGrabar o = orden();
     o.chequesSinNumero = true;
     const long long inicio = host().now();
@@ -577,7 +581,7 @@ TEST_P(GrabacionOrdenPago, TheOwnChequeLockIsWaitedForHeldThroughThePrintingAndR
     int cajas = 0;
     for (const auto& m : host().messages())
         if (m.box.text.find("Bloqueado por la Red") != std::string::npos) ++cajas;
-    EXPECT_EQ(cajas, 64);
+    EXPECT_EQ(cajas, 65);
     EXPECT_EQ(huella(), antes);
     EXPECT_EQ(bloqueosFC(), 1) << "the other station's lock stays";
 

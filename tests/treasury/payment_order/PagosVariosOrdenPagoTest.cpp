@@ -160,8 +160,9 @@ TEST_P(PagosVariosOrdenPago, ConsecutiveNumbersAndTheReversal) {
         f.SsprVarios_.setMaxRows(2);
         fila(f, 1, "1", "90", "3");
         fila(f, 2, "2", "150", "1.5");
-        f.SsprVarios_.setValue(2, 23, "1");
-        f.SsprVarios_.setValue(2, 24, "190");
+        // The first row came from request 1-190: its reversal makes that request payable again.
+        f.SsprVarios_.setValue(1, 23, "1");
+        f.SsprVarios_.setValue(1, 24, "190");
         enGrabacion([&] { f.ActPagosVarios(); });
         EXPECT_EQ(contar("SELECT PAG_NROPAGO FROM IECTASCTESPG WHERE PAG_CARATULA = 50 AND PAG_CUOTA = 1"),
                   4);

@@ -116,7 +116,50 @@ TEST_P(GrabacionTransferencia, ASavedTransferStoresEveryPart) {
     abrir(1, [&](IEMFRMTransfValores& f) {
         nueva(f, "INVAL",
               {{"2", "100", "7", "0", "300"}, {"2", "101", "", "0", "50"}, {"1", "", "", "", "20"}});
+        // Cheque 100's other cells, each unlike the rest, so each shows in the column it lands in.
+        for (const auto& [columna, valor] : std::vector<std::pair<int, const char*>>{{7, "EC-7"},
+                                                                                     {8, "R-8"},
+                                                                                     {9, "RC-9"},
+                                                                                     {10, "20241205"},
+                                                                                     {11, "20241210"},
+                                                                                     {12, "3"},
+                                                                                     {15, "2"},
+                                                                                     {16, "Juan"},
+                                                                                     {17, "2000"},
+                                                                                     {18, "Obs"},
+                                                                                     {19, "4509"},
+                                                                                     {20, "CF-20"},
+                                                                                     {22, "200"},
+                                                                                     {23, "1.5"}})
+            f.SsprValoresIng.setValue(1, columna, valor);
         ASSERT_TRUE(f.GrabarForm());
+        db::RecordSet val = admin->query(
+            "SELECT VAL_SUCURSAL, VAL_CLASEVALOR, VAL_NUMERODOC, VAL_EMISOR, VAL_EMI_CODIGOCTACTE, "
+            "VAL_RECEPTOR, "
+            "VAL_REC_CODIGOCTACTE, VAL_FECHAEMISION, VAL_FECHAVENCIMIENTO, VAL_CLASEDOC, VAL_ORIGENDOC, "
+            "VAL_ESTADODOC, VAL_CLEARING, VAL_ENTREGADO, VAL_CODPOSTAL, VAL_OBSERVACION, VAL_NUMEROTARJETA, "
+            "VAL_CUENTAFISICA, VAL_CODIGOMONEDA, VAL_TOTALMONEDA, VAL_CAMBIOMONEDA, VAL_TOTAL FROM "
+            "IECARATULASVAL WHERE VAL_CARATULA = 4567 AND VAL_NROLINEA = 1");
+        ASSERT_FALSE(val.eof());
+        std::vector<std::string> linea;
+        for (int i = 0; i < 22; ++i) {
+            const db::Value v = val[i];
+            linea.push_back(i == 7 || i == 8 ? v.toDate().yyyymmdd()
+                            : i >= 19        ? v.toCurrency().toString()
+                                             : v.toText());
+        }
+        EXPECT_EQ(linea, (std::vector<std::string>{"1",    "2",        "100",      "7",   "EC-7", "R-8",
+                                                   "RC-9", "20241205", "20241210", "3",   "0",    "7",
+                                                   "2",    "Juan",     "2000",     "Obs", "4509", "CF-20",
+                                                   "1",    "200",      "1.5",      "300"}));
+        // The transit names the transfer's branch, its entry date and whom the cheque was handed to.
+        db::RecordSet tra = admin->query(
+            "SELECT DOT_TRA_SUCURSAL, DOT_TRA_FECHA, DOT_TRA_ENTREGADO FROM IEDOCUMENTOSTRA WHERE "
+            "DOT_NUMERODOC = '100' AND DOT_NROTRANSITO = 3");
+        ASSERT_FALSE(tra.eof());
+        EXPECT_EQ(tra[0].toInt32(), 1);
+        EXPECT_EQ(tra[1].toDate().yyyymmdd(), "20241202");
+        EXPECT_EQ(tra[2].toText(), "Juan");
         EXPECT_EQ(filasDe("IECARATULAS", "CAR_CARATULA"), 1);
         EXPECT_EQ(filasDe("IECARATULASIMPDET", "IMD_CARATULA"), 2);
         EXPECT_EQ(filasDe("IECARATULASVAL", "VAL_CARATULA"), 3);
@@ -134,6 +177,8 @@ TEST_P(GrabacionTransferencia, ASavedTransferStoresEveryPart) {
                    "AND DOT_TIPOTRANSITO = 1 AND DOT_TRA_CARATULA = 4567"),
             1);
         EXPECT_EQ(estado("100"), 1);
+        EXPECT_EQ(admin->scalar("SELECT TRA_SUCURSAL FROM IEDOCUMENTOS WHERE DOC_NUMERODOC = '100'").toText(),
+                  std::to_string(s().GLO_CodigoUEN));
         EXPECT_EQ(estado("101"), 7);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOSTRA WHERE DOT_NUMERODOC = '101'"), 0);
         // The value lines from 1, incoming, the empty dates as the empty date.
@@ -144,7 +189,7 @@ TEST_P(GrabacionTransferencia, ASavedTransferStoresEveryPart) {
             3);
         EXPECT_EQ(admin
                       ->scalar("SELECT VAL_FECHAEMISION FROM IECARATULASVAL WHERE VAL_CARATULA = 4567 AND "
-                               "VAL_NROLINEA = 1")
+                               "VAL_NROLINEA = 2")
                       .toDate()
                       .yyyymmdd(),
                   "19000101");
@@ -190,14 +235,31 @@ TEST_P(GrabacionTransferencia, ADollarBankLineKeepsBothAmountsAndEachLineItsFlag
 }
 
 // An outgoing transfer: the portfolio cheque in state 1, or with an empty state cell, goes to transit
-// (kind 0, state 7); the outgoing lines number from 1 with direction 2.
+// (kind 0, state 7), and so do the documents of classes 10, 11 and 12; a value of class 13 is no
+// document and stays; the outgoing lines number from 1 with direction 2.
 TEST_P(GrabacionTransferencia, AnOutgoingTransferSendsItsChequesToTransit) {
     admin->execute("UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = 1 WHERE DOC_NUMERODOC = '101'");
+    for (const auto& [clase, numero] :
+         {std::pair{10, "410"}, std::pair{11, "411"}, std::pair{12, "412"}, std::pair{13, "413"}})
+        prueba::fila(*admin, "IEDOCUMENTOS",
+                     {{"DOC_CLASEVALOR", static_cast<std::int16_t>(clase)},
+                      {"DOC_EMISOR", "7"},
+                      {"DOC_NUMERODOC", numero},
+                      {"DOC_ORIGENDOC", std::int16_t{0}},
+                      {"DOC_ESTADODOC", std::int16_t{1}}});
     abrir(1, [&](IEMFRMTransfValores& f) {
         nueva(f, "ENVAL",
-              {{"2", "200", "1", "0", "300"}, {"2", "101", "", "0", "50"}, {"2", "300", "1", "1", "9"}});
+              {{"2", "200", "1", "0", "300"},
+               {"2", "101", "", "0", "50"},
+               {"2", "300", "1", "1", "9"},
+               {"10", "410", "1", "0", "1"},
+               {"11", "411", "1", "0", "1"},
+               {"12", "412", "1", "0", "1"},
+               {"13", "413", "1", "0", "1"}});
         ASSERT_TRUE(f.GrabarForm());
-        for (const char* numero : {"200", "101"}) {
+        EXPECT_EQ(estado("413"), 1);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOSTRA WHERE DOT_NUMERODOC = '413'"), 0);
+        for (const char* numero : {"200", "101", "410", "411", "412"}) {
             EXPECT_EQ(estado(numero), 7) << numero;
             EXPECT_EQ(
                 contar("SELECT COUNT(*) FROM IEDOCUMENTOSTRA WHERE DOT_NUMERODOC = ? AND DOT_NROTRANSITO = 1 "
@@ -209,8 +271,9 @@ TEST_P(GrabacionTransferencia, AnOutgoingTransferSendsItsChequesToTransit) {
         // An own cheque (origin 1) is a value line only.
         EXPECT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOSTRA WHERE DOT_NUMERODOC = '300'"), 0);
         EXPECT_EQ(
-            contar("SELECT COUNT(*) FROM IECARATULASVAL WHERE VAL_CARATULA = 4567 AND VAL_VALORINGEGR = 2"),
-            3);
+            contar("SELECT COUNT(*) FROM IECARATULASVAL WHERE VAL_SUCURSAL = 1 AND VAL_CARATULA = 4567 AND "
+                   "VAL_VALORINGEGR = 2"),
+            7);
         f.clickControl(f.SCMDSalir);
     });
 }
