@@ -374,6 +374,16 @@ TEST_P(Granos, TheWeighingIsSavedWithItsNumberAndReadByItsIdentity) {
     EXPECT_EQ(nula["OBSERVACIONES"], db::Value(""));
     EXPECT_TRUE(ana->host.messages().size() == 1);
 
+    // Two nulls where none may be: the error names the one read first, the distance read right after
+    // the sequence.
+    admin->execute("UPDATE PESADAS SET PES_ADICIONALTIERRA = NULL, PES_KMSTIERRAFLETEDESTINO = NULL");
+    try {
+        CLS_Pesadas(s()).Get_Pesadas("P", "E", 1, 1);
+        ADD_FAILURE() << "read";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Uso no válido de Null en PES_KMSTIERRAFLETEDESTINO");
+    }
+
     // The weighing's read message carries the error on a second line.
     s().GLO_ConexionAux.reset();
     db::ConnectionString fuera = cs();
