@@ -100,6 +100,73 @@ TEST_P(Granos, WeighingNumbersAreNotRepeated) {
     EXPECT_EQ(deBeto, 4);
 }
 
+// A counter's first number follows the weighings stored, and for the own weighings ("P") the weigh
+// tickets of that direction too; another kind of weighing follows only its own.
+TEST_P(Granos, AFirstWeighingNumberFollowsTheWeighTicketsOfItsDirection) {
+    admin->execute("INSERT INTO ROMANEOSENTRADA (ROE_UENROMANEO, ROE_NUMEROROMANEO) VALUES (1, 7)");
+    admin->execute("INSERT INTO ROMANEOSSALIDA (SAL_UENROMANEO, SAL_NUMEROROMANEO) VALUES (1, 4)");
+    const struct {
+        const char *tipo, *operacion;
+        std::int32_t numero;
+    } casos[] = {{"P", "E", 8}, {"P", "S", 5}, {"T", "E", 1}};
+    CLS_Pesadas p(s());
+    empezar(s());
+    for (const auto& c : casos) {
+        std::int32_t n = 0;
+        ASSERT_TRUE(p.ObtenerProximoNumeroPesada(c.tipo, c.operacion, 1, n));
+        EXPECT_EQ(n, c.numero) << c.tipo << c.operacion;
+    }
+    terminar(s());
+}
+
+// Each property is written to its own column and read back from it: a value per property, all
+// different, read from the stored row and through a second record.
+TEST_P(Granos, EachPropertyOfAWeighingIsStoredInItsOwnColumn) {
+    const struct {
+        const char *propiedad, *columna;
+        db::Value valor;
+    } casos[] = {
+        {"CHAPA", "PES_CHAPA", db::Value("AB123CD")},
+        {"CARGA", "PES_CARGA", db::Value(std::int16_t{2})},
+        {"LUGARENTREGA", "PES_LUGARENTREGA", db::Value(std::int16_t{3})},
+        {"TARA", "PES_TARA", db::Value(std::int32_t{4000})},
+        {"PLANTA", "PES_PLANTA", db::Value(std::int16_t{5})},
+        {"CODIGOPRODUCTOR", "PES_CODIGOPRODUCTOR", db::Value(std::int32_t{1006})},
+        {"CODIGOCONDUCTOR", "PES_CODIGOCONDUCTOR", db::Value(std::int32_t{1007})},
+        {"CODIGOCOMPRADOR", "PES_CODIGOCOMPRADOR", db::Value(std::int32_t{1008})},
+        {"NUMECARTAPORTE", "PES_NUMECARTAPORTE", db::Value(std::int32_t{1009})},
+        {"ESTADO", "PES_ESTADO", db::Value("V")},
+        {"CODIGOREMITO", "PES_CODIGOREMITO", db::Value("RMX")},
+        {"CONVENIOTARIFA", "PES_CONVENIOTARIFA", db::Value(std::int16_t{11})},
+        {"KMSDESTINO", "PES_KMSDESTINO", db::Value(std::int16_t{12})},
+        {"LETRACERTIFICADO", "PES_LETRACERTIFICADO", db::Value("C")},
+        {"AFORADO", "PES_AFORADO", db::Value(true)},
+        {"TARIFATIERRAFLETE", "PES_TARIFATIERRAFLETE", db::Value(14.5)},
+        {"TARIFATIERRAFLETEDESTINO", "PES_TARIFATIERRAFLETEDESTINO", db::Value(15.5)},
+    };
+    empezar(s());
+    CLS_Pesadas p(s());
+    p["TipoPesada"] = db::Value("P");
+    p["Operacion"] = db::Value("E");
+    p["UENPESADA"] = db::Value(std::int16_t{1});
+    p["Pesada"] = db::Value(std::int32_t{1});
+    for (const auto& c : casos) p[c.propiedad] = c.valor;
+    ASSERT_TRUE(p.Alta_Pesada(p));
+    terminar(s());
+    CLS_Pesadas leida(s());
+    ASSERT_TRUE(leida.Get_Pesadas("P", "E", 1, 1));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.propiedad);
+        const db::Value guardado = admin->scalar(std::string("SELECT ") + c.columna + " FROM PESADAS");
+        if (c.valor.type() == db::Type::Text)
+            EXPECT_EQ(guardado.toText(), c.valor.toText());
+        else  // a flag set is stored as 1
+            EXPECT_DOUBLE_EQ(guardado.toDouble(),
+                             c.valor.type() == db::Type::Bool ? 1.0 : c.valor.toDouble());
+        EXPECT_EQ(leida[c.propiedad].valor(), p[c.propiedad].valor());
+    }
+}
+
 // Another station's save, in another process, holds the weighing numbering (on SQLite the whole file):
 // a weighing written in a transaction begun straight on the business connection, or in the procedure's
 // own transaction, waits the company's lock wait and shows the lock box, never the engine's "database is
@@ -306,6 +373,16 @@ TEST_P(Granos, TheWeighingIsSavedWithItsNumberAndReadByItsIdentity) {
     EXPECT_EQ(nula["CONDICIONPAGO"], db::Value(""));
     EXPECT_EQ(nula["OBSERVACIONES"], db::Value(""));
     EXPECT_TRUE(ana->host.messages().size() == 1);
+
+    // Two nulls where none may be: the error names the one read first, the distance read right after
+    // the sequence.
+    admin->execute("UPDATE PESADAS SET PES_ADICIONALTIERRA = NULL, PES_KMSTIERRAFLETEDESTINO = NULL");
+    try {
+        CLS_Pesadas(s()).Get_Pesadas("P", "E", 1, 1);
+        ADD_FAILURE() << "read";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Uso no válido de Null en PES_KMSTIERRAFLETEDESTINO");
+    }
 
     // The weighing's read message carries the error on a second line.
     s().GLO_ConexionAux.reset();

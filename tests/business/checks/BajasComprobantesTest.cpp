@@ -93,6 +93,71 @@ TEST_P(Bajas, AProcedureThatCannotBePreparedNamesTheRoutineAndReachesTheCaller) 
     EXPECT_EQ(contar("IECTASCTESIM"), 1);  // rolled back with the save
 }
 
+// The settlements a withholding voucher closed, through the company's own procedures: deleted with the
+// voucher, or passed to the linked voucher (or from it to this one) or left closed by none. Rows tagged
+// by their partial number; those of another account, account UEN or voucher number stay as they were.
+TEST_P(Bajas, TheSettlementsTheVoucherClosedAreDeletedOrPassedOn) {
+    struct Caso {
+        const char *nombre, *tipo, *codigo;
+        std::int16_t marca;
+        std::string filas;
+    };
+    const std::string otras = "3:CC|C|A|1|100|A 4:CC|C|A|1|100|A 5:CC|C|A|1|101|A ";
+    auto con_codigo = [](std::string t, const std::string& c) {
+        for (std::size_t i; (i = t.find("|C|")) != std::string::npos;) t.replace(i, 3, "|" + c + "|");
+        return t;
+    };
+    const Caso casos[] = {
+        {"OC deleted", "OC", "FCV", 0, "2:OL|OL|X|4|55|A " + con_codigo(otras, "FCV")},
+        {"OCP passed to the linked voucher", "OCP", "FCV", 0,
+         "1:OL|OL|X|4|55|M 2:OL|OL|X|4|55|A " + con_codigo(otras, "FCV")},
+        {"OFB taken from the linked voucher", "OFB", "FCV", 0,
+         "1:CC|FCV|A|1|100|A 2:CC|FCV|A|1|100|M " + con_codigo(otras, "FCV")},
+        {"LF with a flag left closed by none", "XX", "LF", 1,
+         "1:|||0|0|M 2:OL|OL|X|4|55|A " + con_codigo(otras, "LF")},
+        {"LF without a flag deleted", "XX", "LF", 0, "2:OL|OL|X|4|55|A " + con_codigo(otras, "LF")},
+    };
+    auto certificado = [&](int tag, int uen, int cuenta, const std::string& tipo, const std::string& codigo,
+                           const std::string& letra, int sucursal, int numero) {
+        con().execute(
+            "INSERT INTO CERTIFICADOSFINAL (CYF_UENPRODUCTOR, CYF_CODIGOPRODUCTOR, "
+            "CYF_NUMEROCOMPROBANTEPARCIAL, CYF_TIPOCOMPROBANTEFINAL, CYF_CODIGOCOMPROBANTEFINAL, "
+            "CYF_LETRACOMPROBANTEFINAL, CYF_SUCURSALCOMPROBANTEFINAL, CYF_NUMEROCOMPROBANTEFINAL, "
+            "TRA_OPERACION) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'A')",
+            {db::Value(std::int16_t(uen)), db::Value(std::int32_t(cuenta)), db::Value(std::int32_t(tag)),
+             db::Value(tipo), db::Value(codigo), db::Value(letra), db::Value(std::int16_t(sucursal)),
+             db::Value(std::int32_t(numero))});
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        con().execute("DELETE FROM CERTIFICADOSFINAL");
+        certificado(1, 1, 500, "CC", c.codigo, "A", 1, 100);
+        certificado(2, 1, 500, "OL", "OL", "X", 4, 55);
+        certificado(3, 1, 501, "CC", c.codigo, "A", 1, 100);
+        certificado(4, 2, 500, "CC", c.codigo, "A", 1, 100);
+        certificado(5, 1, 500, "CC", c.codigo, "A", 1, 101);
+        auto k = clave("CC", c.codigo);
+        std::int16_t marca = c.marca, pv = 4, valor = 9;
+        std::int32_t numero = 55;
+        std::string tipo = c.tipo;
+        {
+            data::TransaccionGrabacion grabacion(*s);
+            ASSERT_TRUE(business::BajaCertificadoFinal(*s, k, 3, marca, pv, numero, valor, tipo));
+            ASSERT_TRUE(grabacion.CommitTrans());
+        }
+        db::RecordSet rs = con().query(
+            "SELECT CYF_NUMEROCOMPROBANTEPARCIAL, CYF_TIPOCOMPROBANTEFINAL, CYF_CODIGOCOMPROBANTEFINAL, "
+            "CYF_LETRACOMPROBANTEFINAL, CYF_SUCURSALCOMPROBANTEFINAL, CYF_NUMEROCOMPROBANTEFINAL, "
+            "TRA_OPERACION FROM CERTIFICADOSFINAL ORDER BY CYF_NUMEROCOMPROBANTEPARCIAL");
+        std::string filas;
+        for (; !rs.eof(); rs.moveNext())
+            filas += std::to_string(rs[0].toInt32()) + ":" + rs[1].toText() + "|" + rs[2].toText() + "|" +
+                     rs[3].toText() + "|" + std::to_string(rs[4].toInt32()) + "|" +
+                     std::to_string(rs[5].toInt32()) + "|" + rs[6].toText() + " ";
+        EXPECT_EQ(filas, c.filas);
+    }
+}
+
 // Procedures that record the arguments they were called with, in a catalogue of the test's own.
 class OrdenParametros : public checkstest::Chequeos {
   protected:
