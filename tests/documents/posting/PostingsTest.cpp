@@ -50,6 +50,21 @@ struct CasoPosting {
 
 class Postings : public prueba::EmpresaTest {
   protected:
+    // The voucher's one instalment in currency 2 at rate 1, 20 on the credit side, with its detail and no
+    // exchange difference.
+    documents::MovimientoCtaCte movimientoDeUnaCuota() {
+        documents::MovimientoCtaCte m = documents::MovimientoCtaCteComprobante(s(), k_);
+        m.CUOTA = i16(1);
+        m.FECHADEUDA = Value("05/04/2024");
+        m.AFECTACION = Value("H");
+        m.AGRUPACION = Value(1);
+        m.MONEDA = Value(2);
+        m.CAMBIO = Value("1");
+        m.IMPORTEMONEDA = m.IMPORTELOCAL = Value(20.0);
+        m.DETALLE = Value("Detalle");
+        m.IMPORTEDIFCAMBIO = m.DIFCAMBIO = m.UENPROCESO = i16(0);
+        return m;
+    }
     void SetUp() override {
         EmpresaTest::SetUp();
         if (IsSkipped()) return;
@@ -736,17 +751,9 @@ TEST_P(Postings, AFailingProcedureReachesTheCaller) {
 // NULL for a text); a procedure that gives no answer at all fails the save with the save error box,
 // which names no call.
 TEST_P(Postings, AMovementsEmptyValuesAndAProcedureWithoutAnswer) {
-    documents::MovimientoCtaCte m = documents::MovimientoCtaCteComprobante(s(), k_);
-    m.CUOTA = i16(1);
-    m.FECHADEUDA = Value("05/04/2024");
-    m.AFECTACION = Value("H");
-    m.AGRUPACION = Value(1);
-    m.MONEDA = Value(2);
-    m.CAMBIO = Value("1");
-    m.IMPORTEMONEDA = m.IMPORTELOCAL = Value(20.0);
+    documents::MovimientoCtaCte m = movimientoDeUnaCuota();
     m.DETALLE = Value("");
     m.IMPORTEDIFCAMBIO = m.DIFCAMBIO = Value();
-    m.UENPROCESO = i16(0);
     EXPECT_TRUE(documents::GrabarEnTransaccion(s(), [&] {
         documents::EscribirMovimientoCtaCte(s(), m);
         return true;
@@ -876,16 +883,7 @@ TEST_P(Postings, EachWritersRefusalShowsTheBoxItsCallShowed) {
 // protocol showed for it: for a row already stored under the table's key, the procedure, the procedure's
 // words naming what was met, and that nothing was saved.
 TEST_P(Postings, AProcedureFailingInItsRunShowsTheSaveProtocolsBox) {
-    documents::MovimientoCtaCte m = documents::MovimientoCtaCteComprobante(s(), k_);
-    m.CUOTA = i16(1);
-    m.FECHADEUDA = Value("05/04/2024");
-    m.AFECTACION = Value("H");
-    m.AGRUPACION = Value(1);
-    m.MONEDA = Value(2);
-    m.CAMBIO = Value("1");
-    m.IMPORTEMONEDA = m.IMPORTELOCAL = Value(20.0);
-    m.DETALLE = Value("Detalle");
-    m.IMPORTEDIFCAMBIO = m.DIFCAMBIO = m.UENPROCESO = i16(0);
+    documents::MovimientoCtaCte m = movimientoDeUnaCuota();
     const auto grabar = [&](const std::function<bool()>& paso) {
         host_.expectMessage("", ui::MsgResult::OK);
         s().ProcesoGrabacion.clear();
@@ -920,16 +918,7 @@ TEST_P(Postings, AProcedureFailingInItsRunShowsTheSaveProtocolsBox) {
 // the save protocol's call showed, and stops the body there; an error that is not a writer's (a
 // numerator, a read) is left to the save's transaction, the step that met it named.
 TEST_P(Postings, TheVoucherSavesOneStepShowsAWritersFailureOnceAndLeavesTheRestToTheSave) {
-    documents::MovimientoCtaCte m = documents::MovimientoCtaCteComprobante(s(), k_);
-    m.CUOTA = i16(1);
-    m.FECHADEUDA = Value("05/04/2024");
-    m.AFECTACION = Value("H");
-    m.AGRUPACION = Value(1);
-    m.MONEDA = Value(2);
-    m.CAMBIO = Value("1");
-    m.IMPORTEMONEDA = m.IMPORTELOCAL = Value(20.0);
-    m.DETALLE = Value("Detalle");
-    m.IMPORTEDIFCAMBIO = m.DIFCAMBIO = m.UENPROCESO = i16(0);
+    documents::MovimientoCtaCte m = movimientoDeUnaCuota();
     const Valores valores = documents::ParametrosMovimientoCtaCte(m);
     const auto protocolo = [&] {
         return data::GrabarLlamada(s(), "hoy", data::LlamadaProcedimiento("ALTA_IECTASCTES", valores.size()),
