@@ -3,11 +3,10 @@
 #include "business/BajasComprobantes.h"
 #include "data/Numeradores.h"
 #include "documents/GrabacionComprobante.h"
+#include "documents/ImportesDocumento.h"
 #include "documents/order_lines/AplicacionesPedido.h"
 #include "documents/posting/PasoProcedimiento.h"
 #include "grain/barter_note/posting/ControlesNotaCanje.h"
-#include "platform/os/Text.h"
-#include "platform/ui/NumberInput.h"
 
 #include <cstdlib>
 #include <optional>
@@ -197,11 +196,10 @@ class Escritor {
     }
 
     // Only the relation of a stored line changes; the line is the one its delivery-note line names.
-    // The relation is read as the checks read it (a decimal comma too), never stored as 0 for a text
-    // they accepted.
+    // The relation is read as the checks accepted it (a decimal comma too), never stored as 0.
     bool modiRenglon(const RenglonNotaCanjeAGrabar& r) {
         const business::ClaveDocumento k = business::ClaveDeSesion(s_);
-        const double relacion = db::parseDouble(ui::numberInput(os::Trim(r.relacion))).value_or(0);
+        const double relacion = documents::ImporteExacto(r.relacion).toDouble();
         return paso(
             s_, "GrabarModiRenglones", modiRenglon_,
             {Value(k.Tipo), Value(k.Codigo), Value(k.Letra), Value(k.Sucursal), Value(k.Numero),
