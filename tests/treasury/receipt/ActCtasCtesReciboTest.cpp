@@ -27,24 +27,7 @@ class ActCtasCtesRecibo : public Recibos {
         pagadores();
         codigoFactura();
         // Invoice FC A 1-5 of account 1-1, one instalment of 1000 pesos.
-        prueba::fila(*admin, "IECTASCTES",
-                     {{"DEU_TIPOENTIDAD", std::int16_t{1}},
-                      {"DEU_CODIGOUEN", std::int16_t{1}},
-                      {"DEU_CODIGOMAE", std::int32_t{1}},
-                      {"DEU_CODIGOCTACTE", std::int32_t{1}},
-                      {"DEU_TIPOCONCTACTE", "FC"},
-                      {"DEU_CONCEPTOCTACTE", "FAC"},
-                      {"DEU_LETRACBANTE", "A"},
-                      {"DEU_PUNTOVENTACBANTE", std::int16_t{1}},
-                      {"DEU_NUMEROCBANTE", std::int32_t{5}},
-                      {"DEU_FECHACBANTE", db::DateTime::date(2024, 11, 5)},
-                      {"DEU_CUOTA", std::int16_t{1}},
-                      {"DEU_FECHADEUDA", db::DateTime::date(2024, 12, 5)},
-                      {"DEU_AFECTACION", "D"},
-                      {"DEU_MONEDA", std::int16_t{1}},
-                      {"DEU_CAMBIO", pesos("1")},
-                      {"DEU_IMPORTEMONEDA", pesos("1000")},
-                      {"DEU_IMPORTELOCAL", pesos("1000")}});
+        facturaPendiente(5, db::DateTime::date(2024, 11, 5), db::DateTime::date(2024, 12, 5), "1000");
         numerosRecibo();
     }
     // A new receipt to account 1-1 paying the invoice whole, with cash 1000, a cheque of 500 due on
@@ -129,24 +112,7 @@ TEST_P(ActCtasCtesRecibo, TheGridIsPaidAndTheValuesBecomePieces) {
         for (const char* t : {"IECARATULASIMPDET", "LST_CARATULASIMPDET"})
             admin->execute(std::string("DELETE FROM ") + t);
         if (c.antiguedad)
-            prueba::fila(*admin, "IECTASCTES",
-                         {{"DEU_TIPOENTIDAD", std::int16_t{1}},
-                          {"DEU_CODIGOUEN", std::int16_t{1}},
-                          {"DEU_CODIGOMAE", std::int32_t{1}},
-                          {"DEU_CODIGOCTACTE", std::int32_t{1}},
-                          {"DEU_TIPOCONCTACTE", "FC"},
-                          {"DEU_CONCEPTOCTACTE", "FAC"},
-                          {"DEU_LETRACBANTE", "A"},
-                          {"DEU_PUNTOVENTACBANTE", std::int16_t{1}},
-                          {"DEU_NUMEROCBANTE", std::int32_t{4}},
-                          {"DEU_FECHACBANTE", db::DateTime::date(2024, 10, 1)},
-                          {"DEU_CUOTA", std::int16_t{1}},
-                          {"DEU_FECHADEUDA", db::DateTime::date(2024, 11, 1)},
-                          {"DEU_AFECTACION", "D"},
-                          {"DEU_MONEDA", std::int16_t{1}},
-                          {"DEU_CAMBIO", pesos("1")},
-                          {"DEU_IMPORTEMONEDA", pesos("300")},
-                          {"DEU_IMPORTELOCAL", pesos("300")}});
+            facturaPendiente(4, db::DateTime::date(2024, 10, 1), db::DateTime::date(2024, 11, 1), "300");
         nuevoRecibo([&](IEMFRMRecibos& f) {
             if (c.antiguedad) {
                 host().expectMessage("Imputación por Antiguedad", ui::MsgResult::OK);

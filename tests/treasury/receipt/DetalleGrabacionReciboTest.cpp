@@ -487,24 +487,7 @@ TEST_P(DetalleGrabacionRecibo, AFailingWriterRollsTheWholeReceiptBack) {
 
     // The advance imputed by age: the entry takes the lines the imputation wrote under the receipt's
     // carátula, and balances.
-    prueba::fila(*admin, "IECTASCTES",
-                 {{"DEU_TIPOENTIDAD", std::int16_t{1}},
-                  {"DEU_CODIGOUEN", std::int16_t{1}},
-                  {"DEU_CODIGOMAE", std::int32_t{1}},
-                  {"DEU_CODIGOCTACTE", std::int32_t{1}},
-                  {"DEU_TIPOCONCTACTE", "FC"},
-                  {"DEU_CONCEPTOCTACTE", "FAC"},
-                  {"DEU_LETRACBANTE", "A"},
-                  {"DEU_PUNTOVENTACBANTE", std::int16_t{1}},
-                  {"DEU_NUMEROCBANTE", std::int32_t{7}},
-                  {"DEU_FECHACBANTE", db::DateTime::date(2024, 10, 1)},
-                  {"DEU_CUOTA", std::int16_t{1}},
-                  {"DEU_FECHADEUDA", db::DateTime::date(2024, 11, 1)},
-                  {"DEU_AFECTACION", "D"},
-                  {"DEU_MONEDA", std::int16_t{1}},
-                  {"DEU_CAMBIO", tesoreriatest::pesos("1")},
-                  {"DEU_IMPORTEMONEDA", tesoreriatest::pesos("100")},
-                  {"DEU_IMPORTELOCAL", tesoreriatest::pesos("100")}});
+    facturaPendiente(7, db::DateTime::date(2024, 10, 1), db::DateTime::date(2024, 11, 1), "100");
     nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
         // Opened for a new receipt with no carátula's key (as from the menu): the lines by age are read
         // under the branch the save writes them to.

@@ -95,6 +95,29 @@ class Recibos : public tesoreriatest::BaseTesoreria {
             "('FC', 'FAC', 'Factura', 1)");
         admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_AFECTACION = 'H' WHERE TCC_TIPO = 'RC'");
     }
+    // Invoice FC A 1-`numero` of account 1-1 issued on `emision`, its one instalment of `importe` pesos due
+    // on `vence`.
+    void facturaPendiente(std::int32_t numero, const db::DateTime& emision, const db::DateTime& vence,
+                          const char* importe) {
+        prueba::fila(*admin, "IECTASCTES",
+                     {{"DEU_TIPOENTIDAD", std::int16_t{1}},
+                      {"DEU_CODIGOUEN", std::int16_t{1}},
+                      {"DEU_CODIGOMAE", std::int32_t{1}},
+                      {"DEU_CODIGOCTACTE", std::int32_t{1}},
+                      {"DEU_TIPOCONCTACTE", "FC"},
+                      {"DEU_CONCEPTOCTACTE", "FAC"},
+                      {"DEU_LETRACBANTE", "A"},
+                      {"DEU_PUNTOVENTACBANTE", std::int16_t{1}},
+                      {"DEU_NUMEROCBANTE", numero},
+                      {"DEU_FECHACBANTE", emision},
+                      {"DEU_CUOTA", std::int16_t{1}},
+                      {"DEU_FECHADEUDA", vence},
+                      {"DEU_AFECTACION", "D"},
+                      {"DEU_MONEDA", std::int16_t{1}},
+                      {"DEU_CAMBIO", tesoreriatest::pesos("1")},
+                      {"DEU_IMPORTEMONEDA", tesoreriatest::pesos(importe)},
+                      {"DEU_IMPORTELOCAL", tesoreriatest::pesos(importe)}});
+    }
     // The numbers a save of branch 1 takes: carátula and entry after 100, the "RC" book from 317.
     void numerosRecibo() {
         for (const char* numerador : {"NUMERADOR_CARATULAS", "NUMERADOR_ASIENTOS"})
