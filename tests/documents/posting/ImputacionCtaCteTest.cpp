@@ -567,7 +567,7 @@ TEST_P(ImputacionCtaCte, ADifferenceNumberAnotherSaveTookRefusesNamingIt) {
                                   Value(k.Fecha),
                                   Value(std::int16_t{2}),
                                   Value(std::int16_t{1}),
-                                  Value(std::int16_t{1}),
+                                  Value(std::int16_t{3}),
                                   Value(std::int32_t{78}),
                                   Value(std::int16_t{1}),
                                   Value("PC"),
