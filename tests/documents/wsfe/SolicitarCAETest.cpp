@@ -335,6 +335,7 @@ TEST_P(SolicitarCAETest, RefusalsBeforeAnythingIsSent) {
         std::string textoAuxiliar;
         std::optional<ui::MsgIcon> icono;  // nullopt: no box
         std::string titulo;
+        std::string caja = {};  // the box's text when it is not the auxiliary text
     } rechazos[] = {
         {"96 por 1000 sin número",
          [](documents::ComprobanteWSFE& c) {
@@ -348,12 +349,16 @@ TEST_P(SolicitarCAETest, RefusalsBeforeAnythingIsSent) {
         {"condición sin código AFIP", [](documents::ComprobanteWSFE& c) { c.CondicionIVAReceptorId = 0; },
          "La condición de IVA del receptor no tiene su código de AFIP: no se puede pedir el CAE.",
          ui::MsgIcon::Exclamation, "Atención"},
+        {"CUIT con guiones", [](documents::ComprobanteWSFE& c) { c.DocNro = "30-70011223-4"; },
+         "El número de documento \"30-70011223-4\" no es un número", ui::MsgIcon::Critical, "Errores AFIP",
+         "No Se Pudo Obetener El CAE. Error El número de documento \"30-70011223-4\" no es un número"},
     };
     for (const Rechazo& r : rechazos) {
         documents::ComprobanteWSFE c = comprobante();
         r.preparar(c);
         if (r.icono) {
             std::string texto = r.titulo == "Error" ? "Alicuota de IVA No Encontrada." : r.textoAuxiliar;
+            if (!r.caja.empty()) texto = r.caja;
             host.expectMessage(*r.icono, texto, ui::MsgResult::OK, r.titulo);
         }
         const size_t cajas = host.messages().size();
@@ -1057,6 +1062,37 @@ TEST_P(SolicitarCAETest, AKeptCaeIsNeverAskedForAgain) {
     EXPECT_EQ(guardados(), 1);  // BETO's, until its own save
     EXPECT_EQ(contar("SELECT COUNT(*) FROM WSFECAEPENDIENTES WHERE WCP_NOMBREPC = 'PC-ANA'"), 0);
     EXPECT_TRUE(host.messages().empty());
+}
+
+// A CAE kept before the amounts besides the total were kept (those columns empty) is still its
+// voucher's: the same voucher takes it without asking AFIP.
+TEST_P(SolicitarCAETest, ACaeKeptWithoutItsAmountsIsTakenByItsVoucher) {
+    documents::ComprobanteWSFE primero = comprobante();
+    ASSERT_TRUE(pedir(primero));
+    grabarComprobante(primero, false);
+    admin->execute(
+        "UPDATE WSFECAEPENDIENTES SET WCP_IMPTOTCONC = NULL, WCP_IMPNETO = NULL, WCP_IMPOPEX = NULL, "
+        "WCP_IMPTRIB = NULL, WCP_IMPIVA = NULL");
+    const auto pedidos = wsfe.requests().size();
+    documents::ComprobanteWSFE otraVez = comprobante();
+    ASSERT_TRUE(pedir(otraVez));
+    EXPECT_EQ(wsfe.requests().size(), pedidos);
+    EXPECT_EQ(otraVez.CbteNro, primero.CbteNro);
+    EXPECT_EQ(otraVez.CAE, primero.CAE);
+}
+
+// Kept CAEs that cannot be read stop the request before anything is sent: asking anew could authorise
+// the voucher twice.
+TEST_P(SolicitarCAETest, KeptCaesThatCannotBeReadStopTheRequest) {
+    admin->execute("ALTER TABLE WSFECAEPENDIENTES RENAME TO WSFECAEPENDIENTES_X");
+    documents::ComprobanteWSFE c = comprobante();
+    host.expectMessage("No se puede obtener el ADO Recorset", ui::MsgResult::OK, "Advertencia");
+    EXPECT_FALSE(pedir(c));
+    EXPECT_EQ(s.GLO_TextoAuxiliar, "No se pudieron leer los CAE obtenidos y no grabados de esta estación.");
+    EXPECT_EQ(c.CbteNro, 0);
+    EXPECT_TRUE(c.CAE.empty());
+    EXPECT_EQ(pedidosCAE(), 0);
+    admin->execute("ALTER TABLE WSFECAEPENDIENTES_X RENAME TO WSFECAEPENDIENTES");
 }
 
 TEST_P(SolicitarCAETest, AChangedVoucherGetsANewNumberAndTheUnusedOneIsToldOnce) {
