@@ -188,6 +188,8 @@ TEST_P(CertificacionAFIP, TheRecoveryTakesOnlyTheCertificateSent) {
         Names operaciones;
         std::map<std::string, std::string> coeDeRespuesta = {};  // by operation: its answer's COE text
         const char* detalle = nullptr;  // words the last box's detail holds (libcurl's)
+        std::map<std::string, std::string> sinElemento =
+            {};  // by operation: an element its answer leaves out
     } casos[] = {
         {"sin COE ni errores",
          {FakeWslpg::Kind::NoCoe},
@@ -201,6 +203,22 @@ TEST_P(CertificacionAFIP, TheRecoveryTakesOnlyTheCertificateSent) {
          false,
          "",
          {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"}},
+        {"otro depositante bajo el número",
+         {FakeWslpg::Kind::NoCoe, {}, false, {{"cabecera/cuitDepositante", "20333333334"}}},
+         {{sinCoe, "Errores AFIP:"}, {kOtroUsuario, "Errores AFIP:"}},
+         false,
+         "",
+         {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"}},
+        // What the answer leaves out of the certificate it comes from tells nothing against it.
+        {"la consulta sin el certificado de origen",
+         {FakeWslpg::Kind::NoCoe},
+         {{sinCoe, "Errores AFIP:"}, {"Nro.Orden = 42\rCOE = 3301 4567", "Atención"}},
+         true,
+         "330100004567",
+         {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"},
+         {},
+         nullptr,
+         {{"cgConsultarXNroOrden", "nroCertificadoDepositoPreexistente"}}},
         {"otro peso neto bajo el número",
          {FakeWslpg::Kind::NoCoe, {}, false, {{"preexistente/pesoNeto", "29999"}}},
          {{sinCoe, "Errores AFIP:"}, {kOtroUsuario, "Errores AFIP:"}},
@@ -300,6 +318,8 @@ TEST_P(CertificacionAFIP, TheRecoveryTakesOnlyTheCertificateSent) {
         afip->wslpg.setNextCoe("330100004567");
         afip->wslpg.queueFor("cgAutorizar", c.respuesta);
         afip->wslpg.alterAnswer = [&c](const std::string& op, std::string a) {
+            if (auto sin = c.sinElemento.find(op); sin != c.sinElemento.end())
+                a = testnet::withoutElement(std::move(a), sin->second);
             auto it = c.coeDeRespuesta.find(op);
             return it == c.coeDeRespuesta.end() ? a : testnet::withText(std::move(a), "coe", it->second);
         };
@@ -495,6 +515,8 @@ TEST_P(CertificacionAFIP, TheSectionsLeaveOutWhatTheirFlagsSay) {
 // A certificate of each section, in AFIP's shape: AFIP takes it, with its kilos' decimals.
 TEST_P(CertificacionAFIP, EachSectionInAfipsShapeIsTakenWithItsKilosDecimals) {
     grain::PrimariaWSCG pri = primaria(1);
+    pri.ServiciosFormaDePago = "Contado";
+    pri.ServiciosOtros = "9";
     pri.CTG[0].PesoNetoConfirmadoDefinitivo = db::Value("30000.50");
     pri.CTG[0].PesoNetoMermaSecado = db::Value("150.25");
     pri.PesoNetoMermaVolatil = "12.75";
@@ -534,7 +556,8 @@ TEST_P(CertificacionAFIP, EachSectionInAfipsShapeIsTakenWithItsKilosDecimals) {
           "<pesoNetoMermaSecado>150.25</pesoNetoMermaSecado>",
           "<montoOtros>0</montoOtros><calidad><analisisMuestra>4</analisisMuestra>",
           "<tipoRubro>R</tipoRubro><porcentaje>0.5</porcentaje>",
-          "</calidad><pesoNetoMermaVolatil>12.75</pesoNetoMermaVolatil>"}},
+          "</calidad><pesoNetoMermaVolatil>12.75</pesoNetoMermaVolatil>",
+          "<serviciosFormaDePago>Contado</serviciosFormaDePago><serviciosOtros>9</serviciosOtros>"}},
         {"T",
          {},
          {},
