@@ -188,8 +188,9 @@ TEST_P(CertificacionAFIP, TheRecoveryTakesOnlyTheCertificateSent) {
         Names operaciones;
         std::map<std::string, std::string> coeDeRespuesta = {};  // by operation: its answer's COE text
         const char* detalle = nullptr;  // words the last box's detail holds (libcurl's)
-        std::map<std::string, std::string> sinElemento =
-            {};  // by operation: an element its answer leaves out
+        // By operation: an element its answer leaves out.
+        std::map<std::string, std::string> sinElemento = {};
+        const char* depositanteNO = "f";  // "t": a certificate naming no depositor
     } casos[] = {
         {"sin COE ni errores",
          {FakeWslpg::Kind::NoCoe},
@@ -219,6 +220,17 @@ TEST_P(CertificacionAFIP, TheRecoveryTakesOnlyTheCertificateSent) {
          {},
          nullptr,
          {{"cgConsultarXNroOrden", "nroCertificadoDepositoPreexistente"}}},
+        // A certificate naming no depositor: the answer names none either, and nothing is missing.
+        {"sin depositante",
+         {FakeWslpg::Kind::NoCoe},
+         {{sinCoe, "Errores AFIP:"}, {"Nro.Orden = 42\rCOE = 3301 4567", "Atención"}},
+         true,
+         "330100004567",
+         {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"},
+         {},
+         nullptr,
+         {},
+         "t"},
         {"otro peso neto bajo el número",
          {FakeWslpg::Kind::NoCoe, {}, false, {{"preexistente/pesoNeto", "29999"}}},
          {{sinCoe, "Errores AFIP:"}, {kOtroUsuario, "Errores AFIP:"}},
@@ -311,6 +323,7 @@ TEST_P(CertificacionAFIP, TheRecoveryTakesOnlyTheCertificateSent) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
+        cab.cuitDepositanteNO = c.depositanteNO;
         ++doc.NumeroComprobante;
         afip.reset();
         afip.emplace(s(), dir, *admin);
