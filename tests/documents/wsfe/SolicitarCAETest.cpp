@@ -498,6 +498,30 @@ TEST_P(SolicitarCAETest, EveryCallNumbersFromAfipsLastNumber) {
     EXPECT_EQ(wsaa.requests(), 1);  // the stored ticket served the second call
 }
 
+// The service failing when its last number is asked (a SOAP fault, HTTP status 500): nothing is sent
+// or kept, and the caller tells why, with the service's words.
+TEST_P(SolicitarCAETest, AServiceFaultOnTheLastNumberSendsNothing) {
+    wsfe.alterAnswer = [](const std::string& op, std::string a) {
+        if (op != "FECompUltimoAutorizado") return a;
+        return std::string(
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+            "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><soap:Fault><faultcode>"
+            "soap:Server</faultcode><faultstring>Servicio no disponible</faultstring><detail /></soap:Fault>"
+            "</soap:Body></soap:Envelope>");
+    };
+    documents::ComprobanteWSFE c = comprobante();
+    const std::size_t antes = host.messages().size();
+    EXPECT_FALSE(pedir(c));
+    EXPECT_EQ(host.messages().size(), antes);
+    EXPECT_EQ(c.SinAcceso.rfind("Errores Al Recuperar Ultimo Número de Orden Autorizado ", 0), 0u)
+        << c.SinAcceso;
+    EXPECT_NE(c.SinAcceso.find("Servicio no disponible"), std::string::npos) << c.SinAcceso;
+    EXPECT_EQ(s.GLO_TextoAuxiliar, c.SinAcceso);
+    expectSinCAE(c, "falla del servicio");
+    EXPECT_EQ(pedidosCAE(), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM WSFECAEPENDIENTES"), 0);
+}
+
 TEST_P(SolicitarCAETest, LastNumberErrorsStopTheRequest) {
     wsfe.setLastAuthorisedErrors({{600, "ValidacionDeToken: token vencido"}});
     host.expectMessage(
@@ -1031,16 +1055,44 @@ TEST_P(SolicitarCAETest, AfipOutOfReachForARequestInDoubtStopsTheNextOne) {
 // ---- the CAEs kept until their voucher is saved -----------------------------------------------------
 
 TEST_P(SolicitarCAETest, AKeptCaeIsNeverAskedForAgain) {
-    documents::ComprobanteWSFE primero = comprobante();
+    // A voucher with an amount in each of AFIP's columns.
+    auto conCadaImporte = [] {
+        documents::ComprobanteWSFE c = comprobante();
+        documents::CLS_ItemTributoWSFE t;
+        t.TributoId(2);
+        t.TributoDesc("Percepción IIBB");
+        t.TributoBaseImp(1000);
+        t.TributoAlic(3.5);
+        t.TributoImporte(35);
+        c.Tributos.push_back(t);
+        c.ImpTrib = 35;
+        c.ImpTotConc = 3;
+        c.ImpOpEx = 7;
+        c.ImpTotal = 1255;
+        return c;
+    };
+    documents::ComprobanteWSFE primero = conCadaImporte();
     ASSERT_TRUE(pedir(primero));
     EXPECT_EQ(guardados(), 1);
+    // The kept request holds each amount sent in its own column.
+    db::RecordSet fila = admin->query(
+        "SELECT WCP_IMPTOTAL, WCP_IMPTOTCONC, WCP_IMPNETO, WCP_IMPOPEX, WCP_IMPTRIB, WCP_IMPIVA FROM "
+        "WSFECAEPENDIENTES");
+    ASSERT_FALSE(fila.eof());
+    EXPECT_DOUBLE_EQ(fila["WCP_IMPTOTAL"].toDouble(), 1255);
+    EXPECT_DOUBLE_EQ(fila["WCP_IMPTOTCONC"].toDouble(), 3);
+    EXPECT_DOUBLE_EQ(fila["WCP_IMPNETO"].toDouble(), 1000);
+    EXPECT_DOUBLE_EQ(fila["WCP_IMPOPEX"].toDouble(), 7);
+    EXPECT_DOUBLE_EQ(fila["WCP_IMPTRIB"].toDouble(), 35);
+    EXPECT_DOUBLE_EQ(fila["WCP_IMPIVA"].toDouble(), 210);
     grabarComprobante(primero, false);  // the voucher's save fails: the CAE stays kept
     EXPECT_EQ(guardados(), 1);
+    const std::string qr = prueba::qrText(imagenQR("ND", 3, primero.CbteNro));
     std::filesystem::remove(imagenQR("ND", 3, primero.CbteNro));  // the caller took it
 
     const auto pedidos = wsfe.requests().size();
     const int logins = wsaa.requests();
-    documents::ComprobanteWSFE otraVez = comprobante();
+    documents::ComprobanteWSFE otraVez = conCadaImporte();
     ASSERT_TRUE(pedir(otraVez));
     EXPECT_EQ(wsfe.requests().size(), pedidos);  // nothing reached AFIP
     EXPECT_EQ(wsaa.requests(), logins);
@@ -1048,8 +1100,8 @@ TEST_P(SolicitarCAETest, AKeptCaeIsNeverAskedForAgain) {
     EXPECT_EQ(otraVez.CAE, primero.CAE);
     EXPECT_EQ(otraVez.CAEFchVto, primero.CAEFchVto);
     EXPECT_EQ(otraVez.CbteFch, primero.CbteFch);
-    EXPECT_EQ(
-        prueba::qrText(imagenQR("ND", 3, primero.CbteNro)).rfind("https://www.afip.gob.ar/fe/qr/?p=", 0), 0u);
+    // The kept CAE's image says what AFIP's answer's said: the voucher, its receiver, a CAE ("E").
+    EXPECT_EQ(prueba::qrText(imagenQR("ND", 3, primero.CbteNro)), qr);
 
     // Another workstation's request does not take this one's CAE.
     auto beto = estacion("BETO", "PC-BETO");
