@@ -857,6 +857,7 @@ TEST_P(CertificacionAFIP, ARequestKeptWithoutItsCoeIsAskedAboutBeforeAnything) {
     ret.CertificadosDeposito.resize(1);
     ret.CertificadosDeposito[0].COEC1116ART = db::Value("330100000099");
     ret.CertificadosDeposito[0].PesoNeto = db::Value(std::int32_t{1000});
+    auto beto = estacion("BETO", "PC-BETO");
     const auto pedir = [&](const grain::COEPendiente& documento, const grain::PrimariaWSCG& p,
                            const grain::PreexistenteWSCG& e, const grain::RetiroTransferenciaWSCG& r) {
         return grain::ProcesarCertificadoAFIP(s(), "AD", documento, cab, p, e, r, orden, sucursal, numero,
@@ -909,7 +910,16 @@ TEST_P(CertificacionAFIP, ARequestKeptWithoutItsCoeIsAskedAboutBeforeAnything) {
         pre.pesoNeto = c.pesoNeto;
         ana->host.expectMessage(c.caja, MsgResult::OK, c.resultado ? "Atención" : "Errores AFIP:");
         coe.clear();
+        // No box is left open under the point of emission's lock: another station may go on meanwhile.
+        int cajasConBloqueo = 0;
+        ana->host.alMostrar = [&](const ui::MessageBox&) {
+            std::string usuario, tarea;
+            if (data::IEConsultarBloqueoReg(**beto, data::kBaseDeDatos, "WSCG_NROORDEN", "3", usuario, tarea))
+                ++cajasConBloqueo;
+        };
         EXPECT_EQ(pedir(doc, pri, pre, ret), c.resultado);
+        ana->host.alMostrar = nullptr;
+        EXPECT_EQ(cajasConBloqueo, 0);
         EXPECT_EQ(ana->host.pendingAnswers(), 0u);
         Names hechas;
         const auto todas = afip->wslpg.requests();
@@ -946,6 +956,39 @@ TEST_P(CertificacionAFIP, InsideAnotherSaveTheRequestIsNotSent) {
 }
 
 // A request that does not fit its row is not kept, and the certificate is not asked for.
+// A point of emission that is no number of up to four digits is refused before anything is asked or
+// kept; four digits are AFIP's widest.
+TEST_P(CertificacionAFIP, APointOfEmissionIsANumberOfUpToFourDigits) {
+    for (const char* pto : {"12345", "3A", ""}) {
+        SCOPED_TRACE(pto);
+        cab.ptoEmision = pto;
+        ana->host.expectMessage(MsgIcon::Critical,
+                                std::string("El punto de emisión (cabecera.ptoEmision) \"") + pto +
+                                    "\" no es un número de hasta 4 cifras\rNO se solicitó la ejecución del "
+                                    "Web Service cgAutorizar",
+                                MsgResult::OK, "Atención");
+        EXPECT_FALSE(autorizar());
+    }
+    EXPECT_TRUE(afip->wslpg.requests().empty());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM WSCGCOEPENDIENTES"), 0);
+    cab.ptoEmision = "9999";
+    afip->wslpg.setLastOrderNumber("9999", 41);
+    ana->host.expectMessage("Nro.Orden = 42", MsgResult::OK, "Atención");
+    EXPECT_TRUE(autorizar());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM WSCGCOEPENDIENTES WHERE WCG_PTOEMISION = 9999"), 1);
+}
+
+// Without AFIP's access ticket (the company's certificate missing) nothing is asked or kept, and the
+// authorisation fails.
+TEST_P(CertificacionAFIP, WithoutTheAccessTicketNothingIsAsked) {
+    fs::remove(dir / "CTG/Certificados" / (std::string(prueba::AfipGranos::kCuit) + ".pfx"));
+    ana->host.expectMessage("Fallo al Iniciar: No se puede abrir el certificado AFIP ", MsgResult::OK);
+    EXPECT_FALSE(autorizar());
+    EXPECT_TRUE(afip->wslpg.requests().empty());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM WSCGCOEPENDIENTES"), 0);
+    EXPECT_TRUE(coe.empty());
+}
+
 TEST_P(CertificacionAFIP, ARequestThatDoesNotFitItsRowIsNotKept) {
     ana->host.answer(MsgResult::OK);
     EXPECT_FALSE(grain::GuardarCOEPendiente(s(), {"CD", "C1116", "AB", 1, 77, 3, 42, ""}));
