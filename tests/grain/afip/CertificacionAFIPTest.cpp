@@ -532,6 +532,7 @@ TEST_P(CertificacionAFIP, EachSectionInAfipsShapeIsTakenWithItsKilosDecimals) {
     pri.ServiciosOtros = "9";
     pri.CTG[0].PesoNetoConfirmadoDefinitivo = db::Value("30000.50");
     pri.CTG[0].PesoNetoMermaSecado = db::Value("150.25");
+    pri.CTG[0].PesoNetoMermaZarandeo = db::Value("80.5");
     pri.PesoNetoMermaVolatil = "12.75";
     pri.AnalisisMuestra = "4";
     pri.NroBoletin = "12";
@@ -567,6 +568,7 @@ TEST_P(CertificacionAFIP, EachSectionInAfipsShapeIsTakenWithItsKilosDecimals) {
          {"<nroCartaDePorte>5000000001</nroCartaDePorte><pesoNetoConfirmadoDefinitivo>30000.50</"
           "pesoNetoConfirmadoDefinitivo>",
           "<pesoNetoMermaSecado>150.25</pesoNetoMermaSecado>",
+          "<pesoNetoMermaZarandeo>80.5</pesoNetoMermaZarandeo>",
           "<montoOtros>0</montoOtros><calidad><analisisMuestra>4</analisisMuestra>",
           "<tipoRubro>R</tipoRubro><porcentaje>0.5</porcentaje>",
           "</calidad><pesoNetoMermaVolatil>12.75</pesoNetoMermaVolatil>",
@@ -771,6 +773,8 @@ TEST_P(CertificacionAFIP, ARequestKeptWithoutItsCoeIsAskedAboutBeforeAnything) {
         std::string caja = "Nro.Orden = 42\rCOE = 3300 ";  // what the retry's box holds
         Names operaciones = {};
         long nroOrden = 42;
+        std::optional<FakeWslpg::Answer> autorizacion = {};  // the retry's own request's answer
+        std::string cajaAntes = {};  // the box the retry shows before its last one (AFIP's errors)
     } casos[] = {
         {.caso = "AFIP no lo recibió", .procesado = false, .operaciones = anew},
         {.caso = "AFIP lo autorizó", .procesado = true, .operaciones = consulta},
@@ -785,6 +789,17 @@ TEST_P(CertificacionAFIP, ARequestKeptWithoutItsCoeIsAskedAboutBeforeAnything) {
          .caja = "Nro.Orden = 43\rCOE = 3300 ",
          .operaciones = otroTomo,
          .nroOrden = 43},
+        // The new request's answer brings no COE: its own recovery asks AFIP anew, and the copies of the
+        // query about the kept request stay that query's.
+        {.caso = "otro certificado tomó el número y la nueva respuesta no trae COE",
+         .procesado = false,
+         .otroToma = true,
+         .caja = "Nro.Orden = 43\rCOE = 3300 ",
+         .operaciones = {"cgConsultarUltimoNroOrden", "cgConsultarXNroOrden", "cgConsultarUltimoNroOrden",
+                         "cgAutorizar", "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"},
+         .nroOrden = 43,
+         .autorizacion = FakeWslpg::Answer{FakeWslpg::Kind::NoCoe},
+         .cajaAntes = "AFIP no devolvió COE"},
         {.caso = "otro primario, de otra carta de porte, tomó el número",
          .procesado = false,
          .tipo = "P",
@@ -907,7 +922,9 @@ TEST_P(CertificacionAFIP, ARequestKeptWithoutItsCoeIsAskedAboutBeforeAnything) {
         reintento = true;
         if (c.consultaUltimo) afip->wslpg.queueFor("cgConsultarUltimoNroOrden", *c.consultaUltimo);
         if (c.consultaNumero) afip->wslpg.queueFor("cgConsultarXNroOrden", *c.consultaNumero);
+        if (c.autorizacion) afip->wslpg.queueFor("cgAutorizar", *c.autorizacion);
         pre.pesoNeto = c.pesoNeto;
+        if (!c.cajaAntes.empty()) ana->host.expectMessage(c.cajaAntes, MsgResult::OK, "Errores AFIP:");
         ana->host.expectMessage(c.caja, MsgResult::OK, c.resultado ? "Atención" : "Errores AFIP:");
         coe.clear();
         // No box is left open under the point of emission's lock: another station may go on meanwhile.
@@ -925,6 +942,14 @@ TEST_P(CertificacionAFIP, ARequestKeptWithoutItsCoeIsAskedAboutBeforeAnything) {
         const auto todas = afip->wslpg.requests();
         for (std::size_t i = antes; i < todas.size(); ++i) hechas.push_back(todas[i].operation);
         EXPECT_EQ(hechas, c.operaciones);
+        if (c.autorizacion) {
+            std::error_code error;
+            const std::string recibido =
+                os::readFileBytes(dir / "WSCG" / "WSCG_Verificar_Grabacion_00_42_recibido.xml", error)
+                    .value_or("");
+            EXPECT_NE(recibido.find("cgConsultarXNroOrden"), std::string::npos) << recibido;
+            EXPECT_EQ(recibido.find("UltimoNroOrden"), std::string::npos) << recibido;
+        }
         if (c.resultado) {
             EXPECT_EQ(coe, afip->wslpg.book("3").at(c.nroOrden).coe);
             EXPECT_EQ(pedidosGuardados(), Names{std::to_string(c.nroOrden) + "|" + coe});
