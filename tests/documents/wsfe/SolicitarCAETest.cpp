@@ -228,6 +228,34 @@ TEST_P(SolicitarCAETest, WhatTheEnvelopeCarries) {
         {"tipo 211, concepto 1",
          [](documents::ComprobanteWSFE& c) { c.CbteTipo = 211; },
          {{"FchServDesde", std::nullopt}, {"FchVtoPago", "20240331"}}},
+        {"tipo 206, concepto 1",
+         [](documents::ComprobanteWSFE& c) { c.CbteTipo = 206; },
+         {{"FchServDesde", std::nullopt}, {"FchVtoPago", "20240331"}}},
+        // The credit and debit notes of the credit invoice carry no payment due date.
+        {"concepto 2, tipo 202",
+         [](documents::ComprobanteWSFE& c) {
+             c.Concepto = 2;
+             c.CbteTipo = 202;
+         },
+         {{"FchServDesde", "20240301"}, {"FchVtoPago", std::nullopt}}},
+        {"concepto 2, tipo 207",
+         [](documents::ComprobanteWSFE& c) {
+             c.Concepto = 2;
+             c.CbteTipo = 207;
+         },
+         {{"FchServDesde", "20240301"}, {"FchVtoPago", std::nullopt}}},
+        {"concepto 2, tipo 208",
+         [](documents::ComprobanteWSFE& c) {
+             c.Concepto = 2;
+             c.CbteTipo = 208;
+         },
+         {{"FchServDesde", "20240301"}, {"FchVtoPago", std::nullopt}}},
+        {"concepto 2, tipo 213",
+         [](documents::ComprobanteWSFE& c) {
+             c.Concepto = 2;
+             c.CbteTipo = 213;
+         },
+         {{"FchServDesde", "20240301"}, {"FchVtoPago", std::nullopt}}},
         {"tipo 211, concepto 3",
          [](documents::ComprobanteWSFE& c) {
              c.Concepto = 3;
