@@ -1,5 +1,6 @@
 #include "data/Bloqueos.h"
 #include "data/Errores.h"
+#include "platform/db/Catalogue.h"
 #include "tests/business/journal/Contabilidad.h"
 
 using namespace asientostest;
@@ -127,6 +128,24 @@ TEST_P(Renumeracion, AnEntryLockedByAnotherStationRollsThePassBack) {
     EXPECT_EQ(numero, business::kErrorBloqueoAsiento);
     EXPECT_EQ(externo(1), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 1);
+}
+
+// The external number goes to the entry under its branch and internal number; an entry gone by then
+// (another station deleted it meanwhile) answers 46, a failed write, and nothing else changes.
+TEST_P(Renumeracion, ANumberForAnEntryThatIsGoneAnswers46) {
+    asiento(7, "2021-05-01", 0);
+    const db::Catalogue& cat = db::Catalogue::global();
+    auto llamar = [&](std::int16_t sucursal, std::int32_t numero, std::int32_t nuevo) {
+        return cat
+            .call(*admin, "Act_Asiento_NroExterno",
+                  {db::Value(sucursal), db::Value(numero), db::Value(nuevo), db::Value(std::int16_t{1})})
+            .returnValue.toInt32();
+    };
+    EXPECT_EQ(llamar(1, 7, 15), 0);
+    EXPECT_EQ(externo(7), 15);
+    EXPECT_EQ(llamar(1, 8, 16), 46);
+    EXPECT_EQ(llamar(2, 7, 17), 46);
+    EXPECT_EQ(externo(7), 15);
 }
 
 ORV_ON_BOTH_ENGINES(Renumeracion);
