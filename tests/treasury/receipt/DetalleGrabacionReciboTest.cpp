@@ -263,18 +263,21 @@ TEST_P(DetalleGrabacionRecibo, TheDebitCreditNotesTakeConsecutiveNumbers) {
 // The withholding rows as one table: applied and computed 0 write no line, but an income-tax row with
 // a base writes its month's row with a certificate id and certificate number 0; a row reduced to 0
 // writes the live line alone and no month's row; line numbers follow the grid rows; two rows of one
-// tax draw consecutive numbers of its book; a rate mark of 0.00 stores "R", another rate "P".
+// tax draw consecutive numbers of its book; a rate mark of 0.00 stores "R", another rate "P"; a VAT
+// row takes the first number of a book that starts at 1.
 TEST_P(DetalleGrabacionRecibo, TheWithholdingsAsOneTable) {
+    admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 1 WHERE TCO_TIPO = 'RH'");
     nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
         retencion(f.SsprRetenciones, 1, {"RJ", "G2784", "78 - Ganancias", "78", "1000", "0", "0"});
         retencion(f.SsprRetenciones, 2, {"RB", "B4396", "1 - IIBB", "1", "900", "100", "0"});
         retencion(f.SsprRetenciones, 3, {"RB", "B4396", "1 - IIBB (TP:3.00)", "1", "1000", "30", "30", "3"});
         retencion(f.SsprRetenciones, 4, {"RB", "B4396", "2 - IIBB (TP:0.00)", "2", "500", "10", "10"});
-        FilaGrilla(f.SsprRetenciones, 5, {});
+        retencion(f.SsprRetenciones, 5, {"RH", "I18", "5 - IVA", "5", "200", "4", "4"});
+        FilaGrilla(f.SsprRetenciones, 6, {});
         escribir(f, [&] { f.SsprRetenciones_GrabarDetalle(); });
         const std::vector<std::pair<std::string, std::string>> certificados = {
-            {"8", "0"}, {"0", "0"}, {"9", "20"}, {"10", "21"}};
-        for (int fila = 1; fila <= 4; ++fila) {
+            {"8", "0"}, {"0", "0"}, {"9", "20"}, {"10", "21"}, {"11", "1"}};
+        for (int fila = 1; fila <= 5; ++fila) {
             SCOPED_TRACE(fila);
             EXPECT_EQ(f.SsprRetenciones.text(fila, 1),
                       certificados[static_cast<std::size_t>(fila - 1)].first);
@@ -286,7 +289,10 @@ TEST_P(DetalleGrabacionRecibo, TheWithholdingsAsOneTable) {
         std::int32_t grupo;
         bool copia;
         const char *tipoDrr, *neto;
-    } esperadas[] = {{400002, false, "R", "<null>"}, {400003, true, "P", "30"}, {400004, true, "R", "10"}};
+    } esperadas[] = {{400002, false, "R", "<null>"},
+                     {400003, true, "P", "30"},
+                     {400004, true, "R", "10"},
+                     {400005, true, "R", "4"}};
     db::RecordSet l = lineas("IECARATULASIMPDET", 400001, 500000);
     for (const Linea& e : esperadas) {
         SCOPED_TRACE(e.grupo);
@@ -307,7 +313,8 @@ TEST_P(DetalleGrabacionRecibo, TheWithholdingsAsOneTable) {
         const char *base, *total, *fecha, *razon;
     } mensuales[] = {{8, 0, "1000", "0", "01/01/1900", "<null>"},
                      {9, 20, "1000", "30", "02/12/2024", "Cuenta 1"},
-                     {10, 21, "500", "10", "02/12/2024", "Cuenta 1"}};
+                     {10, 21, "500", "10", "02/12/2024", "Cuenta 1"},
+                     {11, 1, "200", "4", "02/12/2024", "Cuenta 1"}};
     db::RecordSet m = admin->query("SELECT * FROM IETIPOSENTRETEN ORDER BY PRR_IDCERTIFICADO");
     for (const Mensual& e : mensuales) {
         SCOPED_TRACE(e.id);
