@@ -206,7 +206,8 @@ TEST_P(GrabacionTransferencia, ASavedTransferStoresEveryPart) {
 }
 
 // A bank line in dollars keeps its amount in dollars and in pesos at its rate, on its imputation line
-// and on its bank movement; the account's line is flagged "CB", the concept's "CT".
+// and on its bank movement; the account's line is flagged "CB", the concept's "CT" with the concept's
+// key (group 3 in five digits, code 27 in ten).
 TEST_P(GrabacionTransferencia, ADollarBankLineKeepsBothAmountsAndEachLineItsFlag) {
     abrir(1, [&](IEMFRMTransfValores& f) {
         nueva(f, "INVAL");
@@ -219,12 +220,13 @@ TEST_P(GrabacionTransferencia, ADollarBankLineKeepsBothAmountsAndEachLineItsFlag
     });
     std::vector<std::string> lineas;
     for (db::RecordSet rs = admin->query(
-             "SELECT IMD_CONCEPTOCTACTE, IMD_MONEDA, IMD_CAMBIO, IMD_NETOMONEDA, IMD_NETOLOCAL FROM "
-             "IECARATULASIMPDET WHERE IMD_CARATULA = 4567 ORDER BY IMD_GRUPOLINEA");
+             "SELECT IMD_CONCEPTOCTACTE, IMD_MONEDA, IMD_CAMBIO, IMD_NETOMONEDA, IMD_NETOLOCAL, "
+             "IMD_CLAVEMOVIMIENTO FROM IECARATULASIMPDET WHERE IMD_CARATULA = 4567 ORDER BY IMD_GRUPOLINEA");
          !rs.eof(); rs.moveNext())
         lineas.push_back(rs[0].toText() + " " + rs[1].toText() + " " + rs[2].toCurrency().toString() + " " +
-                         rs[3].toCurrency().toString() + " " + rs[4].toCurrency().toString());
-    EXPECT_EQ(lineas, (std::vector<std::string>{"CB 2 5 50 250", "CT 1 1 250 250"}));
+                         rs[3].toCurrency().toString() + " " + rs[4].toCurrency().toString() +
+                         (rs[0].toText() == "CT" ? " " + rs[5].toText() : std::string()));
+    EXPECT_EQ(lineas, (std::vector<std::string>{"CB 2 5 50 250", "CT 1 1 250 250 000030000000027"}));
     db::RecordSet banco = admin->query(
         "SELECT DEU_CODIGOMONEDA, DEU_CAMBIOMONEDA, DEU_IMPORTEMONEDA, DEU_IMPORTELOCAL FROM IEBANCOSCTACTE");
     ASSERT_FALSE(banco.eof());
@@ -384,7 +386,8 @@ TEST_P(GrabacionTransferencia, TwoStationsSavingAtOnceGetTheNextCaratula) {
 }
 
 // The bank movements' numbers, one table (branch 5, carátula 4567): without a typed number from the
-// numerator at 122, with the typed 98765 leaving the numerator, with a numerator that refuses.
+// numerator at 122, with the typed 98765 leaving the numerator, with a numerator that refuses, with the
+// numerator's lock held by another station (its box; the numerator left as it was).
 TEST_P(GrabacionTransferencia, TheBankMovementNumbers) {
     numerador(5, "NUMERADOR_DEBCRE_BANCARIOS", 122);
     abrir(1, [&](IEMFRMTransfValores& f) {
@@ -396,12 +399,14 @@ TEST_P(GrabacionTransferencia, TheBankMovementNumbers) {
             std::int32_t numeradorDespues;
             bool sinNumerador = false;
             std::int32_t numeradorAntes = 122;
+            bool tomado = false;
         };
         const Caso casos[] = {
             {"numbered", {"", ""}, {"0000000123-C:5-4567-1", "0000000124-C:5-4567-2"}, 124},
             {"typed", {"98765"}, {"98765-C:5-4567-1"}, 122},
             {"no numerator", {""}, {"C:5-4567-1"}, 0, true},
             {"the numerator's first number, 1, is a number", {""}, {"0000000001-C:5-4567-1"}, 1, false, 0},
+            {"the numerator held by another station", {""}, {"C:5-4567-1"}, 122, false, 122, true},
         };
         for (const Caso& c : casos) {
             admin->execute("DELETE FROM IEBANCOSCTACTE");
@@ -420,6 +425,17 @@ TEST_P(GrabacionTransferencia, TheBankMovementNumbers) {
                 g.setValue(r, col::BanClaveComp, c.tipeados[static_cast<std::size_t>(r - 1)]);
             }
             if (c.sinNumerador) host().expectMessage("Numerador Inexistente", ui::MsgResult::OK);
+            if (c.tomado) {
+                admin->execute(
+                    "INSERT INTO IEBLOQUEOS (BLO_BASE, BLO_TABLA, BLO_CLAVE, BLO_USUARIO, BLO_MAQUINA, "
+                    "BLO_TAREA) "
+                    "VALUES ('BASE_DE_DATOS', 'IESUCURSALESNUM', 'NUMERADOR_DEBCRE_BANCARIOS', 'ROSA', "
+                    "'PC-ROSA', "
+                    "'Numeración de un Debito/Credito Bancario')");
+                // A SQLite save holds the file: the box comes once it has ended, with nothing to answer.
+                host().expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red",
+                                     isSqlite() ? ui::MsgResult::OK : ui::MsgResult::Cancel);
+            }
             documents::DocumentoLineasContables d{"5", 5, 4567, "02/12/2024"};
             data::GrabarEnTransaccionPropia(s(), [&] {
                 documents::GrabarLineasContablesCaratula(s(), {f, g, f.Tabla(solapa::Contabilidad), s()}, d);
@@ -440,6 +456,7 @@ TEST_P(GrabacionTransferencia, TheBankMovementNumbers) {
                       static_cast<int>(c.tipeados.size()))
                 << c.nombre;
             EXPECT_EQ(host().pendingAnswers(), 0u) << c.nombre;
+            admin->execute("DELETE FROM IEBLOQUEOS WHERE BLO_USUARIO = 'ROSA'");
         }
         f.clickControl(f.SCMDSalir);
     });
