@@ -212,7 +212,8 @@ TEST_P(AplicacionDifCambio, TheDifferencesAreAppliedUnderTheNextNumber) {
     EXPECT_EQ(aplicaciones(2), 2);
 }
 
-// A book the system numbers gives the voucher its next number inside the save.
+// A book the system numbers gives the voucher its next number inside the save; a station working for
+// branch 3 takes that branch's book, and its header keeps the branch apart from the account's UEN (1).
 TEST_P(AplicacionDifCambio, ANumberedBookGivesItsNextNumber) {
     admin->execute(
         "UPDATE IETCOMPROBSUC SET TCO_PRENUMERADO = 1, TCO_NUMEROINICIO = 40, TCO_NUMEROFINAL = 99, "
@@ -220,16 +221,43 @@ TEST_P(AplicacionDifCambio, ANumberedBookGivesItsNextNumber) {
         {Value(db::DateTime::date(2030, 1, 1))});
     EXPECT_EQ(grabarNuevo(), "41");
     EXPECT_EQ(aplicaciones(41), 2);
+
+    prueba::fila(*admin, "IETCOMPROBSUC",
+                 {{"TCO_TIPO", Value("MA")},
+                  {"TCO_SUCURSAL", Value(i16(3))},
+                  {"TCO_LETRA", Value("X")},
+                  {"TCO_PRENUMERADO", Value(i16(1))},
+                  {"TCO_NUMEROINICIO", Value(60)},
+                  {"TCO_NUMEROFINAL", Value(99)},
+                  {"TCO_VENCIMIENTO", Value(db::DateTime::date(2030, 1, 1))},
+                  {"TCO_ULTIMAGENERACION", Value(db::DateTime::date(2024, 1, 1))},
+                  {"TCO_TIPOTALONARIO", Value(i16(0))},
+                  {"TCO_CODIGOFECHA", Value(i16(0))}});
+    s().GLO_UenProceso = 3;
+    EXPECT_EQ(grabarNuevo(), "61");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_NUMEROCOMPROBANTE = 61 AND "
+                     "FVE_SUCURSALCOMPROBANTE = 3 AND FVE_CODIGOUENCTA = 1 AND FVE_CODIGOMAE = 100"),
+              1);
 }
 
 // Any step that fails (the header, an application row, the audit row) rolls the whole save back: no header,
 // no application; the form stays open with the differences and the number it showed, to try again.
 TEST_P(AplicacionDifCambio, AFailedStepLeavesNothingAndKeepsTheForm) {
-    for (const char* paso : {"ALTA_FACTURAVENTACABEZA", "ALTA_IECTASCTESDCAPL", "Alta_Auditoria_NUE"}) {
-        SCOPED_TRACE(paso);
+    // The last: the header's procedure answers no number for the voucher it was sent without one.
+    const struct {
+        const char* paso;
+        bool sinNumero;
+    } casos[] = {{"ALTA_FACTURAVENTACABEZA", false},
+                 {"ALTA_IECTASCTESDCAPL", false},
+                 {"Alta_Auditoria_NUE", false},
+                 {"ALTA_FACTURAVENTACABEZA", true}};
+    for (const auto& [paso, sinNumero] : casos) {
+        SCOPED_TRACE(std::string(paso) + (sinNumero ? " without a number" : ""));
         prueba::CatalogoConFalla catalogo(paso, 547);
+        prueba::CatalogoConPaso ninguno(
+            paso, [](db::ProcedureCall& c) { c.setOutput("NUMEROCOMPROBANTE", Value()); });
         const db::Catalogue* propio = s().Catalogo;
-        s().Catalogo = catalogo.get();
+        s().Catalogo = sinNumero ? ninguno.get() : catalogo.get();
         elegirDiferencias();
         host_.answer(ui::MsgResult::OK);
         abrir("A", 0, [&](MFRMAplicacionDifCambio& a) {
