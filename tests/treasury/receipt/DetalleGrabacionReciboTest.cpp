@@ -29,6 +29,8 @@ namespace solapa = treasury::receipt::solapa;
 struct FilaRetencion {
     const char *tipo, *codigo, *texto, *concepto, *base, *calculada, *aplicada;
     const char* tasa = "";
+    // The base the computation proposed when the user typed another (`base`), and its minimum.
+    const char *baseCalculada = nullptr, *minimo = "";
 };
 void retencion(ui::Grid& g, int fila, const FilaRetencion& r) {
     FilaGrilla(g, fila,
@@ -36,9 +38,10 @@ void retencion(ui::Grid& g, int fila, const FilaRetencion& r) {
                 {2, r.tipo},
                 {3, r.codigo},
                 {4, r.texto},
-                {5, r.base},
+                {5, r.baseCalculada ? r.baseCalculada : r.base},
                 {6, r.calculada},
                 {7, r.tasa},
+                {8, r.minimo},
                 {11, r.concepto},
                 {12, r.base},
                 {13, r.aplicada},
@@ -264,13 +267,15 @@ TEST_P(DetalleGrabacionRecibo, TheDebitCreditNotesTakeConsecutiveNumbers) {
 // a base writes its month's row with a certificate id and certificate number 0; a row reduced to 0
 // writes the live line alone and no month's row; line numbers follow the grid rows; two rows of one
 // tax draw consecutive numbers of its book; a rate mark of 0.00 stores "R", another rate "P"; a VAT
-// row takes the first number of a book that starts at 1.
+// row takes the first number of a book that starts at 1; an applied row's month's row keeps the base
+// the user typed (1000, the computation's 950) and the row's minimum.
 TEST_P(DetalleGrabacionRecibo, TheWithholdingsAsOneTable) {
     admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 1 WHERE TCO_TIPO = 'RH'");
     nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
         retencion(f.SsprRetenciones, 1, {"RJ", "G2784", "78 - Ganancias", "78", "1000", "0", "0"});
         retencion(f.SsprRetenciones, 2, {"RB", "B4396", "1 - IIBB", "1", "900", "100", "0"});
-        retencion(f.SsprRetenciones, 3, {"RB", "B4396", "1 - IIBB (TP:3.00)", "1", "1000", "30", "30", "3"});
+        retencion(f.SsprRetenciones, 3,
+                  {"RB", "B4396", "1 - IIBB (TP:3.00)", "1", "1000", "30", "30", "3", "950", "100"});
         retencion(f.SsprRetenciones, 4, {"RB", "B4396", "2 - IIBB (TP:0.00)", "2", "500", "10", "10"});
         retencion(f.SsprRetenciones, 5, {"RH", "I18", "5 - IVA", "5", "200", "4", "4"});
         FilaGrilla(f.SsprRetenciones, 6, {});
@@ -310,11 +315,11 @@ TEST_P(DetalleGrabacionRecibo, TheWithholdingsAsOneTable) {
     EXPECT_TRUE(l.eof());
     struct Mensual {
         std::int32_t id, numero;
-        const char *base, *total, *fecha, *razon;
-    } mensuales[] = {{8, 0, "1000", "0", "01/01/1900", "<null>"},
-                     {9, 20, "1000", "30", "02/12/2024", "Cuenta 1"},
-                     {10, 21, "500", "10", "02/12/2024", "Cuenta 1"},
-                     {11, 1, "200", "4", "02/12/2024", "Cuenta 1"}};
+        const char *base, *total, *fecha, *razon, *tipo, *codigo, *concepto, *minimo;
+    } mensuales[] = {{8, 0, "1000", "0", "01/01/1900", "<null>", "RJ", "G2784", "78", "0"},
+                     {9, 20, "1000", "30", "02/12/2024", "Cuenta 1", "RB", "B4396", "1", "100"},
+                     {10, 21, "500", "10", "02/12/2024", "Cuenta 1", "RB", "B4396", "2", "0"},
+                     {11, 1, "200", "4", "02/12/2024", "Cuenta 1", "RH", "I18", "5", "0"}};
     db::RecordSet m = admin->query("SELECT * FROM IETIPOSENTRETEN ORDER BY PRR_IDCERTIFICADO");
     for (const Mensual& e : mensuales) {
         SCOPED_TRACE(e.id);
@@ -331,6 +336,11 @@ TEST_P(DetalleGrabacionRecibo, TheWithholdingsAsOneTable) {
         EXPECT_EQ(m["PRR_TIPOENTIDAD"].toInt32(), 1);
         EXPECT_EQ(m["PRR_CODIGOMAE"].toInt32(), 1);
         EXPECT_EQ(m["PRR_ANIOMES"].toText(), "202412");
+        EXPECT_EQ(m["PRR_CODIGOUEN"].toInt32(), 1);
+        EXPECT_EQ(texto(m["PRR_TIPCOMRETENCION"]), e.tipo);
+        EXPECT_EQ(texto(m["PRR_CODCOMRETENCION"]), e.codigo);
+        EXPECT_EQ(texto(m["PRR_CONCEPTO"]), e.concepto);
+        EXPECT_EQ(texto(m["PRR_MINIMONOIMPONIBLE"]), e.minimo);
         m.moveNext();
     }
     EXPECT_TRUE(m.eof());
