@@ -271,6 +271,8 @@ TEST_P(DetalleGrabacionRecibo, TheDebitCreditNotesTakeConsecutiveNumbers) {
 // the user typed (1000, the computation's 950) and the row's minimum.
 TEST_P(DetalleGrabacionRecibo, TheWithholdingsAsOneTable) {
     admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 1 WHERE TCO_TIPO = 'RH'");
+    admin->execute("UPDATE IEPARAMETROS SET PAR_ENT_CONTABILIDAD = 9");
+    treasury::IECargarParametros(s());
     nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
         retencion(f.SsprRetenciones, 1, {"RJ", "G2784", "78 - Ganancias", "78", "1000", "0", "0"});
         retencion(f.SsprRetenciones, 2, {"RB", "B4396", "1 - IIBB", "1", "900", "100", "0"});
@@ -290,14 +292,27 @@ TEST_P(DetalleGrabacionRecibo, TheWithholdingsAsOneTable) {
                       certificados[static_cast<std::size_t>(fila - 1)].second);
         }
     });
+    // The imputation of each line: the accounting entity (9), no account, the row's kind and code, its
+    // text as the key, division 1 in pesos at 1, no grouping or debt, the proposed and typed bases, the
+    // rate, the concept, the computed and applied withholding, the receipt's date.
+    const char* const columnas[] = {
+        "IMD_TIPOENTIDAD",    "IMD_CODIGOENTIDAD",   "IMD_CODIGOCTACTE",    "IMD_TIPOCONCTACTE",
+        "IMD_CONCEPTOCTACTE", "IMD_CLAVEMOVIMIENTO", "IMD_DIVISMOVIMIENTO", "IMD_MONEDA",
+        "IMD_CAMBIO",         "IMD_AGRUPACION",      "IMD_AUXILIAR",        "IMD_DEUDAMONEDA",
+        "IMD_DEUDALOCAL",     "IMD_BRUTOMONEDA",     "IMD_BRUTOLOCAL",      "IMD_PORCDRR",
+        "IMD_CONCEPTORETEN",  "IMD_NETOMONEDA",      "IMD_NETOLOCAL",       "IMD_FECHAMOVIMIENTO"};
     struct Linea {
         std::int32_t grupo;
         bool copia;
-        const char *tipoDrr, *neto;
-    } esperadas[] = {{400002, false, "R", "<null>"},
-                     {400003, true, "P", "30"},
-                     {400004, true, "R", "10"},
-                     {400005, true, "R", "4"}};
+        const char *tipoDrr, *neto, *imputacion;
+    } esperadas[] = {
+        {400002, false, "R", "<null>",
+         "9|0|0|RB|B4396|1 - IIBB|1|1|1|0|0|0|0|900|900|<null>|1|100|0|02/12/2024"},
+        {400003, true, "P", "30",
+         "9|0|0|RB|B4396|1 - IIBB (TP:3.00)|1|1|1|0|0|0|0|950|1000|3|1|30|30|02/12/2024"},
+        {400004, true, "R", "10",
+         "9|0|0|RB|B4396|2 - IIBB (TP:0.00)|1|1|1|0|0|0|0|500|500|<null>|2|10|10|02/12/2024"},
+        {400005, true, "R", "4", "9|0|0|RH|I18|5 - IVA|1|1|1|0|0|0|0|200|200|<null>|5|4|4|02/12/2024"}};
     db::RecordSet l = lineas("IECARATULASIMPDET", 400001, 500000);
     for (const Linea& e : esperadas) {
         SCOPED_TRACE(e.grupo);
@@ -310,6 +325,9 @@ TEST_P(DetalleGrabacionRecibo, TheWithholdingsAsOneTable) {
         EXPECT_EQ(l["IMD_BAN_FECHAVENCIMIENTO"].toDate(), db::DateTime::date(1900, 1, 1));
         EXPECT_EQ(texto(l["TRA_SUCURSAL"]), std::to_string(s().GLO_CodigoUEN));
         EXPECT_EQ(lineas("LST_CARATULASIMPDET", e.grupo, e.grupo).eof(), !e.copia);
+        std::string imputacion;
+        for (const char* c : columnas) imputacion += (imputacion.empty() ? "" : "|") + texto(l[c]);
+        EXPECT_EQ(imputacion, e.imputacion);
         l.moveNext();
     }
     EXPECT_TRUE(l.eof());
