@@ -215,6 +215,9 @@ TEST_P(GrabacionTransferencia, ADollarBankLineKeepsBothAmountsAndEachLineItsFlag
         g.setValue(1, col::CodigoMoneda, "2");
         g.setValue(1, col::MontoUss, "50");
         g.setValue(1, col::Cambio, "5");
+        g.setValue(1, col::BanClaveComp, "K1");
+        g.setValue(1, col::BanDivComp, "D1");
+        g.setValue(1, col::BanDetalleComp, "Depósito");
         ASSERT_TRUE(f.GrabarForm());
         f.clickControl(f.SCMDSalir);
     });
@@ -227,6 +230,45 @@ TEST_P(GrabacionTransferencia, ADollarBankLineKeepsBothAmountsAndEachLineItsFlag
                          rs[3].toCurrency().toString() + " " + rs[4].toCurrency().toString() +
                          (rs[0].toText() == "CT" ? " " + rs[5].toText() : std::string()));
     EXPECT_EQ(lineas, (std::vector<std::string>{"CB 2 5 50 250", "CT 1 1 250 250 000030000000027"}));
+    // Each line whole: the accounting entity (7), no account, current account 1, "CB", its key, side and
+    // date, division 1, no grouping; the bank line with its voucher, number, division, detail and dates,
+    // the concept's with the empty dates.
+    const char* const columnas[] = {"IMD_SUCURSAL",
+                                    "IMD_TIPOENTIDAD",
+                                    "IMD_CODIGOENTIDAD",
+                                    "IMD_CODIGOCTACTE",
+                                    "IMD_TIPOCONCTACTE",
+                                    "IMD_CONCEPTOCTACTE",
+                                    "IMD_CLAVEMOVIMIENTO",
+                                    "IMD_AFECTACION",
+                                    "IMD_FECHAMOVIMIENTO",
+                                    "IMD_DIVISMOVIMIENTO",
+                                    "IMD_AGRUPACION",
+                                    "IMD_AUXILIAR",
+                                    "IMD_BAN_TIPOCONCTACTE",
+                                    "IMD_BAN_CONCEPTOCTACTE",
+                                    "IMD_BAN_CLAVEMOVIMIENTO",
+                                    "IMD_BAN_DIVISMOVIMIENTO",
+                                    "IMD_BAN_DETALLE",
+                                    "IMD_BAN_FECHAMOVIMIENTO",
+                                    "IMD_BAN_FECHAVENCIMIENTO",
+                                    "TRA_SUCURSAL"};
+    std::vector<std::string> enteras;
+    for (db::RecordSet l = admin->query(
+             "SELECT * FROM IECARATULASIMPDET WHERE IMD_CARATULA = 4567 ORDER BY IMD_GRUPOLINEA");
+         !l.eof(); l.moveNext()) {
+        std::string linea;
+        for (const char* c : columnas)
+            linea += (linea.empty() ? "" : "|") + (l[c].isNull() ? std::string("<null>") : l[c].toText());
+        enteras.push_back(linea);
+    }
+    EXPECT_EQ(
+        enteras,
+        (std::vector<std::string>{
+            "1|7|0|1|CB|CB|00005000010000200003000110000000000|D|02/12/2024|1|0|0|BA|DEP|K1|D1|Depósito|"
+            "02/12/2024|03/12/2024|1",
+            "1|7|0|1|CB|CT|000030000000027|H|02/12/2024|1|0|0|<null>|<null>|<null>|<null>|<null>|01/01/"
+            "1900|01/01/1900|1"}));
     db::RecordSet banco = admin->query(
         "SELECT DEU_CODIGOMONEDA, DEU_CAMBIOMONEDA, DEU_IMPORTEMONEDA, DEU_IMPORTELOCAL FROM IEBANCOSCTACTE");
     ASSERT_FALSE(banco.eof());
@@ -436,7 +478,8 @@ TEST_P(GrabacionTransferencia, TheBankMovementNumbers) {
                 host().expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red",
                                      isSqlite() ? ui::MsgResult::OK : ui::MsgResult::Cancel);
             }
-            documents::DocumentoLineasContables d{"5", 5, 4567, "02/12/2024"};
+            // The lines' branch is the UEN box's (3), the movements' the document's (5).
+            documents::DocumentoLineasContables d{"3", 5, 4567, "02/12/2024"};
             data::GrabarEnTransaccionPropia(s(), [&] {
                 documents::GrabarLineasContablesCaratula(s(), {f, g, f.Tabla(solapa::Contabilidad), s()}, d);
                 return true;
@@ -451,7 +494,7 @@ TEST_P(GrabacionTransferencia, TheBankMovementNumbers) {
                 EXPECT_EQ(valorNumerador("NUMERADOR_DEBCRE_BANCARIOS", 5), c.numeradorDespues) << c.nombre;
             }
             EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA = 4567 AND "
-                             "COALESCE(IMD_BAN_CLAVEMOVIMIENTO, '') = ?",
+                             "IMD_SUCURSAL = 3 AND COALESCE(IMD_BAN_CLAVEMOVIMIENTO, '') = ?",
                              {Value(c.tipeados[0])}),
                       static_cast<int>(c.tipeados.size()))
                 << c.nombre;
