@@ -359,6 +359,7 @@ TEST_P(DetalleGrabacionRecibo, TheWithholdingsAsOneTable) {
         EXPECT_EQ(texto(m["PRR_CODCOMRETENCION"]), e.codigo);
         EXPECT_EQ(texto(m["PRR_CONCEPTO"]), e.concepto);
         EXPECT_EQ(texto(m["PRR_MINIMONOIMPONIBLE"]), e.minimo);
+        EXPECT_EQ(texto(m["PRR_CODIGOPOSTAL"]), "0") << "the payee has no postal code";
         m.moveNext();
     }
     EXPECT_TRUE(m.eof());
@@ -367,6 +368,8 @@ TEST_P(DetalleGrabacionRecibo, TheWithholdingsAsOneTable) {
 // A receipt for an income concept stores entity type 0 in its month's rows; a branch that makes no entries
 // draws no certificate and writes no month's row, its lines all the same.
 TEST_P(DetalleGrabacionRecibo, TheMonthsRowFollowsTheKindAndTheBranch) {
+    // The branch's first certificate: its id is 1.
+    admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = 0 WHERE SUN_NUMERADOR = 'NUMERADOR_CERTIFICADOS'");
     for (const bool asientos : {true, false}) {
         SCOPED_TRACE(asientos);
         admin->execute("DELETE FROM IETIPOSENTRETEN");
