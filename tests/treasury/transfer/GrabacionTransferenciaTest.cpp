@@ -490,6 +490,10 @@ TEST_P(GrabacionTransferencia, TheBankMovementNumbers) {
                  !rs.eof(); rs.moveNext())
                 numeros.push_back(rs["DEU_CLAVEMOVIMIENTO"].toText());
             EXPECT_EQ(numeros, c.numeros) << c.nombre;
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_CAR_SUCURSAL = 5 AND "
+                             "DEU_CAR_CARATULA = 4567"),
+                      static_cast<int>(c.numeros.size()))
+                << c.nombre;
             if (!c.sinNumerador) {
                 EXPECT_EQ(valorNumerador("NUMERADOR_DEBCRE_BANCARIOS", 5), c.numeradorDespues) << c.nombre;
             }
