@@ -541,6 +541,98 @@ TEST_P(Asientos, AStationKilledHoldingTheSummaryLockDoesNotBlockTheOthersSave) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
 }
 
+// Each field of an entry and of its lines is stored in its own column (every value apart here), with
+// the station's operation mark and UEN.
+TEST_P(Asientos, EachFieldOfTheEntryAndItsLinesIsStoredInItsOwnColumn) {
+    cargarModelos(*admin);
+    auto luis = estacion("LUIS");
+    luis->s->GLO_CodigoUEN = 6;  // the station's UEN apart from the entry's branch
+    LAPL_NORAX motor(*luis->s, parametros());
+    CabeceraAsiento c = cabecera(3001);
+    c.ASE_CARATULA = 77;
+    c.ASE_NROIMPUTACION = 3;
+    c.ASE_TIPOENTIDAD = 2;
+    c.ASE_CODIGOENTIDAD = "01000500";
+    c.ASE_TIPOCONCTACTE = "CC";
+    c.ASE_CONCEPTOCTACTE = "FCV";
+    c.ASE_CLAVEMOVIMIENTO = "TAFCV A000100000007";
+    c.ASE_REFERENCIA = "Factura 7";
+    c.ASE_TIPOASIENTO = 4;
+    c.ASE_FECHACARGA = db::DateTime::date(2021, 7, 5);
+    c.ASE_CLASEMOV = 9;
+    c.ASE_ANIOMESIVA = "202107";
+    c.ASE_IVACOMPROBANTE = "A-1-7";
+    c.ASE_IVARAZONSOCIAL = "Cliente SA";
+    c.ASE_IVACUIT = "30700112234";
+    std::vector<RenglonAsiento> l{renglon("CUENTA_CORRIENTE", "D", "100"), renglon("IVA", "H", "100")};
+    for (RenglonAsiento& r : l) {
+        r.ASD_REFERENCIA = "Línea " + r.ASD_COLUMNA;
+        r.ASD_CARATULA = 78;
+        r.ASD_NROIMPUTACION = 5;
+        r.ASD_BAN_TIPOCONCTACTE = "BC";
+        r.ASD_BAN_CONCEPTOCTACTE = "DEP";
+        r.ASD_BAN_CLAVEMOVIMIENTO = "K1";
+        r.ASD_BAN_DIVISMOVIMIENTO = "2";
+        r.ASD_BAN_DETALLE = "Depósito";
+        r.ASD_BAN_FECHAMOVIMIENTO = db::DateTime::date(2021, 7, 3);
+        r.ASD_BAN_FECHAVENCIMIENTO = db::DateTime::date(2021, 7, 9);
+    }
+    {
+        db::Transaction t(*luis->s->Graba_conexion);
+        ASSERT_TRUE(motor.GenerarAsiento(c, l));
+        t.commit();
+    }
+    db::RecordSet e = admin->query("SELECT * FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 3001");
+    ASSERT_FALSE(e.eof());
+    EXPECT_EQ(e["ASE_FECHA"].toDate().dateOnly(), db::DateTime::date(2021, 7, 2));
+    EXPECT_EQ(e["ASE_NUMEROASIENTOEXT"].toInt32(), 0);
+    EXPECT_EQ(e["ASE_SUCURSAL"].toInt32(), 1);
+    EXPECT_EQ(e["ASE_CARATULA"].toInt32(), 77);
+    EXPECT_EQ(e["ASE_NROIMPUTACION"].toInt32(), 3);
+    EXPECT_EQ(e["ASE_TIPOENTIDAD"].toInt32(), 2);
+    EXPECT_EQ(e["ASE_CODIGOENTIDAD"].toText(), "01000500");
+    EXPECT_EQ(e["ASE_TIPOCONCTACTE"].toText(), "CC");
+    EXPECT_EQ(e["ASE_CONCEPTOCTACTE"].toText(), "FCV");
+    EXPECT_EQ(e["ASE_CLAVEMOVIMIENTO"].toText(), "TAFCV A000100000007");
+    EXPECT_EQ(e["ASE_DOCCONTABLE"].toText(), "FACVE");
+    EXPECT_EQ(e["ASE_REFERENCIA"].toText(), "Factura 7");
+    EXPECT_EQ(e["ASE_IMPORTE"].toCurrency(), pesos("100"));
+    EXPECT_EQ(e["ASE_TIPOASIENTO"].toInt32(), 4);
+    EXPECT_EQ(e["ASE_FECHACARGA"].toDate().dateOnly(), db::DateTime::date(2021, 7, 5));
+    EXPECT_EQ(e["ASE_FECHABAJA"].toDate().dateOnly(), db::DateTime::date(1900, 1, 1));
+    EXPECT_EQ(e["ASE_CLASEMOV"].toInt32(), 9);
+    EXPECT_EQ(e["ASE_ANIOMESIVA"].toText(), "202107");
+    EXPECT_EQ(e["TRA_OPERACION"].toText(), "A");
+    EXPECT_EQ(e["TRA_SUCURSAL"].toInt32(), 6);
+    EXPECT_EQ(e["ASE_IVACOMPROBANTE"].toText(), "A-1-7");
+    EXPECT_EQ(e["ASE_IVARAZONSOCIAL"].toText(), "Cliente SA");
+    EXPECT_EQ(e["ASE_IVACUIT"].toText(), "30700112234");
+    db::RecordSet d = admin->query(
+        "SELECT * FROM IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT = 3001 ORDER BY ASD_NROSECUENCIA");
+    for (const char* columna : {"D", "H"}) {
+        SCOPED_TRACE(columna);
+        ASSERT_FALSE(d.eof());
+        EXPECT_EQ(d["ASD_COLUMNA"].toText(), columna);
+        EXPECT_EQ(d["ASD_REFERENCIA"].toText(), std::string("Línea ") + columna);
+        EXPECT_EQ(d["ASD_CODIGOMONEDA"].toInt32(), 1);
+        EXPECT_EQ(d["ASD_TOTAL"].toCurrency(), pesos("100"));
+        EXPECT_EQ(d["ASD_SUCURSAL"].toInt32(), 1);
+        EXPECT_EQ(d["ASD_CARATULA"].toInt32(), 78);
+        EXPECT_EQ(d["ASD_NROIMPUTACION"].toInt32(), 5);
+        EXPECT_EQ(d["ASD_BAN_TIPOCONCTACTE"].toText(), "BC");
+        EXPECT_EQ(d["ASD_BAN_CONCEPTOCTACTE"].toText(), "DEP");
+        EXPECT_EQ(d["ASD_BAN_CLAVEMOVIMIENTO"].toText(), "K1");
+        EXPECT_EQ(d["ASD_BAN_DIVISMOVIMIENTO"].toText(), "2");
+        EXPECT_EQ(d["ASD_BAN_DETALLE"].toText(), "Depósito");
+        EXPECT_EQ(d["ASD_BAN_FECHAMOVIMIENTO"].toDate().dateOnly(), db::DateTime::date(2021, 7, 3));
+        EXPECT_EQ(d["ASD_BAN_FECHAVENCIMIENTO"].toDate().dateOnly(), db::DateTime::date(2021, 7, 9));
+        EXPECT_EQ(d["TRA_OPERACION"].toText(), "A");
+        EXPECT_EQ(d["TRA_SUCURSAL"].toInt32(), 6);
+        d.moveNext();
+    }
+    EXPECT_TRUE(d.eof());
+}
+
 ORV_ON_BOTH_ENGINES(Asientos);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "documents/posting/ImputacionAntiguedad.h"
 #include "documents/posting/ImputacionCtaCte.h"
 #include "documents/posting/MovimientoPropioCtaCte.h"
+#include "platform/db/Catalogue.h"
 #include "platform/db/Rounding.h"
 #include "tests/support/EsperasEstacion.h"
 #include "tests/treasury/CopiaListado.h"
@@ -545,6 +546,46 @@ TEST_P(ImputacionCtaCte, TheDifferenceIsNumberedPerInstalmentAndAudited) {
     EXPECT_EQ(d["DDC_IMPORTEFINAL"].toCurrency(), pesos("25.0002"));
     d.moveNext();
     EXPECT_TRUE(d.eof());
+}
+
+// A difference whose number another station's save took first (the number is the instalment's highest
+// + 1, read inside the save) is refused by the table's key, and the box names the number, the
+// instalment and the voucher apart.
+TEST_P(ImputacionCtaCte, ADifferenceNumberAnotherSaveTookRefusesNamingIt) {
+    const auto k = deuda(400, 2, "100", "0", 2, "9.5");
+    grabar({imputada(k, "1000", "10", 2, "950", "9.5")});
+    ASSERT_EQ(diferencias()["DDC_NUMERODC"].toInt32(), 1);
+    std::vector<Value> argumentos{Value(k.TipoEntidad),
+                                  Value(k.UenCuenta),
+                                  Value(k.CodigoCuenta),
+                                  Value(k.CodigoCtaCte),
+                                  Value(k.TipoConcepto),
+                                  Value(k.Concepto),
+                                  Value(k.Letra),
+                                  Value(k.PuntoVenta),
+                                  Value(k.Numero),
+                                  Value(k.Fecha),
+                                  Value(std::int16_t{2}),
+                                  Value(std::int16_t{1}),
+                                  Value(std::int16_t{3}),
+                                  Value(std::int32_t{78}),
+                                  Value(std::int16_t{1}),
+                                  Value("PC"),
+                                  Value(std::int16_t{1}),
+                                  Value(pesos("10")),
+                                  Value("D"),
+                                  Value(pesos("50"))};
+    for (int i = 0; i < 5; ++i) argumentos.emplace_back();
+    argumentos.insert(argumentos.end(), {Value(""), Value(), Value(std::int16_t{1})});
+    try {
+        db::Catalogue::global().call(*admin, "Alta_IectasctesDC", argumentos);
+        ADD_FAILURE() << "a difference number was written twice";
+    } catch (const db::ProcedureRefusal& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "la diferencia de cambio número 1 de la cuota 2 del comprobante CC FCV A 1-400 ya fue "
+                  "registrada por otra grabación. Vuelva a grabar el documento.");
+    }
+    EXPECT_EQ(diferencias()["DDC_CARATULA"].toInt32(), 77);
 }
 
 // The audit text is cut at 50 characters.

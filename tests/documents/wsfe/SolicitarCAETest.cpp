@@ -228,6 +228,34 @@ TEST_P(SolicitarCAETest, WhatTheEnvelopeCarries) {
         {"tipo 211, concepto 1",
          [](documents::ComprobanteWSFE& c) { c.CbteTipo = 211; },
          {{"FchServDesde", std::nullopt}, {"FchVtoPago", "20240331"}}},
+        {"tipo 206, concepto 1",
+         [](documents::ComprobanteWSFE& c) { c.CbteTipo = 206; },
+         {{"FchServDesde", std::nullopt}, {"FchVtoPago", "20240331"}}},
+        // The credit and debit notes of the credit invoice carry no payment due date.
+        {"concepto 2, tipo 202",
+         [](documents::ComprobanteWSFE& c) {
+             c.Concepto = 2;
+             c.CbteTipo = 202;
+         },
+         {{"FchServDesde", "20240301"}, {"FchVtoPago", std::nullopt}}},
+        {"concepto 2, tipo 207",
+         [](documents::ComprobanteWSFE& c) {
+             c.Concepto = 2;
+             c.CbteTipo = 207;
+         },
+         {{"FchServDesde", "20240301"}, {"FchVtoPago", std::nullopt}}},
+        {"concepto 2, tipo 208",
+         [](documents::ComprobanteWSFE& c) {
+             c.Concepto = 2;
+             c.CbteTipo = 208;
+         },
+         {{"FchServDesde", "20240301"}, {"FchVtoPago", std::nullopt}}},
+        {"concepto 2, tipo 213",
+         [](documents::ComprobanteWSFE& c) {
+             c.Concepto = 2;
+             c.CbteTipo = 213;
+         },
+         {{"FchServDesde", "20240301"}, {"FchVtoPago", std::nullopt}}},
         {"tipo 211, concepto 3",
          [](documents::ComprobanteWSFE& c) {
              c.Concepto = 3;
@@ -335,6 +363,7 @@ TEST_P(SolicitarCAETest, RefusalsBeforeAnythingIsSent) {
         std::string textoAuxiliar;
         std::optional<ui::MsgIcon> icono;  // nullopt: no box
         std::string titulo;
+        std::string caja = {};  // the box's text when it is not the auxiliary text
     } rechazos[] = {
         {"96 por 1000 sin número",
          [](documents::ComprobanteWSFE& c) {
@@ -348,12 +377,16 @@ TEST_P(SolicitarCAETest, RefusalsBeforeAnythingIsSent) {
         {"condición sin código AFIP", [](documents::ComprobanteWSFE& c) { c.CondicionIVAReceptorId = 0; },
          "La condición de IVA del receptor no tiene su código de AFIP: no se puede pedir el CAE.",
          ui::MsgIcon::Exclamation, "Atención"},
+        {"CUIT con guiones", [](documents::ComprobanteWSFE& c) { c.DocNro = "30-70011223-4"; },
+         "El número de documento \"30-70011223-4\" no es un número", ui::MsgIcon::Critical, "Errores AFIP",
+         "No Se Pudo Obetener El CAE. Error El número de documento \"30-70011223-4\" no es un número"},
     };
     for (const Rechazo& r : rechazos) {
         documents::ComprobanteWSFE c = comprobante();
         r.preparar(c);
         if (r.icono) {
             std::string texto = r.titulo == "Error" ? "Alicuota de IVA No Encontrada." : r.textoAuxiliar;
+            if (!r.caja.empty()) texto = r.caja;
             host.expectMessage(*r.icono, texto, ui::MsgResult::OK, r.titulo);
         }
         const size_t cajas = host.messages().size();
@@ -491,6 +524,30 @@ TEST_P(SolicitarCAETest, EveryCallNumbersFromAfipsLastNumber) {
     // The number was asked on the connection the request then used.
     EXPECT_EQ(wsfe.connections(), 2);
     EXPECT_EQ(wsaa.requests(), 1);  // the stored ticket served the second call
+}
+
+// The service failing when its last number is asked (a SOAP fault, HTTP status 500): nothing is sent
+// or kept, and the caller tells why, with the service's words.
+TEST_P(SolicitarCAETest, AServiceFaultOnTheLastNumberSendsNothing) {
+    wsfe.alterAnswer = [](const std::string& op, std::string a) {
+        if (op != "FECompUltimoAutorizado") return a;
+        return std::string(
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+            "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><soap:Fault><faultcode>"
+            "soap:Server</faultcode><faultstring>Servicio no disponible</faultstring><detail /></soap:Fault>"
+            "</soap:Body></soap:Envelope>");
+    };
+    documents::ComprobanteWSFE c = comprobante();
+    const std::size_t antes = host.messages().size();
+    EXPECT_FALSE(pedir(c));
+    EXPECT_EQ(host.messages().size(), antes);
+    EXPECT_EQ(c.SinAcceso.rfind("Errores Al Recuperar Ultimo Número de Orden Autorizado ", 0), 0u)
+        << c.SinAcceso;
+    EXPECT_NE(c.SinAcceso.find("Servicio no disponible"), std::string::npos) << c.SinAcceso;
+    EXPECT_EQ(s.GLO_TextoAuxiliar, c.SinAcceso);
+    expectSinCAE(c, "falla del servicio");
+    EXPECT_EQ(pedidosCAE(), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM WSFECAEPENDIENTES"), 0);
 }
 
 TEST_P(SolicitarCAETest, LastNumberErrorsStopTheRequest) {
@@ -1026,16 +1083,44 @@ TEST_P(SolicitarCAETest, AfipOutOfReachForARequestInDoubtStopsTheNextOne) {
 // ---- the CAEs kept until their voucher is saved -----------------------------------------------------
 
 TEST_P(SolicitarCAETest, AKeptCaeIsNeverAskedForAgain) {
-    documents::ComprobanteWSFE primero = comprobante();
+    // A voucher with an amount in each of AFIP's columns.
+    auto conCadaImporte = [] {
+        documents::ComprobanteWSFE c = comprobante();
+        documents::CLS_ItemTributoWSFE t;
+        t.TributoId(2);
+        t.TributoDesc("Percepción IIBB");
+        t.TributoBaseImp(1000);
+        t.TributoAlic(3.5);
+        t.TributoImporte(35);
+        c.Tributos.push_back(t);
+        c.ImpTrib = 35;
+        c.ImpTotConc = 3;
+        c.ImpOpEx = 7;
+        c.ImpTotal = 1255;
+        return c;
+    };
+    documents::ComprobanteWSFE primero = conCadaImporte();
     ASSERT_TRUE(pedir(primero));
     EXPECT_EQ(guardados(), 1);
+    // The kept request holds each amount sent in its own column.
+    db::RecordSet fila = admin->query(
+        "SELECT WCP_IMPTOTAL, WCP_IMPTOTCONC, WCP_IMPNETO, WCP_IMPOPEX, WCP_IMPTRIB, WCP_IMPIVA FROM "
+        "WSFECAEPENDIENTES");
+    ASSERT_FALSE(fila.eof());
+    EXPECT_DOUBLE_EQ(fila["WCP_IMPTOTAL"].toDouble(), 1255);
+    EXPECT_DOUBLE_EQ(fila["WCP_IMPTOTCONC"].toDouble(), 3);
+    EXPECT_DOUBLE_EQ(fila["WCP_IMPNETO"].toDouble(), 1000);
+    EXPECT_DOUBLE_EQ(fila["WCP_IMPOPEX"].toDouble(), 7);
+    EXPECT_DOUBLE_EQ(fila["WCP_IMPTRIB"].toDouble(), 35);
+    EXPECT_DOUBLE_EQ(fila["WCP_IMPIVA"].toDouble(), 210);
     grabarComprobante(primero, false);  // the voucher's save fails: the CAE stays kept
     EXPECT_EQ(guardados(), 1);
+    const std::string qr = prueba::qrText(imagenQR("ND", 3, primero.CbteNro));
     std::filesystem::remove(imagenQR("ND", 3, primero.CbteNro));  // the caller took it
 
     const auto pedidos = wsfe.requests().size();
     const int logins = wsaa.requests();
-    documents::ComprobanteWSFE otraVez = comprobante();
+    documents::ComprobanteWSFE otraVez = conCadaImporte();
     ASSERT_TRUE(pedir(otraVez));
     EXPECT_EQ(wsfe.requests().size(), pedidos);  // nothing reached AFIP
     EXPECT_EQ(wsaa.requests(), logins);
@@ -1043,8 +1128,8 @@ TEST_P(SolicitarCAETest, AKeptCaeIsNeverAskedForAgain) {
     EXPECT_EQ(otraVez.CAE, primero.CAE);
     EXPECT_EQ(otraVez.CAEFchVto, primero.CAEFchVto);
     EXPECT_EQ(otraVez.CbteFch, primero.CbteFch);
-    EXPECT_EQ(
-        prueba::qrText(imagenQR("ND", 3, primero.CbteNro)).rfind("https://www.afip.gob.ar/fe/qr/?p=", 0), 0u);
+    // The kept CAE's image says what AFIP's answer's said: the voucher, its receiver, a CAE ("E").
+    EXPECT_EQ(prueba::qrText(imagenQR("ND", 3, primero.CbteNro)), qr);
 
     // Another workstation's request does not take this one's CAE.
     auto beto = estacion("BETO", "PC-BETO");
@@ -1057,6 +1142,37 @@ TEST_P(SolicitarCAETest, AKeptCaeIsNeverAskedForAgain) {
     EXPECT_EQ(guardados(), 1);  // BETO's, until its own save
     EXPECT_EQ(contar("SELECT COUNT(*) FROM WSFECAEPENDIENTES WHERE WCP_NOMBREPC = 'PC-ANA'"), 0);
     EXPECT_TRUE(host.messages().empty());
+}
+
+// A CAE kept before the amounts besides the total were kept (those columns empty) is still its
+// voucher's: the same voucher takes it without asking AFIP.
+TEST_P(SolicitarCAETest, ACaeKeptWithoutItsAmountsIsTakenByItsVoucher) {
+    documents::ComprobanteWSFE primero = comprobante();
+    ASSERT_TRUE(pedir(primero));
+    grabarComprobante(primero, false);
+    admin->execute(
+        "UPDATE WSFECAEPENDIENTES SET WCP_IMPTOTCONC = NULL, WCP_IMPNETO = NULL, WCP_IMPOPEX = NULL, "
+        "WCP_IMPTRIB = NULL, WCP_IMPIVA = NULL");
+    const auto pedidos = wsfe.requests().size();
+    documents::ComprobanteWSFE otraVez = comprobante();
+    ASSERT_TRUE(pedir(otraVez));
+    EXPECT_EQ(wsfe.requests().size(), pedidos);
+    EXPECT_EQ(otraVez.CbteNro, primero.CbteNro);
+    EXPECT_EQ(otraVez.CAE, primero.CAE);
+}
+
+// Kept CAEs that cannot be read stop the request before anything is sent: asking anew could authorise
+// the voucher twice.
+TEST_P(SolicitarCAETest, KeptCaesThatCannotBeReadStopTheRequest) {
+    admin->execute("ALTER TABLE WSFECAEPENDIENTES RENAME TO WSFECAEPENDIENTES_X");
+    documents::ComprobanteWSFE c = comprobante();
+    host.expectMessage("No se puede obtener el ADO Recorset", ui::MsgResult::OK, "Advertencia");
+    EXPECT_FALSE(pedir(c));
+    EXPECT_EQ(s.GLO_TextoAuxiliar, "No se pudieron leer los CAE obtenidos y no grabados de esta estación.");
+    EXPECT_EQ(c.CbteNro, 0);
+    EXPECT_TRUE(c.CAE.empty());
+    EXPECT_EQ(pedidosCAE(), 0);
+    admin->execute("ALTER TABLE WSFECAEPENDIENTES_X RENAME TO WSFECAEPENDIENTES");
 }
 
 TEST_P(SolicitarCAETest, AChangedVoucherGetsANewNumberAndTheUnusedOneIsToldOnce) {

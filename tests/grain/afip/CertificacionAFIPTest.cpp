@@ -188,6 +188,9 @@ TEST_P(CertificacionAFIP, TheRecoveryTakesOnlyTheCertificateSent) {
         Names operaciones;
         std::map<std::string, std::string> coeDeRespuesta = {};  // by operation: its answer's COE text
         const char* detalle = nullptr;  // words the last box's detail holds (libcurl's)
+        // By operation: an element its answer leaves out.
+        std::map<std::string, std::string> sinElemento = {};
+        const char* depositanteNO = "f";  // "t": a certificate naming no depositor
     } casos[] = {
         {"sin COE ni errores",
          {FakeWslpg::Kind::NoCoe},
@@ -201,6 +204,33 @@ TEST_P(CertificacionAFIP, TheRecoveryTakesOnlyTheCertificateSent) {
          false,
          "",
          {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"}},
+        {"otro depositante bajo el número",
+         {FakeWslpg::Kind::NoCoe, {}, false, {{"cabecera/cuitDepositante", "20333333334"}}},
+         {{sinCoe, "Errores AFIP:"}, {kOtroUsuario, "Errores AFIP:"}},
+         false,
+         "",
+         {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"}},
+        // What the answer leaves out of the certificate it comes from tells nothing against it.
+        {"la consulta sin el certificado de origen",
+         {FakeWslpg::Kind::NoCoe},
+         {{sinCoe, "Errores AFIP:"}, {"Nro.Orden = 42\rCOE = 3301 4567", "Atención"}},
+         true,
+         "330100004567",
+         {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"},
+         {},
+         nullptr,
+         {{"cgConsultarXNroOrden", "nroCertificadoDepositoPreexistente"}}},
+        // A certificate naming no depositor: the answer names none either, and nothing is missing.
+        {"sin depositante",
+         {FakeWslpg::Kind::NoCoe},
+         {{sinCoe, "Errores AFIP:"}, {"Nro.Orden = 42\rCOE = 3301 4567", "Atención"}},
+         true,
+         "330100004567",
+         {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"},
+         {},
+         nullptr,
+         {},
+         "t"},
         {"otro peso neto bajo el número",
          {FakeWslpg::Kind::NoCoe, {}, false, {{"preexistente/pesoNeto", "29999"}}},
          {{sinCoe, "Errores AFIP:"}, {kOtroUsuario, "Errores AFIP:"}},
@@ -293,6 +323,7 @@ TEST_P(CertificacionAFIP, TheRecoveryTakesOnlyTheCertificateSent) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
+        cab.cuitDepositanteNO = c.depositanteNO;
         ++doc.NumeroComprobante;
         afip.reset();
         afip.emplace(s(), dir, *admin);
@@ -300,6 +331,8 @@ TEST_P(CertificacionAFIP, TheRecoveryTakesOnlyTheCertificateSent) {
         afip->wslpg.setNextCoe("330100004567");
         afip->wslpg.queueFor("cgAutorizar", c.respuesta);
         afip->wslpg.alterAnswer = [&c](const std::string& op, std::string a) {
+            if (auto sin = c.sinElemento.find(op); sin != c.sinElemento.end())
+                a = testnet::withoutElement(std::move(a), sin->second);
             auto it = c.coeDeRespuesta.find(op);
             return it == c.coeDeRespuesta.end() ? a : testnet::withText(std::move(a), "coe", it->second);
         };
@@ -495,8 +528,11 @@ TEST_P(CertificacionAFIP, TheSectionsLeaveOutWhatTheirFlagsSay) {
 // A certificate of each section, in AFIP's shape: AFIP takes it, with its kilos' decimals.
 TEST_P(CertificacionAFIP, EachSectionInAfipsShapeIsTakenWithItsKilosDecimals) {
     grain::PrimariaWSCG pri = primaria(1);
+    pri.ServiciosFormaDePago = "Contado";
+    pri.ServiciosOtros = "9";
     pri.CTG[0].PesoNetoConfirmadoDefinitivo = db::Value("30000.50");
     pri.CTG[0].PesoNetoMermaSecado = db::Value("150.25");
+    pri.CTG[0].PesoNetoMermaZarandeo = db::Value("80.5");
     pri.PesoNetoMermaVolatil = "12.75";
     pri.AnalisisMuestra = "4";
     pri.NroBoletin = "12";
@@ -532,9 +568,11 @@ TEST_P(CertificacionAFIP, EachSectionInAfipsShapeIsTakenWithItsKilosDecimals) {
          {"<nroCartaDePorte>5000000001</nroCartaDePorte><pesoNetoConfirmadoDefinitivo>30000.50</"
           "pesoNetoConfirmadoDefinitivo>",
           "<pesoNetoMermaSecado>150.25</pesoNetoMermaSecado>",
+          "<pesoNetoMermaZarandeo>80.5</pesoNetoMermaZarandeo>",
           "<montoOtros>0</montoOtros><calidad><analisisMuestra>4</analisisMuestra>",
           "<tipoRubro>R</tipoRubro><porcentaje>0.5</porcentaje>",
-          "</calidad><pesoNetoMermaVolatil>12.75</pesoNetoMermaVolatil>"}},
+          "</calidad><pesoNetoMermaVolatil>12.75</pesoNetoMermaVolatil>",
+          "<serviciosFormaDePago>Contado</serviciosFormaDePago><serviciosOtros>9</serviciosOtros>"}},
         {"T",
          {},
          {},
@@ -735,6 +773,8 @@ TEST_P(CertificacionAFIP, ARequestKeptWithoutItsCoeIsAskedAboutBeforeAnything) {
         std::string caja = "Nro.Orden = 42\rCOE = 3300 ";  // what the retry's box holds
         Names operaciones = {};
         long nroOrden = 42;
+        std::optional<FakeWslpg::Answer> autorizacion = {};  // the retry's own request's answer
+        std::string cajaAntes = {};  // the box the retry shows before its last one (AFIP's errors)
     } casos[] = {
         {.caso = "AFIP no lo recibió", .procesado = false, .operaciones = anew},
         {.caso = "AFIP lo autorizó", .procesado = true, .operaciones = consulta},
@@ -749,6 +789,17 @@ TEST_P(CertificacionAFIP, ARequestKeptWithoutItsCoeIsAskedAboutBeforeAnything) {
          .caja = "Nro.Orden = 43\rCOE = 3300 ",
          .operaciones = otroTomo,
          .nroOrden = 43},
+        // The new request's answer brings no COE: its own recovery asks AFIP anew, and the copies of the
+        // query about the kept request stay that query's.
+        {.caso = "otro certificado tomó el número y la nueva respuesta no trae COE",
+         .procesado = false,
+         .otroToma = true,
+         .caja = "Nro.Orden = 43\rCOE = 3300 ",
+         .operaciones = {"cgConsultarUltimoNroOrden", "cgConsultarXNroOrden", "cgConsultarUltimoNroOrden",
+                         "cgAutorizar", "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"},
+         .nroOrden = 43,
+         .autorizacion = FakeWslpg::Answer{FakeWslpg::Kind::NoCoe},
+         .cajaAntes = "AFIP no devolvió COE"},
         {.caso = "otro primario, de otra carta de porte, tomó el número",
          .procesado = false,
          .tipo = "P",
@@ -821,6 +872,7 @@ TEST_P(CertificacionAFIP, ARequestKeptWithoutItsCoeIsAskedAboutBeforeAnything) {
     ret.CertificadosDeposito.resize(1);
     ret.CertificadosDeposito[0].COEC1116ART = db::Value("330100000099");
     ret.CertificadosDeposito[0].PesoNeto = db::Value(std::int32_t{1000});
+    auto beto = estacion("BETO", "PC-BETO");
     const auto pedir = [&](const grain::COEPendiente& documento, const grain::PrimariaWSCG& p,
                            const grain::PreexistenteWSCG& e, const grain::RetiroTransferenciaWSCG& r) {
         return grain::ProcesarCertificadoAFIP(s(), "AD", documento, cab, p, e, r, orden, sucursal, numero,
@@ -870,15 +922,34 @@ TEST_P(CertificacionAFIP, ARequestKeptWithoutItsCoeIsAskedAboutBeforeAnything) {
         reintento = true;
         if (c.consultaUltimo) afip->wslpg.queueFor("cgConsultarUltimoNroOrden", *c.consultaUltimo);
         if (c.consultaNumero) afip->wslpg.queueFor("cgConsultarXNroOrden", *c.consultaNumero);
+        if (c.autorizacion) afip->wslpg.queueFor("cgAutorizar", *c.autorizacion);
         pre.pesoNeto = c.pesoNeto;
+        if (!c.cajaAntes.empty()) ana->host.expectMessage(c.cajaAntes, MsgResult::OK, "Errores AFIP:");
         ana->host.expectMessage(c.caja, MsgResult::OK, c.resultado ? "Atención" : "Errores AFIP:");
         coe.clear();
+        // No box is left open under the point of emission's lock: another station may go on meanwhile.
+        int cajasConBloqueo = 0;
+        ana->host.alMostrar = [&](const ui::MessageBox&) {
+            std::string usuario, tarea;
+            if (data::IEConsultarBloqueoReg(**beto, data::kBaseDeDatos, "WSCG_NROORDEN", "3", usuario, tarea))
+                ++cajasConBloqueo;
+        };
         EXPECT_EQ(pedir(doc, pri, pre, ret), c.resultado);
+        ana->host.alMostrar = nullptr;
+        EXPECT_EQ(cajasConBloqueo, 0);
         EXPECT_EQ(ana->host.pendingAnswers(), 0u);
         Names hechas;
         const auto todas = afip->wslpg.requests();
         for (std::size_t i = antes; i < todas.size(); ++i) hechas.push_back(todas[i].operation);
         EXPECT_EQ(hechas, c.operaciones);
+        if (c.autorizacion) {
+            std::error_code error;
+            const std::string recibido =
+                os::readFileBytes(dir / "WSCG" / "WSCG_Verificar_Grabacion_00_42_recibido.xml", error)
+                    .value_or("");
+            EXPECT_NE(recibido.find("cgConsultarXNroOrden"), std::string::npos) << recibido;
+            EXPECT_EQ(recibido.find("UltimoNroOrden"), std::string::npos) << recibido;
+        }
         if (c.resultado) {
             EXPECT_EQ(coe, afip->wslpg.book("3").at(c.nroOrden).coe);
             EXPECT_EQ(pedidosGuardados(), Names{std::to_string(c.nroOrden) + "|" + coe});
@@ -910,6 +981,39 @@ TEST_P(CertificacionAFIP, InsideAnotherSaveTheRequestIsNotSent) {
 }
 
 // A request that does not fit its row is not kept, and the certificate is not asked for.
+// A point of emission that is no number of up to four digits is refused before anything is asked or
+// kept; four digits are AFIP's widest.
+TEST_P(CertificacionAFIP, APointOfEmissionIsANumberOfUpToFourDigits) {
+    for (const char* pto : {"12345", "3A", ""}) {
+        SCOPED_TRACE(pto);
+        cab.ptoEmision = pto;
+        ana->host.expectMessage(MsgIcon::Critical,
+                                std::string("El punto de emisión (cabecera.ptoEmision) \"") + pto +
+                                    "\" no es un número de hasta 4 cifras\rNO se solicitó la ejecución del "
+                                    "Web Service cgAutorizar",
+                                MsgResult::OK, "Atención");
+        EXPECT_FALSE(autorizar());
+    }
+    EXPECT_TRUE(afip->wslpg.requests().empty());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM WSCGCOEPENDIENTES"), 0);
+    cab.ptoEmision = "9999";
+    afip->wslpg.setLastOrderNumber("9999", 41);
+    ana->host.expectMessage("Nro.Orden = 42", MsgResult::OK, "Atención");
+    EXPECT_TRUE(autorizar());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM WSCGCOEPENDIENTES WHERE WCG_PTOEMISION = 9999"), 1);
+}
+
+// Without AFIP's access ticket (the company's certificate missing) nothing is asked or kept, and the
+// authorisation fails.
+TEST_P(CertificacionAFIP, WithoutTheAccessTicketNothingIsAsked) {
+    fs::remove(dir / "CTG/Certificados" / (std::string(prueba::AfipGranos::kCuit) + ".pfx"));
+    ana->host.expectMessage("Fallo al Iniciar: No se puede abrir el certificado AFIP ", MsgResult::OK);
+    EXPECT_FALSE(autorizar());
+    EXPECT_TRUE(afip->wslpg.requests().empty());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM WSCGCOEPENDIENTES"), 0);
+    EXPECT_TRUE(coe.empty());
+}
+
 TEST_P(CertificacionAFIP, ARequestThatDoesNotFitItsRowIsNotKept) {
     ana->host.answer(MsgResult::OK);
     EXPECT_FALSE(grain::GuardarCOEPendiente(s(), {"CD", "C1116", "AB", 1, 77, 3, 42, ""}));

@@ -109,7 +109,7 @@ class GrabacionAjuste : public Retenciones {
     db::RecordSet cabeza() { return admin->query("SELECT * FROM FACTURAVENTACABEZA"); }
     // A debit note of `codigo` for 100 at rate 850 with one imputation row, saved with its entry (model
     // "FACVE") in a branch that posts in dollars (option 140 "2"), the session's date 20/03/2024.
-    void notaConAsiento(const char* codigo) {
+    void notaConAsiento(const char* codigo, const char* puntoVenta = "1") {
         asientostest::cargarModelos(*admin);
         admin->execute(
             "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
@@ -123,7 +123,8 @@ class GrabacionAjuste : public Retenciones {
         s().GLO_SubdiarioIva = "V";
         s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
         f().FTXTComprobante.setText("Nota de Débito");
-        f().FPLISucursal.setText("1");
+        f().FPLISucursal.setText(puntoVenta);
+        s().GLO_SucursalComprobante = static_cast<std::int16_t>(std::stoi(puntoVenta));
         f().FTXTLetracomprobante.setText("A");
         f().FMSKDnicuit.setText("20-12345678-6");
         f().FPLICodigoTasaIVA.setText("0");
@@ -652,9 +653,10 @@ TEST_P(GrabacionAjuste, AssociatedVouchersAndOptionalData) {
 // The entry of an exchange-difference note stays in pesos at rate 1 in a branch that posts in
 // dollars; the branch's numerator gives its number. Its header: the note's date and VAT period (of
 // the sales book), the session's date as the load date, entry type 1, and the reference with the code
-// right-aligned in 5, the number in 8 digits and the account in 5.
+// right-aligned in 5, the point of sale in 4, the number in 8 digits and the account's UEN in 2 and
+// code in 5.
 TEST_P(GrabacionAjuste, AnExchangeDifferenceEntryStaysInPesos) {
-    notaConAsiento("NDDC");
+    notaConAsiento("NDDC", "3");
     EXPECT_EQ(s().GLO_MonedaAsientos, "2");
     EXPECT_TRUE(f().RenglonesAsiento.empty());
     db::RecordSet r = admin->query(
@@ -669,14 +671,14 @@ TEST_P(GrabacionAjuste, AnExchangeDifferenceEntryStaysInPesos) {
     EXPECT_EQ(lineas, 2);
     db::RecordSet e = admin->query("SELECT * FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 501");
     ASSERT_FALSE(e.eof());
-    EXPECT_EQ(e["ASE_CLAVEMOVIMIENTO"].toText(), "TANDDC A0001000000070100010020240305");
-    EXPECT_EQ(e["ASE_REFERENCIA"].toText(), "Nota de Débito- NDDC-A-0001-00000007 (01-00100) Cuenta 100");
+    EXPECT_EQ(e["ASE_CLAVEMOVIMIENTO"].toText(), "TANDDC A0003000000070100010020240305");
+    EXPECT_EQ(e["ASE_REFERENCIA"].toText(), "Nota de Débito- NDDC-A-0003-00000007 (01-00100) Cuenta 100");
     EXPECT_EQ(e["ASE_FECHA"].toDate().dateOnly(), kFecha);
     EXPECT_EQ(e["ASE_FECHACARGA"].toDate().dateOnly(), db::DateTime::date(2024, 3, 20));
     EXPECT_EQ(e["ASE_ANIOMESIVA"].toText(), "202403");
     EXPECT_EQ(e["ASE_TIPOASIENTO"].toInt32(), 1);
     EXPECT_EQ(e["ASE_TIPOENTIDAD"].toInt32(), 1);
-    EXPECT_EQ(e["ASE_IVACOMPROBANTE"].toText(), "A-1-7");
+    EXPECT_EQ(e["ASE_IVACOMPROBANTE"].toText(), "A-3-7");
     EXPECT_EQ(e["ASE_CODIGOENTIDAD"].toText(), "01000100");
     EXPECT_EQ(e["ASE_DOCCONTABLE"].toText(), "FACVE");
     EXPECT_EQ(e["ASE_IMPORTE"].toCurrency(), db::Currency::fromDouble(100));

@@ -1,9 +1,7 @@
 #include "treasury/payment_order/posting/GrabarOrdenPago.h"
 
-#include "business/journal/Asientos.h"
 #include "data/Bloqueos.h"
 #include "data/LlamadaListado.h"
-#include "data/config/ErrorEjecucion.h"
 #include "documents/CopiaCaratula.h"
 #include "documents/posting/BajaCaratula.h"
 #include "documents/posting/ChequesPropios.h"
@@ -22,8 +20,6 @@ using documents::FallaPasoCaratula;
 using documents::PasoCaratula;
 
 constexpr const char* kLibroOrdenesPago = "OP";
-// The error of an entry that could not be deleted.
-constexpr std::int32_t kErrorEsperaBloqueo = 1;
 constexpr long kPagoConcepto = 5, kPagoVarios = 6;
 // The values row's detail, which names an own cheque's number.
 constexpr std::size_t kColDetalleValor = 24;
@@ -206,16 +202,10 @@ bool BorrarOrdenPago(data::Session& s, OrdenPagoABorrar& o, std::uint8_t& estado
         escritor("IEMFRMOrdenesPago_BajaDocumentos", r.BajaDocumentos);
         escritor("IEMFRMOrdenesPago_BajaRetenciones", r.BajaRetenciones,
                  [&] { BajaRetencionesOrdenPago(s, o.sucursal, o.caratula); });
+        // An order without an entry (its branch numbers none) has none to delete.
         PasoCaratula("IEMFRMOrdenesPago_BajaLogicaAsiento", [&] {
-            // An order without an entry (its branch numbers none) has none to delete.
-            if (o.asiento == 0) return;
-            const bool borrado = o.BajaLogicaAsiento ? o.BajaLogicaAsiento(o.sucursalAsiento, o.asiento)
-                                                     : business::LAPL_NORAX(s, ParametrosContablesSesion(s))
-                                                           .BajaLogicaAsiento(o.sucursalAsiento, o.asiento);
-            if (!borrado)
-                throw config::ErrorEjecucion(
-                    kErrorEsperaBloqueo,
-                    "No se pudo eliminar el asiento " + std::to_string(o.asiento) + " de la orden de pago.");
+            documents::BajaAsientoCaratula(s, o.sucursalAsiento, o.asiento, o.BajaLogicaAsiento,
+                                           "de la orden de pago");
         });
         escritor("IEMFRMOrdenesPago_BorrarOCC", r.BorrarOCC);
         PasoCaratula("IEMFRMOrdenesPago_Auditoria", [&] {
