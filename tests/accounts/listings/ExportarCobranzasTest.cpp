@@ -226,10 +226,12 @@ TEST(ImporteCobranza, APointNoThousandsAndAtMostFourDecimals) {
 
 // The voucher and account texts the export and the obligations listing write, and the voucher's parts
 // read back from its text: blanks and tabs after each part dropped, numbers padded with zeros after
-// their sign, a long number whole, the voucher cut at 27 characters.
+// their sign, a long number whole, the voucher cut at 27 characters. A part may be a piece of a wider
+// text: one all blank, with a blank before it, gives nothing and stops at its own start.
 TEST(TextosCtaCte, TheVoucherAndAccountTextsAndTheVouchersParts) {
+    constexpr std::string_view fila = "FC     A";
     const struct {
-        const char *tipo, *concepto, *letra;
+        std::string_view tipo, concepto, letra;
         std::int32_t punto, numero, cuota;
         const char *texto, *codigo, *resto;
     } casos[] = {
@@ -238,6 +240,8 @@ TEST(TextosCtaCte, TheVoucherAndAccountTextsAndTheVouchersParts) {
         {"NC", "   ", "", -1, -25, 0, "NC----001--0000025/00", "", "--001--0000025/00"},
         {"FC", "FAC", "A", 1, 123456789, 1, "FC-FAC-A-0001-123456789/01", "FAC", "A-0001-123456789/01"},
         {"FC", "FACTUR", "A", 1, 77, 1, "FC-FACTUR-A-0001-00000077/0", "FACTUR", "A-0001-00000077/0"},
+        {fila.substr(0, 2), fila.substr(3, 3), fila.substr(7), 1, 77, 1, "FC--A-0001-00000077/01", "",
+         "A-0001-00000077/01"},
     };
     for (const auto& k : casos) {
         const std::string t =
