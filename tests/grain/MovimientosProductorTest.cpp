@@ -4,6 +4,7 @@
 #include "grain/Registro.h"
 #include "grain/producer_movements/MFRMMovimientosProductor.h"
 #include "grain/records/CLS_BusLogic.h"
+#include "platform/db/Catalogue.h"
 #include "platform/print/CairoOutput.h"
 #include "reports/MFRMCrystalReportViewer.h"
 #include "reports/Reportes.h"
@@ -553,6 +554,51 @@ TEST_P(MovimientosProductor, TheStockQueriesGiveTheFiguresOfTheListsAndZeroOnFai
     rs = db::RecordSet();
     EXPECT_FALSE(bl.Get_KilosVendidos(rs, kUen, kProductor, kCarga, kCampania, 1));
     EXPECT_EQ(host().pendingAnswers(), 0u);
+}
+
+// The grain sheet's listing: the opening balance, then a row per movement by section with its date,
+// voucher, detail and kilos, signed as they count in the available total; the account and the grain on
+// every row. One plant UEN as both ends of the range takes that plant's opening balance and movements;
+// no opening row where there is no balance.
+TEST_P(MovimientosProductor, TheSheetListsEachMovementBySectionWithItsSignedKilos) {
+    const auto planilla = [&](int16_t desde, int16_t hasta) {
+        const db::CallResult r =
+            db::Catalogue::global().call(*admin, "List_PlanillaClienteCereal",
+                                         {Value("A"), Value(kUen), Value(kProductor), Value(kCarga),
+                                          Value(kCampania), Value(desde), Value(hasta)});
+        db::RecordSet rs = r.firstResult();
+        Lista filas;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            EXPECT_EQ(rs["TIPODISPONIBLE"].toText() + " " + rs["UENCUENTA"].toText() + "-" +
+                          rs["CODIGOCUENTA"].toText() + " " + rs["MAE_RAZONSOCIAL"].toText() + " " +
+                          rs["CARGA"].toText() + " " + rs["CAR_DESCRIPCION"].toText() + " " +
+                          rs["CAMPANIA"].toText(),
+                      "A 1-100 Cuenta 100 1 SOJA 2024");
+            const Value fecha = rs["FECHA"];
+            const db::DateTime d = fecha.isNull() ? db::DateTime{} : fecha.toDate();
+            filas.push_back(rs["SECCION"].toText() + "|" + rs["MOVIMIENTO"].toText() + "|" +
+                            (fecha.isNull() ? "" : std::to_string(d.day) + "/" + std::to_string(d.month)) +
+                            "|" + rs["COMPROBANTE"].toText() + "|" + rs["DETALLE"].toText() + "|" +
+                            rs["KILOS"].toText() + "|" + rs["KILOSDISPONIBLES"].toText());
+        }
+        return filas;
+    };
+    const Lista movimientos = {
+        "1|Kilos Entregados|2/3|0012-00000010||9800|9800",
+        "2|Kilos Recibidos|5/3|0012-00000040||700|700",
+        "3|Kilos Transferidos|6/3|0012-00000050||300|-300",
+        "4|Kilos Vendidos|20/4|LP 0002-00000001||1000|-1000",
+        "5|Kilos Adeudados|1/2|NOTA CANJE: 0004-00000001||400|-400",
+        "5|Kilos Adeudados|1/2|NOTA CANJE: 0004-00000004||10|-10",
+        "6|Retirados|2/4|0003-00000001||2900|-2900",
+    };
+    Lista todas = {"0|Saldo Inicio Campaña||||5000|5000"}, planta1 = {"0|Saldo Inicio Campaña||||111|111"};
+    todas.insert(todas.end(), movimientos.begin(), movimientos.end());
+    planta1.insert(planta1.end(), movimientos.begin(), movimientos.end());
+    EXPECT_EQ(planilla(0, 999), todas);
+    EXPECT_EQ(planilla(1, 1), planta1);
+    // Plant 2 holds no balance and none of the producer's tickets: the barter notes alone.
+    EXPECT_EQ(planilla(2, 2), Lista(movimientos.begin() + 4, movimientos.begin() + 6));
 }
 
 // A read that fails leaves its tab empty after the gateway's message; the other tabs load and the
