@@ -254,6 +254,10 @@ TEST_P(VinculosFacturacion, AnExistingRowIsCompletedAndItsRestStaysPending) {
         aplicacion(1, 1, "2", "A", id);
         host_.expectMessage(std::string(kGrabar) + "{?=CALL MODI_APLICFACVTAREMITO", ui::MsgResult::OK);
         EXPECT_FALSE(grabar());
+        // The writer's answer for a row it cannot complete, as the box shows it.
+        ASSERT_NE(host_.lastMessage(), nullptr);
+        EXPECT_NE(host_.lastMessage()->text.find("Error Interno: 1\r"), std::string::npos)
+            << host_.lastMessage()->text;
     }
     EXPECT_EQ(filas("FACTURAVENTACABEZA"), 1);
 }
