@@ -246,6 +246,9 @@ TEST_P(ConsultaRenglones, TheInformationBoxOfABareLineAndOfAnInvoice) {
                   {"RRE_PEDIDOFECHA", Value(kFechaPedido)},
                   {"RRE_ENTRADASALIDA", Value("S")},
                   {"RRE_CANTIDAD", Value(db::Currency::fromDouble(4))}});
+    MFRMSeleccionRenglonPedido& g2 = abrir("FV");
+    EXPECT_EQ(filas(g2), (std::vector<std::string>{"NV-01-000001/1  4.00"}));
+    g2.hide();
     // An invoice of 6 with three remittances of 1, 2 and 1.5 applied.
     aplicacion(1, 1, 0, 701, 6, "S", "D");
     for (const auto& [remito, cantidad] : {std::pair{601, 1.0}, std::pair{602, 2.0}, std::pair{603, 1.5}}) {
