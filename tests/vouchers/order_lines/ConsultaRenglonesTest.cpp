@@ -179,6 +179,44 @@ TEST_P(ConsultaRenglones, AReturnNamesThePartialSettlementOfItsBarterNote) {
     g.userClickCell(liquidada, ColMarca);
 }
 
+// What a line that stopped has left. A withdrawal takes the stock lines still to deliver: of a line that
+// invoices no more, what was invoiced less the credit notes (by its own counters before the
+// implementation date, by the invoice lines after), less what was delivered. An invoice takes of a line
+// that delivers no more what was delivered less what came back, less what was invoiced.
+TEST_P(ConsultaRenglones, WhatALineThatStoppedHasLeftToDeliverOrInvoice) {
+    admin->execute("UPDATE ARTICULOS SET ART_TIPOINSUMO = 'A'");
+    pedido(1, 1, 10);
+    pedido(2, 1, 10);
+    admin->execute(
+        "UPDATE PEDIDOSRENGLON SET RPE_NOFACTURARMAS = 1, RPE_CANTIDADFACTURADA = 7, RPE_CANTIDADNC = 1, "
+        "RPE_CANTIDADENTREGADA = 3 WHERE RPE_NUMEROCOMPROBANTE = 1");
+    admin->execute(
+        "UPDATE PEDIDOSRENGLON SET RPE_NOENTREGARMAS = 1, RPE_CANTIDADENTREGADA = 6, RPE_CANTIDADDEVUELTA = "
+        "1, "
+        "RPE_CANTIDADFACTURADA = 2 WHERE RPE_NUMEROCOMPROBANTE = 2");
+    facturado(1, 1, 5);
+    facturado(1, 1, 1, true);
+    struct Caso {
+        const char* emitir;
+        bool retiro;
+        bool vigencia;  // the implementation date 01/03/2024, after the orders
+        const char* fila;
+    } casos[] = {{"RP", true, true, "NV-01-000001/1  3.00"},
+                 {"RP", true, false, "NV-01-000001/1  4.00"},
+                 {"FV", false, true, "NV-01-000002/1  3.00"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.emitir) + (c.vigencia ? " vigente" : ""));
+        admin->execute("DELETE FROM IMPLEMENTACIONESFECHA");
+        if (c.vigencia)
+            admin->execute("INSERT INTO IMPLEMENTACIONESFECHA (IFH_CODIGO, IFH_FECHAVIGENCIA) VALUES (3, ?)",
+                           {Value(db::DateTime::date(2024, 3, 1))});
+        MFRMSeleccionRenglonPedido& f =
+            abrir(c.emitir, 100, [&](MFRMSeleccionRenglonPedido& d) { d.RemitoRetiro = c.retiro; });
+        EXPECT_EQ(filas(f), (std::vector<std::string>{c.fila}));
+        f.hide();
+    }
+}
+
 // A code the voucher table does not have cannot be loaded.
 TEST_P(ConsultaRenglones, AnUnloadableCodeSaysSo) {
     pedido(1, 1, 10);
