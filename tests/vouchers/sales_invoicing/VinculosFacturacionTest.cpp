@@ -262,6 +262,45 @@ TEST_P(VinculosFacturacion, AnExistingRowIsCompletedAndItsRestStaysPending) {
     EXPECT_EQ(filas("FACTURAVENTACABEZA"), 1);
 }
 
+// A row whose invoice part a barter note holds, completed by an invoice linked to that note: the note's
+// part moves to the row's barter columns and the invoice takes the invoice part.
+TEST_P(VinculosFacturacion, TheBarterNoteOfARowMovesToItsBarterColumns) {
+    prueba::fila(*admin, "APLIFACVTAREMITO",
+                 {{"ARF_IDENTIFICACION", Value(40)},
+                  {"TRA_IDENTIFICACION", Value(40)},
+                  {"ARF_CODIGOUEN", Value(i16(1))},
+                  {"ARF_CODIGOMAE", Value(100)},
+                  {"ARF_PEDIDOCODIGO", Value("PED")},
+                  {"ARF_PEDIDONUMERO", Value(90)},
+                  {"ARF_PEDIDORENGLON", Value(i16(1))},
+                  {"ARF_FACTURATIPO", Value("NC")},
+                  {"ARF_FACTURACODIGO", Value("NK")},
+                  {"ARF_FACTURALETRA", Value("X")},
+                  {"ARF_FACTURASUCURSAL", Value(i16(3))},
+                  {"ARF_FACTURANUMERO", Value(77)},
+                  {"ARF_FACTURARENGLON", Value(i16(2))},
+                  {"ARF_FACTURAFECHA", Value(db::DateTime::date(2024, 2, 15))},
+                  {"ARF_AFECTACION", Value("H")},
+                  {"ARF_FACTURACANTIDAD", Value(2.0)},
+                  {"TRA_OPERACION", Value("A")}});
+    grupos();
+    aplicacion(1, 1, "2", "A", "40");
+    f().FSPRFacturaAplicacion.setText(1, AplColTipoRM, "NK");
+    f().FSPRFacturaAplicacion.setText(1, AplColCodigoRM, "NK");
+    ASSERT_TRUE(grabar());
+    db::RecordSet r = admin->query(
+        "SELECT ARF_NKTIPO, ARF_NKCODIGO, ARF_NKLETRA, ARF_NKSUCURSAL, ARF_NKNUMERO, ARF_NKRENGLON, "
+        "ARF_NKFECHA, "
+        "ARF_NKAFECTACION, ARF_FACTURACODIGO, ARF_FACTURANUMERO, ARF_AFECTACION FROM APLIFACVTAREMITO WHERE "
+        "TRA_IDENTIFICACION = 40");
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r[0].toText() + " " + r[1].toText() + " " + r[2].toText() + " " + r[3].toText() + " " +
+                  r[4].toText() + " " + r[5].toText() + " " + r[7].toText(),
+              "NC NK X 3 77 2 H");
+    EXPECT_EQ(r[6].toDate(), db::DateTime::date(2024, 2, 15));
+    EXPECT_EQ(r[8].toText() + " " + r[9].toText() + " " + r[10].toText(), "FV 42 D");
+}
+
 // The part letter the completion receives, by the linked type and the barter note on the row.
 TEST(ParteAplicacion, ByLinkedTypeAndBarterNote) {
     DocumentoVinculos venta, remitoDoc, compra;
