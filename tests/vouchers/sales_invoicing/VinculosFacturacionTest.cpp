@@ -302,38 +302,44 @@ TEST_P(VinculosFacturacion, TheBarterNoteOfARowMovesToItsBarterColumns) {
 }
 
 // A remito of a barter exchange completes the row its invoice left waiting for the delivery: the remito
-// part, on the exit side.
+// part, on the remito's side (an exit, or an entry that brings goods back).
 TEST_P(VinculosFacturacion, ARemitoCompletesTheRowOfItsInvoice) {
-    prueba::fila(*admin, "APLIFACVTAREMITO",
-                 {{"ARF_IDENTIFICACION", Value(50)},
-                  {"TRA_IDENTIFICACION", Value(50)},
-                  {"ARF_CODIGOUEN", Value(i16(1))},
-                  {"ARF_CODIGOMAE", Value(100)},
-                  {"ARF_PEDIDOCODIGO", Value("PED")},
-                  {"ARF_PEDIDONUMERO", Value(90)},
-                  {"ARF_PEDIDORENGLON", Value(i16(1))},
-                  {"ARF_FACTURATIPO", Value("FA")},
-                  {"ARF_FACTURACODIGO", Value("FV")},
-                  {"ARF_FACTURALETRA", Value("A")},
-                  {"ARF_FACTURANUMERO", Value(33)},
-                  {"ARF_AFECTACION", Value("D")},
-                  {"ARF_FACTURACANTIDAD", Value(2.0)},
-                  {"TRA_OPERACION", Value("A")}});
-    f_ = formulario(s(), "7");
-    cuotas({{"05/04/2024", "1210"}});
-    remito();
-    renglones(1);
-    grupos();
-    aplicacion(1, 1, "2", "A", "50");
-    f().FSPRFacturaAplicacion.setText(1, AplColTipoRemito, "RG");
-    ASSERT_TRUE(grabar());
-    db::RecordSet r = admin->query(
-        "SELECT ARF_REMITOCODIGO, ARF_REMITOENTSAL, ARF_REMITOCANTIDAD, ARF_FACTURANUMERO, ARF_AFECTACION "
-        "FROM "
-        "APLIFACVTAREMITO WHERE TRA_IDENTIFICACION = 50");
-    ASSERT_FALSE(r.eof());
-    EXPECT_EQ(r[0].toText() + " " + r[1].toText() + " " + r[3].toText() + " " + r[4].toText(), "RP S 33 D");
-    EXPECT_DOUBLE_EQ(r[2].toDouble(), 2);
+    for (const char* lado : {"S", "E"}) {
+        SCOPED_TRACE(lado);
+        admin->execute("DELETE FROM APLIFACVTAREMITO");
+        prueba::fila(*admin, "APLIFACVTAREMITO",
+                     {{"ARF_IDENTIFICACION", Value(50)},
+                      {"TRA_IDENTIFICACION", Value(50)},
+                      {"ARF_CODIGOUEN", Value(i16(1))},
+                      {"ARF_CODIGOMAE", Value(100)},
+                      {"ARF_PEDIDOCODIGO", Value("PED")},
+                      {"ARF_PEDIDONUMERO", Value(90)},
+                      {"ARF_PEDIDORENGLON", Value(i16(1))},
+                      {"ARF_FACTURATIPO", Value("FA")},
+                      {"ARF_FACTURACODIGO", Value("FV")},
+                      {"ARF_FACTURALETRA", Value("A")},
+                      {"ARF_FACTURANUMERO", Value(33)},
+                      {"ARF_AFECTACION", Value("D")},
+                      {"ARF_FACTURACANTIDAD", Value(2.0)},
+                      {"TRA_OPERACION", Value("A")}});
+        f_ = formulario(s(), "7");
+        cuotas({{"05/04/2024", "1210"}});
+        remito();
+        s().GLO_EntradaSalidaRemito = lado;
+        renglones(1);
+        grupos();
+        aplicacion(1, 1, "2", "A", "50");
+        f().FSPRFacturaAplicacion.setText(1, AplColTipoRemito, "RG");
+        ASSERT_TRUE(grabar());
+        db::RecordSet r = admin->query(
+            "SELECT ARF_REMITOCODIGO, ARF_REMITOENTSAL, ARF_REMITOCANTIDAD, ARF_FACTURANUMERO, "
+            "ARF_AFECTACION "
+            "FROM APLIFACVTAREMITO WHERE TRA_IDENTIFICACION = 50");
+        ASSERT_FALSE(r.eof());
+        EXPECT_EQ(r[0].toText() + " " + r[1].toText() + " " + r[3].toText() + " " + r[4].toText(),
+                  std::string("RP ") + lado + " 33 D");
+        EXPECT_DOUBLE_EQ(r[2].toDouble(), 2);
+    }
 }
 
 // The part letter the completion receives, by the linked type and the barter note on the row.
