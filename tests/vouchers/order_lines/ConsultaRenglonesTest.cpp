@@ -182,7 +182,8 @@ TEST_P(ConsultaRenglones, AReturnNamesThePartialSettlementOfItsBarterNote) {
 // What a line that stopped has left. A withdrawal takes the stock lines still to deliver: of a line that
 // invoices no more, what was invoiced less the credit notes (by its own counters before the
 // implementation date, by the invoice lines after), less what was delivered. An invoice takes of a line
-// that delivers no more what was delivered less what came back, less what was invoiced.
+// that delivers no more what was delivered less what came back, less what was invoiced: a sales line by
+// its own counters, a purchase line by its remittances in (6) and back out (1).
 TEST_P(ConsultaRenglones, WhatALineThatStoppedHasLeftToDeliverOrInvoice) {
     admin->execute("UPDATE ARTICULOS SET ART_TIPOINSUMO = 'A'");
     pedido(1, 1, 10);
@@ -196,22 +197,42 @@ TEST_P(ConsultaRenglones, WhatALineThatStoppedHasLeftToDeliverOrInvoice) {
         "RPE_CANTIDADFACTURADA = 2 WHERE RPE_NUMEROCOMPROBANTE = 2");
     facturado(1, 1, 5);
     facturado(1, 1, 1, true);
+    codigo("CC", "FC", 1, 20);
+    pedido(3, 1, 10, 100, "NP");
+    admin->execute("UPDATE PEDIDOSRENGLON SET RPE_NOENTREGARMAS = 1 WHERE RPE_NUMEROCOMPROBANTE = 3");
+    for (const auto& [lado, cantidad] : {std::pair{"E", 6.0}, std::pair{"S", 1.0}})
+        prueba::fila(*admin, "REMITOSRENGLON",
+                     {{"RRE_PEDIDOTIPO", Value("PE")},
+                      {"RRE_PEDIDOCODIGO", Value("NP")},
+                      {"RRE_PEDIDOLETRA", Value("X")},
+                      {"RRE_PEDIDOSUCURSAL", Value(i16{1})},
+                      {"RRE_PEDIDONUMERO", Value(3)},
+                      {"RRE_PEDIDORENGLON", Value(i16{1})},
+                      {"RRE_CODIGOUENCTA", Value(i16{1})},
+                      {"RRE_CODIGOMAE", Value(100)},
+                      {"RRE_PEDIDOFECHA", Value(kFechaPedido)},
+                      {"RRE_ENTRADASALIDA", Value(lado)},
+                      {"RRE_CANTIDAD", Value(db::Currency::fromDouble(cantidad))}});
     struct Caso {
         const char* emitir;
         bool retiro;
         bool vigencia;  // the implementation date 01/03/2024, after the orders
         const char* fila;
+        const char* pedido = "NV";
     } casos[] = {{"RP", true, true, "NV-01-000001/1  3.00"},
                  {"RP", true, false, "NV-01-000001/1  4.00"},
-                 {"FV", false, true, "NV-01-000002/1  3.00"}};
+                 {"FV", false, true, "NV-01-000002/1  3.00"},
+                 {"FC", false, false, "NP-01-000003/1  5.00", "NP"}};
     for (const Caso& c : casos) {
-        SCOPED_TRACE(std::string(c.emitir) + (c.vigencia ? " vigente" : ""));
+        SCOPED_TRACE(std::string(c.pedido) + " " + c.emitir + (c.vigencia ? " vigente" : ""));
         admin->execute("DELETE FROM IMPLEMENTACIONESFECHA");
         if (c.vigencia)
             admin->execute("INSERT INTO IMPLEMENTACIONESFECHA (IFH_CODIGO, IFH_FECHAVIGENCIA) VALUES (3, ?)",
                            {Value(db::DateTime::date(2024, 3, 1))});
-        MFRMSeleccionRenglonPedido& f =
-            abrir(c.emitir, 100, [&](MFRMSeleccionRenglonPedido& d) { d.RemitoRetiro = c.retiro; });
+        MFRMSeleccionRenglonPedido& f = abrir(c.emitir, 100, [&](MFRMSeleccionRenglonPedido& d) {
+            d.RemitoRetiro = c.retiro;
+            s().GLO_CodigoComprobante = c.pedido;
+        });
         EXPECT_EQ(filas(f), (std::vector<std::string>{c.fila}));
         f.hide();
     }
