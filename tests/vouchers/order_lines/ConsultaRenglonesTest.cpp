@@ -92,12 +92,19 @@ TEST_P(ConsultaRenglones, EachCodeAndOptionBringsItsRows) {
     aplicacion(1, 1, 503, 0, 2);
     aplicacion(1, 1, 504, 0, 1, "S", "D", 100, db::DateTime::date(2024, 2, 12));
     admin->execute("UPDATE APLIFACVTAREMITO SET ARF_NKLETRA = 'A' WHERE ARF_REMITONUMERO = 504");
+    // Its invoice part a barter note's: the description names the note first.
+    admin->execute(
+        "UPDATE APLIFACVTAREMITO SET ARF_FACTURATIPO = 'NC', ARF_FACTURACODIGO = 'NK', "
+        "ARF_FACTURALETRA = 'X', ARF_FACTURASUCURSAL = 3, ARF_FACTURANUMERO = 77, ARF_FACTURARENGLON = 2 "
+        "WHERE ARF_REMITONUMERO = 504");
     // "Permuta", the option the code starts with, has nothing of these lines.
     host_.expectMessage("No Hay Registros para Visualizar", ui::MsgResult::OK, "Advertencia");
     MFRMSeleccionRenglonPedido& h = abrir("FK");
     h.FTXTRubro.setFocus();
     h.SOPTCanjeFuturo.setValue(true);
     EXPECT_EQ(filas(h), (std::vector<std::string>{"NV-01-000001/1 RP-0001-00000504/1 1.00"}));
+    EXPECT_EQ(h.FSPRPedidosRenglon.value(1, ColDescripcion),
+              "NK-03-000077/2  **|**  (01-000015) Semilla de soja");
 }
 
 // Account 0 brings the UEN's application rows; authorisation mode 3 lets a line through at the list
