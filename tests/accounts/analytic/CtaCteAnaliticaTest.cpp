@@ -143,32 +143,128 @@ class CtaCteAnalitica : public resumentest::Resumen {
 ORV_ON_BOTH_ENGINES(CtaCteAnalitica);
 
 TEST_P(CtaCteAnalitica, TheMenuItemOpensTheQueryWithItsPresets) {
-    bool mostrada = false;
-    host_.onModal("IEMFRMCtaCteAnalitica", [&](ui::Form& f) {
-        mostrada = true;
-        auto& q = dynamic_cast<IEMFRMCtaCteAnalitica&>(f);
-        EXPECT_EQ(q.caption(), "Consulta de Cuenta Corriente Analítica");
-        EXPECT_TRUE(q.SchkNoCancelados.value());
-        EXPECT_FALSE(q.SchkPorFechaVencimiento.value());
-        EXPECT_TRUE(q.SOPTPesos.value());
-        EXPECT_TRUE(q.SchkCambioOriginal.value());
-        EXPECT_FALSE(q.FdblCambio.enabled());
-        EXPECT_TRUE(q.FintUenCuenta.enabled());
-        for (ui::Button* b : {&q.SCMDConsultar, &q.ScmdDetallePagos, &q.ScmdListar})
-            EXPECT_FALSE(b->enabled());
-        EXPECT_TRUE(q.Ssprtabla.colHidden(IEMFRMCtaCteAnalitica::ColCancelada));
-        q.clickControl(q.ScmdSalir);
-    });
-    // The menu's action row: a false FI_NoCancelados and a true FI_EnMoneda, as it carries them.
-    forms::Apertura a{s(), "IEMFRMCtaCteAnalitica"};
-    a.propiedades = {{"Action", Value(std::int16_t{4})},       {"primeractivacion", Value(true)},
-                     {"FI_UenCuenta", Value(std::int16_t{0})}, {"FI_CodigoCuenta", Value(std::int32_t{0})},
-                     {"FI_NombreCuenta", Value("")},           {"FI_NoCancelados", Value(false)},
-                     {"FI_PorFechaVencimiento", Value(false)}, {"FI_EnMoneda", Value(true)},
-                     {"FI_Cambio", Value(std::int16_t{0})},    {"FI_FechaDesde", Value("")}};
-    EXPECT_TRUE(forms::Aperturas::global().EstaRegistrado("IEMFRMCtaCteAnalitica"));
-    forms::AbrirFormularioOAvisar(a);
-    EXPECT_TRUE(mostrada);
+    // Each check box and option as "1"/"0" (ticked) and "e"/"d" (enabled), the rate box's value and
+    // state, the quotes button's state and the from-date's text and state.
+    auto estado = [](IEMFRMCtaCteAnalitica& q) {
+        auto marca = [](const ui::Control& c, bool valor) {
+            return std::string(valor ? "1" : "0") + (c.enabled() ? "e" : "d");
+        };
+        return std::vector<std::string>{marca(q.SchkNoCancelados, q.SchkNoCancelados.value()),
+                                        marca(q.SchkPorFechaVencimiento, q.SchkPorFechaVencimiento.value()),
+                                        marca(q.SOPTPesos, q.SOPTPesos.value()),
+                                        marca(q.SOPTSoloPesos, q.SOPTSoloPesos.value()),
+                                        marca(q.SOPTDolares, q.SOPTDolares.value()),
+                                        marca(q.SchkCambioOriginal, q.SchkCambioOriginal.value()),
+                                        q.FdblCambio.value() + (q.FdblCambio.enabled() ? "e" : "d"),
+                                        q.ScmdCambios.enabled() ? "e" : "d",
+                                        q.FmskFechaDesde.text() + (q.FmskFechaDesde.enabled() ? "e" : "d")};
+    };
+    struct Caso {
+        const char* que;
+        Value noCancelados, porVencimiento, enMoneda;
+        const char* desde;
+        std::vector<std::string> estado;
+    };
+    // The menu's action row first: a false FI_NoCancelados and a true FI_EnMoneda, as it carries them.
+    const Caso casos[] = {
+        {"menu",
+         Value(false),
+         Value(false),
+         Value(true),
+         "",
+         {"1e", "0e", "1e", "0e", "0e", "1e", "1d", "d", "e"}},
+        {"checks fixed ticked, in $",
+         Value(std::int32_t{1}),
+         Value(std::int32_t{1}),
+         Value(std::int32_t{0}),
+         "",
+         {"1d", "1d", "1e", "0d", "0d", "1e", "1d", "d", "e"}},
+        {"checks fixed clear, only $, from a date",
+         Value(std::int32_t{2}),
+         Value(std::int32_t{2}),
+         Value(std::int32_t{1}),
+         "20240201",
+         {"0d", "0d", "0d", "1e", "0d", "0d", "1d", "d", "01/02/2024d"}},
+        {"only U$S",
+         Value(std::int32_t{0}),
+         Value(std::int32_t{0}),
+         Value(std::int32_t{2}),
+         "",
+         {"1e", "0e", "0d", "0d", "1e", "0d", "1d", "d", "e"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        bool mostrada = false;
+        host_.onModal("IEMFRMCtaCteAnalitica", [&](ui::Form& f) {
+            mostrada = true;
+            auto& q = dynamic_cast<IEMFRMCtaCteAnalitica&>(f);
+            EXPECT_EQ(q.caption(), "Consulta de Cuenta Corriente Analítica");
+            EXPECT_EQ(estado(q), c.estado);
+            EXPECT_TRUE(q.FintUenCuenta.enabled());
+            for (ui::Button* b : {&q.SCMDConsultar, &q.ScmdDetallePagos, &q.ScmdListar})
+                EXPECT_FALSE(b->enabled());
+            EXPECT_TRUE(q.Ssprtabla.colHidden(IEMFRMCtaCteAnalitica::ColCancelada));
+            // Without an account the groupings are all of them, "Todas" chosen.
+            EXPECT_TRUE(q.McboAgrupacion.enabled());
+            EXPECT_EQ(q.McboAgrupacion.listIndex(), 0);
+            EXPECT_EQ(q.McboAgrupacion.text(), "Todas");
+            EXPECT_TRUE(q.ScmdSalir.isCancel()) << "Escape closes it from any box";
+            q.clickControl(q.ScmdSalir);
+        });
+        forms::Apertura a{s(), "IEMFRMCtaCteAnalitica"};
+        a.propiedades = {{"Action", Value(std::int16_t{4})},
+                         {"primeractivacion", Value(true)},
+                         {"FI_UenCuenta", Value(std::int16_t{0})},
+                         {"FI_CodigoCuenta", Value(std::int32_t{0})},
+                         {"FI_NombreCuenta", Value("")},
+                         {"FI_NoCancelados", c.noCancelados},
+                         {"FI_PorFechaVencimiento", c.porVencimiento},
+                         {"FI_EnMoneda", c.enMoneda},
+                         {"FI_Cambio", Value(std::int16_t{0})},
+                         {"FI_FechaDesde", Value(c.desde)}};
+        EXPECT_TRUE(forms::Aperturas::global().EstaRegistrado("IEMFRMCtaCteAnalitica"));
+        forms::AbrirFormularioOAvisar(a);
+        EXPECT_TRUE(mostrada);
+    }
+    // Its words, its columns and its rows.
+    auto& q = abrirConsulta();
+    const std::pair<std::string, const char*> textos[] = {
+        {q.SchkNoCancelados.caption(), "Movimientos No Cancelados"},
+        {q.SchkPorFechaVencimiento.caption(), "Por Fecha Vencimiento"},
+        {q.SchkDetalleImputaciones.caption(), "Detalle de Imputaciones"},
+        {q.MLBLDebe.caption(), "Debe"},
+        {q.MLBLHaber.caption(), "Haber"},
+        {q.MLBLSaldo.caption(), "Saldo"},
+        {q.MLBLSaldoAnterior.caption(), "Saldo Anterior:"},
+        {q.MLBLSaldoGlobal.caption(), "Saldo Global en Pesos"},
+        {q.SCMDConsultar.caption(), "&Consultar"},
+        {q.ScmdDetallePagos.caption(), "&Detalle Pagos Aplicados"},
+        {q.ScmdListar.caption(), "Listar"}};
+    for (const auto& [caption, texto] : textos) EXPECT_EQ(caption, texto);
+    const std::vector<std::string> cabeceras = {"Fecha",       "Vencimiento", "Agr.", "Tipo",
+                                                "Comprobante", "Cta",         "D/C",  "Mo",
+                                                "Debe",        "Haber",       "",     "Saldo"};
+    const double anchos[] = {10, 10, 4, 7, 20, 3, 3, 3, 10, 10};
+    for (int c = 1; c <= 12; ++c) {
+        EXPECT_EQ(q.Ssprtabla.columnHeader(c), cabeceras[static_cast<std::size_t>(c - 1)]) << c;
+        if (c <= 10)
+            EXPECT_EQ(q.Ssprtabla.colWidth(c), static_cast<int>(anchos[c - 1] * ui::Grid::TwipsPerChar + 0.5))
+                << c;
+        else
+            EXPECT_FALSE(q.Ssprtabla.colWidthGiven(c)) << c << ": the balance takes what the others leave";
+    }
+    for (const auto& fila :
+         {std::vector<const ui::Control*>{&q.SchkNoCancelados, &q.SchkPorFechaVencimiento,
+                                          &q.SchkDetalleImputaciones},
+          std::vector<const ui::Control*>{&q.MLBLDebe, &q.FdblDebe, &q.MLBLHaber, &q.FdblHaber, &q.MLBLSaldo,
+                                          &q.FdblSaldo},
+          std::vector<const ui::Control*>{&q.MLBLSaldoAnterior, &q.FdblSaldoAnterior, &q.MLBLSaldoGlobal,
+                                          &q.FdblSaldoGlobal, &q.Pgbdeuda},
+          std::vector<const ui::Control*>{&q.SCMDConsultar, &q.ScmdDetallePagos, &q.ScmdListar,
+                                          &q.ScmdSalir}})
+        for (const ui::Control* c : fila) EXPECT_EQ(c->layoutRow(), fila.front()->layoutRow()) << c->name();
+    EXPECT_NE(q.MLBLDebe.layoutRow(), q.MLBLSaldoAnterior.layoutRow());
+    EXPECT_FALSE(q.Pgbdeuda.visible()) << "the progress shows while the listing is written only";
 }
 
 TEST_P(CtaCteAnalitica, TheHeaderChecksRefuseWithTheirMessages) {
@@ -361,6 +457,46 @@ TEST_P(CtaCteAnalitica, TheVoucherTextStartsWithTheBranchOfItsIdentification) {
     ASSERT_EQ(q.Ssprtabla.maxRows(), 2);
     EXPECT_EQ(q.Ssprtabla.text(1, IEMFRMCtaCteAnalitica::ColComprobante).substr(0, 4), "[2] ");
     EXPECT_EQ(q.Ssprtabla.text(2, IEMFRMCtaCteAnalitica::ColComprobante).substr(0, 4), "[3] ");
+}
+
+// Each column shows its own field of the instalment, an instalment without currency in the company's
+// pesos code; "Sólo $" lists the instalments of that code, whatever code it is.
+TEST_P(CtaCteAnalitica, EachColumnShowsItsOwnFieldAndOnlyPesosGoesByTheCompanysCode) {
+    admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_MONEDAPESOS = 3");
+    treasury::IECargarParametros(s());
+    Movimiento m;
+    m.numero = 5;
+    m.fechaCbte = dia(10, 2, 2024);
+    m.fechaDeuda = dia(15, 3, 2024);
+    m.cuota = 2;
+    m.afectacion = "H";
+    m.importe = "40";
+    m.agrupacion = 3;
+    mov(m);
+    actualizar(5, "DEU_MONEDA = NULL");
+    cuota(6, "D", "10", 3);
+    cuota(7, "D", "20", 1);
+    auto& q = abrirConsulta(10);
+    cargar(q);
+    ASSERT_EQ(q.Ssprtabla.maxRows(), 3);
+    auto celdas = [&q](int fila) {
+        std::vector<std::string> v;
+        for (int c : {IEMFRMCtaCteAnalitica::ColFecha, IEMFRMCtaCteAnalitica::ColVencimiento,
+                      IEMFRMCtaCteAnalitica::ColAgrupacion, IEMFRMCtaCteAnalitica::ColTipo,
+                      IEMFRMCtaCteAnalitica::ColCuota, IEMFRMCtaCteAnalitica::ColAfectacion,
+                      IEMFRMCtaCteAnalitica::ColMoneda})
+            v.push_back(q.Ssprtabla.text(fila, c));
+        return v;
+    };
+    EXPECT_EQ(celdas(1),
+              (std::vector<std::string>{"10/02/2024", "15/03/2024", "3", "FC-FAC", "2", "H", "3"}));
+    auto& r = abrirConsulta(10);
+    r.requestFocus(r.SOPTSoloPesos);
+    r.SOPTSoloPesos.setValue(true);
+    cargar(r);
+    ASSERT_EQ(r.Ssprtabla.maxRows(), 1);
+    EXPECT_NE(r.Ssprtabla.text(1, IEMFRMCtaCteAnalitica::ColComprobante).find("-6-"), std::string::npos)
+        << r.Ssprtabla.text(1, IEMFRMCtaCteAnalitica::ColComprobante);
 }
 
 // A payment belongs to the instalment of its voucher's issue date: another voucher of the same number
