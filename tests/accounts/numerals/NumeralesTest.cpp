@@ -473,6 +473,57 @@ TEST_P(Numerales, ThePopUpCopyAndPrintTakeTheRowsAccountAndTheTotals) {
     EXPECT_EQ(g.maxRows(), 2);
 }
 
+// The daily detail by itself: its words and layout, a row per day with the rate to four decimals, Enter
+// going on as Tab and Escape closing it; its print heads each side with its own rate, an empty one as 0,
+// and closes with the total.
+TEST_P(Numerales, TheDailyDetailListsEachDayAndPrintsItsSide) {
+    accounts::MFRMNumeralesDetalleDiario d(s());
+    d.load();
+    EXPECT_EQ((std::vector<std::string>{d.caption(), d.MLBLPeriodo.caption(), d.MLBLTasaMensual.caption(),
+                                        d.MLBLTotal.caption(), d.SCMDImprimir.caption()}),
+              (std::vector<std::string>{"Detalle Diario de Calculo de Intereses por Numerales",
+                                        "Período :", "Tasa mensual :", "Total", "&Imprimir"}));
+    EXPECT_EQ(d.startPosition(), ui::Form::StartPosition::CenterScreen);
+    EXPECT_TRUE(d.SCMDSalir.isCancel());
+    EXPECT_EQ(d.FTXTCuenta.widthChars(), 40);
+    EXPECT_TRUE(d.FPDSTotal.thousandsSeparator());
+    EXPECT_EQ(d.FTXTCuenta.layoutRow(), d.MLBLCuenta.layoutRow());
+    EXPECT_EQ(d.FPDSTasaMensual.layoutRow(), d.MLBLTasaMensual.layoutRow());
+    EXPECT_NE(d.FPDSTasaMensual.layoutRow(), d.FTXTCuenta.layoutRow());
+    ui::Grid& g = d.FSPRDetalle;
+    EXPECT_EQ(g.operationMode(), ui::Grid::OperationMode::ReadOnly);
+    const char* cabeceras[] = {"Fecha", "Saldo del Día", "Numeral", "Tasa del Día", "Interes"};
+    for (int c = 1; c <= 5; ++c) {
+        EXPECT_EQ(g.columnHeader(c), cabeceras[c - 1]) << c;
+        EXPECT_EQ(g.colWidth(c), static_cast<int>((c == 1 ? 12 : 16) * ui::Grid::TwipsPerChar + 0.5)) << c;
+    }
+    d.LlenarDetalle({{dia(1, 4, 2024), 0.1234, 1000, 1.234}, {dia(2, 4, 2024), 0.1234, 500, 0.617}});
+    EXPECT_TRUE(g.reDraw());
+    EXPECT_EQ(
+        (std::vector<std::string>{g.text(2, 1), g.text(2, 2), g.text(2, 3), g.text(2, 4), g.text(2, 5)}),
+        (std::vector<std::string>{"02/04/2024", "500.00", "1,500.00", "0.1234", "0.62"}));
+    d.show();
+    d.requestFocus(d.FTXTCuenta);
+    d.pressKey(ui::keys::Return);
+    EXPECT_NE(d.activeControl(), &d.FTXTCuenta) << "Enter goes on as Tab";
+
+    d.FTXTCuenta.setText("(01-000010)-Agro Norte");
+    d.FPDSTotal.setValue("1.85");
+    d.LOC_DeuAcr = "A";
+    d.clickControl(d.SCMDImprimir);
+    ASSERT_EQ(host_.printedGrids().size(), 1u);
+    const ui::GridPrintJob& impreso = host_.printedGrids().back();
+    const std::string cabeza = accounts::CodigoFuente("Arial", 12, true) + "INTERESES POR NUMERALES/n/n" +
+                               accounts::CodigoFuente("Arial", 9) + "Fecha: ";
+    for (const std::string& t : {cabeza, std::string("/nTasa Acreedora Mensual : 0.0000 %/n"),
+                                 std::string("Cuenta : (01-000010)-Agro Norte")})
+        EXPECT_NE(impreso.header.find(t), std::string::npos) << t << "\n" << impreso.header;
+    EXPECT_EQ(impreso.footer, accounts::CodigoFuente("Arial", 9) + "/cPágina /p");
+    ASSERT_EQ(impreso.rows.size(), 4u);
+    EXPECT_EQ(impreso.rows.back(), (std::vector<std::string>{"", "", "", "TOTAL", "1.85"}));
+    EXPECT_EQ(g.maxRows(), 2);
+}
+
 // Every account's numerals and interest equal those of one aggregate query per day over its
 // movements (a debit counting from its due date plus the debtor grace days, a credit plus the
 // creditor's): movements before and inside the period, a day whose balance is exactly 0, balances
