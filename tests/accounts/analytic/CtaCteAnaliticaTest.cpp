@@ -2,6 +2,7 @@
 // the amounts by currency mode, the totals and the balance before the from-date, the paging, the
 // source documents, and the listing with its work rows, lock, failures and PDF.
 #include "accounts/analytic/IEMFRMCtaCteAnalitica.h"
+#include "business/DocumentosOrigen.h"
 #include "data/Bloqueos.h"
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
@@ -724,6 +725,21 @@ TEST_P(CtaCteAnalitica, TheSourceDocumentOpensByItsClassOrNotAtAll) {
     cuota(3, "D", "10");  // a movement with a branch in its identification
     // Eleven characters: the branch is what stands before the last seven.
     actualizar(3, "TRA_IDENTIFICACION = -1234567890");
+    // The edges of the received vouchers' classes (1 to 3, 56 to 58) and of the VAT adjustments' (40 to
+    // 42), a branch without carátula, a carátula without branch, and a canje's carátula.
+    const std::pair<std::int32_t, const char*> otras[] = {
+        {4, "DEU_CLASEMOV = 3"},
+        {5, "DEU_CLASEMOV = 4"},
+        {6, "DEU_CLASEMOV = 58"},
+        {7, "DEU_CLASEMOV = 40"},
+        {8, "DEU_SUCURSAL = 1, DEU_CARATULA = 0, DEU_CLASEMOV = 1"},
+        {9, "DEU_SUCURSAL = NULL, DEU_CARATULA = 77"},
+        {10, "DEU_SUCURSAL = 1, DEU_CARATULA = 78, DEU_CLASEMOV = 16"}};
+    for (const auto& [numero, asignaciones] : otras) {
+        cuota(numero, "D", "10");
+        actualizar(numero, asignaciones);
+    }
+    admin->execute("INSERT INTO IECARATULAS (CAR_SUCURSAL, CAR_CARATULA, CAR_CLASEMOV) VALUES (1, 78, 16)");
     std::vector<std::string> abiertos;
     prueba::AperturaSustituta recibos("IEMFRMRecibos",
                                       [&](forms::Apertura& a) { abiertos.push_back(a.formulario); });
@@ -731,17 +747,37 @@ TEST_P(CtaCteAnalitica, TheSourceDocumentOpensByItsClassOrNotAtAll) {
                                        [&](forms::Apertura& a) { abiertos.push_back(a.formulario); });
     auto& q = abrirConsulta(10);
     cargar(q);
-    ASSERT_EQ(q.Ssprtabla.maxRows(), 3);
-    // Each row that opens nothing says why.
-    for (const auto& [f, motivo] : {std::pair{1, "No se encontró el documento de tesorería 1-77"},
-                                    std::pair{2, "no se guardan entre los comprobantes recibidos"}}) {
+    ASSERT_EQ(q.Ssprtabla.maxRows(), 10);
+    // Each row that opens nothing says why, and the pointer is the arrow again.
+    const std::string recibido = "Los comprobantes FC FAC no se guardan entre los comprobantes recibidos";
+    for (const auto& [f, motivo] :
+         {std::pair{1, std::string("No se encontró el documento de tesorería 1-77")}, std::pair{2, recibido},
+          std::pair{4, recibido}, std::pair{5, std::string(business::kSinDocumentoOrigen)},
+          std::pair{6, recibido},
+          std::pair{7, std::string("No se encontró un único comprobante FC FAC con la cuenta")},
+          std::pair{8, recibido}, std::pair{9, std::string(business::kSinDocumentoOrigen)}}) {
+        SCOPED_TRACE(f);
         host_.expectMessage(motivo, ui::MsgResult::OK, "Consultar comprobante");
         q.Ssprtabla.onCellClick(1, f);
         q.clickControl(q.SCMDConsultar);
-        EXPECT_EQ(q.Ssprtabla.maxRows(), 3);
+        EXPECT_EQ(q.Ssprtabla.maxRows(), 10);
         EXPECT_EQ(host_.pendingAnswers(), 0u);
+        EXPECT_EQ(q.mousePointer(), ui::MousePointer::Default);
     }
     EXPECT_TRUE(abiertos.empty());
+    // The canje opens on its carátula, the hourglass showing while it opens.
+    std::optional<forms::Apertura> canje;
+    ui::MousePointer puntero = ui::MousePointer::Default;
+    prueba::AperturaSustituta canjes("IEMFRMCanjes", [&](forms::Apertura& a) {
+        canje.emplace(a);
+        puntero = q.mousePointer();
+    });
+    q.Ssprtabla.onCellClick(1, 10);
+    q.clickControl(q.SCMDConsultar);
+    ASSERT_TRUE(canje);
+    EXPECT_EQ(canje->propiedad("GL_Cla_CAR_CARATULA").toInt32(), 78);
+    EXPECT_EQ(puntero, ui::MousePointer::Hourglass);
+    EXPECT_EQ(q.mousePointer(), ui::MousePointer::Default);
     // Once the carátula is there, the receipt opens in view mode with its key; the query is its TABLA.
     admin->execute("INSERT INTO IECARATULAS (CAR_SUCURSAL, CAR_CARATULA, CAR_CLASEMOV) VALUES (1, 77, 5)");
     std::optional<forms::Apertura> recibo;
@@ -858,6 +894,80 @@ TEST_P(ListadoCtaCte, TheWorkRowsCarryTheSortKeyAndEveryPaymentOfTheVoucher) {
     EXPECT_EQ(pagos, 9);
     EXPECT_EQ(candados, 1);
     EXPECT_EQ(bloqueos(), 0);
+}
+
+// The work rows of a credit paid by a payment order, a canje and a receipt whose carátula has no class,
+// and of a dollar debit paid without amounts in pesos: the key by the issue date, the type with its
+// code, each amount in its column, each payment's document, denomination and amount (the stored rate,
+// 1 for a payment without currency); the progress bar full while the preview is open; the header's
+// values as the listing gets them.
+TEST_P(ListadoCtaCte, EachInstalmentAndPaymentIsWrittenAsTheGridShowsIt) {
+    Movimiento m;
+    m.numero = 7;
+    m.fechaCbte = dia(10, 2, 2024);
+    m.fechaDeuda = dia(15, 3, 2024);
+    m.afectacion = "H";
+    m.importe = "50";
+    mov(m);
+    actualizar(7, "DEU_IMPORTEPAGADO = 20");
+    cuota(9, "D", "100", 2, "9500", 1, dia(12, 2, 2024));
+    actualizar(9, "DEU_CAMBIO = 95, DEU_CARATULA = 0, DEU_IMPORTEPAGADO = 12");
+    admin->execute(
+        "INSERT INTO IECARATULAS (CAR_SUCURSAL, CAR_CARATULA, CAR_CLASEMOV, CAR_TIPCONCTACTE, "
+        "CAR_CODCONCTACTE, "
+        "CAR_NROEXTERNO) VALUES (3, 81, 18, 'OP', 'OPG', 555), (3, 82, 16, 'CJ', 'CJE', 999), "
+        "(3, 83, NULL, 'RC', 'CL', 556)");
+    admin->execute(
+        "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION) VALUES ('OP', 'OPG', 'Orden "
+        "de "
+        "Pago'), ('CJ', 'CJE', 'Canje'), ('RC', 'CL', 'Recibo')");
+    pago(7, 1, 1, "5", "5", 3, 81);
+    pago(7, 1, 2, "6", "6", 3, 82);
+    pago(7, 1, 3, "9", "9", 3, 83);
+    pago(9, 1, 1, "10", "950");
+    pago(9, 1, 2, "2", "190");
+    admin->execute("UPDATE IECTASCTESPG SET PAG_IMPORTELOCAL = NULL WHERE PAG_NUMEROCBANTE = 9");
+    admin->execute(
+        "UPDATE IECTASCTESPG SET PAG_MONEDA = NULL WHERE PAG_NUMEROCBANTE = 9 AND PAG_NROPAGO = 2");
+    auto& q = abrirConsulta(10);
+    q.SchkNoCancelados.setValue(false);
+    q.SchkDetalleImputaciones.setValue(true);
+    cargar(q);
+    ASSERT_EQ(q.Ssprtabla.maxRows(), 2);
+    std::vector<int> barra;
+    std::string sql;
+    std::int32_t margen = -1;
+    EXPECT_TRUE(listar(q, [&](reports::MFRMCrystalReportViewer& v) {
+        barra = {q.Pgbdeuda.visible(), q.Pgbdeuda.min(), q.Pgbdeuda.max(), q.Pgbdeuda.value()};
+        sql = v.TextoSQL;
+        margen = v.MargenIzquierdo;
+    }));
+    EXPECT_EQ(barra, (std::vector<int>{1, 1, 3, 3}));
+    EXPECT_EQ(margen, 0);
+    EXPECT_FALSE(q.Pgbdeuda.visible());
+    auto importe = [](const Value& v) { return v.toCurrencyOr(db::Currency{}).toString(); };
+    std::vector<std::string> cuotas;
+    for (db::RecordSet rs = admin->query("SELECT * FROM LST_CTASCTES ORDER BY LCC_CLAVE"); !rs.eof();
+         rs.moveNext())
+        cuotas.push_back(rs["LCC_CLAVE"].toText() + " " + rs["LCC_TIPO"].toText() + " " +
+                         importe(rs["LCC_DEBE"]) + " " + importe(rs["LCC_HABER"]) + " " +
+                         importe(rs["LCC_SALDO"]));
+    EXPECT_EQ(cuotas,
+              (std::vector<std::string>{"20240210-A-00001-0000000007-00001-00001 FC-FAC 20 50 -30",
+                                        "20240212-A-00001-0000000009-00001-00002 FC-FAC 9500 0 9500"}));
+    std::vector<std::string> pagos;
+    for (db::RecordSet rs = admin->query("SELECT * FROM LST_CTASCTESPG ORDER BY LCP_CLAVE, LCP_NROPAGO");
+         !rs.eof(); rs.moveNext())
+        pagos.push_back(rs["LCP_CLAVE"].toText().substr(26, 1) + "/" + rs["LCP_NROPAGO"].toText() + " " +
+                        rs["LCP_TIPO"].toText() + "|" + rs["LCP_DENOMINACION"].toText() + "|" +
+                        rs["LCP_DOCUMENTO"].toText() + "|" + rs["LCP_CUOTA"].toText() + "|" +
+                        importe(rs["LCP_IMPORTE"]));
+    EXPECT_EQ(pagos,
+              (std::vector<std::string>{"7/1 OP-OPG|Orden de Pago|P-3-555|1|5", "7/2 CJ-CJE|Canje|C-3-82|1|6",
+                                        "7/3 RC-CL|Recibo||1|9", "9/1 |||1|950", "9/2 |||1|2"}));
+    EXPECT_EQ(sql,
+              "Exec List_CtaCteAna '1', '10', 'Agro Norte S.A.', 'Todas', '0', '0', '$', '1.0000', ' ', '1', "
+              "'0.0000', '9450.0000'");
 }
 
 TEST_P(ListadoCtaCte, ThePdfListsEachInstalmentWithItsOwnPayments) {
@@ -1051,6 +1161,8 @@ TEST_P(CtaCteAnalitica, ThePaymentDetailGetsTheInstalmentInTheChosenCurrency) {
             << c.cambio;
         EXPECT_EQ(detalle->propiedad("FI_ACambioOriginal").toBool(), c.original) << c.cambio;
         EXPECT_EQ(detalle->llamador, &q);
+        EXPECT_EQ(q.mousePointer(), ui::MousePointer::Default);
+        EXPECT_EQ(q.activeControl(), &q.Ssprtabla);
     }
     // "Sólo $" lists the peso instalments only: a peso one passes its amount as stored.
     cuota(2, "D", "40");
