@@ -491,6 +491,8 @@ TEST_P(CtaCteAnalitica, EachColumnShowsItsOwnFieldAndOnlyPesosGoesByTheCompanysC
     };
     EXPECT_EQ(celdas(1),
               (std::vector<std::string>{"10/02/2024", "15/03/2024", "3", "FC-FAC", "2", "H", "3"}));
+    EXPECT_EQ(celdas(2),
+              (std::vector<std::string>{"10/02/2024", "10/02/2024", "1", "FC-FAC", "1", "D", "3"}));
     auto& r = abrirConsulta(10);
     r.requestFocus(r.SOPTSoloPesos);
     r.SOPTSoloPesos.setValue(true);
