@@ -5,6 +5,7 @@
 #include "business/DocumentosOrigen.h"
 #include "data/Bloqueos.h"
 #include "forms/Aperturas.h"
+#include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
 #include "reports/MFRMCrystalReportViewer.h"
 #include "tests/accounts/statement/Resumen.h"
@@ -717,6 +718,100 @@ TEST_P(CtaCteAnalitica, PagingFillsOnlyWhatComesIntoView) {
     EXPECT_EQ(r.Ssprtabla.topRow(), 4);
     EXPECT_EQ(r.Ssprtabla.activeRow(), 9);
     EXPECT_EQ(r.Resultado()->AbsolutePosition(), 9);
+}
+
+// A page of twenty rows through its moves, a step a row: a click, scrolls of less and more than a page
+// either way, a reload on the grid's focus after each, at the last page, with fewer rows after the top
+// row than a page, with fewer rows than a page and with none. Each step shows the top row, the active
+// row, the result's row, the highlighted rows and the rows not filled (or filled with another row's).
+TEST_P(CtaCteAnalitica, EachMoveOfThePageKeepsTheActiveRowInViewAndFillsWhatComesIntoIt) {
+    for (int i = 1; i <= 45; ++i)
+        cuota(i, "D", "10", 1, "", 1, db::DateTime::fromSerial(dia(1, 2, 2024).toSerial() + i));
+    for (int i = 46; i <= 60; ++i) cuota(i, "D", "10", 2, "950", 1, dia(1, 6, 2024));
+    admin->execute(
+        "UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = 10, DEU_CANCELADA = 1 WHERE DEU_NUMEROCBANTE <= 10");
+    auto& q = abrirConsulta(10);
+    q.SchkNoCancelados.setValue(false);
+    auto estado = [&q] {
+        // The voucher each row lists: the peso ones by date, the paid ones left out or not, then the dollars.
+        const int antes = q.SOPTDolares.value() ? 45 : q.SchkNoCancelados.value() ? 10 : 0;
+        std::string resaltadas, vacias;
+        int desde = 0;  // the first of a run of empty rows
+        for (int r = 1; r <= q.Ssprtabla.maxRows() + 1; ++r) {
+            const bool vacia = r <= q.Ssprtabla.maxRows() &&
+                               q.Ssprtabla.value(r, IEMFRMCtaCteAnalitica::ColComprobante).empty();
+            if (vacia && !desde) desde = r;
+            if (!vacia && desde) {
+                vacias += " " + std::to_string(desde) + (desde == r - 1 ? "" : "-" + std::to_string(r - 1));
+                desde = 0;
+            }
+            if (r > q.Ssprtabla.maxRows()) break;
+            const std::string comprobante = q.Ssprtabla.value(r, IEMFRMCtaCteAnalitica::ColComprobante);
+            if (q.Ssprtabla.backColor(r, 1) == forms::colores::FilaActiva)
+                resaltadas += " " + std::to_string(r);
+            if (!vacia && comprobante.find("-" + std::to_string(r + antes) + "-") == std::string::npos)
+                vacias += " otra" + std::to_string(r);
+        }
+        return "arriba " + std::to_string(q.Ssprtabla.topRow()) + " activa " +
+               std::to_string(q.Ssprtabla.activeRow()) + " registro " +
+               std::to_string(q.Resultado() ? q.Resultado()->AbsolutePosition() : 0) + " resaltadas" +
+               resaltadas + " vacias" + vacias;
+    };
+    auto recargar = [&q] {
+        q.requestFocus(q.SchkNoCancelados);
+        q.requestFocus(q.Ssprtabla);
+    };
+    auto moneda = [&q](ui::OptionButton& o) {
+        q.requestFocus(o);
+        o.setValue(true);
+        q.requestFocus(q.Ssprtabla);
+    };
+    auto desde = [&q](const char* fecha) {
+        q.requestFocus(q.FmskFechaDesde);
+        q.FmskFechaDesde.setText(fecha);
+        q.requestFocus(q.Ssprtabla);
+    };
+    struct Paso {
+        const char* que;
+        std::function<void()> hacer;
+        std::string estado;
+    };
+    const Paso pasos[] = {
+        {"load", [&] { cargar(q); }, "arriba 1 activa 1 registro 1 resaltadas 1 vacias 22-60"},
+        {"click row 3", [&] { q.Ssprtabla.onCellClick(1, 3); },
+         "arriba 1 activa 3 registro 3 resaltadas 3 vacias 22-60"},
+        {"down three", [&] { q.Ssprtabla.setTopRow(4); },
+         "arriba 4 activa 6 registro 6 resaltadas 6 vacias 24-60"},
+        {"up two", [&] { q.Ssprtabla.setTopRow(2); },
+         "arriba 2 activa 4 registro 4 resaltadas 4 vacias 24-60"},
+        {"a page and more down", [&] { q.Ssprtabla.setTopRow(26); },
+         "arriba 26 activa 28 registro 28 resaltadas 28 vacias 24-25 46-60"},
+        {"up two again", [&] { q.Ssprtabla.setTopRow(24); },
+         "arriba 24 activa 26 registro 26 resaltadas 26 vacias 46-60"},
+        {"reload", recargar, "arriba 24 activa 26 registro 26 resaltadas 26 vacias 1-23 45-60"},
+        {"the last page", [&] { q.Ssprtabla.setTopRow(41); },
+         "arriba 41 activa 43 registro 43 resaltadas 43 vacias 1-23"},
+        {"reload at the last page", recargar, "arriba 41 activa 43 registro 43 resaltadas 43 vacias 1-40"},
+        {"the paid ones left out",
+         [&] {
+             q.SchkNoCancelados.setValue(true);
+             recargar();
+         },
+         "arriba 41 activa 43 registro 43 resaltadas 43 vacias 1-40"},
+        {"a page and more up", [&] { q.Ssprtabla.setTopRow(5); },
+         "arriba 5 activa 7 registro 7 resaltadas 7 vacias 1-4 25-40"},
+        {"fewer rows than a page", [&] { moneda(q.SOPTDolares); },
+         "arriba 1 activa 1 registro 1 resaltadas 1 vacias"},
+        {"all of them again", [&] { moneda(q.SOPTPesos); },
+         "arriba 1 activa 1 registro 1 resaltadas 1 vacias 22-50"},
+        {"none", [&] { desde("01012030"); }, "arriba 1 activa 1 registro 0 resaltadas vacias"},
+        {"all of them after none", [&] { desde(""); },
+         "arriba 1 activa 1 registro 1 resaltadas 1 vacias 22-50"},
+    };
+    for (const Paso& p : pasos) {
+        p.hacer();
+        EXPECT_EQ(estado(), p.estado) << p.que;
+    }
 }
 
 TEST_P(CtaCteAnalitica, TheSourceDocumentOpensByItsClassOrNotAtAll) {
