@@ -509,14 +509,16 @@ TEST_P(Proyeccion, AnAccountShowingACentInAnyOneLaterColumnIsListed) {
 TEST_P(Proyeccion, EachAmountCountsAsTheGridShowsIt) {
     cuenta(1, 10, "Agro Norte");
     cuenta(1, 20, "Centavos");
+    cuenta(1, 30, "Medio Centavo");
     cuota(1, 10, dia(1, 6, 2023), "D", "100.125");
     cuota(1, 20, dia(1, 6, 2023), "D", "0.125");
+    cuota(1, 30, dia(1, 6, 2023), "D", "0.1245");
     MFRMProyeccionDeuda& f = abrir();
     consultar(f);
     const ui::Grid& g = f.FSPRCuentas;
-    ASSERT_EQ(g.maxRows(), 4);
+    ASSERT_EQ(g.maxRows(), 5);
     for (const auto& [fila, importe] :
-         {std::pair{1, "100.13"}, std::pair{2, "0.13"}, std::pair{4, "100.26"}}) {
+         {std::pair{1, "100.13"}, std::pair{2, "0.13"}, std::pair{3, "0.12"}, std::pair{5, "100.38"}}) {
         SCOPED_TRACE(fila);
         EXPECT_EQ((std::vector<std::string>{g.text(fila, ColVencido), g.text(fila, ColTotal),
                                             g.text(fila, ColTotalPendiente)}),
