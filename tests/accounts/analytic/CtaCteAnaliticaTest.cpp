@@ -889,6 +889,35 @@ TEST_P(CtaCteAnalitica, TheSourceDocumentOpensByItsClassOrNotAtAll) {
     EXPECT_EQ(recibo->llamador, &q);
     EXPECT_EQ(q.Ssprtabla.text(3, IEMFRMCtaCteAnalitica::ColComprobante).rfind("[-123] A-1-3-Factura", 0), 0u)
         << q.Ssprtabla.text(3, IEMFRMCtaCteAnalitica::ColComprobante);
+    // A received voucher whose code keeps it among the received vouchers opens on that voucher's key.
+    Movimiento m;
+    m.numero = 11;
+    m.codigo = "FCR";
+    m.fechaCbte = m.fechaDeuda = dia(10, 2, 2024);
+    m.importe = "10";
+    mov(m);
+    actualizar(11, "DEU_CLASEMOV = 1");
+    admin->execute(
+        "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_TCB_COM_TABLAMAESTRA) "
+        "VALUES "
+        "('FC', 'FCR', 'Factura recibida', 'IETERCEROSCOM')");
+    admin->execute(
+        "INSERT INTO IETERCEROSCOM (TCE_SUCURSAL, TCE_IDCOMPROBANTE, TCE_TIPOENTIDAD, TCE_CODIGOENTIDAD, "
+        "TCE_TIPOCONCTACTE, TCE_CONCEPTOCTACTE, TCE_LETRA, TCE_PUNTOVENTA, TCE_COMPROBANTE, "
+        "TCE_FECHAEMISION) "
+        "VALUES (2, 41, 1, '000010000000010', 'FC', 'FCR', 'A', 1, 11, ?)",
+        {Value(dia(10, 2, 2024))});
+    std::optional<forms::Apertura> factura;
+    prueba::AperturaSustituta otraFactura("MFRMFacturaVarios",
+                                          [&](forms::Apertura& a) { factura.emplace(a); });
+    auto& r = abrirConsulta(10);
+    cargar(r);
+    ASSERT_EQ(r.Ssprtabla.maxRows(), 11);
+    r.Ssprtabla.onCellClick(1, 11);
+    r.clickControl(r.SCMDConsultar);
+    ASSERT_TRUE(factura);
+    EXPECT_EQ(factura->propiedad("GI_Cla_CAR_SUCURSAL").toInt32(), 2);
+    EXPECT_EQ(factura->propiedad("GL_Cla_CAR_COMPROBA").toInt32(), 41);
 }
 
 // The receipt's own form, registered as the program registers it, opens in view mode on the movement's
@@ -1008,7 +1037,7 @@ TEST_P(ListadoCtaCte, EachInstalmentAndPaymentIsWrittenAsTheGridShowsIt) {
     mov(m);
     actualizar(7, "DEU_IMPORTEPAGADO = 20");
     cuota(9, "D", "100", 2, "9500", 1, dia(12, 2, 2024));
-    actualizar(9, "DEU_CAMBIO = 95, DEU_CARATULA = 0, DEU_IMPORTEPAGADO = 12");
+    actualizar(9, "DEU_CAMBIO = 95, DEU_CARATULA = NULL, DEU_IMPORTEPAGADO = 12");
     admin->execute(
         "INSERT INTO IECARATULAS (CAR_SUCURSAL, CAR_CARATULA, CAR_CLASEMOV, CAR_TIPCONCTACTE, "
         "CAR_CODCONCTACTE, "
