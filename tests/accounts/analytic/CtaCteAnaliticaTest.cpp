@@ -815,6 +815,22 @@ TEST_P(CtaCteAnalitica, EachMoveOfThePageKeepsTheActiveRowInViewAndFillsWhatCome
          "arriba 21 activa 21 registro 21 resaltadas 21 vacias 41-50"},
         {"click row 25", [&] { q.Ssprtabla.onCellClick(1, 25); },
          "arriba 21 activa 25 registro 25 resaltadas 25 vacias 41-50"},
+        {"the account's rows gone meanwhile",
+         [&] {
+             admin->execute("UPDATE IECTASCTES SET DEU_CODIGOMAE = 99");
+             recargar();
+         },
+         "arriba 21 activa 25 registro 0 resaltadas vacias"},
+        {"and back",
+         [&] {
+             admin->execute("UPDATE IECTASCTES SET DEU_CODIGOMAE = 10");
+             recargar();
+         },
+         "arriba 1 activa 1 registro 1 resaltadas 1 vacias 22-50"},
+        {"down again", [&] { q.Ssprtabla.setTopRow(21); },
+         "arriba 21 activa 21 registro 21 resaltadas 21 vacias 41-50"},
+        {"click row 25 again", [&] { q.Ssprtabla.onCellClick(1, 25); },
+         "arriba 21 activa 25 registro 25 resaltadas 25 vacias 41-50"},
         {"none", [&] { desde("01012030"); }, "arriba 21 activa 25 registro 0 resaltadas vacias"},
         {"all of them after none", [&] { desde(""); },
          "arriba 1 activa 1 registro 1 resaltadas 1 vacias 22-50"},
