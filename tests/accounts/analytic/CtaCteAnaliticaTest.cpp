@@ -721,7 +721,8 @@ TEST_P(CtaCteAnalitica, PagingFillsOnlyWhatComesIntoView) {
 }
 
 // A page of twenty rows through its moves, a step a row: a click, scrolls of less and more than a page
-// either way, a reload on the grid's focus after each, at the last page, with fewer rows after the top
+// either way, the paging keys between the ends (the page scrolls under the cursor), a reload on the
+// grid's focus after each, at the last page, with fewer rows after the top
 // row than a page, with fewer rows than a page and with none. Each step shows the top row, the active
 // row, the result's row, the highlighted rows and the rows not filled (or filled with another row's).
 TEST_P(CtaCteAnalitica, EachMoveOfThePageKeepsTheActiveRowInViewAndFillsWhatComesIntoIt) {
@@ -791,10 +792,18 @@ TEST_P(CtaCteAnalitica, EachMoveOfThePageKeepsTheActiveRowInViewAndFillsWhatCome
          "arriba 1 activa 1 registro 1 resaltadas 1 vacias 22-60"},
         {"down one", [&] { q.Ssprtabla.setTopRow(2); },
          "arriba 2 activa 2 registro 2 resaltadas 2 vacias 22-60"},
+        {"Down between the ends", [&] { q.pressKey(ui::keys::Down); },
+         "arriba 3 activa 3 registro 3 resaltadas 3 vacias 23-60"},
+        {"Page Down between the ends", [&] { q.pressKey(ui::keys::PageDown); },
+         "arriba 23 activa 23 registro 23 resaltadas 23 vacias 43-60"},
+        {"Page Up between the ends", [&] { q.pressKey(ui::keys::PageUp); },
+         "arriba 3 activa 3 registro 3 resaltadas 3 vacias 43-60"},
+        {"Up between the ends", [&] { q.pressKey(ui::keys::Up); },
+         "arriba 2 activa 2 registro 2 resaltadas 2 vacias 43-60"},
         {"a page and more down", [&] { q.Ssprtabla.setTopRow(26); },
-         "arriba 26 activa 26 registro 26 resaltadas 26 vacias 22-25 46-60"},
+         "arriba 26 activa 26 registro 26 resaltadas 26 vacias 46-60"},
         {"up two again", [&] { q.Ssprtabla.setTopRow(24); },
-         "arriba 24 activa 24 registro 24 resaltadas 24 vacias 22-23 46-60"},
+         "arriba 24 activa 24 registro 24 resaltadas 24 vacias 46-60"},
         {"reload", recargar, "arriba 24 activa 24 registro 24 resaltadas 24 vacias 1-23 45-60"},
         {"the last page", [&] { q.Ssprtabla.setTopRow(41); },
          "arriba 41 activa 41 registro 41 resaltadas 41 vacias 1-23"},
