@@ -852,6 +852,20 @@ TEST_P(CtaCteAnalitica, EachMoveOfThePageKeepsTheActiveRowInViewAndFillsWhatCome
         {"none", [&] { desde("01012030"); }, "arriba 21 activa 25 registro 0 resaltadas vacias"},
         {"all of them after none", [&] { desde(""); },
          "arriba 1 activa 1 registro 1 resaltadas 1 vacias 22-50"},
+        {"a page down once more", [&] { q.Ssprtabla.setTopRow(21); },
+         "arriba 21 activa 21 registro 21 resaltadas 21 vacias 41-50"},
+        {"all but five gone meanwhile",
+         [&] {
+             admin->execute("UPDATE IECTASCTES SET DEU_CODIGOMAE = 99 WHERE DEU_NUMEROCBANTE > 15");
+             recargar();
+         },
+         "arriba 1 activa 5 registro 5 resaltadas 5 vacias"},
+        {"and all back",
+         [&] {
+             admin->execute("UPDATE IECTASCTES SET DEU_CODIGOMAE = 10");
+             recargar();
+         },
+         "arriba 1 activa 5 registro 5 resaltadas 5 vacias 22-50"},
     };
     for (const Paso& p : pasos) {
         p.hacer();
