@@ -2,6 +2,7 @@
 // vouchers applied to them, the freight voucher lines in which it is the carrier with their group
 // and running balances, the cancelled-voucher filter, the grid print, the secure-account check, the
 // movement actions that differ from the account statement and the report print.
+#include "accounts/due_dates/MFRMModificacionDescripcionVtos.h"
 #include "accounts/statement/MFRMVercuentacorrienteFlete.h"
 #include "platform/db/Dialect.h"
 #include "platform/print/CairoOutput.h"
@@ -229,6 +230,12 @@ TEST_P(ResumenFlete, TheGridPrintAddsTheTotalRowsAndTheStatementIsRebuiltWithout
     EXPECT_NE(job.header.find("Acopios SA"), std::string::npos);
     EXPECT_NE(job.header.find("RESUMEN DE CUENTA"), std::string::npos);
     EXPECT_NE(job.header.find("Fecha: 05/03/2024"), std::string::npos);
+    EXPECT_EQ(
+        job.header.substr(job.header.find("/rFecha")),
+        R"(/rFecha: 05/03/2024/n/n/n/fn"Times New Roman"/fz"14"/fb1/fi0/cRESUMEN DE CUENTA/n/n/n/fn"Arial")"
+        R"(/fz"8"/fb0/fi0)")
+        << "the title in bold, then the rows' font";
+    EXPECT_EQ(job.footer, R"(/n/n/fn"Arial"/fz"10"/fb0/fi1/rPágina /p)");
     // Three rows are added; the last one is blank and the print ends at the total.
     ASSERT_EQ(job.rows.size(), 4u);
     EXPECT_EQ(job.columnHeaders.size(), 7u) << "the shown columns only";
@@ -323,6 +330,40 @@ TEST_P(ResumenFlete, AnyUserChangesDueDatesAndAValeWithoutVoucherOpensNothing) {
     EXPECT_EQ(host_.pendingAnswers(), 0u);
 }
 
+// A description saved in the dialog shows in the row at once; left with Salir or by the window's
+// frame it changes nothing, and a vale without voucher opens no dialog.
+TEST_P(ResumenFlete, ASavedDescriptionShowsInTheRowAndAValeWithoutVoucherOpensNoDialog) {
+    factura(20, 5, dia(10, 2, 2024), "100");
+    linea({.importe = "30", .cuenta = 20, .numero = 0});
+    MFRMVercuentacorrienteFlete& f = abrirFlete();
+    elegir(f, 20);
+    struct Caso {
+        std::string cierre;
+        const char* fila;
+    };
+    for (const Caso& c : {Caso{"Salir", "Flete"}, Caso{"marco", "Flete"}, Caso{"Grabar", "Flete Rosario"}}) {
+        SCOPED_TRACE(c.cierre);
+        host_.onModal("MFRMModificacionDescripcionVtos", [&](ui::Form& d) {
+            auto& dialogo = static_cast<accounts::MFRMModificacionDescripcionVtos&>(d);
+            EXPECT_EQ(dialogo.FTXTDescripcion.text(), "Flete") << "opened on its first activation";
+            dialogo.FTXTDescripcion.setText("Flete Rosario");
+            if (c.cierre == "Salir")
+                d.clickControl(dialogo.SCMDSalir);
+            else if (c.cierre == "marco")
+                d.hide();
+            else
+                d.clickControl(dialogo.SCMDGrabar);
+        });
+        host_.answerPopup("mnuModificardescripcion");
+        f.FSPRCuentascorrientes.userRightClick(1, 2, 0, 0);
+        EXPECT_EQ(f.FSPRCuentascorrientes.text(1, accounts::ColFleDescripcion), c.fila);
+    }
+    EXPECT_EQ(admin->scalar("SELECT DEU_DETALLE FROM IECTASCTES").toText(), "Flete Rosario");
+    host_.answerPopup("mnuModificardescripcion");
+    f.FSPRCuentascorrientes.userRightClick(2, 2, 0, 0);
+    EXPECT_EQ(host_.modalLog().size(), 3u) << "\"VALE 0001-00000007\" names no voucher";
+}
+
 TEST_P(ResumenFlete, TheJournalEntryOfARowIsFoundByItsVoucherAndTheHeaderAccount) {
     factura(20, 5, dia(10, 2, 2024), "100");
     linea({.importe = "30", .cuenta = 20, .numero = 0});
@@ -347,6 +388,11 @@ TEST_P(ResumenFlete, TheJournalEntryOfARowIsFoundByItsVoucherAndTheHeaderAccount
     EXPECT_EQ(propiedades["Action"], db::Value(std::int16_t{4}));
     EXPECT_EQ(propiedades["GS_Cla_ASE_SUCURSAL"], db::Value(std::int16_t{3}));
     EXPECT_EQ(propiedades["GS_Cla_ASE_NUMEROASIENTOINT"], db::Value("77"));
+    // A voucher without its entry opens nothing.
+    admin->execute("DELETE FROM IECTBASIENTO");
+    host_.answerPopup("mnu_Asientocontable");
+    f.FSPRCuentascorrientes.userRightClick(1, 2, 0, 0);
+    EXPECT_EQ(abiertas, 1);
 }
 
 // The statement report by due date in the chosen currency; the discriminated print is one print
@@ -369,8 +415,19 @@ TEST_P(ResumenFlete, TheReportPrintKeepsTheChosenCurrencyAfterADiscriminatedPrin
     });
     f.MCBXMoneda.setListIndex(0);
     f.clickControl(f.SCMDImprimir);
+    EXPECT_EQ(host_.screenPointer(), ui::MousePointer::Default);
     f.clickControl(f.SCMDImprimirDiscriminado);
     EXPECT_EQ(f.MonedaElegida(), 0);
+    ASSERT_EQ(textos.size(), 2u);
+    // A user below the print's level prints nothing.
+    admin->execute(
+        "INSERT INTO SEG_TRANSACCIONES (TNS_NOMBRESUBSISTEMA, TNS_NOMBREFORMULARIO, TNS_NOMBREOBJETO, "
+        "TNS_INDEXOBJETO, TNS_DESCRIPCION, TNS_NIVELVISIBLE, TNS_NIVELENABLED, TNS_NIVELCONTRASENIA) VALUES "
+        "('Orvanel', 'MFRMVercuentacorrienteFlete', 'SCMDImprimir', 0, 'x', 0, 9, 0)");
+    host_.expectMessage(ui::MsgIcon::Critical, "Usuario NO AUTORIZADO a ejecutar la Transaccion Seleccionada",
+                        MsgResult::OK, "Advertencia");
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
     ASSERT_EQ(textos.size(), 2u);
     for (const std::string& t : textos) {
         EXPECT_NE(t.find("RESUMEN DE CUENTA AL 05/03/2024"), std::string::npos) << t;
