@@ -392,7 +392,8 @@ namespace {
 
 // The items both statements share, as their menus offer them: the captions (the pop-up menus stay
 // off the menu bar), the note each adjustment item opens and how, the opening balance's three modes,
-// the grain movements' kinds and the pendings' kind and side, with the statement's origin.
+// the grain movements' kinds, the pending services and the pendings' kind and side, with the statement's
+// origin.
 TEST_P(AccionesResumen, TheItemsBothStatementsShareShowTheirCaptionsAndOpenWhatTheyName) {
     std::vector<std::string> vistos;
     auto nota = [&](const char* formulario) {
@@ -409,6 +410,9 @@ TEST_P(AccionesResumen, TheItemsBothStatementsShareShowTheirCaptionsAndOpenWhatT
     prueba::AperturaSustituta cereal("MFRMMovimientosProductor", [&](forms::Apertura& a) {
         vistos.push_back("cereal " + a.propiedad("TipoMovimiento").toText());
     });
+    prueba::AperturaSustituta servicios("MFRMListadoServiciosPendientesFacturar", [&](forms::Apertura& a) {
+        vistos.push_back("servicios " + a.propiedad("cuenta").toText());
+    });
     listadoSustituto("List_Pendientes", 20);
     const std::vector<std::string> esperados = {"MFRMVentasAjustes [NCRE] [ ]",
                                                 "MFRMVentasAjustes [NDEB] [ ]",
@@ -419,7 +423,8 @@ TEST_P(AccionesResumen, TheItemsBothStatementsShareShowTheirCaptionsAndOpenWhatT
                                                 "MAgro Norte S.A. (Modificación)",
                                                 "cereal 1",
                                                 "cereal 2",
-                                                "cereal 3"};
+                                                "cereal 3",
+                                                "servicios 10"};
     using Titulos = std::vector<std::pair<ui::MenuItem*, std::string>>;
     auto probar = [&](auto& f, const Titulos& propios) {
         elegirCuenta(f, 10);
@@ -459,7 +464,7 @@ TEST_P(AccionesResumen, TheItemsBothStatementsShareShowTheirCaptionsAndOpenWhatT
         for (ui::MenuItem* m :
              {&f.mnuNotacreditoventa, &f.mnuNotadebitoventa, &f.mnuNotacreditocompra, &f.mnuNotadebitocompra,
               &f.MNUAltaapertura, &f.MNUBajaapertura, &f.MNUModificacionapertura, &f.MNUCCCAcopio,
-              &f.MNUCCCServicios, &f.MNUCCCOtros}) {
+              &f.MNUCCCServicios, &f.MNUCCCOtros, &f.MNUPendientesdeservicios}) {
             s().GLO_ComprobanteAIngresar.clear();
             m->onClick();
             EXPECT_EQ(s().GLO_Modo, "C") << m->name() << ": the statement's mode is back";

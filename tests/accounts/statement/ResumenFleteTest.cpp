@@ -3,6 +3,7 @@
 // and running balances, the cancelled-voucher filter, the grid print, the secure-account check, the
 // movement actions that differ from the account statement and the report print.
 #include "accounts/due_dates/MFRMModificacionDescripcionVtos.h"
+#include "accounts/due_dates/MFRMModificacionFechaVto.h"
 #include "accounts/statement/MFRMVercuentacorrienteFlete.h"
 #include "platform/db/Dialect.h"
 #include "platform/print/CairoOutput.h"
@@ -292,11 +293,16 @@ TEST_P(ResumenFlete, AnyUserChangesDueDatesAndAValeWithoutVoucherOpensNothing) {
     host_.onModal("MFRMModificacionFechaVto", [&](ui::Form& d) {
         ++cambios;
         EXPECT_EQ(s().GLO_Modo, "M");
+        EXPECT_EQ(static_cast<accounts::MFRMModificacionFechaVto&>(d).FPDTFechadeuda.text(), "10/02/2024")
+            << "opened on its first activation";
+        // The change as the dialog saves it: the statement is read again after.
+        admin->execute("UPDATE IECTASCTES SET DEU_FECHADEUDA = ?", {Value(dia(20, 2, 2024))});
         d.hide();
     });
     host_.answerPopup("MNUModificarfechavto");
     f.FSPRCuentascorrientes.userRightClick(1, 2, 0, 0);
     EXPECT_EQ(cambios, 1);
+    EXPECT_EQ(col(f, accounts::ColFleVencimiento)[0], "20/02/2024");
     EXPECT_EQ(host_.modalLog(), (V{"MFRMModificacionFechaVto"})) << "no supervisor's authorisation";
     EXPECT_EQ(s().GLO_CodigoComprobante, "FT");
     EXPECT_EQ(s().GLO_LetraComprobante, "A");
@@ -359,9 +365,76 @@ TEST_P(ResumenFlete, ASavedDescriptionShowsInTheRowAndAValeWithoutVoucherOpensNo
         EXPECT_EQ(f.FSPRCuentascorrientes.text(1, accounts::ColFleDescripcion), c.fila);
     }
     EXPECT_EQ(admin->scalar("SELECT DEU_DETALLE FROM IECTASCTES").toText(), "Flete Rosario");
+    EXPECT_EQ(f.Renglones()[0].detalle, "Flete Rosario");
     host_.answerPopup("mnuModificardescripcion");
     f.FSPRCuentascorrientes.userRightClick(2, 2, 0, 0);
     EXPECT_EQ(host_.modalLog().size(), 3u) << "\"VALE 0001-00000007\" names no voucher";
+
+    // The voucher's due dates open on their first activation, titled with the voucher.
+    std::vector<std::string> vencimientos;
+    prueba::AperturaSustituta vtos("MFRMVervtosdeuncomprobante", [&](forms::Apertura& a) {
+        vencimientos.push_back(std::to_string(a.propiedadBool("PrimeraActivacion", false)) + "[" +
+                               a.propiedad("SufijoCaption").toText() + "]");
+    });
+    host_.answerPopup("MNUVencimientosdelcomprobante");
+    f.FSPRCuentascorrientes.userRightClick(1, 2, 0, 0);
+    EXPECT_EQ(vencimientos, (V{"1[   FT-A 0001-00000005]"}));
+}
+
+// A saved note and an opening balance rebuild the freight statement in mode "C"; an opening-balance
+// row offers its menu, any other row (a vale without voucher too) adds one at once.
+TEST_P(ResumenFlete, ASavedNoteAndAnOpeningBalanceRebuildTheStatementInModeC) {
+    factura(20, 5, dia(10, 2, 2024), "100");
+    linea({.importe = "30", .cuenta = 20, .numero = 0});
+    Movimiento sa;
+    sa.cuenta = 20;
+    sa.tipo = "SA";
+    sa.codigo = "SA";
+    sa.letra = "X";
+    sa.numero = 5;
+    sa.fechaDeuda = dia(12, 2, 2024);
+    sa.importe = "3";
+    mov(sa);
+    prueba::AperturaSustituta ventas("MFRMVentasAjustes",
+                                     [&](forms::Apertura&) { s().GLO_Respuesta = Value(true); });
+    prueba::AperturaSustituta compras("MFRMComprasAjustes", [](forms::Apertura&) {});
+    std::vector<std::string> modos;
+    prueba::AperturaSustituta apertura("MFRMSaldoApertura",
+                                       [&](forms::Apertura&) { modos.push_back(s().GLO_Modo); });
+    MFRMVercuentacorrienteFlete& f = abrirFlete();
+    elegir(f, 20);
+    ui::Grid& g = f.FSPRCuentascorrientes;
+    ASSERT_EQ(g.maxRows(), 3);
+    auto fila = [&](const std::string& comienzo) {
+        const V textos = col(f, accounts::ColFleComprobante);
+        for (std::size_t i = 0; i < textos.size(); ++i)
+            if (textos[i].rfind(comienzo, 0) == 0) return static_cast<int>(i) + 1;
+        return 0;
+    };
+    int otros = 10;
+    auto otro = [&] { mov(++otros, dia(13, 2, 2024), "D", "1", 20); };
+
+    otro();
+    host_.answerPopup("mnuNotacreditocompra");
+    f.clickControl(f.SCMDAjustes);
+    EXPECT_EQ(g.maxRows(), 3) << "a note left without saving: no rebuild";
+    EXPECT_TRUE(g.hasFocus());
+    host_.answerPopup("mnuNotadebitoventa");
+    f.clickControl(f.SCMDAjustes);
+    EXPECT_EQ(g.maxRows(), 4) << "a saved note: rebuilt";
+
+    g.setActiveCell(fila("SA-X"), 1);
+    host_.answerPopup("MNUModificacionapertura");
+    f.clickControl(f.SCMDApertura);
+    g.setActiveCell(fila("VALE"), 1);
+    f.clickControl(f.SCMDApertura);
+    g.setActiveCell(fila("FT-A"), 1);
+    f.clickControl(f.SCMDApertura);
+    EXPECT_EQ(modos, (V{"M", "A", "A"}));
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    otro();
+    f.clickControl(f.SCMDApertura);
+    EXPECT_EQ(g.maxRows(), 5) << "rebuilt in mode C";
 }
 
 TEST_P(ResumenFlete, TheJournalEntryOfARowIsFoundByItsVoucherAndTheHeaderAccount) {
@@ -379,6 +452,13 @@ TEST_P(ResumenFlete, TheJournalEntryOfARowIsFoundByItsVoucherAndTheHeaderAccount
     });
     MFRMVercuentacorrienteFlete& f = abrirFlete();
     elegir(f, 20);
+    {
+        prueba::AperturaAusente sinVista("MFRMNovedadesasientos");
+        host_.answerPopup("mnu_Asientocontable");
+        host_.expectMessage(std::string(forms::kFuncionNoDisponible), MsgResult::OK);
+        f.FSPRCuentascorrientes.userRightClick(1, 2, 0, 0);
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+    }
     host_.answerPopup("mnu_Asientocontable");
     f.FSPRCuentascorrientes.userRightClick(2, 2, 0, 0);
     EXPECT_EQ(abiertas, 0) << "a vale without voucher has no entry";
@@ -419,6 +499,21 @@ TEST_P(ResumenFlete, TheReportPrintKeepsTheChosenCurrencyAfterADiscriminatedPrin
     f.clickControl(f.SCMDImprimirDiscriminado);
     EXPECT_EQ(f.MonedaElegida(), 0);
     ASSERT_EQ(textos.size(), 2u);
+    for (const std::string& t : textos) {
+        EXPECT_NE(t.find("RESUMEN DE CUENTA AL 05/03/2024"), std::string::npos) << t;
+        EXPECT_NE(t.find("Vencimientos desde el 01/02/2024"), std::string::npos) << t;
+        EXPECT_NE(t.find("100.00"), std::string::npos) << t;
+    }
+    // Without the local currency's parameter (no currency to choose either) the local currency is the
+    // first one.
+    admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_MONEDAPESOS = NULL");
+    treasury::IECargarParametros(s());
+    host_.expectMessage("Numero: 5", MsgResult::OK, "Mensaje de Error");
+    MFRMVercuentacorrienteFlete& sin = abrirFlete();
+    elegir(sin, 20);
+    sin.clickControl(sin.SCMDImprimir);
+    ASSERT_EQ(textos.size(), 3u);
+    EXPECT_NE(textos[2].find("100.00"), std::string::npos) << textos[2];
     // A user below the print's level prints nothing.
     admin->execute(
         "INSERT INTO SEG_TRANSACCIONES (TNS_NOMBRESUBSISTEMA, TNS_NOMBREFORMULARIO, TNS_NOMBREOBJETO, "
@@ -426,14 +521,9 @@ TEST_P(ResumenFlete, TheReportPrintKeepsTheChosenCurrencyAfterADiscriminatedPrin
         "('Orvanel', 'MFRMVercuentacorrienteFlete', 'SCMDImprimir', 0, 'x', 0, 9, 0)");
     host_.expectMessage(ui::MsgIcon::Critical, "Usuario NO AUTORIZADO a ejecutar la Transaccion Seleccionada",
                         MsgResult::OK, "Advertencia");
-    f.clickControl(f.SCMDImprimir);
+    sin.clickControl(sin.SCMDImprimir);
     EXPECT_EQ(host_.pendingAnswers(), 0u);
-    ASSERT_EQ(textos.size(), 2u);
-    for (const std::string& t : textos) {
-        EXPECT_NE(t.find("RESUMEN DE CUENTA AL 05/03/2024"), std::string::npos) << t;
-        EXPECT_NE(t.find("Vencimientos desde el 01/02/2024"), std::string::npos) << t;
-        EXPECT_NE(t.find("100.00"), std::string::npos) << t;
-    }
+    EXPECT_EQ(textos.size(), 3u);
 }
 
 // The two listings of other areas as stand-ins of a catalogue of the test: each keeps the arguments
