@@ -182,6 +182,7 @@ TEST_P(ResumenFlete, CoveredInvoicesLeaveTheOwnHalfAndTheirValesStayWhateverThei
     EXPECT_EQ(col(f, accounts::ColFleVtoReal)[1], "01/06/2023");
     EXPECT_EQ(col(f, accounts::ColFleFechaCbte)[5], "01/02/2024") << "the key its actions read, kept";
     EXPECT_EQ(f.FPDSSaldo.value(), "-22");
+    EXPECT_EQ(f.FPDSSaldo.foreColor(), ui::rgb(0, 128, 0)) << "a negative balance in green";
 }
 
 // "Excluir movimientos de vales cancelados": a vale whose lines net to 0 goes, one a cent away stays;
@@ -568,4 +569,112 @@ TEST_P(ResumenFlete, ThePendingsNameTheFreightOriginAndTheObligationsTheChosenCu
               (V{"1", "20", "1", "20", "19000101", "20501231", "1", "2", "1", "9999", "2", "0", "0", "0"}));
     EXPECT_EQ(parametros, (V{"2", "0"}));
 }
+}  // namespace
+
+namespace {
+
+// What the freight statement shows as it opens: its captions, the account's data boxes it only
+// shows, and the grid's shown columns with their widths, the money ones right-aligned.
+TEST_P(ResumenFlete, TheWindowShowsItsCaptionsAndTheGridsShownColumns) {
+    factura(20, 5, dia(10, 2, 2024), "100");
+    MFRMVercuentacorrienteFlete& f = abrirFlete();
+    EXPECT_EQ((V{f.caption(),
+                 f.SFRMCuenta.caption(),
+                 f.MLBLUen.caption(),
+                 f.MLBLCuenta.caption(),
+                 f.MLBLNombre.caption(),
+                 f.MLBLDnicuit.caption(),
+                 f.MLBLCondicioniva.caption(),
+                 f.MLBLDireccion.caption(),
+                 f.MLBLCiudad.caption(),
+                 f.MLBLMoneda.caption(),
+                 f.MLBLDesde.caption(),
+                 f.MLBLHasta.caption(),
+                 f.MCHKExcluirValesCancelados.caption(),
+                 f.MLBLSaldoCUenta.caption(),
+                 f.MLBLBuscar.caption(),
+                 f.MOPTComprobante.caption(),
+                 f.MOPTDescripcion.caption(),
+                 f.MOPTDebe.caption(),
+                 f.SCMDBuscar.caption(),
+                 f.SCMDSalir.caption(),
+                 f.SCMDAjustes.caption(),
+                 f.SCMDApertura.caption(),
+                 f.SCMDConsultasVarias.caption(),
+                 f.SCMDImprimir.caption(),
+                 f.SCMDImprimirDiscriminado.caption(),
+                 f.SCMDImprimirAmbasOpciones.caption(),
+                 f.mnu_popupcuentacorriente.caption(),
+                 f.mnu_Asientocontable.caption(),
+                 f.mnuModificardescripcion.caption(),
+                 f.MNUVencimientosdelcomprobante.caption(),
+                 f.MNUModificarfechavto.caption()}),
+              (V{"Visualización de Cuenta Corriente Fletes",
+                 " Cuenta ",
+                 "Uen",
+                 "Cuenta",
+                 "Razón Social",
+                 "DNI/CUIT",
+                 "Situación IVA",
+                 "Dirección",
+                 "Ciudad",
+                 "Moneda",
+                 "Desde",
+                 "Hasta",
+                 "Excluir movimientos de vales cancelados",
+                 "Saldo de la Cuenta",
+                 "Buscar:",
+                 "Comprobante/Cta",
+                 "Descripcion",
+                 "Importe",
+                 "B&uscar",
+                 "&Salir",
+                 "&Ajustes",
+                 "A&pertura",
+                 "&Consultas Vs.",
+                 "&Imprimir en la moneda seleccionada",
+                 "&Imprimir discriminado por moneda",
+                 "&Imprimir",
+                 "PopUp",
+                 "Asien&to Contable",
+                 "&Modificar Descripción",
+                 "&Vencimientos del Comprobante",
+                 "Modificar Fec&ha de Vencimiento"}));
+    for (const ui::TextBox* t : {&f.FTXTNombre, &f.FTXTCondicioniva, &f.FTXTDireccion, &f.FTXTCiudad}) {
+        EXPECT_TRUE(t->readOnly()) << t->name();
+        EXPECT_FALSE(t->tabStop()) << t->name();
+    }
+    EXPECT_TRUE(f.FMSKDnicuit.readOnly());
+    EXPECT_FALSE(f.FMSKDnicuit.tabStop());
+    EXPECT_TRUE(f.FPDSSaldo.readOnly());
+    EXPECT_FALSE(f.FPDSSaldo.tabStop());
+    EXPECT_EQ((std::vector<int>{f.FTXTNombre.widthChars(), f.FTXTDireccion.widthChars(),
+                                f.FTXTCiudad.widthChars()}),
+              (std::vector<int>{32, 36, 24}));
+    EXPECT_FALSE(f.SCMDBuscar.enabled());
+    EXPECT_FALSE(f.mnu_popupcuentacorriente.visible());
+    EXPECT_FALSE(f.MFRMImprimiendo.visible());
+
+    elegir(f, 20);
+    const ui::Grid& g = f.FSPRCuentascorrientes;
+    ASSERT_EQ(g.maxCols(), 16);
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(f.FPDSSaldo.foreColor(), ui::rgb(255, 0, 0)) << "a balance of 100 in red";
+    V titulos, ocultas;
+    for (int c = 1; c <= g.maxCols(); ++c) (g.colHidden(c) ? ocultas : titulos).push_back(g.columnHeader(c));
+    EXPECT_EQ(titulos, (V{"Venci miento", "Vale Flete", "Comprobante/Cuota", "Descripción", "Importe",
+                          "Saldo Vale/Cbte", "Saldo"}));
+    EXPECT_EQ(ocultas, (V{"TipoCbte", "FechaCbte", "Cod.Cta.Cte", "Sucursal", "Caratula", "VtoReal",
+                          "CuentaUen", "CuentaMae", "Identificacion"}));
+    std::vector<int> anchos;
+    for (int c = 1; c <= accounts::ColFleSaldo; ++c) anchos.push_back(g.colWidth(c));
+    EXPECT_EQ(anchos, (std::vector<int>{1200, 1080, 2760, 2280, 1320, 1440, 1440}))
+        << "10, 9, 23, 19, 11, 12, 12 characters";
+    for (int c = 1; c <= accounts::ColFleSaldo; ++c)
+        EXPECT_EQ(g.cellFormat(1, c).alignment == ui::Alignment::Right, c == accounts::ColFleImporte ||
+                                                                            c == accounts::ColFleSaldoVale ||
+                                                                            c == accounts::ColFleSaldo)
+            << c;
+}
+
 }  // namespace
