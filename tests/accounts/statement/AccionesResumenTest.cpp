@@ -329,6 +329,14 @@ TEST_P(AccionesResumen, TheDiscriminatedObligationsListCurrencyOneAndPassMinusOn
                                                     "1", "9999", "1", "0", "0", "0"}));
     EXPECT_EQ(parametros_, (std::vector<std::string>{"-1", "0"}));
 
+    // The first entry, the local currency, by its code.
+    MFRMVercuentacorriente& p = abrir("C");
+    elegirCuenta(p, 10);
+    ASSERT_EQ(p.MCBXMoneda.listIndex(), 0);
+    host_.answerPopup("MNUObligaciones");
+    p.clickControl(p.SCMDConsultasVarias);
+    EXPECT_EQ(parametros_, (std::vector<std::string>{"1", "0"}));
+
     // A company without the statement's currencies offers no entry: the local currency again, code 0.
     admin->execute("DELETE FROM IEMONEDAS");
     host_.expectMessage("No hay monedas para elegir en MCBXMoneda", MsgResult::OK, "Mensaje de Error");

@@ -13,6 +13,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -651,7 +652,26 @@ TEST_P(ResumenFlete, TheWindowShowsItsCaptionsAndTheGridsShownColumns) {
     EXPECT_EQ((std::vector<int>{f.FTXTNombre.widthChars(), f.FTXTDireccion.widthChars(),
                                 f.FTXTCiudad.widthChars()}),
               (std::vector<int>{32, 36, 24}));
+    EXPECT_EQ(f.MCBXMoneda.style(), ui::ComboBox::Style::DropDownList);
+    // The window's lines: the controls of each share one, and no two lines are one.
+    const std::vector<std::vector<const ui::Control*>> lineas = {
+        {&f.MLBLUen, &f.FPLIUen, &f.MLBLCuenta, &f.FPLICuenta, &f.MLBLNombre, &f.FTXTNombre},
+        {&f.MLBLDnicuit, &f.FMSKDnicuit, &f.MLBLCondicioniva, &f.FTXTCondicioniva},
+        {&f.MLBLDireccion, &f.FTXTDireccion, &f.MLBLCiudad, &f.FTXTCiudad},
+        {&f.MLBLMoneda, &f.MCBXMoneda, &f.MLBLDesde, &f.FPDTDesde, &f.MLBLHasta, &f.FPDTHasta,
+         &f.MCHKExcluirValesCancelados},
+        {&f.MLBLSaldoCUenta, &f.FPDSSaldo},
+        {&f.MLBLBuscar, &f.FTXTBuscar, &f.MOPTComprobante, &f.MOPTDescripcion, &f.MOPTDebe, &f.SCMDBuscar},
+        {&f.SCMDImprimirAmbasOpciones, &f.SCMDImprimir, &f.SCMDImprimirDiscriminado, &f.SCMDAjustes,
+         &f.SCMDApertura, &f.SCMDConsultasVarias, &f.SCMDSalir}};
+    std::set<int> distintas;
+    for (const auto& linea : lineas) {
+        distintas.insert(linea[0]->layoutRow());
+        for (const ui::Control* c : linea) EXPECT_EQ(c->layoutRow(), linea[0]->layoutRow()) << c->name();
+    }
+    EXPECT_EQ(distintas.size(), lineas.size());
     EXPECT_FALSE(f.SCMDBuscar.enabled());
+    EXPECT_FALSE(f.SCMDSalir.causesValidation()) << "Salir leaves a box without its check";
     EXPECT_FALSE(f.mnu_popupcuentacorriente.visible());
     EXPECT_FALSE(f.MFRMImprimiendo.visible());
 
