@@ -5,6 +5,7 @@
 #include "accounts/due_dates/MFRMModificacionDescripcionVtos.h"
 #include "accounts/due_dates/MFRMModificacionFechaVto.h"
 #include "accounts/statement/MFRMVercuentacorrienteFlete.h"
+#include "business/Cuit.h"
 #include "platform/db/Dialect.h"
 #include "platform/print/CairoOutput.h"
 #include "reports/MFRMCrystalReportViewer.h"
@@ -695,6 +696,58 @@ TEST_P(ResumenFlete, TheWindowShowsItsCaptionsAndTheGridsShownColumns) {
                                                                             c == accounts::ColFleSaldoVale ||
                                                                             c == accounts::ColFleSaldo)
             << c;
+}
+
+}  // namespace
+
+namespace {
+
+// Opened from the menu: the UEN of the process proposed and focused, the statement's currencies with
+// the first chosen; the account's data boxes: its identification, condition, address and city.
+TEST_P(ResumenFlete, TheAccountShowsItsIdentificationConditionAddressAndCity) {
+    admin->execute("INSERT INTO IDENTIFICACION (IDE_CODIGO, IDE_DESCRIPCION) VALUES (80, 'CUIT')");
+    admin->execute(
+        "INSERT INTO CONDICIONIVA (IVA_CODIGO, IVA_SITUACION) VALUES (1, 'Responsable Inscripto')");
+    admin->execute(
+        "INSERT INTO CODIGOPOSTAL (CPT_CODIGO, CPT_CODIGOOFICIAL, CPT_DESCRIPCION) VALUES (2600, 'S2600', "
+        "' Venado Tuerto ')");
+    admin->execute(
+        "UPDATE MAESTROCUENTAS SET MAE_CODIGOIDENTIFICACION = 80, MAE_DNICUIT = '20145556667', "
+        "MAE_SITUACIONIVA = 1, MAE_CALLE = 'Belgrano ', MAE_NUMERO = 455, MAE_BLOQUE = '', MAE_PISO = "
+        "'3', MAE_DEPTO = '4C', MAE_CODIGOPOSTAL = 2600 WHERE MAE_CODIGO = 20");
+    s().GLO_UenProceso = 1;
+    MFRMVercuentacorrienteFlete& f = abrirFlete();
+    EXPECT_EQ(f.FPLIUen.text(), "1");
+    EXPECT_TRUE(f.FPLIUen.hasFocus());
+    V monedas;
+    for (int i = 0; i < f.MCBXMoneda.listCount(); ++i) monedas.push_back(f.MCBXMoneda.list(i));
+    EXPECT_EQ(monedas, (V{"PESOS", "DOLAR"}));
+    EXPECT_EQ(f.MCBXMoneda.listIndex(), 0);
+    elegir(f, 20);
+    EXPECT_EQ(f.FTXTNombre.text(), "Martínez, Juan");
+    EXPECT_EQ(f.MLBLDnicuit.caption(), "CUIT");
+    EXPECT_EQ(f.FMSKDnicuit.mask().pattern(), business::kMascaraCuit);
+    EXPECT_EQ(f.FMSKDnicuit.unFmtText(), "20145556667");
+    EXPECT_EQ(f.FTXTCondicioniva.text(), "Responsable Inscripto");
+    EXPECT_EQ(f.FTXTDireccion.text(), "Belgrano 455 3 4C") << "the empty part leaves no blank";
+    EXPECT_EQ(f.FTXTCiudad.text(), "Venado Tuerto");
+}
+
+// A year after the start of the current data only the supervisor may add opening balances.
+TEST_P(ResumenFlete, AYearAfterTheStartOnlyTheSupervisorSeesTheOpeningBalance) {
+    struct Caso {
+        const char* usuario;
+        db::DateTime fecha;
+        bool apertura;
+    };
+    for (const Caso& c : {Caso{"ANA", dia(31, 12, 2024), true}, Caso{"ANA", dia(1, 1, 2025), false},
+                          Caso{"SUPERVISOR", dia(1, 1, 2025), true}}) {
+        SCOPED_TRACE(std::string(c.usuario) + " " + c.fecha.ddmmyyyy());
+        s().GLO_Usuario = c.usuario;
+        s().GLO_FechaResto = c.fecha;
+        MFRMVercuentacorrienteFlete& f = abrirFlete();
+        EXPECT_EQ(f.SCMDApertura.visible(), c.apertura);
+    }
 }
 
 }  // namespace
