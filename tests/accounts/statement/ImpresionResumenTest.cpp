@@ -95,6 +95,21 @@ TEST_P(ImpresionResumen, TheInteractivePrintPreviewsTheStatementWithItsTitlesAnd
     EXPECT_NE(texto.find("Agro Norte S.A."), std::string::npos);
     EXPECT_NE(texto.find("Saldo de la Cuenta"), std::string::npos);
     EXPECT_GE(prueba::countOf(texto, "1,300.25"), 2) << "the last running balance and the account's balance";
+
+    // A user below the print's level, and a check that cannot read, print nothing.
+    texto.clear();
+    admin->execute(
+        "INSERT INTO SEG_TRANSACCIONES (TNS_NOMBRESUBSISTEMA, TNS_NOMBREFORMULARIO, TNS_NOMBREOBJETO, "
+        "TNS_INDEXOBJETO, TNS_DESCRIPCION, TNS_NIVELVISIBLE, TNS_NIVELENABLED, TNS_NIVELCONTRASENIA) VALUES "
+        "('Orvanel', 'MFRMVercuentacorriente', 'SCMDImprimir', 0, 'x', 0, 9, 0)");
+    host_.expectMessage(ui::MsgIcon::Critical, "Usuario NO AUTORIZADO a ejecutar la Transaccion Seleccionada",
+                        MsgResult::OK, "Advertencia");
+    f.clickControl(f.SCMDImprimir);
+    admin->execute("DROP TABLE SEG_TRANSACCIONES");
+    host_.expectMessage("Numero: ", MsgResult::OK, "Mensaje de Error");
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_EQ(texto, "");
 }
 
 TEST_P(ImpresionResumen, TheObligationsActionPrintsTheAccountsOpenInstalments) {
@@ -156,12 +171,15 @@ struct CasoLote {
     std::int16_t moneda;
     bool vistaPrevia;
     std::vector<std::int32_t> marcadasDespues;
+    const char* titulo;
 };
 
 // Modes "I", "D" and "DC" print only the accounts with mark 5, clear the statement label of every
 // account of the list, and only "I" sets it again for the accounts it printed.
 TEST_P(ImpresionResumen, MarkedBatchesPrintOnlyMark5AndClearEveryLabel) {
-    const CasoLote casos[] = {{"I", 0, false, {10}}, {"D", -1, false, {}}, {"DC", -1, true, {}}};
+    const CasoLote casos[] = {{"I", 0, false, {10}, "RESUMEN DE CUENTA AL 05/03/2024 (x V T O)"},
+                              {"D", -1, false, {}, "RESUMEN DISCRIMINADO POR MONEDAS (x V T O)"},
+                              {"DC", -1, true, {}, "RESUMEN DISCRIMINADO POR MONEDAS + CONTABLE (x V T O)"}};
     marca5(10);
     marca5(20);  // marked, but nothing to print: its one voucher is issued the day after the limit
     Movimiento despues;
@@ -181,6 +199,7 @@ TEST_P(ImpresionResumen, MarkedBatchesPrintOnlyMark5AndClearEveryLabel) {
         lote(c.modo, "I", c.moneda);
         const std::string texto = c.vistaPrevia ? vista : textoImpresos();
         EXPECT_NE(texto.find("Agro Norte S.A."), std::string::npos);
+        EXPECT_NE(texto.find(c.titulo), std::string::npos) << texto;
         EXPECT_EQ(texto.find("Zeta S.A."), std::string::npos) << "no mark 5";
         EXPECT_EQ(texto.find("Martínez"), std::string::npos) << "issued after the limit";
         EXPECT_EQ(impresos().size(), c.vistaPrevia ? 0u : 1u);

@@ -331,6 +331,7 @@ TEST_P(ResumenFlete, AnyUserChangesDueDatesAndAValeWithoutVoucherOpensNothing) {
     h.requestFocus(h.MCBXMoneda);
     EXPECT_EQ(col(h, accounts::ColFleVale), (V{"01-000007", "01-000008"})) << "no period: only the vales";
     EXPECT_FALSE(h.SCMDAjustes.enabled());
+    EXPECT_FALSE(h.SCMDApertura.enabled());
     host_.answerPopup("MNUModificarfechavto");
     host_.expectMessage("Servicio disponible solo desde la opción 'Visualización Resúmen'", MsgResult::OK,
                         "Atención");
@@ -485,7 +486,9 @@ TEST_P(ResumenFlete, TheReportPrintKeepsTheChosenCurrencyAfterADiscriminatedPrin
     MFRMVercuentacorrienteFlete& f = abrirFlete();
     elegir(f, 20);
     ASSERT_GE(f.MCBXMoneda.listCount(), 2);
+    factura(20, 6, dia(11, 2, 2024), "5");
     f.MCBXMoneda.setListIndex(1);
+    EXPECT_EQ(f.FSPRCuentascorrientes.maxRows(), 2) << "another currency: the statement is read again";
     const std::int16_t elegida = f.MonedaElegida();
     EXPECT_EQ(elegida, 2);
     std::vector<std::string> textos;
@@ -681,6 +684,7 @@ TEST_P(ResumenFlete, TheWindowShowsItsCaptionsAndTheGridsShownColumns) {
     ASSERT_EQ(g.maxCols(), 16);
     ASSERT_EQ(g.maxRows(), 1);
     EXPECT_EQ(f.FPDSSaldo.foreColor(), ui::rgb(255, 0, 0)) << "a balance of 100 in red";
+
     V titulos, ocultas;
     for (int c = 1; c <= g.maxCols(); ++c) (g.colHidden(c) ? ocultas : titulos).push_back(g.columnHeader(c));
     EXPECT_EQ(titulos, (V{"Venci miento", "Vale Flete", "Comprobante/Cuota", "Descripción", "Importe",
@@ -696,6 +700,9 @@ TEST_P(ResumenFlete, TheWindowShowsItsCaptionsAndTheGridsShownColumns) {
                                                                             c == accounts::ColFleSaldoVale ||
                                                                             c == accounts::ColFleSaldo)
             << c;
+    elegir(f, 10);
+    EXPECT_EQ(f.FPDSSaldo.value(), "0");
+    EXPECT_EQ(f.FPDSSaldo.foreColor(), ui::rgb(255, 0, 0)) << "a balance of 0 in red";
 }
 
 }  // namespace
