@@ -93,6 +93,7 @@ TEST_P(ImpresionResumen, TheInteractivePrintPreviewsTheStatementWithItsTitlesAnd
         << texto;
     EXPECT_NE(texto.find("Saldo inicial al 01/02/2024"), std::string::npos) << texto;
     EXPECT_NE(texto.find("Agro Norte S.A."), std::string::npos);
+    EXPECT_EQ(texto.find("Moneda:"), std::string::npos) << "the local currency's report names no currency";
     EXPECT_NE(texto.find("Saldo de la Cuenta"), std::string::npos);
     EXPECT_GE(prueba::countOf(texto, "1,300.25"), 2) << "the last running balance and the account's balance";
 
