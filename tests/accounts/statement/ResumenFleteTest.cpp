@@ -758,3 +758,37 @@ TEST_P(ResumenFlete, AYearAfterTheStartOnlyTheSupervisorSeesTheOpeningBalance) {
 }
 
 }  // namespace
+
+namespace {
+
+// The search looks in the column of the option chosen, from the active row on; without an option or
+// a text there is nothing to search.
+TEST_P(ResumenFlete, TheSearchLooksInTheChosenOptionsColumn) {
+    factura(20, 5, dia(10, 2, 2024), "100", "Flete Rosario");
+    factura(20, 6, dia(11, 2, 2024), "250", "Flete Junín");
+    MFRMVercuentacorrienteFlete& f = abrirFlete();
+    elegir(f, 20);
+    ASSERT_EQ(f.FSPRCuentascorrientes.maxRows(), 2);
+    struct Caso {
+        ui::OptionButton* opcion;
+        const char* texto;
+        int fila;
+    };
+    for (const Caso& c : {Caso{&f.MOPTComprobante, "00000006", 2}, Caso{&f.MOPTDescripcion, "junín", 2},
+                          Caso{&f.MOPTDebe, "100.00", 1}}) {
+        SCOPED_TRACE(c.texto);
+        for (ui::OptionButton* o : {&f.MOPTComprobante, &f.MOPTDescripcion, &f.MOPTDebe}) o->setValue(false);
+        f.FTXTBuscar.setText(c.texto);
+        EXPECT_FALSE(f.SCMDBuscar.enabled()) << "no option chosen";
+        c.opcion->setValue(true);
+        c.opcion->onClick();
+        EXPECT_TRUE(f.SCMDBuscar.enabled());
+        f.FSPRCuentascorrientes.setActiveCell(1, 1);
+        f.clickControl(f.SCMDBuscar);
+        EXPECT_EQ(f.FSPRCuentascorrientes.activeRow(), c.fila);
+        f.FTXTBuscar.setText(" ");
+        EXPECT_FALSE(f.SCMDBuscar.enabled()) << "a blank text";
+    }
+}
+
+}  // namespace
