@@ -113,6 +113,27 @@ TEST_P(ImpresionResumen, TheInteractivePrintPreviewsTheStatementWithItsTitlesAnd
     EXPECT_EQ(texto, "");
 }
 
+// Another currency prints its own report, naming the currency, with the movements in it.
+TEST_P(ImpresionResumen, AnotherCurrencysPrintNamesItAndListsItsMovements) {
+    Movimiento dolares;
+    dolares.numero = 4;
+    dolares.fechaDeuda = dia(12, 2, 2024);
+    dolares.moneda = 2;
+    dolares.importe = "98765";
+    dolares.importeMoneda = "43.21";
+    mov(dolares);
+    MFRMVercuentacorriente& f = abrir("C");
+    elegirCuenta(f, 10);
+    ASSERT_EQ(f.MCBXMoneda.list(1), "DOLAR");
+    f.MCBXMoneda.setListIndex(1);
+    std::string texto;
+    leerVistaPrevia(texto);
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_NE(texto.find("Moneda: DOLAR"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("43.21"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("1,500.50"), std::string::npos) << "no movement in pesos" << texto;
+}
+
 TEST_P(ImpresionResumen, TheObligationsActionPrintsTheAccountsOpenInstalments) {
     MFRMVercuentacorriente& f = abrir("C");
     elegirCuenta(f, 10);
