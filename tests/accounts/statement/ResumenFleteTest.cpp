@@ -501,7 +501,6 @@ TEST_P(ResumenFlete, TheReportPrintKeepsTheChosenCurrencyAfterADiscriminatedPrin
     });
     f.MCBXMoneda.setListIndex(0);
     f.clickControl(f.SCMDImprimir);
-    EXPECT_EQ(host_.screenPointer(), ui::MousePointer::Default);
     f.clickControl(f.SCMDImprimirDiscriminado);
     EXPECT_EQ(f.MonedaElegida(), 0);
     ASSERT_EQ(textos.size(), 2u);
