@@ -250,6 +250,8 @@ TEST_P(ResumenFlete, TheGridPrintAddsTheTotalRowsAndTheStatementIsRebuiltWithout
     EXPECT_EQ(g.maxRows(), 2);
     EXPECT_EQ(col(f, accounts::ColFleSaldo), (V{"100.00", "70.00"}));
     EXPECT_FALSE(g.bold(0, 1)) << "the header row back to normal";
+    EXPECT_FALSE(g.bold(1, 1));
+    EXPECT_FALSE(g.bold(2, accounts::ColFleSaldo));
     EXPECT_TRUE(g.hasFocus());
 }
 
