@@ -157,6 +157,7 @@ TEST_P(ImpresionResumen, TheHistoricBatchPrintsEveryAccountWithABalanceOrAMoveme
     EXPECT_NE(texto.find("Zeta S.A."), std::string::npos);
     EXPECT_EQ(texto.find("Martínez"), std::string::npos);
     EXPECT_NE(texto.find("RESUMEN HISTORICO (x V T O)"), std::string::npos);
+    EXPECT_EQ(f_->MLBLVencido.caption(), "Vencido al") << "a historic batch names no due date";
     EXPECT_TRUE(host_.messages().empty());
 }
 
