@@ -212,8 +212,21 @@ TEST_P(ImpresionResumen, MarkedBatchesPrintOnlyMark5AndClearEveryLabel) {
     despues.fechaDeuda = dia(10, 3, 2024);
     despues.importe = "33";
     mov(despues);
+    // The label's writer as it is, keeping the five arguments of each call (the fifth is reserved: 0).
+    std::vector<std::string> llamadas;
+    db::Catalogue catalogo = resumentest::catalogoSin({"Modi_MaestroEtiquetas"});
+    db::Procedure escritor = *db::Catalogue::global().find("Modi_MaestroEtiquetas");
+    escritor.body = [&llamadas, cuerpo = escritor.body](db::ProcedureCall& c) {
+        std::string t;
+        for (int i = 0; i < c.argumentCount(); ++i) t += (i ? " " : "") + c.arg(i).toText();
+        llamadas.push_back(t);
+        cuerpo(c);
+    };
+    catalogo.add(escritor);
+    s().Catalogo = &catalogo;
     for (const CasoLote& c : casos) {
         SCOPED_TRACE(c.modo);
+        llamadas.clear();
         admin->execute("DELETE FROM MAESTROETIQUETAS");
         etiquetas();
         for (const fs::path& p : impresos()) fs::remove(p);
@@ -227,8 +240,13 @@ TEST_P(ImpresionResumen, MarkedBatchesPrintOnlyMark5AndClearEveryLabel) {
         EXPECT_EQ(texto.find("Martínez"), std::string::npos) << "issued after the limit";
         EXPECT_EQ(impresos().size(), c.vistaPrevia ? 0u : 1u);
         EXPECT_EQ(marcadas(), c.marcadasDespues);
+        if (std::string(c.modo) == "I") {
+            EXPECT_EQ(llamadas, (std::vector<std::string>{"1 10 False R 0", "1 10 True R 0", "1 20 False R 0",
+                                                          "1 30 False R 0"}));
+        }
     }
     EXPECT_EQ(host_.modalLog(), (std::vector<std::string>{"MFRMCrystalReportViewer"})) << "DC previews";
+    s().Catalogo = &db::Catalogue::global();
 }
 
 // The label of an account the master does not hold cannot be written: both warnings, and the
