@@ -731,6 +731,8 @@ TEST_P(ResumenFlete, TheAccountShowsItsIdentificationConditionAddressAndCity) {
     for (int i = 0; i < f.MCBXMoneda.listCount(); ++i) monedas.push_back(f.MCBXMoneda.list(i));
     EXPECT_EQ(monedas, (V{"PESOS", "DOLAR"}));
     EXPECT_EQ(f.MCBXMoneda.listIndex(), 0);
+    elegir(f, 10);
+    EXPECT_EQ(f.MLBLDnicuit.caption(), "DNI/CUIT") << "an account without identification keeps the label";
     elegir(f, 20);
     EXPECT_EQ(f.FTXTNombre.text(), "Martínez, Juan");
     EXPECT_EQ(f.MLBLDnicuit.caption(), "CUIT");
