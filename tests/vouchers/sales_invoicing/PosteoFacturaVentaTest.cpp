@@ -112,7 +112,7 @@ TEST_P(PosteoFacturaVenta, TheHeaderOfABookThatIsNotElectronic) {
 // single gross-income row "B3895", "D3895" in a credit side's register (none when it is 0); of several
 // rows only the jurisdictions 2 ("B3895") and 13 ("B939") with an amount; a branch without entries the
 // detail but no register row; an internal voucher neither, nor its barter row; the barter row of a barter
-// invoice; each instalment on the voucher's side.
+// invoice; each instalment on the voucher's side; a VAT perception of a few cents is written as any other.
 TEST_P(PosteoFacturaVenta, TheTaxCodesByKindAndSide) {
     struct Caso {
         const char* nombre;
@@ -210,6 +210,15 @@ TEST_P(PosteoFacturaVenta, TheTaxCodesByKindAndSide) {
          0,
          "D"},
         {"barter", [](si::FacturaVentaAGrabar& r) { r.altaCanje = true; }, {}, {}, 1, "D"},
+        {"a VAT perception of cents",
+         [](si::FacturaVentaAGrabar& r) {
+             r.percIva = "0.6";
+             r.tasaPercepcionIva = 3;
+         },
+         {"I3337"},
+         {"I3337"},
+         0,
+         "D"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
