@@ -458,7 +458,7 @@ TEST_P(GrabacionFacturacion, TwoStationsAndTheSameVoucherTwice) {
 
 // The company's bank account named for AFIP (a credit invoice's CBU and alias, trimmed): none, or two
 // of that name, gives none and leaves what the caller had; a table that cannot be read gives none
-// after the gateway's box.
+// after the gateway's box; asked by no name, any of the account's rows.
 TEST_P(GrabacionFacturacion, TheCompanysBankAccountForAFIP) {
     const auto cuentaBancaria = [&](int item, const char* cbu) {
         prueba::fila(*admin, "MAESTROCUENTASCTASBANCARIAS",
@@ -475,6 +475,7 @@ TEST_P(GrabacionFacturacion, TheCompanysBankAccountForAFIP) {
         bool hallada;
         const char* cbu;
         const char* alias;
+        const char* descripcion = "AFIP";
     };
     const std::vector<Caso> casos = {
         {"none", [] {}, false, "antes", "antes"},
@@ -486,6 +487,12 @@ TEST_P(GrabacionFacturacion, TheCompanysBankAccountForAFIP) {
              cuentaBancaria(2, "0720000788000001234567");
          },
          false, "antes", "antes"},
+        {"two, asked by no name",
+         [&] {
+             cuentaBancaria(1, "0110599520000001234567");
+             cuentaBancaria(2, "0110599520000001234567");
+         },
+         true, "0110599520000001234567", "EMPRESA.AFIP", ""},
         {"no table",
          [&] {
              admin->execute("DROP TABLE MAESTROCUENTASCTASBANCARIAS");
@@ -497,7 +504,7 @@ TEST_P(GrabacionFacturacion, TheCompanysBankAccountForAFIP) {
         SCOPED_TRACE(c.nombre);
         c.preparar();
         std::string cbu = "antes", alias = "antes";
-        EXPECT_EQ(ObtenerCbuCuenta(s(), 1, 900, "AFIP", cbu, alias), c.hallada);
+        EXPECT_EQ(ObtenerCbuCuenta(s(), 1, 900, c.descripcion, cbu, alias), c.hallada);
         EXPECT_EQ(cbu, c.cbu);
         EXPECT_EQ(alias, c.alias);
         EXPECT_EQ(host_.pendingAnswers(), 0u);
