@@ -112,7 +112,8 @@ TEST_P(PosteoFacturaVenta, TheHeaderOfABookThatIsNotElectronic) {
 // single gross-income row "B3895", "D3895" in a credit side's register (none when it is 0); of several
 // rows only the jurisdictions 2 ("B3895") and 13 ("B939") with an amount; a branch without entries the
 // detail but no register row; an internal voucher neither, nor its barter row; the barter row of a barter
-// invoice; each instalment on the voucher's side; a VAT perception of a few cents is written as any other.
+// invoice; each instalment on the voucher's side; a VAT perception of a few cents is written as any other;
+// the detail's base in the voucher's currency, as it is when no rate was typed.
 TEST_P(PosteoFacturaVenta, TheTaxCodesByKindAndSide) {
     struct Caso {
         const char* nombre;
@@ -219,6 +220,15 @@ TEST_P(PosteoFacturaVenta, TheTaxCodesByKindAndSide) {
          {"I3337"},
          0,
          "D"},
+        {"no rate typed",
+         [&](si::FacturaVentaAGrabar& r) {
+             percepcionIva(r);
+             r.cotizacionNota = 0;
+         },
+         {"I3337"},
+         {"I3337"},
+         0,
+         "D"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -228,6 +238,8 @@ TEST_P(PosteoFacturaVenta, TheTaxCodesByKindAndSide) {
         ASSERT_TRUE(grabarRegistro(r, n));
         EXPECT_EQ(codigos("SELECT DIM_CODCOMCONIMPOSITIV FROM IECTASCTESIM ORDER BY DIM_CODCOMCONIMPOSITIV"),
                   c.detalle);
+        // Every base is 1000 at a rate of 1, and without a rate it is kept as it is.
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESIM WHERE DIM_BASEIMPONIBLE <> 1000"), 0);
         EXPECT_EQ(codigos("SELECT PRR_CODCOMRETENCION FROM IETIPOSENTRETEN ORDER BY PRR_CODCOMRETENCION"),
                   c.registro);
         EXPECT_EQ(filas("NODEBCREPENDIENTES"), c.nodebcre);
