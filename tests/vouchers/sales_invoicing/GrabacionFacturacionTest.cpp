@@ -381,6 +381,33 @@ TEST_P(GrabacionFacturacion, AFailedStepRollsEverythingBack) {
     }
 }
 
+// A database that lacks a perception writer's procedure stops the save before that writer runs: the
+// box names the step, nothing stays written and the book's number comes back.
+TEST_P(GrabacionFacturacion, ADatabaseWithoutAPerceptionWritersProcedure) {
+    for (const auto& [procedimiento, paso] :
+         {std::pair{"ALTA_IECTASCTESIM", "GrabarAltaCtaCteIm"},
+          std::pair{"ALTA_RETENCIONESMENSUALES", "GrabarRetencionesMensuales"}}) {
+        SCOPED_TRACE(procedimiento);
+        f_ = formulario(s(), "7");
+        renglones(2);
+        clave(s(), "DA", "FV", 7);
+        s().GLO_ClaseMovimiento = 1;
+        f().FPDSPercIVa.setText("30");
+        s().ProcesoGrabacion.clear();
+        const prueba::CatalogoSin sin(procedimiento);
+        const db::Catalogue* propio = s().Catalogo;
+        s().Catalogo = sin.get();
+        host_.expectMessage(std::string(kGrabar) + paso, ui::MsgResult::OK);
+        EXPECT_FALSE(grabar());
+        s().Catalogo = propio;
+        EXPECT_EQ(s().ProcesoGrabacion, paso);
+        EXPECT_EQ(filas("FACTURAVENTACABEZA") + filas("IECTASCTES") + filas("IECTASCTESIM") +
+                      filas("IETIPOSENTRETEN"),
+                  0);
+        EXPECT_EQ(libro("DA"), 41);
+    }
+}
+
 // A counter that gives no number stops the save under the header's step: nothing is written, no row
 // numbered 0. The book's box names it and says nothing was saved, and is the only one; the entry
 // numerator's is followed by "No se grabó nada." and nothing more (never the save error box).
