@@ -11,6 +11,7 @@ namespace {
 using documents::GrabacionDistribucionEP;
 
 TEST_P(DistribucionEP, TwoLinesOfARowWriteTwoVouchersEachWithItsItemRowEntryAndAudit) {
+    s().Hoy = [] { return db::DateTime{2021, 3, 21, 14, 5, 9}; };
     ASSERT_TRUE(grabar({linea(1, "EGEP", "600", "Siembra norte"), linea(1, "EGEP", "400", "Siembra sur")}));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_TIPOCOMPROBANTE = 'DI' AND "
                      "FVE_LETRACOMPROBANTE = 'I' AND FVE_SUCURSALCOMPROBANTE = 1 AND FVE_CODIGOMAE = 300"),
@@ -41,6 +42,12 @@ TEST_P(DistribucionEP, TwoLinesOfARowWriteTwoVouchersEachWithItsItemRowEntryAndA
     EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTARENGLON WHERE RVE_NUMEROCOMPROBANTE = 2 AND "
                      "RVE_PRECIOVENTA = 400"),
               1);
+    // Both items are stamped with the save's moment, added and last changed, as a date and time.
+    EXPECT_EQ(
+        contarCon("SELECT COUNT(*) FROM FACTURAVENTARENGLON WHERE RVE_FECHAALTA = ? AND "
+                  "RVE_FECHAMODIFICACION = ?",
+                  {Value(db::DateTime{2021, 3, 21, 14, 5, 9}), Value(db::DateTime{2021, 3, 21, 14, 5, 9})}),
+        2);
     // The document's rows name the internal voucher each line became.
     EXPECT_EQ(
         contar("SELECT COUNT(*) FROM IETERCEROSCOMEP WHERE TEP_SUCURSAL = 1 AND TEP_IDCOMPROBANTE = 40 AND "
