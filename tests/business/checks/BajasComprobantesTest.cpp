@@ -93,6 +93,24 @@ TEST_P(Bajas, AProcedureThatCannotBePreparedNamesTheRoutineAndReachesTheCaller) 
     EXPECT_EQ(contar("IECTASCTESIM"), 1);  // rolled back with the save
 }
 
+// A voucher another station deleted first is no deletion: its header's procedure answers 1, which the
+// save's box shows, and the routine fails the save.
+TEST_P(Bajas, AVoucherThatIsNotThereIsNoDeletion) {
+    using Baja = bool (*)(data::Session&, const business::ClaveDocumento&, std::int16_t);
+    const std::pair<const char*, Baja> bajas[] = {
+        {"BAJA_FACTURAVENTA", &business::BajaFacturaVenta},
+        {"BAJA_FACTURACOMPRA", &business::BajaFacturaCompra},
+        {"BAJA_LIQUIDACIONCTAORDEN", &business::BajaLiquidacionCtaOrden}};
+    for (const auto& [procedimiento, baja] : bajas) {
+        SCOPED_TRACE(procedimiento);
+        host.expectMessage(
+            std::string(procedimiento) + "(?,?,?,?,?,?,?,?,?)}\r\rError: (0) - \rError Interno: 1\r",
+            ui::MsgResult::OK);
+        data::TransaccionGrabacion grabacion(*s);
+        EXPECT_FALSE(baja(*s, clave(), 1));
+    }
+}
+
 // The settlements a withholding voucher closed, through the company's own procedures: deleted with the
 // voucher, or passed to the linked voucher (or from it to this one) or left closed by none. Rows tagged
 // by their partial number; those of another account, account UEN or voucher number stay as they were.
