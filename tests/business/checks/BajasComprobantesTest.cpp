@@ -1,6 +1,7 @@
 #include "business/BajasComprobantes.h"
 #include "data/Grabacion.h"
 #include "tests/business/checks/Fixture.h"
+#include "tests/support/Filas.h"
 
 namespace {
 
@@ -93,21 +94,45 @@ TEST_P(Bajas, AProcedureThatCannotBePreparedNamesTheRoutineAndReachesTheCaller) 
     EXPECT_EQ(contar("IECTASCTESIM"), 1);  // rolled back with the save
 }
 
-// A voucher another station deleted first is no deletion: its header's procedure answers 1, which the
-// save's box shows, and the routine fails the save.
-TEST_P(Bajas, AVoucherThatIsNotThereIsNoDeletion) {
+// A stored voucher's header goes with its deletion; one another station deleted first is no deletion:
+// its header's procedure answers 1, which the save's box shows, and the routine fails the save.
+TEST_P(Bajas, AHeaderGoesWithItsDeletionAndOneNotThereIsNone) {
     using Baja = bool (*)(data::Session&, const business::ClaveDocumento&, std::int16_t);
-    const std::pair<const char*, Baja> bajas[] = {
-        {"BAJA_FACTURAVENTA", &business::BajaFacturaVenta},
-        {"BAJA_FACTURACOMPRA", &business::BajaFacturaCompra},
-        {"BAJA_LIQUIDACIONCTAORDEN", &business::BajaLiquidacionCtaOrden}};
-    for (const auto& [procedimiento, baja] : bajas) {
-        SCOPED_TRACE(procedimiento);
+    struct Caso {
+        const char *procedimiento, *tabla, *prefijo;
+        Baja baja;
+    };
+    const Caso casos[] = {{"BAJA_FACTURAVENTA", "FACTURAVENTACABEZA", "FVE_", &business::BajaFacturaVenta},
+                          {"BAJA_FACTURACOMPRA", "FACTURACOMPRACABEZA", "FCO_", &business::BajaFacturaCompra},
+                          {"BAJA_LIQUIDACIONCTAORDEN", "LIQUIDACIONCTAORDENCABEZA", "LCA_",
+                           &business::BajaLiquidacionCtaOrden}};
+    const business::ClaveDocumento k = clave();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.procedimiento);
+        const std::string x = c.prefijo;
+        prueba::Columnas cabeza{{x + "TIPOCOMPROBANTE", db::Value(k.Tipo)},
+                                {x + "CODIGOCOMPROBANTE", db::Value(k.Codigo)},
+                                {x + "LETRACOMPROBANTE", db::Value(k.Letra)},
+                                {x + "SUCURSALCOMPROBANTE", db::Value(k.Sucursal)},
+                                {x + "NUMEROCOMPROBANTE", db::Value(k.Numero)},
+                                {x + "FECHA", db::Value(k.Fecha)},
+                                {x + "CODIGOUENCTA", db::Value(k.UenCuenta)},
+                                {x + "CODIGOMAE", db::Value(k.CodigoCuenta)}};
+        if (x == "LCA_")
+            cabeza.insert(cabeza.end(),
+                          {{"LCA_CODIGOUEN", db::Value(1)}, {"LCA_NUMEROLIQUIDACION", db::Value(1)}});
+        prueba::fila(con(), c.tabla, cabeza);
+        {
+            data::TransaccionGrabacion grabacion(*s);
+            EXPECT_TRUE(c.baja(*s, k, 1));
+            EXPECT_TRUE(grabacion.CommitTrans());
+        }
+        EXPECT_EQ(contar(c.tabla), 0);
         host.expectMessage(
-            std::string(procedimiento) + "(?,?,?,?,?,?,?,?,?)}\r\rError: (0) - \rError Interno: 1\r",
+            std::string(c.procedimiento) + "(?,?,?,?,?,?,?,?,?)}\r\rError: (0) - \rError Interno: 1\r",
             ui::MsgResult::OK);
         data::TransaccionGrabacion grabacion(*s);
-        EXPECT_FALSE(baja(*s, clave(), 1));
+        EXPECT_FALSE(c.baja(*s, k, 1));
     }
 }
 
