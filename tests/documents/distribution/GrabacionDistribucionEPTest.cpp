@@ -196,12 +196,27 @@ TEST_P(DistribucionEP, TheRemovalTakesAwayTheEarlierVouchersAndTheirEntries) {
                   {"TEP_LETRACOMPROBANTE", Value("I")},
                   {"TEP_SUCURSALCOMPROBANTE", Value(std::int32_t{1})},
                   {"TEP_NUMEROCOMPROBANTE", Value(std::int32_t{90})}});
+    // Lines of the document's other own-farm codes, which the removal takes away as well.
+    std::int32_t n = 1;
+    for (const char* codigo : {"DEP", "INEP", "CEP"})
+        prueba::fila(*admin, "IETERCEROSCOMEP",
+                     {{"TEP_SUCURSAL", Value(std::int16_t{1})},
+                      {"TEP_IDCOMPROBANTE", Value(std::int32_t{40})},
+                      {"TEP_LINEA", Value(++n)},
+                      {"TEP_TIPOCOMPROBANTE", Value("DI")},
+                      {"TEP_CODIGOCOMPROBANTE", Value(codigo)},
+                      {"TEP_LETRACOMPROBANTE", Value("I")},
+                      {"TEP_SUCURSALCOMPROBANTE", Value(std::int32_t{1})},
+                      {"TEP_NUMEROCOMPROBANTE", Value(90 + n)}});
     ASSERT_TRUE(grabar({linea(1, "EGEP", "1000")}, documento(), true));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA"), 1);
     EXPECT_EQ(contar("SELECT FVE_NUMEROCOMPROBANTE FROM FACTURAVENTACABEZA"), 3);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTARENGLON"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOMEP WHERE TEP_CODIGOCOMPROBANTE = 'EGEP'"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOMEP WHERE TEP_CODIGOCOMPROBANTE = 'DAS'"), 1);
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM IETERCEROSCOMEP WHERE TEP_CODIGOCOMPROBANTE IN ('DEP', 'INEP', 'CEP')"),
+        0);
     // The two earlier entries are taken away; the new one is live.
     EXPECT_EQ(contarCon("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT IN (51, 52) AND "
                         "ASE_FECHABAJA = ?",
