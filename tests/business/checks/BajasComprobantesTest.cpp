@@ -134,6 +134,16 @@ TEST_P(Bajas, AHeaderGoesWithItsDeletionAndOneNotThereIsNone) {
         data::TransaccionGrabacion grabacion(*s);
         EXPECT_FALSE(c.baja(*s, k, 1));
     }
+    // Unhooking a withholding voucher or a freight settlement that is not there, or a kind of link the
+    // tables do not keep, is no unhooking either.
+    for (const char* enganche : {"RETENCIONESCABEZA", "FACTURAVENTACABEZA", "OTRO"}) {
+        SCOPED_TRACE(enganche);
+        host.expectMessage(
+            "MODI_DESENGANCHACOMPROBANTEASOCIADO(?,?,?,?,?,?,?,?,?,?)}\r\rError: (0) - \rError Interno: 1\r",
+            ui::MsgResult::OK);
+        data::TransaccionGrabacion grabacion(*s);
+        EXPECT_FALSE(business::MODI_DesenganchaComprobanteAsociado(*s, enganche, k, 1));
+    }
 }
 
 // The settlements a withholding voucher closed, through the company's own procedures: deleted with the
