@@ -603,11 +603,13 @@ TEST_P(GrabacionCompra, TheDeletionAndItsGates) {
             1, AplColIdentificacion,
             admin->scalar("SELECT MAX(ARF_IDENTIFICACION) FROM APLIFACVTAREMITO").toText());
         ASSERT_EQ(f().LOC_NumeroAsiento, 1);
+        ASSERT_GT(filas("FACTURACOMPRARENGLON"), 0);
         f().LOC_Modo = "B";
         f().FacturaLiquidacionCtaOrden = liquidacion;
         s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
         EXPECT_TRUE(documents::GrabarEnTransaccion(s(), [&] { return f().GrabarBajaComprobante(); }));
         EXPECT_EQ(filas("FACTURACOMPRACABEZA"), 0);
+        EXPECT_EQ(filas("FACTURACOMPRARENGLON"), 0);
         EXPECT_EQ(filas("APLIFACVTAREMITO"), 0);
         EXPECT_EQ(filas("IECTASCTES"), liquidacion ? 1 : 0);
         const db::Value baja =

@@ -148,7 +148,8 @@ TEST_P(GrabacionFacturacion, TheInvoiceLinesAndPaymentForm) {
     EXPECT_EQ(contar("SELECT FVE_TIPORETGCIAS FROM FACTURAVENTACABEZA"), 201);
     db::RecordSet l = admin->query(
         "SELECT RVE_NUMERORENGLON, RVE_PRECIOVENTA, RVE_PORCENTAJEIVA, RVE_PORCENTAJEPERIVA, RVE_PEDIDOTIPO, "
-        "RVE_PEDIDONUMERO, RVE_PEDIDORENGLON, RVE_PEDIDOFECHA, RVE_CANTIDAD FROM FACTURAVENTARENGLON ORDER "
+        "RVE_PEDIDONUMERO, RVE_PEDIDORENGLON, RVE_PEDIDOFECHA, RVE_CANTIDAD, TRA_OPERACION FROM "
+        "FACTURAVENTARENGLON ORDER "
         "BY "
         "RVE_NUMERORENGLON");
     ASSERT_EQ(l.recordCount(), 2);
@@ -161,6 +162,7 @@ TEST_P(GrabacionFacturacion, TheInvoiceLinesAndPaymentForm) {
     EXPECT_EQ(l[6].toInt32(), 1);
     EXPECT_EQ(l[7].toDate().dateOnly(), db::DateTime::date(2024, 3, 1));
     EXPECT_EQ(l[8].toDouble(), 2);
+    EXPECT_EQ(l[9].toText(), "A");  // stamped for transmission as added
 }
 
 // AFIP's "CA" and "TL" recorded from its list are the company's purchases; the same types issued
