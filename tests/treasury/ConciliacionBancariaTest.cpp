@@ -315,6 +315,17 @@ TEST_P(ConciliacionBancaria, TheAutomaticReconciliationOfAStatement) {
     EXPECT_EQ(conciliados(), (std::vector<std::string>{"1234:1 500", "5:1 500", "66:1 400"}));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_CONC_UEN = 2"), 2);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSRESUMENESDET WHERE BRD_CONC_UEN = 2"), 2);
+
+    // A key's sign is part of its number.
+    admin->execute("DELETE FROM IEBANCOSRESUMENESDET");
+    admin->execute("DELETE FROM IEBANCOSCTACTE");
+    movimiento("8", "80", "D");
+    renglon("+8", "80", "D");
+    movimiento("-9", "90", "H");
+    renglon("-9", "90", "H");
+    EXPECT_TRUE(treasury::ConciliarResumenAutomatico(s(), 500));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSRESUMENESDET WHERE BRD_CONC_TIPO = 1"), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_CONC_TIPO = 1"), 2);
 }
 
 // A failure undoes everything the reconciliation did and says so.
