@@ -106,8 +106,8 @@ TEST_P(MovimientoBancarioCaratula, EachMovementOfOneWriterGoesAsItsOwnWritersWou
     EXPECT_TRUE(host().messages().empty());
 }
 
-// A movement that names no bank account, no voucher and no date is kept under bank 0, an empty account,
-// type and code, and the empty date.
+// A movement that names no bank account, no voucher and no date (blanks) is kept under bank 0, an empty
+// account, type and code, and the empty date.
 TEST_P(MovimientoBancarioCaratula, AMovementWithoutBankAccountVoucherOrDateIsKeptUnderTheEmptyOnes) {
     s().Catalogo = &db::Catalogue::global();
     treasury::MovimientoBancarioCaratula m = movimiento("7");
@@ -115,7 +115,7 @@ TEST_P(MovimientoBancarioCaratula, AMovementWithoutBankAccountVoucherOrDateIsKep
     m.cuenta = db::Value();
     m.tipo.clear();
     m.codigo.clear();
-    m.fechaMovimiento.clear();
+    m.fechaMovimiento = " ";
     treasury::GrabarMovimientoBancarioCaratula(s(), m);
     db::RecordSet r = admin->query(
         "SELECT DEU_CODIGOBANCO, DEU_CODIGOCTACTE, DEU_FECHAMOVIMIENTO, DEU_TIPOCONCTACTE, "
