@@ -112,8 +112,12 @@ void sinCuentaEnCero(db::ProcedureCall& c, std::size_t posicion) {
     if (c.arg(static_cast<int>(posicion)).isNull()) c.arguments()[posicion] = db::Value("0");
 }
 
+std::string caratulaDe(const db::Value& sucursal, const db::Value& caratula) {
+    return "carátula " + caratula.toText() + " de la sucursal " + sucursal.toText();
+}
+
 std::string nombreCaratula(const db::Value& sucursal, const db::Value& caratula) {
-    return "La carátula " + caratula.toText() + " de la sucursal " + sucursal.toText();
+    return "La " + caratulaDe(sucursal, caratula);
 }
 
 const db::Registration kAltaCaratulas{
@@ -144,7 +148,7 @@ const db::Registration kAltaCambiosCaratulas{
              "SELECT 1 FROM IECARATULASCAMBIOS WHERE CCB_SUCURSAL = ? AND CCB_CARATULA = ? AND "
              "CCB_MONEDA = ?",
              {c.arg(0), c.arg(1), c.arg(2)},
-             "El cambio de la moneda " + c.arg(2).toText() + " de " + nombreCaratula(c.arg(0), c.arg(1)));
+             "El cambio de la moneda " + c.arg(2).toText() + " de la " + caratulaDe(c.arg(0), c.arg(1)));
          procedimientos::insertar(c, "IECARATULASCAMBIOS",
                                   procedimientos::Fila{{"CCB_SUCURSAL", c.arg(0)},
                                                        {"CCB_CARATULA", c.arg(1)},

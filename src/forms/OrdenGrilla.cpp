@@ -162,6 +162,25 @@ void SeleccionarFila(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, Res
     });
 }
 
+void DesplazarEntreExtremos(ui::Grid& grid, int keyCode, int top, int visibles, int maximo) {
+    switch (keyCode) {
+        case ui::keys::Up:
+            if (top > 1) grid.setTopRow(top - 1);
+            break;
+        case ui::keys::Down:
+            if (top + visibles - 1 < maximo) grid.setTopRow(top + 1);
+            break;
+        case ui::keys::PageUp:
+            if (top > visibles) grid.setTopRow(top - visibles);
+            break;
+        case ui::keys::PageDown:
+            if (top + 2 * visibles - 1 <= maximo) grid.setTopRow(top + visibles);
+            break;
+        default:
+            break;
+    }
+}
+
 void NavegarGrilla(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, ResultadoGrilla& resultado,
                    int keyCode) {
     ConManejoError(form.host(), false, [&] {

@@ -40,6 +40,11 @@ void SeleccionarFila(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, Res
                      int fila);
 void NavegarGrilla(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, ResultadoGrilla& resultado,
                    int keyCode);
+// What NavegarGrilla leaves to the grid, for a form that spends the key: between the ends Up, Down,
+// Page Up and Page Down scroll the list under the cursor, which keeps its place on the screen (the
+// top-row change loads the rows uncovered and moves the cursor). `top`, `visibles` and `maximo` are
+// the grid's as they were before the key.
+void DesplazarEntreExtremos(ui::Grid& grid, int keyCode, int top, int visibles, int maximo);
 void MostrarAyudaOrden(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, float x, float y);
 
 class GrillaConsulta {

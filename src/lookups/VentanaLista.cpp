@@ -380,24 +380,7 @@ void VentanaLista::Grilla_KeyDown(int& keyCode, int shift) {
         const int top = grilla.topRow(), V = grilla.visibleRows(), maximo = grilla.maxRows();
         (void)shift;
         forms::NavegarGrilla(*this, grilla, *t, *GR_Det, tecla);
-        // Between the ends the list scrolls under the cursor, which keeps its place on the screen
-        // (the top-row change loads the rows uncovered and moves the cursor).
-        switch (tecla) {
-            case ui::keys::Up:
-                if (top > 1) grilla.setTopRow(top - 1);
-                break;
-            case ui::keys::Down:
-                if (top + V - 1 < maximo) grilla.setTopRow(top + 1);
-                break;
-            case ui::keys::PageUp:
-                if (top > V) grilla.setTopRow(top - V);
-                break;
-            case ui::keys::PageDown:
-                if (top + 2 * V - 1 <= maximo) grilla.setTopRow(top + V);
-                break;
-            default:
-                break;
-        }
+        forms::DesplazarEntreExtremos(grilla, tecla, top, V, maximo);
         return true;
     });
 }

@@ -1118,6 +1118,7 @@ TEST_P(ModificacionAsientos, AReceivedVouchersLinesAreRePointedWithTheirVat) {
     m.setValue(2, col::DH, "H");
     m.setValue(2, col::Monto, "5");
     m.setMaxRows(3);
+    ana_->s->GLO_CodigoUEN = 3;  // the installation's UEN, which no line group shares
     f->RegrabarImputacionesOrigen();
     EXPECT_EQ(lineasComprobante(),
               (std::vector<std::string>{"2 CB - 21 50", "3 CT - 21 50", "9 CB 1 10.5 50", "10 CB 0 0 5"}));
@@ -1126,6 +1127,16 @@ TEST_P(ModificacionAsientos, AReceivedVouchersLinesAreRePointedWithTheirVat) {
     auto g = modificar("46");
     EXPECT_EQ(g->GruposLineaOrigen, (std::vector<std::int32_t>{9, 10}));
     EXPECT_EQ(modificables(*g).size(), 2u);
+    // A line another save removed meanwhile stops the rewriting, named with its voucher.
+    admin->execute("DELETE FROM IETERCEROSCOMIMP WHERE TCD_GRUPOLINEA = 10");
+    try {
+        g->RegrabarImputacionesOrigen();
+        ADD_FAILURE() << "no refusal";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("La línea 10 del comprobante 55 no existe."), std::string::npos)
+            << e.what();
+    }
+    g->clickControl(g->ScmdCancelar);
 }
 
 TEST_P(ModificacionAsientos, RePointedCaratulaLinesFollowTheCurrencyView) {

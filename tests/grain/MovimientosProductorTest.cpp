@@ -4,6 +4,7 @@
 #include "grain/Registro.h"
 #include "grain/producer_movements/MFRMMovimientosProductor.h"
 #include "grain/records/CLS_BusLogic.h"
+#include "platform/db/Catalogue.h"
 #include "platform/print/CairoOutput.h"
 #include "reports/MFRMCrystalReportViewer.h"
 #include "reports/Reportes.h"
@@ -55,16 +56,17 @@ class MovimientosProductor : public prueba::EmpresaTest {
     data::Session& s() { return **ana; }
     ui::TestHost& host() { return ana->host; }
 
-    // Incoming ticket: number, sequence, entry type, gross, net, producer, receiving account, plant.
+    // Incoming ticket: number, sequence, entry type, gross, net, producer, receiving account, plant,
+    // state, campaign and the producer's UEN.
     void entrada(int32_t numero, int16_t sec, int16_t tipo, int32_t bruto, int32_t neto,
                  int32_t productor = kProductor, int32_t recibe = 0, int16_t planta = 1,
-                 const char* estado = "R", int16_t campania = kCampania) {
+                 const char* estado = "R", int16_t campania = kCampania, int16_t uenProductor = kUen) {
         prueba::fila(*admin, "ROMANEOSENTRADA",
                      {{"ROE_UENROMANEO", Value(kUen)},
                       {"ROE_NUMEROROMANEO", Value(numero)},
                       {"ROE_SECUENCIA", Value(sec)},
                       {"ROE_FECHA", Value(db::DateTime::date(2024, 3, 1 + numero % 27))},
-                      {"ROE_UENPRODUCTOR", Value(kUen)},
+                      {"ROE_UENPRODUCTOR", Value(uenProductor)},
                       {"ROE_CODIGOPRODUCTOR", Value(productor)},
                       {"ROE_UENRECIBE", Value(kUen)},
                       {"ROE_CODIGORECIBE", Value(recibe)},
@@ -106,7 +108,8 @@ class MovimientosProductor : public prueba::EmpresaTest {
                       {"SAL_SUCUCARTAPORTE", Value(int16_t{3})},
                       {"SAL_NUMECARTAPORTE", Value(numero)}});
     }
-    void venta(int32_t numero, const char* tipo, int32_t kilos, int16_t planta = 1) {
+    void venta(int32_t numero, const char* tipo, int32_t kilos, int16_t planta = 1,
+               int32_t productor = kProductor, int16_t uen = kUen) {
         prueba::fila(*admin, "PARCIALCOMPRA",
                      {{"PAC_TIPOCOMPROBANTE", Value("LP")},
                       {"PAC_UENOFICIAL", Value(kUen)},
@@ -114,8 +117,8 @@ class MovimientosProductor : public prueba::EmpresaTest {
                       {"PAC_SUCURSALCOMPROBANTE", Value(int16_t{2})},
                       {"PAC_NUMEROCOMPROBANTE", Value(numero)},
                       {"PAC_FECHA", Value(db::DateTime::date(2024, 4, 20))},
-                      {"PAC_UENPRODUCTOR", Value(kUen)},
-                      {"PAC_CODIGOPRODUCTOR", Value(kProductor)},
+                      {"PAC_UENPRODUCTOR", Value(uen)},
+                      {"PAC_CODIGOPRODUCTOR", Value(productor)},
                       {"PAC_CARGA", Value(kCarga)},
                       {"PAC_CAMPANIA", Value(kCampania)},
                       {"PAC_UENPLANTA", Value(planta)},
@@ -149,8 +152,13 @@ class MovimientosProductor : public prueba::EmpresaTest {
         entrada(6, 1, 1, 999, 999, kProductor, 0, 1, "A");                 // annulled
         entrada(7, 1, 1, 888, 888, kProductor, 0, 1, "R", kCampania - 1);  // another campaign
         entrada(8, 3, 4, 50, 50, kProductor, 0, 2);                        // services received
+        // The producer's code in another UEN, transferring to the other account.
+        entrada(9, 2, 1, 600, 600, kProductor, kOtro, 1, "R", kCampania, 2);
         venta(1, "A", 1000);
         venta(2, "S", 200);
+        venta(3, "A", 90, 1, kProductor, 2);  // the producer's code in another UEN
+        venta(4, "A", 70, 2, kOtro);          // the other account's, at plant 2
+        venta(5, "O", 30);                    // of the other entries and exits
         nota(1, kCarga, kCampania, 400);
         nota(2, 0, 0, 60);
         nota(3, kCarga, kCampania, 7000, 5, "XX");  // taken by a partial settlement
@@ -159,7 +167,8 @@ class MovimientosProductor : public prueba::EmpresaTest {
             "INSERT INTO ORDENCOMPRAAFIJAR (OAF_UEN, OAF_NUMERO, OAF_FECHAOPERACION, OAF_PRODUCTORUEN, "
             "OAF_PRODUCTORCODIGO, OAF_CARGA, OAF_CAMPANIA, OAF_KILOS, OAF_DETALLE) VALUES (1, 1, "
             "'2024-02-02', 1, "
-            "100, 1, 2024, 250, 'A fijar'), (1, 2, '2024-02-03', 1, 100, 0, 0, 25, 'Sin cereal')");
+            "100, 1, 2024, 250, 'A fijar'), (1, 2, '2024-02-03', 1, 100, 0, 0, 25, 'Sin cereal'), "
+            "(1, 3, '2024-02-04', 1, 200, 1, 2024, 33, 'Del otro')");
         salida(1, 1, 2900, 2800);
         salida(2, 7, 500, 450);
         salida(3, 10, 77, 77);  // no kind takes exit type 10
@@ -168,7 +177,8 @@ class MovimientosProductor : public prueba::EmpresaTest {
             "INSERT INTO SALDOSCEREAL (SCA_TIPOSALDO, SCA_UENCUENTA, SCA_NUMEROCUENTA, SCA_CEREAL, "
             "SCA_CAMPANIA, "
             "SCA_UENPLANTA, SCA_KILOSSALDO, SCA_CANCELAKILOS) VALUES ('A', 1, 100, 1, 2024, 0, 5200, -200), "
-            "('S', 1, 100, 1, 2024, 0, 800, 0), ('A', 1, 100, 1, 2024, 1, 111, 0)");
+            "('S', 1, 100, 1, 2024, 0, 800, 0), ('A', 1, 100, 1, 2024, 1, 111, 0), "
+            "(' ', 1, 100, 0, 0, 0, 90, 0)");
         // The storage delivery's waybill, certificate and the exit it left on.
         admin->execute(
             "INSERT INTO CARTAPORTE (POR_OPERACION, POR_UENROMANEO, POR_NUMEROROMANEO, POR_SECUENCIA, "
@@ -290,44 +300,50 @@ TEST_P(MovimientosProductor, EachKindTakesItsRowsAndTheAvailableKilosFollowTheFo
         int16_t planta;
         Lista entregados, recibidos, transferidos;
         int32_t vendidos, adeudados, ordenes, retiradosSalida, retiradosDescarga, saldo, disponibles;
+        int32_t cuenta = kProductor;
     } casos[] = {
         {1, "N", 0, {"1"}, {"4"}, {"5"}, 1000, 410, 250, 2900, 2800, 5000, 10890},
         {2, "N", 0, {"2"}, {"8"}, {}, 200, 60, 25, 500, 450, 800, 4990},
-        {3, "N", 0, {"3"}, {}, {}, 0, 60, 25, 40, 40, 0, 1900},
+        {3, "N", 0, {"3"}, {}, {}, 30, 60, 25, 40, 40, 0, 1870},
         {1, "S", 1, {"1"}, {"4"}, {"5"}, 1000, 410, 250, 2900, 2800, 111, 6001},
         {2, "S", 1, {}, {}, {}, 200, 60, 25, 500, 450, 0, -760},
+        {1, "S", 1, {}, {"5"}, {"4", "9"}, 0, 0, 33, 0, 0, 0, -1000, kOtro},
     };
     prueba::opcion(*admin, kUen, 157, "1");
     for (const Caso& c : casos) {
-        SCOPED_TRACE(std::to_string(c.tipo) + c.opcion98);
+        SCOPED_TRACE(std::to_string(c.tipo) + c.opcion98 + std::to_string(c.cuenta));
         admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO WHERE PAR_CODIGO = 98");
         prueba::opcion(*admin, kUen, 98, c.opcion98);
-        abrir(c.tipo, [&](MFRMMovimientosProductor& f) {
-            EXPECT_EQ(f.SCMDUenPlanta.visible(), std::string(c.opcion98) == "S");
-            EXPECT_TRUE(f.STABMovimientosProductor.tabVisible(grain::kSolapaOrdenesAFijar));
-            if (c.planta != 0) {
-                f.FPLIUENPlanta.setFocus();
-                f.FPLIUENPlanta.setText(std::to_string(c.planta));
-            }
-            cargar(f);
-            EXPECT_EQ(columna(f.FSPRKilosEntregados, 2), c.entregados);
-            EXPECT_EQ(columna(f.FSPRKilosRecibidos, 2), c.recibidos);
-            EXPECT_EQ(columna(f.FSPRKilosTransferidos, 2), c.transferidos);
-            EXPECT_EQ(total(f.FPLIKilosVendidos), c.vendidos);
-            EXPECT_EQ(total(f.FPLIKilosAdeudados), c.adeudados);
-            int32_t ordenes = 0;
-            for (const std::string& k : columna(f.FSPRKilosOrdenesCompraAFijar, 3)) ordenes += std::stoi(k);
-            EXPECT_EQ(ordenes, c.ordenes);
-            EXPECT_EQ(total(f.FPLINetoSalidaRetirados), c.retiradosSalida);
-            EXPECT_EQ(total(f.FPLINetoDescargaRetirados), c.retiradosDescarga);
-            EXPECT_EQ(total(f.FPLIResumenSaldoInicio), c.saldo);
-            EXPECT_EQ(total(f.FPLIKilosDisponibles), c.disponibles);
-            EXPECT_EQ(total(f.FPLIKilosDisponibles),
-                      total(f.FPLIResumenEntregados) + total(f.FPLIResumenSaldoInicio) +
-                          total(f.FPLIResumenRecibidos) - total(f.FPLIResumenTransferidos) -
-                          total(f.FPLIResumenVendidos) - total(f.FPLIResumenAdeudados) -
-                          total(f.FPLIResumenRetirados));
-        });
+        abrir(
+            c.tipo,
+            [&](MFRMMovimientosProductor& f) {
+                EXPECT_EQ(f.SCMDUenPlanta.visible(), std::string(c.opcion98) == "S");
+                EXPECT_TRUE(f.STABMovimientosProductor.tabVisible(grain::kSolapaOrdenesAFijar));
+                if (c.planta != 0) {
+                    f.FPLIUENPlanta.setFocus();
+                    f.FPLIUENPlanta.setText(std::to_string(c.planta));
+                }
+                cargar(f);
+                EXPECT_EQ(columna(f.FSPRKilosEntregados, 2), c.entregados);
+                EXPECT_EQ(columna(f.FSPRKilosRecibidos, 2), c.recibidos);
+                EXPECT_EQ(columna(f.FSPRKilosTransferidos, 2), c.transferidos);
+                EXPECT_EQ(total(f.FPLIKilosVendidos), c.vendidos);
+                EXPECT_EQ(total(f.FPLIKilosAdeudados), c.adeudados);
+                int32_t ordenes = 0;
+                for (const std::string& k : columna(f.FSPRKilosOrdenesCompraAFijar, 3))
+                    ordenes += std::stoi(k);
+                EXPECT_EQ(ordenes, c.ordenes);
+                EXPECT_EQ(total(f.FPLINetoSalidaRetirados), c.retiradosSalida);
+                EXPECT_EQ(total(f.FPLINetoDescargaRetirados), c.retiradosDescarga);
+                EXPECT_EQ(total(f.FPLIResumenSaldoInicio), c.saldo);
+                EXPECT_EQ(total(f.FPLIKilosDisponibles), c.disponibles);
+                EXPECT_EQ(total(f.FPLIKilosDisponibles),
+                          total(f.FPLIResumenEntregados) + total(f.FPLIResumenSaldoInicio) +
+                              total(f.FPLIResumenRecibidos) - total(f.FPLIResumenTransferidos) -
+                              total(f.FPLIResumenVendidos) - total(f.FPLIResumenAdeudados) -
+                              total(f.FPLIResumenRetirados));
+            },
+            c.cuenta);
     }
 }
 
@@ -493,7 +509,7 @@ TEST_P(MovimientosProductor, TheStockQueriesGiveTheFiguresOfTheListsAndZeroOnFai
     } casos[] = {
         {"A", kProductor, {5000, 9800, 700, 300, 1000, 410, 2900}, 10890},
         {"S", kProductor, {800, 4900, 50, 0, 200, 60, 500}, 4990},
-        {"", kProductor, {0, 2000, 0, 0, 0, 60, 40}, 1900},
+        {"", kProductor, {90, 2000, 0, 0, 30, 60, 40}, 1960},
         {"A", 300, {0, 0, 0, 0, 0, 0, 0}, 0},
     };
     for (const Caso& c : casos) {
@@ -538,6 +554,51 @@ TEST_P(MovimientosProductor, TheStockQueriesGiveTheFiguresOfTheListsAndZeroOnFai
     rs = db::RecordSet();
     EXPECT_FALSE(bl.Get_KilosVendidos(rs, kUen, kProductor, kCarga, kCampania, 1));
     EXPECT_EQ(host().pendingAnswers(), 0u);
+}
+
+// The grain sheet's listing: the opening balance, then a row per movement by section with its date,
+// voucher, detail and kilos, signed as they count in the available total; the account and the grain on
+// every row. One plant UEN as both ends of the range takes that plant's opening balance and movements;
+// no opening row where there is no balance.
+TEST_P(MovimientosProductor, TheSheetListsEachMovementBySectionWithItsSignedKilos) {
+    const auto planilla = [&](int16_t desde, int16_t hasta) {
+        const db::CallResult r =
+            db::Catalogue::global().call(*admin, "List_PlanillaClienteCereal",
+                                         {Value("A"), Value(kUen), Value(kProductor), Value(kCarga),
+                                          Value(kCampania), Value(desde), Value(hasta)});
+        db::RecordSet rs = r.firstResult();
+        Lista filas;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            EXPECT_EQ(rs["TIPODISPONIBLE"].toText() + " " + rs["UENCUENTA"].toText() + "-" +
+                          rs["CODIGOCUENTA"].toText() + " " + rs["MAE_RAZONSOCIAL"].toText() + " " +
+                          rs["CARGA"].toText() + " " + rs["CAR_DESCRIPCION"].toText() + " " +
+                          rs["CAMPANIA"].toText(),
+                      "A 1-100 Cuenta 100 1 SOJA 2024");
+            const Value fecha = rs["FECHA"];
+            const db::DateTime d = fecha.isNull() ? db::DateTime{} : fecha.toDate();
+            filas.push_back(rs["SECCION"].toText() + "|" + rs["MOVIMIENTO"].toText() + "|" +
+                            (fecha.isNull() ? "" : std::to_string(d.day) + "/" + std::to_string(d.month)) +
+                            "|" + rs["COMPROBANTE"].toText() + "|" + rs["DETALLE"].toText() + "|" +
+                            rs["KILOS"].toText() + "|" + rs["KILOSDISPONIBLES"].toText());
+        }
+        return filas;
+    };
+    const Lista movimientos = {
+        "1|Kilos Entregados|2/3|0012-00000010||9800|9800",
+        "2|Kilos Recibidos|5/3|0012-00000040||700|700",
+        "3|Kilos Transferidos|6/3|0012-00000050||300|-300",
+        "4|Kilos Vendidos|20/4|LP 0002-00000001||1000|-1000",
+        "5|Kilos Adeudados|1/2|NOTA CANJE: 0004-00000001||400|-400",
+        "5|Kilos Adeudados|1/2|NOTA CANJE: 0004-00000004||10|-10",
+        "6|Retirados|2/4|0003-00000001||2900|-2900",
+    };
+    Lista todas = {"0|Saldo Inicio Campaña||||5000|5000"}, planta1 = {"0|Saldo Inicio Campaña||||111|111"};
+    todas.insert(todas.end(), movimientos.begin(), movimientos.end());
+    planta1.insert(planta1.end(), movimientos.begin(), movimientos.end());
+    EXPECT_EQ(planilla(0, 999), todas);
+    EXPECT_EQ(planilla(1, 1), planta1);
+    // Plant 2 holds no balance and none of the producer's tickets: the barter notes alone.
+    EXPECT_EQ(planilla(2, 2), Lista(movimientos.begin() + 4, movimientos.begin() + 6));
 }
 
 // A read that fails leaves its tab empty after the gateway's message; the other tabs load and the

@@ -11,9 +11,12 @@
 #include "tests/support/Empresa.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -252,6 +255,7 @@ TEST_P(OrdenesCompraCalidad, AVouchersApplicationIsReadByItsIdentificationAndByI
     documents::AltaAplicacionComprobantes(s(), {aplicacionDelComprobante()});
     terminar();
     const std::int32_t id = valor("SELECT TRA_IDENTIFICACION FROM APLICACIONCOMPROBANTES").toInt32();
+    EXPECT_EQ(id, 1) << "the first of an empty table";
 
     CLS_AplicacionCbantes a(s());
     ASSERT_TRUE(a.Get_AplicacionComprobantes(id));
@@ -414,6 +418,41 @@ TEST_P(OrdenesCompraCalidad, TheApplicationIsSavedByTheVouchersProceduresAndChan
     ASSERT_TRUE(leida.Baja_AplicacionComprobantes(leida));
     terminar();
     EXPECT_EQ(contar("SELECT COUNT(*) FROM APLICACIONCOMPROBANTES"), 0);
+}
+
+// On PostgreSQL a second station's application waits for the first one's save and then takes the next
+// identification (SQLite's saves take its only write lock one after the other).
+TEST_P(OrdenesCompraCalidad, TwoStationsApplicationsTakeOneIdentificationEach) {
+    if (isSqlite()) GTEST_SKIP() << "one writer at a time";
+    auto bea = estacion("BEA", "PC-BEA");
+    ASSERT_TRUE(business::CLS_BusLogic(**bea).ConectarASQL());
+    db::Connection& otra = *(**bea).GLO_ConexionNegocio;
+    otra.begin();
+    documents::AltaAplicacionComprobantes(**bea, {aplicacionDelComprobante()});
+    std::atomic<int> fin{0};  // 1 saved, 2 failed
+    prueba::EstacionEnHilo hilo([&] {
+        try {
+            empezar();
+            std::vector<db::Value> v = aplicacionDelComprobante();
+            v[5] = db::Value(std::int32_t{501});
+            documents::AltaAplicacionComprobantes(s(), {v});
+            terminar();
+            fin = 1;
+        } catch (...) {
+            fin = 2;
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_EQ(fin.load(), 0) << "the application did not wait for the other station's save";
+    otra.commit();
+    hilo.terminar();
+    EXPECT_EQ(fin.load(), 1);
+    db::RecordSet r = admin->query(
+        "SELECT ACP_COMPROBANTE1NUMERO, TRA_IDENTIFICACION FROM APLICACIONCOMPROBANTES ORDER BY "
+        "TRA_IDENTIFICACION");
+    std::vector<std::string> filas;
+    for (; !r.eof(); r.moveNext()) filas.push_back(r[0].toText() + ":" + r[1].toText());
+    EXPECT_EQ(filas, (std::vector<std::string>{"500:1", "501:2"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "data/Grabacion.h"
 #include "platform/db/Catalogue.h"
+#include "platform/db/Error.h"
 #include "tests/treasury/DocumentosTesoreria.h"
 #include "treasury/library/Caratulas.h"
 #include "treasury/library/ComprobantesTerceros.h"
@@ -212,6 +213,46 @@ TEST_P(Caratulas, PaymentsAppliedToTheVouchersOfItsDebitCreditLines) {
     admin->execute(
         "UPDATE IECARATULASIMPDET SET IMD_CLAVEMOVIMIENTO = 'C000020000000900', IMD_GRUPOLINEA = 200001");
     EXPECT_FALSE(treasury::TienePagosDCCtaCteCaratula(s(), 2, 60));
+}
+
+// The header and its rate refuse a key given twice, and the deletion a carátula that is gone or
+// deleted already, naming the carátula by its number and branch.
+TEST_P(Caratulas, AKeyGivenTwiceOrADeletionOfNoLiveCaratulaRefuses) {
+    caratula(3, 41, {{"CAR_FECHABAJA", db::DateTime::date(1900, 1, 1)}});
+    caratula(3, 42, {{"CAR_FECHABAJA", db::DateTime::date(2024, 11, 30)}});
+    prueba::fila(*admin, "IECARATULASCAMBIOS",
+                 {{"CCB_SUCURSAL", std::int16_t{3}},
+                  {"CCB_CARATULA", std::int32_t{41}},
+                  {"CCB_MONEDA", std::int16_t{2}},
+                  {"CCB_CAMBIO", pesos("950")}});
+    std::vector<db::Value> cabecera(42);
+    cabecera[0] = db::Value(std::int16_t{3});
+    cabecera[1] = db::Value(std::int32_t{41});
+    const auto baja = [](std::int32_t numero) {
+        return std::vector<db::Value>{db::Value(std::int16_t{3}), db::Value(numero), db::Value("01/12/2024"),
+                                      db::Value(std::int16_t{1})};
+    };
+    const struct {
+        const char* procedimiento;
+        std::vector<db::Value> argumentos;
+        const char* mensaje;
+    } casos[] = {
+        {"Alta_Caratulas", cabecera, "La carátula 41 de la sucursal 3 ya existe."},
+        {"Alta_CambiosCaratulas",
+         {db::Value(std::int16_t{3}), db::Value(std::int32_t{41}), db::Value(std::int16_t{2}), pesos("960"),
+          db::Value(std::int16_t{1})},
+         "El cambio de la moneda 2 de la carátula 41 de la sucursal 3 ya existe."},
+        {"Baja_Logica_Caratulas", baja(43), "La carátula 43 de la sucursal 3 no existe."},
+        {"Baja_Logica_Caratulas", baja(42), "La carátula 42 de la sucursal 3 ya fue eliminada."},
+    };
+    for (const auto& k : casos) {
+        try {
+            db::Catalogue::global().call(*admin, k.procedimiento, k.argumentos);
+            ADD_FAILURE() << k.mensaje;
+        } catch (const db::ProcedureRefusal& e) {
+            EXPECT_EQ(std::string(e.what()), k.mensaje);
+        }
+    }
 }
 
 class ListadosCaratulas : public Caratulas {

@@ -266,7 +266,9 @@ TEST_P(ConciliacionBancaria, AFailedUpdateKeepsTheSaveFromCommitting) {
                              "Mensaje de Error");
         EXPECT_FALSE(treasury::ActualizarConciliacionExtractoBan(s(), 7, "123/4", kDia, "MB", "BDTER", "1",
                                                                  "99", 1, 500, kDia, "1"));
-        EXPECT_NE(host().lastMessage()->text.find("No existe el renglón 99"), std::string::npos);
+        EXPECT_NE(host().lastMessage()->text.find(
+                      "No existe el renglón 99 del resumen 500 del banco 7, cuenta 123/4."),
+                  std::string::npos);
         EXPECT_FALSE(grabacion.CommitTrans());
     }
     EXPECT_TRUE(conciliados().empty());
@@ -287,6 +289,8 @@ TEST_P(ConciliacionBancaria, AFailedUpdateKeepsTheSaveFromCommitting) {
 TEST_P(ConciliacionBancaria, TheAutomaticReconciliationOfAStatement) {
     movimiento("1234", "100", "D");
     renglon("1234", "100", "D");  // its movement
+    movimiento("5", "40", "D");
+    renglon("5", "40", "D");  // a key of one digit
     movimiento("77", "50", "H");
     movimiento("077-C:2", "50", "H", "MB", "IDTER");
     renglon("77", "50", "H");  // two movements would do: left for the user
@@ -306,11 +310,22 @@ TEST_P(ConciliacionBancaria, TheAutomaticReconciliationOfAStatement) {
     EXPECT_TRUE(host().messages().empty());
     EXPECT_FALSE(s().Graba_conexion->inTransaction());
     EXPECT_EQ(s().Graba_conexion->timeout(), std::chrono::seconds(1200));  // its long time-out undone
-    EXPECT_EQ(renglones(), (std::vector<std::string>{"1234:1 1234", "1234:0 ", "55:0 ", "66:0 ", "77:0 ",
-                                                     "88:0 ", "A1:0 "}));
-    EXPECT_EQ(conciliados(), (std::vector<std::string>{"1234:1 500", "66:1 400"}));
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_CONC_UEN = 2"), 1);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSRESUMENESDET WHERE BRD_CONC_UEN = 2"), 1);
+    EXPECT_EQ(renglones(), (std::vector<std::string>{"1234:1 1234", "1234:0 ", "5:1 5", "55:0 ", "66:0 ",
+                                                     "77:0 ", "88:0 ", "A1:0 "}));
+    EXPECT_EQ(conciliados(), (std::vector<std::string>{"1234:1 500", "5:1 500", "66:1 400"}));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_CONC_UEN = 2"), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSRESUMENESDET WHERE BRD_CONC_UEN = 2"), 2);
+
+    // A key's sign is part of its number.
+    admin->execute("DELETE FROM IEBANCOSRESUMENESDET");
+    admin->execute("DELETE FROM IEBANCOSCTACTE");
+    movimiento("8", "80", "D");
+    renglon("+8", "80", "D");
+    movimiento("-9", "90", "H");
+    renglon("-9", "90", "H");
+    EXPECT_TRUE(treasury::ConciliarResumenAutomatico(s(), 500));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSRESUMENESDET WHERE BRD_CONC_TIPO = 1"), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_CONC_TIPO = 1"), 2);
 }
 
 // A failure undoes everything the reconciliation did and says so.

@@ -106,6 +106,33 @@ TEST_P(MovimientoBancarioCaratula, EachMovementOfOneWriterGoesAsItsOwnWritersWou
     EXPECT_TRUE(host().messages().empty());
 }
 
+// A movement that names no bank account, no voucher and no date (blanks) is kept under bank 0, an empty
+// account, type and code, and the empty date.
+TEST_P(MovimientoBancarioCaratula, AMovementWithoutBankAccountVoucherOrDateIsKeptUnderTheEmptyOnes) {
+    s().Catalogo = &db::Catalogue::global();
+    treasury::MovimientoBancarioCaratula m = movimiento("7");
+    m.banco = db::Value();
+    m.cuenta = db::Value();
+    m.tipo.clear();
+    m.codigo.clear();
+    m.fechaMovimiento = " ";
+    treasury::GrabarMovimientoBancarioCaratula(s(), m);
+    db::RecordSet r = admin->query(
+        "SELECT DEU_CODIGOBANCO, DEU_CODIGOCTACTE, DEU_FECHAMOVIMIENTO, DEU_TIPOCONCTACTE, "
+        "DEU_CONCEPTOCTACTE, "
+        "DEU_CLAVEMOVIMIENTO, DEU_DIVISMOVIMIENTO, DEU_FECHAVENCIMIENTO FROM IEBANCOSCTACTE");
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r[0].toInt32(), 0);
+    EXPECT_EQ(r[1].toText(), "");
+    EXPECT_EQ(r[2].toDate().dateOnly(), db::DateTime::date(1900, 1, 1));
+    EXPECT_EQ(r[3].toText(), "");
+    EXPECT_EQ(r[4].toText(), "");
+    EXPECT_EQ(r[5].toText(), "7");
+    EXPECT_EQ(r[6].toText(), "00007");
+    EXPECT_EQ(r[7].toDate().dateOnly(), db::DateTime::date(2025, 2, 5));
+    EXPECT_TRUE(host().messages().empty());
+}
+
 ORV_ON_BOTH_ENGINES(MovimientoBancarioCaratula);
 
 }  // namespace

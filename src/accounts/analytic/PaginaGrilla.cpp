@@ -108,7 +108,12 @@ bool TeclaNavegacion(ui::Form& form, ui::Grid& grid, forms::DefinicionTabla* tab
         case ui::keys::Home:
         case ui::keys::Up:
         case ui::keys::Down:
-            if (tabla && resultado) forms::NavegarGrilla(form, grid, *tabla, *resultado, keyCode);
+            if (tabla && resultado) {
+                const int top = grid.topRow(), visibles = grid.visibleRows(), maximo = grid.maxRows();
+                forms::NavegarGrilla(form, grid, *tabla, *resultado, keyCode);
+                // The grid's own cursor move would leave the result set and the highlight behind.
+                forms::DesplazarEntreExtremos(grid, keyCode, top, visibles, maximo);
+            }
             keyCode = 0;
             return true;
         default:

@@ -37,7 +37,8 @@ struct PaginaGrilla {
 void DefinirTablaPaginada(forms::DefinicionTabla& tabla, ui::Grid& grid, int filasPagina, bool recarga);
 
 // The browse grids' paging keys (page up and down, end, home, up, down) move the cursor through
-// forms::NavegarGrilla, when there are rows, and are spent (the key becomes 0); false for any other key.
+// forms::NavegarGrilla at the ends and scroll the page under it between them, when there are rows, and
+// are spent (the key becomes 0); false for any other key.
 bool TeclaNavegacion(ui::Form& form, ui::Grid& grid, forms::DefinicionTabla* tabla,
                      forms::ResultadoGrilla* resultado, int& keyCode);
 

@@ -261,14 +261,16 @@ void MFRMProyeccionDeuda::LlenarGrilla(db::RecordSet& filas) {
             if (c >= ColVencido && c <= ColPendiente) {
                 const db::Currency importe = v.toCurrencyOr(db::Currency{});
                 g.setValue(fila, c, importe.toString());
+                // Counted as the cell shows it: to the cent, half away from zero, as the grid and the
+                // query's ROUND round it, so that the totals add up the amounts on the screen.
                 auto& t = totales[static_cast<std::size_t>(c - ColVencido)];
-                t = db::roundHalfEven(t + importe, 2);
+                t = t + db::roundHalfAwayFromZero(importe, 2);
             } else {
                 g.setValue(fila, c, os::Trim(v.toText()));
             }
         }
-        const db::Currency total = db::roundHalfEven(filas[ColTotal - 1].toCurrencyOr({}), 2) +
-                                   db::roundHalfEven(filas[ColPendiente - 1].toCurrencyOr({}), 2);
+        const db::Currency total = db::roundHalfAwayFromZero(filas[ColTotal - 1].toCurrencyOr({}), 2) +
+                                   db::roundHalfAwayFromZero(filas[ColPendiente - 1].toCurrencyOr({}), 2);
         g.setValue(fila, ColTotalPendiente, total.toString());
     }
     // An empty row, then the totals.

@@ -2,8 +2,10 @@
 // the amounts by currency mode, the totals and the balance before the from-date, the paging, the
 // source documents, and the listing with its work rows, lock, failures and PDF.
 #include "accounts/analytic/IEMFRMCtaCteAnalitica.h"
+#include "business/DocumentosOrigen.h"
 #include "data/Bloqueos.h"
 #include "forms/Aperturas.h"
+#include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
 #include "reports/MFRMCrystalReportViewer.h"
 #include "tests/accounts/statement/Resumen.h"
@@ -143,32 +145,128 @@ class CtaCteAnalitica : public resumentest::Resumen {
 ORV_ON_BOTH_ENGINES(CtaCteAnalitica);
 
 TEST_P(CtaCteAnalitica, TheMenuItemOpensTheQueryWithItsPresets) {
-    bool mostrada = false;
-    host_.onModal("IEMFRMCtaCteAnalitica", [&](ui::Form& f) {
-        mostrada = true;
-        auto& q = dynamic_cast<IEMFRMCtaCteAnalitica&>(f);
-        EXPECT_EQ(q.caption(), "Consulta de Cuenta Corriente Analítica");
-        EXPECT_TRUE(q.SchkNoCancelados.value());
-        EXPECT_FALSE(q.SchkPorFechaVencimiento.value());
-        EXPECT_TRUE(q.SOPTPesos.value());
-        EXPECT_TRUE(q.SchkCambioOriginal.value());
-        EXPECT_FALSE(q.FdblCambio.enabled());
-        EXPECT_TRUE(q.FintUenCuenta.enabled());
-        for (ui::Button* b : {&q.SCMDConsultar, &q.ScmdDetallePagos, &q.ScmdListar})
-            EXPECT_FALSE(b->enabled());
-        EXPECT_TRUE(q.Ssprtabla.colHidden(IEMFRMCtaCteAnalitica::ColCancelada));
-        q.clickControl(q.ScmdSalir);
-    });
-    // The menu's action row: a false FI_NoCancelados and a true FI_EnMoneda, as it carries them.
-    forms::Apertura a{s(), "IEMFRMCtaCteAnalitica"};
-    a.propiedades = {{"Action", Value(std::int16_t{4})},       {"primeractivacion", Value(true)},
-                     {"FI_UenCuenta", Value(std::int16_t{0})}, {"FI_CodigoCuenta", Value(std::int32_t{0})},
-                     {"FI_NombreCuenta", Value("")},           {"FI_NoCancelados", Value(false)},
-                     {"FI_PorFechaVencimiento", Value(false)}, {"FI_EnMoneda", Value(true)},
-                     {"FI_Cambio", Value(std::int16_t{0})},    {"FI_FechaDesde", Value("")}};
-    EXPECT_TRUE(forms::Aperturas::global().EstaRegistrado("IEMFRMCtaCteAnalitica"));
-    forms::AbrirFormularioOAvisar(a);
-    EXPECT_TRUE(mostrada);
+    // Each check box and option as "1"/"0" (ticked) and "e"/"d" (enabled), the rate box's value and
+    // state, the quotes button's state and the from-date's text and state.
+    auto estado = [](IEMFRMCtaCteAnalitica& q) {
+        auto marca = [](const ui::Control& c, bool valor) {
+            return std::string(valor ? "1" : "0") + (c.enabled() ? "e" : "d");
+        };
+        return std::vector<std::string>{marca(q.SchkNoCancelados, q.SchkNoCancelados.value()),
+                                        marca(q.SchkPorFechaVencimiento, q.SchkPorFechaVencimiento.value()),
+                                        marca(q.SOPTPesos, q.SOPTPesos.value()),
+                                        marca(q.SOPTSoloPesos, q.SOPTSoloPesos.value()),
+                                        marca(q.SOPTDolares, q.SOPTDolares.value()),
+                                        marca(q.SchkCambioOriginal, q.SchkCambioOriginal.value()),
+                                        q.FdblCambio.value() + (q.FdblCambio.enabled() ? "e" : "d"),
+                                        q.ScmdCambios.enabled() ? "e" : "d",
+                                        q.FmskFechaDesde.text() + (q.FmskFechaDesde.enabled() ? "e" : "d")};
+    };
+    struct Caso {
+        const char* que;
+        Value noCancelados, porVencimiento, enMoneda;
+        const char* desde;
+        std::vector<std::string> estado;
+    };
+    // The menu's action row first: a false FI_NoCancelados and a true FI_EnMoneda, as it carries them.
+    const Caso casos[] = {
+        {"menu",
+         Value(false),
+         Value(false),
+         Value(true),
+         "",
+         {"1e", "0e", "1e", "0e", "0e", "1e", "1d", "d", "e"}},
+        {"checks fixed ticked, in $",
+         Value(std::int32_t{1}),
+         Value(std::int32_t{1}),
+         Value(std::int32_t{0}),
+         "",
+         {"1d", "1d", "1e", "0d", "0d", "1e", "1d", "d", "e"}},
+        {"checks fixed clear, only $, from a date",
+         Value(std::int32_t{2}),
+         Value(std::int32_t{2}),
+         Value(std::int32_t{1}),
+         "20240201",
+         {"0d", "0d", "0d", "1e", "0d", "0d", "1d", "d", "01/02/2024d"}},
+        {"only U$S",
+         Value(std::int32_t{0}),
+         Value(std::int32_t{0}),
+         Value(std::int32_t{2}),
+         "",
+         {"1e", "0e", "0d", "0d", "1e", "0d", "1d", "d", "e"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        bool mostrada = false;
+        host_.onModal("IEMFRMCtaCteAnalitica", [&](ui::Form& f) {
+            mostrada = true;
+            auto& q = dynamic_cast<IEMFRMCtaCteAnalitica&>(f);
+            EXPECT_EQ(q.caption(), "Consulta de Cuenta Corriente Analítica");
+            EXPECT_EQ(estado(q), c.estado);
+            EXPECT_TRUE(q.FintUenCuenta.enabled());
+            for (ui::Button* b : {&q.SCMDConsultar, &q.ScmdDetallePagos, &q.ScmdListar})
+                EXPECT_FALSE(b->enabled());
+            EXPECT_TRUE(q.Ssprtabla.colHidden(IEMFRMCtaCteAnalitica::ColCancelada));
+            // Without an account the groupings are all of them, "Todas" chosen.
+            EXPECT_TRUE(q.McboAgrupacion.enabled());
+            EXPECT_EQ(q.McboAgrupacion.listIndex(), 0);
+            EXPECT_EQ(q.McboAgrupacion.text(), "Todas");
+            EXPECT_TRUE(q.ScmdSalir.isCancel()) << "Escape closes it from any box";
+            q.clickControl(q.ScmdSalir);
+        });
+        forms::Apertura a{s(), "IEMFRMCtaCteAnalitica"};
+        a.propiedades = {{"Action", Value(std::int16_t{4})},
+                         {"primeractivacion", Value(true)},
+                         {"FI_UenCuenta", Value(std::int16_t{0})},
+                         {"FI_CodigoCuenta", Value(std::int32_t{0})},
+                         {"FI_NombreCuenta", Value("")},
+                         {"FI_NoCancelados", c.noCancelados},
+                         {"FI_PorFechaVencimiento", c.porVencimiento},
+                         {"FI_EnMoneda", c.enMoneda},
+                         {"FI_Cambio", Value(std::int16_t{0})},
+                         {"FI_FechaDesde", Value(c.desde)}};
+        EXPECT_TRUE(forms::Aperturas::global().EstaRegistrado("IEMFRMCtaCteAnalitica"));
+        forms::AbrirFormularioOAvisar(a);
+        EXPECT_TRUE(mostrada);
+    }
+    // Its words, its columns and its rows.
+    auto& q = abrirConsulta();
+    const std::pair<std::string, const char*> textos[] = {
+        {q.SchkNoCancelados.caption(), "Movimientos No Cancelados"},
+        {q.SchkPorFechaVencimiento.caption(), "Por Fecha Vencimiento"},
+        {q.SchkDetalleImputaciones.caption(), "Detalle de Imputaciones"},
+        {q.MLBLDebe.caption(), "Debe"},
+        {q.MLBLHaber.caption(), "Haber"},
+        {q.MLBLSaldo.caption(), "Saldo"},
+        {q.MLBLSaldoAnterior.caption(), "Saldo Anterior:"},
+        {q.MLBLSaldoGlobal.caption(), "Saldo Global en Pesos"},
+        {q.SCMDConsultar.caption(), "&Consultar"},
+        {q.ScmdDetallePagos.caption(), "&Detalle Pagos Aplicados"},
+        {q.ScmdListar.caption(), "Listar"}};
+    for (const auto& [caption, texto] : textos) EXPECT_EQ(caption, texto);
+    const std::vector<std::string> cabeceras = {"Fecha",       "Vencimiento", "Agr.", "Tipo",
+                                                "Comprobante", "Cta",         "D/C",  "Mo",
+                                                "Debe",        "Haber",       "",     "Saldo"};
+    const double anchos[] = {10, 10, 4, 7, 20, 3, 3, 3, 10, 10};
+    for (int c = 1; c <= 12; ++c) {
+        EXPECT_EQ(q.Ssprtabla.columnHeader(c), cabeceras[static_cast<std::size_t>(c - 1)]) << c;
+        if (c <= 10)
+            EXPECT_EQ(q.Ssprtabla.colWidth(c), static_cast<int>(anchos[c - 1] * ui::Grid::TwipsPerChar + 0.5))
+                << c;
+        else
+            EXPECT_FALSE(q.Ssprtabla.colWidthGiven(c)) << c << ": the balance takes what the others leave";
+    }
+    for (const auto& fila :
+         {std::vector<const ui::Control*>{&q.SchkNoCancelados, &q.SchkPorFechaVencimiento,
+                                          &q.SchkDetalleImputaciones},
+          std::vector<const ui::Control*>{&q.MLBLDebe, &q.FdblDebe, &q.MLBLHaber, &q.FdblHaber, &q.MLBLSaldo,
+                                          &q.FdblSaldo},
+          std::vector<const ui::Control*>{&q.MLBLSaldoAnterior, &q.FdblSaldoAnterior, &q.MLBLSaldoGlobal,
+                                          &q.FdblSaldoGlobal, &q.Pgbdeuda},
+          std::vector<const ui::Control*>{&q.SCMDConsultar, &q.ScmdDetallePagos, &q.ScmdListar,
+                                          &q.ScmdSalir}})
+        for (const ui::Control* c : fila) EXPECT_EQ(c->layoutRow(), fila.front()->layoutRow()) << c->name();
+    EXPECT_NE(q.MLBLDebe.layoutRow(), q.MLBLSaldoAnterior.layoutRow());
+    EXPECT_FALSE(q.Pgbdeuda.visible()) << "the progress shows while the listing is written only";
 }
 
 TEST_P(CtaCteAnalitica, TheHeaderChecksRefuseWithTheirMessages) {
@@ -361,6 +459,48 @@ TEST_P(CtaCteAnalitica, TheVoucherTextStartsWithTheBranchOfItsIdentification) {
     ASSERT_EQ(q.Ssprtabla.maxRows(), 2);
     EXPECT_EQ(q.Ssprtabla.text(1, IEMFRMCtaCteAnalitica::ColComprobante).substr(0, 4), "[2] ");
     EXPECT_EQ(q.Ssprtabla.text(2, IEMFRMCtaCteAnalitica::ColComprobante).substr(0, 4), "[3] ");
+}
+
+// Each column shows its own field of the instalment, an instalment without currency in the company's
+// pesos code; "Sólo $" lists the instalments of that code, whatever code it is.
+TEST_P(CtaCteAnalitica, EachColumnShowsItsOwnFieldAndOnlyPesosGoesByTheCompanysCode) {
+    admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_MONEDAPESOS = 3");
+    treasury::IECargarParametros(s());
+    Movimiento m;
+    m.numero = 5;
+    m.fechaCbte = dia(10, 2, 2024);
+    m.fechaDeuda = dia(15, 3, 2024);
+    m.cuota = 2;
+    m.afectacion = "H";
+    m.importe = "40";
+    m.agrupacion = 3;
+    mov(m);
+    actualizar(5, "DEU_MONEDA = NULL");
+    cuota(6, "D", "10", 3);
+    cuota(7, "D", "20", 1);
+    auto& q = abrirConsulta(10);
+    cargar(q);
+    ASSERT_EQ(q.Ssprtabla.maxRows(), 3);
+    auto celdas = [&q](int fila) {
+        std::vector<std::string> v;
+        for (int c : {IEMFRMCtaCteAnalitica::ColFecha, IEMFRMCtaCteAnalitica::ColVencimiento,
+                      IEMFRMCtaCteAnalitica::ColAgrupacion, IEMFRMCtaCteAnalitica::ColTipo,
+                      IEMFRMCtaCteAnalitica::ColCuota, IEMFRMCtaCteAnalitica::ColAfectacion,
+                      IEMFRMCtaCteAnalitica::ColMoneda})
+            v.push_back(q.Ssprtabla.text(fila, c));
+        return v;
+    };
+    EXPECT_EQ(celdas(1),
+              (std::vector<std::string>{"10/02/2024", "15/03/2024", "3", "FC-FAC", "2", "H", "3"}));
+    EXPECT_EQ(celdas(2),
+              (std::vector<std::string>{"10/02/2024", "10/02/2024", "1", "FC-FAC", "1", "D", "3"}));
+    auto& r = abrirConsulta(10);
+    r.requestFocus(r.SOPTSoloPesos);
+    r.SOPTSoloPesos.setValue(true);
+    cargar(r);
+    ASSERT_EQ(r.Ssprtabla.maxRows(), 1);
+    EXPECT_NE(r.Ssprtabla.text(1, IEMFRMCtaCteAnalitica::ColComprobante).find("-6-"), std::string::npos)
+        << r.Ssprtabla.text(1, IEMFRMCtaCteAnalitica::ColComprobante);
 }
 
 // A payment belongs to the instalment of its voucher's issue date: another voucher of the same number
@@ -580,6 +720,159 @@ TEST_P(CtaCteAnalitica, PagingFillsOnlyWhatComesIntoView) {
     EXPECT_EQ(r.Resultado()->AbsolutePosition(), 9);
 }
 
+// A page of twenty rows through its moves, a step a row: a click, scrolls of less and more than a page
+// either way, the paging keys between the ends (the page scrolls under the cursor), a reload on the
+// grid's focus after each, at the last page, with fewer rows after the top
+// row than a page, with fewer rows than a page and with none. Each step shows the top row, the active
+// row, the result's row, the highlighted rows and the rows not filled (or filled with another row's).
+TEST_P(CtaCteAnalitica, EachMoveOfThePageKeepsTheActiveRowInViewAndFillsWhatComesIntoIt) {
+    for (int i = 1; i <= 45; ++i)
+        cuota(i, "D", "10", 1, "", 1, db::DateTime::fromSerial(dia(1, 2, 2024).toSerial() + i));
+    for (int i = 46; i <= 60; ++i) cuota(i, "D", "10", 2, "950", 1, dia(1, 6, 2024));
+    admin->execute(
+        "UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = 10, DEU_CANCELADA = 1 WHERE DEU_NUMEROCBANTE <= 10");
+    auto& q = abrirConsulta(10);
+    q.SchkNoCancelados.setValue(false);
+    auto estado = [&q] {
+        // The voucher each row lists: the peso ones by date, the paid ones left out or not, then the dollars.
+        const int antes = q.SOPTDolares.value() ? 45 : q.SchkNoCancelados.value() ? 10 : 0;
+        std::string resaltadas, vacias;
+        int desde = 0;  // the first of a run of empty rows
+        for (int r = 1; r <= q.Ssprtabla.maxRows() + 1; ++r) {
+            const bool vacia = r <= q.Ssprtabla.maxRows() &&
+                               q.Ssprtabla.value(r, IEMFRMCtaCteAnalitica::ColComprobante).empty();
+            if (vacia && !desde) desde = r;
+            if (!vacia && desde) {
+                vacias += " " + std::to_string(desde) + (desde == r - 1 ? "" : "-" + std::to_string(r - 1));
+                desde = 0;
+            }
+            if (r > q.Ssprtabla.maxRows()) break;
+            const std::string comprobante = q.Ssprtabla.value(r, IEMFRMCtaCteAnalitica::ColComprobante);
+            if (q.Ssprtabla.backColor(r, 1) == forms::colores::FilaActiva)
+                resaltadas += " " + std::to_string(r);
+            if (!vacia && comprobante.find("-" + std::to_string(r + antes) + "-") == std::string::npos)
+                vacias += " otra" + std::to_string(r);
+        }
+        return "arriba " + std::to_string(q.Ssprtabla.topRow()) + " activa " +
+               std::to_string(q.Ssprtabla.activeRow()) + " registro " +
+               std::to_string(q.Resultado() ? q.Resultado()->AbsolutePosition() : 0) + " resaltadas" +
+               resaltadas + " vacias" + vacias;
+    };
+    auto recargar = [&q] {
+        q.requestFocus(q.SchkNoCancelados);
+        q.requestFocus(q.Ssprtabla);
+    };
+    auto moneda = [&q](ui::OptionButton& o) {
+        q.requestFocus(o);
+        o.setValue(true);
+        q.requestFocus(q.Ssprtabla);
+    };
+    auto desde = [&q](const char* fecha) {
+        q.requestFocus(q.FmskFechaDesde);
+        q.FmskFechaDesde.setText(fecha);
+        q.requestFocus(q.Ssprtabla);
+    };
+    struct Paso {
+        const char* que;
+        std::function<void()> hacer;
+        std::string estado;
+    };
+    const Paso pasos[] = {
+        {"load", [&] { cargar(q); }, "arriba 1 activa 1 registro 1 resaltadas 1 vacias 22-60"},
+        {"click row 3", [&] { q.Ssprtabla.onCellClick(1, 3); },
+         "arriba 1 activa 3 registro 3 resaltadas 3 vacias 22-60"},
+        {"down three", [&] { q.Ssprtabla.setTopRow(4); },
+         "arriba 4 activa 6 registro 6 resaltadas 6 vacias 24-60"},
+        {"up two", [&] { q.Ssprtabla.setTopRow(2); },
+         "arriba 2 activa 4 registro 4 resaltadas 4 vacias 24-60"},
+        {"reload at the second row", recargar, "arriba 2 activa 4 registro 4 resaltadas 4 vacias 1 23-60"},
+        {"only $ from the second row", [&] { moneda(q.SOPTSoloPesos); },
+         "arriba 1 activa 1 registro 1 resaltadas 1 vacias 22-45"},
+        {"every currency again", [&] { moneda(q.SOPTPesos); },
+         "arriba 1 activa 1 registro 1 resaltadas 1 vacias 22-60"},
+        {"down one", [&] { q.Ssprtabla.setTopRow(2); },
+         "arriba 2 activa 2 registro 2 resaltadas 2 vacias 22-60"},
+        {"Down between the ends", [&] { q.pressKey(ui::keys::Down); },
+         "arriba 3 activa 3 registro 3 resaltadas 3 vacias 23-60"},
+        {"Page Down between the ends", [&] { q.pressKey(ui::keys::PageDown); },
+         "arriba 23 activa 23 registro 23 resaltadas 23 vacias 43-60"},
+        {"Page Up between the ends", [&] { q.pressKey(ui::keys::PageUp); },
+         "arriba 3 activa 3 registro 3 resaltadas 3 vacias 43-60"},
+        {"Up between the ends", [&] { q.pressKey(ui::keys::Up); },
+         "arriba 2 activa 2 registro 2 resaltadas 2 vacias 43-60"},
+        {"a page and more down", [&] { q.Ssprtabla.setTopRow(26); },
+         "arriba 26 activa 26 registro 26 resaltadas 26 vacias 46-60"},
+        {"up two again", [&] { q.Ssprtabla.setTopRow(24); },
+         "arriba 24 activa 24 registro 24 resaltadas 24 vacias 46-60"},
+        {"reload", recargar, "arriba 24 activa 24 registro 24 resaltadas 24 vacias 1-23 45-60"},
+        {"the last page", [&] { q.Ssprtabla.setTopRow(41); },
+         "arriba 41 activa 41 registro 41 resaltadas 41 vacias 1-23"},
+        {"reload at the last page", recargar, "arriba 41 activa 41 registro 41 resaltadas 41 vacias 1-40"},
+        {"click the last row", [&] { q.Ssprtabla.onCellClick(1, 60); },
+         "arriba 41 activa 60 registro 60 resaltadas 60 vacias 1-40"},
+        {"the paid ones left out, fewer than the top row and its offset",
+         [&] {
+             q.SchkNoCancelados.setValue(true);
+             recargar();
+         },
+         "arriba 50 activa 50 registro 50 resaltadas 50 vacias 1-49"},
+        {"reload on the last row, fewer rows after it than a page", recargar,
+         "arriba 50 activa 50 registro 50 resaltadas 50 vacias 1-49"},
+        {"up less than a page", [&] { q.Ssprtabla.setTopRow(31); },
+         "arriba 31 activa 31 registro 31 resaltadas 31 vacias 1-30"},
+        {"click the last row again", [&] { q.Ssprtabla.onCellClick(1, 50); },
+         "arriba 31 activa 50 registro 50 resaltadas 50 vacias 1-30"},
+        {"reload on the last row", recargar, "arriba 31 activa 50 registro 50 resaltadas 50 vacias 1-30"},
+        {"a page and more up", [&] { q.Ssprtabla.setTopRow(5); },
+         "arriba 5 activa 24 registro 24 resaltadas 24 vacias 1-4 25-30"},
+        {"fewer rows than a page", [&] { moneda(q.SOPTDolares); },
+         "arriba 1 activa 1 registro 1 resaltadas 1 vacias"},
+        {"all of them again", [&] { moneda(q.SOPTPesos); },
+         "arriba 1 activa 1 registro 1 resaltadas 1 vacias 22-50"},
+        {"a page down", [&] { q.Ssprtabla.setTopRow(21); },
+         "arriba 21 activa 21 registro 21 resaltadas 21 vacias 41-50"},
+        {"click row 25", [&] { q.Ssprtabla.onCellClick(1, 25); },
+         "arriba 21 activa 25 registro 25 resaltadas 25 vacias 41-50"},
+        {"the account's rows gone meanwhile",
+         [&] {
+             admin->execute("UPDATE IECTASCTES SET DEU_CODIGOMAE = 99");
+             recargar();
+         },
+         "arriba 21 activa 25 registro 0 resaltadas vacias"},
+        {"and back",
+         [&] {
+             admin->execute("UPDATE IECTASCTES SET DEU_CODIGOMAE = 10");
+             recargar();
+         },
+         "arriba 1 activa 1 registro 1 resaltadas 1 vacias 22-50"},
+        {"down again", [&] { q.Ssprtabla.setTopRow(21); },
+         "arriba 21 activa 21 registro 21 resaltadas 21 vacias 41-50"},
+        {"click row 25 again", [&] { q.Ssprtabla.onCellClick(1, 25); },
+         "arriba 21 activa 25 registro 25 resaltadas 25 vacias 41-50"},
+        {"none", [&] { desde("01012030"); }, "arriba 21 activa 25 registro 0 resaltadas vacias"},
+        {"all of them after none", [&] { desde(""); },
+         "arriba 1 activa 1 registro 1 resaltadas 1 vacias 22-50"},
+        {"a page down once more", [&] { q.Ssprtabla.setTopRow(21); },
+         "arriba 21 activa 21 registro 21 resaltadas 21 vacias 41-50"},
+        {"all but five gone meanwhile",
+         [&] {
+             admin->execute("UPDATE IECTASCTES SET DEU_CODIGOMAE = 99 WHERE DEU_NUMEROCBANTE > 15");
+             recargar();
+         },
+         "arriba 1 activa 5 registro 5 resaltadas 5 vacias"},
+        {"and all back",
+         [&] {
+             admin->execute("UPDATE IECTASCTES SET DEU_CODIGOMAE = 10");
+             recargar();
+         },
+         "arriba 1 activa 5 registro 5 resaltadas 5 vacias 22-50"},
+    };
+    for (const Paso& p : pasos) {
+        p.hacer();
+        EXPECT_EQ(estado(), p.estado) << p.que;
+    }
+}
+
 TEST_P(CtaCteAnalitica, TheSourceDocumentOpensByItsClassOrNotAtAll) {
     cuota(1, "D", "10");  // a receipt whose carátula is missing
     actualizar(1, "DEU_SUCURSAL = 1, DEU_CARATULA = 77, DEU_CLASEMOV = 5");
@@ -588,6 +881,21 @@ TEST_P(CtaCteAnalitica, TheSourceDocumentOpensByItsClassOrNotAtAll) {
     cuota(3, "D", "10");  // a movement with a branch in its identification
     // Eleven characters: the branch is what stands before the last seven.
     actualizar(3, "TRA_IDENTIFICACION = -1234567890");
+    // The edges of the received vouchers' classes (1 to 3, 56 to 58) and of the VAT adjustments' (40 to
+    // 42), a branch without carátula, a carátula without branch, and a canje's carátula.
+    const std::pair<std::int32_t, const char*> otras[] = {
+        {4, "DEU_CLASEMOV = 3"},
+        {5, "DEU_CLASEMOV = 4"},
+        {6, "DEU_CLASEMOV = 58"},
+        {7, "DEU_CLASEMOV = 40"},
+        {8, "DEU_SUCURSAL = 1, DEU_CARATULA = 0, DEU_CLASEMOV = 1"},
+        {9, "DEU_SUCURSAL = NULL, DEU_CARATULA = 77"},
+        {10, "DEU_SUCURSAL = 1, DEU_CARATULA = 78, DEU_CLASEMOV = 16"}};
+    for (const auto& [numero, asignaciones] : otras) {
+        cuota(numero, "D", "10");
+        actualizar(numero, asignaciones);
+    }
+    admin->execute("INSERT INTO IECARATULAS (CAR_SUCURSAL, CAR_CARATULA, CAR_CLASEMOV) VALUES (1, 78, 16)");
     std::vector<std::string> abiertos;
     prueba::AperturaSustituta recibos("IEMFRMRecibos",
                                       [&](forms::Apertura& a) { abiertos.push_back(a.formulario); });
@@ -595,17 +903,37 @@ TEST_P(CtaCteAnalitica, TheSourceDocumentOpensByItsClassOrNotAtAll) {
                                        [&](forms::Apertura& a) { abiertos.push_back(a.formulario); });
     auto& q = abrirConsulta(10);
     cargar(q);
-    ASSERT_EQ(q.Ssprtabla.maxRows(), 3);
-    // Each row that opens nothing says why.
-    for (const auto& [f, motivo] : {std::pair{1, "No se encontró el documento de tesorería 1-77"},
-                                    std::pair{2, "no se guardan entre los comprobantes recibidos"}}) {
+    ASSERT_EQ(q.Ssprtabla.maxRows(), 10);
+    // Each row that opens nothing says why, and the pointer is the arrow again.
+    const std::string recibido = "Los comprobantes FC FAC no se guardan entre los comprobantes recibidos";
+    for (const auto& [f, motivo] :
+         {std::pair{1, std::string("No se encontró el documento de tesorería 1-77")}, std::pair{2, recibido},
+          std::pair{4, recibido}, std::pair{5, std::string(business::kSinDocumentoOrigen)},
+          std::pair{6, recibido},
+          std::pair{7, std::string("No se encontró un único comprobante FC FAC con la cuenta")},
+          std::pair{8, recibido}, std::pair{9, std::string(business::kSinDocumentoOrigen)}}) {
+        SCOPED_TRACE(f);
         host_.expectMessage(motivo, ui::MsgResult::OK, "Consultar comprobante");
         q.Ssprtabla.onCellClick(1, f);
         q.clickControl(q.SCMDConsultar);
-        EXPECT_EQ(q.Ssprtabla.maxRows(), 3);
+        EXPECT_EQ(q.Ssprtabla.maxRows(), 10);
         EXPECT_EQ(host_.pendingAnswers(), 0u);
+        EXPECT_EQ(q.mousePointer(), ui::MousePointer::Default);
     }
     EXPECT_TRUE(abiertos.empty());
+    // The canje opens on its carátula, the hourglass showing while it opens.
+    std::optional<forms::Apertura> canje;
+    ui::MousePointer puntero = ui::MousePointer::Default;
+    prueba::AperturaSustituta canjes("IEMFRMCanjes", [&](forms::Apertura& a) {
+        canje.emplace(a);
+        puntero = q.mousePointer();
+    });
+    q.Ssprtabla.onCellClick(1, 10);
+    q.clickControl(q.SCMDConsultar);
+    ASSERT_TRUE(canje);
+    EXPECT_EQ(canje->propiedad("GL_Cla_CAR_CARATULA").toInt32(), 78);
+    EXPECT_EQ(puntero, ui::MousePointer::Hourglass);
+    EXPECT_EQ(q.mousePointer(), ui::MousePointer::Default);
     // Once the carátula is there, the receipt opens in view mode with its key; the query is its TABLA.
     admin->execute("INSERT INTO IECARATULAS (CAR_SUCURSAL, CAR_CARATULA, CAR_CLASEMOV) VALUES (1, 77, 5)");
     std::optional<forms::Apertura> recibo;
@@ -620,6 +948,35 @@ TEST_P(CtaCteAnalitica, TheSourceDocumentOpensByItsClassOrNotAtAll) {
     EXPECT_EQ(recibo->llamador, &q);
     EXPECT_EQ(q.Ssprtabla.text(3, IEMFRMCtaCteAnalitica::ColComprobante).rfind("[-123] A-1-3-Factura", 0), 0u)
         << q.Ssprtabla.text(3, IEMFRMCtaCteAnalitica::ColComprobante);
+    // A received voucher whose code keeps it among the received vouchers opens on that voucher's key.
+    Movimiento m;
+    m.numero = 11;
+    m.codigo = "FCR";
+    m.fechaCbte = m.fechaDeuda = dia(10, 2, 2024);
+    m.importe = "10";
+    mov(m);
+    actualizar(11, "DEU_CLASEMOV = 1");
+    admin->execute(
+        "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_TCB_COM_TABLAMAESTRA) "
+        "VALUES "
+        "('FC', 'FCR', 'Factura recibida', 'IETERCEROSCOM')");
+    admin->execute(
+        "INSERT INTO IETERCEROSCOM (TCE_SUCURSAL, TCE_IDCOMPROBANTE, TCE_TIPOENTIDAD, TCE_CODIGOENTIDAD, "
+        "TCE_TIPOCONCTACTE, TCE_CONCEPTOCTACTE, TCE_LETRA, TCE_PUNTOVENTA, TCE_COMPROBANTE, "
+        "TCE_FECHAEMISION) "
+        "VALUES (2, 41, 1, '000010000000010', 'FC', 'FCR', 'A', 1, 11, ?)",
+        {Value(dia(10, 2, 2024))});
+    std::optional<forms::Apertura> factura;
+    prueba::AperturaSustituta otraFactura("MFRMFacturaVarios",
+                                          [&](forms::Apertura& a) { factura.emplace(a); });
+    auto& r = abrirConsulta(10);
+    cargar(r);
+    ASSERT_EQ(r.Ssprtabla.maxRows(), 11);
+    r.Ssprtabla.onCellClick(1, 11);
+    r.clickControl(r.SCMDConsultar);
+    ASSERT_TRUE(factura);
+    EXPECT_EQ(factura->propiedad("GI_Cla_CAR_SUCURSAL").toInt32(), 2);
+    EXPECT_EQ(factura->propiedad("GL_Cla_CAR_COMPROBA").toInt32(), 41);
 }
 
 // The receipt's own form, registered as the program registers it, opens in view mode on the movement's
@@ -722,6 +1079,80 @@ TEST_P(ListadoCtaCte, TheWorkRowsCarryTheSortKeyAndEveryPaymentOfTheVoucher) {
     EXPECT_EQ(pagos, 9);
     EXPECT_EQ(candados, 1);
     EXPECT_EQ(bloqueos(), 0);
+}
+
+// The work rows of a credit paid by a payment order, a canje and a receipt whose carátula has no class,
+// and of a dollar debit paid without amounts in pesos: the key by the issue date, the type with its
+// code, each amount in its column, each payment's document, denomination and amount (the stored rate,
+// 1 for a payment without currency); the progress bar full while the preview is open; the header's
+// values as the listing gets them.
+TEST_P(ListadoCtaCte, EachInstalmentAndPaymentIsWrittenAsTheGridShowsIt) {
+    Movimiento m;
+    m.numero = 7;
+    m.fechaCbte = dia(10, 2, 2024);
+    m.fechaDeuda = dia(15, 3, 2024);
+    m.afectacion = "H";
+    m.importe = "50";
+    mov(m);
+    actualizar(7, "DEU_IMPORTEPAGADO = 20");
+    cuota(9, "D", "100", 2, "9500", 1, dia(12, 2, 2024));
+    actualizar(9, "DEU_CAMBIO = 95, DEU_CARATULA = NULL, DEU_IMPORTEPAGADO = 12");
+    admin->execute(
+        "INSERT INTO IECARATULAS (CAR_SUCURSAL, CAR_CARATULA, CAR_CLASEMOV, CAR_TIPCONCTACTE, "
+        "CAR_CODCONCTACTE, "
+        "CAR_NROEXTERNO) VALUES (3, 81, 18, 'OP', 'OPG', 555), (3, 82, 16, 'CJ', 'CJE', 999), "
+        "(3, 83, NULL, 'RC', 'CL', 556)");
+    admin->execute(
+        "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION) VALUES ('OP', 'OPG', 'Orden "
+        "de "
+        "Pago'), ('CJ', 'CJE', 'Canje'), ('RC', 'CL', 'Recibo')");
+    pago(7, 1, 1, "5", "5", 3, 81);
+    pago(7, 1, 2, "6", "6", 3, 82);
+    pago(7, 1, 3, "9", "9", 3, 83);
+    pago(9, 1, 1, "10", "950");
+    pago(9, 1, 2, "2", "190");
+    admin->execute("UPDATE IECTASCTESPG SET PAG_IMPORTELOCAL = NULL WHERE PAG_NUMEROCBANTE = 9");
+    admin->execute(
+        "UPDATE IECTASCTESPG SET PAG_MONEDA = NULL WHERE PAG_NUMEROCBANTE = 9 AND PAG_NROPAGO = 2");
+    auto& q = abrirConsulta(10);
+    q.SchkNoCancelados.setValue(false);
+    q.SchkDetalleImputaciones.setValue(true);
+    cargar(q);
+    ASSERT_EQ(q.Ssprtabla.maxRows(), 2);
+    std::vector<int> barra;
+    std::string sql;
+    std::int32_t margen = -1;
+    EXPECT_TRUE(listar(q, [&](reports::MFRMCrystalReportViewer& v) {
+        barra = {q.Pgbdeuda.visible(), q.Pgbdeuda.min(), q.Pgbdeuda.max(), q.Pgbdeuda.value()};
+        sql = v.TextoSQL;
+        margen = v.MargenIzquierdo;
+    }));
+    EXPECT_EQ(barra, (std::vector<int>{1, 1, 3, 3}));
+    EXPECT_EQ(margen, 0);
+    EXPECT_FALSE(q.Pgbdeuda.visible());
+    auto importe = [](const Value& v) { return v.toCurrencyOr(db::Currency{}).toString(); };
+    std::vector<std::string> cuotas;
+    for (db::RecordSet rs = admin->query("SELECT * FROM LST_CTASCTES ORDER BY LCC_CLAVE"); !rs.eof();
+         rs.moveNext())
+        cuotas.push_back(rs["LCC_CLAVE"].toText() + " " + rs["LCC_TIPO"].toText() + " " +
+                         importe(rs["LCC_DEBE"]) + " " + importe(rs["LCC_HABER"]) + " " +
+                         importe(rs["LCC_SALDO"]));
+    EXPECT_EQ(cuotas,
+              (std::vector<std::string>{"20240210-A-00001-0000000007-00001-00001 FC-FAC 20 50 -30",
+                                        "20240212-A-00001-0000000009-00001-00002 FC-FAC 9500 0 9500"}));
+    std::vector<std::string> pagos;
+    for (db::RecordSet rs = admin->query("SELECT * FROM LST_CTASCTESPG ORDER BY LCP_CLAVE, LCP_NROPAGO");
+         !rs.eof(); rs.moveNext())
+        pagos.push_back(rs["LCP_CLAVE"].toText().substr(26, 1) + "/" + rs["LCP_NROPAGO"].toText() + " " +
+                        rs["LCP_TIPO"].toText() + "|" + rs["LCP_DENOMINACION"].toText() + "|" +
+                        rs["LCP_DOCUMENTO"].toText() + "|" + rs["LCP_CUOTA"].toText() + "|" +
+                        importe(rs["LCP_IMPORTE"]));
+    EXPECT_EQ(pagos,
+              (std::vector<std::string>{"7/1 OP-OPG|Orden de Pago|P-3-555|1|5", "7/2 CJ-CJE|Canje|C-3-82|1|6",
+                                        "7/3 RC-CL|Recibo||1|9", "9/1 |||1|950", "9/2 |||1|2"}));
+    EXPECT_EQ(sql,
+              "Exec List_CtaCteAna '1', '10', 'Agro Norte S.A.', 'Todas', '0', '0', '$', '1.0000', ' ', '1', "
+              "'0.0000', '9450.0000'");
 }
 
 TEST_P(ListadoCtaCte, ThePdfListsEachInstalmentWithItsOwnPayments) {
@@ -915,6 +1346,8 @@ TEST_P(CtaCteAnalitica, ThePaymentDetailGetsTheInstalmentInTheChosenCurrency) {
             << c.cambio;
         EXPECT_EQ(detalle->propiedad("FI_ACambioOriginal").toBool(), c.original) << c.cambio;
         EXPECT_EQ(detalle->llamador, &q);
+        EXPECT_EQ(q.mousePointer(), ui::MousePointer::Default);
+        EXPECT_EQ(q.activeControl(), &q.Ssprtabla);
     }
     // "Sólo $" lists the peso instalments only: a peso one passes its amount as stored.
     cuota(2, "D", "40");

@@ -4,6 +4,7 @@
 #include "accounts/closing/MFRMCierreCtasCtes.h"
 #include "accounts/labels/MaestroEtiquetas.h"
 #include "data/Grabacion.h"
+#include "platform/db/Catalogue.h"
 #include "security/MFRMAutorizaTransaccion.h"
 #include "tests/accounts/Catalogos.h"
 
@@ -286,6 +287,50 @@ TEST_P(CierreCtasCtes, AManualReopeningNeedsAnAuthorisationAndStopsAtTheAccounti
     cerrar(g, -1);
     EXPECT_EQ(parametro("PAR_CIERRECTASCTES"), "31/12/2023");
     EXPECT_FALSE(abrir().CierreManual());
+}
+
+// The closing's two procedures on their own, one call a row in order: the normal closing moves both
+// dates, the manual one only the current accounts'; a parameter row that is not there answers 1 and
+// an empty date 2, writing nothing; a closings row keeps each value in its column.
+TEST_P(CierreCtasCtes, TheClosingProceduresAnswerAndStoreEachValueInItsColumn) {
+    const auto corto = [](int n) { return Value(static_cast<std::int16_t>(n)); };
+    const struct {
+        const char* procedimiento;
+        std::vector<Value> argumentos;
+        std::int32_t retorno;
+        const char* fechas;  // PAR_CIERRECTASCTES PAR_CIERRECONTABILIDAD after the call
+    } casos[] = {
+        {"Nove_ParametrosGrales", {corto(1), Value("20240131"), corto(1)}, 0, "31/01/2024 31/01/2024"},
+        {"Nove_ParametrosGrales", {corto(1), Value("20231031"), corto(0)}, 0, "31/10/2023 31/01/2024"},
+        {"Nove_ParametrosGrales", {corto(2), Value("20240229"), corto(1)}, 1, "31/10/2023 31/01/2024"},
+        {"Nove_ParametrosGrales", {corto(1), Value(""), corto(1)}, 2, "31/10/2023 31/01/2024"},
+        {"Alta_CierresIVA",
+         {Value("C"), corto(7), Value(""), Value("202401"), Value("202402"), Value("20240131"), Value("A"),
+          corto(3)},
+         2,
+         "31/10/2023 31/01/2024"},
+        {"Alta_CierresIVA",
+         {Value("C"), corto(7), Value("20240305"), Value("202401"), Value("202402"), Value("20240131"),
+          Value("M"), corto(3)},
+         0,
+         "31/10/2023 31/01/2024"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.procedimiento + std::string(" ") + k.argumentos[1].toText());
+        EXPECT_EQ(db::Catalogue::global().call(*admin, k.procedimiento, k.argumentos).returnValue.toInt32(),
+                  k.retorno);
+        EXPECT_EQ(parametro("PAR_CIERRECTASCTES") + " " + parametro("PAR_CIERRECONTABILIDAD"), k.fechas);
+    }
+    db::RecordSet rs = admin->query(
+        "SELECT CIV_ENTIDAD, CIV_CODIGOUEN, CIV_FECHACIERRE, CIV_ANIOMESVENTAS, CIV_ANIOMESCOMPRAS, "
+        "CIV_FECHACIERREENTIDAD, TRA_OPERACION, TRA_SUCURSAL FROM IECIERRESIVA WHERE CIV_CODIGOUEN = 7");
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs[0].toText() + "|" + rs[1].toText() + "|" + rs[2].toDate().ddmmyyyy() + "|" + rs[3].toText() +
+                  "|" + rs[4].toText() + "|" + rs[5].toDate().ddmmyyyy() + "|" + rs[6].toText() + "|" +
+                  rs[7].toText(),
+              "C|7|05/03/2024|202401|202402|31/01/2024|M|3");
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof()) << "the call without its day wrote nothing";
 }
 
 class MailingCierre : public CierreCtasCtes {

@@ -3,6 +3,7 @@
 // instalments without due date, the empty export, a failed write, and the file byte for byte.
 #include "accounts/listings/ExportarCobranzas.h"
 #include "accounts/listings/MFRMListadosaldosvencimientos.h"
+#include "database/procedures/TextosCtaCte.h"
 #include "tests/accounts/listings/Listados.h"
 
 #include <fstream>
@@ -221,6 +222,43 @@ TEST(ImporteCobranza, APointNoThousandsAndAtMostFourDecimals) {
                                                          {"-7.0001", "-7.0001"}};
     for (const auto& [entrada, salida] : casos)
         EXPECT_EQ(accounts::ImporteCobranza(*db::Currency::parse(entrada)), salida) << entrada;
+}
+
+// The voucher and account texts the export and the obligations listing write, and the voucher's parts
+// read back from its text: blanks and tabs after each part dropped, numbers padded with zeros after
+// their sign, a long number whole, the voucher cut at 27 characters. A part may be a piece of a wider
+// text: one all blank, with a blank before it, gives nothing and stops at its own start.
+TEST(TextosCtaCte, TheVoucherAndAccountTextsAndTheVouchersParts) {
+    constexpr std::string_view fila = "FC     A";
+    const struct {
+        std::string_view tipo, concepto, letra;
+        std::int32_t punto, numero, cuota;
+        const char *texto, *codigo, *resto;
+    } casos[] = {
+        {"FC", "FAC", "A", 1, 77, 1, "FC-FAC-A-0001-00000077/01", "FAC", "A-0001-00000077/01"},
+        {"ND \t", "RCH  ", "B\t", 12, 123456, 12, "ND-RCH-B-0012-00123456/12", "RCH", "B-0012-00123456/12"},
+        {"NC", "   ", "", -1, -25, 0, "NC----001--0000025/00", "", "--001--0000025/00"},
+        {"FC", "FAC", "A", 1, 123456789, 1, "FC-FAC-A-0001-123456789/01", "FAC", "A-0001-123456789/01"},
+        {"FC", "FACTUR", "A", 1, 77, 1, "FC-FACTUR-A-0001-00000077/0", "FACTUR", "A-0001-00000077/0"},
+        {fila.substr(0, 2), fila.substr(3, 3), fila.substr(7), 1, 77, 1, "FC--A-0001-00000077/01", "",
+         "A-0001-00000077/01"},
+    };
+    for (const auto& k : casos) {
+        const std::string t =
+            ctacte::TextoComprobanteCtaCte(k.tipo, k.concepto, k.letra, k.punto, k.numero, k.cuota);
+        EXPECT_EQ(t, k.texto);
+        EXPECT_EQ(ctacte::CodigoComprobanteDe(t), k.codigo) << t;
+        EXPECT_EQ(ctacte::LetraSucNroDe(t), k.resto) << t;
+    }
+    // Without a second dash the code runs to the end and nothing follows; without a dash, neither.
+    EXPECT_EQ(ctacte::CodigoComprobanteDe("FC-FAC"), "FAC");
+    EXPECT_EQ(ctacte::LetraSucNroDe("FC-FAC"), "");
+    EXPECT_EQ(ctacte::CodigoComprobanteDe("FC"), "");
+    EXPECT_EQ(ctacte::LetraSucNroDe("FC"), "");
+
+    EXPECT_EQ(ctacte::TextoCuentaCorriente(1, 10, "Agro Norte S.A. \t "), "01-000010-Agro Norte S.A.");
+    EXPECT_EQ(ctacte::TextoCuentaCorriente(123, 1234567, "X"), "123-1234567-X");
+    EXPECT_EQ(ctacte::TextoCuentaCorriente(0, -5, ""), "00--00005-");
 }
 
 }  // namespace

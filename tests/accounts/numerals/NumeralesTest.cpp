@@ -1,6 +1,7 @@
 // Interest by numerals headless on both engines: the worked example, grace days, a balance that turns
 // from debit to credit, a one-day period, the range check, accounts without movements or whose reading
 // fails, daily rates typed by hand, the daily detail and the grid's formulas.
+#include "accounts/analyses/EncabezadoListado.h"
 #include "accounts/numerals/MFRMNovedadesTasaDiaria.h"
 #include "accounts/numerals/MFRMNumerales.h"
 #include "accounts/numerals/MFRMNumeralesDetalleDiario.h"
@@ -10,6 +11,7 @@
 #include "tests/support/Aperturas.h"
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -70,6 +72,14 @@ TEST_P(Numerales, WorkedExampleOfTheDebtorSide) {
     ASSERT_EQ(f.TasasDeudoras().size(), 30u);
     EXPECT_DOUBLE_EQ(f.TasasDeudoras().front().tasa, 0.1);
     EXPECT_EQ(f.MLBLTasaDeudoraDiariaUniforme.caption(), "");
+    // The period shortened after the rates were typed: each side's rates cover the new one.
+    f.requestFocus(f.FPDTFechahasta);
+    f.FPDTFechahasta.setText("15/04/2024");
+    calcular(f);
+    EXPECT_EQ(f.TasasDeudoras().size(), 15u);
+    EXPECT_EQ(f.TasasAcreedoras().size(), 15u);
+    EXPECT_EQ(g.text(1, ColNumeralD), "150,000.00");
+    EXPECT_EQ(g.text(1, ColInteresD), "150.00");
 }
 
 // The daily balances, each case its own account on the same period 01/04-30/04/2024.
@@ -164,8 +174,13 @@ TEST_P(Numerales, OneDayPeriodAccountsWithoutMovementsAndAFailingAccount) {
               (std::vector<std::string>{"(01-000010)-Uno", "(01-000020)-Dos", "(01-000030)-Tres"}));
     EXPECT_EQ(f.FSPRNumerales.text(1, ColInteresD), "3.00");
 
-    f.LeerMovimientos = [this](std::int16_t uen, std::int32_t codigo,
-                               const accounts::ParametrosNumerales& p) {
+    // While an account is read, the processing frame shows it.
+    std::vector<std::string> mostradas;
+    f.LeerMovimientos = [this, &f, &mostradas](std::int16_t uen, std::int32_t codigo,
+                                               const accounts::ParametrosNumerales& p) {
+        mostradas.push_back(std::string(f.SFRMProcesando.visible() ? "" : "oculto ") +
+                            f.MLBLUenCuenta.caption() + "-" + f.MLBLCodigoCuenta.caption() + " " +
+                            f.MLBLRazonSocialCuenta.caption());
         if (codigo == 20) throw std::runtime_error("lectura interrumpida");
         return accounts::LeerMovimientosNumerales(*s().GLO_ConexionADO, uen, codigo, p);
     };
@@ -173,20 +188,66 @@ TEST_P(Numerales, OneDayPeriodAccountsWithoutMovementsAndAFailingAccount) {
     EXPECT_EQ(columna(f.FSPRNumerales, ColCuenta),
               (std::vector<std::string>{"(01-000010)-Uno", "(01-000030)-Tres"}));
     EXPECT_EQ(f.FPDSTotalD.text(), "6.00");
+    EXPECT_EQ(mostradas,
+              (std::vector<std::string>{"1-10 Uno", "1-20 Dos", "1-30 Tres", "1-40 Sin Movimientos"}));
+    EXPECT_FALSE(f.SFRMProcesando.visible());
+
+    // The account heading's double click sorts by name from the next entry into the grid.
+    f.LeerMovimientos = nullptr;
+    f.FSPRNumerales.userDblClickCell(0, ColCuenta);
+    EXPECT_EQ(columna(f.FSPRNumerales, ColCuenta),
+              (std::vector<std::string>{"(01-000010)-Uno", "(01-000030)-Tres"}))
+        << "not computed again while the grid keeps the focus";
+    calcular(f);
+    EXPECT_EQ(columna(f.FSPRNumerales, ColCuenta),
+              (std::vector<std::string>{"(01-000020)-Dos", "(01-000030)-Tres", "(01-000010)-Uno"}));
 }
 
-// Codes 20 to 5 refuse the run; 5 to 20 is a range.
+// A classifier chosen lists only its accounts, also the first of the list, which is no "Todos..." for a
+// user not allowed the reserved classifiers.
+TEST_P(Numerales, TheChosenClassifierListsOnlyItsAccounts) {
+    admin->execute(
+        "INSERT INTO MAESTROCUENTASCLASIF (MCC_CODIGO, MCC_DESCRIPCION) VALUES (-1, 'Reservado'), (5, "
+        "'Granos'), "
+        "(6, 'Otros')");
+    cuenta(1, 10, "Granos Uno");
+    cuenta(1, 20, "Otros Dos");
+    admin->execute(
+        "UPDATE MAESTROCUENTAS SET MAE_CLASIFICADOR = CASE WHEN MAE_CODIGO = 10 THEN 5 ELSE 6 END");
+    for (std::int32_t c : {10, 20}) cuota(1, c, dia(1, 3, 2024), "D", "3000");
+    MFRMNumerales& f = abrir("01/04/2024", "30/04/2024", "3");
+    ASSERT_EQ(f.MCBXClasificador.list(0), "Granos");
+    for (int i : {0, 1}) {
+        f.MCBXClasificador.setListIndex(i);
+        calcular(f);
+        EXPECT_EQ(columna(f.FSPRNumerales, ColCuenta),
+                  (std::vector<std::string>{i == 0 ? "(01-000010)-Granos Uno" : "(01-000020)-Otros Dos"}));
+    }
+}
+
+// Codes 20 to 5 refuse the run, and so does a period that ends before it starts; 5 to 20 is a range.
 TEST_P(Numerales, AnInvertedAccountRangeRefusesTheRun) {
     cuenta(1, 10, "Agro Norte");
     cuota(1, 10, dia(1, 3, 2024), "D", "100");
+    struct Caso {
+        const char *desde, *hasta, *fechaDesde, *mensaje;
+        bool vuelveALaFecha;  // else to the first account code
+    };
+    const Caso casos[] = {{"20", "5", "01/04/2024", "Verifique el rango de cuentas", false},
+                          {"5", "20", "01/05/2024", "Verifique el rango de fechas", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensaje);
+        MFRMNumerales& f = abrir(c.fechaDesde, "30/04/2024", "3");
+        f.FPLICuentadesde.setText(c.desde);
+        f.FPLICuentahasta.setText(c.hasta);
+        host_.expectMessage(ui::MsgIcon::Exclamation, c.mensaje, ui::MsgResult::OK, "Atención");
+        f.requestFocus(f.FSPRNumerales);
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        EXPECT_EQ(f.activeControl(), c.vuelveALaFecha ? static_cast<ui::Control*>(&f.FPDTFechadesde)
+                                                      : static_cast<ui::Control*>(&f.FPLICuentadesde));
+        EXPECT_EQ(f.FSPRNumerales.maxRows(), 0);
+    }
     MFRMNumerales& f = abrir("01/04/2024", "30/04/2024", "3");
-    f.FPLICuentadesde.setText("20");
-    f.FPLICuentahasta.setText("5");
-    host_.expectMessage(ui::MsgIcon::Exclamation, "Verifique el rango de cuentas", ui::MsgResult::OK,
-                        "Atención");
-    f.requestFocus(f.FSPRNumerales);
-    EXPECT_EQ(f.activeControl(), &f.FPLICuentadesde);
-    EXPECT_EQ(f.FSPRNumerales.maxRows(), 0);
     f.FPLICuentadesde.setText("5");
     f.FPLICuentahasta.setText("20");
     calcular(f);
@@ -247,20 +308,220 @@ TEST_P(Numerales, TypedDailyRatesAndTheDailyDetail) {
 }
 
 // The daily rates' mark: none when the dialog leaves every day at the monthly rate, "(*)" when only
-// the first day differs.
+// the first day differs. Opened again for the same period the dialog shows the rates typed; the last
+// day and a day left empty (no rate) are read back as well.
 TEST_P(Numerales, TheDailyRatesMarkShowsWhenAnyDayDiffers) {
     MFRMNumerales& f = abrir("01/04/2024", "03/04/2024", "3");
-    std::string primerDia;
+    std::function<void(accounts::MFRMNovedadesTasaDiaria&)> escribir;
     host_.onModal("MFRMNovedadesTasaDiaria", [&](ui::Form& form) {
         auto& d = dynamic_cast<accounts::MFRMNovedadesTasaDiaria&>(form);
-        if (!primerDia.empty()) d.FSPRTasas.setValue(1, 2, primerDia);
+        if (escribir) escribir(d);
         d.hide();
     });
     f.clickControl(f.SCMDTasaDiariaDeudora);
     EXPECT_EQ(f.MLBLTasaDeudoraDiariaUniforme.caption(), "");
-    primerDia = "0.25";
+    escribir = [](accounts::MFRMNovedadesTasaDiaria& d) { d.FSPRTasas.setValue(1, 2, "0.25"); };
     f.clickControl(f.SCMDTasaDiariaDeudora);
     EXPECT_EQ(f.MLBLTasaDeudoraDiariaUniforme.caption(), "(*)");
+    std::string visto;
+    escribir = [&visto](accounts::MFRMNovedadesTasaDiaria& d) {
+        visto = d.FSPRTasas.value(1, 2);
+        d.FSPRTasas.setValue(2, 2, "");
+        d.FSPRTasas.setValue(3, 2, "0.5");
+    };
+    f.clickControl(f.SCMDTasaDiariaDeudora);
+    EXPECT_EQ(visto, "0.25");
+    std::vector<double> tasas;
+    for (const accounts::DiaNumeral& d : f.TasasDeudoras()) tasas.push_back(d.tasa);
+    EXPECT_EQ(tasas, (std::vector<double>{0.25, 0, 0.5}));
+}
+
+// The form as it opens: its words, boxes and ranges, the month of the session date up to that date,
+// no rate yet; leaving the UEN shows its name, and the daily rates asked for at once list every day.
+TEST_P(Numerales, TheFormOpensOnTheMonthUpToTheSessionDateWithItsWords) {
+    s().GLO_FechaResto = dia(17, 5, 2024);
+    form_ = std::make_unique<MFRMNumerales>(s());
+    MFRMNumerales& f = *form_;
+    f.PrimeraActivacion = true;
+    f.show();
+    EXPECT_EQ(f.caption(), "Intereses a Devengar por Cálculo de Numerales");
+    EXPECT_EQ(
+        (std::vector<std::string>{f.FPLICuentadesde.text(), f.FPLICuentahasta.text(), f.FPDTFechadesde.text(),
+                                  f.FPDTFechahasta.text(), f.FPDSTasaDeudoraMensual.value(),
+                                  f.FPDSTasaAcreedoraMensual.value()}),
+        (std::vector<std::string>{"0", "999999", "01/05/2024", "17/05/2024", "0", "0"}));
+    EXPECT_EQ((std::vector<std::string>{f.SCMDPeriodo.caption(), f.MLBLMensualAcreedora.caption(),
+                                        f.SFRMProcesando.caption()}),
+              (std::vector<std::string>{"P&eríodo :", "% mens.", "Procesando Cuentas..."}));
+    EXPECT_FALSE(f.SFRMProcesando.visible());
+    EXPECT_FALSE(f.mnu_popupcuentacorriente.visible()) << "the pop-up menu is no menu of the window";
+    const std::pair<const ui::Edit*, std::pair<std::string, std::string>> rangos[] = {
+        {&f.FPLIUen, {"0", "999"}},
+        {&f.FPLICuentadesde, {"0", "999999"}},
+        {&f.FPLIDiasdeGraciaDeudor, {"0", "999"}}};
+    for (const auto& [caja, rango] : rangos)
+        EXPECT_EQ(std::pair(caja->minValue(), caja->maxValue()), rango) << caja->name();
+    for (const ui::Control* c :
+         std::initializer_list<const ui::Control*>{&f.FTXTNombreuen, &f.SCMDUen, &f.SCMDCuenta,
+                                                   &f.SCMDPeriodo, &f.SCMDTasadeudora, &f.SCMDTasaacreedora})
+        EXPECT_FALSE(c->tabStop()) << c->name();
+    for (const ui::DecimalBox* t : {&f.FPDSTotalD, &f.FPDSTotalH, &f.FPDSTotalNeto}) {
+        EXPECT_TRUE(t->readOnly()) << t->name();
+        EXPECT_EQ(t->layoutRow(), f.MLBLTotales.layoutRow()) << t->name();
+    }
+    EXPECT_FALSE(f.SCMDSalir.causesValidation());
+    const double anchos[] = {28, 13, 15, 13, 15, 13};
+    for (int c = ColCuenta; c <= ColNeto; ++c)
+        EXPECT_EQ(f.FSPRNumerales.colWidth(c), static_cast<int>(anchos[c - 1] * ui::Grid::TwipsPerChar + 0.5))
+            << c;
+
+    // A day past what the box takes is refused where it is typed, the session date put back.
+    host_.expectMessage(ui::MsgIcon::Exclamation, "Se debe Ingresar una Fecha valida", ui::MsgResult::OK,
+                        "Atención");
+    f.requestFocus(f.FPDTFechahasta);
+    f.FPDTFechahasta.setText("01/01/2150");
+    f.requestFocus(f.FPDSTasaDeudoraMensual);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_EQ(f.FPDTFechahasta.text(), "17/05/2024");
+    f.requestFocus(f.FPLIUen);
+    f.FPLIUen.setText("12");
+    f.requestFocus(f.FPLICuentadesde);
+    EXPECT_EQ(f.FTXTNombreuen.text(), "SUCURSAL DOCE");
+    int dias = -1;
+    host_.onModal("MFRMNovedadesTasaDiaria", [&dias](ui::Form& form) {
+        auto& d = dynamic_cast<accounts::MFRMNovedadesTasaDiaria&>(form);
+        dias = d.FSPRTasas.maxRows();
+        d.hide();
+    });
+    // The creditor rates send the focus on to the grid, which computes: no account of UEN 12.
+    host_.expectMessage(ui::MsgIcon::Exclamation, "No existen Cuentas para la Uen solicitada",
+                        ui::MsgResult::OK, "Atención");
+    f.clickControl(f.SCMDTasaDiariaAcreedora);
+    EXPECT_EQ(dias, 17);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+}
+
+// The pop-up items take the account of the row they were opened on (a UEN of two digits) and come back
+// to it without computing again; a detail that cannot be computed says so; the copy leaves no selection;
+// the print closes the grid with the totals, a rate left empty printed as 0.
+TEST_P(Numerales, ThePopUpCopyAndPrintTakeTheRowsAccountAndTheTotals) {
+    cuenta(1, 10, "Agro Norte");
+    cuenta(12, 20, "Doce");
+    cuota(1, 10, dia(1, 3, 2024), "D", "3000");
+    cuota(12, 20, dia(1, 3, 2024), "H", "3000");
+    MFRMNumerales& f = abrir("01/04/2024", "30/04/2024", "3", "1.5");
+    calcular(f);
+    ui::Grid& g = f.FSPRNumerales;
+    ASSERT_EQ(columna(g, ColCuenta),
+              (std::vector<std::string>{"(01-000010)-Agro Norte", "(12-000020)-Doce"}));
+    std::optional<forms::Apertura> resumen;
+    prueba::AperturaSustituta sustituta("MFRMVercuentacorriente", [&](forms::Apertura& a) {
+        resumen.emplace(a);
+        f.requestFocus(f.FPLIUen);  // the statement takes the focus while it is open
+    });
+    const struct {
+        const char *item, *modo, *uen, *cuenta;
+    } items[] = {{"MNUCuentacorriente", "h", "FPLIUen", "FPLICuenta"},
+                 {"mnuImprimirresumendecuenta", "H", "UenCuenta", "CodigoCuenta"}};
+    for (const auto& i : items) {
+        SCOPED_TRACE(i.item);
+        resumen.reset();
+        host_.answerPopup(i.item);
+        g.userRightClick(2, 1, 10, 10);
+        ASSERT_TRUE(resumen);
+        EXPECT_EQ(s().GLO_Modo, i.modo);
+        EXPECT_EQ(resumen->propiedad(i.uen).toInt32(), 12);
+        EXPECT_EQ(resumen->propiedad(i.cuenta).toInt32(), 20);
+        EXPECT_EQ(g.activeRow(), 2) << "back on its row, not computed again";
+    }
+    host_.onModal("MFRMNumeralesDetalleDiario", [](ui::Form& form) {
+        auto& d = dynamic_cast<accounts::MFRMNumeralesDetalleDiario&>(form);
+        EXPECT_EQ(
+            (std::vector<std::string>{d.FTXTCuenta.text(), d.FPDTFechadesde.text(), d.FPDTFechahasta.text(),
+                                      d.FPDSTasaMensual.value(), d.FPDSTotal.text()}),
+            (std::vector<std::string>{"(12-000020)-Doce", "01/04/2024", "30/04/2024", "1.5", "-45.00"}));
+        d.hide();
+    });
+    host_.answerPopup("MNUDetallediarioacreedor");
+    g.userRightClick(2, 1, 10, 10);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    f.LeerMovimientos = [](std::int16_t, std::int32_t,
+                           const accounts::ParametrosNumerales&) -> std::vector<accounts::MovimientoNumeral> {
+        throw std::runtime_error("lectura interrumpida");
+    };
+    host_.expectMessage(ui::MsgIcon::Exclamation, "No es posible mostrar el detalle diario",
+                        ui::MsgResult::OK, "Atención");
+    host_.answerPopup("MNUDetallediariodeudor");
+    g.userRightClick(1, 1, 10, 10);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+
+    f.clickControl(f.SCMDCopiaralportapapeles);
+    EXPECT_NE(host_.clipboardText().find("(12-000020)-Doce"), std::string::npos) << host_.clipboardText();
+    EXPECT_FALSE(g.selection().has_value());
+
+    f.FPDSTasaAcreedoraMensual.setValue("");
+    f.clickControl(f.SCMDImprimir);
+    ASSERT_EQ(host_.printedGrids().size(), 1u);
+    const ui::GridPrintJob& impreso = host_.printedGrids().back();
+    for (const std::string& t : {accounts::CodigoFuente("Arial", 12, true) + "/cINTERESES POR NUMERALES/n",
+                                 std::string("Tasa Acreedora Mensual : 0.0000 %")})
+        EXPECT_NE(impreso.header.find(t), std::string::npos) << t << "\n" << impreso.header;
+    ASSERT_EQ(impreso.rows.size(), 4u);
+    EXPECT_EQ(impreso.columnHeaders[0], "Cuenta");
+    EXPECT_EQ(impreso.rows.back(),
+              (std::vector<std::string>{"T O T A L E S", "", "90.00", "", "-45.00", "45.00"}));
+    EXPECT_EQ(g.maxRows(), 2);
+}
+
+// The daily detail by itself: its words and layout, a row per day with the rate to four decimals, Enter
+// going on as Tab and Escape closing it; its print heads each side with its own rate, an empty one as 0,
+// and closes with the total.
+TEST_P(Numerales, TheDailyDetailListsEachDayAndPrintsItsSide) {
+    accounts::MFRMNumeralesDetalleDiario d(s());
+    d.load();
+    EXPECT_EQ((std::vector<std::string>{d.caption(), d.MLBLPeriodo.caption(), d.MLBLTasaMensual.caption(),
+                                        d.MLBLTotal.caption(), d.SCMDImprimir.caption()}),
+              (std::vector<std::string>{"Detalle Diario de Calculo de Intereses por Numerales",
+                                        "Período :", "Tasa mensual :", "Total", "&Imprimir"}));
+    EXPECT_EQ(d.startPosition(), ui::Form::StartPosition::CenterScreen);
+    EXPECT_TRUE(d.SCMDSalir.isCancel());
+    EXPECT_EQ(d.FTXTCuenta.widthChars(), 40);
+    EXPECT_TRUE(d.FPDSTotal.thousandsSeparator());
+    EXPECT_EQ(d.FTXTCuenta.layoutRow(), d.MLBLCuenta.layoutRow());
+    EXPECT_EQ(d.FPDSTasaMensual.layoutRow(), d.MLBLTasaMensual.layoutRow());
+    EXPECT_NE(d.FPDSTasaMensual.layoutRow(), d.FTXTCuenta.layoutRow());
+    ui::Grid& g = d.FSPRDetalle;
+    EXPECT_EQ(g.operationMode(), ui::Grid::OperationMode::ReadOnly);
+    const char* cabeceras[] = {"Fecha", "Saldo del Día", "Numeral", "Tasa del Día", "Interes"};
+    for (int c = 1; c <= 5; ++c) {
+        EXPECT_EQ(g.columnHeader(c), cabeceras[c - 1]) << c;
+        EXPECT_EQ(g.colWidth(c), static_cast<int>((c == 1 ? 12 : 16) * ui::Grid::TwipsPerChar + 0.5)) << c;
+    }
+    d.LlenarDetalle({{dia(1, 4, 2024), 0.1234, 1000, 1.234}, {dia(2, 4, 2024), 0.1234, 500, 0.617}});
+    EXPECT_TRUE(g.reDraw());
+    EXPECT_EQ(
+        (std::vector<std::string>{g.text(2, 1), g.text(2, 2), g.text(2, 3), g.text(2, 4), g.text(2, 5)}),
+        (std::vector<std::string>{"02/04/2024", "500.00", "1,500.00", "0.1234", "0.62"}));
+    d.show();
+    d.requestFocus(d.FTXTCuenta);
+    d.pressKey(ui::keys::Return);
+    EXPECT_NE(d.activeControl(), &d.FTXTCuenta) << "Enter goes on as Tab";
+
+    d.FTXTCuenta.setText("(01-000010)-Agro Norte");
+    d.FPDSTotal.setValue("1.85");
+    d.LOC_DeuAcr = "A";
+    d.clickControl(d.SCMDImprimir);
+    ASSERT_EQ(host_.printedGrids().size(), 1u);
+    const ui::GridPrintJob& impreso = host_.printedGrids().back();
+    const std::string cabeza = accounts::CodigoFuente("Arial", 12, true) + "INTERESES POR NUMERALES/n/n" +
+                               accounts::CodigoFuente("Arial", 9) + "Fecha: ";
+    for (const std::string& t : {cabeza, std::string("/nTasa Acreedora Mensual : 0.0000 %/n"),
+                                 std::string("Cuenta : (01-000010)-Agro Norte")})
+        EXPECT_NE(impreso.header.find(t), std::string::npos) << t << "\n" << impreso.header;
+    EXPECT_EQ(impreso.footer, accounts::CodigoFuente("Arial", 9) + "/cPágina /p");
+    ASSERT_EQ(impreso.rows.size(), 4u);
+    EXPECT_EQ(impreso.rows.back(), (std::vector<std::string>{"", "", "", "TOTAL", "1.85"}));
+    EXPECT_EQ(g.maxRows(), 2);
 }
 
 // Every account's numerals and interest equal those of one aggregate query per day over its
@@ -325,6 +586,7 @@ TEST_P(Numerales, EachAccountEqualsTheSumOfItsDailyBalancesQueriedDayByDay) {
     }
     EXPECT_EQ(f.FPDSTotalD.text(), os::formatearNumero(totalD, 2));
     EXPECT_EQ(f.FPDSTotalH.text(), os::formatearNumero(totalH, 2));
+    EXPECT_EQ(f.FPDSTotalNeto.text(), os::formatearNumero(totalD + totalH, 2));
 }
 
 // The daily rate is shown with four decimals and read back, so its halves go away from zero, as those

@@ -2,6 +2,7 @@
 // debt due on the reference date, the pending order lines' value at the dollar rate, when the pending
 // lines are generated again, the generator not yet available, and the workstations' pending rows kept
 // apart (a workstation name with a quote included).
+#include "accounts/analyses/EncabezadoListado.h"
 #include "accounts/projection/LectorProyeccion.h"
 #include "accounts/projection/MFRMProyeccionDeuda.h"
 #include "tests/accounts/analyses/Analisis.h"
@@ -122,6 +123,13 @@ ORV_ON_BOTH_ENGINES(Proyeccion);
 // 30/12 and then 30/06, 30/12, 30/06 of the following years; dates out of order refuse the run.
 TEST_P(Proyeccion, PeriodEndsOfEachIntervalAndDatesOutOfOrder) {
     MFRMProyeccionDeuda& f = abrir();
+    EXPECT_EQ(f.caption(), "Proyección de Deudas");
+    EXPECT_EQ(f.MOPTPendientesNo.caption(), "No");
+    EXPECT_TRUE(f.MOPTPendientesNo.value()) << "no pending orders unless asked for";
+    const double anchos[] = {6, 8.75, 8.75, 8.75, 8.75, 8.75, 7, 11, 9, 7.5, 19, 7};
+    for (int c = 1; c <= 12; ++c)
+        EXPECT_EQ(f.FSPRCuentas.colWidth(c), static_cast<int>(anchos[c - 1] * ui::Grid::TwipsPerChar + 0.5))
+            << c;
     EXPECT_EQ(f.FSPRCuentas.columnHeader(ColVencido), "30/06/2023");
     intervalo(f, 2);
     EXPECT_EQ(fechas(f), (std::vector<std::string>{"30/09/2023", "30/12/2023", "30/03/2024", "30/06/2024"}));
@@ -135,6 +143,19 @@ TEST_P(Proyeccion, PeriodEndsOfEachIntervalAndDatesOutOfOrder) {
     consultar(f);
     EXPECT_EQ(f.activeControl(), &f.FPDTFecha01);
     EXPECT_EQ(f.FSPRCuentas.maxRows(), 0);
+
+    // Two equal period ends are not ascending either.
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        intervalo(f, 4);
+        ui::DateBox* cajas[] = {&f.FPDTFecha01, &f.FPDTFecha02, &f.FPDTFecha03, &f.FPDTFecha04};
+        cajas[i + 1]->setText(cajas[i]->text());
+        host_.expectMessage(ui::MsgIcon::Exclamation, "Las fechas deben ser ascendentes", ui::MsgResult::OK,
+                            "Atención");
+        consultar(f);
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        EXPECT_EQ(f.FSPRCuentas.maxRows(), 0);
+    }
 
     // A first period end not after the reference date is refused where it is typed.
     f.FPDTFecha01.setText("30/06/2023");
@@ -156,7 +177,11 @@ TEST_P(Proyeccion, DebtDueOnTheReferenceDateIsInTheFirstPeriod) {
     consultar(f);
     const ui::Grid& g = f.FSPRCuentas;
     ASSERT_EQ(g.maxRows(), 3) << "the account, an empty row and the totals";
-    EXPECT_EQ(g.columnHeader(ColPer1), "30/07/2023");
+    EXPECT_EQ((std::vector<std::string>{g.columnHeader(ColPer1), g.columnHeader(ColPer2),
+                                        g.columnHeader(ColPer3), g.columnHeader(ColPer4)}),
+              (std::vector<std::string>{"30/07/2023", "30/08/2023", "30/09/2023", "30/10/2023"}));
+    EXPECT_TRUE(g.reDraw());
+    EXPECT_EQ(g.text(3, ColVencido), "1.00");
     EXPECT_EQ(g.text(1, ColVencido), "1.00");
     EXPECT_EQ(g.text(1, ColPer1), "10.00");
     EXPECT_EQ(g.text(1, ColPer2), "100.00");
@@ -222,22 +247,39 @@ TEST_P(Proyeccion, PendingOrderLinesAtTheDollarRateGeneratedWhenTheKindChanges) 
 }
 
 // A price of 0 on a pending line warns at the foot of the print; the print leaves the grid empty.
+// A run whose lines all have their price warns no more.
 TEST_P(Proyeccion, LinesWithoutPriceWarnInThePrint) {
     cuenta(1, 10, "Agro Norte");
     cuota(1, 10, dia(1, 6, 2023), "D", "50");
-    generador([this](forms::Apertura& a) { pendiente(a.sesion.GLO_NombrePC, 10, "NV", 1, "3", "0", 1); });
+    generador([this](forms::Apertura& a) {
+        if (a.propiedad("compraventa").toText() == "Venta")
+            pendiente(a.sesion.GLO_NombrePC, 10, "NV", 1, "3", "0", 1);
+    });
     MFRMProyeccionDeuda& f = abrir();
     f.MOPTPendientesSoloVentas.setValue(true);
     consultar(f);
-    EXPECT_EQ(f.Advertencia(), "ATENCION: Existen pedidos pendientes que no tienen el precio definido.");
+    const std::string advertencia = "ATENCION: Existen pedidos pendientes que no tienen el precio definido.";
+    EXPECT_EQ(f.Advertencia(), advertencia);
+    EXPECT_EQ(f.MLBLAdvertencia.caption(), advertencia);
     f.clickControl(f.SCMDImprimir);
     ASSERT_EQ(host_.printedGrids().size(), 1u);
     const ui::GridPrintJob& job = host_.printedGrids().front();
-    EXPECT_NE(job.header.find(" PROYECCION DE DEUDAS "), std::string::npos);
-    EXPECT_NE(job.footer.find("ATENCION: Existen pedidos pendientes"), std::string::npos);
+    const std::string cabeza = accounts::CodigoFuente("Times New Roman", 14, true) +
+                               "/c PROYECCION DE DEUDAS /n/n/n" + accounts::CodigoFuente("Arial", 8);
+    EXPECT_NE(job.header.find(cabeza), std::string::npos) << job.header;
+    EXPECT_EQ(job.footer, accounts::CodigoFuente("Arial", 10, false, true) + advertencia + "/rPágina /p");
     EXPECT_EQ(job.columnHeaders[ColVencido - 1], "30/06/2023");
-    EXPECT_EQ(job.rows.back()[0], "T O T A L E S");
+    ASSERT_EQ(job.rows.size(), 3u) << "the account, an empty row and the totals";
+    EXPECT_EQ(job.rows[2][0], "T O T A L E S");
     EXPECT_EQ(f.FSPRCuentas.maxRows(), 0);
+
+    f.MOPTPendientesSoloCompras.setValue(true);
+    consultar(f);
+    EXPECT_EQ(f.Advertencia(), "");
+    EXPECT_EQ(f.MLBLAdvertencia.caption(), "");
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_EQ(host_.printedGrids().back().footer,
+              accounts::CodigoFuente("Arial", 10, false, true) + "/rPágina /p");
 }
 
 // With the pending-items generator of the invoicing area: the account's sales order line of 3 at 100,
@@ -413,7 +455,7 @@ TEST_P(Proyeccion, EachHeadingSortsByItsColumnAndTheSignFilterKeepsItsSide) {
                  {ColPer1, "1", {"10", "30", "40", "20"}},      {ColPer2, "2", {"30", "20", "10", "40"}},
                  {ColPer3, "3", {"20", "40", "30", "10"}},      {ColPer4, "4", {"30", "10", "20", "40"}},
                  {ColPosterior, "P", {"40", "10", "30", "20"}}, {ColDiferido, "D", {"40", "10", "30", "20"}},
-                 {ColTotal, "T", {"20", "30", "10", "40"}}};
+                 {ColTotal, "T", {"20", "30", "10", "40"}},     {ColCuenta, "C", {"10", "20", "30", "40"}}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.orden);
         f.FSPRCuentas.userDblClickCell(0, c.encabezado);
@@ -460,6 +502,28 @@ TEST_P(Proyeccion, AnAccountShowingACentInAnyOneLaterColumnIsListed) {
     consultar(f);
     EXPECT_EQ(columna(f.FSPRCuentas, ColCodigo, 3), (std::vector<std::string>{"101", "102", "103"}));
     EXPECT_EQ(f.FSPRCuentas.maxRows(), 5);
+}
+
+// Each amount counts as the grid shows it, to the cent and half away from zero: an account's "Total
+// CtaCte + Pendiente" and the totals row add up the amounts its rows show.
+TEST_P(Proyeccion, EachAmountCountsAsTheGridShowsIt) {
+    cuenta(1, 10, "Agro Norte");
+    cuenta(1, 20, "Centavos");
+    cuenta(1, 30, "Medio Centavo");
+    cuota(1, 10, dia(1, 6, 2023), "D", "100.125");
+    cuota(1, 20, dia(1, 6, 2023), "D", "0.125");
+    cuota(1, 30, dia(1, 6, 2023), "D", "0.1245");
+    MFRMProyeccionDeuda& f = abrir();
+    consultar(f);
+    const ui::Grid& g = f.FSPRCuentas;
+    ASSERT_EQ(g.maxRows(), 5);
+    for (const auto& [fila, importe] :
+         {std::pair{1, "100.13"}, std::pair{2, "0.13"}, std::pair{3, "0.12"}, std::pair{5, "100.38"}}) {
+        SCOPED_TRACE(fila);
+        EXPECT_EQ((std::vector<std::string>{g.text(fila, ColVencido), g.text(fila, ColTotal),
+                                            g.text(fila, ColTotalPendiente)}),
+                  (std::vector<std::string>{importe, importe, importe}));
+    }
 }
 
 // The "Pendiente" heading sorts by the pending value, largest first, like the other amounts.

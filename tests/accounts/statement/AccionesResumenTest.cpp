@@ -3,6 +3,8 @@
 // balance with their rebuilds, and the two listings owned by other areas, run as typed calls of
 // stand-in listings.
 #include "accounts/due_dates/MFRMModificacionDescripcionVtos.h"
+#include "accounts/due_dates/MFRMModificacionFechaVto.h"
+#include "accounts/statement/MFRMVercuentacorrienteFlete.h"
 #include "platform/print/CairoOutput.h"
 #include "reports/MFRMCrystalReportViewer.h"
 #include "security/MFRMAutorizaTransaccion.h"
@@ -14,6 +16,7 @@
 namespace {
 
 using accounts::MFRMVercuentacorriente;
+using accounts::MFRMVercuentacorrienteFlete;
 using db::Value;
 namespace fs = std::filesystem;
 using resumentest::dia;
@@ -57,10 +60,23 @@ class AccionesResumen : public resumentest::Resumen {
             v.clickControl(visor.SCMDSalir);
         });
     }
+    // The freight statement, which shares the movement actions.
+    MFRMVercuentacorrienteFlete& abrirFlete(const std::string& modo) {
+        if (fl_) fl_->unload();
+        s().GLO_Modo = modo;
+        fl_ = std::make_unique<MFRMVercuentacorrienteFlete>(s());
+        fl_->Reportes = reportes_.get();
+        fl_->PrimeraActivacion = true;
+        fl_->show();
+        return *fl_;
+    }
     void TearDown() override {
+        if (fl_) fl_->unload();
+        fl_.reset();
         if (s_) s().Catalogo = &db::Catalogue::global();
         Resumen::TearDown();
     }
+    std::unique_ptr<MFRMVercuentacorrienteFlete> fl_;
     std::unique_ptr<db::Catalogue> catalogo_;
     std::vector<std::string> recibidos_, parametros_;
 };
@@ -80,6 +96,20 @@ TEST_P(AccionesResumen, TheOpeningRowOffersNoMenuAndBasisEDisablesBothChanges) {
 TEST_P(AccionesResumen, ASavedDescriptionShowsInTheRowWithoutARebuild) {
     MFRMVercuentacorriente& f = abrir("C");
     elegirCuenta(f, 10);
+    // A new text typed and left, with Salir or by the window's frame: the row keeps its own.
+    for (bool salir : {true, false}) {
+        host_.onModal("MFRMModificacionDescripcionVtos", [&](ui::Form& d) {
+            auto& dialogo = static_cast<accounts::MFRMModificacionDescripcionVtos&>(d);
+            dialogo.FTXTDescripcion.setText("Aplicación Moneda 9");
+            if (salir)
+                d.clickControl(dialogo.SCMDSalir);
+            else
+                d.hide();
+        });
+        host_.answerPopup("mnuModificardescripcion");
+        f.FSPRCuentascorrientes.userRightClick(2, 2, 0, 0);
+        EXPECT_EQ(f.FSPRCuentascorrientes.text(2, accounts::ColDescripcion), "Aplicación Moneda 2") << salir;
+    }
     host_.onModal("MFRMModificacionDescripcionVtos", [&](ui::Form& d) {
         auto& dialogo = static_cast<accounts::MFRMModificacionDescripcionVtos&>(d);
         EXPECT_EQ(dialogo.MLBLVencimiento.caption(), "FAC-A 0001-00000001/01");
@@ -102,6 +132,16 @@ TEST_P(AccionesResumen, ASavedDescriptionShowsInTheRowWithoutARebuild) {
     EXPECT_EQ(f.FSPRCuentascorrientes.text(2, accounts::ColDebe), "100.00") << "not rebuilt";
     EXPECT_EQ(admin->scalar("SELECT DEU_DETALLE FROM IECTASCTES").toText(), "Aplicación Moneda 3 corregida");
     EXPECT_TRUE(f.FSPRCuentascorrientes.hasFocus());
+
+    // The voucher's due dates open on their first activation, titled with the voucher.
+    std::vector<std::string> vencimientos;
+    prueba::AperturaSustituta vtos("MFRMVervtosdeuncomprobante", [&](forms::Apertura& a) {
+        vencimientos.push_back(std::to_string(a.propiedadBool("PrimeraActivacion", false)) + "[" +
+                               a.propiedad("SufijoCaption").toText() + "]");
+    });
+    host_.answerPopup("MNUVencimientosdelcomprobante");
+    f.FSPRCuentascorrientes.userRightClick(2, 2, 0, 0);
+    EXPECT_EQ(vencimientos, (std::vector<std::string>{"1[   FAC-A 0001-00000001]"}));
 }
 
 TEST_P(AccionesResumen, TheDueDateChangeWorksOnlyInModeCAndNeedsASupervisorEachTime) {
@@ -120,6 +160,8 @@ TEST_P(AccionesResumen, TheDueDateChangeWorksOnlyInModeCAndNeedsASupervisorEachT
     host_.onModal("MFRMModificacionFechaVto", [&](ui::Form& d) {
         ++cambios;
         EXPECT_EQ(s().GLO_Modo, "M");
+        EXPECT_EQ(static_cast<accounts::MFRMModificacionFechaVto&>(d).FPDTFechadeuda.text(), "10/02/2024")
+            << "opened on its first activation";
         d.hide();
     });
     for (bool autoriza : {false, true, true}) {
@@ -286,6 +328,25 @@ TEST_P(AccionesResumen, TheDiscriminatedObligationsListCurrencyOneAndPassMinusOn
     EXPECT_EQ(recibidos_, (std::vector<std::string>{"1", "10", "1", "10", "19000101", "20501231", "1", "2",
                                                     "1", "9999", "1", "0", "0", "0"}));
     EXPECT_EQ(parametros_, (std::vector<std::string>{"-1", "0"}));
+
+    // The first entry, the local currency, by its code.
+    MFRMVercuentacorriente& p = abrir("C");
+    elegirCuenta(p, 10);
+    ASSERT_EQ(p.MCBXMoneda.listIndex(), 0);
+    host_.answerPopup("MNUObligaciones");
+    p.clickControl(p.SCMDConsultasVarias);
+    EXPECT_EQ(parametros_, (std::vector<std::string>{"1", "0"}));
+
+    // A company without the statement's currencies offers no entry: the local currency again, code 0.
+    admin->execute("DELETE FROM IEMONEDAS");
+    host_.expectMessage("No hay monedas para elegir en MCBXMoneda", MsgResult::OK, "Mensaje de Error");
+    MFRMVercuentacorriente& c = abrir("C");
+    ASSERT_EQ(c.MCBXMoneda.listCount(), 0);
+    elegirCuenta(c, 10);
+    host_.answerPopup("MNUObligaciones");
+    c.clickControl(c.SCMDConsultasVarias);
+    EXPECT_EQ(recibidos_[10], "1");
+    EXPECT_EQ(parametros_, (std::vector<std::string>{"0", "0"}));
 }
 
 }  // namespace
@@ -331,6 +392,120 @@ TEST_P(AccionesResumen, ThePendingServicesOpenTheirListingOnTheAccount) {
     elegirCuenta(f, 10);
     f.MNUPendientesdeservicios.onClick();
     EXPECT_EQ(vistos, (std::vector<std::string>{"0 1 10 1-10-Agro Norte S.A."}));
+}
+
+}  // namespace
+
+namespace {
+
+// The items both statements share, as their menus offer them: the captions (the pop-up menus stay
+// off the menu bar), the note each adjustment item opens and how, the opening balance's three modes,
+// the grain movements' kinds, the pending services and the pendings' kind and side, with the statement's
+// origin.
+TEST_P(AccionesResumen, TheItemsBothStatementsShareShowTheirCaptionsAndOpenWhatTheyName) {
+    std::vector<std::string> vistos;
+    auto nota = [&](const char* formulario) {
+        return prueba::AperturaSustituta(formulario, [&vistos, formulario](forms::Apertura& a) {
+            vistos.push_back(std::string(formulario) + " [" + a.sesion.GLO_ComprobanteAIngresar + "] [" +
+                             a.sesion.GLO_CodigoComprobante + "]");
+        });
+    };
+    prueba::AperturaSustituta ventas = nota("MFRMVentasAjustes");
+    prueba::AperturaSustituta compras = nota("MFRMComprasAjustes");
+    prueba::AperturaSustituta apertura("MFRMSaldoApertura", [&](forms::Apertura& a) {
+        vistos.push_back(s().GLO_Modo + a.propiedad("SufijoCaption").toText());
+    });
+    prueba::AperturaSustituta cereal("MFRMMovimientosProductor", [&](forms::Apertura& a) {
+        vistos.push_back("cereal " + a.propiedad("TipoMovimiento").toText());
+    });
+    prueba::AperturaSustituta servicios("MFRMListadoServiciosPendientesFacturar", [&](forms::Apertura& a) {
+        vistos.push_back("servicios " + a.propiedad("cuenta").toText());
+    });
+    listadoSustituto("List_Pendientes", 20);
+    const std::vector<std::string> esperados = {"MFRMVentasAjustes [NCRE] [ ]",
+                                                "MFRMVentasAjustes [NDEB] [ ]",
+                                                "MFRMComprasAjustes [] [NCRE]",
+                                                "MFRMComprasAjustes [] [NDEB]",
+                                                "AAgro Norte S.A. (Alta)",
+                                                "BAgro Norte S.A. (Baja)",
+                                                "MAgro Norte S.A. (Modificación)",
+                                                "cereal 1",
+                                                "cereal 2",
+                                                "cereal 3",
+                                                "servicios 10"};
+    using Titulos = std::vector<std::pair<ui::MenuItem*, std::string>>;
+    auto probar = [&](auto& f, const Titulos& propios) {
+        elegirCuenta(f, 10);
+        Titulos titulos = {{&f.mnuNotasdeajustes, "Notas de Ajustes"},
+                           {&f.mnuNotacreditoventa, "Nota &Crédito Venta"},
+                           {&f.mnuNotadebitoventa, "Nota &Débito Venta"},
+                           {&f.mnuSeparadorNotas, "-"},
+                           {&f.mnuNotacreditocompra, "Nota C&rédito Compra"},
+                           {&f.mnuNotadebitocompra, "Nota D&ébito Compra"},
+                           {&f.MNUApertura, "Apertura"},
+                           {&f.MNUAltaapertura, "&Alta"},
+                           {&f.MNUBajaapertura, "&Baja"},
+                           {&f.MNUModificacionapertura, "&Modificación"},
+                           {&f.MNUConsultasvarias, "&Consultas Varias"},
+                           {&f.mnu_Cuentacorrienteencereal, "C&uenta Corriente en Cereal"},
+                           {&f.MNUCCCServicios, "&Servicios"},
+                           {&f.MNUCCCAcopio, "&Acopio"},
+                           {&f.MNUCCCOtros, "&Otros"},
+                           {&f.MNUConsultasvariaspendientes, "&Pendientes"},
+                           {&f.MNUPendientesderemitir, "&Remitir"},
+                           {&f.MNUPendientesdefacturar, "&Facturar"},
+                           {&f.MNUPendientesnc, "&Notas de Credito"},
+                           {&f.MNUPendienteremitirventa, "Venta"},
+                           {&f.MNUPendientefacturarventa, "Venta"},
+                           {&f.MNUPendientencventa, "Venta"},
+                           {&f.MNUPendienteremitircompra, "Compra"},
+                           {&f.MNUPendientefacturarcompra, "Compra"},
+                           {&f.MNUPendientenccompra, "Compra"},
+                           {&f.MNUPendientesdeservicios, "&Servicios"},
+                           {&f.MNUObligaciones, "&Obligaciones"},
+                           {&f.MNUImprimir, "&Imprimir"}};
+        titulos.insert(titulos.end(), propios.begin(), propios.end());
+        for (const auto& [m, titulo] : titulos) EXPECT_EQ(m->caption(), titulo) << m->name();
+        for (ui::MenuItem* m : {&f.mnuNotasdeajustes, &f.MNUApertura, &f.MNUConsultasvarias, &f.MNUImprimir})
+            EXPECT_FALSE(m->visible()) << m->name();
+        vistos.clear();
+        for (ui::MenuItem* m :
+             {&f.mnuNotacreditoventa, &f.mnuNotadebitoventa, &f.mnuNotacreditocompra, &f.mnuNotadebitocompra,
+              &f.MNUAltaapertura, &f.MNUBajaapertura, &f.MNUModificacionapertura, &f.MNUCCCAcopio,
+              &f.MNUCCCServicios, &f.MNUCCCOtros, &f.MNUPendientesdeservicios}) {
+            s().GLO_ComprobanteAIngresar.clear();
+            m->onClick();
+            EXPECT_EQ(s().GLO_Modo, "C") << m->name() << ": the statement's mode is back";
+        }
+        EXPECT_EQ(vistos, esperados);
+        vistos.clear();
+        for (ui::MenuItem* m :
+             {&f.MNUPendienteremitirventa, &f.MNUPendienteremitircompra, &f.MNUPendientefacturarventa,
+              &f.MNUPendientefacturarcompra, &f.MNUPendientencventa, &f.MNUPendientenccompra}) {
+            recibidos_.assign(20, "");
+            m->onClick();
+            vistos.push_back(recibidos_[0] + recibidos_[1] + recibidos_[18]);
+        }
+        return vistos;
+    };
+    MFRMVercuentacorriente& c = abrir("C");
+    EXPECT_EQ(probar(c, {{&c.MNUImprimirMoneda, "En la moneda seleccionada"},
+                         {&c.MNUImprimirDiscriminado, "&Discriminado por Monedas"}}),
+              (std::vector<std::string>{"RNVB", "RNPB", "FNVB", "FNPB", "CNVB", "CNPB"}));
+    MFRMVercuentacorrienteFlete& fl = abrirFlete("C");
+    EXPECT_EQ(probar(fl, {{&fl.MNUImprimirenlamonedaseleccionada, "En la Moneda &Seleccionada"},
+                          {&fl.MNUImprimirdiscriminadopormonedas, "&Discriminado por Monedas"}}),
+              (std::vector<std::string>{"RNVA", "RNPA", "FNVA", "FNPA", "CNVA", "CNPA"}));
+
+    // A permission check that cannot read refuses: it says why and no menu pops up.
+    admin->execute("DROP TABLE SEG_TRANSACCIONES");
+    const std::size_t preguntas = host_.prompts().size();
+    for (ui::Form* f : std::initializer_list<ui::Form*>{&c, &fl}) {
+        host_.expectMessage("Numero: ", MsgResult::OK, "Mensaje de Error");
+        f->clickControl(f == &c ? c.SCMDAjustes : fl.SCMDAjustes);
+    }
+    EXPECT_EQ(host_.prompts().size(), preguntas);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
 }
 
 }  // namespace

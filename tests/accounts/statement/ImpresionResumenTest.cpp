@@ -93,8 +93,45 @@ TEST_P(ImpresionResumen, TheInteractivePrintPreviewsTheStatementWithItsTitlesAnd
         << texto;
     EXPECT_NE(texto.find("Saldo inicial al 01/02/2024"), std::string::npos) << texto;
     EXPECT_NE(texto.find("Agro Norte S.A."), std::string::npos);
+    EXPECT_EQ(texto.find("Moneda:"), std::string::npos) << "the local currency's report names no currency";
     EXPECT_NE(texto.find("Saldo de la Cuenta"), std::string::npos);
     EXPECT_GE(prueba::countOf(texto, "1,300.25"), 2) << "the last running balance and the account's balance";
+
+    // A user below the print's level, and a check that cannot read, print nothing.
+    texto.clear();
+    admin->execute(
+        "INSERT INTO SEG_TRANSACCIONES (TNS_NOMBRESUBSISTEMA, TNS_NOMBREFORMULARIO, TNS_NOMBREOBJETO, "
+        "TNS_INDEXOBJETO, TNS_DESCRIPCION, TNS_NIVELVISIBLE, TNS_NIVELENABLED, TNS_NIVELCONTRASENIA) VALUES "
+        "('Orvanel', 'MFRMVercuentacorriente', 'SCMDImprimir', 0, 'x', 0, 9, 0)");
+    host_.expectMessage(ui::MsgIcon::Critical, "Usuario NO AUTORIZADO a ejecutar la Transaccion Seleccionada",
+                        MsgResult::OK, "Advertencia");
+    f.clickControl(f.SCMDImprimir);
+    admin->execute("DROP TABLE SEG_TRANSACCIONES");
+    host_.expectMessage("Numero: ", MsgResult::OK, "Mensaje de Error");
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_EQ(texto, "");
+}
+
+// Another currency prints its own report, naming the currency, with the movements in it.
+TEST_P(ImpresionResumen, AnotherCurrencysPrintNamesItAndListsItsMovements) {
+    Movimiento dolares;
+    dolares.numero = 4;
+    dolares.fechaDeuda = dia(12, 2, 2024);
+    dolares.moneda = 2;
+    dolares.importe = "98765";
+    dolares.importeMoneda = "43.21";
+    mov(dolares);
+    MFRMVercuentacorriente& f = abrir("C");
+    elegirCuenta(f, 10);
+    ASSERT_EQ(f.MCBXMoneda.list(1), "DOLAR");
+    f.MCBXMoneda.setListIndex(1);
+    std::string texto;
+    leerVistaPrevia(texto);
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_NE(texto.find("Moneda: DOLAR"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("43.21"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("1,500.50"), std::string::npos) << "no movement in pesos" << texto;
 }
 
 TEST_P(ImpresionResumen, TheObligationsActionPrintsTheAccountsOpenInstalments) {
@@ -120,6 +157,7 @@ TEST_P(ImpresionResumen, TheHistoricBatchPrintsEveryAccountWithABalanceOrAMoveme
     EXPECT_NE(texto.find("Zeta S.A."), std::string::npos);
     EXPECT_EQ(texto.find("Martínez"), std::string::npos);
     EXPECT_NE(texto.find("RESUMEN HISTORICO (x V T O)"), std::string::npos);
+    EXPECT_EQ(f_->MLBLVencido.caption(), "Vencido al") << "a historic batch names no due date";
     EXPECT_TRUE(host_.messages().empty());
 }
 
@@ -156,12 +194,15 @@ struct CasoLote {
     std::int16_t moneda;
     bool vistaPrevia;
     std::vector<std::int32_t> marcadasDespues;
+    const char* titulo;
 };
 
 // Modes "I", "D" and "DC" print only the accounts with mark 5, clear the statement label of every
 // account of the list, and only "I" sets it again for the accounts it printed.
 TEST_P(ImpresionResumen, MarkedBatchesPrintOnlyMark5AndClearEveryLabel) {
-    const CasoLote casos[] = {{"I", 0, false, {10}}, {"D", -1, false, {}}, {"DC", -1, true, {}}};
+    const CasoLote casos[] = {{"I", 0, false, {10}, "RESUMEN DE CUENTA AL 05/03/2024 (x V T O)"},
+                              {"D", -1, false, {}, "RESUMEN DISCRIMINADO POR MONEDAS (x V T O)"},
+                              {"DC", -1, true, {}, "RESUMEN DISCRIMINADO POR MONEDAS + CONTABLE (x V T O)"}};
     marca5(10);
     marca5(20);  // marked, but nothing to print: its one voucher is issued the day after the limit
     Movimiento despues;
@@ -171,8 +212,21 @@ TEST_P(ImpresionResumen, MarkedBatchesPrintOnlyMark5AndClearEveryLabel) {
     despues.fechaDeuda = dia(10, 3, 2024);
     despues.importe = "33";
     mov(despues);
+    // The label's writer as it is, keeping the five arguments of each call (the fifth is reserved: 0).
+    std::vector<std::string> llamadas;
+    db::Catalogue catalogo = resumentest::catalogoSin({"Modi_MaestroEtiquetas"});
+    db::Procedure escritor = *db::Catalogue::global().find("Modi_MaestroEtiquetas");
+    escritor.body = [&llamadas, cuerpo = escritor.body](db::ProcedureCall& c) {
+        std::string t;
+        for (int i = 0; i < c.argumentCount(); ++i) t += (i ? " " : "") + c.arg(i).toText();
+        llamadas.push_back(t);
+        cuerpo(c);
+    };
+    catalogo.add(escritor);
+    s().Catalogo = &catalogo;
     for (const CasoLote& c : casos) {
         SCOPED_TRACE(c.modo);
+        llamadas.clear();
         admin->execute("DELETE FROM MAESTROETIQUETAS");
         etiquetas();
         for (const fs::path& p : impresos()) fs::remove(p);
@@ -181,12 +235,18 @@ TEST_P(ImpresionResumen, MarkedBatchesPrintOnlyMark5AndClearEveryLabel) {
         lote(c.modo, "I", c.moneda);
         const std::string texto = c.vistaPrevia ? vista : textoImpresos();
         EXPECT_NE(texto.find("Agro Norte S.A."), std::string::npos);
+        EXPECT_NE(texto.find(c.titulo), std::string::npos) << texto;
         EXPECT_EQ(texto.find("Zeta S.A."), std::string::npos) << "no mark 5";
         EXPECT_EQ(texto.find("Martínez"), std::string::npos) << "issued after the limit";
         EXPECT_EQ(impresos().size(), c.vistaPrevia ? 0u : 1u);
         EXPECT_EQ(marcadas(), c.marcadasDespues);
+        if (std::string(c.modo) == "I") {
+            EXPECT_EQ(llamadas, (std::vector<std::string>{"1 10 False R 0", "1 10 True R 0", "1 20 False R 0",
+                                                          "1 30 False R 0"}));
+        }
     }
     EXPECT_EQ(host_.modalLog(), (std::vector<std::string>{"MFRMCrystalReportViewer"})) << "DC previews";
+    s().Catalogo = &db::Catalogue::global();
 }
 
 // The label of an account the master does not hold cannot be written: both warnings, and the

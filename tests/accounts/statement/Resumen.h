@@ -132,8 +132,9 @@ class Resumen : public cuentastest::Cuentas {
     static void discriminada(accounts::MFRMVercuentacorriente& f) {
         f.MCBXMoneda.setListIndex(f.MCBXMoneda.listCount() - 1);
     }
-    // Types the account and leaves the field, as the user does.
-    void elegirCuenta(accounts::MFRMVercuentacorriente& f, std::int32_t cuenta, std::int16_t uen = 1) {
+    // Types the account and leaves the field, as the user does, on either statement.
+    template <class Estado>
+    void elegirCuenta(Estado& f, std::int32_t cuenta, std::int16_t uen = 1) {
         f.requestFocus(f.FPLIUen);
         f.FPLIUen.setText(std::to_string(uen));
         f.requestFocus(f.FPLICuenta);

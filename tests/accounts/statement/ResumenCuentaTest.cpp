@@ -258,6 +258,15 @@ TEST_P(ResumenCuenta, AnUndefinedBasisSaysSoAndLoadsNoRows) {
     elegirCuenta(f, 10);
     EXPECT_EQ(f.FSPRCuentascorrientes.maxRows(), 1) << "the opening row alone";
     EXPECT_TRUE(f.ResumenActual().renglones.empty());
+    // Its print warns once, at the opening balance, and finds nothing to print.
+    host_.expectMessage(
+        ui::MsgIcon::Critical,
+        "No se definió si se requiere por Vencimiento o por Emisión. Los resultados pueden no ser "
+        "los esperados. Avisar a Kelvora",
+        MsgResult::OK, "Atención");
+    host_.expectMessage("La cuenta no posee movimientos ni saldo", MsgResult::OK, "Atención");
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
 
     // Discriminated, the opening balance warns for each currency before the rows warn.
     MFRMVercuentacorriente& d = abrir("d", "X");

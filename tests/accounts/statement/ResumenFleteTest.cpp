@@ -2,7 +2,10 @@
 // vouchers applied to them, the freight voucher lines in which it is the carrier with their group
 // and running balances, the cancelled-voucher filter, the grid print, the secure-account check, the
 // movement actions that differ from the account statement and the report print.
+#include "accounts/due_dates/MFRMModificacionDescripcionVtos.h"
+#include "accounts/due_dates/MFRMModificacionFechaVto.h"
 #include "accounts/statement/MFRMVercuentacorrienteFlete.h"
+#include "business/Cuit.h"
 #include "platform/db/Dialect.h"
 #include "platform/print/CairoOutput.h"
 #include "reports/MFRMCrystalReportViewer.h"
@@ -11,6 +14,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -180,6 +184,7 @@ TEST_P(ResumenFlete, CoveredInvoicesLeaveTheOwnHalfAndTheirValesStayWhateverThei
     EXPECT_EQ(col(f, accounts::ColFleVtoReal)[1], "01/06/2023");
     EXPECT_EQ(col(f, accounts::ColFleFechaCbte)[5], "01/02/2024") << "the key its actions read, kept";
     EXPECT_EQ(f.FPDSSaldo.value(), "-22");
+    EXPECT_EQ(f.FPDSSaldo.foreColor(), ui::rgb(0, 128, 0)) << "a negative balance in green";
 }
 
 // "Excluir movimientos de vales cancelados": a vale whose lines net to 0 goes, one a cent away stays;
@@ -229,6 +234,12 @@ TEST_P(ResumenFlete, TheGridPrintAddsTheTotalRowsAndTheStatementIsRebuiltWithout
     EXPECT_NE(job.header.find("Acopios SA"), std::string::npos);
     EXPECT_NE(job.header.find("RESUMEN DE CUENTA"), std::string::npos);
     EXPECT_NE(job.header.find("Fecha: 05/03/2024"), std::string::npos);
+    EXPECT_EQ(
+        job.header.substr(job.header.find("/rFecha")),
+        R"(/rFecha: 05/03/2024/n/n/n/fn"Times New Roman"/fz"14"/fb1/fi0/cRESUMEN DE CUENTA/n/n/n/fn"Arial")"
+        R"(/fz"8"/fb0/fi0)")
+        << "the title in bold, then the rows' font";
+    EXPECT_EQ(job.footer, R"(/n/n/fn"Arial"/fz"10"/fb0/fi1/rPágina /p)");
     // Three rows are added; the last one is blank and the print ends at the total.
     ASSERT_EQ(job.rows.size(), 4u);
     EXPECT_EQ(job.columnHeaders.size(), 7u) << "the shown columns only";
@@ -239,6 +250,8 @@ TEST_P(ResumenFlete, TheGridPrintAddsTheTotalRowsAndTheStatementIsRebuiltWithout
     EXPECT_EQ(g.maxRows(), 2);
     EXPECT_EQ(col(f, accounts::ColFleSaldo), (V{"100.00", "70.00"}));
     EXPECT_FALSE(g.bold(0, 1)) << "the header row back to normal";
+    EXPECT_FALSE(g.bold(1, 1));
+    EXPECT_FALSE(g.bold(2, accounts::ColFleSaldo));
     EXPECT_TRUE(g.hasFocus());
 }
 
@@ -285,11 +298,16 @@ TEST_P(ResumenFlete, AnyUserChangesDueDatesAndAValeWithoutVoucherOpensNothing) {
     host_.onModal("MFRMModificacionFechaVto", [&](ui::Form& d) {
         ++cambios;
         EXPECT_EQ(s().GLO_Modo, "M");
+        EXPECT_EQ(static_cast<accounts::MFRMModificacionFechaVto&>(d).FPDTFechadeuda.text(), "10/02/2024")
+            << "opened on its first activation";
+        // The change as the dialog saves it: the statement is read again after.
+        admin->execute("UPDATE IECTASCTES SET DEU_FECHADEUDA = ?", {Value(dia(20, 2, 2024))});
         d.hide();
     });
     host_.answerPopup("MNUModificarfechavto");
     f.FSPRCuentascorrientes.userRightClick(1, 2, 0, 0);
     EXPECT_EQ(cambios, 1);
+    EXPECT_EQ(col(f, accounts::ColFleVencimiento)[0], "20/02/2024");
     EXPECT_EQ(host_.modalLog(), (V{"MFRMModificacionFechaVto"})) << "no supervisor's authorisation";
     EXPECT_EQ(s().GLO_CodigoComprobante, "FT");
     EXPECT_EQ(s().GLO_LetraComprobante, "A");
@@ -315,12 +333,114 @@ TEST_P(ResumenFlete, AnyUserChangesDueDatesAndAValeWithoutVoucherOpensNothing) {
     h.requestFocus(h.MCBXMoneda);
     EXPECT_EQ(col(h, accounts::ColFleVale), (V{"01-000007", "01-000008"})) << "no period: only the vales";
     EXPECT_FALSE(h.SCMDAjustes.enabled());
+    EXPECT_FALSE(h.SCMDApertura.enabled());
     host_.answerPopup("MNUModificarfechavto");
     host_.expectMessage("Servicio disponible solo desde la opción 'Visualización Resúmen'", MsgResult::OK,
                         "Atención");
     h.FSPRCuentascorrientes.userRightClick(2, 2, 0, 0);
     EXPECT_EQ(cambios, 1);
     EXPECT_EQ(host_.pendingAnswers(), 0u);
+}
+
+// A description saved in the dialog shows in the row at once; left with Salir or by the window's
+// frame it changes nothing, and a vale without voucher opens no dialog.
+TEST_P(ResumenFlete, ASavedDescriptionShowsInTheRowAndAValeWithoutVoucherOpensNoDialog) {
+    factura(20, 5, dia(10, 2, 2024), "100");
+    linea({.importe = "30", .cuenta = 20, .numero = 0});
+    MFRMVercuentacorrienteFlete& f = abrirFlete();
+    elegir(f, 20);
+    struct Caso {
+        std::string cierre;
+        const char* fila;
+    };
+    for (const Caso& c : {Caso{"Salir", "Flete"}, Caso{"marco", "Flete"}, Caso{"Grabar", "Flete Rosario"}}) {
+        SCOPED_TRACE(c.cierre);
+        host_.onModal("MFRMModificacionDescripcionVtos", [&](ui::Form& d) {
+            auto& dialogo = static_cast<accounts::MFRMModificacionDescripcionVtos&>(d);
+            EXPECT_EQ(dialogo.FTXTDescripcion.text(), "Flete") << "opened on its first activation";
+            dialogo.FTXTDescripcion.setText("Flete Rosario");
+            if (c.cierre == "Salir")
+                d.clickControl(dialogo.SCMDSalir);
+            else if (c.cierre == "marco")
+                d.hide();
+            else
+                d.clickControl(dialogo.SCMDGrabar);
+        });
+        host_.answerPopup("mnuModificardescripcion");
+        f.FSPRCuentascorrientes.userRightClick(1, 2, 0, 0);
+        EXPECT_EQ(f.FSPRCuentascorrientes.text(1, accounts::ColFleDescripcion), c.fila);
+    }
+    EXPECT_EQ(admin->scalar("SELECT DEU_DETALLE FROM IECTASCTES").toText(), "Flete Rosario");
+    EXPECT_EQ(f.Renglones()[0].detalle, "Flete Rosario");
+    host_.answerPopup("mnuModificardescripcion");
+    f.FSPRCuentascorrientes.userRightClick(2, 2, 0, 0);
+    EXPECT_EQ(host_.modalLog().size(), 3u) << "\"VALE 0001-00000007\" names no voucher";
+
+    // The voucher's due dates open on their first activation, titled with the voucher.
+    std::vector<std::string> vencimientos;
+    prueba::AperturaSustituta vtos("MFRMVervtosdeuncomprobante", [&](forms::Apertura& a) {
+        vencimientos.push_back(std::to_string(a.propiedadBool("PrimeraActivacion", false)) + "[" +
+                               a.propiedad("SufijoCaption").toText() + "]");
+    });
+    host_.answerPopup("MNUVencimientosdelcomprobante");
+    f.FSPRCuentascorrientes.userRightClick(1, 2, 0, 0);
+    EXPECT_EQ(vencimientos, (V{"1[   FT-A 0001-00000005]"}));
+}
+
+// A saved note and an opening balance rebuild the freight statement in mode "C"; an opening-balance
+// row offers its menu, any other row (a vale without voucher too) adds one at once.
+TEST_P(ResumenFlete, ASavedNoteAndAnOpeningBalanceRebuildTheStatementInModeC) {
+    factura(20, 5, dia(10, 2, 2024), "100");
+    linea({.importe = "30", .cuenta = 20, .numero = 0});
+    Movimiento sa;
+    sa.cuenta = 20;
+    sa.tipo = "SA";
+    sa.codigo = "SA";
+    sa.letra = "X";
+    sa.numero = 5;
+    sa.fechaDeuda = dia(12, 2, 2024);
+    sa.importe = "3";
+    mov(sa);
+    prueba::AperturaSustituta ventas("MFRMVentasAjustes",
+                                     [&](forms::Apertura&) { s().GLO_Respuesta = Value(true); });
+    prueba::AperturaSustituta compras("MFRMComprasAjustes", [](forms::Apertura&) {});
+    std::vector<std::string> modos;
+    prueba::AperturaSustituta apertura("MFRMSaldoApertura",
+                                       [&](forms::Apertura&) { modos.push_back(s().GLO_Modo); });
+    MFRMVercuentacorrienteFlete& f = abrirFlete();
+    elegir(f, 20);
+    ui::Grid& g = f.FSPRCuentascorrientes;
+    ASSERT_EQ(g.maxRows(), 3);
+    auto fila = [&](const std::string& comienzo) {
+        const V textos = col(f, accounts::ColFleComprobante);
+        for (std::size_t i = 0; i < textos.size(); ++i)
+            if (textos[i].rfind(comienzo, 0) == 0) return static_cast<int>(i) + 1;
+        return 0;
+    };
+    int otros = 10;
+    auto otro = [&] { mov(++otros, dia(13, 2, 2024), "D", "1", 20); };
+
+    otro();
+    host_.answerPopup("mnuNotacreditocompra");
+    f.clickControl(f.SCMDAjustes);
+    EXPECT_EQ(g.maxRows(), 3) << "a note left without saving: no rebuild";
+    EXPECT_TRUE(g.hasFocus());
+    host_.answerPopup("mnuNotadebitoventa");
+    f.clickControl(f.SCMDAjustes);
+    EXPECT_EQ(g.maxRows(), 4) << "a saved note: rebuilt";
+
+    g.setActiveCell(fila("SA-X"), 1);
+    host_.answerPopup("MNUModificacionapertura");
+    f.clickControl(f.SCMDApertura);
+    g.setActiveCell(fila("VALE"), 1);
+    f.clickControl(f.SCMDApertura);
+    g.setActiveCell(fila("FT-A"), 1);
+    f.clickControl(f.SCMDApertura);
+    EXPECT_EQ(modos, (V{"M", "A", "A"}));
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    otro();
+    f.clickControl(f.SCMDApertura);
+    EXPECT_EQ(g.maxRows(), 5) << "rebuilt in mode C";
 }
 
 TEST_P(ResumenFlete, TheJournalEntryOfARowIsFoundByItsVoucherAndTheHeaderAccount) {
@@ -338,6 +458,13 @@ TEST_P(ResumenFlete, TheJournalEntryOfARowIsFoundByItsVoucherAndTheHeaderAccount
     });
     MFRMVercuentacorrienteFlete& f = abrirFlete();
     elegir(f, 20);
+    {
+        prueba::AperturaAusente sinVista("MFRMNovedadesasientos");
+        host_.answerPopup("mnu_Asientocontable");
+        host_.expectMessage(std::string(forms::kFuncionNoDisponible), MsgResult::OK);
+        f.FSPRCuentascorrientes.userRightClick(1, 2, 0, 0);
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+    }
     host_.answerPopup("mnu_Asientocontable");
     f.FSPRCuentascorrientes.userRightClick(2, 2, 0, 0);
     EXPECT_EQ(abiertas, 0) << "a vale without voucher has no entry";
@@ -347,6 +474,11 @@ TEST_P(ResumenFlete, TheJournalEntryOfARowIsFoundByItsVoucherAndTheHeaderAccount
     EXPECT_EQ(propiedades["Action"], db::Value(std::int16_t{4}));
     EXPECT_EQ(propiedades["GS_Cla_ASE_SUCURSAL"], db::Value(std::int16_t{3}));
     EXPECT_EQ(propiedades["GS_Cla_ASE_NUMEROASIENTOINT"], db::Value("77"));
+    // A voucher without its entry opens nothing.
+    admin->execute("DELETE FROM IECTBASIENTO");
+    host_.answerPopup("mnu_Asientocontable");
+    f.FSPRCuentascorrientes.userRightClick(1, 2, 0, 0);
+    EXPECT_EQ(abiertas, 1);
 }
 
 // The statement report by due date in the chosen currency; the discriminated print is one print
@@ -356,7 +488,9 @@ TEST_P(ResumenFlete, TheReportPrintKeepsTheChosenCurrencyAfterADiscriminatedPrin
     MFRMVercuentacorrienteFlete& f = abrirFlete();
     elegir(f, 20);
     ASSERT_GE(f.MCBXMoneda.listCount(), 2);
+    factura(20, 6, dia(11, 2, 2024), "5");
     f.MCBXMoneda.setListIndex(1);
+    EXPECT_EQ(f.FSPRCuentascorrientes.maxRows(), 2) << "another currency: the statement is read again";
     const std::int16_t elegida = f.MonedaElegida();
     EXPECT_EQ(elegida, 2);
     std::vector<std::string> textos;
@@ -377,6 +511,26 @@ TEST_P(ResumenFlete, TheReportPrintKeepsTheChosenCurrencyAfterADiscriminatedPrin
         EXPECT_NE(t.find("Vencimientos desde el 01/02/2024"), std::string::npos) << t;
         EXPECT_NE(t.find("100.00"), std::string::npos) << t;
     }
+    // Without the local currency's parameter (no currency to choose either) the local currency is the
+    // first one.
+    admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_MONEDAPESOS = NULL");
+    treasury::IECargarParametros(s());
+    host_.expectMessage("Numero: 5", MsgResult::OK, "Mensaje de Error");
+    MFRMVercuentacorrienteFlete& sin = abrirFlete();
+    elegir(sin, 20);
+    sin.clickControl(sin.SCMDImprimir);
+    ASSERT_EQ(textos.size(), 3u);
+    EXPECT_NE(textos[2].find("100.00"), std::string::npos) << textos[2];
+    // A user below the print's level prints nothing.
+    admin->execute(
+        "INSERT INTO SEG_TRANSACCIONES (TNS_NOMBRESUBSISTEMA, TNS_NOMBREFORMULARIO, TNS_NOMBREOBJETO, "
+        "TNS_INDEXOBJETO, TNS_DESCRIPCION, TNS_NIVELVISIBLE, TNS_NIVELENABLED, TNS_NIVELCONTRASENIA) VALUES "
+        "('Orvanel', 'MFRMVercuentacorrienteFlete', 'SCMDImprimir', 0, 'x', 0, 9, 0)");
+    host_.expectMessage(ui::MsgIcon::Critical, "Usuario NO AUTORIZADO a ejecutar la Transaccion Seleccionada",
+                        MsgResult::OK, "Advertencia");
+    sin.clickControl(sin.SCMDImprimir);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_EQ(textos.size(), 3u);
 }
 
 // The two listings of other areas as stand-ins of a catalogue of the test: each keeps the arguments
@@ -421,4 +575,223 @@ TEST_P(ResumenFlete, ThePendingsNameTheFreightOriginAndTheObligationsTheChosenCu
               (V{"1", "20", "1", "20", "19000101", "20501231", "1", "2", "1", "9999", "2", "0", "0", "0"}));
     EXPECT_EQ(parametros, (V{"2", "0"}));
 }
+}  // namespace
+
+namespace {
+
+// What the freight statement shows as it opens: its captions, the account's data boxes it only
+// shows, and the grid's shown columns with their widths, the money ones right-aligned.
+TEST_P(ResumenFlete, TheWindowShowsItsCaptionsAndTheGridsShownColumns) {
+    factura(20, 5, dia(10, 2, 2024), "100");
+    MFRMVercuentacorrienteFlete& f = abrirFlete();
+    EXPECT_EQ((V{f.caption(),
+                 f.SFRMCuenta.caption(),
+                 f.MLBLUen.caption(),
+                 f.MLBLCuenta.caption(),
+                 f.MLBLNombre.caption(),
+                 f.MLBLDnicuit.caption(),
+                 f.MLBLCondicioniva.caption(),
+                 f.MLBLDireccion.caption(),
+                 f.MLBLCiudad.caption(),
+                 f.MLBLMoneda.caption(),
+                 f.MLBLDesde.caption(),
+                 f.MLBLHasta.caption(),
+                 f.MCHKExcluirValesCancelados.caption(),
+                 f.MLBLSaldoCUenta.caption(),
+                 f.MLBLBuscar.caption(),
+                 f.MOPTComprobante.caption(),
+                 f.MOPTDescripcion.caption(),
+                 f.MOPTDebe.caption(),
+                 f.SCMDBuscar.caption(),
+                 f.SCMDSalir.caption(),
+                 f.SCMDAjustes.caption(),
+                 f.SCMDApertura.caption(),
+                 f.SCMDConsultasVarias.caption(),
+                 f.SCMDImprimir.caption(),
+                 f.SCMDImprimirDiscriminado.caption(),
+                 f.SCMDImprimirAmbasOpciones.caption(),
+                 f.mnu_popupcuentacorriente.caption(),
+                 f.mnu_Asientocontable.caption(),
+                 f.mnuModificardescripcion.caption(),
+                 f.MNUVencimientosdelcomprobante.caption(),
+                 f.MNUModificarfechavto.caption()}),
+              (V{"Visualización de Cuenta Corriente Fletes",
+                 " Cuenta ",
+                 "Uen",
+                 "Cuenta",
+                 "Razón Social",
+                 "DNI/CUIT",
+                 "Situación IVA",
+                 "Dirección",
+                 "Ciudad",
+                 "Moneda",
+                 "Desde",
+                 "Hasta",
+                 "Excluir movimientos de vales cancelados",
+                 "Saldo de la Cuenta",
+                 "Buscar:",
+                 "Comprobante/Cta",
+                 "Descripcion",
+                 "Importe",
+                 "B&uscar",
+                 "&Salir",
+                 "&Ajustes",
+                 "A&pertura",
+                 "&Consultas Vs.",
+                 "&Imprimir en la moneda seleccionada",
+                 "&Imprimir discriminado por moneda",
+                 "&Imprimir",
+                 "PopUp",
+                 "Asien&to Contable",
+                 "&Modificar Descripción",
+                 "&Vencimientos del Comprobante",
+                 "Modificar Fec&ha de Vencimiento"}));
+    for (const ui::TextBox* t : {&f.FTXTNombre, &f.FTXTCondicioniva, &f.FTXTDireccion, &f.FTXTCiudad}) {
+        EXPECT_TRUE(t->readOnly()) << t->name();
+        EXPECT_FALSE(t->tabStop()) << t->name();
+    }
+    EXPECT_TRUE(f.FMSKDnicuit.readOnly());
+    EXPECT_FALSE(f.FMSKDnicuit.tabStop());
+    EXPECT_TRUE(f.FPDSSaldo.readOnly());
+    EXPECT_FALSE(f.FPDSSaldo.tabStop());
+    EXPECT_EQ((std::vector<int>{f.FTXTNombre.widthChars(), f.FTXTDireccion.widthChars(),
+                                f.FTXTCiudad.widthChars()}),
+              (std::vector<int>{32, 36, 24}));
+    EXPECT_EQ(f.MCBXMoneda.style(), ui::ComboBox::Style::DropDownList);
+    // The window's lines: the controls of each share one, and no two lines are one.
+    const std::vector<std::vector<const ui::Control*>> lineas = {
+        {&f.MLBLUen, &f.FPLIUen, &f.MLBLCuenta, &f.FPLICuenta, &f.MLBLNombre, &f.FTXTNombre},
+        {&f.MLBLDnicuit, &f.FMSKDnicuit, &f.MLBLCondicioniva, &f.FTXTCondicioniva},
+        {&f.MLBLDireccion, &f.FTXTDireccion, &f.MLBLCiudad, &f.FTXTCiudad},
+        {&f.MLBLMoneda, &f.MCBXMoneda, &f.MLBLDesde, &f.FPDTDesde, &f.MLBLHasta, &f.FPDTHasta,
+         &f.MCHKExcluirValesCancelados},
+        {&f.MLBLSaldoCUenta, &f.FPDSSaldo},
+        {&f.MLBLBuscar, &f.FTXTBuscar, &f.MOPTComprobante, &f.MOPTDescripcion, &f.MOPTDebe, &f.SCMDBuscar},
+        {&f.SCMDImprimirAmbasOpciones, &f.SCMDImprimir, &f.SCMDImprimirDiscriminado, &f.SCMDAjustes,
+         &f.SCMDApertura, &f.SCMDConsultasVarias, &f.SCMDSalir}};
+    std::set<int> distintas;
+    for (const auto& linea : lineas) {
+        distintas.insert(linea[0]->layoutRow());
+        for (const ui::Control* c : linea) EXPECT_EQ(c->layoutRow(), linea[0]->layoutRow()) << c->name();
+    }
+    EXPECT_EQ(distintas.size(), lineas.size());
+    EXPECT_FALSE(f.SCMDBuscar.enabled());
+    EXPECT_FALSE(f.SCMDSalir.causesValidation()) << "Salir leaves a box without its check";
+    EXPECT_FALSE(f.mnu_popupcuentacorriente.visible());
+    EXPECT_FALSE(f.MFRMImprimiendo.visible());
+
+    elegir(f, 20);
+    const ui::Grid& g = f.FSPRCuentascorrientes;
+    ASSERT_EQ(g.maxCols(), 16);
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(f.FPDSSaldo.foreColor(), ui::rgb(255, 0, 0)) << "a balance of 100 in red";
+
+    V titulos, ocultas;
+    for (int c = 1; c <= g.maxCols(); ++c) (g.colHidden(c) ? ocultas : titulos).push_back(g.columnHeader(c));
+    EXPECT_EQ(titulos, (V{"Venci miento", "Vale Flete", "Comprobante/Cuota", "Descripción", "Importe",
+                          "Saldo Vale/Cbte", "Saldo"}));
+    EXPECT_EQ(ocultas, (V{"TipoCbte", "FechaCbte", "Cod.Cta.Cte", "Sucursal", "Caratula", "VtoReal",
+                          "CuentaUen", "CuentaMae", "Identificacion"}));
+    std::vector<int> anchos;
+    for (int c = 1; c <= accounts::ColFleSaldo; ++c) anchos.push_back(g.colWidth(c));
+    EXPECT_EQ(anchos, (std::vector<int>{1200, 1080, 2760, 2280, 1320, 1440, 1440}))
+        << "10, 9, 23, 19, 11, 12, 12 characters";
+    for (int c = 1; c <= accounts::ColFleSaldo; ++c)
+        EXPECT_EQ(g.cellFormat(1, c).alignment == ui::Alignment::Right, c == accounts::ColFleImporte ||
+                                                                            c == accounts::ColFleSaldoVale ||
+                                                                            c == accounts::ColFleSaldo)
+            << c;
+    elegir(f, 10);
+    EXPECT_EQ(f.FPDSSaldo.value(), "0");
+    EXPECT_EQ(f.FPDSSaldo.foreColor(), ui::rgb(255, 0, 0)) << "a balance of 0 in red";
+}
+
+}  // namespace
+
+namespace {
+
+// Opened from the menu: the UEN of the process proposed and focused, the statement's currencies with
+// the first chosen; the account's data boxes: its identification, condition, address and city.
+TEST_P(ResumenFlete, TheAccountShowsItsIdentificationConditionAddressAndCity) {
+    admin->execute("INSERT INTO IDENTIFICACION (IDE_CODIGO, IDE_DESCRIPCION) VALUES (80, 'CUIT')");
+    admin->execute(
+        "INSERT INTO CONDICIONIVA (IVA_CODIGO, IVA_SITUACION) VALUES (1, 'Responsable Inscripto')");
+    admin->execute(
+        "INSERT INTO CODIGOPOSTAL (CPT_CODIGO, CPT_CODIGOOFICIAL, CPT_DESCRIPCION) VALUES (2600, 'S2600', "
+        "' Venado Tuerto ')");
+    admin->execute(
+        "UPDATE MAESTROCUENTAS SET MAE_CODIGOIDENTIFICACION = 80, MAE_DNICUIT = '20145556667', "
+        "MAE_SITUACIONIVA = 1, MAE_CALLE = 'Belgrano ', MAE_NUMERO = 455, MAE_BLOQUE = '', MAE_PISO = "
+        "'3', MAE_DEPTO = '4C', MAE_CODIGOPOSTAL = 2600 WHERE MAE_CODIGO = 20");
+    s().GLO_UenProceso = 1;
+    MFRMVercuentacorrienteFlete& f = abrirFlete();
+    EXPECT_EQ(f.FPLIUen.text(), "1");
+    EXPECT_TRUE(f.FPLIUen.hasFocus());
+    V monedas;
+    for (int i = 0; i < f.MCBXMoneda.listCount(); ++i) monedas.push_back(f.MCBXMoneda.list(i));
+    EXPECT_EQ(monedas, (V{"PESOS", "DOLAR"}));
+    EXPECT_EQ(f.MCBXMoneda.listIndex(), 0);
+    elegir(f, 10);
+    EXPECT_EQ(f.MLBLDnicuit.caption(), "DNI/CUIT") << "an account without identification keeps the label";
+    elegir(f, 20);
+    EXPECT_EQ(f.FTXTNombre.text(), "Martínez, Juan");
+    EXPECT_EQ(f.MLBLDnicuit.caption(), "CUIT");
+    EXPECT_EQ(f.FMSKDnicuit.mask().pattern(), business::kMascaraCuit);
+    EXPECT_EQ(f.FMSKDnicuit.unFmtText(), "20145556667");
+    EXPECT_EQ(f.FTXTCondicioniva.text(), "Responsable Inscripto");
+    EXPECT_EQ(f.FTXTDireccion.text(), "Belgrano 455 3 4C") << "the empty part leaves no blank";
+    EXPECT_EQ(f.FTXTCiudad.text(), "Venado Tuerto");
+}
+
+// A year after the start of the current data only the supervisor may add opening balances.
+TEST_P(ResumenFlete, AYearAfterTheStartOnlyTheSupervisorSeesTheOpeningBalance) {
+    struct Caso {
+        const char* usuario;
+        db::DateTime fecha;
+        bool apertura;
+    };
+    for (const Caso& c : {Caso{"ANA", dia(31, 12, 2024), true}, Caso{"ANA", dia(1, 1, 2025), false},
+                          Caso{"SUPERVISOR", dia(1, 1, 2025), true}}) {
+        SCOPED_TRACE(std::string(c.usuario) + " " + c.fecha.ddmmyyyy());
+        s().GLO_Usuario = c.usuario;
+        s().GLO_FechaResto = c.fecha;
+        MFRMVercuentacorrienteFlete& f = abrirFlete();
+        EXPECT_EQ(f.SCMDApertura.visible(), c.apertura);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The search looks in the column of the option chosen, from the active row on; without an option or
+// a text there is nothing to search.
+TEST_P(ResumenFlete, TheSearchLooksInTheChosenOptionsColumn) {
+    factura(20, 5, dia(10, 2, 2024), "100", "Flete Rosario");
+    factura(20, 6, dia(11, 2, 2024), "250", "Flete Junín");
+    MFRMVercuentacorrienteFlete& f = abrirFlete();
+    elegir(f, 20);
+    ASSERT_EQ(f.FSPRCuentascorrientes.maxRows(), 2);
+    struct Caso {
+        ui::OptionButton* opcion;
+        const char* texto;
+        int fila;
+    };
+    for (const Caso& c : {Caso{&f.MOPTComprobante, "00000006", 2}, Caso{&f.MOPTDescripcion, "junín", 2},
+                          Caso{&f.MOPTDebe, "100.00", 1}}) {
+        SCOPED_TRACE(c.texto);
+        for (ui::OptionButton* o : {&f.MOPTComprobante, &f.MOPTDescripcion, &f.MOPTDebe}) o->setValue(false);
+        f.FTXTBuscar.setText(c.texto);
+        EXPECT_FALSE(f.SCMDBuscar.enabled()) << "no option chosen";
+        c.opcion->setValue(true);
+        c.opcion->onClick();
+        EXPECT_TRUE(f.SCMDBuscar.enabled());
+        f.FSPRCuentascorrientes.setActiveCell(1, 1);
+        f.clickControl(f.SCMDBuscar);
+        EXPECT_EQ(f.FSPRCuentascorrientes.activeRow(), c.fila);
+        f.FTXTBuscar.setText(" ");
+        EXPECT_FALSE(f.SCMDBuscar.enabled()) << "a blank text";
+    }
+}
+
 }  // namespace

@@ -176,7 +176,7 @@ TEST_P(AjusteVenta, TheCopiesAndTheRoadOfThePrintout) {
         "RMA_NombreList, "
         "RMA_LARGOREPORTE) VALUES ('AJUSTEIVATXT', 0, 'AJIVA', 'List_AjusteIva', 6)");
     int fila = 1;
-    for (const char* campo : {"TCE_COMPROBANTE", "OBSERVACION1"})
+    for (const char* campo : {"TCE_COMPROBANTE", "OBSERVACION1", "TCE_CUIT"})
         admin->execute(
             "INSERT INTO REPORTESCAMPOS (RPC_NOMBREREPORTE, RPC_SECUENCIA, RPC_FILA, RPC_COLUMNA, "
             "RPC_NOMBRECAMPO, "
@@ -208,8 +208,13 @@ TEST_P(AjusteVenta, TheCopiesAndTheRoadOfThePrintout) {
             EXPECT_NE(lp().find(c.lp), std::string::npos) << lp();
         EXPECT_EQ(fs::exists(tmp_ / "cbte.args"), c.matricial);
         if (c.matricial) {
-            EXPECT_NE(prueba::readFile(tmp_ / "cbte.args").find("AJIVA.TXT|2|"), std::string::npos)
-                << prueba::readFile(tmp_ / "cbte.args");
+            const std::string argumentos = prueba::readFile(tmp_ / "cbte.args");
+            EXPECT_NE(argumentos.find("AJIVA.TXT|2|"), std::string::npos) << argumentos;
+            // The form prints the CUIT with its dashes.
+            const std::size_t desde = argumentos.find('|', argumentos.find('|') + 1) + 1;
+            const std::string forma =
+                prueba::readFile(argumentos.substr(desde, argumentos.find('|', desde) - desde));
+            EXPECT_NE(forma.find("30-71234567-1"), std::string::npos) << forma;
         }
         EXPECT_EQ(
             valor("SELECT TCO_NUMEROIMPRESO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'NA' AND TCO_SUCURSAL = 3")

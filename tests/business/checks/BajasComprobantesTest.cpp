@@ -1,6 +1,7 @@
 #include "business/BajasComprobantes.h"
 #include "data/Grabacion.h"
 #include "tests/business/checks/Fixture.h"
+#include "tests/support/Filas.h"
 
 namespace {
 
@@ -91,6 +92,58 @@ TEST_P(Bajas, AProcedureThatCannotBePreparedNamesTheRoutineAndReachesTheCaller) 
     EXPECT_TRUE(lanzado);
     EXPECT_EQ(s->ProcesoGrabacion, "BajaFinalCompra");
     EXPECT_EQ(contar("IECTASCTESIM"), 1);  // rolled back with the save
+}
+
+// A stored voucher's header goes with its deletion; one another station deleted first is no deletion:
+// its header's procedure answers 1, which the save's box shows, and the routine fails the save.
+TEST_P(Bajas, AHeaderGoesWithItsDeletionAndOneNotThereIsNone) {
+    using Baja = bool (*)(data::Session&, const business::ClaveDocumento&, std::int16_t);
+    struct Caso {
+        const char *procedimiento, *tabla, *prefijo;
+        Baja baja;
+    };
+    const Caso casos[] = {{"BAJA_FACTURAVENTA", "FACTURAVENTACABEZA", "FVE_", &business::BajaFacturaVenta},
+                          {"BAJA_FACTURACOMPRA", "FACTURACOMPRACABEZA", "FCO_", &business::BajaFacturaCompra},
+                          {"BAJA_LIQUIDACIONCTAORDEN", "LIQUIDACIONCTAORDENCABEZA", "LCA_",
+                           &business::BajaLiquidacionCtaOrden}};
+    const business::ClaveDocumento k = clave();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.procedimiento);
+        const std::string x = c.prefijo;
+        prueba::Columnas cabeza{{x + "TIPOCOMPROBANTE", db::Value(k.Tipo)},
+                                {x + "CODIGOCOMPROBANTE", db::Value(k.Codigo)},
+                                {x + "LETRACOMPROBANTE", db::Value(k.Letra)},
+                                {x + "SUCURSALCOMPROBANTE", db::Value(k.Sucursal)},
+                                {x + "NUMEROCOMPROBANTE", db::Value(k.Numero)},
+                                {x + "FECHA", db::Value(k.Fecha)},
+                                {x + "CODIGOUENCTA", db::Value(k.UenCuenta)},
+                                {x + "CODIGOMAE", db::Value(k.CodigoCuenta)}};
+        if (x == "LCA_")
+            cabeza.insert(cabeza.end(),
+                          {{"LCA_CODIGOUEN", db::Value(1)}, {"LCA_NUMEROLIQUIDACION", db::Value(1)}});
+        prueba::fila(con(), c.tabla, cabeza);
+        {
+            data::TransaccionGrabacion grabacion(*s);
+            EXPECT_TRUE(c.baja(*s, k, 1));
+            EXPECT_TRUE(grabacion.CommitTrans());
+        }
+        EXPECT_EQ(contar(c.tabla), 0);
+        host.expectMessage(
+            std::string(c.procedimiento) + "(?,?,?,?,?,?,?,?,?)}\r\rError: (0) - \rError Interno: 1\r",
+            ui::MsgResult::OK);
+        data::TransaccionGrabacion grabacion(*s);
+        EXPECT_FALSE(c.baja(*s, k, 1));
+    }
+    // Unhooking a withholding voucher or a freight settlement that is not there, or a kind of link the
+    // tables do not keep, is no unhooking either.
+    for (const char* enganche : {"RETENCIONESCABEZA", "FACTURAVENTACABEZA", "OTRO"}) {
+        SCOPED_TRACE(enganche);
+        host.expectMessage(
+            "MODI_DESENGANCHACOMPROBANTEASOCIADO(?,?,?,?,?,?,?,?,?,?)}\r\rError: (0) - \rError Interno: 1\r",
+            ui::MsgResult::OK);
+        data::TransaccionGrabacion grabacion(*s);
+        EXPECT_FALSE(business::MODI_DesenganchaComprobanteAsociado(*s, enganche, k, 1));
+    }
 }
 
 // The settlements a withholding voucher closed, through the company's own procedures: deleted with the

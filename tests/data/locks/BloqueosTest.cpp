@@ -1,5 +1,7 @@
 // Logical record locks between stations, on both engines.
 #include "data/Bloqueos.h"
+#include "platform/db/Catalogue.h"
+#include "platform/db/Error.h"
 #include "platform/os/ProcessIdentity.h"
 #include "tests/support/Empresa.h"
 #include "tests/support/EstacionAparte.h"
@@ -123,6 +125,43 @@ TEST_P(Bloqueos, ANonZeroReturnOfTheInsertionRefusesTheLock) {
                              "Mensaje de Error");
     EXPECT_FALSE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "t", 0));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
+}
+
+// The insertion's procedure on its own: each value in its column, the hour read from the text the
+// call brings (day first), none kept as none, and a text that is no date refused, inserting nothing.
+TEST_P(Bloqueos, TheInsertionStoresEachValueInItsColumnAndReadsItsHour) {
+    const struct {
+        const char* clave;
+        Value hora;
+        const char* guardado;  // the row read back, or the refusal
+    } casos[] = {
+        {"0001", Value("05/03/2024 10:15:30"),
+         "BASE_DE_DATOS|IECTBASIENTO|0001|ANA|PC-ANA|Alta|2024-03-05 10:15:30|p-7"},
+        {"0002", Value(), "BASE_DE_DATOS|IECTBASIENTO|0002|ANA|PC-ANA|Alta|<null>|p-7"},
+        {"0003", Value("no es fecha"), "Alta_BloqueoLogico: fecha inválida"},
+    };
+    for (const auto& k : casos) {
+        std::string guardado;
+        try {
+            db::Catalogue::global().call(
+                *admin, "Alta_BloqueoLogico",
+                {Value(kBaseDeDatos), Value("IECTBASIENTO"), Value(k.clave), Value("ANA"), Value("PC-ANA"),
+                 Value("Alta"), k.hora, Value("p-7")});
+            db::RecordSet r = admin->query(
+                "SELECT BLO_BASE, BLO_TABLA, BLO_CLAVE, BLO_USUARIO, BLO_MAQUINA, BLO_TAREA, BLO_HORA, "
+                "BLO_PROCESO "
+                "FROM IEBLOQUEOS WHERE BLO_CLAVE = ?",
+                {Value(k.clave)});
+            for (int i = 0; i < 8; ++i)
+                guardado += (i ? "|" : "") + (r.field(i).isNull() ? std::string("<null>")
+                                              : i == 6            ? r.field(i).toDate().iso()
+                                                                  : r.field(i).toText());
+        } catch (const db::Error& e) {
+            guardado = e.what();
+        }
+        EXPECT_EQ(guardado, k.guardado);
+    }
+    EXPECT_EQ(bloqueos("0003"), 0);
 }
 
 // The same between two processes: the lock of a station refuses the other with the holder's

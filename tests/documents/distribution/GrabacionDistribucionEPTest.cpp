@@ -11,6 +11,7 @@ namespace {
 using documents::GrabacionDistribucionEP;
 
 TEST_P(DistribucionEP, TwoLinesOfARowWriteTwoVouchersEachWithItsItemRowEntryAndAudit) {
+    s().Hoy = [] { return db::DateTime{2021, 3, 21, 14, 5, 9}; };
     ASSERT_TRUE(grabar({linea(1, "EGEP", "600", "Siembra norte"), linea(1, "EGEP", "400", "Siembra sur")}));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_TIPOCOMPROBANTE = 'DI' AND "
                      "FVE_LETRACOMPROBANTE = 'I' AND FVE_SUCURSALCOMPROBANTE = 1 AND FVE_CODIGOMAE = 300"),
@@ -41,6 +42,12 @@ TEST_P(DistribucionEP, TwoLinesOfARowWriteTwoVouchersEachWithItsItemRowEntryAndA
     EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTARENGLON WHERE RVE_NUMEROCOMPROBANTE = 2 AND "
                      "RVE_PRECIOVENTA = 400"),
               1);
+    // Both items are stamped with the save's moment, added and last changed, as a date and time.
+    EXPECT_EQ(
+        contarCon("SELECT COUNT(*) FROM FACTURAVENTARENGLON WHERE RVE_FECHAALTA = ? AND "
+                  "RVE_FECHAMODIFICACION = ?",
+                  {Value(db::DateTime{2021, 3, 21, 14, 5, 9}), Value(db::DateTime{2021, 3, 21, 14, 5, 9})}),
+        2);
     // The document's rows name the internal voucher each line became.
     EXPECT_EQ(
         contar("SELECT COUNT(*) FROM IETERCEROSCOMEP WHERE TEP_SUCURSAL = 1 AND TEP_IDCOMPROBANTE = 40 AND "
@@ -189,12 +196,27 @@ TEST_P(DistribucionEP, TheRemovalTakesAwayTheEarlierVouchersAndTheirEntries) {
                   {"TEP_LETRACOMPROBANTE", Value("I")},
                   {"TEP_SUCURSALCOMPROBANTE", Value(std::int32_t{1})},
                   {"TEP_NUMEROCOMPROBANTE", Value(std::int32_t{90})}});
+    // Lines of the document's other own-farm codes, which the removal takes away as well.
+    std::int32_t n = 1;
+    for (const char* codigo : {"DEP", "INEP", "CEP"})
+        prueba::fila(*admin, "IETERCEROSCOMEP",
+                     {{"TEP_SUCURSAL", Value(std::int16_t{1})},
+                      {"TEP_IDCOMPROBANTE", Value(std::int32_t{40})},
+                      {"TEP_LINEA", Value(++n)},
+                      {"TEP_TIPOCOMPROBANTE", Value("DI")},
+                      {"TEP_CODIGOCOMPROBANTE", Value(codigo)},
+                      {"TEP_LETRACOMPROBANTE", Value("I")},
+                      {"TEP_SUCURSALCOMPROBANTE", Value(std::int32_t{1})},
+                      {"TEP_NUMEROCOMPROBANTE", Value(90 + n)}});
     ASSERT_TRUE(grabar({linea(1, "EGEP", "1000")}, documento(), true));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA"), 1);
     EXPECT_EQ(contar("SELECT FVE_NUMEROCOMPROBANTE FROM FACTURAVENTACABEZA"), 3);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTARENGLON"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOMEP WHERE TEP_CODIGOCOMPROBANTE = 'EGEP'"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOMEP WHERE TEP_CODIGOCOMPROBANTE = 'DAS'"), 1);
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM IETERCEROSCOMEP WHERE TEP_CODIGOCOMPROBANTE IN ('DEP', 'INEP', 'CEP')"),
+        0);
     // The two earlier entries are taken away; the new one is live.
     EXPECT_EQ(contarCon("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT IN (51, 52) AND "
                         "ASE_FECHABAJA = ?",

@@ -512,9 +512,18 @@ TEST_P(Postings, EachDocumentsTaxItemIsTheRowItsListWrote) {
 }
 
 // The register line of each kind, its certificate the branch's next number (501) drawn by the writer;
-// the zeros of the sales note are 32-bit where the others send 16-bit ones.
+// the zeros of the sales note are 32-bit where the others send 16-bit ones. The station processes
+// branch 2, so the certificate's branch and its numerator are the process branch's (branch 1 has none),
+// the row's UEN the installation's (1).
 TEST_P(Postings, EachDocumentsRegisterLineIsTheRowItsListWrote) {
     using Caso = CasoPosting<documents::RetencionMensual>;
+    prueba::fila(*admin, "IESUCURSALES", {{"SUC_CODIGO", i16(2)}});
+    prueba::fila(*admin, "IESUCURSALESNUM",
+                 {{"SUN_CODIGO", i16(2)},
+                  {"SUN_NUMERADOR", Value("NUMERADOR_CERTIFICADOS")},
+                  {"SUN_VALOR", Value(500)}});
+    admin->execute("DELETE FROM IESUCURSALESNUM WHERE SUN_CODIGO = 1");
+    s().GLO_UenProceso = 2;
     const std::string movimiento = business::ClaveMovimiento(k_);
     const auto comprobante = [&](const char* codigo, Value base, Value tasa, Value minimo, Value total) {
         documents::RetencionMensual r = documents::RetencionMensualComprobante(s(), k_);
@@ -535,7 +544,7 @@ TEST_P(Postings, EachDocumentsRegisterLineIsTheRowItsListWrote) {
     // Values 1 to 8, then 9 to 30 of a voucher typed by hand with the zeros `z` and the postal code.
     const auto lista = [&](const char* origen, const char* codigo, Value base, Value tasa, Value minimo,
                            Value z, Value concepto, Value total, Value postal) {
-        return Valores{i16(1),
+        return Valores{i16(2),
                        Value(501),
                        i16(1),
                        i16(1),

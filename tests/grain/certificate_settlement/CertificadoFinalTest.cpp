@@ -384,23 +384,28 @@ class RetiroCertificado : public CertificadoFinal {
         CertificadoFinal::SetUp();
         if (IsSkipped()) return;
         entrega(1, 1000);
+        pesada(1, kCarga, 300);
+        pesada(2, 2, 45);  // of another load: commits nothing of this one
+        deposito(1, 2021, 1, 700);
+        deposito(2, 2021, 1, 900);
+    }
+    // A withdrawal weighed and not yet confirmed as a ticket.
+    void pesada(int32_t numero, int16_t carga, int32_t neto) {
         prueba::fila(*admin, "PESADAS",
                      {{"PES_TIPOPESADA", Value("P")},
                       {"PES_OPERACION", Value("S")},
                       {"PES_UENPESADA", Value(kUen)},
-                      {"PES_PESADA", Value(1)},
+                      {"PES_PESADA", Value(numero)},
                       {"PES_ESTADO", Value("C")},
-                      {"PES_BRUTO", Value(30300)},
+                      {"PES_BRUTO", Value(30000 + neto)},
                       {"PES_TARA", Value(30000)},
-                      {"PES_NETO", Value(300)},
-                      {"PES_CARGA", Value(kCarga)},
+                      {"PES_NETO", Value(neto)},
+                      {"PES_CARGA", Value(carga)},
                       {"PES_CAMPANIA", Value(int16_t{2021})},
                       {"PES_UENPRODUCTOR", Value(kUen)},
                       {"PES_CODIGOPRODUCTOR", Value(kProductor)},
                       {"PES_TIPOOPERACION", Value(int16_t{1})},
                       {"PES_UENPLANTA", Value(kUen)}});
-        deposito(1, 2021, 1, 700);
-        deposito(2, 2021, 1, 900);
     }
     void entrega(int32_t numero, int32_t kilos, int16_t planta = 1) {
         prueba::fila(*admin, "ROMANEOSENTRADA",

@@ -2,6 +2,7 @@
 // header and lines, the bank current-account lines of each breakdown, the journal entry's input lines
 // and header, the perceptions' register lines, a failure at the last step that leaves nothing and keeps
 // the voucher typed, and the deletion that takes everything away. On both engines.
+#include "platform/db/Catalogue.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/support/FilasEscritas.h"
 #include "tests/treasury/bank_voucher/FacturaBancos.h"
@@ -215,9 +216,10 @@ TEST_P(GrabacionFacturaBancos, AnInvoiceIsPostedWhole) {
     EXPECT_EQ(numerador("NUMERADOR_ASIENTOS"), 51);
     EXPECT_EQ(
         filas("SELECT TCE_ASIENTOINGRESO, TCE_CODIGOENTIDAD, TCE_CLASEMOV, TCE_TIPOENTIDAD, TCE_CODPOSTAL, "
-              "TCE_SUBTOTALMONEDA, TCE_SUBTOTALLOCAL, TCE_TOTALMONEDA, TCE_ANIOMESIVA FROM IETERCEROSCOM "
-              "WHERE TCE_IDCOMPROBANTE = 101"),
-        " 51|11|1|4|0|100|100|111|202102");
+              "TCE_SUBTOTALMONEDA, TCE_SUBTOTALLOCAL, TCE_TOTALMONEDA, TCE_ANIOMESIVA, TCE_PORCIVA FROM "
+              "IETERCEROSCOM WHERE TCE_IDCOMPROBANTE = 101"),
+        " 51|11|1|4|0|100|100|111|202102|0")
+        << "the header's rate the voucher does not give is 0, not empty";
     EXPECT_EQ(
         filas("SELECT TCD_GRUPOLINEA, TCD_CTB_CONCEPTOCTACTE, TCD_CLAVEMOVIMIENTO, TCD_GRAVADO, "
               "TCD_TOTALMONEDA, "
@@ -554,6 +556,26 @@ TEST_P(GrabacionFacturaBancos, TheDeletionTakesEverythingAway) {
     EXPECT_EQ(cuantas("IEBLOQUEOS"), 0);
     // The stored voucher 1-77 is another's: untouched.
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOMIMP WHERE TCD_IDCOMPROBANTE = 77", {}), 3);
+}
+
+// Branch 0 with order 0 names no voucher: the deletion's procedure removes nothing, not even the bank
+// lines that carry no voucher either.
+TEST_P(GrabacionFacturaBancos, TheBankLinesOfNoVoucherAreNotRemoved) {
+    prueba::fila(*admin, "IEBANCOSCTACTE",
+                 {{"DEU_CODIGOBANCO", std::int16_t{7}},
+                  {"DEU_CODIGOCTACTE", "123/4"},
+                  {"DEU_FECHAMOVIMIENTO", db::DateTime::date(2024, 3, 5)},
+                  {"DEU_TIPOCONCTACTE", "MB"},
+                  {"DEU_CONCEPTOCTACTE", "NDBAN"},
+                  {"DEU_CLAVEMOVIMIENTO", "1"},
+                  {"DEU_DIVISMOVIMIENTO", "1"},
+                  {"DEU_CAR_SUCURSAL", std::int16_t{0}},
+                  {"DEU_NUMERORECIBO", std::int32_t{0}}});
+    db::Catalogue::global().call(
+        *admin, "Baja_CtaCteBancaria_X_CompBanc",
+        {Value(std::int16_t{7}), Value("123/4"), Value("05/03/2024"), Value("MB"), Value("NDBAN"), Value("1"),
+         Value("1"), Value(std::int16_t{1}), Value(std::int16_t{0}), Value(std::int32_t{0})});
+    EXPECT_EQ(cuantas("IEBANCOSCTACTE"), 1);
 }
 
 // A saved voucher's entry balances, debits and credits in pesos, as one table: an invoice with rows on

@@ -3,6 +3,8 @@
 // that fails after the value writers leaving the register, the chequebook, the bank movements and the
 // withholdings register as they were, with the form as typed. On both engines.
 #include "documents/GrillaRetenciones.h"
+#include "platform/db/Catalogue.h"
+#include "platform/db/Error.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/treasury/canje/ValoresCanje.h"
 
@@ -93,6 +95,48 @@ TEST_P(RevertirValoresCanje, TheDocumentsAreUndoneAsTheSaveDidThem) {
                      "COALESCE(DOC_SAL_CARATULA, 0) = 0 "
                      "AND DOC_SAL_ENTREGADOA IS NULL"),
               1);
+}
+
+// The removal of a document that brought a value in, one row a state: a third party's cheque goes only
+// from the portfolio, an own one issued only as delivered; one moved since, or missing, refuses naming it.
+TEST_P(RevertirValoresCanje, ADocumentIsRemovedOnlyInTheStateItCameIn) {
+    const struct {
+        const char* numero;
+        std::int16_t estado;  // -1: not registered
+        std::int16_t origen;
+        const char* rechazo;  // nullptr: removed
+    } casos[] = {
+        {"9001", 1, 0, nullptr},
+        {"9002", 2, 0,
+         "El Cheque/Cupon 7-9002 ya no está en Cartera (estado 2): no se puede eliminar el documento "
+         "que lo ingresó."},
+        {"200", 5, 1, nullptr},
+        {"201", 1, 1, nullptr},
+        {"9003", 5, 0,
+         "El Cheque/Cupon 7-9003 ya no está en Cartera (estado 5): no se puede eliminar el documento "
+         "que lo ingresó."},
+        {"9004", -1, 0, "El Cheque/Cupon 7-9004 no existe."},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.numero);
+        if (k.estado >= 0) registrado(2, k.numero, k.estado, k.origen);
+        const auto baja = [&] {
+            db::Catalogue::global().call(*admin, "Baja_Documento",
+                                         {Value("2"), Value("7"), Value(k.numero), Value(std::int16_t{1})});
+        };
+        if (!k.rechazo) {
+            baja();
+            EXPECT_EQ(estadoDocumento(2, k.numero), -1);
+            continue;
+        }
+        try {
+            baja();
+            ADD_FAILURE() << "not refused";
+        } catch (const db::ProcedureRefusal& e) {
+            EXPECT_NE(std::string(e.what()).find(k.rechazo), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(estadoDocumento(2, k.numero), k.estado);
+    }
 }
 
 // The regularisations, one table: the warning of a value regularised by one half only, the value back

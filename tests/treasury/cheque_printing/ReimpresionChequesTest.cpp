@@ -174,6 +174,7 @@ ORV_ON_BOTH_ENGINES(ReimpresionCheques);
 
 TEST_P(ReimpresionCheques, AutomaticLaserPrintsPagesOfFourWithAVoidedFormAndMovesTheCounterAfterEach) {
     cheque("10B4", 700);  // a number with a letter is never listed
+    cheque("000", 701);   // no form of an empty slot shows it
     MFRMReimpresionCheques& f = abrir();
     EXPECT_EQ(f.caption(), "Reimpresión de Cheques");
     EXPECT_FALSE(f.MDBCComprobante.enabled());
@@ -197,6 +198,7 @@ TEST_P(ReimpresionCheques, AutomaticLaserPrintsPagesOfFourWithAVoidedFormAndMove
     for (const char* n : {"Cheque Nº 105", "Cheque Nº 106"}) EXPECT_NE(p2.find(n), std::string::npos) << n;
     EXPECT_EQ(p2.find("ANULADO"), std::string::npos) << p2;
     EXPECT_EQ(p2.find("Cheque Nº 0"), std::string::npos) << p2;
+    EXPECT_EQ(p2.find("Proveedor 000"), std::string::npos) << p2;
     EXPECT_EQ(impreso(), 106);
     EXPECT_EQ(f.FintUltimoImpreso.text(), "106");
     EXPECT_EQ(f.MlblLeyenda.caption(), "PROCESO FINALIZADO");

@@ -2,6 +2,7 @@
 // each grid, the advance) in one transaction that a failure rolls back whole and that two stations
 // printing one order take in turn; the print options in their order, the buttons and the permission,
 // and the payee's copy as a PDF. On both engines.
+#include "platform/db/Catalogue.h"
 #include "platform/print/CairoOutput.h"
 #include "reports/MFRMCrystalReportViewer.h"
 #include "reports/Reportes.h"
@@ -485,6 +486,53 @@ TEST_P(ImpresionOrdenPago, TwoStationsPrintingOneOrderLeaveEachLineOnce) {
     });
     EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULAS"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASIMPDET"), kLineas);
+}
+
+// The listing the printout reads: every row's header prints the tax id with its dashes and the VAT
+// condition by its name (the copy keeps the combo's "<code> - <name>"); the imputation line comes
+// first, then the values, incoming before outgoing, each under its section and order.
+TEST_P(ImpresionOrdenPago, TheListingPrintsTheTaxIdAndVatConditionAndPlacesEachLine) {
+    prueba::fila(*admin, "LST_CARATULASIMPDET",
+                 {{"IMD_SUCURSAL", std::int16_t{1}},
+                  {"IMD_CARATULA", std::int32_t{30}},
+                  {"IMD_NROIMPUTACION", std::int16_t{1}},
+                  {"IMD_GRUPOLINEA", std::int32_t{100001}},
+                  {"IMD_SECCION", std::int16_t{1}}});
+    for (const auto& [linea, lado] : {std::pair{2, 2}, {1, 1}})
+        prueba::fila(*admin, "LST_CARATULASVAL",
+                     {{"VAL_SUCURSAL", std::int16_t{1}},
+                      {"VAL_CARATULA", std::int32_t{30}},
+                      {"VAL_NROLINEA", static_cast<std::int16_t>(linea)},
+                      {"VAL_VALORINGEGR", static_cast<std::int16_t>(lado)}});
+    const struct {
+        const char* cuit;
+        const char* iva;
+        const char* impresos;
+    } casos[] = {
+        {"30712345671", "1 - Responsable Inscripto", "30-71234567-1 Responsable Inscripto"},
+        {"30-71234567-1", " Exento ", "30-71234567-1 Exento"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.iva);
+        admin->execute("DELETE FROM LST_CARATULAS");
+        prueba::fila(*admin, "LST_CARATULAS",
+                     {{"CAR_SUCURSAL", std::int16_t{1}},
+                      {"CAR_CARATULA", std::int32_t{30}},
+                      {"CAR_CUIT", k.cuit},
+                      {"CAR_CONDICIONIVA", k.iva}});
+        std::vector<std::string> filas;
+        for (db::RecordSet l =
+                 db::Catalogue::global()
+                     .call(*admin, "List_Caratula", {db::Value(std::int16_t{1}), db::Value(std::int32_t{30})})
+                     .firstResult();
+             !l.eof(); l.moveNext())
+            filas.push_back(texto(l["LIN_CLASE"]) + " " + texto(l["LIN_SECCION"]) + "/" +
+                            texto(l["LIN_ORDEN"]) + " " + texto(l["CAR_CUIT"]) + " " +
+                            texto(l["CAR_CONDICIONIVA"]));
+        const std::string impresos = k.impresos;
+        EXPECT_EQ(filas, (std::vector<std::string>{"I 1/100001 " + impresos, "V 6/1 " + impresos,
+                                                   "V 7/2 " + impresos}));
+    }
 }
 
 ORV_ON_BOTH_ENGINES(ImpresionOrdenPago);

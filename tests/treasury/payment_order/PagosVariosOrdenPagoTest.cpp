@@ -5,9 +5,11 @@
 // exchange differences removed also from an empty grid. On both engines.
 #include "data/Grabacion.h"
 #include "forms/ValorControl.h"
+#include "platform/os/Text.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -188,6 +190,73 @@ TEST_P(PagosVariosOrdenPago, ConsecutiveNumbersAndTheReversal) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESDC WHERE DDC_CARATULA = 50"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESDC WHERE DDC_CARATULA = 49"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG"), 1);
+}
+
+// What a row leaves out falls back on the settings, one table: no currency is the pesos, no date the
+// empty date, no instalment is 0, no sundry entity set is entity 0; a partial payment at a new rate, by rate,
+// records the difference against the row's original rate (100 pesos at 4 of a voucher at 3 pay 25 dollars
+// where the original rate values them at 33.3333: 8.3333 dollars at 3, 24.9999 pesos on the debit side).
+TEST_P(PagosVariosOrdenPago, WhatARowLeavesOutAndItsDifferenceByRate) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(IEMFRMOrdenesPago&)> preparar;
+        const char* consulta;
+        std::string esperado;
+    };
+    const Caso casos[] = {
+        {"no currency", [](IEMFRMOrdenesPago& f) { f.SsprVarios_.setValue(1, 14, ""); },
+         "SELECT PAG_MONEDA FROM IECTASCTESPG", "1"},
+        {"no date",
+         [](IEMFRMOrdenesPago& f) {
+             std::string vacia;
+             forms::AsignarCelda(f, f.SsprVarios_, f.Tabla(po::subarea::Varios), 1, 9, true, "AAAAMMDD",
+                                 vacia);
+         },
+         "SELECT PAG_FECHACBANTE FROM IECTASCTESPG", "01/01/1900"},
+        {"no instalment", [](IEMFRMOrdenesPago& f) { f.SsprVarios_.setValue(1, 11, ""); },
+         "SELECT PAG_CUOTA FROM IECTASCTESPG", "0"},
+        {"no sundry entity",
+         [&](IEMFRMOrdenesPago&) {
+             admin->execute("UPDATE IEPARAMETROS SET PAR_ENT_VARIOS = NULL");
+             treasury::IECargarParametros(s());
+         },
+         "SELECT PAG_TIPOENTIDAD FROM IECTASCTESPG", "0"},
+        {"a new rate",
+         [&](IEMFRMOrdenesPago& f) {
+             admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_CONTDCCTASCTES = 1");
+             treasury::IECargarParametros(s());
+             f.SsprVarios_.setValue(1, 19, "4");
+         },
+         "SELECT DDC_AFECTACION, DDC_IMPORTEFINAL FROM IECTASCTESDC WHERE DDC_CARATULA = 50", "D 24.9999"},
+    };
+    prueba::fila(*admin, "IETCOMPROBTCODIGO",
+                 {{"TCC_TIPO", "FC"}, {"TCC_CODIGO", "01"}, {"TCC_DIFERENCIACAMBIO", std::int16_t{1}}});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const char* tabla : {"IECTASCTESPG", "IECTASCTESDC"})
+            admin->execute(std::string("DELETE FROM ") + tabla);
+        admin->execute("UPDATE IEPARAMETROS SET PAR_ENT_VARIOS = 4, PAR_CTB_CONTDCCTASCTES = 3");
+        treasury::IECargarParametros(s());
+        pagado(1, "0");
+        abrir(1, [&](IEMFRMOrdenesPago& f) {
+            orden(f);
+            f.SsprVarios_.setMaxRows(1);
+            fila(f, 1, "1", "100", "3");
+            c.preparar(f);
+            enGrabacion([&] { f.ActPagosVarios(); });
+            f.clickControl(f.SCMDSalir);
+        });
+        db::RecordSet r = admin->query(c.consulta);
+        ASSERT_FALSE(r.eof());
+        std::string visto;
+        for (int i = 0; i < r.fieldCount(); ++i) {
+            const db::Value& v = r[i];
+            visto += (i ? " " : "") + (v.type() == db::Type::Date ? v.toDate().ddmmyyyy()
+                                       : v.isNull()               ? std::string("NULL")
+                                                                  : os::Trim(v.toText()));
+        }
+        EXPECT_EQ(visto, c.esperado);
+    }
 }
 
 // A procedure answering an error, in the posting or in the reversal, raises, and the save rolls back.

@@ -29,6 +29,8 @@ namespace solapa = treasury::receipt::solapa;
 struct FilaRetencion {
     const char *tipo, *codigo, *texto, *concepto, *base, *calculada, *aplicada;
     const char* tasa = "";
+    // The base the computation proposed when the user typed another (`base`), and its minimum.
+    const char *baseCalculada = nullptr, *minimo = "";
 };
 void retencion(ui::Grid& g, int fila, const FilaRetencion& r) {
     FilaGrilla(g, fila,
@@ -36,9 +38,10 @@ void retencion(ui::Grid& g, int fila, const FilaRetencion& r) {
                 {2, r.tipo},
                 {3, r.codigo},
                 {4, r.texto},
-                {5, r.base},
+                {5, r.baseCalculada ? r.baseCalculada : r.base},
                 {6, r.calculada},
                 {7, r.tasa},
+                {8, r.minimo},
                 {11, r.concepto},
                 {12, r.base},
                 {13, r.aplicada},
@@ -263,18 +266,25 @@ TEST_P(DetalleGrabacionRecibo, TheDebitCreditNotesTakeConsecutiveNumbers) {
 // The withholding rows as one table: applied and computed 0 write no line, but an income-tax row with
 // a base writes its month's row with a certificate id and certificate number 0; a row reduced to 0
 // writes the live line alone and no month's row; line numbers follow the grid rows; two rows of one
-// tax draw consecutive numbers of its book; a rate mark of 0.00 stores "R", another rate "P".
+// tax draw consecutive numbers of its book; a rate mark of 0.00 stores "R", another rate "P"; a VAT
+// row takes the first number of a book that starts at 1; an applied row's month's row keeps the base
+// the user typed (1000, the computation's 950) and the row's minimum.
 TEST_P(DetalleGrabacionRecibo, TheWithholdingsAsOneTable) {
+    admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 1 WHERE TCO_TIPO = 'RH'");
+    admin->execute("UPDATE IEPARAMETROS SET PAR_ENT_CONTABILIDAD = 9");
+    treasury::IECargarParametros(s());
     nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
         retencion(f.SsprRetenciones, 1, {"RJ", "G2784", "78 - Ganancias", "78", "1000", "0", "0"});
         retencion(f.SsprRetenciones, 2, {"RB", "B4396", "1 - IIBB", "1", "900", "100", "0"});
-        retencion(f.SsprRetenciones, 3, {"RB", "B4396", "1 - IIBB (TP:3.00)", "1", "1000", "30", "30", "3"});
+        retencion(f.SsprRetenciones, 3,
+                  {"RB", "B4396", "1 - IIBB (TP:3.00)", "1", "1000", "30", "30", "3", "950", "100"});
         retencion(f.SsprRetenciones, 4, {"RB", "B4396", "2 - IIBB (TP:0.00)", "2", "500", "10", "10"});
-        FilaGrilla(f.SsprRetenciones, 5, {});
+        retencion(f.SsprRetenciones, 5, {"RH", "I18", "5 - IVA", "5", "200", "4", "4"});
+        FilaGrilla(f.SsprRetenciones, 6, {});
         escribir(f, [&] { f.SsprRetenciones_GrabarDetalle(); });
         const std::vector<std::pair<std::string, std::string>> certificados = {
-            {"8", "0"}, {"0", "0"}, {"9", "20"}, {"10", "21"}};
-        for (int fila = 1; fila <= 4; ++fila) {
+            {"8", "0"}, {"0", "0"}, {"9", "20"}, {"10", "21"}, {"11", "1"}};
+        for (int fila = 1; fila <= 5; ++fila) {
             SCOPED_TRACE(fila);
             EXPECT_EQ(f.SsprRetenciones.text(fila, 1),
                       certificados[static_cast<std::size_t>(fila - 1)].first);
@@ -282,11 +292,27 @@ TEST_P(DetalleGrabacionRecibo, TheWithholdingsAsOneTable) {
                       certificados[static_cast<std::size_t>(fila - 1)].second);
         }
     });
+    // The imputation of each line: the accounting entity (9), no account, the row's kind and code, its
+    // text as the key, division 1 in pesos at 1, no grouping or debt, the proposed and typed bases, the
+    // rate, the concept, the computed and applied withholding, the receipt's date.
+    const char* const columnas[] = {
+        "IMD_TIPOENTIDAD",    "IMD_CODIGOENTIDAD",   "IMD_CODIGOCTACTE",    "IMD_TIPOCONCTACTE",
+        "IMD_CONCEPTOCTACTE", "IMD_CLAVEMOVIMIENTO", "IMD_DIVISMOVIMIENTO", "IMD_MONEDA",
+        "IMD_CAMBIO",         "IMD_AGRUPACION",      "IMD_AUXILIAR",        "IMD_DEUDAMONEDA",
+        "IMD_DEUDALOCAL",     "IMD_BRUTOMONEDA",     "IMD_BRUTOLOCAL",      "IMD_PORCDRR",
+        "IMD_CONCEPTORETEN",  "IMD_NETOMONEDA",      "IMD_NETOLOCAL",       "IMD_FECHAMOVIMIENTO"};
     struct Linea {
         std::int32_t grupo;
         bool copia;
-        const char *tipoDrr, *neto;
-    } esperadas[] = {{400002, false, "R", "<null>"}, {400003, true, "P", "30"}, {400004, true, "R", "10"}};
+        const char *tipoDrr, *neto, *imputacion;
+    } esperadas[] = {
+        {400002, false, "R", "<null>",
+         "9|0|0|RB|B4396|1 - IIBB|1|1|1|0|0|0|0|900|900|<null>|1|100|0|02/12/2024"},
+        {400003, true, "P", "30",
+         "9|0|0|RB|B4396|1 - IIBB (TP:3.00)|1|1|1|0|0|0|0|950|1000|3|1|30|30|02/12/2024"},
+        {400004, true, "R", "10",
+         "9|0|0|RB|B4396|2 - IIBB (TP:0.00)|1|1|1|0|0|0|0|500|500|<null>|2|10|10|02/12/2024"},
+        {400005, true, "R", "4", "9|0|0|RH|I18|5 - IVA|1|1|1|0|0|0|0|200|200|<null>|5|4|4|02/12/2024"}};
     db::RecordSet l = lineas("IECARATULASIMPDET", 400001, 500000);
     for (const Linea& e : esperadas) {
         SCOPED_TRACE(e.grupo);
@@ -299,15 +325,19 @@ TEST_P(DetalleGrabacionRecibo, TheWithholdingsAsOneTable) {
         EXPECT_EQ(l["IMD_BAN_FECHAVENCIMIENTO"].toDate(), db::DateTime::date(1900, 1, 1));
         EXPECT_EQ(texto(l["TRA_SUCURSAL"]), std::to_string(s().GLO_CodigoUEN));
         EXPECT_EQ(lineas("LST_CARATULASIMPDET", e.grupo, e.grupo).eof(), !e.copia);
+        std::string imputacion;
+        for (const char* c : columnas) imputacion += (imputacion.empty() ? "" : "|") + texto(l[c]);
+        EXPECT_EQ(imputacion, e.imputacion);
         l.moveNext();
     }
     EXPECT_TRUE(l.eof());
     struct Mensual {
         std::int32_t id, numero;
-        const char *base, *total, *fecha, *razon;
-    } mensuales[] = {{8, 0, "1000", "0", "01/01/1900", "<null>"},
-                     {9, 20, "1000", "30", "02/12/2024", "Cuenta 1"},
-                     {10, 21, "500", "10", "02/12/2024", "Cuenta 1"}};
+        const char *base, *total, *fecha, *razon, *tipo, *codigo, *concepto, *minimo;
+    } mensuales[] = {{8, 0, "1000", "0", "01/01/1900", "<null>", "RJ", "G2784", "78", "0"},
+                     {9, 20, "1000", "30", "02/12/2024", "Cuenta 1", "RB", "B4396", "1", "100"},
+                     {10, 21, "500", "10", "02/12/2024", "Cuenta 1", "RB", "B4396", "2", "0"},
+                     {11, 1, "200", "4", "02/12/2024", "Cuenta 1", "RH", "I18", "5", "0"}};
     db::RecordSet m = admin->query("SELECT * FROM IETIPOSENTRETEN ORDER BY PRR_IDCERTIFICADO");
     for (const Mensual& e : mensuales) {
         SCOPED_TRACE(e.id);
@@ -324,6 +354,12 @@ TEST_P(DetalleGrabacionRecibo, TheWithholdingsAsOneTable) {
         EXPECT_EQ(m["PRR_TIPOENTIDAD"].toInt32(), 1);
         EXPECT_EQ(m["PRR_CODIGOMAE"].toInt32(), 1);
         EXPECT_EQ(m["PRR_ANIOMES"].toText(), "202412");
+        EXPECT_EQ(m["PRR_CODIGOUEN"].toInt32(), 1);
+        EXPECT_EQ(texto(m["PRR_TIPCOMRETENCION"]), e.tipo);
+        EXPECT_EQ(texto(m["PRR_CODCOMRETENCION"]), e.codigo);
+        EXPECT_EQ(texto(m["PRR_CONCEPTO"]), e.concepto);
+        EXPECT_EQ(texto(m["PRR_MINIMONOIMPONIBLE"]), e.minimo);
+        EXPECT_EQ(texto(m["PRR_CODIGOPOSTAL"]), "0") << "the payee has no postal code";
         m.moveNext();
     }
     EXPECT_TRUE(m.eof());
@@ -332,6 +368,8 @@ TEST_P(DetalleGrabacionRecibo, TheWithholdingsAsOneTable) {
 // A receipt for an income concept stores entity type 0 in its month's rows; a branch that makes no entries
 // draws no certificate and writes no month's row, its lines all the same.
 TEST_P(DetalleGrabacionRecibo, TheMonthsRowFollowsTheKindAndTheBranch) {
+    // The branch's first certificate: its id is 1.
+    admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = 0 WHERE SUN_NUMERADOR = 'NUMERADOR_CERTIFICADOS'");
     for (const bool asientos : {true, false}) {
         SCOPED_TRACE(asientos);
         admin->execute("DELETE FROM IETIPOSENTRETEN");

@@ -206,7 +206,8 @@ TEST_P(GrabacionTransferencia, ASavedTransferStoresEveryPart) {
 }
 
 // A bank line in dollars keeps its amount in dollars and in pesos at its rate, on its imputation line
-// and on its bank movement; the account's line is flagged "CB", the concept's "CT".
+// and on its bank movement; the account's line is flagged "CB", the concept's "CT" with the concept's
+// key (group 3 in five digits, code 27 in ten).
 TEST_P(GrabacionTransferencia, ADollarBankLineKeepsBothAmountsAndEachLineItsFlag) {
     abrir(1, [&](IEMFRMTransfValores& f) {
         nueva(f, "INVAL");
@@ -214,17 +215,60 @@ TEST_P(GrabacionTransferencia, ADollarBankLineKeepsBothAmountsAndEachLineItsFlag
         g.setValue(1, col::CodigoMoneda, "2");
         g.setValue(1, col::MontoUss, "50");
         g.setValue(1, col::Cambio, "5");
+        g.setValue(1, col::BanClaveComp, "K1");
+        g.setValue(1, col::BanDivComp, "D1");
+        g.setValue(1, col::BanDetalleComp, "Depósito");
         ASSERT_TRUE(f.GrabarForm());
         f.clickControl(f.SCMDSalir);
     });
     std::vector<std::string> lineas;
     for (db::RecordSet rs = admin->query(
-             "SELECT IMD_CONCEPTOCTACTE, IMD_MONEDA, IMD_CAMBIO, IMD_NETOMONEDA, IMD_NETOLOCAL FROM "
-             "IECARATULASIMPDET WHERE IMD_CARATULA = 4567 ORDER BY IMD_GRUPOLINEA");
+             "SELECT IMD_CONCEPTOCTACTE, IMD_MONEDA, IMD_CAMBIO, IMD_NETOMONEDA, IMD_NETOLOCAL, "
+             "IMD_CLAVEMOVIMIENTO FROM IECARATULASIMPDET WHERE IMD_CARATULA = 4567 ORDER BY IMD_GRUPOLINEA");
          !rs.eof(); rs.moveNext())
         lineas.push_back(rs[0].toText() + " " + rs[1].toText() + " " + rs[2].toCurrency().toString() + " " +
-                         rs[3].toCurrency().toString() + " " + rs[4].toCurrency().toString());
-    EXPECT_EQ(lineas, (std::vector<std::string>{"CB 2 5 50 250", "CT 1 1 250 250"}));
+                         rs[3].toCurrency().toString() + " " + rs[4].toCurrency().toString() +
+                         (rs[0].toText() == "CT" ? " " + rs[5].toText() : std::string()));
+    EXPECT_EQ(lineas, (std::vector<std::string>{"CB 2 5 50 250", "CT 1 1 250 250 000030000000027"}));
+    // Each line whole: the accounting entity (7), no account, current account 1, "CB", its key, side and
+    // date, division 1, no grouping; the bank line with its voucher, number, division, detail and dates,
+    // the concept's with the empty dates.
+    const char* const columnas[] = {"IMD_SUCURSAL",
+                                    "IMD_TIPOENTIDAD",
+                                    "IMD_CODIGOENTIDAD",
+                                    "IMD_CODIGOCTACTE",
+                                    "IMD_TIPOCONCTACTE",
+                                    "IMD_CONCEPTOCTACTE",
+                                    "IMD_CLAVEMOVIMIENTO",
+                                    "IMD_AFECTACION",
+                                    "IMD_FECHAMOVIMIENTO",
+                                    "IMD_DIVISMOVIMIENTO",
+                                    "IMD_AGRUPACION",
+                                    "IMD_AUXILIAR",
+                                    "IMD_BAN_TIPOCONCTACTE",
+                                    "IMD_BAN_CONCEPTOCTACTE",
+                                    "IMD_BAN_CLAVEMOVIMIENTO",
+                                    "IMD_BAN_DIVISMOVIMIENTO",
+                                    "IMD_BAN_DETALLE",
+                                    "IMD_BAN_FECHAMOVIMIENTO",
+                                    "IMD_BAN_FECHAVENCIMIENTO",
+                                    "TRA_SUCURSAL"};
+    std::vector<std::string> enteras;
+    for (db::RecordSet l = admin->query(
+             "SELECT * FROM IECARATULASIMPDET WHERE IMD_CARATULA = 4567 ORDER BY IMD_GRUPOLINEA");
+         !l.eof(); l.moveNext()) {
+        std::string linea;
+        for (const char* c : columnas)
+            linea += (linea.empty() ? "" : "|") + (l[c].isNull() ? std::string("<null>") : l[c].toText());
+        enteras.push_back(linea);
+    }
+    EXPECT_EQ(
+        enteras,
+        (std::vector<std::string>{
+            "1|7|0|1|CB|CB|00005000010000200003000110000000000|D|02/12/2024|1|0|0|BA|DEP|K1|D1|Depósito|"
+            "02/12/2024|03/12/2024|1",
+            "1|7|0|1|CB|CT|000030000000027|H|02/12/2024|1|0|0|<null>|<null>|<null>|<null>|<null>|01/01/"
+            "1900|01/01/1900|1"}));
     db::RecordSet banco = admin->query(
         "SELECT DEU_CODIGOMONEDA, DEU_CAMBIOMONEDA, DEU_IMPORTEMONEDA, DEU_IMPORTELOCAL FROM IEBANCOSCTACTE");
     ASSERT_FALSE(banco.eof());
@@ -384,7 +428,8 @@ TEST_P(GrabacionTransferencia, TwoStationsSavingAtOnceGetTheNextCaratula) {
 }
 
 // The bank movements' numbers, one table (branch 5, carátula 4567): without a typed number from the
-// numerator at 122, with the typed 98765 leaving the numerator, with a numerator that refuses.
+// numerator at 122, with the typed 98765 leaving the numerator, with a numerator that refuses, with the
+// numerator's lock held by another station (its box; the numerator left as it was).
 TEST_P(GrabacionTransferencia, TheBankMovementNumbers) {
     numerador(5, "NUMERADOR_DEBCRE_BANCARIOS", 122);
     abrir(1, [&](IEMFRMTransfValores& f) {
@@ -396,12 +441,14 @@ TEST_P(GrabacionTransferencia, TheBankMovementNumbers) {
             std::int32_t numeradorDespues;
             bool sinNumerador = false;
             std::int32_t numeradorAntes = 122;
+            bool tomado = false;
         };
         const Caso casos[] = {
             {"numbered", {"", ""}, {"0000000123-C:5-4567-1", "0000000124-C:5-4567-2"}, 124},
             {"typed", {"98765"}, {"98765-C:5-4567-1"}, 122},
             {"no numerator", {""}, {"C:5-4567-1"}, 0, true},
             {"the numerator's first number, 1, is a number", {""}, {"0000000001-C:5-4567-1"}, 1, false, 0},
+            {"the numerator held by another station", {""}, {"C:5-4567-1"}, 122, false, 122, true},
         };
         for (const Caso& c : casos) {
             admin->execute("DELETE FROM IEBANCOSCTACTE");
@@ -420,7 +467,19 @@ TEST_P(GrabacionTransferencia, TheBankMovementNumbers) {
                 g.setValue(r, col::BanClaveComp, c.tipeados[static_cast<std::size_t>(r - 1)]);
             }
             if (c.sinNumerador) host().expectMessage("Numerador Inexistente", ui::MsgResult::OK);
-            documents::DocumentoLineasContables d{"5", 5, 4567, "02/12/2024"};
+            if (c.tomado) {
+                admin->execute(
+                    "INSERT INTO IEBLOQUEOS (BLO_BASE, BLO_TABLA, BLO_CLAVE, BLO_USUARIO, BLO_MAQUINA, "
+                    "BLO_TAREA) "
+                    "VALUES ('BASE_DE_DATOS', 'IESUCURSALESNUM', 'NUMERADOR_DEBCRE_BANCARIOS', 'ROSA', "
+                    "'PC-ROSA', "
+                    "'Numeración de un Debito/Credito Bancario')");
+                // A SQLite save holds the file: the box comes once it has ended, with nothing to answer.
+                host().expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red",
+                                     isSqlite() ? ui::MsgResult::OK : ui::MsgResult::Cancel);
+            }
+            // The lines' branch is the UEN box's (3), the movements' the document's (5).
+            documents::DocumentoLineasContables d{"3", 5, 4567, "02/12/2024"};
             data::GrabarEnTransaccionPropia(s(), [&] {
                 documents::GrabarLineasContablesCaratula(s(), {f, g, f.Tabla(solapa::Contabilidad), s()}, d);
                 return true;
@@ -431,15 +490,20 @@ TEST_P(GrabacionTransferencia, TheBankMovementNumbers) {
                  !rs.eof(); rs.moveNext())
                 numeros.push_back(rs["DEU_CLAVEMOVIMIENTO"].toText());
             EXPECT_EQ(numeros, c.numeros) << c.nombre;
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_CAR_SUCURSAL = 5 AND "
+                             "DEU_CAR_CARATULA = 4567"),
+                      static_cast<int>(c.numeros.size()))
+                << c.nombre;
             if (!c.sinNumerador) {
                 EXPECT_EQ(valorNumerador("NUMERADOR_DEBCRE_BANCARIOS", 5), c.numeradorDespues) << c.nombre;
             }
             EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA = 4567 AND "
-                             "COALESCE(IMD_BAN_CLAVEMOVIMIENTO, '') = ?",
+                             "IMD_SUCURSAL = 3 AND COALESCE(IMD_BAN_CLAVEMOVIMIENTO, '') = ?",
                              {Value(c.tipeados[0])}),
                       static_cast<int>(c.tipeados.size()))
                 << c.nombre;
             EXPECT_EQ(host().pendingAnswers(), 0u) << c.nombre;
+            admin->execute("DELETE FROM IEBLOQUEOS WHERE BLO_USUARIO = 'ROSA'");
         }
         f.clickControl(f.SCMDSalir);
     });

@@ -212,7 +212,8 @@ TEST_P(AplicacionDifCambio, TheDifferencesAreAppliedUnderTheNextNumber) {
     EXPECT_EQ(aplicaciones(2), 2);
 }
 
-// A book the system numbers gives the voucher its next number inside the save.
+// A book the system numbers gives the voucher its next number inside the save; a station working for
+// branch 3 takes that branch's book, and its header keeps the branch apart from the account's UEN (1).
 TEST_P(AplicacionDifCambio, ANumberedBookGivesItsNextNumber) {
     admin->execute(
         "UPDATE IETCOMPROBSUC SET TCO_PRENUMERADO = 1, TCO_NUMEROINICIO = 40, TCO_NUMEROFINAL = 99, "
@@ -220,16 +221,43 @@ TEST_P(AplicacionDifCambio, ANumberedBookGivesItsNextNumber) {
         {Value(db::DateTime::date(2030, 1, 1))});
     EXPECT_EQ(grabarNuevo(), "41");
     EXPECT_EQ(aplicaciones(41), 2);
+
+    prueba::fila(*admin, "IETCOMPROBSUC",
+                 {{"TCO_TIPO", Value("MA")},
+                  {"TCO_SUCURSAL", Value(i16(3))},
+                  {"TCO_LETRA", Value("X")},
+                  {"TCO_PRENUMERADO", Value(i16(1))},
+                  {"TCO_NUMEROINICIO", Value(60)},
+                  {"TCO_NUMEROFINAL", Value(99)},
+                  {"TCO_VENCIMIENTO", Value(db::DateTime::date(2030, 1, 1))},
+                  {"TCO_ULTIMAGENERACION", Value(db::DateTime::date(2024, 1, 1))},
+                  {"TCO_TIPOTALONARIO", Value(i16(0))},
+                  {"TCO_CODIGOFECHA", Value(i16(0))}});
+    s().GLO_UenProceso = 3;
+    EXPECT_EQ(grabarNuevo(), "61");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_NUMEROCOMPROBANTE = 61 AND "
+                     "FVE_SUCURSALCOMPROBANTE = 3 AND FVE_CODIGOUENCTA = 1 AND FVE_CODIGOMAE = 100"),
+              1);
 }
 
 // Any step that fails (the header, an application row, the audit row) rolls the whole save back: no header,
 // no application; the form stays open with the differences and the number it showed, to try again.
 TEST_P(AplicacionDifCambio, AFailedStepLeavesNothingAndKeepsTheForm) {
-    for (const char* paso : {"ALTA_FACTURAVENTACABEZA", "ALTA_IECTASCTESDCAPL", "Alta_Auditoria_NUE"}) {
-        SCOPED_TRACE(paso);
+    // The last: the header's procedure answers no number for the voucher it was sent without one.
+    const struct {
+        const char* paso;
+        bool sinNumero;
+    } casos[] = {{"ALTA_FACTURAVENTACABEZA", false},
+                 {"ALTA_IECTASCTESDCAPL", false},
+                 {"Alta_Auditoria_NUE", false},
+                 {"ALTA_FACTURAVENTACABEZA", true}};
+    for (const auto& [paso, sinNumero] : casos) {
+        SCOPED_TRACE(std::string(paso) + (sinNumero ? " without a number" : ""));
         prueba::CatalogoConFalla catalogo(paso, 547);
+        prueba::CatalogoConPaso ninguno(
+            paso, [](db::ProcedureCall& c) { c.setOutput("NUMEROCOMPROBANTE", Value()); });
         const db::Catalogue* propio = s().Catalogo;
-        s().Catalogo = catalogo.get();
+        s().Catalogo = sinNumero ? ninguno.get() : catalogo.get();
         elegirDiferencias();
         host_.answer(ui::MsgResult::OK);
         abrir("A", 0, [&](MFRMAplicacionDifCambio& a) {
@@ -253,23 +281,26 @@ TEST_P(AplicacionDifCambio, AFailedStepLeavesNothingAndKeepsTheForm) {
     }
 }
 
+// The arguments of an application voucher's header passed without a number (the writer draws it).
+std::vector<Value> cabeceraAplicacion(const char* codigo, std::int32_t cuenta) {
+    std::vector<Value> p{Value("MA"), Value(codigo), Value("X"),    Value(i16(1)),
+                         Value(0),    Value(i16(1)), Value(cuenta), Value("Cuenta")};
+    for (int i = 0; i < 11; ++i) p.emplace_back();
+    p.emplace_back("05/03/2024");
+    for (int i = 0; i < 12; ++i) p.emplace_back(0);
+    p.emplace_back("MA");
+    for (int i = 0; i < 4; ++i) p.emplace_back(0);
+    p.emplace_back("");
+    for (int i = 0; i < 3; ++i) p.emplace_back(0);
+    p.insert(p.end(), {Value(""), Value("01/01/1900"), Value(""), Value("A"), Value(i16(1))});
+    return p;
+}
+
 // Two stations save an application voucher of the same book at once: the number is never stored twice.
 // One station waits for the other's save and takes the next number, or (when both read the same last
 // number) the later one is refused with a message that says so.
 TEST_P(AplicacionDifCambio, TwoSavesAtOnceNeverStoreOneNumberTwice) {
-    auto cabecera = [](std::int32_t cuenta) {
-        std::vector<Value> p{Value("MA"), Value("DCAPL"), Value("X"),    Value(i16(1)),
-                             Value(0),    Value(i16(1)),  Value(cuenta), Value("Cuenta")};
-        for (int i = 0; i < 11; ++i) p.emplace_back();
-        p.emplace_back("05/03/2024");
-        for (int i = 0; i < 12; ++i) p.emplace_back(0);
-        p.emplace_back("MA");
-        for (int i = 0; i < 4; ++i) p.emplace_back(0);
-        p.emplace_back("");
-        for (int i = 0; i < 3; ++i) p.emplace_back(0);
-        p.insert(p.end(), {Value(""), Value("01/01/1900"), Value(""), Value("A"), Value(i16(1))});
-        return p;
-    };
+    const auto cabecera = [](std::int32_t cuenta) { return cabeceraAplicacion("DCAPL", cuenta); };
     const db::Catalogue& cat = db::Catalogue::global();
     auto primera = db::open(cs());
     auto segunda = db::open(cs());
@@ -299,6 +330,29 @@ TEST_P(AplicacionDifCambio, TwoSavesAtOnceNeverStoreOneNumberTwice) {
                   std::string::npos)
             << rechazo;
     EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_NUMEROCOMPROBANTE = 1"), 1);
+}
+
+// A number another save stored between the drawing and the insert refuses the header naming the
+// voucher's type, code, letter and point of sale. Here the number is taken under a key of the test's
+// own over type and number alone, by the voucher of another code.
+TEST_P(AplicacionDifCambio, ANumberTakenMeanwhileRefusesTheHeaderNamingTheVoucher) {
+    const db::Catalogue& cat = db::Catalogue::global();
+    auto c = db::open(cs());
+    cat.call(*c, "ALTA_FACTURAVENTACABEZA", cabeceraAplicacion("DCOTR", 100));
+    c->execute(
+        "CREATE UNIQUE INDEX PRUEBA_NUMERO_MA ON FACTURAVENTACABEZA (FVE_TIPOCOMPROBANTE, "
+        "FVE_NUMEROCOMPROBANTE)");
+    std::string rechazo;
+    try {
+        cat.call(*c, "ALTA_FACTURAVENTACABEZA", cabeceraAplicacion("DCAPL", 200));
+    } catch (const db::Error& e) {
+        rechazo = e.what();
+    }
+    EXPECT_NE(rechazo.find("El número 1 del comprobante MA DCAPL X 1 fue tomado por otra grabación al mismo "
+                           "tiempo. Vuelva a grabar."),
+              std::string::npos)
+        << rechazo;
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA"), 1);
 }
 
 // Deleting an application voucher removes its header and all its applications in one transaction (the

@@ -92,12 +92,19 @@ TEST_P(ConsultaRenglones, EachCodeAndOptionBringsItsRows) {
     aplicacion(1, 1, 503, 0, 2);
     aplicacion(1, 1, 504, 0, 1, "S", "D", 100, db::DateTime::date(2024, 2, 12));
     admin->execute("UPDATE APLIFACVTAREMITO SET ARF_NKLETRA = 'A' WHERE ARF_REMITONUMERO = 504");
+    // Its invoice part a barter note's: the description names the note first.
+    admin->execute(
+        "UPDATE APLIFACVTAREMITO SET ARF_FACTURATIPO = 'NC', ARF_FACTURACODIGO = 'NK', "
+        "ARF_FACTURALETRA = 'X', ARF_FACTURASUCURSAL = 3, ARF_FACTURANUMERO = 77, ARF_FACTURARENGLON = 2 "
+        "WHERE ARF_REMITONUMERO = 504");
     // "Permuta", the option the code starts with, has nothing of these lines.
     host_.expectMessage("No Hay Registros para Visualizar", ui::MsgResult::OK, "Advertencia");
     MFRMSeleccionRenglonPedido& h = abrir("FK");
     h.FTXTRubro.setFocus();
     h.SOPTCanjeFuturo.setValue(true);
     EXPECT_EQ(filas(h), (std::vector<std::string>{"NV-01-000001/1 RP-0001-00000504/1 1.00"}));
+    EXPECT_EQ(h.FSPRPedidosRenglon.value(1, ColDescripcion),
+              "NK-03-000077/2  **|**  (01-000015) Semilla de soja");
 }
 
 // Account 0 brings the UEN's application rows; authorisation mode 3 lets a line through at the list
@@ -179,6 +186,65 @@ TEST_P(ConsultaRenglones, AReturnNamesThePartialSettlementOfItsBarterNote) {
     g.userClickCell(liquidada, ColMarca);
 }
 
+// What a line that stopped has left. A withdrawal takes the stock lines still to deliver: of a line that
+// invoices no more, what was invoiced less the credit notes (by its own counters before the
+// implementation date, by the invoice lines after), less what was delivered. An invoice takes of a line
+// that delivers no more what was delivered less what came back, less what was invoiced: a sales line by
+// its own counters, a purchase line by its remittances in (6) and back out (1).
+TEST_P(ConsultaRenglones, WhatALineThatStoppedHasLeftToDeliverOrInvoice) {
+    admin->execute("UPDATE ARTICULOS SET ART_TIPOINSUMO = 'A'");
+    pedido(1, 1, 10);
+    pedido(2, 1, 10);
+    admin->execute(
+        "UPDATE PEDIDOSRENGLON SET RPE_NOFACTURARMAS = 1, RPE_CANTIDADFACTURADA = 7, RPE_CANTIDADNC = 1, "
+        "RPE_CANTIDADENTREGADA = 3 WHERE RPE_NUMEROCOMPROBANTE = 1");
+    admin->execute(
+        "UPDATE PEDIDOSRENGLON SET RPE_NOENTREGARMAS = 1, RPE_CANTIDADENTREGADA = 6, RPE_CANTIDADDEVUELTA = "
+        "1, "
+        "RPE_CANTIDADFACTURADA = 2 WHERE RPE_NUMEROCOMPROBANTE = 2");
+    facturado(1, 1, 5);
+    facturado(1, 1, 1, true);
+    codigo("CC", "FC", 1, 20);
+    pedido(3, 1, 10, 100, "NP");
+    admin->execute("UPDATE PEDIDOSRENGLON SET RPE_NOENTREGARMAS = 1 WHERE RPE_NUMEROCOMPROBANTE = 3");
+    for (const auto& [lado, cantidad] : {std::pair{"E", 6.0}, std::pair{"S", 1.0}})
+        prueba::fila(*admin, "REMITOSRENGLON",
+                     {{"RRE_PEDIDOTIPO", Value("PE")},
+                      {"RRE_PEDIDOCODIGO", Value("NP")},
+                      {"RRE_PEDIDOLETRA", Value("X")},
+                      {"RRE_PEDIDOSUCURSAL", Value(i16{1})},
+                      {"RRE_PEDIDONUMERO", Value(3)},
+                      {"RRE_PEDIDORENGLON", Value(i16{1})},
+                      {"RRE_CODIGOUENCTA", Value(i16{1})},
+                      {"RRE_CODIGOMAE", Value(100)},
+                      {"RRE_PEDIDOFECHA", Value(kFechaPedido)},
+                      {"RRE_ENTRADASALIDA", Value(lado)},
+                      {"RRE_CANTIDAD", Value(db::Currency::fromDouble(cantidad))}});
+    struct Caso {
+        const char* emitir;
+        bool retiro;
+        bool vigencia;  // the implementation date 01/03/2024, after the orders
+        const char* fila;
+        const char* pedido = "NV";
+    } casos[] = {{"RP", true, true, "NV-01-000001/1  3.00"},
+                 {"RP", true, false, "NV-01-000001/1  4.00"},
+                 {"FV", false, true, "NV-01-000002/1  3.00"},
+                 {"FC", false, false, "NP-01-000003/1  5.00", "NP"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.pedido) + " " + c.emitir + (c.vigencia ? " vigente" : ""));
+        admin->execute("DELETE FROM IMPLEMENTACIONESFECHA");
+        if (c.vigencia)
+            admin->execute("INSERT INTO IMPLEMENTACIONESFECHA (IFH_CODIGO, IFH_FECHAVIGENCIA) VALUES (3, ?)",
+                           {Value(db::DateTime::date(2024, 3, 1))});
+        MFRMSeleccionRenglonPedido& f = abrir(c.emitir, 100, [&](MFRMSeleccionRenglonPedido& d) {
+            d.RemitoRetiro = c.retiro;
+            s().GLO_CodigoComprobante = c.pedido;
+        });
+        EXPECT_EQ(filas(f), (std::vector<std::string>{c.fila}));
+        f.hide();
+    }
+}
+
 // A code the voucher table does not have cannot be loaded.
 TEST_P(ConsultaRenglones, AnUnloadableCodeSaysSo) {
     pedido(1, 1, 10);
@@ -246,6 +312,9 @@ TEST_P(ConsultaRenglones, TheInformationBoxOfABareLineAndOfAnInvoice) {
                   {"RRE_PEDIDOFECHA", Value(kFechaPedido)},
                   {"RRE_ENTRADASALIDA", Value("S")},
                   {"RRE_CANTIDAD", Value(db::Currency::fromDouble(4))}});
+    MFRMSeleccionRenglonPedido& g2 = abrir("FV");
+    EXPECT_EQ(filas(g2), (std::vector<std::string>{"NV-01-000001/1  4.00"}));
+    g2.hide();
     // An invoice of 6 with three remittances of 1, 2 and 1.5 applied.
     aplicacion(1, 1, 0, 701, 6, "S", "D");
     for (const auto& [remito, cantidad] : {std::pair{601, 1.0}, std::pair{602, 2.0}, std::pair{603, 1.5}}) {

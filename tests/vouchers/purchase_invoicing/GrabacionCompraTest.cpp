@@ -287,16 +287,20 @@ TEST_P(GrabacionCompra, WhatEachBookAndKindWrites) {
         EXPECT_EQ(contar(c.ventas ? "SELECT FVE_ASIENTO FROM FACTURAVENTACABEZA"
                                   : "SELECT FCO_ASIENTO FROM FACTURACOMPRACABEZA"),
                   c.asiento);
-        // The sales layout's own tax columns stay 0; its perceptions and increased VAT each in its own
-        // column, the row stamped as added.
+        // The sales layout's own tax columns and the additional amounts a purchase has none of stay 0;
+        // its perceptions, their rate and increased VAT each in its own column, the condition "CC", the row
+        // stamped as added.
         if (c.ventas) {
             EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_IMPUESTOIMPORTE01 = 0 AND "
-                             "FVE_IMPUESTOIMPORTE04 = 0"),
+                             "FVE_IMPUESTOIMPORTE04 = 0 AND FVE_IMPORTEADICIONAL01 = 0 AND "
+                             "FVE_IMPORTEADICIONAL03 = 0 AND FVE_IMPORTEADICIONAL04 = 0"),
                       1);
             db::RecordSet v = admin->query("SELECT * FROM FACTURAVENTACABEZA");
             EXPECT_DOUBLE_EQ(v["FVE_IMPORTEPERIVA"].toDouble(), vouchers::NumeroTexto(c.percIva));
             EXPECT_DOUBLE_EQ(v["FVE_IMPORTEPERIIBB"].toDouble(), vouchers::NumeroTexto(c.percIIBB));
             EXPECT_DOUBLE_EQ(v["FVE_IMPORTEACRIVA"].toDouble(), vouchers::NumeroTexto(c.acrecIva));
+            EXPECT_DOUBLE_EQ(v["FVE_TASAIIBB"].toDouble(), 2.5);
+            EXPECT_EQ(os::Trim(v["FVE_CONDICIONVENTA"].toText()), "CC");
             EXPECT_EQ(v["TRA_OPERACION"].toText(), "A");
         }
         // The entry's branch goes with its number: none without an entry.
@@ -599,11 +603,13 @@ TEST_P(GrabacionCompra, TheDeletionAndItsGates) {
             1, AplColIdentificacion,
             admin->scalar("SELECT MAX(ARF_IDENTIFICACION) FROM APLIFACVTAREMITO").toText());
         ASSERT_EQ(f().LOC_NumeroAsiento, 1);
+        ASSERT_GT(filas("FACTURACOMPRARENGLON"), 0);
         f().LOC_Modo = "B";
         f().FacturaLiquidacionCtaOrden = liquidacion;
         s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
         EXPECT_TRUE(documents::GrabarEnTransaccion(s(), [&] { return f().GrabarBajaComprobante(); }));
         EXPECT_EQ(filas("FACTURACOMPRACABEZA"), 0);
+        EXPECT_EQ(filas("FACTURACOMPRARENGLON"), 0);
         EXPECT_EQ(filas("APLIFACVTAREMITO"), 0);
         EXPECT_EQ(filas("IECTASCTES"), liquidacion ? 1 : 0);
         const db::Value baja =

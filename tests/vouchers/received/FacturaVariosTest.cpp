@@ -397,7 +397,7 @@ TEST_P(FacturaVarios, TheWritersStoreTheVoucherAsTheFormHoldsIt) {
         EXPECT_EQ(cab["TCE_ANIOMESIVA"].toText(), "202201");
         EXPECT_EQ(db::DateTime::parse(cab["TCE_FECHABAJA"].toText())->yyyymmdd(), "19000101");
         if (c.facturaa == vouchers::facturaa::Varios) {
-            EXPECT_TRUE(cab["TCE_CODIGOENTIDAD"].isNull() || cab["TCE_CODIGOENTIDAD"].toText().empty());
+            EXPECT_TRUE(cab["TCE_CODIGOENTIDAD"].isNull()) << "an empty text is stored as no value";
             EXPECT_EQ(cab["TCE_CODIGOCTACTE"].toText(), "1");
             EXPECT_EQ(cab["TCE_AGRUPACIONCTACTE"].toInt32(), 0);
             EXPECT_EQ(cab["TCE_NOMBREENTIDAD"].toText(), "Juan Pérez");
@@ -413,10 +413,13 @@ TEST_P(FacturaVarios, TheWritersStoreTheVoucherAsTheFormHoldsIt) {
         EXPECT_EQ(det["TCD_TOTALLOCAL"].toCurrency(), *db::Currency::parse(c.lineaLocal));
         EXPECT_EQ(det["TCD_CTB_CONCEPTOCTACTE"].toText(), "CT");
         EXPECT_EQ(det["TCD_CLAVEMOVIMIENTO"].toText(), "000010000000001");
-        EXPECT_EQ(det["TCD_GRAVADO"].isNull() ? "" : det["TCD_GRAVADO"].toText(),
-                  std::string(c.renglon.porcentaje).empty()  ? ""
+        // No percentage: no taxed mark (no value) and a rate of 0.
+        EXPECT_EQ(det["TCD_GRAVADO"].isNull() ? "<null>" : det["TCD_GRAVADO"].toText(),
+                  std::string(c.renglon.porcentaje).empty()  ? "<null>"
                   : std::string(c.renglon.porcentaje) == "0" ? "0"
                                                              : "1");
+        EXPECT_EQ(det["TCD_PORCIVA"].isNull() ? "<null>" : det["TCD_PORCIVA"].toCurrency().toString(),
+                  std::string(c.renglon.porcentaje).empty() ? "0" : c.renglon.porcentaje);
         f->ScmdSalir_Click();
     }
 }

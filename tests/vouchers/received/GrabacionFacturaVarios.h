@@ -98,8 +98,11 @@ class GrabacionFacturaVarios : public FacturaVarios {
     }
     std::int32_t contar(const std::string& sql) { return admin->scalar(sql).toInt32(); }
     std::int32_t libroCT(int sucursal) {
-        return contar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'CT' AND TCO_SUCURSAL = " +
-                      std::to_string(sucursal));
+        // 0 for a branch without the book.
+        return contar(
+            "SELECT COALESCE(MAX(TCO_NUMEROINICIO), 0) FROM IETCOMPROBSUC WHERE TCO_TIPO = 'CT' AND "
+            "TCO_SUCURSAL = " +
+            std::to_string(sucursal));
     }
     std::int32_t asientos() { return contar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_CODIGO = 1"); }
     bool mostro(const std::string& texto) {

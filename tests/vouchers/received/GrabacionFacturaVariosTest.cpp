@@ -118,9 +118,9 @@ TEST_P(GrabacionFacturaVarios, AnExpiredCaiIsConfirmedBeforeSaving) {
 }
 
 // A numerator that gives no number (at its limit, stored below 0, another station holding it and the
-// user giving up in its lock box): its box, then nothing more than "No se grabó nada."; nothing is
-// written, no number is consumed, no "Numero: " box, the key stays 0 and the voucher stays on screen
-// as typed.
+// user giving up in its lock box, a branch with no CT book): its box, then nothing more than "No se grabó
+// nada."; nothing is written, no number is consumed, no "Numero: " box, the key stays 0 and the voucher stays
+// on screen as typed.
 TEST_P(GrabacionFacturaVarios, ARefusedNumeratorWritesNothing) {
     struct Caso {
         const char* nombre;
@@ -152,6 +152,9 @@ TEST_P(GrabacionFacturaVarios, ARefusedNumeratorWritesNothing) {
          "El Recurso se encuentra momentáneamente Bloqueado por la Red", prueba::kCajaBloqueo,
          // A SQLite save holds the file: the box comes once it has ended, with nothing to answer.
          isSqlite() ? ui::MsgResult::OK : ui::MsgResult::Cancel},
+        {"the branch without a CT book",
+         "UPDATE IETCOMPROBSUC SET TCO_SUCURSAL = 9 WHERE TCO_TIPO = 'CT' AND TCO_SUCURSAL = 1",
+         "Numerador Inexistente", "Mensaje de Error", ui::MsgResult::OK, 50, 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -180,6 +183,8 @@ TEST_P(GrabacionFacturaVarios, ARefusedNumeratorWritesNothing) {
         admin->execute(
             "UPDATE IESUCURSALESNUM SET SUN_VALOR = 50 WHERE SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'");
         admin->execute("DELETE FROM IEBLOQUEOS WHERE BLO_USUARIO = 'ROSA'");
+        admin->execute(
+            "UPDATE IETCOMPROBSUC SET TCO_SUCURSAL = 1 WHERE TCO_TIPO = 'CT' AND TCO_SUCURSAL = 9");
     }
 }
 

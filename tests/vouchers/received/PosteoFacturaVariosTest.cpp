@@ -6,6 +6,7 @@
 #include "documents/GrabacionComprobante.h"
 #include "platform/os/Text.h"
 #include "tests/vouchers/received/GrabacionFacturaVarios.h"
+#include "treasury/library/Parametros.h"
 #include "vouchers/received/posting/GrabarFacturaVarios.h"
 
 #include <functional>
@@ -298,6 +299,9 @@ TEST_P(PosteoFacturaVarios, EveryColumnOfADollarVoucherInTwoInstalments) {
     r.controladorFiscal = true;
     r.subdiario = "3";
     s().GLO_CodigoUEN = 2;
+    // The company's "no date" is one whose day cannot be read as a month.
+    admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_FECHASINI = '18991230'");
+    treasury::IECargarParametros(s());
     rv::EstadoFacturaVarios e;
     ASSERT_TRUE(grabar(r, e));
     ASSERT_EQ(e.numeros.orden, 101);
@@ -341,7 +345,7 @@ TEST_P(PosteoFacturaVarios, EveryColumnOfADollarVoucherInTwoInstalments) {
                  {"TCE_COMPROBANTE", 'N', "1500"},
                  {"TCE_FECHAEMISION", 'F', "20240304"},
                  {"TCE_FECHAINGRESO", 'F', "20240307"},
-                 {"TCE_FECHABAJA", 'F', "19000101"},
+                 {"TCE_FECHABAJA", 'F', "18991230"},
                  {"TCE_FECHAVENC", 'F', "20240410"},
                  {"TCE_FECHAVENCORIGINAL", 'F', "20240410"},
                  {"TCE_CODDOCCONTABLE", 'T', "DCCOM"},

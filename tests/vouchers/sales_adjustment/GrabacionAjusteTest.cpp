@@ -708,6 +708,8 @@ TEST_P(GrabacionAjuste, ADollarNotesEntryIsInDollarsAtItsRate) {
 // with the eight key values alone.
 TEST_P(GrabacionAjuste, TheListingsOfThePrintedNote) {
     f().FPMEObservaciones.setText("Nota d'ajuste");
+    admin->execute("UPDATE MAESTROCUENTAS SET MAE_DNICUIT = '20123456786' WHERE MAE_CODIGO = 100");
+    f().RsCuenta = admin->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 100");
     {
         data::TransaccionGrabacion grabacion(s());
         ASSERT_TRUE(f().GrabarAltaCabeza());
@@ -719,6 +721,7 @@ TEST_P(GrabacionAjuste, TheListingsOfThePrintedNote) {
     ASSERT_FALSE(filas.eof());
     EXPECT_EQ(filas["OBSERVACION1"].toText(), "Nota d'ajuste");
     EXPECT_EQ(filas["FVE_OBSERVACIONES"].toText(), "Nota d'ajuste");
+    EXPECT_EQ(filas["FVE_DNICUITMAE"].toText(), "20-12345678-6");  // as printed
 
     s().GLO_TipoComprobante = "CA";
     s().GLO_CuentaYOrden = "S";
@@ -733,6 +736,7 @@ TEST_P(GrabacionAjuste, TheListingsOfThePrintedNote) {
     filas = db::Catalogue::global().execText(*admin, texto).firstResult();
     ASSERT_FALSE(filas.eof());
     EXPECT_EQ(filas["LCA_NUMEROLIQUIDACION"].toInt32(), 1);
+    EXPECT_EQ(filas["LCA_DNICUITMAE"].toText(), "20-12345678-6");
 }
 
 // An electronic note with "Mail" chosen goes as a PDF to the account's billing contact; a mail sent

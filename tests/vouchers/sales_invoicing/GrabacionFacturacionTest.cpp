@@ -148,7 +148,8 @@ TEST_P(GrabacionFacturacion, TheInvoiceLinesAndPaymentForm) {
     EXPECT_EQ(contar("SELECT FVE_TIPORETGCIAS FROM FACTURAVENTACABEZA"), 201);
     db::RecordSet l = admin->query(
         "SELECT RVE_NUMERORENGLON, RVE_PRECIOVENTA, RVE_PORCENTAJEIVA, RVE_PORCENTAJEPERIVA, RVE_PEDIDOTIPO, "
-        "RVE_PEDIDONUMERO, RVE_PEDIDORENGLON, RVE_PEDIDOFECHA, RVE_CANTIDAD FROM FACTURAVENTARENGLON ORDER "
+        "RVE_PEDIDONUMERO, RVE_PEDIDORENGLON, RVE_PEDIDOFECHA, RVE_CANTIDAD, TRA_OPERACION FROM "
+        "FACTURAVENTARENGLON ORDER "
         "BY "
         "RVE_NUMERORENGLON");
     ASSERT_EQ(l.recordCount(), 2);
@@ -161,6 +162,7 @@ TEST_P(GrabacionFacturacion, TheInvoiceLinesAndPaymentForm) {
     EXPECT_EQ(l[6].toInt32(), 1);
     EXPECT_EQ(l[7].toDate().dateOnly(), db::DateTime::date(2024, 3, 1));
     EXPECT_EQ(l[8].toDouble(), 2);
+    EXPECT_EQ(l[9].toText(), "A");  // stamped for transmission as added
 }
 
 // AFIP's "CA" and "TL" recorded from its list are the company's purchases; the same types issued
@@ -381,6 +383,33 @@ TEST_P(GrabacionFacturacion, AFailedStepRollsEverythingBack) {
     }
 }
 
+// A database that lacks a perception writer's procedure stops the save before that writer runs: the
+// box names the step, nothing stays written and the book's number comes back.
+TEST_P(GrabacionFacturacion, ADatabaseWithoutAPerceptionWritersProcedure) {
+    for (const auto& [procedimiento, paso] :
+         {std::pair{"ALTA_IECTASCTESIM", "GrabarAltaCtaCteIm"},
+          std::pair{"ALTA_RETENCIONESMENSUALES", "GrabarRetencionesMensuales"}}) {
+        SCOPED_TRACE(procedimiento);
+        f_ = formulario(s(), "7");
+        renglones(2);
+        clave(s(), "DA", "FV", 7);
+        s().GLO_ClaseMovimiento = 1;
+        f().FPDSPercIVa.setText("30");
+        s().ProcesoGrabacion.clear();
+        const prueba::CatalogoSin sin(procedimiento);
+        const db::Catalogue* propio = s().Catalogo;
+        s().Catalogo = sin.get();
+        host_.expectMessage(std::string(kGrabar) + paso, ui::MsgResult::OK);
+        EXPECT_FALSE(grabar());
+        s().Catalogo = propio;
+        EXPECT_EQ(s().ProcesoGrabacion, paso);
+        EXPECT_EQ(filas("FACTURAVENTACABEZA") + filas("IECTASCTES") + filas("IECTASCTESIM") +
+                      filas("IETIPOSENTRETEN"),
+                  0);
+        EXPECT_EQ(libro("DA"), 41);
+    }
+}
+
 // A counter that gives no number stops the save under the header's step: nothing is written, no row
 // numbered 0. The book's box names it and says nothing was saved, and is the only one; the entry
 // numerator's is followed by "No se grabó nada." and nothing more (never the save error box).
@@ -458,7 +487,7 @@ TEST_P(GrabacionFacturacion, TwoStationsAndTheSameVoucherTwice) {
 
 // The company's bank account named for AFIP (a credit invoice's CBU and alias, trimmed): none, or two
 // of that name, gives none and leaves what the caller had; a table that cannot be read gives none
-// after the gateway's box.
+// after the gateway's box; asked by no name, any of the account's rows.
 TEST_P(GrabacionFacturacion, TheCompanysBankAccountForAFIP) {
     const auto cuentaBancaria = [&](int item, const char* cbu) {
         prueba::fila(*admin, "MAESTROCUENTASCTASBANCARIAS",
@@ -475,6 +504,7 @@ TEST_P(GrabacionFacturacion, TheCompanysBankAccountForAFIP) {
         bool hallada;
         const char* cbu;
         const char* alias;
+        const char* descripcion = "AFIP";
     };
     const std::vector<Caso> casos = {
         {"none", [] {}, false, "antes", "antes"},
@@ -486,6 +516,12 @@ TEST_P(GrabacionFacturacion, TheCompanysBankAccountForAFIP) {
              cuentaBancaria(2, "0720000788000001234567");
          },
          false, "antes", "antes"},
+        {"two, asked by no name",
+         [&] {
+             cuentaBancaria(1, "0110599520000001234567");
+             cuentaBancaria(2, "0110599520000001234567");
+         },
+         true, "0110599520000001234567", "EMPRESA.AFIP", ""},
         {"no table",
          [&] {
              admin->execute("DROP TABLE MAESTROCUENTASCTASBANCARIAS");
@@ -497,7 +533,7 @@ TEST_P(GrabacionFacturacion, TheCompanysBankAccountForAFIP) {
         SCOPED_TRACE(c.nombre);
         c.preparar();
         std::string cbu = "antes", alias = "antes";
-        EXPECT_EQ(ObtenerCbuCuenta(s(), 1, 900, "AFIP", cbu, alias), c.hallada);
+        EXPECT_EQ(ObtenerCbuCuenta(s(), 1, 900, c.descripcion, cbu, alias), c.hallada);
         EXPECT_EQ(cbu, c.cbu);
         EXPECT_EQ(alias, c.alias);
         EXPECT_EQ(host_.pendingAnswers(), 0u);

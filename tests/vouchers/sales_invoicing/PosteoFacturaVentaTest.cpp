@@ -110,9 +110,10 @@ TEST_P(PosteoFacturaVenta, TheHeaderOfABookThatIsNotElectronic) {
 // The codes each tax takes by its kind and the voucher's side, and the cases that write fewer rows:
 // the VAT perception "I3337" in the detail, "I3337" or (a credit side) "D3337" in the register; a
 // single gross-income row "B3895", "D3895" in a credit side's register (none when it is 0); of several
-// rows only the jurisdictions 2 ("B3895") and 13 ("B939") with an amount; a branch without entries the
-// detail but no register row; an internal voucher neither, nor its barter row; the barter row of a barter
-// invoice; each instalment on the voucher's side.
+// rows only the jurisdictions 2 ("B3895") and 13 ("B939") with an amount (902 is not 2); a branch
+// without entries the detail but no register row; an internal voucher neither, nor its barter row; the
+// barter row of a barter invoice; each instalment on the voucher's side; a VAT perception of a few cents
+// is written as any other; the detail's base in the voucher's currency, as it is when no rate was typed.
 TEST_P(PosteoFacturaVenta, TheTaxCodesByKindAndSide) {
     struct Caso {
         const char* nombre;
@@ -174,6 +175,7 @@ TEST_P(PosteoFacturaVenta, TheTaxCodesByKindAndSide) {
          [&](si::FacturaVentaAGrabar& r) {
              conFilas(r, {{"IB_PERCEPCION_002_0000", "25", "2.5"},
                           {"IB_PERCEPCION_005_0000", "7", "1"},
+                          {"IB_PERCEPCION_902_0000", "4", "1"},
                           {"IB_PERCEPCION_013_0000", "10", "1"},
                           {"IB_PERCEPCION_013_0000", "0", "1"}});
          },
@@ -210,6 +212,24 @@ TEST_P(PosteoFacturaVenta, TheTaxCodesByKindAndSide) {
          0,
          "D"},
         {"barter", [](si::FacturaVentaAGrabar& r) { r.altaCanje = true; }, {}, {}, 1, "D"},
+        {"a VAT perception of cents",
+         [](si::FacturaVentaAGrabar& r) {
+             r.percIva = "0.6";
+             r.tasaPercepcionIva = 3;
+         },
+         {"I3337"},
+         {"I3337"},
+         0,
+         "D"},
+        {"no rate typed",
+         [&](si::FacturaVentaAGrabar& r) {
+             percepcionIva(r);
+             r.cotizacionNota = 0;
+         },
+         {"I3337"},
+         {"I3337"},
+         0,
+         "D"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -219,6 +239,8 @@ TEST_P(PosteoFacturaVenta, TheTaxCodesByKindAndSide) {
         ASSERT_TRUE(grabarRegistro(r, n));
         EXPECT_EQ(codigos("SELECT DIM_CODCOMCONIMPOSITIV FROM IECTASCTESIM ORDER BY DIM_CODCOMCONIMPOSITIV"),
                   c.detalle);
+        // Every base is 1000 at a rate of 1, and without a rate it is kept as it is.
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESIM WHERE DIM_BASEIMPONIBLE <> 1000"), 0);
         EXPECT_EQ(codigos("SELECT PRR_CODCOMRETENCION FROM IETIPOSENTRETEN ORDER BY PRR_CODCOMRETENCION"),
                   c.registro);
         EXPECT_EQ(filas("NODEBCREPENDIENTES"), c.nodebcre);

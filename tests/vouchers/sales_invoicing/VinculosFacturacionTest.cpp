@@ -254,8 +254,92 @@ TEST_P(VinculosFacturacion, AnExistingRowIsCompletedAndItsRestStaysPending) {
         aplicacion(1, 1, "2", "A", id);
         host_.expectMessage(std::string(kGrabar) + "{?=CALL MODI_APLICFACVTAREMITO", ui::MsgResult::OK);
         EXPECT_FALSE(grabar());
+        // The writer's answer for a row it cannot complete, as the box shows it.
+        ASSERT_NE(host_.lastMessage(), nullptr);
+        EXPECT_NE(host_.lastMessage()->text.find("Error Interno: 1\r"), std::string::npos)
+            << host_.lastMessage()->text;
     }
     EXPECT_EQ(filas("FACTURAVENTACABEZA"), 1);
+}
+
+// A row whose invoice part a barter note holds, completed by an invoice linked to that note: the note's
+// part moves to the row's barter columns and the invoice takes the invoice part.
+TEST_P(VinculosFacturacion, TheBarterNoteOfARowMovesToItsBarterColumns) {
+    prueba::fila(*admin, "APLIFACVTAREMITO",
+                 {{"ARF_IDENTIFICACION", Value(40)},
+                  {"TRA_IDENTIFICACION", Value(40)},
+                  {"ARF_CODIGOUEN", Value(i16(1))},
+                  {"ARF_CODIGOMAE", Value(100)},
+                  {"ARF_PEDIDOCODIGO", Value("PED")},
+                  {"ARF_PEDIDONUMERO", Value(90)},
+                  {"ARF_PEDIDORENGLON", Value(i16(1))},
+                  {"ARF_FACTURATIPO", Value("NC")},
+                  {"ARF_FACTURACODIGO", Value("NK")},
+                  {"ARF_FACTURALETRA", Value("X")},
+                  {"ARF_FACTURASUCURSAL", Value(i16(3))},
+                  {"ARF_FACTURANUMERO", Value(77)},
+                  {"ARF_FACTURARENGLON", Value(i16(2))},
+                  {"ARF_FACTURAFECHA", Value(db::DateTime::date(2024, 2, 15))},
+                  {"ARF_AFECTACION", Value("H")},
+                  {"ARF_FACTURACANTIDAD", Value(2.0)},
+                  {"TRA_OPERACION", Value("A")}});
+    grupos();
+    aplicacion(1, 1, "2", "A", "40");
+    f().FSPRFacturaAplicacion.setText(1, AplColTipoRM, "NK");
+    f().FSPRFacturaAplicacion.setText(1, AplColCodigoRM, "NK");
+    ASSERT_TRUE(grabar());
+    db::RecordSet r = admin->query(
+        "SELECT ARF_NKTIPO, ARF_NKCODIGO, ARF_NKLETRA, ARF_NKSUCURSAL, ARF_NKNUMERO, ARF_NKRENGLON, "
+        "ARF_NKFECHA, "
+        "ARF_NKAFECTACION, ARF_FACTURACODIGO, ARF_FACTURANUMERO, ARF_AFECTACION FROM APLIFACVTAREMITO WHERE "
+        "TRA_IDENTIFICACION = 40");
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r[0].toText() + " " + r[1].toText() + " " + r[2].toText() + " " + r[3].toText() + " " +
+                  r[4].toText() + " " + r[5].toText() + " " + r[7].toText(),
+              "NC NK X 3 77 2 H");
+    EXPECT_EQ(r[6].toDate(), db::DateTime::date(2024, 2, 15));
+    EXPECT_EQ(r[8].toText() + " " + r[9].toText() + " " + r[10].toText(), "FV 42 D");
+}
+
+// A remito of a barter exchange completes the row its invoice left waiting for the delivery: the remito
+// part, on the remito's side (an exit, or an entry that brings goods back).
+TEST_P(VinculosFacturacion, ARemitoCompletesTheRowOfItsInvoice) {
+    for (const char* lado : {"S", "E"}) {
+        SCOPED_TRACE(lado);
+        admin->execute("DELETE FROM APLIFACVTAREMITO");
+        prueba::fila(*admin, "APLIFACVTAREMITO",
+                     {{"ARF_IDENTIFICACION", Value(50)},
+                      {"TRA_IDENTIFICACION", Value(50)},
+                      {"ARF_CODIGOUEN", Value(i16(1))},
+                      {"ARF_CODIGOMAE", Value(100)},
+                      {"ARF_PEDIDOCODIGO", Value("PED")},
+                      {"ARF_PEDIDONUMERO", Value(90)},
+                      {"ARF_PEDIDORENGLON", Value(i16(1))},
+                      {"ARF_FACTURATIPO", Value("FA")},
+                      {"ARF_FACTURACODIGO", Value("FV")},
+                      {"ARF_FACTURALETRA", Value("A")},
+                      {"ARF_FACTURANUMERO", Value(33)},
+                      {"ARF_AFECTACION", Value("D")},
+                      {"ARF_FACTURACANTIDAD", Value(2.0)},
+                      {"TRA_OPERACION", Value("A")}});
+        f_ = formulario(s(), "7");
+        cuotas({{"05/04/2024", "1210"}});
+        remito();
+        s().GLO_EntradaSalidaRemito = lado;
+        renglones(1);
+        grupos();
+        aplicacion(1, 1, "2", "A", "50");
+        f().FSPRFacturaAplicacion.setText(1, AplColTipoRemito, "RG");
+        ASSERT_TRUE(grabar());
+        db::RecordSet r = admin->query(
+            "SELECT ARF_REMITOCODIGO, ARF_REMITOENTSAL, ARF_REMITOCANTIDAD, ARF_FACTURANUMERO, "
+            "ARF_AFECTACION "
+            "FROM APLIFACVTAREMITO WHERE TRA_IDENTIFICACION = 50");
+        ASSERT_FALSE(r.eof());
+        EXPECT_EQ(r[0].toText() + " " + r[1].toText() + " " + r[3].toText() + " " + r[4].toText(),
+                  std::string("RP ") + lado + " 33 D");
+        EXPECT_DOUBLE_EQ(r[2].toDouble(), 2);
+    }
 }
 
 // The part letter the completion receives, by the linked type and the barter note on the row.
