@@ -60,23 +60,10 @@ class AccionesResumen : public resumentest::Resumen {
             v.clickControl(visor.SCMDSalir);
         });
     }
-    // The freight statement, which shares the movement actions.
-    MFRMVercuentacorrienteFlete& abrirFlete(const std::string& modo) {
-        if (fl_) fl_->unload();
-        s().GLO_Modo = modo;
-        fl_ = std::make_unique<MFRMVercuentacorrienteFlete>(s());
-        fl_->Reportes = reportes_.get();
-        fl_->PrimeraActivacion = true;
-        fl_->show();
-        return *fl_;
-    }
     void TearDown() override {
-        if (fl_) fl_->unload();
-        fl_.reset();
         if (s_) s().Catalogo = &db::Catalogue::global();
         Resumen::TearDown();
     }
-    std::unique_ptr<MFRMVercuentacorrienteFlete> fl_;
     std::unique_ptr<db::Catalogue> catalogo_;
     std::vector<std::string> recibidos_, parametros_;
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "accounts/statement/MFRMVercuentacorriente.h"
+#include "accounts/statement/MFRMVercuentacorrienteFlete.h"
 #include "platform/db/Catalogue.h"
 #include "reports/Reportes.h"
 #include "tests/accounts/Cuentas.h"
@@ -86,6 +87,8 @@ class Resumen : public cuentastest::Cuentas {
         reportes_->ProgramaImpresion = (tmp_ / "lp").string();
     }
     void TearDown() override {
+        if (fl_) fl_->unload();
+        fl_.reset();
         if (f_) f_->unload();
         f_.reset();
         Cuentas::TearDown();
@@ -128,6 +131,16 @@ class Resumen : public cuentastest::Cuentas {
         f_->show();
         return *f_;
     }
+    // The freight statement, which shares the movement actions, opened as the statement is.
+    accounts::MFRMVercuentacorrienteFlete& abrirFlete(const std::string& modo = "C") {
+        if (fl_) fl_->unload();
+        s().GLO_Modo = modo;
+        fl_ = std::make_unique<accounts::MFRMVercuentacorrienteFlete>(s());
+        fl_->Reportes = reportes_.get();
+        fl_->PrimeraActivacion = true;
+        fl_->show();
+        return *fl_;
+    }
     // Mode "d": the user chooses the discriminated statement, the combo's last item.
     static void discriminada(accounts::MFRMVercuentacorriente& f) {
         f.MCBXMoneda.setListIndex(f.MCBXMoneda.listCount() - 1);
@@ -168,6 +181,7 @@ class Resumen : public cuentastest::Cuentas {
     fs::path tmp_, impresos_;
     std::unique_ptr<reports::Reportes> reportes_;
     std::unique_ptr<accounts::MFRMVercuentacorriente> f_;
+    std::unique_ptr<accounts::MFRMVercuentacorrienteFlete> fl_;
 };
 
 }  // namespace resumentest

@@ -47,8 +47,6 @@ struct LineaFlete {
 class ResumenFlete : public resumentest::Resumen {
   protected:
     void TearDown() override {
-        if (fl_) fl_->unload();
-        fl_.reset();
         if (s_) s().Catalogo = &db::Catalogue::global();
         Resumen::TearDown();
     }
@@ -79,15 +77,6 @@ class ResumenFlete : public resumentest::Resumen {
         m.detalle = detalle;
         mov(m);
     }
-    MFRMVercuentacorrienteFlete& abrirFlete(const std::string& modo = "C") {
-        if (fl_) fl_->unload();
-        s().GLO_Modo = modo;
-        fl_ = std::make_unique<MFRMVercuentacorrienteFlete>(s());
-        fl_->Reportes = reportes_.get();
-        fl_->PrimeraActivacion = true;
-        fl_->show();
-        return *fl_;
-    }
     void elegir(MFRMVercuentacorrienteFlete& f, std::int32_t cuenta) {
         f.requestFocus(f.FPLIUen);
         f.FPLIUen.setText("1");
@@ -98,7 +87,6 @@ class ResumenFlete : public resumentest::Resumen {
     static std::vector<std::string> col(const MFRMVercuentacorrienteFlete& f, int c) {
         return columna(f.FSPRCuentascorrientes, c);
     }
-    std::unique_ptr<MFRMVercuentacorrienteFlete> fl_;
 };
 ORV_ON_BOTH_ENGINES(ResumenFlete);
 
