@@ -528,9 +528,11 @@ namespace {
 
 // The remito's save links the weighing its record names and writes the freight voucher with the
 // record's direction and article, whatever the session was left holding. The weighing keeps each part
-// of the remito's key in its own column (the point of sale 4, apart from the UEN 1).
+// of the remito's key in its own column (the point of sale 4, apart from the UEN 1); the voucher keeps
+// the whole remark and, for its reprint, the remark's first 80 characters (the 80th a two-byte one).
 TEST_P(Remitos, TheLinkFollowsTheWeighingOfTheRecord) {
-    pesada();
+    const std::string nota = std::string(79, 'x') + "ñ";
+    pesada({{"PES_OBSERVACIONESFLETE", Value(nota + "fin")}});
     const vouchers::PesadaRemito p = vouchers::PesadaRemitoDeSesion(s());
     s().GLO_TipoPesada = s().GLO_OperacionPesada = s().GLO_EntradaSalidaRemito = s().GLO_RubroElegido = "";
     s().GLO_UenPesada = 0;
@@ -555,6 +557,8 @@ TEST_P(Remitos, TheLinkFollowsTheWeighingOfTheRecord) {
     EXPECT_EQ(v["VAF_ENTRADASALIDA"].toText(), "S");
     EXPECT_EQ(v["VAF_RUBRO"].toText(), "AG");
     EXPECT_EQ(v["VAF_ARTICULO"].toInt32(), 5);
+    EXPECT_EQ(v["VAF_OBSERVACIONESFLETE"].toText(), nota + "fin");
+    EXPECT_EQ(v["VAF_OBSERVACIONES"].toText(), nota);
 
     // A weighing that is not there fails the link with the save's box naming the link's call and the
     // routine's answer (1); no voucher is written for it.
