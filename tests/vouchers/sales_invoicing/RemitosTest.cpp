@@ -527,22 +527,50 @@ ORV_ON_BOTH_ENGINES(Remitos);
 namespace {
 
 // The remito's save links the weighing its record names and writes the freight voucher with the
-// record's direction and article, whatever the session was left holding.
+// record's direction and article, whatever the session was left holding. The weighing keeps each part
+// of the remito's key in its own column (the point of sale 4, apart from the UEN 1); the voucher keeps
+// the whole remark and, for its reprint, the remark's first 80 characters (the 80th a two-byte one).
 TEST_P(Remitos, TheLinkFollowsTheWeighingOfTheRecord) {
-    pesada();
+    const std::string nota = std::string(79, 'x') + "ñ";
+    pesada({{"PES_OBSERVACIONESFLETE", Value(nota + "fin")}});
     const vouchers::PesadaRemito p = vouchers::PesadaRemitoDeSesion(s());
     s().GLO_TipoPesada = s().GLO_OperacionPesada = s().GLO_EntradaSalidaRemito = s().GLO_RubroElegido = "";
     s().GLO_UenPesada = 0;
     s().GLO_Pesada = 0;
     s().GLO_ArticuloElegido = 0;
+    s().GLO_SucursalComprobante = 4;
     vouchers::ValeFleteGrabado g;
     ASSERT_TRUE(enGrabacion(s(), [&] { return vouchers::GrabarModiPesada(s(), p, "A", g); }));
-    EXPECT_EQ(contar("SELECT PES_NUMEROREMITO FROM PESADAS"), 55);
+    db::RecordSet w = admin->query("SELECT * FROM PESADAS");
+    ASSERT_FALSE(w.eof());
+    for (const auto& [columna, valor] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"PES_TIPOREMITO", "RA"},
+                                                                    {"PES_CODIGOREMITO", "RP"},
+                                                                    {"PES_LETRAREMITO", "R"},
+                                                                    {"PES_SUCURSALREMITO", "4"},
+                                                                    {"PES_NUMEROREMITO", "55"},
+                                                                    {"TRA_OPERACION", "M"},
+                                                                    {"TRA_SUCURSAL", "1"}})
+        EXPECT_EQ(w[columna].toText(), valor) << columna;
     db::RecordSet v = admin->query("SELECT * FROM VALEFLETE WHERE VAF_CODIGOUENVALE = 1");
     ASSERT_FALSE(v.eof());
     EXPECT_EQ(v["VAF_ENTRADASALIDA"].toText(), "S");
     EXPECT_EQ(v["VAF_RUBRO"].toText(), "AG");
     EXPECT_EQ(v["VAF_ARTICULO"].toInt32(), 5);
+    EXPECT_EQ(v["VAF_OBSERVACIONESFLETE"].toText(), nota + "fin");
+    EXPECT_EQ(v["VAF_OBSERVACIONES"].toText(), nota);
+
+    // A weighing that is not there fails the link with the save's box naming the link's call and the
+    // routine's answer (1); no voucher is written for it.
+    vouchers::PesadaRemito otra = p;
+    otra.pesada = 999;
+    host_.expectMessage("MODI_REMITOPESADA", MsgResult::OK);
+    EXPECT_FALSE(enGrabacion(s(), [&] { return vouchers::GrabarModiPesada(s(), otra, "A", g); }));
+    const std::string caja = host_.messages().back().box.text;
+    const std::size_t interno = caja.find("Error Interno: ");
+    ASSERT_NE(interno, std::string::npos) << caja;
+    EXPECT_EQ(caja.substr(interno + 15, 2), "1\r") << caja;
+    EXPECT_EQ(vales(), 1);
 }
 
 // A remito saved from a weighing with freight, through its record: the weighing takes the remito's
