@@ -6,10 +6,12 @@
 #include "tests/grain/CatalogoPrueba.h"
 #include "tests/support/Empresa.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -530,12 +532,13 @@ TEST_P(MotorRegistros, TheRecordAndItsAuditGoInTheSameTransaction) {
     }
 }
 
-// The incoming weigh ticket with a value of its own in every column (texts of their whole width, dates,
-// times of day): each arrives in its column and reads back as it was given; a double sent as a whole
-// number comes back rounded, a column the insert does not send as its empty value.
+// The incoming and the outgoing weigh ticket with a value of its own in every column (texts of their
+// whole width, dates, times of day), each given by its property's name: each arrives in its column and
+// reads back as it was given; a double sent as a whole number comes back rounded, a column the insert
+// does not send as its empty value. An update giving every column outside the key another value of its
+// own stores each of them but those the update does not send.
 TEST_P(MotorRegistros, ATicketWithItsOwnValueInEveryColumnComesBackAsGiven) {
     using registros::Tipo;
-    const registros::Catalogo& cat = registros::CatalogoRomaneosEntrada();
     s().Catalogo = &db::Catalogue::global();
     auto valor = [](const registros::Columna& c, int i) -> db::Value {
         switch (c.tipo) {
@@ -560,21 +563,41 @@ TEST_P(MotorRegistros, ATicketWithItsOwnValueInEveryColumnComesBackAsGiven) {
         }
         return db::Value("variante");
     };
-    empezar();
-    ObjetoRegistro o(s(), cat);
-    for (std::size_t i = 0; i < cat.columnas.size(); ++i)
-        o.Asignar(i, valor(cat.columnas[i], static_cast<int>(i)));
-    ASSERT_TRUE(o.Alta(o));
-    terminar(true);
+    for (const registros::Catalogo* cat :
+         {&registros::CatalogoRomaneosEntrada(), &registros::CatalogoRomaneosSalida()}) {
+        SCOPED_TRACE(cat->tabla);
+        // The key as the catalogue names it, apart from its columns' marks: the update keeps its values.
+        auto enClave = [&](const registros::Columna& c) {
+            return std::find_if(cat->clave.begin(), cat->clave.end(), [&](const char* p) {
+                       return std::string_view(p) == c.propiedad;
+                   }) != cat->clave.end();
+        };
+        // What column `i` holds after the insert (vuelta 0) and after the update (vuelta 1).
+        auto esperado = [&](std::size_t i, int vuelta) {
+            const registros::Columna& c = cat->columnas[i];
+            const bool clave = enClave(c);
+            if (vuelta == 1 && (clave || (c.marcas & registros::kSinModi))) vuelta = 0;
+            if (vuelta == 0 && (c.marcas & registros::kSinAlta)) return registros::ValorInicial(c);
+            const int n = static_cast<int>(i) + (vuelta == 1 && !clave ? 1 : 0);
+            return c.enviado == db::adInteger ? db::Value(1000.0 + n) : valor(c, n);
+        };
+        ObjetoRegistro o(s(), *cat);
+        for (int vuelta : {0, 1}) {
+            SCOPED_TRACE(vuelta == 0 ? "alta" : "modificacion");
+            // By name, as the program's callers give them: two columns under one name would leave one empty.
+            for (std::size_t i = 0; i < cat->columnas.size(); ++i) {
+                const registros::Columna& c = cat->columnas[i];
+                o[c.propiedad] = valor(c, static_cast<int>(i) + (vuelta == 1 && !enClave(c) ? 1 : 0));
+            }
+            empezar();
+            ASSERT_TRUE(vuelta == 0 ? o.Alta(o) : o.Modi(o));
+            terminar(true);
 
-    ObjetoRegistro leido(s(), cat);
-    ASSERT_TRUE(leido.Leer(o.Clave()));
-    for (std::size_t i = 0; i < cat.columnas.size(); ++i) {
-        const registros::Columna& c = cat.columnas[i];
-        const db::Value esperado = (c.marcas & registros::kSinAlta) ? registros::ValorInicial(c)
-                                   : c.enviado == db::adInteger ? db::Value(1000.0 + static_cast<double>(i))
-                                                                : valor(c, static_cast<int>(i));
-        EXPECT_EQ(leido.Valor(i), esperado) << c.columna;
+            ObjetoRegistro leido(s(), *cat);
+            ASSERT_TRUE(leido.Leer(o.Clave()));
+            for (std::size_t i = 0; i < cat->columnas.size(); ++i)
+                EXPECT_EQ(leido.Valor(i), esperado(i, vuelta)) << cat->columnas[i].columna;
+        }
     }
     EXPECT_TRUE(ana->host.messages().empty());
 }
