@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -532,9 +533,9 @@ TEST_P(MotorRegistros, TheRecordAndItsAuditGoInTheSameTransaction) {
     }
 }
 
-// The incoming and the outgoing weigh ticket with a value of its own in every column (texts of their
-// whole width, dates, times of day), each given by its property's name: each arrives in its column and
-// reads back as it was given; a double sent as a whole number comes back rounded, a column the insert
+// The incoming and the outgoing weigh ticket and the waybill with a value of its own in every column (texts
+// of their whole width, dates, times of day), each given by its property's name: each arrives in its column
+// and reads back as it was given; a double sent as a whole number comes back rounded, a column the insert
 // does not send as its empty value. An update giving every column outside the key another value of its
 // own stores each of them but those the update does not send.
 TEST_P(MotorRegistros, ATicketWithItsOwnValueInEveryColumnComesBackAsGiven) {
@@ -542,9 +543,9 @@ TEST_P(MotorRegistros, ATicketWithItsOwnValueInEveryColumnComesBackAsGiven) {
     s().Catalogo = &db::Catalogue::global();
     auto valor = [](const registros::Columna& c, int i) -> db::Value {
         switch (c.tipo) {
-            case Tipo::Texto:
-                return db::Value(
-                    std::string(static_cast<std::size_t>(c.ancho), static_cast<char>('A' + i % 26)));
+            case Tipo::Texto:  // of the width the writers keep
+                return db::Value(std::string(static_cast<std::size_t>(c.corte ? c.corte : c.ancho),
+                                             static_cast<char>('A' + i % 26)));
             case Tipo::Corto:
                 return db::Value(static_cast<std::int16_t>(i + 1));
             case Tipo::Entero:
@@ -561,16 +562,20 @@ TEST_P(MotorRegistros, ATicketWithItsOwnValueInEveryColumnComesBackAsGiven) {
             case Tipo::Variante:
                 break;
         }
-        return db::Value("variante");
+        return db::Value(db::DateTime::date(2021, 4, 1 + i % 28));
     };
-    for (const registros::Catalogo* cat :
-         {&registros::CatalogoRomaneosEntrada(), &registros::CatalogoRomaneosSalida()}) {
+    // Each record with the properties of its key, which the update keeps.
+    const std::vector<std::string_view> ticket{"UenRomaneo", "NumeroRomaneo", "Secuencia"};
+    const std::pair<const registros::Catalogo*, std::vector<std::string_view>> filas[] = {
+        {&registros::CatalogoRomaneosEntrada(), ticket},
+        {&registros::CatalogoRomaneosSalida(), ticket},
+        {&registros::CatalogoCartaPorte(),
+         {"TIPOCARTAPORTE", "CODIGOCARTAPORTE", "LETRACARTAPORTE", "SUCUCARTAPORTE", "NUMECARTAPORTE",
+          "Operacion", "TipoOperacion", "UenRomaneo", "NumeroRomaneo", "Secuencia"}}};
+    for (const auto& [cat, claves] : filas) {
         SCOPED_TRACE(cat->tabla);
-        // The key as the catalogue names it, apart from its columns' marks: the update keeps its values.
-        auto enClave = [&](const registros::Columna& c) {
-            return std::find_if(cat->clave.begin(), cat->clave.end(), [&](const char* p) {
-                       return std::string_view(p) == c.propiedad;
-                   }) != cat->clave.end();
+        auto enClave = [&claves](const registros::Columna& c) {
+            return std::find(claves.begin(), claves.end(), c.propiedad) != claves.end();
         };
         // What column `i` holds after the insert (vuelta 0) and after the update (vuelta 1).
         auto esperado = [&](std::size_t i, int vuelta) {
@@ -579,6 +584,10 @@ TEST_P(MotorRegistros, ATicketWithItsOwnValueInEveryColumnComesBackAsGiven) {
             if (vuelta == 1 && (clave || (c.marcas & registros::kSinModi))) vuelta = 0;
             if (vuelta == 0 && (c.marcas & registros::kSinAlta)) return registros::ValorInicial(c);
             const int n = static_cast<int>(i) + (vuelta == 1 && !clave ? 1 : 0);
+            if (c.tipo == Tipo::Variante) {  // a date written as its text of 8, read as that text
+                const int dia = valor(c, n).toDate().day;
+                return db::Value(std::string(dia < 10 ? "2021040" : "202104") + std::to_string(dia));
+            }
             return c.enviado == db::adInteger ? db::Value(1000.0 + n) : valor(c, n);
         };
         ObjetoRegistro o(s(), *cat);
