@@ -6,11 +6,14 @@
 #include "tests/grain/CatalogoPrueba.h"
 #include "tests/support/Empresa.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
+#include <string_view>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -530,18 +533,19 @@ TEST_P(MotorRegistros, TheRecordAndItsAuditGoInTheSameTransaction) {
     }
 }
 
-// The incoming weigh ticket with a value of its own in every column (texts of their whole width, dates,
-// times of day): each arrives in its column and reads back as it was given; a double sent as a whole
-// number comes back rounded, a column the insert does not send as its empty value.
+// The incoming and the outgoing weigh ticket and the waybill with a value of its own in every column (texts
+// of their whole width, dates, times of day), each given by its property's name: each arrives in its column
+// and reads back as it was given; a double sent as a whole number comes back rounded, a column the insert
+// does not send as its empty value. An update giving every column outside the key another value of its
+// own stores each of them but those the update does not send.
 TEST_P(MotorRegistros, ATicketWithItsOwnValueInEveryColumnComesBackAsGiven) {
     using registros::Tipo;
-    const registros::Catalogo& cat = registros::CatalogoRomaneosEntrada();
     s().Catalogo = &db::Catalogue::global();
     auto valor = [](const registros::Columna& c, int i) -> db::Value {
         switch (c.tipo) {
-            case Tipo::Texto:
-                return db::Value(
-                    std::string(static_cast<std::size_t>(c.ancho), static_cast<char>('A' + i % 26)));
+            case Tipo::Texto:  // of the width the writers keep
+                return db::Value(std::string(static_cast<std::size_t>(c.corte ? c.corte : c.ancho),
+                                             static_cast<char>('A' + i % 26)));
             case Tipo::Corto:
                 return db::Value(static_cast<std::int16_t>(i + 1));
             case Tipo::Entero:
@@ -558,23 +562,51 @@ TEST_P(MotorRegistros, ATicketWithItsOwnValueInEveryColumnComesBackAsGiven) {
             case Tipo::Variante:
                 break;
         }
-        return db::Value("variante");
+        return db::Value(db::DateTime::date(2021, 4, 1 + i % 28));
     };
-    empezar();
-    ObjetoRegistro o(s(), cat);
-    for (std::size_t i = 0; i < cat.columnas.size(); ++i)
-        o.Asignar(i, valor(cat.columnas[i], static_cast<int>(i)));
-    ASSERT_TRUE(o.Alta(o));
-    terminar(true);
+    // Each record with the properties of its key, which the update keeps.
+    const std::vector<std::string_view> ticket{"UenRomaneo", "NumeroRomaneo", "Secuencia"};
+    const std::pair<const registros::Catalogo*, std::vector<std::string_view>> filas[] = {
+        {&registros::CatalogoRomaneosEntrada(), ticket},
+        {&registros::CatalogoRomaneosSalida(), ticket},
+        {&registros::CatalogoCartaPorte(),
+         {"TIPOCARTAPORTE", "CODIGOCARTAPORTE", "LETRACARTAPORTE", "SUCUCARTAPORTE", "NUMECARTAPORTE",
+          "Operacion", "TipoOperacion", "UenRomaneo", "NumeroRomaneo", "Secuencia"}}};
+    for (const auto& [cat, claves] : filas) {
+        SCOPED_TRACE(cat->tabla);
+        auto enClave = [&claves](const registros::Columna& c) {
+            return std::find(claves.begin(), claves.end(), c.propiedad) != claves.end();
+        };
+        // What column `i` holds after the insert (vuelta 0) and after the update (vuelta 1).
+        auto esperado = [&](std::size_t i, int vuelta) {
+            const registros::Columna& c = cat->columnas[i];
+            const bool clave = enClave(c);
+            if (vuelta == 1 && (clave || (c.marcas & registros::kSinModi))) vuelta = 0;
+            if (vuelta == 0 && (c.marcas & registros::kSinAlta)) return registros::ValorInicial(c);
+            const int n = static_cast<int>(i) + (vuelta == 1 && !clave ? 1 : 0);
+            if (c.tipo == Tipo::Variante) {  // a date written as its text of 8, read as that text
+                const int dia = valor(c, n).toDate().day;
+                return db::Value(std::string(dia < 10 ? "2021040" : "202104") + std::to_string(dia));
+            }
+            return c.enviado == db::adInteger ? db::Value(1000.0 + n) : valor(c, n);
+        };
+        ObjetoRegistro o(s(), *cat);
+        for (int vuelta : {0, 1}) {
+            SCOPED_TRACE(vuelta == 0 ? "alta" : "modificacion");
+            // By name, as the program's callers give them: two columns under one name would leave one empty.
+            for (std::size_t i = 0; i < cat->columnas.size(); ++i) {
+                const registros::Columna& c = cat->columnas[i];
+                o[c.propiedad] = valor(c, static_cast<int>(i) + (vuelta == 1 && !enClave(c) ? 1 : 0));
+            }
+            empezar();
+            ASSERT_TRUE(vuelta == 0 ? o.Alta(o) : o.Modi(o));
+            terminar(true);
 
-    ObjetoRegistro leido(s(), cat);
-    ASSERT_TRUE(leido.Leer(o.Clave()));
-    for (std::size_t i = 0; i < cat.columnas.size(); ++i) {
-        const registros::Columna& c = cat.columnas[i];
-        const db::Value esperado = (c.marcas & registros::kSinAlta) ? registros::ValorInicial(c)
-                                   : c.enviado == db::adInteger ? db::Value(1000.0 + static_cast<double>(i))
-                                                                : valor(c, static_cast<int>(i));
-        EXPECT_EQ(leido.Valor(i), esperado) << c.columna;
+            ObjetoRegistro leido(s(), *cat);
+            ASSERT_TRUE(leido.Leer(o.Clave()));
+            for (std::size_t i = 0; i < cat->columnas.size(); ++i)
+                EXPECT_EQ(leido.Valor(i), esperado(i, vuelta)) << cat->columnas[i].columna;
+        }
     }
     EXPECT_TRUE(ana->host.messages().empty());
 }
