@@ -138,7 +138,8 @@ TEST_P(Certificados, EachPropertyIsStoredInItsColumnAndReadBack) {
     struct Campo {
         const char* propiedad;
         const char* columna;
-        bool vuelve = true;  // read back by the record's reader
+        bool vuelve = true;   // read back by the record's reader
+        bool enviado = true;  // false: not sent; read back as the table holds it
     };
     // Texts of one character take a letter of their own, wider ones their row's number.
     const auto valor = [](const registros::Catalogo& cat, std::size_t i, const char* columna) {
@@ -276,6 +277,7 @@ TEST_P(Certificados, EachPropertyIsStoredInItsColumnAndReadBack) {
              {"TIPOAPLICACION", "CYF_TIPOAPLICACION", false},
              {"TRA_OPERACION", "TRA_OPERACION"},
              {"TRA_SUCURSAL", "TRA_SUCURSAL"},
+             {"TRA_IDENTIFICACION", "TRA_IDENTIFICACION", true, false},
          },
          [&] { return std::make_unique<CLS_CertificadosFinal>(s()); },
          [](grain::ObjetoRegistro& r) {
@@ -298,7 +300,7 @@ TEST_P(Certificados, EachPropertyIsStoredInItsColumnAndReadBack) {
         };
         auto escrito = reg.nuevo();
         for (std::size_t i = 0; i < campos.size(); ++i)
-            (*escrito)[campos[i].propiedad] = valor(reg.cat, i, campos[i].columna);
+            if (campos[i].enviado) (*escrito)[campos[i].propiedad] = valor(reg.cat, i, campos[i].columna);
         empezar();
         ASSERT_TRUE(reg.alta(*escrito));
         terminar();
@@ -306,9 +308,9 @@ TEST_P(Certificados, EachPropertyIsStoredInItsColumnAndReadBack) {
         auto leido = reg.nuevo();
         ASSERT_TRUE(reg.leer(*leido, deColumna));
         for (std::size_t i = 0; i < campos.size(); ++i) {
-            const Value esperado = valor(reg.cat, i, campos[i].columna);
             const Value guardado =
                 admin->scalar(std::string("SELECT ") + campos[i].columna + " FROM " + reg.cat.tabla);
+            const Value esperado = campos[i].enviado ? valor(reg.cat, i, campos[i].columna) : guardado;
             EXPECT_TRUE(igual(guardado, esperado)) << campos[i].columna << ": " << guardado.toText();
             if (campos[i].vuelve) {
                 EXPECT_TRUE(igual((*leido)[campos[i].propiedad].valor(), esperado)) << campos[i].propiedad;
