@@ -8,7 +8,11 @@
 #include "grain/records/CLS_WSCG_C1116ART.h"
 #include "tests/support/Empresa.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -126,6 +130,193 @@ TEST_P(Certificados, TheWritersSendTheirParametersAndTheUpdateChangesNeitherTheR
     ASSERT_TRUE(c.Baja_C1116RT(c));
     terminar();
     EXPECT_EQ(contar("SELECT COUNT(*) FROM C1116RT"), 0);
+}
+
+// Every property of a record lands in its own column and is read back from it: each gets a value no
+// other property has, so a property sent to or read from a sibling's column shows.
+TEST_P(Certificados, EachPropertyIsStoredInItsColumnAndReadBack) {
+    struct Campo {
+        const char* propiedad;
+        const char* columna;
+        bool vuelve = true;   // read back by the record's reader
+        bool enviado = true;  // false: not sent; read back as the table holds it
+    };
+    // Texts of one character take a letter of their own, wider ones their row's number.
+    const auto valor = [](const registros::Catalogo& cat, std::size_t i, const char* columna) {
+        const auto c = std::find_if(cat.columnas.begin(), cat.columnas.end(),
+                                    [&](const auto& k) { return std::string_view(k.columna) == columna; });
+        if (c == cat.columnas.end()) throw std::logic_error(columna);
+        const int n = static_cast<int>(i);
+        switch (c->tipo) {
+            case registros::Tipo::Texto:
+                return c->ancho == 1 ? Value(std::string(1, static_cast<char>('A' + n % 26)))
+                                     : Value(std::to_string(n));
+            case registros::Tipo::Corto:
+                return i16(100 + n);
+            case registros::Tipo::Entero:
+                return Value(std::int32_t{100000 + n});
+            case registros::Tipo::Doble:
+                return Value(n + 0.25);
+            default:
+                return Value(db::DateTime::date(2024, 1 + n % 12, 1 + n % 28));
+        }
+    };
+    const auto igual = [](const Value& v, const Value& esperado) {
+        return esperado.type() == db::Type::Date ? v.toDate() == esperado.toDate()
+                                                 : v.toText() == esperado.toText();
+    };
+    struct Registro {
+        const registros::Catalogo& cat;
+        std::vector<Campo> campos;
+        std::function<std::unique_ptr<grain::ObjetoRegistro>()> nuevo;
+        std::function<bool(grain::ObjetoRegistro&)> alta;
+        // Reads the record by the key its row's fields were given (by column).
+        std::function<bool(grain::ObjetoRegistro&, const std::function<Value(const char*)>&)> leer;
+    };
+    const std::vector<Registro> probados{
+        {registros::CatalogoC1116RT(),
+         {
+             {"TIPOC1116RT", "CRT_TIPOC1116RT"},
+             {"CODIGOC1116RT", "CRT_CODIGOC1116RT"},
+             {"LETRAC1116RT", "CRT_LETRAC1116RT"},
+             {"SUCUC1116RT", "CRT_SUCUC1116RT"},
+             {"NUMEC1116RT", "CRT_NUMEC1116RT"},
+             {"SUCUC1116RTOFICIAL", "CRT_SUCUC1116RTOFICIAL"},
+             {"NUMEC1116RTOFICIAL", "CRT_NUMEC1116RTOFICIAL"},
+             {"fechaemision", "CRT_FECHAEMISION"},
+             {"ARANCEL", "CRT_ARANCEL"},
+             {"FECHAVENCIMIENTO", "CRT_FECHAVENCIMIENTO"},
+             {"CAU", "CRT_CAU"},
+             {"CUITDEPOSITARIO", "CRT_CUITDEPOSITARIO"},
+             {"UENDEPOSITARIO", "CRT_UENDEPOSITARIO"},
+             {"CODIGODEPOSITARIO", "CRT_CODIGODEPOSITARIO"},
+             {"RAZONSOCIALDEPOSITARIO", "CRT_RAZONSOCIALDEPOSITARIO"},
+             {"SITUACIONIVADEPOSITARIO", "CRT_SITUACIONIVADEPOSITARIO"},
+             {"DOMICFISCALDEPOSITARIO", "CRT_DOMICFISCALDEPOSITARIO"},
+             {"LOCALIDADDEPOSITARIO", "CRT_LOCALIDADDEPOSITARIO"},
+             {"PROVINCIADEPOSITARIO", "CRT_PROVINCIADEPOSITARIO"},
+             {"CODIGOACTIVDEPOSITARIO", "CRT_CODIGOACTIVDEPOSITARIO"},
+             {"DESCRIPACTIVDEPOSITARIO", "CRT_DESCRIPACTIVDEPOSITARIO"},
+             {"NUMEROOPERONCCADEPOSIT", "CRT_NUMEROOPERONCCADEPOSIT"},
+             {"NUMEROPLANTAONCCADEPOSIT", "CRT_NUMEROPLANTAONCCADEPOSIT"},
+             {"UenDepositante", "CRT_UENDEPOSITANTE"},
+             {"CodigoDepositante", "CRT_CODIGODEPOSITANTE"},
+             {"RAZONSOCIALDEPOSITANTE", "CRT_RAZONSOCIALDEPOSITANTE"},
+             {"CUITDEPOSITANTE", "CRT_CUITDEPOSITANTE"},
+             {"SITUACIONIVADEPOSITANTE", "CRT_SITUACIONIVADEPOSITANTE"},
+             {"DOMICFISCALDEPOSITANTE", "CRT_DOMICFISCALDEPOSITANTE"},
+             {"LOCALIDADDEPOSITANTE", "CRT_LOCALIDADDEPOSITANTE"},
+             {"PROVINCIADEPOSITANTE", "CRT_PROVINCIADEPOSITANTE"},
+             {"USORETIROTRANSF", "CRT_USORETIROTRANSF"},
+             {"DECLARAC1116A", "CRT_DECLARAC1116A"},
+             {"UENRECEPTOR", "CRT_UENRECEPTOR"},
+             {"CODIGORECEPTOR", "CRT_CODIGORECEPTOR"},
+             {"RAZONSOCIALRECEPTOR", "CRT_RAZONSOCIALRECEPTOR"},
+             {"CUITRECEPTOR", "CRT_CUITRECEPTOR"},
+             {"SITUACIONIVARECEPTOR", "CRT_SITUACIONIVARECEPTOR"},
+             {"CODIGOROLRECEPTOR", "CRT_CODIGOROLRECEPTOR"},
+             {"CODIGOACTIVRECEPTOR", "CRT_CODIGOACTIVRECEPTOR"},
+             {"DESCRIPACTIVRECEPTOR", "CRT_DESCRIPACTIVRECEPTOR"},
+             {"NUMEROOPERONCCARECEPTOR", "CRT_NUMEROOPERONCCARECEPTOR"},
+             {"DOMICFISCALRECEPTOR", "CRT_DOMICFISCALRECEPTOR"},
+             {"LOCALIDADRECEPTOR", "CRT_LOCALIDADRECEPTOR"},
+             {"PROVINCIARECEPTOR", "CRT_PROVINCIARECEPTOR"},
+             {"TIPOC1116A", "CRT_TIPOC1116A"},
+             {"CODIGOC1116A", "CRT_CODIGOC1116A"},
+             {"LETRAC1116A", "CRT_LETRAC1116A"},
+             {"SUCUC1116A", "CRT_SUCUC1116A"},
+             {"NUMEC1116A", "CRT_NUMEC1116A"},
+             {"CARGA", "CRT_CARGA"},
+             {"Campania", "CRT_CAMPANIA"},
+             {"KILOSAFECTADOSC1116A", "CRT_KILOSAFECTADOSC1116A"},
+             {"Grado", "CRT_GRADO"},
+             {"Factor", "CRT_FACTOR"},
+             {"UENTRANSFERENCIA", "CRT_UENTRANSFERENCIA"},
+             {"NUMEROTRANSFERENCIA", "CRT_NUMEROTRANSFERENCIA"},
+             {"ESTADO", "CRT_ESTADO"},
+             {"TRA_OPERACION", "TRA_OPERACION"},
+             {"TRA_IDENTIFICACION", "TRA_IDENTIFICACION"},
+             {"TRA_SUCURSAL", "TRA_SUCURSAL"},
+         },
+         [&] { return std::make_unique<CLS_C1116RT>(s()); },
+         [](grain::ObjetoRegistro& r) {
+             auto& c = static_cast<CLS_C1116RT&>(r);
+             return c.Alta_C1116RT(c);
+         },
+         [](grain::ObjetoRegistro& r, const std::function<Value(const char*)>& v) {
+             return static_cast<CLS_C1116RT&>(r).Get_C1116RT(
+                 v("CRT_TIPOC1116RT").toText(), v("CRT_CODIGOC1116RT").toText(),
+                 v("CRT_LETRAC1116RT").toText(), v("CRT_SUCUC1116RT").toInt16(),
+                 v("CRT_NUMEC1116RT").toInt32());
+         }},
+        {registros::CatalogoCertificadosFinal(),
+         {
+             {"TIPOCERTIFICADO", "CYF_TIPOCERTIFICADO"},
+             {"CODIGOCERTIFICADO", "CYF_CODIGOCERTIFICADO"},
+             {"LETRACERTIFICADO", "CYF_LETRACERTIFICADO"},
+             {"SUCURSALCERTIFICADO", "CYF_SUCURSALCERTIFICADO"},
+             {"NUMEROCERTIFICADO", "CYF_NUMEROCERTIFICADO"},
+             {"FECHACERTIFICADO", "CYF_FECHACERTIFICADO"},
+             {"UENPRODUCTOR", "CYF_UENPRODUCTOR"},
+             {"CODIGOPRODUCTOR", "CYF_CODIGOPRODUCTOR"},
+             {"TIPOCOMPROBANTEFINAL", "CYF_TIPOCOMPROBANTEFINAL"},
+             {"CODIGOCOMPROBANTEFINAL", "CYF_CODIGOCOMPROBANTEFINAL"},
+             {"LETRACOMPROBANTEFINAL", "CYF_LETRACOMPROBANTEFINAL"},
+             {"SUCURSALCOMPROBANTEFINAL", "CYF_SUCURSALCOMPROBANTEFINAL"},
+             {"NUMEROCOMPROBANTEFINAL", "CYF_NUMEROCOMPROBANTEFINAL"},
+             {"TIPOCOMPROBANTEPARCIAL", "CYF_TIPOCOMPROBANTEPARCIAL"},
+             {"CODIGOCOMPROBANTEPARCIAL", "CYF_CODIGOCOMPROBANTEPARCIAL"},
+             {"LETRACOMPROBANTEPARCIAL", "CYF_LETRACOMPROBANTEPARCIAL"},
+             {"SUCURSALCOMPROBANTEPARCIAL", "CYF_SUCURSALCOMPROBANTEPARCIAL"},
+             {"NUMEROCOMPROBANTEPARCIAL", "CYF_NUMEROCOMPROBANTEPARCIAL"},
+             {"FECHAOPERACION", "CYF_FECHAOPERACION"},
+             {"KILOSOPERACION", "CYF_KILOSOPERACION"},
+             {"Campania", "CYF_CAMPANIA"},
+             {"CARGA", "CYF_CARGA"},
+             {"Secuencia", "CYF_SECUENCIA"},
+             {"TIPOAPLICACION", "CYF_TIPOAPLICACION", false},
+             {"TRA_OPERACION", "TRA_OPERACION"},
+             {"TRA_SUCURSAL", "TRA_SUCURSAL"},
+             {"TRA_IDENTIFICACION", "TRA_IDENTIFICACION", true, false},
+         },
+         [&] { return std::make_unique<CLS_CertificadosFinal>(s()); },
+         [](grain::ObjetoRegistro& r) {
+             auto& a = static_cast<CLS_CertificadosFinal&>(r);
+             return a.Alta_CertificadoFinal(a);
+         },
+         [](grain::ObjetoRegistro& r, const std::function<Value(const char*)>& v) {
+             return static_cast<CLS_CertificadosFinal&>(r).Get_CertificadoFinal(
+                 v("CYF_TIPOCERTIFICADO").toText(), v("CYF_CODIGOCERTIFICADO").toText(),
+                 v("CYF_LETRACERTIFICADO").toText(), v("CYF_SUCURSALCERTIFICADO").toInt16(),
+                 v("CYF_NUMEROCERTIFICADO").toInt32(), v("CYF_SECUENCIA").toInt16());
+         }}};
+    for (const Registro& reg : probados) {
+        SCOPED_TRACE(reg.cat.tabla);
+        const auto& campos = reg.campos;
+        const std::function<Value(const char*)> deColumna = [&](const char* columna) {
+            for (std::size_t i = 0; i < campos.size(); ++i)
+                if (std::string_view(campos[i].columna) == columna) return valor(reg.cat, i, columna);
+            throw std::logic_error(columna);
+        };
+        auto escrito = reg.nuevo();
+        for (std::size_t i = 0; i < campos.size(); ++i)
+            if (campos[i].enviado) (*escrito)[campos[i].propiedad] = valor(reg.cat, i, campos[i].columna);
+        empezar();
+        ASSERT_TRUE(reg.alta(*escrito));
+        terminar();
+
+        auto leido = reg.nuevo();
+        ASSERT_TRUE(reg.leer(*leido, deColumna));
+        for (std::size_t i = 0; i < campos.size(); ++i) {
+            const Value guardado =
+                admin->scalar(std::string("SELECT ") + campos[i].columna + " FROM " + reg.cat.tabla);
+            const Value esperado = campos[i].enviado ? valor(reg.cat, i, campos[i].columna) : guardado;
+            EXPECT_TRUE(igual(guardado, esperado)) << campos[i].columna << ": " << guardado.toText();
+            if (campos[i].vuelve) {
+                EXPECT_TRUE(igual((*leido)[campos[i].propiedad].valor(), esperado)) << campos[i].propiedad;
+            }
+        }
+    }
 }
 
 TEST_P(Certificados, TheGridFiltersByUseDatesAndWhatIsNotZero) {

@@ -738,7 +738,11 @@ TEST_P(Granos, AMeasureOutsideItsRangeIsRefusedNamingItsColumnAndItsLimitIsStore
 
 // The tables hold every column of their catalogue, texts at the catalogue's width.
 TEST_P(Granos, TheTablesAreThoseOfTheirCatalogues) {
-    for (const registros::Catalogo* cat : registros::Registrados()) {
+    // The certificate applications' catalogue is not registered (its insert is the withholding
+    // vouchers' procedure) but reads and writes the same table.
+    std::vector<const registros::Catalogo*> catalogos = registros::Registrados();
+    catalogos.push_back(&registros::CatalogoCertificadosFinal());
+    for (const registros::Catalogo* cat : catalogos) {
         SCOPED_TRACE(cat->tabla);
         for (const registros::Columna& c : cat->columnas) {
             ASSERT_TRUE(admin->columnExists(cat->tabla, c.columna)) << c.columna;

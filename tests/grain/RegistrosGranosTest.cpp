@@ -319,11 +319,14 @@ TEST_P(RegistrosGranos, TheRecordsBoxesWithoutAConnection) {
         {"balance delete", [&] { return saldo.Baja_SaldosCereal(saldo); },
          "Error al Intentar Borrar SaldosCereal - \rFunción Baja_SaldosCereal\rClave: ", false, "Atención"},
     };
-    // The certificate's writers name their operation in a first line of their own: their second line.
+    // The certificate's writers name their operation and the record in a first line of their own.
     const std::vector<std::pair<std::function<bool()>, std::string>> certificado = {
-        {[&] { return rt.Alta_C1116RT(rt); }, "\rFunción Alta_C1116RT" + kError},
-        {[&] { return rt.Modi_C1116RT(rt); }, "\rFunción Modi_C1116RT" + kError},
-        {[&] { return rt.Baja_C1116RT(rt); }, "\rFunción Baja_C1116RT" + kError},
+        {[&] { return rt.Alta_C1116RT(rt); },
+         "Error al Intentar Alta C1116RT - \rFunción Alta_C1116RT" + kError},
+        {[&] { return rt.Modi_C1116RT(rt); },
+         "Error al Intentar Modificar C1116RT - \rFunción Modi_C1116RT" + kError},
+        {[&] { return rt.Baja_C1116RT(rt); },
+         "Error al Intentar Borrar C1116RT - \rFunción Baja_C1116RT" + kError},
     };
     auto ultima = [&](const char* titulo) -> std::string {
         const auto& cajas = ana->host.messages();
