@@ -307,6 +307,56 @@ TEST_P(Numerales, TypedDailyRatesAndTheDailyDetail) {
     EXPECT_EQ(f.FSPRNumerales.text(1, ColInteresD), "30.00");
 }
 
+// The daily rates' dialog as a clerk meets it, from the creditor side: its words, its grid (the dates
+// locked, the rates to four decimals), Uniformar putting the monthly rate's daily share in every day
+// (none typed: 0), Escape leaving it.
+TEST_P(Numerales, TheDailyRatesDialogAsAClerkMeetsIt) {
+    cuenta(1, 10, "Agro Norte");
+    MFRMNumerales& f = abrir("01/04/2024", "03/04/2024", "3");
+    f.FPDSTasaAcreedoraMensual.setText("4.5");
+    int abierto = 0;
+    host_.onModal("MFRMNovedadesTasaDiaria", [&abierto](ui::Form& form) {
+        auto& d = dynamic_cast<accounts::MFRMNovedadesTasaDiaria&>(form);
+        ++abierto;
+        EXPECT_EQ(d.caption(), "Novedades Tasas Diarias Acreedoras");
+        EXPECT_TRUE(d.keyPreview());
+        EXPECT_EQ(d.startPosition(), ui::Form::StartPosition::CenterScreen);
+        EXPECT_EQ(d.MLBLTasaMensual.caption(), "Tasa Mensual :");
+        EXPECT_EQ(d.MLBLTasaMensual.layoutRow(), d.FPDSTasaMensual.layoutRow());
+        EXPECT_EQ(d.SCMDUniformar.caption(), "Uniformar ");
+        EXPECT_EQ(d.SCMDSalir.caption(), "&Salir");
+        EXPECT_EQ(d.SCMDUniformar.layoutRow(), d.SCMDSalir.layoutRow());
+        EXPECT_NE(d.SCMDUniformar.layoutRow(), d.FPDSTasaMensual.layoutRow());
+        EXPECT_TRUE(d.SCMDSalir.isCancel());
+        ui::Grid& g = d.FSPRTasas;
+        EXPECT_EQ(g.maxCols(), 2);
+        EXPECT_EQ(g.maxRows(), 3);
+        EXPECT_EQ(g.columnHeader(1), "Fecha");
+        EXPECT_EQ(g.columnHeader(2), "Tasa Diaria  (%)");
+        EXPECT_EQ(g.cellType(1, 1), ui::CellType::Static);
+        EXPECT_TRUE(g.locked(1, 1));
+        EXPECT_FALSE(g.locked(1, 2));
+        EXPECT_EQ(g.cellType(1, 2), ui::CellType::Number);
+        EXPECT_EQ(g.cellFormat(1, 2).decimals, 4);
+        EXPECT_EQ(g.cellFormat(1, 2).alignment, ui::Alignment::Right);
+        EXPECT_EQ(g.colWidth(1), 12 * ui::Grid::TwipsPerChar);
+        EXPECT_EQ(g.colWidth(2), 16 * ui::Grid::TwipsPerChar);
+        EXPECT_EQ(d.FPDSTasaMensual.value(), "4.5");
+        d.FSPRTasas.setValue(2, 2, "0.25");
+        d.clickControl(d.SCMDUniformar);
+        EXPECT_EQ((std::vector<std::string>{g.value(1, 2), g.value(2, 2), g.value(3, 2)}),
+                  (std::vector<std::string>{"0.15", "0.15", "0.15"}));
+        d.FPDSTasaMensual.setText("");
+        d.clickControl(d.SCMDUniformar);
+        EXPECT_EQ((std::vector<std::string>{g.value(1, 2), g.value(2, 2), g.value(3, 2)}),
+                  (std::vector<std::string>{"0", "0", "0"}));
+        d.pressKey(ui::keys::Escape);
+        EXPECT_FALSE(d.isVisible());
+    });
+    f.clickControl(f.SCMDTasaDiariaAcreedora);
+    EXPECT_EQ(abierto, 1);
+}
+
 // The daily rates' mark: none when the dialog leaves every day at the monthly rate, "(*)" when only
 // the first day differs. Opened again for the same period the dialog shows the rates typed; the last
 // day and a day left empty (no rate) are read back as well.
