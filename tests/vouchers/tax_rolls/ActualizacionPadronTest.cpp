@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace padronestest {
@@ -802,6 +803,67 @@ TEST_P(Actualizacion, TheLogsOfTwoWorkstationsStayApart) {
                                  arba("R", kD, "01"), arba("R", kE, "01")}));
     EXPECT_EQ(log("PC-LUIS"), "");
     EXPECT_NE(log("PC-ANA"), "");
+}
+
+// The account updates an import calls: each sets its own groups on that account only, and an account
+// that is not there is refused naming it, nothing changed. The listing reads this workstation's rows
+// of the import kind, changed then missing, with the heading's values on every row.
+TEST_P(Actualizacion, TheAccountUpdatesAndTheListingOfTheLog) {
+    const db::Catalogue& cat = db::Catalogue::global();
+    const auto i16 = [](int v) { return Value(static_cast<std::int16_t>(v)); };
+    const struct {
+        const char* procedimiento;
+        std::vector<Value> grupos;
+        const char* cuenta3;  // account 3's groups afterwards, as cuentas() shows them
+    } modis[] = {
+        {"Modi_MaestroCuentasAlicuotasIIBB", {i16(11), i16(12)}, "3,11,12,5,5,5,9;"},
+        {"Modi_MaestroCuentasAlicuotasIIBBAgrop", {i16(13)}, "3,11,12,13,5,5,9;"},
+        {"Modi_MaestroCuentasAlicuotasIIBBCaba", {i16(14), i16(15), i16(2)}, "3,11,12,13,14,15,2;"},
+    };
+    for (const auto& m : modis) {
+        SCOPED_TRACE(m.procedimiento);
+        const std::string antes = cuentas();
+        std::vector<Value> faltante = {i16(2), Value(std::int32_t{99})};
+        faltante.insert(faltante.end(), m.grupos.begin(), m.grupos.end());
+        try {
+            cat.call(*admin, m.procedimiento, faltante);
+            ADD_FAILURE() << "updated";
+        } catch (const db::ProcedureRefusal& e) {
+            EXPECT_NE(std::string(e.what()).find("La cuenta 02-000099 no existe."), std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(cuentas(), antes);
+        std::vector<Value> args = {i16(1), Value(std::int32_t{3})};
+        args.insert(args.end(), m.grupos.begin(), m.grupos.end());
+        const db::Value devuelto = cat.call(*admin, m.procedimiento, args).returnValue;
+        EXPECT_FALSE(devuelto.isNull());
+        EXPECT_EQ(devuelto.toInt32(), 0);
+        std::string esperado = antes;
+        const std::size_t desde = esperado.find(";3,") + 1;
+        esperado.replace(desde, esperado.find(';', desde) + 1 - desde, m.cuenta3);
+        EXPECT_EQ(cuentas(), esperado);
+    }
+
+    for (const auto& [pc, tipo, codigo] :
+         {std::tuple{"PC-ANA", "NOEXIST939130", 2}, std::tuple{"PC-ANA", "MODIF939130", 3},
+          std::tuple{"PC-ANA", "MODIF70070", 4}, std::tuple{"PC-LUIS", "MODIF939130", 5},
+          std::tuple{"PC-ANA", "NOEXIST939131", 1}})
+        admin->execute(
+            "INSERT INTO LST_DN4212 (LST_NOMBREPC, LST_TIPO, LST_CODIGOUEN, LST_CODIGOMAE, "
+            "LST_GRUPOANTERIOR, "
+            "LST_GRUPONUEVO) VALUES (?, ?, 1, ?, 0, 7)",
+            {Value(pc), Value(tipo), Value(std::int32_t{codigo})});
+    db::RecordSet rs = cat.call(*admin, "List_MaestroCuentasIIBBSinReg",
+                                {Value("ANA"), Value("caba.txt"), Value(std::int32_t{6}),
+                                 Value(std::int32_t{8}), Value("PC-ANA"), Value("939130")})
+                           .firstResult();
+    std::string filas;
+    for (; !rs.eof(); rs.moveNext())
+        filas += rs["USUARIO"].toText() + "," + rs["ARCHIVO"].toText() + "," + rs["PROCESADAS"].toText() +
+                 "," + rs["SINREGISTRO"].toText() + "," + rs["LST_TIPO"].toText() + "," +
+                 rs["LST_CODIGOMAE"].toText() + "," + rs["MAE_DNICUIT"].toText() + ";";
+    EXPECT_EQ(filas, "ANA,caba.txt,6,8,MODIF939130,3," + std::string(kC) +
+                         ";ANA,caba.txt,6,8,NOEXIST939130,2," + kB + ";");
 }
 
 TEST(ObtenerGrupoAlicuota, ComparesDecimalValues) {
