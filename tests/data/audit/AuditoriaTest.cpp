@@ -128,14 +128,21 @@ TEST_P(Auditoria, TheProceduresStoreMissingNumbersAsZeroAndCutEachTextToItsColum
     struct Caso {
         const char* sql;
         std::vector<db::Value> valores;
+        int sucursal;
     };
     const Caso casos[] = {
         {"{? = call Alta_Auditoria_NUE(?,?,?,?,?,?,?,?,?,?)}",
          {db::Value(), db::Value(usuario), db::Value(informacion), db::Value("20260305"), db::Value(tabla),
-          db::Value("IX"), db::Value(subsistema), db::Value(), db::Value(), db::Value("AX")}},
+          db::Value("IX"), db::Value(subsistema), db::Value(), db::Value(), db::Value("AX")},
+         0},
+        {"{? = call Alta_Auditoria_NUE(?,?,?,?,?,?,?,?,?,?)}",
+         {db::Value(), db::Value(usuario), db::Value(informacion), db::Value("20260305"), db::Value(tabla),
+          db::Value("IX"), db::Value(subsistema), db::Value(std::int16_t{4}), db::Value(), db::Value("AX")},
+         4},
         {"{? = call Nove_Auditoria (?,?,?,?,?,?,?)}",
          {db::Value("A"), db::Value("IX"), db::Value(), db::Value(usuario), db::Value(informacion),
-          db::Value(tabla), db::Value(subsistema)}},
+          db::Value(tabla), db::Value(subsistema)},
+         0},
     };
     for (const Caso& c : casos) {
         base->open()->execute("DELETE FROM AUDITORIA");
@@ -153,7 +160,7 @@ TEST_P(Auditoria, TheProceduresStoreMissingNumbersAsZeroAndCutEachTextToItsColum
         EXPECT_EQ(rs["AUD_TABLA"].toText(), tabla.substr(0, 30)) << c.sql;
         EXPECT_EQ(rs["AUD_OPERACION"].toText(), "I") << c.sql;
         EXPECT_EQ(rs["AUD_SUBSISTEMA"].toText(), subsistema.substr(0, 20)) << c.sql;
-        EXPECT_EQ(rs["AUD_SUCURSAL"].toInt32(), 0) << c.sql;
+        EXPECT_EQ(rs["AUD_SUCURSAL"].toInt32(), c.sucursal) << c.sql;
         EXPECT_EQ(rs["AUD_ASIENTO"].toInt32(), 0) << c.sql;
         EXPECT_EQ(rs["TRA_OPERACION"].toText(), "A") << c.sql;
     }
