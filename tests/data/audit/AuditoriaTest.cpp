@@ -44,8 +44,15 @@ class Auditoria : public prueba::EmpresaTest {
     std::unique_ptr<data::Session> s_;
 };
 
+// Seconds since midnight: the row's time of day is the moment of the write.
+int segundosDelDia(const db::DateTime& d) {
+    return d.hour * 3600 + d.minute * 60 + d.second;
+}
+
 TEST_P(Auditoria, TheWriteConnectionWriterStoresTheTenValuesOnTheSessionDate) {
+    const db::DateTime antes = db::DateTime::now();
     ASSERT_TRUE(data::GrabarAuditoria(*s_, fila("Ingreso de JUAN al módulo Orvanel")));
+    const db::DateTime despues = db::DateTime::now();
     db::RecordSet rs = filas();
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs["AUD_UEN"].toInt32(), 3);
@@ -58,6 +65,10 @@ TEST_P(Auditoria, TheWriteConnectionWriterStoresTheTenValuesOnTheSessionDate) {
     EXPECT_EQ(rs["AUD_SUCURSAL"].toInt32(), 2);
     EXPECT_EQ(rs["AUD_ASIENTO"].toInt32(), 77);
     EXPECT_EQ(rs["TRA_OPERACION"].toText(), "A");
+    if (antes.dateOnly() == despues.dateOnly()) {  // not across midnight
+        EXPECT_GE(segundosDelDia(rs["AUD_FECHA"].toDate()), segundosDelDia(antes));
+        EXPECT_LE(segundosDelDia(rs["AUD_FECHA"].toDate()), segundosDelDia(despues));
+    }
 }
 
 TEST_P(Auditoria, ARolledBackSaveLeavesNoRow) {
@@ -108,6 +119,51 @@ TEST_P(Auditoria, NoveAuditoriaWritesTheSameRowInsideTheCallersSave) {
     EXPECT_EQ(rs["AUD_SUBSISTEMA"].toText(), "Caja y Contabilidad");
     EXPECT_EQ(rs["TRA_OPERACION"].toText(), "A");
     EXPECT_EQ(rs["AUD_FECHA"].toDate().dateOnly(), db::DateTime::now().dateOnly());
+}
+
+// Both procedures called as the postings call them, with missing numbers and every text longer than
+// its column: the numbers are stored as 0, the texts cut to the column.
+TEST_P(Auditoria, TheProceduresStoreMissingNumbersAsZeroAndCutEachTextToItsColumn) {
+    const std::string usuario(25, 'u'), informacion(60, 'i'), tabla(35, 't'), subsistema(25, 's');
+    struct Caso {
+        const char* sql;
+        std::vector<db::Value> valores;
+        int sucursal;
+    };
+    const Caso casos[] = {
+        {"{? = call Alta_Auditoria_NUE(?,?,?,?,?,?,?,?,?,?)}",
+         {db::Value(), db::Value(usuario), db::Value(informacion), db::Value("20260305"), db::Value(tabla),
+          db::Value("IX"), db::Value(subsistema), db::Value(), db::Value(), db::Value("AX")},
+         0},
+        {"{? = call Alta_Auditoria_NUE(?,?,?,?,?,?,?,?,?,?)}",
+         {db::Value(), db::Value(usuario), db::Value(informacion), db::Value("20260305"), db::Value(tabla),
+          db::Value("IX"), db::Value(subsistema), db::Value(std::int16_t{4}), db::Value(), db::Value("AX")},
+         4},
+        {"{? = call Nove_Auditoria (?,?,?,?,?,?,?)}",
+         {db::Value("A"), db::Value("IX"), db::Value(), db::Value(usuario), db::Value(informacion),
+          db::Value(tabla), db::Value(subsistema)},
+         0},
+    };
+    for (const Caso& c : casos) {
+        base->open()->execute("DELETE FROM AUDITORIA");
+        data::TransaccionGrabacion grabacion(*s_);
+        s_->ElQuery = data::rdoQuery(*s_->Graba_conexion, c.sql);
+        for (std::size_t i = 0; i < c.valores.size(); ++i)
+            s_->ElQuery(static_cast<int>(i + 1)).Value = c.valores[i];
+        ASSERT_TRUE(data::Grabar(*s_, s_->ParametrosSalida)) << c.sql;
+        ASSERT_TRUE(grabacion.CommitTrans());
+        db::RecordSet rs = filas();
+        ASSERT_EQ(rs.recordCount(), 1) << c.sql;
+        EXPECT_EQ(rs["AUD_UEN"].toInt32(), 0) << c.sql;
+        EXPECT_EQ(rs["AUD_USUARIO"].toText(), usuario.substr(0, 20)) << c.sql;
+        EXPECT_EQ(rs["AUD_INFORMACION"].toText(), informacion.substr(0, 50)) << c.sql;
+        EXPECT_EQ(rs["AUD_TABLA"].toText(), tabla.substr(0, 30)) << c.sql;
+        EXPECT_EQ(rs["AUD_OPERACION"].toText(), "I") << c.sql;
+        EXPECT_EQ(rs["AUD_SUBSISTEMA"].toText(), subsistema.substr(0, 20)) << c.sql;
+        EXPECT_EQ(rs["AUD_SUCURSAL"].toInt32(), c.sucursal) << c.sql;
+        EXPECT_EQ(rs["AUD_ASIENTO"].toInt32(), 0) << c.sql;
+        EXPECT_EQ(rs["TRA_OPERACION"].toText(), "A") << c.sql;
+    }
 }
 
 TEST_P(Auditoria, NoveAuditoriaAnswersAnErrorNumberForACallItCannotCarryOut) {
