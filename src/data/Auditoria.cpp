@@ -3,6 +3,7 @@
 #include "data/Errores.h"
 #include "data/Grabacion.h"
 #include "data/Procedimiento.h"
+#include "platform/os/Text.h"
 
 #include <cctype>
 
@@ -12,8 +13,10 @@ namespace {
 
 constexpr const char* kAltaAuditoria = "Alta_Auditoria_NUE";
 
+// The first `ancho` characters: the widths are the columns' characters, and a cut inside an accented
+// letter would leave a text PostgreSQL refuses, failing the audit row and with it the save.
 std::string cortar(std::string_view t, std::size_t ancho) {
-    return std::string(t.substr(0, ancho));
+    return std::string(os::utf8Prefix(t, ancho));
 }
 
 db::Connection& conexionAbierta(ConexionADO& conexion) {

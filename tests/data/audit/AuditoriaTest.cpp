@@ -185,6 +185,16 @@ TEST_P(Auditoria, TheBusinessConnectionWriterCutsTextsToTheirWidths) {
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs["AUD_INFORMACION"].toText(), std::string(50, 'x'));
     EXPECT_EQ(rs["AUD_USUARIO"].toText(), std::string(20, 'u'));
+
+    // The widths are characters: an accented letter at the limit is kept whole, never split.
+    f = fila(std::string(49, 'x') + "ñandú");
+    f.Usuario = std::string(19, 'u') + "éa";
+    ASSERT_TRUE(data::GrabarAuditoria_ADO(*s_, f));
+    rs = base->open()->query("SELECT AUD_INFORMACION, AUD_USUARIO FROM AUDITORIA WHERE AUD_USUARIO <> ?",
+                             {db::Value(std::string(20, 'u'))});
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs["AUD_INFORMACION"].toText(), std::string(49, 'x') + "ñ");
+    EXPECT_EQ(rs["AUD_USUARIO"].toText(), std::string(19, 'u') + "é");
 }
 
 TEST_P(Auditoria, AWriterWithoutItsConnectionReportsAndRefuses) {
