@@ -1,5 +1,6 @@
 // Audit rows (AUDITORIA): one row per business action, log-in, log-out or warning.
 #include "database/procedures/Procedures.h"
+#include "platform/os/Text.h"
 
 #include <cstdint>
 #include <string>
@@ -9,13 +10,7 @@ namespace {
 // The first `ancho` characters of a text (the column's width), never splitting a character: a cut
 // inside one would be malformed text, which the binding refuses.
 std::string cortar(const db::Value& v, std::size_t ancho) {
-    std::string t = v.toText();
-    std::size_t caracteres = 0;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if ((static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) continue;  // inside a character
-        if (caracteres++ == ancho) return t.substr(0, i);
-    }
-    return t;
+    return std::string(os::utf8Prefix(v.toText(), ancho));
 }
 
 // The row's date is the session date the caller passes; its time of day is the moment of the
