@@ -1,6 +1,7 @@
 // The pending exchange-difference listing headless on both engines: its checks with their focus,
 // the arguments it sends (UENs compared as numbers, "every UEN" always 1 to 99) and the pending
-// difference of a sales instalment read back from the preview.
+// difference of a sales instalment read back from the preview, and each side's differences up to
+// the range's last day.
 #include "accounts/listings/MFRMListadoDiferenciaCotizacionPendientes.h"
 #include "tests/accounts/listings/Listados.h"
 
@@ -20,13 +21,18 @@ class ListadoDiferenciaCotizacion : public listadostest::Listados {
         s().Catalogo = &escuchaDc_->catalogo;
         s().GLO_UenProceso = 7;
         // The difference of voucher 1 of account 1/10 (a sales instalment), still without its note.
+        diferencia(1, listadostest::dia(10, 2, 2024), "12.34");
+    }
+    // The difference of instalment 1 of voucher `numero` of account 1/10, dated `fecha`, still
+    // without its note; its side is its instalment's.
+    void diferencia(std::int32_t numero, const db::DateTime& fecha, const char* importe) {
         admin->execute(
             "INSERT INTO IECTASCTESDC (DDC_TIPOENTIDAD, DDC_CODIGOUEN, DDC_CODIGOMAE, DDC_CODIGOCTACTE, "
             "DDC_TIPOCONCTACTE, DDC_CONCEPTOCTACTE, DDC_LETRACBANTE, DDC_PUNTOVENTACBANTE, DDC_NUMEROCBANTE, "
             "DDC_FECHACBANTE, DDC_CUOTA, DDC_NUMERODC, DDC_AFECTACION, DDC_IMPORTEFINAL) VALUES (1, 1, 10, "
             "100, "
-            "'FC', 'FAC', 'A', 1, 1, ?, 1, 1, 'D', 12.34)",
-            {Value(listadostest::dia(10, 2, 2024))});
+            "'FC', 'FAC', 'A', 1, ?, ?, 1, 1, 'D', ?)",
+            {Value(numero), Value(fecha), Value(*db::Currency::parse(importe))});
     }
     void TearDown() override {
         if (f_) f_->unload();
@@ -85,6 +91,34 @@ TEST_P(ListadoDiferenciaCotizacion, EveryUenIsOneTo99AndThePendingDifferenceOfTh
     f.clickControl(f.SCMDAceptar);
     EXPECT_EQ(escuchaDc_->llamadas["List_DiferenciaCotizacionPendiente"].back(), "2");
     EXPECT_TRUE(f.isVisible()) << "the form stays open for another print";
+}
+
+// The range ends with its last day, and each side lists the differences of its own instalments: the
+// debit ones for sales, the credit ones for purchases.
+TEST_P(ListadoDiferenciaCotizacion, EachSideListsItsInstalmentsDifferencesUpToTheRangesLastDay) {
+    mov(5, listadostest::dia(29, 2, 2024), "D", "100");
+    diferencia(5, listadostest::dia(29, 2, 2024), "29.29");  // on the last day
+    diferencia(2, listadostest::dia(1, 3, 2024), "22.22");   // the day after
+    diferencia(3, listadostest::dia(15, 2, 2024), "33.33");  // voucher 3 is a credit instalment
+    struct Caso {
+        bool compra;
+        std::vector<std::string> listadas, ausentes;
+    };
+    const Caso casos[] = {
+        {false, {"12.34", "29.29"}, {"22.22", "33.33"}},
+        {true, {"33.33"}, {"12.34", "29.29", "22.22"}},
+    };
+    MFRMListadoDiferenciaCotizacionPendientes& f = abrirForm();
+    f.SCHKTodasuen.setValue(true);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.compra ? "purchases" : "sales");
+        (c.compra ? f.SOPTOperacionCompra : f.SOPTOperacionVenta).setValue(true);
+        texto_.clear();
+        leerVistaPrevia();
+        f.clickControl(f.SCMDAceptar);
+        for (const std::string& i : c.listadas) EXPECT_NE(texto_.find(i), std::string::npos) << i << texto_;
+        for (const std::string& i : c.ausentes) EXPECT_EQ(texto_.find(i), std::string::npos) << i << texto_;
+    }
 }
 
 }  // namespace
