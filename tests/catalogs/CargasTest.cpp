@@ -185,24 +185,33 @@ TEST_P(Cargas, ALoadTypeLookupOffersOnlySeleccionarUnlessTheTableIsEmpty) {
 }
 
 // The add is one call that gives the code (the next after the highest, 1 on an empty table) and
-// writes its own audit row.
+// writes its own audit row, whose information is the description's first 50 characters (never half
+// of an accented letter).
 TEST_P(Cargas, ANewLoadTypeLeavesItsCodeChosen) {
-    for (const auto& [vacia, codigo] : {std::pair{false, 3}, {true, 1}}) {
-        SCOPED_TRACE(vacia);
-        if (vacia) admin->execute("DELETE FROM TIPOCARGA");
+    struct Caso {
+        bool vacia;
+        std::string descripcion;
+        int codigo;
+        std::string informacion;
+    };
+    const std::string larga = "Subproductos de la molienda húmeda de maíz en años secos";
+    for (const Caso& c : {Caso{false, "Semilla", 3, "Semilla"}, Caso{true, "Semilla", 1, "Semilla"},
+                          Caso{false, larga, 2, "Subproductos de la molienda húmeda de maíz en años"}}) {
+        SCOPED_TRACE(c.descripcion + (c.vacia ? " on an empty table" : ""));
+        if (c.vacia) admin->execute("DELETE FROM TIPOCARGA");
         admin->execute("DELETE FROM AUDITORIA");
-        editar<catalogs::MFRMNovedadesTipoCargas>("A", [](catalogs::MFRMNovedadesTipoCargas& f) {
+        editar<catalogs::MFRMNovedadesTipoCargas>("A", [&](catalogs::MFRMNovedadesTipoCargas& f) {
             EXPECT_FALSE(f.FPLICodigoTipoCarga.isEffectivelyVisible());
-            f.FTXTDescripcionTipoCarga.setText("Semilla");
+            f.FTXTDescripcionTipoCarga.setText(c.descripcion);
             f.clickControl(f.SCMDGrabar);
             EXPECT_FALSE(f.isVisible());
         });
-        EXPECT_EQ(s().GLO_TipoCargaElegido, codigo);
+        EXPECT_EQ(s().GLO_TipoCargaElegido, c.codigo);
         EXPECT_EQ(
-            consulta("SELECT TCA_DESCRIPCION FROM TIPOCARGA WHERE TCA_CODIGO = " + std::to_string(codigo)),
-            Lista{"Semilla"});
+            consulta("SELECT TCA_DESCRIPCION FROM TIPOCARGA WHERE TCA_CODIGO = " + std::to_string(c.codigo)),
+            Lista{c.descripcion});
         EXPECT_EQ(consulta("SELECT AUD_OPERACION, AUD_INFORMACION, AUD_TABLA FROM AUDITORIA"),
-                  (Lista{"A|Semilla|TIPOCARGA"}));
+                  (Lista{"A|" + c.informacion + "|TIPOCARGA"}));
     }
 }
 
