@@ -4,6 +4,8 @@
 #include "catalogs/MFRMGrillaItemsComprobantes.h"
 #include "catalogs/MFRMNovedadesItemsComprobantes.h"
 #include "tests/catalogs/CatalogosComprobantes.h"
+#include "tests/support/FilasContables.h"
+#include "treasury/library/Parametros.h"
 
 namespace {
 
@@ -219,6 +221,42 @@ TEST_P(ItemsComprobantes, AChangeAndADeleteTouchOnlyTheirItemAndAnItemGoneMeanwh
         f.clickControl(f.SCMDSalir);
     });
     EXPECT_EQ(consulta("SELECT COUNT(*) FROM AUDITORIA"), Lista{"2"});
+}
+
+// Where the vouchers are posted to the ledger an item keeps the ledger account typed (in its internal
+// form) and its side, each in its own column.
+TEST_P(ItemsComprobantes, WithAccountingAnItemKeepsItsAccountAndItsSide) {
+    prueba::parametrosEmpresa(*admin, {{"PAR_GEN_MONEDAPESOS", db::Value(std::int16_t{1})},
+                                       {"PAR_GEN_MONEDADOLARES", db::Value(std::int16_t{2})},
+                                       {"PAR_CTB_NIVELCODCTA", db::Value(std::int16_t{5})},
+                                       {"PAR_CTB_DIGITOSNIVEL1", db::Value(std::int16_t{1})},
+                                       {"PAR_CTB_DIGITOSNIVEL2", db::Value(std::int16_t{2})},
+                                       {"PAR_CTB_DIGITOSNIVEL3", db::Value(std::int16_t{2})},
+                                       {"PAR_CTB_DIGITOSNIVEL4", db::Value(std::int16_t{2})},
+                                       {"PAR_CTB_DIGITOSNIVEL5", db::Value(std::int16_t{2})}});
+    treasury::IECargarParametros(s());
+    prueba::cuentasCaja5(*admin, {7});
+    prueba::fila(*admin, "IETCOMPROBTCODIGO",
+                 {{"TCC_TIPO", db::Value("FA")},
+                  {"TCC_CODIGO", db::Value("FAVEN")},
+                  {"TCC_DOCCONTABLE", db::Value("1")}});
+    s().GLO_CompraVenta = "V";
+    item("A", 0, 113, 114, [&](MFRMNovedadesItemsComprobantes& f) {
+        f.FTXTDescripcion.setText("Gastos de envío");
+        f.FPDSPorcentaje.setText("10");
+        f.MCBXAcumulador.setListIndex(1);
+        f.MCBXClasificacion.setListIndex(1);
+        f.FMSKImputacion.setFocus();
+        f.FMSKImputacion.setText(prueba::tipeada5(7));
+        f.pressKey(ui::keys::Tab);
+        EXPECT_EQ(f.FTXTImputacion.text(), "CUENTA 7");
+        f.MCBXAfectacion.setListIndex(1);
+        f.clickControl(f.SCMDGrabar);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(consulta("SELECT ITC_DESCRIPCION, ITC_IMPUTACION, ITC_AFECTACION FROM ITEMSCOMPROBANTES "
+                       "WHERE ITC_CODIGO = 9"),
+              (Lista{"Gastos de envío|" + prueba::cuenta5(7) + "|H"}));
 }
 
 // A taxed item's rate 0 is no rate: the tax-rate grid opens on tax 1.
