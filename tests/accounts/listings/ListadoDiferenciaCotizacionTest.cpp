@@ -113,6 +113,7 @@ TEST_P(ListadoDiferenciaCotizacion, TheFormOpensWithItsWordsAndTheUenFieldsOpen)
         {f.SOPTOperacionVenta.caption(), "Venta"},
         {f.SOPTOperacionCompra.caption(), "Compra"},
         {f.SFRMUen.caption(), "UENs  (Todos       ) "},
+        {f.SCHKTodasuen.caption(), ""},
         {f.MLBLUeninicial.caption(), "Inicial"},
         {f.MLBLUenfinal.caption(), "Final"},
         {f.SCMDAyudaueninicial.caption(), "..."},
