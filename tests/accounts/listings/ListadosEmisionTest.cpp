@@ -294,4 +294,145 @@ TEST_P(ListadosEmision, ReversedDatesAreRefusedAndALeftDateWithoutADayGetsTheSes
     EXPECT_TRUE(f.FPDTFechadesde.hasFocus());
 }
 
+// The movement form as a user meets it: its words, the voucher grid's columns, its rows, the session
+// date in both dates, the full range in the fields, the combos' entries with the first chosen, and
+// the UEN of posting a choice sends by its code.
+TEST_P(ListadosEmision, TheMovementFormOpensWithItsWordsTheFullRangeAndTheSessionDate) {
+    using F = MFRMListadoMovimientosPorEmision;
+    F& f = movimientos();
+    f.FPDTDesde.setText("10/02/2024");
+    f.FPDTHasta.setText("10/02/2024");
+    // The menu's way in: its two properties by name.
+    std::unique_ptr<F> otra;
+    F& g = abrir(otra);
+    g.PrimeraActivacion = false;
+    EXPECT_TRUE(g.AsignarPropiedad("FiltroComprobantesMovimientos", Value(false)));
+    EXPECT_TRUE(g.AsignarPropiedad("PrimeraActivacion", Value(true)));
+    EXPECT_FALSE(g.AsignarPropiedad("Listado", Value(true)));
+    g.show();
+    // Coming back to the first form starts nothing afresh.
+    host_.activateForm(f);
+    EXPECT_EQ(f.FPDTDesde.text(), "10/02/2024");
+    const std::pair<std::string, const char*> textos[] = {
+        {f.caption(), "Listado de Movimientos por Fecha de Emisión"},
+        {f.MLBLDesde.caption(), "Fecha desde"},
+        {f.MLBLHasta.caption(), "hasta"},
+        {f.MLBLClasificador.caption(), "Clasificador"},
+        {f.MLBLUenContabilizacion.caption(), "Uen de Contabilización"},
+        {f.MLBLMoneda.caption(), "Mostrar importes en "},
+        {f.SFRMComprobantes.caption(), "Comprobantes"},
+        {f.SOPTEmitidos.caption(), "Emitidos"},
+        {f.SOPTRecibidos.caption(), "Recibidos"},
+        {f.SOPTTodos.caption(), "Todos"},
+        {f.SCMDImprimir.caption(), "&Imprimir"},
+        {f.SCMDCancelar.caption(), "&Cancelar"},
+        {g.FPDTDesde.text(), "05/03/2024"},
+        {g.FPDTHasta.text(), "05/03/2024"},
+        {g.Rango.FPLIUendesde.text(), "1"},
+        {g.Rango.FPLIUenhasta.text(), "99"},
+        {g.Rango.FPLICuentadesde.text(), "1"},
+        {g.Rango.FPLICuentahasta.text(), "999999"},
+        {g.MCBXUenContabilizacion.text(), "Todas"},
+        {g.MCBXMoneda.text(), "PESOS"},
+        {g.MCBXClasificador.text(), "Todos..."},
+    };
+    for (const auto& [visto, texto] : textos) EXPECT_EQ(visto, texto);
+    EXPECT_FALSE(g.SFRMComprobantes.visible()) << "no option: no voucher frame";
+    EXPECT_EQ(g.startPosition(), ui::Form::StartPosition::CenterScreen);
+    // Enter moves on as Tab does.
+    g.requestFocus(g.FPDTDesde);
+    g.pressKey(ui::keys::Return);
+    EXPECT_TRUE(g.FPDTHasta.hasFocus());
+
+    const ui::Grid& t = f.FSPRComprobantes;
+    const std::pair<const char*, int> columnas[] = {
+        {"Tipo", 5}, {"Código", 7}, {"Descripción", 40}, {" ", 3}};
+    ASSERT_EQ(t.maxCols(), 4);
+    for (int c = 1; c <= 4; ++c) {
+        EXPECT_EQ(t.columnHeader(c), columnas[c - 1].first) << c;
+        EXPECT_EQ(t.colWidth(c), columnas[c - 1].second * ui::Grid::TwipsPerChar) << c;
+        EXPECT_EQ(t.cellType(1, c), c == F::ColListar ? ui::CellType::Check : ui::CellType::Static) << c;
+    }
+    EXPECT_EQ(t.visibleRows(), 8);
+    for (const auto& fila :
+         {std::vector<const ui::Control*>{&f.MLBLDesde, &f.FPDTDesde, &f.MLBLHasta, &f.FPDTHasta},
+          std::vector<const ui::Control*>{&f.MLBLClasificador, &f.MCBXClasificador},
+          std::vector<const ui::Control*>{&f.MLBLUenContabilizacion, &f.MCBXUenContabilizacion},
+          std::vector<const ui::Control*>{&f.MLBLMoneda, &f.MCBXMoneda},
+          std::vector<const ui::Control*>{&f.SOPTEmitidos, &f.SOPTRecibidos, &f.SOPTTodos},
+          std::vector<const ui::Control*>{&f.SCMDImprimir, &f.SCMDCancelar}})
+        for (const ui::Control* c : fila) EXPECT_EQ(c->layoutRow(), fila.front()->layoutRow()) << c->name();
+    EXPECT_NE(f.MLBLClasificador.layoutRow(), f.MLBLUenContabilizacion.layoutRow());
+    EXPECT_NE(f.MLBLUenContabilizacion.layoutRow(), f.MLBLMoneda.layoutRow());
+    for (const ui::ComboBox* c : {&f.MCBXClasificador, &f.MCBXUenContabilizacion, &f.MCBXMoneda})
+        EXPECT_EQ(c->style(), ui::ComboBox::Style::DropDownList) << c->name();
+
+    std::vector<std::string> uens, monedas;
+    for (int i = 0; i < g.MCBXUenContabilizacion.listCount(); ++i)
+        uens.push_back(g.MCBXUenContabilizacion.list(i));
+    for (int i = 0; i < g.MCBXMoneda.listCount(); ++i) monedas.push_back(g.MCBXMoneda.list(i));
+    EXPECT_EQ(uens, (std::vector<std::string>{"Todas", "CASA CENTRAL", "PLANTA SIETE", "SUCURSAL DOCE",
+                                              "Distinta de la Uen de la Cuenta"}));
+    EXPECT_EQ(monedas, (std::vector<std::string>{"PESOS", "DOLAR"}));
+    g.MCBXUenContabilizacion.setListIndex(4);
+    g.MCBXMoneda.setListIndex(1);
+    auto argumento = [&g](std::size_t i) {
+        const reports::ColeccionCampos a = g.ArgumentosMovimientosEmision().valores;
+        return i < a.size() ? a[i].valor.toText() : std::string("?");
+    };
+    EXPECT_EQ(argumento(6), "2") << "the dollar by its code";
+    EXPECT_EQ(argumento(7), "9999");
+    g.MCBXUenContabilizacion.setListIndex(2);
+    EXPECT_EQ(argumento(7), "7");
+
+    // Each type shows its name; an option no type answers empties the grid.
+    EXPECT_EQ(t.text(1, F::ColDescripcion), "Factura");
+    EXPECT_EQ(t.text(2, F::ColDescripcion), "Nota de Credito");
+    admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_INHABILITADO = 1 WHERE TCC_CODIGO = 'NCR'");
+    f.clickControl(f.SOPTRecibidos);
+    EXPECT_EQ(t.maxRows(), 0);
+    f.clickControl(f.SOPTTodos);
+    // One day is a period; the report is told the currency it shows.
+    leerVistaPrevia();
+    f.clickControl(f.SCMDImprimir);
+    const std::vector<std::string>& llamado = llamada("List_SaldosMovimientosEmi");
+    ASSERT_EQ(llamado.size(), 12u);
+    EXPECT_EQ(llamado[4], "20240210");
+    EXPECT_EQ(llamado[5], "20240210");
+    EXPECT_EQ(parametros_, std::vector<std::string>{"PESOS"});
+    db::RecordSet d = admin->query(
+        "SELECT LST_TIPOCOMPROBANTE, LST_DESCRIPCIONCOMPROBANTE FROM LST_COMPROBANTESALISTAR ORDER BY 1");
+    ASSERT_FALSE(d.eof());
+    EXPECT_EQ(d[0].toText() + " " + d[1].toText(), "FC Factura");
+    // Cancel leaves whatever a field holds; the dates are checked at the print only.
+    EXPECT_FALSE(f.SCMDCancelar.causesValidation());
+    // A parameter row without its local currency takes currency 1 as the local one.
+    admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_MONEDAPESOS = NULL");
+    treasury::IECargarParametros(s());
+    g.MCBXMoneda.setListIndex(0);
+    EXPECT_EQ(argumento(6), "0");
+    g.unload();
+}
+
+// A failure reading the UENs at the opening is shown and the form goes; one writing the voucher types
+// is shown, prints nothing and keeps the form for another try.
+TEST_P(ListadosEmision, AFailureOpeningOrWritingTheTypesIsShown) {
+    admin->execute("ALTER TABLE UEN RENAME TO UEN_APARTE");
+    host_.expectMessage("No se puede obtener el ADO Recorset", MsgResult::OK);
+    host_.expectMessage("", MsgResult::OK);
+    MFRMListadoMovimientosPorEmision& f = movimientos();
+    EXPECT_FALSE(f.isVisible());
+    f.unload();
+    admin->execute("ALTER TABLE UEN_APARTE RENAME TO UEN");
+
+    MFRMListadoMovimientosPorEmision& g = movimientos();
+    ASSERT_TRUE(g.isVisible());
+    admin->execute("ALTER TABLE LST_COMPROBANTESALISTAR RENAME TO LST_APARTE");
+    host_.expectMessage("", MsgResult::OK);
+    g.clickControl(g.SCMDImprimir);
+    EXPECT_TRUE(llamada("List_SaldosMovimientosEmi").empty()) << "nothing printed";
+    EXPECT_TRUE(g.isVisible());
+    admin->execute("ALTER TABLE LST_APARTE RENAME TO LST_COMPROBANTESALISTAR");
+}
+
 }  // namespace
