@@ -310,6 +310,9 @@ TEST_P(ListadosEmision, TheBalancesBetweenDatesWindowShowsItsCaptionsListsAndLin
         "INSERT INTO MAESTROVENDEDORES (VEN_UENVENDEDOR, VEN_CODIGOVENDEDOR, VEN_NOMBRE, VEN_RAZONSOCIAL) "
         "VALUES (5, 12, 'Gómez, Ricardo', 'Gómez, Ricardo')");
     MFRMListadosEntreFecha propiedades(s());
+    propiedades.Listado = 4;
+    EXPECT_TRUE(propiedades.AsignarPropiedad("Listado", Value()));
+    EXPECT_EQ(propiedades.Listado, 1) << "no number is the first listing";
     EXPECT_TRUE(propiedades.AsignarPropiedad("Listado", Value(3)));
     EXPECT_TRUE(propiedades.AsignarPropiedad("PrimeraActivacion", Value(true)));
     EXPECT_FALSE(propiedades.AsignarPropiedad("Caption", Value("Otro")));
@@ -344,6 +347,24 @@ TEST_P(ListadosEmision, TheBalancesBetweenDatesWindowShowsItsCaptionsListsAndLin
     EXPECT_EQ(items(f.MCBXMoneda), (V{"PESOS", "DOLAR"}));
     EXPECT_EQ(f.MCBXMoneda.listIndex(), 0);
     EXPECT_TRUE(f.MLBLResponsableDeCuenta.visible());
+    EXPECT_EQ(f.FPDTFechahasta.text(), "05/03/2024");
+    // Only the first activation starts the selection.
+    f.FPDTFechadesde.setText("01/02/2024");
+    f.FPDTFechahasta.setText("29/02/2024");
+    f.activated();
+    EXPECT_EQ(f.FPDTFechadesde.text(), "01/02/2024");
+    EXPECT_EQ(f.FPDTFechahasta.text(), "29/02/2024");
+    // A date emptied by code, out of its box's check, is no period.
+    for (ui::DateBox* vacia : {&f.FPDTFechadesde, &f.FPDTFechahasta}) {
+        f.requestFocus(f.MCBXMoneda);
+        const std::string antes = vacia->text();
+        vacia->setText("");
+        host_.expectMessage("Verifique las fechas seleccionadas", MsgResult::OK, "Atención");
+        f.clickControl(f.SCMDAceptar);
+        EXPECT_TRUE(f.FPDTFechadesde.hasFocus()) << vacia->name();
+        vacia->setText(antes);
+    }
+    EXPECT_TRUE(llamada("List_SaldosPorEmision").empty()) << "nothing printed";
     const std::vector<std::vector<const ui::Control*>> lineas = {
         {&f.SOPTVenta, &f.SOPTCompra},
         {&f.MLBLFechadesde, &f.FPDTFechadesde, &f.MLBLFechahasta, &f.FPDTFechahasta},
@@ -375,7 +396,7 @@ TEST_P(ListadosEmision, TheBalancesBetweenDatesWindowShowsItsCaptionsListsAndLin
 }
 
 // What the balances pass for each choice: the currency (the local one as 0) and its name as the
-// report's parameter, the UENs' kind, the classifier and the account responsible; the settlements
+// report's text parameter, the UENs' kind, the classifier and the account responsible; the settlements
 // pass the side and no parameter.
 TEST_P(ListadosEmision, TheBalancesBetweenDatesPassEveryChoice) {
     admin->execute(
@@ -402,7 +423,7 @@ TEST_P(ListadosEmision, TheBalancesBetweenDatesPassEveryChoice) {
          },
          "List_SaldosPorEmision",
          {"20240201", "20240229", "2", "-1", "2", "5", "12"},
-         {"DOLAR"}},
+         {"1:DOLAR"}},
         {"by classifier, own UENs",
          3,
          [](MFRMListadosEntreFecha& f) {
@@ -411,7 +432,7 @@ TEST_P(ListadosEmision, TheBalancesBetweenDatesPassEveryChoice) {
          },
          "List_SaldosPorEmisionPorClasif",
          {"20240201", "20240229", "0", "1", "1", "-99", "-9999"},
-         {"PESOS"}},
+         {"1:PESOS"}},
         {"the settlements' sales",
          4,
          [](auto&) {},
@@ -433,10 +454,27 @@ TEST_P(ListadosEmision, TheBalancesBetweenDatesPassEveryChoice) {
         f.clickControl(f.SCMDAceptar);
         EXPECT_EQ(llamada(c.procedimiento), c.argumentos);
         V parametros;
-        for (const auto& q : reportes_->GLO_ParametrosReporte) parametros.push_back(q.valor.toText());
+        for (const auto& q : reportes_->GLO_ParametrosReporte)
+            parametros.push_back(q.TipoDato + ":" + q.valor.toText());
         EXPECT_EQ(parametros, c.parametros);
         f.unload();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Classifiers that are all reserved, for a user who may not see them: nothing to choose, so the
+// window says so and closes.
+TEST_P(ListadosEmision, TheBalancesBetweenDatesCloseWhenNoClassifierCanBeChosen) {
+    admin->execute(
+        "INSERT INTO MAESTROCUENTASCLASIF (MCC_CODIGO, MCC_DESCRIPCION) VALUES (-1, 'Cuenta Segura')");
+    std::unique_ptr<MFRMListadosEntreFecha> p;
+    MFRMListadosEntreFecha& f = abrir(p);
+    host_.expectMessage("No hay clasificadores que mostrar", MsgResult::OK);
+    f.show();
+    EXPECT_FALSE(f.isVisible());
 }
 
 }  // namespace
