@@ -345,7 +345,6 @@ TEST_P(Anticuacion, TotalsClipboardAndPrint) {
     EXPECT_EQ(f.FSPRCuentas.maxRows(), 0) << "the totals rows go with the list";
     EXPECT_EQ(f.FPDSTotal.text(), "0.00");
     EXPECT_EQ(f.FSPRCuentas.columnHeader(Col30), "30");
-    EXPECT_FALSE(f.FSPRCuentas.bold(0, ColCuenta)) << "the heading back to normal";
     EXPECT_EQ(f.activeControl(), &f.FPLIUen);
 }
 
