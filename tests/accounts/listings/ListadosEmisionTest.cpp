@@ -2,9 +2,12 @@
 // types kept apart per computer in LST_COMPROBANTESALISTAR, and the balances between two dates.
 #include "accounts/listings/MFRMListadoMovimientosPorEmision.h"
 #include "accounts/listings/MFRMListadosEntreFecha.h"
+#include "reports/CampoVB.h"
 #include "tests/accounts/listings/Listados.h"
 #include "tests/support/Estacion.h"
 #include "treasury/library/Parametros.h"
+
+#include <set>
 
 namespace {
 
@@ -433,6 +436,186 @@ TEST_P(ListadosEmision, AFailureOpeningOrWritingTheTypesIsShown) {
     EXPECT_TRUE(llamada("List_SaldosMovimientosEmi").empty()) << "nothing printed";
     EXPECT_TRUE(g.isVisible());
     admin->execute("ALTER TABLE LST_APARTE RENAME TO LST_COMPROBANTESALISTAR");
+}
+
+}  // namespace
+
+namespace {
+
+using V = std::vector<std::string>;
+
+// The balances between dates as the user reads the window: captions, lists, lines and what each
+// variant hides.
+TEST_P(ListadosEmision, TheBalancesBetweenDatesWindowShowsItsCaptionsListsAndLines) {
+    admin->execute(
+        "INSERT INTO MAESTROVENDEDORES (VEN_UENVENDEDOR, VEN_CODIGOVENDEDOR, VEN_NOMBRE, VEN_RAZONSOCIAL) "
+        "VALUES (5, 12, 'Gómez, Ricardo', 'Gómez, Ricardo')");
+    MFRMListadosEntreFecha propiedades(s());
+    propiedades.Listado = 4;
+    EXPECT_TRUE(propiedades.AsignarPropiedad("Listado", Value()));
+    EXPECT_EQ(propiedades.Listado, 1) << "no number is the first listing";
+    EXPECT_TRUE(propiedades.AsignarPropiedad("Listado", Value(3)));
+    EXPECT_TRUE(propiedades.AsignarPropiedad("PrimeraActivacion", Value(true)));
+    EXPECT_FALSE(propiedades.AsignarPropiedad("Caption", Value("Otro")));
+    EXPECT_EQ(propiedades.Listado, 3);
+    EXPECT_TRUE(propiedades.PrimeraActivacion);
+
+    std::unique_ptr<MFRMListadosEntreFecha> p;
+    MFRMListadosEntreFecha& f = abrir(p);
+    f.show();
+    EXPECT_EQ(
+        (V{f.SOPTVenta.caption(), f.SOPTCompra.caption(), f.MLBLFechadesde.caption(),
+           f.MLBLFechahasta.caption(), f.MLBLResponsableDeCuenta.caption(), f.MLBLClasificador.caption(),
+           f.SFRMUenes.caption(), f.MOPTPropias.caption(), f.MOPTVtadirecta.caption(), f.MOPTTodas.caption(),
+           f.MLBLMoneda.caption(), f.SCMDAceptar.caption(), f.SCMDSalir.caption()}),
+        (V{"Venta", "Compra", "Desde", "Hasta", "Resp.de Cuentas", "Clasificador", "Uens",
+           "Uens propias (1,2,3,...)", "Uens de venta directa (51,52,53,...)", "Todas",
+           "Mostrar importes en ", "&Imprimir", "&Salir"}));
+    EXPECT_EQ(f.startPosition(), ui::Form::StartPosition::CenterScreen);
+    EXPECT_TRUE(f.keyPreview());
+    for (const ui::ComboBox* c : {&f.MCBXResponsableDeCuenta, &f.MCBXClasificador, &f.MCBXMoneda})
+        EXPECT_EQ(c->style(), ui::ComboBox::Style::DropDownList) << c->name();
+    EXPECT_FALSE(f.SCMDSalir.causesValidation());
+    EXPECT_TRUE(f.MOPTTodas.value());
+    EXPECT_TRUE(f.SOPTVenta.value());
+    auto items = [](const ui::ComboBox& c) {
+        V out;
+        for (int i = 0; i < c.listCount(); ++i) out.push_back(c.list(i));
+        return out;
+    };
+    EXPECT_EQ(items(f.MCBXResponsableDeCuenta).size(), 3u);
+    EXPECT_EQ(f.MCBXResponsableDeCuenta.listIndex(), 0);
+    EXPECT_EQ(items(f.MCBXMoneda), (V{"PESOS", "DOLAR"}));
+    EXPECT_EQ(f.MCBXMoneda.listIndex(), 0);
+    EXPECT_TRUE(f.MLBLResponsableDeCuenta.visible());
+    EXPECT_EQ(f.FPDTFechahasta.text(), "05/03/2024");
+    // Only the first activation starts the selection.
+    f.FPDTFechadesde.setText("01/02/2024");
+    f.FPDTFechahasta.setText("29/02/2024");
+    f.activated();
+    EXPECT_EQ(f.FPDTFechadesde.text(), "01/02/2024");
+    EXPECT_EQ(f.FPDTFechahasta.text(), "29/02/2024");
+    // A date emptied by code, out of its box's check, is no period.
+    for (ui::DateBox* vacia : {&f.FPDTFechadesde, &f.FPDTFechahasta}) {
+        f.requestFocus(f.MCBXMoneda);
+        const std::string antes = vacia->text();
+        vacia->setText("");
+        host_.expectMessage("Verifique las fechas seleccionadas", MsgResult::OK, "Atención");
+        f.clickControl(f.SCMDAceptar);
+        EXPECT_TRUE(f.FPDTFechadesde.hasFocus()) << vacia->name();
+        vacia->setText(antes);
+    }
+    EXPECT_TRUE(llamada("List_SaldosPorEmision").empty()) << "nothing printed";
+    const std::vector<std::vector<const ui::Control*>> lineas = {
+        {&f.SOPTVenta, &f.SOPTCompra},
+        {&f.MLBLFechadesde, &f.FPDTFechadesde, &f.MLBLFechahasta, &f.FPDTFechahasta},
+        {&f.MLBLResponsableDeCuenta, &f.MCBXResponsableDeCuenta},
+        {&f.MLBLClasificador, &f.MCBXClasificador},
+        {&f.MOPTPropias, &f.MOPTVtadirecta, &f.MOPTTodas},
+        {&f.MLBLMoneda, &f.MCBXMoneda},
+        {&f.SCMDAceptar, &f.SCMDSalir}};
+    std::set<int> distintas;
+    for (const auto& linea : lineas) {
+        distintas.insert(linea[0]->layoutRow());
+        for (const ui::Control* c : linea) EXPECT_EQ(c->layoutRow(), linea[0]->layoutRow()) << c->name();
+    }
+    EXPECT_EQ(distintas.size(), lineas.size());
+    f.clickControl(f.SCMDSalir);
+    EXPECT_FALSE(f.isVisible());
+    f.unload();
+
+    // The settlements not of the company show only the side and the dates.
+    MFRMListadosEntreFecha& n = abrir(p);
+    n.Listado = 4;
+    n.show();
+    EXPECT_TRUE(n.SSFRCompraVenta.visible());
+    for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+             &n.MLBLMoneda, &n.MCBXMoneda, &n.SFRMUenes, &n.MLBLClasificador, &n.MCBXClasificador,
+             &n.MLBLResponsableDeCuenta, &n.MCBXResponsableDeCuenta})
+        EXPECT_FALSE(c->visible()) << c->name();
+    EXPECT_TRUE(n.FPDTFechadesde.visible());
+}
+
+// What the balances pass for each choice: the currency (the local one as 0) and its name as the
+// report's text parameter, the UENs' kind, the classifier and the account responsible; the settlements
+// pass the side and no parameter.
+TEST_P(ListadosEmision, TheBalancesBetweenDatesPassEveryChoice) {
+    admin->execute(
+        "INSERT INTO MAESTROVENDEDORES (VEN_UENVENDEDOR, VEN_CODIGOVENDEDOR, VEN_NOMBRE, VEN_RAZONSOCIAL) "
+        "VALUES (5, 12, 'Gómez, Ricardo', 'Gómez, Ricardo')");
+    admin->execute(
+        "INSERT INTO MAESTROCUENTASCLASIF (MCC_CODIGO, MCC_DESCRIPCION) VALUES (1, 'Productores'), (2, "
+        "'Acopios')");
+    struct Caso {
+        const char* nombre;
+        std::int16_t listado;
+        std::function<void(MFRMListadosEntreFecha&)> elegir;
+        const char* procedimiento;
+        V argumentos, parametros;
+    };
+    const Caso casos[] = {
+        {"dollars, direct-sale UENs, a classifier and a seller",
+         1,
+         [](MFRMListadosEntreFecha& f) {
+             f.MCBXMoneda.setListIndex(1);
+             f.MOPTVtadirecta.setValue(true);
+             f.MCBXClasificador.setListIndex(2);
+             f.MCBXResponsableDeCuenta.setListIndex(2);
+         },
+         "List_SaldosPorEmision",
+         {"20240201", "20240229", "2", "-1", "2", "5", "12"},
+         {"1:DOLAR"}},
+        {"by classifier, own UENs",
+         3,
+         [](MFRMListadosEntreFecha& f) {
+             f.MOPTPropias.setValue(true);
+             f.MCBXClasificador.setListIndex(1);
+         },
+         "List_SaldosPorEmisionPorClasif",
+         {"20240201", "20240229", "0", "1", "1", "-99", "-9999"},
+         {"1:PESOS"}},
+        {"the settlements' sales",
+         4,
+         [](auto&) {},
+         "List_ComposicionLiquidacionNoPropia",
+         {"V", "20240201", "20240229"},
+         {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::unique_ptr<MFRMListadosEntreFecha> p;
+        MFRMListadosEntreFecha& f = abrir(p);
+        f.Listado = c.listado;
+        f.show();
+        f.FPDTFechadesde.setText("01/02/2024");
+        f.FPDTFechahasta.setText("29/02/2024");
+        c.elegir(f);
+        reports::AgregarParametroReporte(reportes_->GLO_ParametrosReporte, 1, "1", Value("de otro listado"));
+        host_.expectMessage("No hay datos para listar", MsgResult::OK);
+        f.clickControl(f.SCMDAceptar);
+        EXPECT_EQ(llamada(c.procedimiento), c.argumentos);
+        V parametros;
+        for (const auto& q : reportes_->GLO_ParametrosReporte)
+            parametros.push_back(q.TipoDato + ":" + q.valor.toText());
+        EXPECT_EQ(parametros, c.parametros);
+        f.unload();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Classifiers that are all reserved, for a user who may not see them: nothing to choose, so the
+// window says so and closes.
+TEST_P(ListadosEmision, TheBalancesBetweenDatesCloseWhenNoClassifierCanBeChosen) {
+    admin->execute(
+        "INSERT INTO MAESTROCUENTASCLASIF (MCC_CODIGO, MCC_DESCRIPCION) VALUES (-1, 'Cuenta Segura')");
+    std::unique_ptr<MFRMListadosEntreFecha> p;
+    MFRMListadosEntreFecha& f = abrir(p);
+    host_.expectMessage("No hay clasificadores que mostrar", MsgResult::OK);
+    f.show();
+    EXPECT_FALSE(f.isVisible());
 }
 
 }  // namespace
