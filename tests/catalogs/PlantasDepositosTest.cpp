@@ -192,12 +192,25 @@ TEST_P(PlantasDepositos, ThePlantEditFormAddsModifiesAndDeletes) {
         e.MOPTHabilitado.setValue(true);
         e.clickControl(e.SCMDGrabar);
     });
+    // The presentations of the plant deleted go with it; those of the same code at another UEN stay.
+    for (const auto& [u, c, presentacion] : {std::tuple{2, 2, 5}, {2, 2, 6}, {2, 1, 5}, {1, 2, 5}})
+        prueba::fila(*admin, "PLANTASPRESENTACION",
+                     {{"PLP_UENPLANTA", Value(i16(u))},
+                      {"PLP_CODIGOPLANTA", Value(i16(c))},
+                      {"PLP_CODIGOPRESENTACION", Value(presentacion)}});
     s().GLO_PlantaElegida = 2;
     editar<F>("MFRMNovedadesPlantas", "B", [&](F& e) {
         EXPECT_EQ(e.SCMDGrabar.caption(), "&Borrar");
         e.clickControl(e.SCMDGrabar);
     });
     EXPECT_EQ(plantas(), (Lista{"1/1 Acopio Sur FH", "1/2 Tránsito Puerto TH", "2/1 Planta Norte II LH"}));
+    Lista presentaciones;
+    for (db::RecordSet rs =
+             admin->query("SELECT PLP_UENPLANTA, PLP_CODIGOPLANTA, PLP_CODIGOPRESENTACION FROM "
+                          "PLANTASPRESENTACION ORDER BY 1, 2, 3");
+         !rs.eof(); rs.moveNext())
+        presentaciones.push_back(rs[0].toText() + "/" + rs[1].toText() + " " + rs[2].toText());
+    EXPECT_EQ(presentaciones, (Lista{"1/2 5", "2/1 5"}));
     EXPECT_EQ(auditoria(),
               (Lista{"A|Silo Nuevo|PLANTAS", "M|Planta Norte II|PLANTAS", "B|Silo Nuevo|PLANTAS"}));
 }
@@ -282,6 +295,7 @@ TEST_P(PlantasDepositos, TheSenasaPasswordIsStoredEncryptedWithTheStationsKey) {
         EXPECT_FALSE(e.isVisible());
     });
     EXPECT_EQ(deposito(4)["dep_contraseniasenasa"].toText(), guardada);
+    EXPECT_EQ(deposito(4)["dep_usuariosenasa"].toText(), "puerto");
 
     editar<F>("MFRMNovedadesDepositos", "M", [&](F& e) {
         e.almacen = os::SettingsStore(almacen_.parent_path() / "otra.ini");
@@ -326,6 +340,77 @@ TEST_P(PlantasDepositos, AnotherUensDepositCountsOnlyWhereOtherUensDepositsAreUs
                   [](ui::Form& f) { elegir(1)(static_cast<lookups::AyudaBusqueda&>(f)); });
     ASSERT_TRUE(business::ValidarDeposito(s(), 2, "V", rs));
     EXPECT_EQ(rs["DEP_DESCRIPCION"].toText(), "Central");
+}
+
+// A new plant or deposit takes the highest code plus one up to 32767, the last one a code holds;
+// with that one taken the add is refused, stores nothing and keeps the form open with what was typed.
+TEST_P(PlantasDepositos, TheLastCodeIsGivenAndThenTheAddIsRefused) {
+    struct Caso {
+        const char* nombre;
+        bool planta;
+        int mayor;            // the highest code stored
+        const char* mensaje;  // the refusal, or none
+    };
+    const Caso casos[] = {
+        {"plant 32767", true, 32766, nullptr},
+        {"no plant codes left", true, 32767, "No quedan códigos de planta para la UEN."},
+        {"deposit 32767", false, 32766, nullptr},
+        {"no deposit codes left", false, 32767, "No quedan códigos de depósito."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute("DELETE FROM PLANTAS WHERE PTA_CODIGO > 2");
+        admin->execute("DELETE FROM DEPOSITOS WHERE DEP_DEPOSITO > 3");
+        if (c.planta)
+            prueba::fila(*admin, "PLANTAS",
+                         {{"PTA_CODIGOUEN", Value(i16{2})},
+                          {"PTA_CODIGO", Value(i16(c.mayor))},
+                          {"PTA_DESCRIPCION", Value("Última")}});
+        else
+            prueba::fila(*admin, "DEPOSITOS",
+                         {{"DEP_DEPOSITO", Value(i16(c.mayor))}, {"DEP_DESCRIPCION", Value("Último")}});
+        if (c.mensaje) host_.expectMessage(c.mensaje, ui::MsgResult::OK);
+        bool abierto = true;
+        if (c.planta) {
+            using F = catalogs::MFRMNovedadesPlantas;
+            s().GLO_UenElegida = 2;
+            s().GLO_NombreUenElegida = "Norte";
+            editar<F>("MFRMNovedadesPlantas", "A", [&](F& e) {
+                e.FTXTDescripcionPlanta.setText("Silo Nuevo");
+                e.clickControl(e.SCMDGrabar);
+                abierto = e.isVisible();
+                if (!abierto) return;
+                EXPECT_EQ(e.FTXTDescripcionPlanta.text(), "Silo Nuevo");
+                e.clickControl(e.SCMDSalir);
+            });
+        } else {
+            using F = catalogs::MFRMNovedadesDepositos;
+            editar<F>("MFRMNovedadesDepositos", "A", [&](F& e) {
+                e.FTXTDescripcion.setText("Depósito Nuevo");
+                e.clickControl(e.SCMDGrabar);
+                abierto = e.isVisible();
+                if (!abierto) return;
+                EXPECT_EQ(e.FTXTDescripcion.text(), "Depósito Nuevo");
+                e.clickControl(e.SCMDSalir);
+            });
+        }
+        EXPECT_EQ(abierto, c.mensaje != nullptr);
+        const std::string guardados =
+            c.planta ? admin
+                           ->scalar(
+                               "SELECT COUNT(*) FROM PLANTAS WHERE PTA_CODIGOUEN = 2 AND PTA_DESCRIPCION = "
+                               "'Silo Nuevo' AND PTA_CODIGO = 32767")
+                           .toText()
+                     : admin
+                           ->scalar(
+                               "SELECT COUNT(*) FROM DEPOSITOS WHERE DEP_DESCRIPCION = 'Depósito Nuevo' AND "
+                               "DEP_DEPOSITO = 32767")
+                           .toText();
+        EXPECT_EQ(guardados, c.mensaje ? "0" : "1");
+        EXPECT_EQ(admin->scalar(c.planta ? "SELECT COUNT(*) FROM PLANTAS" : "SELECT COUNT(*) FROM DEPOSITOS")
+                      .toInt32(),
+                  c.mensaje ? 4 : 5);
+    }
 }
 
 TEST(ValidarGLN, ThirteenOrFourteenDigits) {
