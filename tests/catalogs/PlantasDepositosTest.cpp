@@ -192,27 +192,37 @@ TEST_P(PlantasDepositos, ThePlantEditFormAddsModifiesAndDeletes) {
         e.MOPTHabilitado.setValue(true);
         e.clickControl(e.SCMDGrabar);
     });
-    // The presentations of the plant deleted go with it; those of the same code at another UEN stay.
-    for (const auto& [u, c, presentacion] : {std::tuple{2, 2, 5}, {2, 2, 6}, {2, 1, 5}, {1, 2, 5}})
+    // A deleted plant's presentations go with it; another plant's (the same code at the other UEN, the
+    // other code at the same UEN) stay.
+    for (const auto& [u, c, presentacion] : {std::tuple{2, 2, 5}, {1, 2, 5}, {1, 2, 6}, {2, 1, 5}, {1, 1, 5}})
         prueba::fila(*admin, "PLANTASPRESENTACION",
                      {{"PLP_UENPLANTA", Value(i16(u))},
                       {"PLP_CODIGOPLANTA", Value(i16(c))},
                       {"PLP_CODIGOPRESENTACION", Value(presentacion)}});
+    auto presentaciones = [&] {
+        Lista out;
+        for (db::RecordSet rs =
+                 admin->query("SELECT PLP_UENPLANTA, PLP_CODIGOPLANTA, PLP_CODIGOPRESENTACION FROM "
+                              "PLANTASPRESENTACION ORDER BY 1, 2, 3");
+             !rs.eof(); rs.moveNext())
+            out.push_back(rs[0].toText() + "/" + rs[1].toText() + " " + rs[2].toText());
+        return out;
+    };
     s().GLO_PlantaElegida = 2;
     editar<F>("MFRMNovedadesPlantas", "B", [&](F& e) {
         EXPECT_EQ(e.SCMDGrabar.caption(), "&Borrar");
         e.clickControl(e.SCMDGrabar);
     });
     EXPECT_EQ(plantas(), (Lista{"1/1 Acopio Sur FH", "1/2 Tránsito Puerto TH", "2/1 Planta Norte II LH"}));
-    Lista presentaciones;
-    for (db::RecordSet rs =
-             admin->query("SELECT PLP_UENPLANTA, PLP_CODIGOPLANTA, PLP_CODIGOPRESENTACION FROM "
-                          "PLANTASPRESENTACION ORDER BY 1, 2, 3");
-         !rs.eof(); rs.moveNext())
-        presentaciones.push_back(rs[0].toText() + "/" + rs[1].toText() + " " + rs[2].toText());
-    EXPECT_EQ(presentaciones, (Lista{"1/2 5", "2/1 5"}));
-    EXPECT_EQ(auditoria(),
-              (Lista{"A|Silo Nuevo|PLANTAS", "M|Planta Norte II|PLANTAS", "B|Silo Nuevo|PLANTAS"}));
+    EXPECT_EQ(presentaciones(), (Lista{"1/1 5", "1/2 5", "1/2 6", "2/1 5"}));
+    // Plant 2 of UEN 1, a code other than its UEN's.
+    s().GLO_UenElegida = 1;
+    s().GLO_NombreUenElegida = "Central";
+    editar<F>("MFRMNovedadesPlantas", "B", [&](F& e) { e.clickControl(e.SCMDGrabar); });
+    EXPECT_EQ(plantas(), (Lista{"1/1 Acopio Sur FH", "2/1 Planta Norte II LH"}));
+    EXPECT_EQ(presentaciones(), (Lista{"1/1 5", "2/1 5"}));
+    EXPECT_EQ(auditoria(), (Lista{"A|Silo Nuevo|PLANTAS", "M|Planta Norte II|PLANTAS", "B|Silo Nuevo|PLANTAS",
+                                  "B|Tránsito Puerto|PLANTAS"}));
 }
 
 // ---- deposits
