@@ -8,11 +8,16 @@
 #include "catalogs/MFRMNovedadesPlantas.h"
 #include "tests/catalogs/Catalogos.h"
 #include "tests/support/Aperturas.h"
+#include "tests/support/EsperasEstacion.h"
+#include "tests/support/Estacion.h"
 #include "tests/support/Filas.h"
 #include "tests/support/Scratch.h"
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -420,6 +425,79 @@ TEST_P(PlantasDepositos, TheLastCodeIsGivenAndThenTheAddIsRefused) {
         EXPECT_EQ(admin->scalar(c.planta ? "SELECT COUNT(*) FROM PLANTAS" : "SELECT COUNT(*) FROM DEPOSITOS")
                       .toInt32(),
                   c.mensaje ? 4 : 5);
+    }
+}
+
+// Two stations adding a plant to one UEN, or a deposit, at once: the second save waits for the first
+// (SQLite's write lock; on PostgreSQL the code's numbering lock, held until the first save ends) and
+// reads the highest code after it, so each gets its own code.
+TEST_P(PlantasDepositos, TwoStationsAddingAtOnceNeverTakeTheSameCode) {
+    for (const bool planta : {true, false}) {
+        SCOPED_TRACE(planta ? "plant" : "deposit");
+        prueba::Estacion luis(base->cs(), "LUIS", "PC-LUIS");
+        luis.s->GLO_Subsistema = "Orvanel";
+        luis.s->GLO_CodigoUEN = 1;
+        luis.s->GLO_Unidad = "C";
+        luis.s->GLO_Modo = "A";
+        luis.s->GLO_UenElegida = 2;
+        luis.s->GLO_NombreUenElegida = "Norte";
+        catalogs::MFRMNovedadesPlantas otraPlanta(*luis.s);
+        catalogs::MFRMNovedadesDepositos otroDeposito(*luis.s);
+        ui::Form& otra = planta ? static_cast<ui::Form&>(otraPlanta) : otroDeposito;
+        otra.load();
+        otraPlanta.PrimeraActivacion = otroDeposito.PrimeraActivacion = true;
+        otra.show();
+        (planta ? otraPlanta.FTXTDescripcionPlanta : otroDeposito.FTXTDescripcion).setText("Desde Luis");
+        ui::Button& grabar = planta ? otraPlanta.SCMDGrabar : otroDeposito.SCMDGrabar;
+
+        std::optional<prueba::EstacionEnHilo> estacion;
+        db::Catalogue catalogo;
+        for (const std::string& nombre : db::Catalogue::global().names()) {
+            db::Procedure p = *db::Catalogue::global().find(nombre);
+            if (nombre == (planta ? "Alta_Plantas" : "Alta_Deposito")) {
+                p.body = [&, original = p.body](db::ProcedureCall& c) {
+                    original(c);
+                    estacion.emplace([&] { otra.clickControl(grabar); });
+                    if (isSqlite()) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                        return;
+                    }
+                    esperarEstacionBloqueada();
+                };
+            }
+            catalogo.add(std::move(p));
+        }
+        s().Catalogo = &catalogo;
+        s().GLO_UenElegida = 2;
+        s().GLO_NombreUenElegida = "Norte";
+        if (planta) {
+            using F = catalogs::MFRMNovedadesPlantas;
+            editar<F>("MFRMNovedadesPlantas", "A", [&](F& e) {
+                e.FTXTDescripcionPlanta.setText("Desde Ana");
+                e.clickControl(e.SCMDGrabar);
+            });
+        } else {
+            using F = catalogs::MFRMNovedadesDepositos;
+            editar<F>("MFRMNovedadesDepositos", "A", [&](F& e) {
+                e.FTXTDescripcion.setText("Desde Ana");
+                e.clickControl(e.SCMDGrabar);
+            });
+        }
+        if (estacion) estacion->terminar();
+        s().Catalogo = &db::Catalogue::global();
+        EXPECT_FALSE(otra.isVisible());
+        otra.unload();
+        Lista nuevos;
+        for (db::RecordSet rs = admin->query(
+                 planta ? "SELECT PTA_CODIGO, PTA_DESCRIPCION FROM PLANTAS WHERE PTA_CODIGOUEN = 2 AND "
+                          "PTA_DESCRIPCION IN ('Desde Ana', 'Desde Luis') ORDER BY 1"
+                        : "SELECT DEP_DEPOSITO, DEP_DESCRIPCION FROM DEPOSITOS WHERE DEP_DESCRIPCION IN "
+                          "('Desde Ana', 'Desde Luis') ORDER BY 1");
+             !rs.eof(); rs.moveNext())
+            nuevos.push_back(rs[0].toText() + " " + rs[1].toText());
+        EXPECT_EQ(nuevos,
+                  planta ? (Lista{"2 Desde Ana", "3 Desde Luis"}) : (Lista{"4 Desde Ana", "5 Desde Luis"}));
+        EXPECT_TRUE(luis.host.failures().empty());
     }
 }
 
