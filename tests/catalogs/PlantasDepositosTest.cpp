@@ -230,6 +230,32 @@ TEST_P(PlantasDepositos, ThePlantEditFormAddsModifiesAndDeletes) {
                                   "B|Tránsito Puerto|PLANTAS"}));
 }
 
+// A plant another station deleted after the form read it: the save's box names it, the form stays
+// open and nothing is written.
+TEST_P(PlantasDepositos, APlantGoneMeanwhileIsNamedInTheSavesBox) {
+    using F = catalogs::MFRMNovedadesPlantas;
+    s().GLO_UenElegida = 2;
+    s().GLO_NombreUenElegida = "Norte";
+    s().GLO_PlantaElegida = 1;
+    for (const char* modo : {"M", "B"}) {
+        SCOPED_TRACE(modo);
+        editar<F>("MFRMNovedadesPlantas", modo, [&](F& e) {
+            admin->execute("DELETE FROM PLANTAS WHERE PTA_CODIGOUEN = 2 AND PTA_CODIGO = 1");
+            host_.expectMessage("La planta 1 no existe.", ui::MsgResult::OK);
+            e.clickControl(e.SCMDGrabar);
+            EXPECT_TRUE(e.isVisible());
+            e.clickControl(e.SCMDSalir);
+        });
+        prueba::fila(*admin, "PLANTAS",
+                     {{"PTA_CODIGOUEN", Value(i16{2})},
+                      {"PTA_CODIGO", Value(i16{1})},
+                      {"PTA_DESCRIPCION", Value("Planta Norte")},
+                      {"PTA_TIPO", Value("L")},
+                      {"PTA_ESTADO", Value("I")}});
+    }
+    EXPECT_TRUE(auditoria().empty());
+}
+
 // ---- deposits
 
 // Maintenance edits at the central installation only; elsewhere the editing buttons are off.
