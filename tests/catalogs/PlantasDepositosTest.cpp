@@ -325,6 +325,8 @@ TEST_P(PlantasDepositos, TheSenasaPasswordIsStoredEncryptedWithTheStationsKey) {
     const std::string guardada = deposito(4)["dep_contraseniasenasa"].toText();
     EXPECT_EQ(guardada.find(clave), std::string::npos);
     EXPECT_EQ(business::DescifrarContraseniaSenasa(llave, guardada), clave);
+    EXPECT_EQ(deposito(4)["dep_subglnempresa"].toText() + "|" + deposito(4)["dep_usuariosenasa"].toText(),
+              "7790001000013|puerto");
     EXPECT_EQ(auditoria(), Lista{"A|Depósito Puerto(4)|DEPOSITOS"});
 
     editar<F>("MFRMNovedadesDepositos", "M", [&](F& e) {
@@ -336,7 +338,8 @@ TEST_P(PlantasDepositos, TheSenasaPasswordIsStoredEncryptedWithTheStationsKey) {
         EXPECT_FALSE(e.isVisible());
     });
     EXPECT_EQ(deposito(4)["dep_contraseniasenasa"].toText(), guardada);
-    EXPECT_EQ(deposito(4)["dep_usuariosenasa"].toText(), "puerto");
+    EXPECT_EQ(deposito(4)["dep_subglnempresa"].toText() + "|" + deposito(4)["dep_usuariosenasa"].toText(),
+              "7790001000013|puerto");
 
     editar<F>("MFRMNovedadesDepositos", "M", [&](F& e) {
         e.almacen = os::SettingsStore(almacen_.parent_path() / "otra.ini");
@@ -365,6 +368,28 @@ TEST_P(PlantasDepositos, ADeletedDepositGoesAndAMissingOneClosesTheForm) {
     host_.expectMessage("No se Puede Leer el Registro Seleccionado", ui::MsgResult::OK, "Advertencia");
     editar<F>("MFRMNovedadesDepositos", "M", [&](F& e) { EXPECT_FALSE(e.isVisible()); });
     EXPECT_EQ(auditoria(), Lista{"B|Depósito Sur(2)|DEPOSITOS"});
+}
+
+// A deposit another station deleted after the form read it: the save's box names it, the form stays
+// open and nothing is written.
+TEST_P(PlantasDepositos, ADepositGoneMeanwhileIsNamedInTheSavesBox) {
+    using F = catalogs::MFRMNovedadesDepositos;
+    s().GLO_DepositoElegido = 2;
+    for (const char* modo : {"M", "B"}) {
+        SCOPED_TRACE(modo);
+        editar<F>("MFRMNovedadesDepositos", modo, [&](F& e) {
+            admin->execute("DELETE FROM DEPOSITOS WHERE DEP_DEPOSITO = 2");
+            host_.expectMessage("El depósito 2 no existe.", ui::MsgResult::OK);
+            e.clickControl(e.SCMDGrabar);
+            EXPECT_TRUE(e.isVisible());
+            e.clickControl(e.SCMDSalir);
+        });
+        prueba::fila(*admin, "DEPOSITOS",
+                     {{"DEP_DEPOSITO", Value(i16{2})},
+                      {"DEP_DESCRIPCION", Value("Depósito Sur")},
+                      {"DEP_UEN", Value(i16{2})}});
+    }
+    EXPECT_TRUE(auditoria().empty());
 }
 
 // The deposit validator: the process UEN's deposit counts; another UEN's only where other UENs'
