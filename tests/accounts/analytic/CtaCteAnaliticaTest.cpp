@@ -1486,6 +1486,9 @@ TEST_P(CtaCteAnalitica, TheAccountBoxesTakeOnlyACodeAndEnterGoesOnToTheGrid) {
     EXPECT_TRUE(q.Activa());
     EXPECT_EQ(q.Ssprtabla.maxRows(), 1);
     EXPECT_EQ(q.FtxtNombreCuenta.text(), "Agro Norte S.A.");
+    // The Enter taken is no input in the grid: Escape closes the query without asking.
+    q.pressKey(ui::keys::Escape);
+    EXPECT_FALSE(q.isVisible());
     EXPECT_TRUE(host_.messages().empty());
 }
 
