@@ -738,6 +738,17 @@ TEST_P(CtaCteAnalitica, PagingFillsOnlyWhatComesIntoView) {
     EXPECT_EQ(r.Ssprtabla.topRow(), 4);
     EXPECT_EQ(r.Ssprtabla.activeRow(), 9);
     EXPECT_EQ(r.Resultado()->AbsolutePosition(), 9);
+    // Past the rows read at once (two hundred), a page that cannot be read when it comes into view
+    // says so.
+    for (int i = 46; i <= 230; ++i) cuota(i, "D", "10", 1, "", 1, dia(1, 4, 2024));
+    auto& m = abrirConsulta(10);
+    cargar(m);
+    ASSERT_EQ(m.Ssprtabla.maxRows(), 230);
+    admin->execute("ALTER TABLE IECTASCTES RENAME TO IECTASCTES_OCULTA");
+    host_.expectMessage("Ssprtabla_TopChange - ", ui::MsgResult::OK, "Mensaje de Error");
+    m.Ssprtabla.setTopRow(211);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    admin->execute("ALTER TABLE IECTASCTES_OCULTA RENAME TO IECTASCTES");
 }
 
 // A page of twenty rows through its moves, a step a row: a click, scrolls of less and more than a page
@@ -1652,4 +1663,15 @@ TEST_P(CtaCteAnalitica, AnAccountIsFixedOnlyWhenTheOpenerGivesAllOfIt) {
         EXPECT_EQ(q_->FtxtNombreCuenta.text(), c.fija ? c.nombre : "");
         EXPECT_EQ(q_->Activa(), c.fija);
     }
+}
+
+// The status line's hint of the window used before (a list's "double click to sort") goes once the
+// query opens.
+TEST_P(CtaCteAnalitica, OpeningTheQueryClearsTheStatusLine) {
+    ui::Form fondo(host_, "MFRMFondo");
+    auto& sb = fondo.add<ui::StatusBar>("sb");
+    sb.setPanelCount(4);
+    sb.setPanelText(3, "Pulse Doble Click para Ordenar");
+    abrirConsulta(10);
+    EXPECT_EQ(sb.panelText(3), "");
 }
