@@ -399,33 +399,46 @@ TEST_P(DetallePagos, TheDialogsWordsAndLayout) {
 }
 
 // The dialog as the query opens it, through the program's registry with the instalment's own record:
-// each property lands in its own field and the header shows that instalment.
+// each property lands in its own field and the header shows that instalment; one stored without a
+// currency is in pesos, whatever rate it keeps.
 TEST_P(DetallePagos, OpenedByItsNameItShowsTheInstalmentItWasGiven) {
     voucher(2, 2);
     admin->execute("UPDATE IECTASCTES SET DEU_AFECTACION = 'H' WHERE DEU_CUOTA = 2");
-    db::RecordSet rs = admin->query("SELECT * FROM IECTASCTES WHERE DEU_CUOTA = 2");
-    ASSERT_FALSE(rs.eof());
-    IEMFRMDetallePagosAplicados llamador(s());
-    forms::Apertura a = accounts::AperturaDetallePagos(s(), llamador, rs, accounts::ModoMoneda::Pesos, 1, 2);
-    bool mostrado = false;
-    host_.onModal("IEMFRMDetallePagosAplicados", [&](ui::Form& f) {
-        mostrado = true;
-        auto& d = dynamic_cast<IEMFRMDetallePagosAplicados&>(f);
-        EXPECT_EQ(d.FI_CodigoCtaCte.toInt32(), 100);
-        EXPECT_EQ(d.FI_MonedaCuota.toInt16(), 2);
-        EXPECT_EQ(d.FI_CambioCuota.toCurrency(), importe("900"));
-        EXPECT_EQ(d.FtxtAfectacion.text(), "H");
-        EXPECT_EQ(d.FintCuota.value(), "2");
-        EXPECT_EQ(d.FTXTComprobante.text(), "A-1-7");
-        EXPECT_EQ(d.FmskFechaCbante.text(), "10/02/2024");
-        EXPECT_EQ(d.FtxtNombreCuenta.text(), "Agro Norte S.A.");
-        EXPECT_EQ(d.FtxtNombreAgrupacion.text(), "Granos");
-        EXPECT_EQ(numero(d.FdblTotalCuota), "90000");
-        d.clickControl(d.ScmdCerrar);
-    });
-    forms::AbrirFormularioOAvisar(a);
-    EXPECT_TRUE(mostrado);
-    EXPECT_TRUE(host_.messages().empty());
+    admin->execute("UPDATE IECTASCTES SET DEU_MONEDA = NULL WHERE DEU_CUOTA = 1");
+    struct Caso {
+        std::int16_t cuota;
+        const char* afectacion;
+        std::int16_t moneda;
+        const char* total;
+    };
+    const Caso casos[] = {{2, "H", 2, "90000"}, {1, "D", 1, "100"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.cuota);
+        db::RecordSet rs = admin->query("SELECT * FROM IECTASCTES WHERE DEU_CUOTA = ?", {Value(c.cuota)});
+        ASSERT_FALSE(rs.eof());
+        IEMFRMDetallePagosAplicados llamador(s());
+        forms::Apertura a =
+            accounts::AperturaDetallePagos(s(), llamador, rs, accounts::ModoMoneda::Pesos, 1, 2);
+        bool mostrado = false;
+        host_.onModal("IEMFRMDetallePagosAplicados", [&](ui::Form& f) {
+            mostrado = true;
+            auto& d = dynamic_cast<IEMFRMDetallePagosAplicados&>(f);
+            EXPECT_EQ(d.FI_CodigoCtaCte.toInt32(), 100);
+            EXPECT_EQ(d.FI_MonedaCuota.toInt16(), c.moneda);
+            EXPECT_EQ(d.FI_CambioCuota.toCurrency(), importe("900"));
+            EXPECT_EQ(d.FtxtAfectacion.text(), c.afectacion);
+            EXPECT_EQ(d.FintCuota.value(), std::to_string(c.cuota));
+            EXPECT_EQ(d.FTXTComprobante.text(), "A-1-7");
+            EXPECT_EQ(d.FmskFechaCbante.text(), "10/02/2024");
+            EXPECT_EQ(d.FtxtNombreCuenta.text(), "Agro Norte S.A.");
+            EXPECT_EQ(d.FtxtNombreAgrupacion.text(), "Granos");
+            EXPECT_EQ(numero(d.FdblTotalCuota), c.total);
+            d.clickControl(d.ScmdCerrar);
+        });
+        forms::AbrirFormularioOAvisar(a);
+        EXPECT_TRUE(mostrado);
+        EXPECT_TRUE(host_.messages().empty());
+    }
 }
 
 class DocumentoPago : public DetallePagos {
