@@ -901,6 +901,8 @@ TEST_P(CtaCteAnalitica, EachMoveOfThePageKeepsTheActiveRowInViewAndFillsWhatCome
          "arriba 21 activa 25 registro 25 resaltadas 25 vacias 41-50"},
         {"the same currency chosen again", [&] { moneda(q.SOPTPesos); },
          "arriba 1 activa 1 registro 1 resaltadas 1 vacias 22-50"},
+        {"down and right in one scroll", [&] { q.Ssprtabla.userScroll(26, 2); },
+         "arriba 26 activa 26 registro 26 resaltadas 26 vacias 22-25 46-50"},
     };
     for (const Paso& p : pasos) {
         p.hacer();

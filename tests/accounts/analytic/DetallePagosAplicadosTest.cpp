@@ -326,6 +326,10 @@ TEST_P(DetallePagos, OnlyTheRowsInViewAreWritten) {
     EXPECT_EQ(d.FilasLlenadas - antes, 8);
     EXPECT_EQ(d.SsprTabla.value(27, 1), "0");
     EXPECT_EQ(d.SsprTabla.value(28, 1), "");
+    // A scroll down and right at once (a trackpad's) fills the rows it brings into view.
+    d.SsprTabla.userScroll(30, 2);
+    EXPECT_EQ(d.SsprTabla.value(30, 1), "0");
+    EXPECT_EQ(d.SsprTabla.value(37, 1), "0");
     // A failed read after the scroll: the grid empty from its top, and no row to open or scroll.
     admin->execute("DROP TABLE IECTASCTESPG");
     host_.expectMessage("Ssprtabla_LlenarSpread - ", ui::MsgResult::OK, "Mensaje de Error");
