@@ -346,6 +346,10 @@ TEST_P(CtaCteAnalitica, TheHeaderChecksRefuseWithTheirMessages) {
         {"uen ilegible", [this] { admin->execute("ALTER TABLE UEN RENAME TO UEN_OCULTA"); },
          [this] { admin->execute("ALTER TABLE UEN_OCULTA RENAME TO UEN"); }, uen(1), "Numero: ", true,
          "Mensaje de Error"},
+        {"cuenta ilegible",
+         [this] { admin->execute("ALTER TABLE MAESTROCUENTAS RENAME TO MAESTROCUENTAS_OCULTA"); },
+         [this] { admin->execute("ALTER TABLE MAESTROCUENTAS_OCULTA RENAME TO MAESTROCUENTAS"); },
+         cuentaTipeada(10), "Numero: ", true, "Mensaje de Error"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -1565,7 +1569,9 @@ TEST_P(CtaCteAnalitica, TheLookupsChoiceIsCheckedAsATypedAccount) {
         const char* cuentaQueda;
         bool activa;
     };
+    cuenta(1, 1, "Acopio Uno");
     const Caso casos[] = {{"chosen", "2", 1, 10, false, "1", "10", true},
+                          {"the first account chosen", "2", 1, 1, false, "1", "1", true},
                           {"chosen and restricted", "2", 1, 10, true, "1", "10", false},
                           {"closed without a choice", "1", 0, 0, false, "1", "", false}};
     for (const Caso& c : casos) {
@@ -1597,7 +1603,9 @@ TEST_P(CtaCteAnalitica, TheLookupsChoiceIsCheckedAsATypedAccount) {
         EXPECT_EQ(q.FintUenCuenta.text(), c.uenQueda);
         EXPECT_EQ(q.FintCodigoCuenta.text(), c.cuentaQueda);
         EXPECT_EQ(q.Activa(), c.activa);
-        EXPECT_EQ(q.FtxtNombreCuenta.text(), c.activa ? "Agro Norte S.A." : "");
+        EXPECT_EQ(q.FtxtNombreCuenta.text(), !c.activa       ? ""
+                                             : c.cuenta == 1 ? "Acopio Uno"
+                                                             : "Agro Norte S.A.");
         if (!c.restringida) {
             EXPECT_EQ(q.activeControl(), &q.McboAgrupacion);
         }
@@ -1633,6 +1641,15 @@ TEST_P(CtaCteAnalitica, EachCurrencyOptionClosesTheRateAndOnlyPesosOffersTheOrig
                   c.estado)
             << c.opcion(q).name();
     }
+    // "A C. Original" ticked again: rate 1, its box and "Cot." closed.
+    auto& q = abrirConsulta(10);
+    q.requestFocus(q.SchkCambioOriginal);
+    q.clickControl(q.SchkCambioOriginal);
+    ASSERT_TRUE(q.ScmdCambios.enabled());
+    q.clickControl(q.SchkCambioOriginal);
+    EXPECT_EQ(numero(q.FdblCambio), "1");
+    EXPECT_FALSE(q.FdblCambio.enabled());
+    EXPECT_FALSE(q.ScmdCambios.enabled());
 }
 
 // An opener fixes the account only when it gives all of it (UEN, code and name): the boxes show it

@@ -113,13 +113,13 @@ class DetallePagos : public resumentest::Resumen {
     }
     // The dialog as AperturaDetallePagos sets it for instalment `cuota` of voucher 7, shown.
     IEMFRMDetallePagosAplicados& abrir(std::int16_t cuota = 1, std::int16_t enMoneda = 1,
-                                       const std::string& uen = "1") {
+                                       const std::string& uen = "1", std::int16_t tipoEntidad = 1) {
         if (d_) d_->unload();
         d_ = std::make_unique<IEMFRMDetallePagosAplicados>(s());
         IEMFRMDetallePagosAplicados& d = *d_;
         d.LOC_Accion = 4;
         d.primeractivacion = true;
-        d.FI_TipoEntidad = Value(std::int16_t{1});
+        d.FI_TipoEntidad = Value(tipoEntidad);
         d.FI_CodigoSuc = uen.empty() ? Value(std::string()) : Value(std::int16_t{1});
         d.FI_CodigoMae = Value(std::int32_t{10});
         d.FI_CodigoCtaCte = Value(std::int32_t{100});
@@ -189,6 +189,14 @@ TEST_P(DetallePagos, TheHeaderIsFilledOnceAndShownOnly) {
     // An account without UEN is not looked up: the name stays empty.
     auto& sinUen = abrir(1, 1, "");
     EXPECT_EQ(sinUen.FtxtNombreCuenta.text(), "");
+
+    // The voucher of another entity type totals its own instalments.
+    admin->execute("UPDATE IECTASCTES SET DEU_TIPOENTIDAD = 2");
+    EXPECT_EQ(numero(abrir(1, 1, "1", 2).FdblTotalComprobante), "200");
+    // A voucher code no longer in its table shows no name, and says nothing.
+    admin->execute("DELETE FROM IETCOMPROBTCODIGO WHERE TCC_CODIGO = 'FAC'");
+    EXPECT_EQ(abrir().FtxtNombreCodCbante.text(), "");
+    EXPECT_TRUE(host_.messages().empty());
 }
 
 TEST_P(DetallePagos, TheCurrencyFrameFollowsTheDisplayCurrency) {
@@ -202,6 +210,8 @@ TEST_P(DetallePagos, TheCurrencyFrameFollowsTheDisplayCurrency) {
     auto& d = abrir(1, 2);
     EXPECT_EQ(numero(d.FdblCambio), "850");
     EXPECT_TRUE(d.SOPTDolares.value());
+    EXPECT_FALSE(d.SOPTPesos.enabled());
+    EXPECT_FALSE(d.SOPTDolares.enabled());
     EXPECT_FALSE(d.SchkCambioOriginal.value());
     // 100 pesos shown in dollars at 850.
     EXPECT_EQ(numero(d.FdblTotalComprobante), "0.12");
@@ -211,6 +221,11 @@ TEST_P(DetallePagos, TheCurrencyFrameFollowsTheDisplayCurrency) {
     EXPECT_TRUE(otra.SOPTPesos.value());
     EXPECT_TRUE(otra.SOPTDolares.enabled());
     EXPECT_TRUE(otra.SchkCambioOriginal.value());
+    // The focus passing over "U$S" without choosing it keeps rate 1.
+    otra.requestFocus(otra.SOPTDolares);
+    otra.requestFocus(otra.ScmdCerrar);
+    EXPECT_EQ(numero(otra.FdblCambio), "1");
+    EXPECT_FALSE(otra.FdblCambio.enabled());
     otra.requestFocus(otra.SOPTDolares);
     otra.SOPTDolares.setValue(true);
     otra.requestFocus(otra.ScmdCerrar);
@@ -268,10 +283,12 @@ TEST_P(DetallePagos, TheGridListsEveryPaymentOfTheVoucherWithItsTotals) {
               (V{"1", "502", "1", "20/02/2024", "RC-REC Recibo", "R-1-802", "2", "20.00", "0.00"}));
     EXPECT_EQ(fila(d, 3), (V{"1", "777", "1", "20/02/2024", "", "", "2", "5.00", "0.00"}));
     EXPECT_EQ(fila(d, 4)[5], "Ajuste");
-    // A payment without branch settled no exchange difference on a carátula.
+    // A payment without branch or without carátula settled no exchange difference on a carátula.
     admin->execute("UPDATE IECTASCTESPG SET PAG_SUCURSAL = NULL WHERE PAG_NROPAGO = 3");
+    admin->execute("UPDATE IECTASCTESPG SET PAG_CARATULA = NULL WHERE PAG_NROPAGO = 4");
     recargar(d);
     EXPECT_EQ(fila(d, 3), (V{"0", "777", "1", "20/02/2024", "", "", "2", "5.00", "0.00"}));
+    EXPECT_EQ(fila(d, 4), (V{"2", "0", "1", "20/02/2024", "", "", "1", "1.00", "0.00"}));
     EXPECT_TRUE(host_.messages().empty());
     EXPECT_EQ(numero(d.FdblTotalPagos), "56");
     EXPECT_EQ(numero(d.FdblSaldoGlobal), "144");
@@ -398,6 +415,11 @@ TEST_P(DetallePagos, TheDialogsWordsAndLayout) {
         for (const ui::Control* c : fila) EXPECT_EQ(c->layoutRow(), fila.front()->layoutRow()) << c->name();
     EXPECT_NE(d.MLBLCuenta.layoutRow(), d.MLBLAgrupacion.layoutRow());
     EXPECT_NE(d.MLBLAgrupacion.layoutRow(), d.MLBLCodCbante.layoutRow());
+    const std::vector<std::string> cabeceras = {
+        "Sucursal",   "Caratula",    "Imputación", "Fecha", "Record Caratula",
+        "Movimiento", "Comprobante", "A Cuota",    "Pago",  "Dif Cot"};
+    for (int c = 1; c <= IEMFRMDetallePagosAplicados::Columnas; ++c)
+        EXPECT_EQ(d.SsprTabla.columnHeader(c), cabeceras[static_cast<std::size_t>(c - 1)]) << c;
     EXPECT_TRUE(d.SsprTabla.colHidden(IEMFRMDetallePagosAplicados::ColRecordCaratula));
     EXPECT_FALSE(d.SsprTabla.colHidden(IEMFRMDetallePagosAplicados::ColMovimiento));
 }
@@ -437,7 +459,13 @@ TEST_P(DetallePagos, OpenedByItsNameItShowsTheInstalmentItWasGiven) {
             EXPECT_EQ(d.FtxtNombreCuenta.text(), "Agro Norte S.A.");
             EXPECT_EQ(d.FtxtNombreAgrupacion.text(), "Granos");
             EXPECT_EQ(numero(d.FdblTotalCuota), c.total);
-            d.clickControl(d.ScmdCerrar);
+            // Escape steps back from the grid, then closes the dialog from its first box.
+            ASSERT_EQ(d.activeControl(), &d.SsprTabla);
+            d.pressKey(ui::keys::Escape);
+            EXPECT_NE(d.activeControl(), &d.SsprTabla);
+            EXPECT_TRUE(d.isVisible());
+            d.pressKey(ui::keys::Escape);
+            EXPECT_FALSE(d.isVisible());
         });
         forms::AbrirFormularioOAvisar(a);
         EXPECT_TRUE(mostrado);
