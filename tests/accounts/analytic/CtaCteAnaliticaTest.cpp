@@ -752,6 +752,13 @@ TEST_P(CtaCteAnalitica, PagingFillsOnlyWhatComesIntoView) {
     host_.expectMessage("Ssprtabla_TopChange - ", ui::MsgResult::OK, "Mensaje de Error");
     m.Ssprtabla.setTopRow(211);
     EXPECT_EQ(host_.pendingAnswers(), 0u);
+    // A load that fails says so and leaves the grid drawn, the arrow back.
+    host_.expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+    m.requestFocus(m.SchkNoCancelados);
+    m.requestFocus(m.Ssprtabla);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_TRUE(m.Ssprtabla.reDraw());
+    EXPECT_EQ(m.mousePointer(), ui::MousePointer::Default);
     admin->execute("ALTER TABLE IECTASCTES_OCULTA RENAME TO IECTASCTES");
 }
 
@@ -977,6 +984,10 @@ TEST_P(CtaCteAnalitica, TheSourceDocumentOpensByItsClassOrNotAtAll) {
     EXPECT_EQ(canje->propiedad("GL_Cla_CAR_CARATULA").toInt32(), 78);
     EXPECT_EQ(puntero, ui::MousePointer::Hourglass);
     EXPECT_EQ(q.mousePointer(), ui::MousePointer::Default);
+    // A heading's double click opens nothing.
+    canje.reset();
+    q.Ssprtabla.onCellDblClick(1, 0);
+    EXPECT_FALSE(canje);
     // Once the carátula is there, the receipt opens in view mode with its key; the query is its TABLA.
     admin->execute("INSERT INTO IECARATULAS (CAR_SUCURSAL, CAR_CARATULA, CAR_CLASEMOV) VALUES (1, 77, 5)");
     std::optional<forms::Apertura> recibo;
