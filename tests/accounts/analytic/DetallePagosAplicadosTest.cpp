@@ -454,6 +454,8 @@ TEST_P(DetallePagos, OpenedByItsNameItShowsTheInstalmentItWasGiven) {
             EXPECT_EQ(d.FI_CambioCuota.toCurrency(), importe("900"));
             EXPECT_EQ(d.FtxtAfectacion.text(), c.afectacion);
             EXPECT_EQ(d.FintCuota.value(), std::to_string(c.cuota));
+            EXPECT_EQ(d.FmskCodCbante.unFmtText(), "FCFAC");
+            EXPECT_EQ(d.FtxtNombreCodCbante.text(), "Factura");
             EXPECT_EQ(d.FTXTComprobante.text(), "A-1-7");
             EXPECT_EQ(d.FmskFechaCbante.text(), "10/02/2024");
             EXPECT_EQ(d.FtxtNombreCuenta.text(), "Agro Norte S.A.");
