@@ -267,12 +267,16 @@ TEST_P(PendientesCertificar, TheOldestPendingDates) {
 }
 
 // The uncertified tickets' listing with each of its filters: two tickets whose every value differs, a
-// zero (or 'T' for the entry kind) taking every one, a date range that includes both its days.
+// zero (or 'T' for the entry kind) taking every one, a date range that includes both its days and,
+// without its ends, the first and the last day a ticket may be dated.
 TEST_P(PendientesCertificar, TheUncertifiedTicketsByEachFilter) {
     romaneo(20, marzo(10), false, {2, 200, 3, 2023, 1, 4, 40});
     romaneo(21, marzo(11), false, {5, 500, 6, 2024, 2, 7, 70});
     romaneo(22, marzo(10), false, {2, 200, 3, 2023, 1, 4, 40, 2});  // a second sequence: never listed
     romaneo(23, marzo(10), true, {2, 200, 3, 2023, 1, 4, 40});
+    // The first and the last day a ticket may be dated.
+    romaneo(24, db::DateTime::date(1900, 1, 1), false, {0, 0, 0, 0, 3});
+    romaneo(25, db::DateTime::date(2100, 12, 31), false, {0, 0, 0, 0, 3});
     const Value nada;
     struct Caso {
         const char* que;
@@ -282,17 +286,17 @@ TEST_P(PendientesCertificar, TheUncertifiedTicketsByEachFilter) {
     const std::vector<Caso> casos = {
         {"todos",
          {Value(0), Value(0), nada, nada, Value(0), Value(0), Value("T"), Value(0), Value(0)},
-         {20, 21}},
+         {24, 20, 21, 25}},
         {"uen del productor",
          {Value(5), Value(0), nada, nada, Value(0), Value(0), nada, Value(0), Value(0)},
          {21}},
         {"productor", {Value(0), Value(200), nada, nada, Value(0), Value(0), nada, Value(0), Value(0)}, {20}},
         {"desde",
          {Value(0), Value(0), Value("20240311"), nada, Value(0), Value(0), nada, Value(0), Value(0)},
-         {21}},
+         {21, 25}},
         {"hasta",
          {Value(0), Value(0), nada, Value("20240310"), Value(0), Value(0), nada, Value(0), Value(0)},
-         {20}},
+         {24, 20}},
         {"un día",
          {Value(0), Value(0), Value("20240311"), Value("20240311"), Value(0), Value(0), nada, Value(0),
           Value(0)},
@@ -306,7 +310,7 @@ TEST_P(PendientesCertificar, TheUncertifiedTicketsByEachFilter) {
          {Value(0), Value(0), nada, nada, Value(0), Value(0), nada, Value(7), Value(0)},
          {21}},
         {"planta", {Value(0), Value(0), nada, nada, Value(0), Value(0), nada, Value(0), Value(40)}, {20}},
-        {"nulos", {nada, nada, nada, nada, nada, nada, nada, nada, nada}, {20, 21}},
+        {"nulos", {nada, nada, nada, nada, nada, nada, nada, nada, nada}, {24, 20, 21, 25}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
