@@ -333,11 +333,16 @@ TEST_P(ContratosMaquila, TheWritersPutEachFieldInItsColumn) {
         return admin->scalar(std::string("SELECT ") + columna + kDonde);
     };
     auto revisar = [&](bool modi) {
+        // Read into a new object by another one's key: the key is copied too.
+        CLS_MQLContrato porClave(s());
+        porClave["compraventa"] = Value("V");
+        porClave["UENCONTRATO"] = Value(i16(7));
+        porClave["NUMEROCONTRATO"] = Value(std::int32_t{70});
         CLS_MQLContrato leido(s());
-        leido["compraventa"] = Value("V");
-        leido["UENCONTRATO"] = Value(i16(7));
-        leido["NUMEROCONTRATO"] = Value(std::int32_t{70});
-        ASSERT_TRUE(leido.Get_MQLContrato(leido));
+        ASSERT_TRUE(leido.Get_MQLContrato(porClave));
+        EXPECT_EQ(leido["compraventa"].valor(), Value("V"));
+        EXPECT_EQ(leido["UENCONTRATO"].valor(), Value(i16(7)));
+        EXPECT_EQ(leido["NUMEROCONTRATO"].valor(), Value(std::int32_t{70}));
         for (const Campo& c : campos) {
             SCOPED_TRACE(c.columna);
             const Value& esperado = modi ? c.modi : c.alta;
