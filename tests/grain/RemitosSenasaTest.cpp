@@ -108,17 +108,24 @@ TEST_P(RemitosSenasa, TheHeaderMarkGoesToTheRemitoOfTheKey) {
     EXPECT_EQ(rs["TRA_SUCURSAL"].toInt32(), 3);
 }
 
-// A remito that is not stored, and a mark longer than its one character, are refused: nothing is written.
+// A remito that is not stored, and a mark longer than its one character, are refused with the
+// procedure's words: nothing is written.
 TEST_P(RemitosSenasa, ARemitoThatIsNotStoredIsRefused) {
     struct Caso {
         db::DateTime fecha;
         const char* valor;
+        const char* palabras;
     };
-    for (const Caso& c : {Caso{db::DateTime::date(2024, 5, 3), "S"}, Caso{kFecha, "SN"}}) {
+    for (const Caso& c :
+         {Caso{db::DateTime::date(2024, 5, 3), "S", "No existe el remito cuyo estado SENASA se graba"},
+          Caso{kFecha, "SN", "El estado SENASA del remito es de un carácter: SN"}}) {
         SCOPED_TRACE(c.valor);
         claveRemito(c.fecha);
         ana->host.expectMessage("Modi_RemitosCabezaSNSA", ui::MsgResult::OK);
         EXPECT_FALSE(grain::ModificarRemitoCabezaSNSA(s(), c.valor, s().GLO_ConexionADO));
+        ASSERT_FALSE(ana->host.messages().empty());
+        EXPECT_NE(ana->host.messages().back().box.text.find(c.palabras), std::string::npos)
+            << ana->host.messages().back().box.text;
         EXPECT_EQ(contar("SELECT COUNT(*) FROM REMITOSCABEZA WHERE CRE_SNSA IS NOT NULL"), 0);
     }
 }
