@@ -210,6 +210,29 @@ TEST_P(ContratosMaquila, TheWritersAndTheClosing) {
             const auto& l = e.llamadas[static_cast<std::size_t>(i)];
             EXPECT_EQ(l.orden.size(), 23u);
             EXPECT_EQ(l.orden.back(), "TRA_SUCURSAL");
+            EXPECT_EQ(l.orden, (std::vector<std::string>{"COMPRAVENTA",
+                                                         "UENCONTRATO",
+                                                         "NUMEROCONTRATO",
+                                                         "CODIGOUENCTA",
+                                                         "CODIGOMAE",
+                                                         "FECHAAPERTURA",
+                                                         "CONTRATOEXTERNO",
+                                                         "CARGA",
+                                                         "CAMPANIA",
+                                                         "RECEPCIONDESDE",
+                                                         "RELACIONFIJAVARIABLE",
+                                                         "KILOSDECARGAPORKILODEARTICULO",
+                                                         "RUBRO",
+                                                         "SUBRUBRO",
+                                                         "ARTICULO",
+                                                         "ARTDESCUENTOTIPO",
+                                                         "ARTDESCUENTOVALOR",
+                                                         "ARTMONEDA",
+                                                         "CEREALDESCUENTOTIPO",
+                                                         "CEREALDESCUENTOVALOR",
+                                                         "CEREALMONEDA",
+                                                         "CEREALPLAZAVENTA",
+                                                         "TRA_SUCURSAL"}));
             EXPECT_EQ(l.parametros.count("RECEPCIONHASTA"), 0u);
             EXPECT_EQ(l.parametros.at("FECHAAPERTURA"), Value("20240301"));
             EXPECT_EQ(l.parametros.at("UENCONTRATO").type(), db::Type::Int16);
@@ -219,6 +242,19 @@ TEST_P(ContratosMaquila, TheWritersAndTheClosing) {
                                             "SUCURSAL"}));
         EXPECT_EQ(e.llamadas[2].parametros.at("RECEPCIONHASTA"), Value(""));
         EXPECT_EQ(e.llamadas[3].parametros.at("RECEPCIONHASTA"), Value("20240715"));
+    }
+    {
+        // The delete sends the key and the branch.
+        prueba::ProcedimientosEscuchados e{"Baja_MQLContrato"};
+        const db::Catalogue* antes = s().Catalogo;
+        s().Catalogo = &e.catalogo;
+        empezar();
+        ASSERT_TRUE(m.Baja_MQLContrato(m));
+        terminar();
+        s().Catalogo = antes;
+        ASSERT_EQ(e.llamadas.size(), 1u);
+        EXPECT_EQ(e.llamadas[0].orden,
+                  (std::vector<std::string>{"COMPRAVENTA", "UENCONTRATO", "NUMEROCONTRATO", "SUCURSAL"}));
     }
     // Our closing: a date closes, the empty text opens again, a missing contract is refused.
     empezar();
@@ -253,6 +289,115 @@ TEST_P(ContratosMaquila, TheWritersAndTheClosing) {
     ASSERT_TRUE(m.Baja_MQLContrato(m));
     terminar();
     EXPECT_FALSE(leido.Get_MQLContrato(leido));
+}
+
+// Every field the writers send lands in its own column and is read back into its own property; the
+// reception end, the delivery-closed mark and the identification are the table's: the insert leaves
+// them null and the update leaves them as they are.
+TEST_P(ContratosMaquila, TheWritersPutEachFieldInItsColumn) {
+    struct Campo {
+        const char* propiedad;
+        const char* columna;
+        Value alta;
+        Value modi;
+    };
+    const std::vector<Campo> campos = {
+        {"CodigoUENCta", "MQL_CTO_CODIGOUENCTA", Value(i16(2)), Value(i16(12))},
+        {"CodigoMae", "MQL_CTO_CODIGOMAE", Value(std::int32_t{4321}), Value(std::int32_t{5432})},
+        {"FECHAAPERTURA", "MQL_CTO_FECHAAPERTURA", Value(db::DateTime::date(2024, 8, 1)),
+         Value(db::DateTime::date(2024, 8, 11))},
+        {"CONTRATOEXTERNO", "MQL_CTO_CONTRATOEXTERNO", Value(std::string(50, 'x')),
+         Value(std::string(50, 'y'))},
+        {"CARGA", "MQL_CTO_CARGA", Value(i16(77)), Value(i16(78))},
+        {"Campania", "MQL_CTO_CAMPANIA", Value(i16(2024)), Value(i16(2025))},
+        {"RECEPCIONDESDE", "MQL_CTO_RECEPCIONDESDE", Value(db::DateTime::date(2024, 8, 2)),
+         Value(db::DateTime::date(2024, 8, 12))},
+        {"RELACIONFIJAVARIABLE", "MQL_CTO_RELACIONFIJAVARIABLE", Value("F"), Value("V")},
+        {"KILOSDECARGAPORKILODEARTICULO", "MQL_CTO_KILOSDECARGAPORKILODEARTICULO", Value(1.35), Value(1.4)},
+        {"RUBRO", "MQL_CTO_RUBRO", Value("HAR"), Value("ACE")},
+        {"SUBRUBRO", "MQL_CTO_SUBRUBRO", Value("SUB"), Value("BUS")},
+        {"ARTICULO", "MQL_CTO_ARTICULO", Value(std::int32_t{9}), Value(std::int32_t{19})},
+        {"ARTDESCUENTOTIPO", "MQL_CTO_ARTDESCUENTOTIPO", Value("P"), Value("I")},
+        {"ARTDESCUENTOVALOR", "MQL_CTO_ARTDESCUENTOVALOR", Value(2.5), Value(3.5)},
+        {"ARTMONEDA", "MQL_CTO_ARTMONEDA", Value(i16(3)), Value(i16(13))},
+        {"CEREALDESCUENTOTIPO", "MQL_CTO_CEREALDESCUENTOTIPO", Value("K"), Value("L")},
+        {"CEREALDESCUENTOVALOR", "MQL_CTO_CEREALDESCUENTOVALOR", Value(4.25), Value(5.25)},
+        {"CEREALMONEDA", "MQL_CTO_CEREALMONEDA", Value(i16(4)), Value(i16(14))},
+        {"CEREALPLAZAVENTA", "MQL_CTO_CEREALPLAZAVENTA", Value(i16(5)), Value(i16(15))},
+        {"TRA_SUCURSAL", "TRA_SUCURSAL", Value(i16(6)), Value(i16(16))},
+    };
+    const char* kDonde =
+        " FROM MQLCONTRATO WHERE MQL_CTO_COMPRAVENTA = 'V' AND MQL_CTO_UENCONTRATO = 7 AND "
+        "MQL_CTO_NUMEROCONTRATO = 70";
+    auto guardado = [&](const char* columna) {
+        return admin->scalar(std::string("SELECT ") + columna + kDonde);
+    };
+    auto revisar = [&](bool modi) {
+        // Read into a new object by another one's key: the key is copied too.
+        CLS_MQLContrato porClave(s());
+        porClave["compraventa"] = Value("V");
+        porClave["UENCONTRATO"] = Value(i16(7));
+        porClave["NUMEROCONTRATO"] = Value(std::int32_t{70});
+        CLS_MQLContrato leido(s());
+        ASSERT_TRUE(leido.Get_MQLContrato(porClave));
+        EXPECT_EQ(leido["compraventa"].valor(), Value("V"));
+        EXPECT_EQ(leido["UENCONTRATO"].valor(), Value(i16(7)));
+        EXPECT_EQ(leido["NUMEROCONTRATO"].valor(), Value(std::int32_t{70}));
+        for (const Campo& c : campos) {
+            SCOPED_TRACE(c.columna);
+            const Value& esperado = modi ? c.modi : c.alta;
+            const Value en = guardado(c.columna);
+            if (esperado.type() == db::Type::Date)
+                EXPECT_EQ(en.toDate(), esperado.toDate());
+            else
+                EXPECT_EQ(en.toText(), esperado.toText());
+            EXPECT_EQ(leido[c.propiedad].valor(), esperado);
+        }
+    };
+    CLS_MQLContrato m(s());
+    m["compraventa"] = Value("V");
+    m["UENCONTRATO"] = Value(i16(7));
+    m["NUMEROCONTRATO"] = Value(std::int32_t{70});
+    for (const Campo& c : campos) m[c.propiedad] = c.alta;
+    m["RECEPCIONHASTA"] = Value(db::DateTime::date(2024, 9, 1));
+    m["CERRADOENTREGA"] = Value("S");
+    m["TRA_OPERACION"] = Value("Z");
+    m["TRA_IDENTIFICACION"] = Value(std::int32_t{99});
+    empezar();
+    ASSERT_TRUE(m.Alta_MQLContrato(m));
+    terminar();
+    {
+        SCOPED_TRACE("insert");
+        revisar(false);
+    }
+    for (const char* columna : {"MQL_CTO_RECEPCIONHASTA", "MQL_CTO_CERRADOENTREGA", "TRA_IDENTIFICACION"})
+        EXPECT_TRUE(guardado(columna).isNull()) << columna;
+
+    admin->execute(std::string("UPDATE MQLCONTRATO SET MQL_CTO_RECEPCIONHASTA = ") +
+                   "(SELECT MQL_CTO_FECHAAPERTURA FROM MQLCONTRATO WHERE MQL_CTO_NUMEROCONTRATO = 2), "
+                   "MQL_CTO_CERRADOENTREGA = 'N', TRA_IDENTIFICACION = 41 WHERE MQL_CTO_NUMEROCONTRATO = 70");
+    for (const Campo& c : campos) m[c.propiedad] = c.modi;
+    empezar();
+    ASSERT_TRUE(m.Modi_MQLContrato(m));
+    terminar();
+    {
+        SCOPED_TRACE("update");
+        revisar(true);
+    }
+    EXPECT_EQ(guardado("MQL_CTO_RECEPCIONHASTA").toDate(), db::DateTime::date(2024, 4, 1));
+    EXPECT_EQ(guardado("MQL_CTO_CERRADOENTREGA").toText(), "N");
+    EXPECT_EQ(guardado("TRA_IDENTIFICACION").toInt32(), 41);
+
+    // The closing writes this contract's end and branch only.
+    m["RECEPCIONHASTA"] = Value("20/09/2024");
+    m["TRA_SUCURSAL"] = Value(i16(26));
+    empezar();
+    ASSERT_TRUE(m.Cierre_MQLContrato(m));
+    terminar();
+    EXPECT_EQ(guardado("MQL_CTO_RECEPCIONHASTA").toDate(), db::DateTime::date(2024, 9, 20));
+    EXPECT_EQ(guardado("TRA_SUCURSAL").toInt32(), 26);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM MQLCONTRATO WHERE MQL_CTO_RECEPCIONHASTA IS NULL"), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM MQLCONTRATO WHERE TRA_SUCURSAL = 26"), 1);
 }
 
 // The browse: its texts, newest first, and each filter.

@@ -71,12 +71,14 @@ class Rectificativas : public prueba::EmpresaTest {
 ORV_ON_BOTH_ENGINES(Rectificativas);
 
 TEST_P(Rectificativas, TheEmptyTableIsSeededWithTheDaysPresented) {
-    // A Saturday voucher presents on Friday 9th, not presented yet: seeded, no warning.
+    // A Saturday voucher presents on Friday 9th, not presented yet: seeded, no warning. The rows are
+    // stamped as inserted by the session's UEN.
+    s().GLO_CodigoUEN = 3;
     ASSERT_TRUE(avisar("CD", 3));
     db::RecordSet rs = admin->query(
         "SELECT RTF_RESOLUCION, RTF_TIPOONCCACOMPROBANTE, RTF_VALOR1, RTF_VALOR2, RTF_NOVEDAD, "
-        "RTF_FECHAPRESENTACION, RTF_FECHARECTIFICACION, RTF_FECHAALTA, TRA_SUCURSAL FROM RECTIFICATIVAS "
-        "ORDER BY RTF_FECHAPRESENTACION");
+        "RTF_FECHAPRESENTACION, RTF_FECHARECTIFICACION, RTF_FECHAALTA, TRA_SUCURSAL, RTF_RECTIFICADA, "
+        "RTF_OBSERVACION, TRA_OPERACION FROM RECTIFICATIVAS ORDER BY RTF_FECHAPRESENTACION");
     for (int dia = 1; dia <= 3; ++dia, rs.moveNext()) {
         ASSERT_FALSE(rs.eof()) << dia;
         EXPECT_EQ(rs["RTF_RESOLUCION"].toInt32(), 2);
@@ -86,6 +88,10 @@ TEST_P(Rectificativas, TheEmptyTableIsSeededWithTheDaysPresented) {
         EXPECT_EQ(rs["RTF_FECHAPRESENTACION"].toDate().dateOnly(), noviembre(dia));
         EXPECT_EQ(rs["RTF_FECHARECTIFICACION"].toDate().dateOnly(), noviembre(dia));
         EXPECT_EQ(rs["RTF_FECHAALTA"].toDate().dateOnly(), noviembre(3));
+        EXPECT_EQ(rs["RTF_RECTIFICADA"].toInt32(), 0);
+        EXPECT_EQ(rs["RTF_OBSERVACION"].toText(), "");
+        EXPECT_EQ(rs["TRA_OPERACION"].toText(), "A");
+        EXPECT_EQ(rs["TRA_SUCURSAL"].toInt32(), 3);
     }
     EXPECT_TRUE(rs.eof());
     EXPECT_TRUE(ana->host.messages().empty());
@@ -172,6 +178,17 @@ TEST_P(Rectificativas, AFailedSaveAnswersFalse) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM RECTIFICATIVAS"), 0);
 }
 
+struct DatosRomaneo {
+    std::int16_t uenProductor = 0;
+    std::int32_t productor = 0;
+    std::int16_t carga = 0;
+    std::int16_t campania = 0;
+    std::int16_t tipo = 1;
+    std::int16_t uenPlanta = 0;
+    std::int32_t planta = 0;
+    std::int16_t secuencia = 1;
+};
+
 class PendientesCertificar : public prueba::EmpresaTest {
   protected:
     void SetUp() override {
@@ -197,14 +214,22 @@ class PendientesCertificar : public prueba::EmpresaTest {
                       {"SAL_TIPOSALIDA", Value(static_cast<std::int16_t>(tipo))},
                       {"SAL_NUMEC1116RT", Value(rt)}});
     }
-    void romaneo(std::int32_t numero, const db::DateTime& fecha, bool certificado = false) {
+    // A recorded ticket; `de` gives its producer, grain, campaign, entry kind, plant and sequence.
+    void romaneo(std::int32_t numero, const db::DateTime& fecha, bool certificado = false,
+                 const DatosRomaneo& de = {}) {
         prueba::fila(*admin, "ROMANEOSENTRADA",
                      {{"ROE_UENROMANEO", Value(std::int16_t{1})},
                       {"ROE_NUMEROROMANEO", Value(numero)},
-                      {"ROE_SECUENCIA", Value(std::int16_t{1})},
+                      {"ROE_SECUENCIA", Value(de.secuencia)},
                       {"ROE_FECHA", Value(fecha)},
                       {"ROE_ESTADO", Value("R")},
-                      {"ROE_TIPOENTRADA", Value(std::int16_t{1})}});
+                      {"ROE_TIPOENTRADA", Value(de.tipo)},
+                      {"ROE_UENPRODUCTOR", Value(de.uenProductor)},
+                      {"ROE_CODIGOPRODUCTOR", Value(de.productor)},
+                      {"ROE_CARGA", Value(de.carga)},
+                      {"ROE_CAMPANIA", Value(de.campania)},
+                      {"ROE_UENPLANTA", Value(de.uenPlanta)},
+                      {"ROE_PLANTA", Value(de.planta)}});
         if (certificado)
             prueba::fila(*admin, "ROMANEOSBOLETINCERTIFICADO",
                          {{"RBC_ENTRADASALIDA", Value("E")},
@@ -239,6 +264,64 @@ TEST_P(PendientesCertificar, TheOldestPendingDates) {
     EXPECT_EQ(admin->scalar("SELECT AUD_INFORMACION FROM AUDITORIA WHERE AUD_TABLA = 'General'").toText(),
               "Hay Retiros ptes. de RT y/o Romaneos ptes. de CD");
     EXPECT_EQ(s().GLO_Respuesta, Value(true));
+}
+
+// The uncertified tickets' listing with each of its filters: two tickets whose every value differs, a
+// zero (or 'T' for the entry kind) taking every one, a date range that includes both its days and,
+// without its ends, the first and the last day a ticket may be dated.
+TEST_P(PendientesCertificar, TheUncertifiedTicketsByEachFilter) {
+    romaneo(20, marzo(10), false, {2, 200, 3, 2023, 1, 4, 40});
+    romaneo(21, marzo(11), false, {5, 500, 6, 2024, 2, 7, 70});
+    romaneo(22, marzo(10), false, {2, 200, 3, 2023, 1, 4, 40, 2});  // a second sequence: never listed
+    romaneo(23, marzo(10), true, {2, 200, 3, 2023, 1, 4, 40});
+    // The first and the last day a ticket may be dated.
+    romaneo(24, db::DateTime::date(1900, 1, 1), false, {0, 0, 0, 0, 3});
+    romaneo(25, db::DateTime::date(2100, 12, 31), false, {0, 0, 0, 0, 3});
+    const Value nada;
+    struct Caso {
+        const char* que;
+        std::vector<Value> argumentos;
+        std::vector<std::int32_t> romaneos;
+    };
+    const std::vector<Caso> casos = {
+        {"todos",
+         {Value(0), Value(0), nada, nada, Value(0), Value(0), Value("T"), Value(0), Value(0)},
+         {24, 20, 21, 25}},
+        {"uen del productor",
+         {Value(5), Value(0), nada, nada, Value(0), Value(0), nada, Value(0), Value(0)},
+         {21}},
+        {"productor", {Value(0), Value(200), nada, nada, Value(0), Value(0), nada, Value(0), Value(0)}, {20}},
+        {"desde",
+         {Value(0), Value(0), Value("20240311"), nada, Value(0), Value(0), nada, Value(0), Value(0)},
+         {21, 25}},
+        {"hasta",
+         {Value(0), Value(0), nada, Value("20240310"), Value(0), Value(0), nada, Value(0), Value(0)},
+         {24, 20}},
+        {"un día",
+         {Value(0), Value(0), Value("20240311"), Value("20240311"), Value(0), Value(0), nada, Value(0),
+          Value(0)},
+         {21}},
+        {"carga", {Value(0), Value(0), nada, nada, Value(3), Value(0), nada, Value(0), Value(0)}, {20}},
+        {"campaña", {Value(0), Value(0), nada, nada, Value(0), Value(2024), nada, Value(0), Value(0)}, {21}},
+        {"tipo de entrada",
+         {Value(0), Value(0), nada, nada, Value(0), Value(0), Value("1"), Value(0), Value(0)},
+         {20}},
+        {"uen de la planta",
+         {Value(0), Value(0), nada, nada, Value(0), Value(0), nada, Value(7), Value(0)},
+         {21}},
+        {"planta", {Value(0), Value(0), nada, nada, Value(0), Value(0), nada, Value(0), Value(40)}, {20}},
+        {"nulos", {nada, nada, nada, nada, nada, nada, nada, nada, nada}, {24, 20, 21, 25}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        std::vector<std::int32_t> leidos;
+        for (db::RecordSet rs = db::Catalogue::global()
+                                    .call(*admin, "List_RomaneosSinCertificar", c.argumentos)
+                                    .firstResult();
+             !rs.eof(); rs.moveNext())
+            leidos.push_back(rs["ROE_NUMEROROMANEO"].toInt32());
+        EXPECT_EQ(leidos, c.romaneos);
+    }
 }
 
 TEST_P(PendientesCertificar, WithdrawalsWithoutADateGiveNoLine) {

@@ -14,6 +14,7 @@
 #include "grain/records/CLS_WSCG_CTG.h"
 #include "grain/records/CLS_WSCG_DetMtraAn.h"
 #include "tests/grain/EmpresaGranos.h"
+#include "tests/grain/ProcedimientosEscuchados.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -56,6 +57,79 @@ class RegistrosGranos : public prueba::EmpresaGranosTest {
     std::string texto(const std::string& sql) { return admin->scalar(sql).toText(); }
 };
 ORV_ON_BOTH_ENGINES(RegistrosGranos);
+
+// The remittance's texts outside the key: the insert writes `ancho + 5` of its lower-case letter and
+// the update as many of its upper-case one; a text the writers cut keeps its first `ancho`, the others
+// are given at their width.
+struct TextoRemito {
+    const char* propiedad;
+    const char* columna;
+    int ancho;
+    char letra;
+    bool corta;
+};
+const std::vector<TextoRemito> kTextosRemito = {
+    {"PRODUCTORRAZONSOCIAL", "RCC_PRODUCTORRAZONSOCIAL", 30, 'a', true},
+    {"PRODUCTORCUIT", "RCC_PRODUCTORCUIT", 13, 'b', false},
+    {"PRODUCTORDOMICILIO", "RCC_PRODUCTORDOMICILIO", 30, 'c', true},
+    {"PRODUCTORLOCALIDAD", "RCC_PRODUCTORLOCALIDAD", 30, 'd', true},
+    {"DISTANTELUGAR", "RCC_DISTANTELUGAR", 30, 'e', true},
+    {"origen", "RCC_ORIGEN", 30, 'f', true},
+    {"DESTINO", "RCC_DESTINO", 30, 'g', true},
+    {"Cantidad", "RCC_CANTIDAD", 30, 'h', true},
+    {"CONDUCTORNOMBRE", "RCC_CONDUCTORNOMBRE", 30, 'i', true},
+    {"DOMINIOCHASIS", "RCC_DOMINIOCHASIS", 20, 'j', true},
+    {"DOMINIOACOPLADO", "RCC_DOMINIOACOPLADO", 20, 'k', true},
+    {"TRANSPORTENOMBRE", "RCC_TRANSPORTENOMBRE", 30, 'l', true},
+    {"TRANSPORTECUIT", "RCC_TRANSPORTECUIT", 13, 'm', false},
+    {"TRANSPORTEDOMICILIO", "RCC_TRANSPORTEDOMICILIO", 30, 'n', true},
+    {"TRANSPORTELOCALIDAD", "RCC_TRANSPORTELOCALIDAD", 30, 'o', true},
+    {"OBSERVACIONES", "RCC_OBSERVACIONES", 80, 'p', true},
+    {"OBSERVACIONES2", "RCC_OBSERVACIONES2", 80, 'q', true},
+    {"OBSERVACIONES3", "RCC_OBSERVACIONES3", 80, 'r', true},
+    {"ESTADO", "RCC_ESTADO", 1, 's', false},
+};
+std::string textoRemito(const TextoRemito& t, bool modi, bool guardado) {
+    const char letra = modi ? static_cast<char>(t.letra - 'a' + 'A') : t.letra;
+    // The tail shows a cut that kept the end instead of the start.
+    return std::string(static_cast<std::size_t>(t.ancho), letra) + (t.corta && !guardado ? "-cola" : "");
+}
+// Its numbers outside the key, each its own, as the insert and the update send them.
+struct NumeroRemito {
+    const char* propiedad;
+    const char* columna;
+    std::int32_t alta;
+    std::int32_t modi;
+    bool corto;
+};
+const std::vector<NumeroRemito> kNumerosRemito = {
+    {"REMITOCODIGOUEN", "RCC_REMITOCODIGOUEN", 1, 21, true},
+    {"REMITOCODIGOMAE", "RCC_REMITOCODIGOMAE", 1001, 2001, false},
+    {"CARGA", "RCC_CARGA", 3, 23, true},
+    {"Campania", "RCC_CAMPANIA", 2021, 2022, true},
+    {"ROMANEOUEN", "RCC_ROMANEOUEN", 4, 24, true},
+    {"ROMANEONUMERO", "RCC_ROMANEONUMERO", 5005, 6006, false},
+    {"DISTANTE", "RCC_DISTANTE", 6, 26, true},
+    {"CODIGOLUGAR", "RCC_CODIGOLUGAR", 7, 27, true},
+    {"CODIGOORIGEN", "RCC_CODIGOORIGEN", 8, 28, true},
+    {"CODIGODESTINO", "RCC_CODIGODESTINO", 9, 29, true},
+    {"UENTRANSPORTISTA", "RCC_UENTRANSPORTISTA", 10, 30, true},
+    {"CODIGOTRANSPORTISTA", "RCC_CODIGOTRANSPORTISTA", 1100, 1200, false},
+    {"CODIGOCONDUCTOR", "RCC_CODIGOCONDUCTOR", 12, 32, true},
+    {"TARA", "RCC_TARA", 13000, 14000, false},
+    {"BRUTO", "RCC_BRUTO", 40000, 41000, false},
+    {"NETO", "RCC_NETO", 27000, 27500, false},
+    {"TRA_SUCURSAL", "TRA_SUCURSAL", 5, 15, true},
+};
+db::Value numeroRemito(const NumeroRemito& n, bool modi) {
+    const std::int32_t v = modi ? n.modi : n.alta;
+    return n.corto ? db::Value(static_cast<std::int16_t>(v)) : db::Value(v);
+}
+// Every field of the remittance (the key's aside) as the insert or the update gives it.
+void camposRemito(CLS_RemitosCarga& r, bool modi) {
+    for (const TextoRemito& t : kTextosRemito) r[t.propiedad] = db::Value(textoRemito(t, modi, false));
+    for (const NumeroRemito& n : kNumerosRemito) r[n.propiedad] = numeroRemito(n, modi);
+}
 
 // A remittance RK 00001 R 2-15 with its texts too long for their columns.
 void remito(CLS_RemitosCarga& r) {
@@ -123,6 +197,157 @@ TEST_P(RegistrosGranos, TheRemitoCutsItsTextsAndReadsByItsKey) {
     ASSERT_TRUE(leido.Baja_RemitosCargaCereal(leido));
     terminar();
     EXPECT_EQ(admin->scalar("SELECT COUNT(*) FROM REMITOSCARGACEREAL").toInt32(), 0);
+}
+
+// Each field lands in its own column, is read back into its own property, and the update rewrites
+// every one of them but the identification, which only the insert sends.
+TEST_P(RegistrosGranos, TheRemitoWritesEachFieldToItsColumn) {
+    CLS_RemitosCarga r(s());
+    remito(r);
+    camposRemito(r, false);
+    r["TRA_IDENTIFICACION"] = db::Value(std::int32_t{77});
+    empezar();
+    ASSERT_TRUE(r.Alta_RemitosCargaCereal(r));
+    terminar();
+    auto guardado = [&](const char* columna) {
+        return admin->scalar(std::string("SELECT ") + columna + " FROM REMITOSCARGACEREAL");
+    };
+    auto revisar = [&](CLS_RemitosCarga& leido, bool modi) {
+        for (const TextoRemito& t : kTextosRemito) {
+            SCOPED_TRACE(t.columna);
+            EXPECT_EQ(guardado(t.columna).toText(), textoRemito(t, modi, true));
+            EXPECT_EQ(leido[t.propiedad].valor(), db::Value(textoRemito(t, modi, true)));
+        }
+        for (const NumeroRemito& n : kNumerosRemito) {
+            SCOPED_TRACE(n.columna);
+            EXPECT_EQ(guardado(n.columna).toInt32(), modi ? n.modi : n.alta);
+            EXPECT_EQ(leido[n.propiedad].valor(), numeroRemito(n, modi));
+        }
+        EXPECT_EQ(guardado("TRA_IDENTIFICACION").toInt32(), 77);
+        EXPECT_EQ(leido["TRA_IDENTIFICACION"].valor(), db::Value(std::int32_t{77}));
+    };
+    CLS_RemitosCarga leido(s());
+    ASSERT_TRUE(leido.Get_RemitosCargaCereal("RK", "00001", "R", 2, 15, {}, 0, 0));
+    {
+        SCOPED_TRACE("insert");
+        revisar(leido, false);
+    }
+    EXPECT_EQ(guardado("RCC_REMITOFECHA").toDate(), db::DateTime::date(2021, 3, 7));
+
+    camposRemito(leido, true);
+    leido["REMITOFECHA"] = db::Value("09/04/2022");
+    leido["TRA_IDENTIFICACION"] = db::Value(std::int32_t{88});
+    empezar();
+    ASSERT_TRUE(leido.Modi_RemitosCargaCereal(leido));
+    terminar();
+    CLS_RemitosCarga otro(s());
+    ASSERT_TRUE(otro.Get_RemitosCargaCereal("RK", "00001", "R", 2, 15, {}, 0, 0));
+    {
+        SCOPED_TRACE("update");
+        revisar(otro, true);
+    }
+    EXPECT_EQ(guardado("RCC_REMITOFECHA").toDate(), db::DateTime::date(2022, 4, 9));
+    EXPECT_EQ(otro["REMITOFECHA"].valor().toDate(), db::DateTime::date(2022, 4, 9));
+}
+
+// The writers send their values by position: the insert all 45 in the record's order, the update all
+// but the identification, the delete the key, the date, the account, the branch and a zero.
+TEST_P(RegistrosGranos, TheRemitoWritersSendEachValueInItsPlace) {
+    CLS_RemitosCarga r(s());
+    remito(r);
+    camposRemito(r, false);
+    r["TRA_IDENTIFICACION"] = db::Value(std::int32_t{77});
+    prueba::ProcedimientosEscuchados e{"Alta_RemitosCargaCereal", "Modi_RemitosCargaCereal",
+                                       "Baja_RemitosCargaCereal"};
+    const db::Catalogue* antes = s().Catalogo;
+    s().Catalogo = &e.catalogo;
+    empezar();
+    ASSERT_TRUE(r.Alta_RemitosCargaCereal(r));
+    ASSERT_TRUE(r.Modi_RemitosCargaCereal(r));
+    ASSERT_TRUE(r.Baja_RemitosCargaCereal(r));
+    terminar();
+    s().Catalogo = antes;
+    ASSERT_EQ(e.llamadas.size(), 3u);
+    auto esperado = [](const std::string& propiedad) -> std::string {
+        for (const TextoRemito& t : kTextosRemito)
+            if (propiedad == t.propiedad) return textoRemito(t, false, true);
+        for (const NumeroRemito& n : kNumerosRemito)
+            if (propiedad == n.propiedad) return std::to_string(n.alta);
+        if (propiedad == "REMITOFECHA") return "20210307";
+        if (propiedad == "TRA_IDENTIFICACION") return "77";
+        const std::vector<std::pair<std::string, std::string>> otros = {
+            {"REMITOTIPO", "RK"},    {"REMITOCODIGO", "00001"}, {"REMITOLETRA", "R"},
+            {"REMITOSUCURSAL", "2"}, {"REMITONUMERO", "15"},    {"MEMO", ""},
+            {"TRA_OPERACION", "A"},  {"RETORNO", "0"}};
+        for (const auto& [p, v] : otros)
+            if (p == propiedad) return v;
+        return "?";
+    };
+    auto enviados = [](const prueba::ProcedimientosEscuchados::Llamada& l) {
+        std::vector<std::string> r;
+        for (const std::string& n : l.orden) r.push_back(l.parametros.at(n).toText());
+        return r;
+    };
+    auto valores = [&](std::vector<const char*> propiedades) {
+        std::vector<std::string> r;
+        for (const char* p : propiedades) r.push_back(esperado(p));
+        return r;
+    };
+    std::vector<const char*> orden = {"REMITOTIPO",
+                                      "REMITOCODIGO",
+                                      "REMITOLETRA",
+                                      "REMITOSUCURSAL",
+                                      "REMITONUMERO",
+                                      "REMITOFECHA",
+                                      "REMITOCODIGOUEN",
+                                      "REMITOCODIGOMAE",
+                                      "PRODUCTORRAZONSOCIAL",
+                                      "PRODUCTORCUIT",
+                                      "PRODUCTORDOMICILIO",
+                                      "PRODUCTORLOCALIDAD",
+                                      "CARGA",
+                                      "Campania",
+                                      "ROMANEOUEN",
+                                      "ROMANEONUMERO",
+                                      "DISTANTE",
+                                      "CODIGOLUGAR",
+                                      "DISTANTELUGAR",
+                                      "CODIGOORIGEN",
+                                      "origen",
+                                      "CODIGODESTINO",
+                                      "DESTINO",
+                                      "Cantidad",
+                                      "UENTRANSPORTISTA",
+                                      "CODIGOTRANSPORTISTA",
+                                      "CODIGOCONDUCTOR",
+                                      "CONDUCTORNOMBRE",
+                                      "DOMINIOCHASIS",
+                                      "DOMINIOACOPLADO",
+                                      "TRANSPORTENOMBRE",
+                                      "TRANSPORTECUIT",
+                                      "TRANSPORTEDOMICILIO",
+                                      "TRANSPORTELOCALIDAD",
+                                      "TARA",
+                                      "BRUTO",
+                                      "NETO",
+                                      "OBSERVACIONES",
+                                      "OBSERVACIONES2",
+                                      "OBSERVACIONES3",
+                                      "ESTADO",
+                                      "MEMO",
+                                      "TRA_OPERACION"};
+    std::vector<const char*> alta = orden;
+    alta.insert(alta.end(), {"TRA_IDENTIFICACION", "TRA_SUCURSAL"});
+    EXPECT_EQ(enviados(e.llamadas[0]), valores(alta));
+    std::vector<const char*> modi = orden;
+    modi.push_back("TRA_SUCURSAL");
+    EXPECT_EQ(enviados(e.llamadas[1]), valores(modi));
+    std::vector<const char*> baja(orden.begin(), orden.begin() + 8);
+    baja.push_back("TRA_SUCURSAL");
+    std::vector<std::string> borrado = enviados(e.llamadas[2]);
+    ASSERT_EQ(borrado.size(), 10u);  // and the trailing RETORNO
+    borrado.pop_back();
+    EXPECT_EQ(borrado, valores(baja));
 }
 
 TEST_P(RegistrosGranos, TheRemitosMessagesNameTheMethodInTheSingular) {

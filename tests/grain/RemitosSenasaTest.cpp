@@ -27,7 +27,7 @@ class RemitosSenasa : public prueba::EmpresaTest {
                       {"CRE_LETRACOMPROBANTE", Value("R")},
                       {"CRE_SUCURSALCOMPROBANTE", Value(std::int16_t{1})},
                       {"CRE_NUMEROCOMPROBANTE", Value(55)},
-                      {"CRE_CODIGOUENCTA", Value(std::int16_t{1})},
+                      {"CRE_CODIGOUENCTA", Value(std::int16_t{4})},
                       {"CRE_CODIGOMAE", Value(300)},
                       {"CRE_FECHA", Value(kFecha)}});
         // Line 1 of a traced article (its GTIN), line 2 of one that is not.
@@ -49,7 +49,7 @@ class RemitosSenasa : public prueba::EmpresaTest {
                       {"RRE_SUCURSALCOMPROBANTE", Value(std::int16_t{1})},
                       {"RRE_NUMEROCOMPROBANTE", Value(55)},
                       {"RRE_RENGLON", Value(static_cast<std::int16_t>(renglon))},
-                      {"RRE_CODIGOUENCTA", Value(std::int16_t{1})},
+                      {"RRE_CODIGOUENCTA", Value(std::int16_t{4})},
                       {"RRE_CODIGOMAE", Value(300)},
                       {"RRE_FECHA", Value(kFecha)},
                       {"RRE_RUBRO", Value("AG")},
@@ -64,14 +64,14 @@ class RemitosSenasa : public prueba::EmpresaTest {
                       {"SRR_LETRACOMPROBANTE", Value("R")},
                       {"SRR_SUCURSALCOMPROBANTE", Value(std::int16_t{1})},
                       {"SRR_NUMEROCOMPROBANTE", Value(55)},
-                      {"SRR_CODIGOUENCTA", Value(std::int16_t{1})},
+                      {"SRR_CODIGOUENCTA", Value(std::int16_t{4})},
                       {"SRR_CODIGOMAE", Value(300)},
                       {"SRR_FECHA", Value(kFecha)},
                       {"SRR_RENGLON", Value(static_cast<std::int16_t>(renglon))},
                       {"SRR_GTIN", Value("07790000000099")}});
     }
     bool pendiente(std::int32_t numero = 55, const db::DateTime& fecha = kFecha) {
-        return grain::RemitoPendienteCompletarSNSA(s(), "S", "PG", "RP", "R", 1, numero, fecha, 1, 300,
+        return grain::RemitoPendienteCompletarSNSA(s(), "S", "PG", "RP", "R", 1, numero, fecha, 4, 300,
                                                    s().GLO_ConexionADO);
     }
     void claveRemito(const db::DateTime& fecha) {
@@ -81,7 +81,7 @@ class RemitosSenasa : public prueba::EmpresaTest {
         s().GLO_LetraComprobante = "R";
         s().GLO_SucursalComprobante = 1;
         s().GLO_NumeroComprobante = 55;
-        s().GLO_UenCuentaComprobante = 1;
+        s().GLO_UenCuentaComprobante = 4;
         s().GLO_CodigoCuentaComprobante = 300;
         s().GLO_FechaComprobante = fecha;
     }
@@ -108,11 +108,26 @@ TEST_P(RemitosSenasa, TheHeaderMarkGoesToTheRemitoOfTheKey) {
     EXPECT_EQ(rs["TRA_SUCURSAL"].toInt32(), 3);
 }
 
+// A remito that is not stored, and a mark longer than its one character, are refused with the
+// procedure's words: nothing is written.
 TEST_P(RemitosSenasa, ARemitoThatIsNotStoredIsRefused) {
-    claveRemito(db::DateTime::date(2024, 5, 3));
-    ana->host.expectMessage("Modi_RemitosCabezaSNSA", ui::MsgResult::OK);
-    EXPECT_FALSE(grain::ModificarRemitoCabezaSNSA(s(), "S", s().GLO_ConexionADO));
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM REMITOSCABEZA WHERE CRE_SNSA IS NOT NULL"), 0);
+    struct Caso {
+        db::DateTime fecha;
+        const char* valor;
+        const char* palabras;
+    };
+    for (const Caso& c :
+         {Caso{db::DateTime::date(2024, 5, 3), "S", "No existe el remito cuyo estado SENASA se graba"},
+          Caso{kFecha, "SN", "El estado SENASA del remito es de un carácter: SN"}}) {
+        SCOPED_TRACE(c.valor);
+        claveRemito(c.fecha);
+        ana->host.expectMessage("Modi_RemitosCabezaSNSA", ui::MsgResult::OK);
+        EXPECT_FALSE(grain::ModificarRemitoCabezaSNSA(s(), c.valor, s().GLO_ConexionADO));
+        ASSERT_FALSE(ana->host.messages().empty());
+        EXPECT_NE(ana->host.messages().back().box.text.find(c.palabras), std::string::npos)
+            << ana->host.messages().back().box.text;
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM REMITOSCABEZA WHERE CRE_SNSA IS NOT NULL"), 0);
+    }
 }
 
 TEST_P(RemitosSenasa, TheArgumentsInTheirOrder) {

@@ -17,6 +17,8 @@ using grain::CLS_BoletinCabeza;
 using grain::CLS_LST_CalidVta;
 using grain::CLS_SaldosCereal;
 
+const db::DateTime kVacia{1899, 12, 30, 0, 0, 0};
+
 std::int16_t i16(int v) {
     return static_cast<std::int16_t>(v);
 }
@@ -102,6 +104,122 @@ TEST_P(SaldosBoletines, TwoSilosOfAPlantAreTwoBalances) {
     EXPECT_TRUE(ana->host.messages().empty());
 }
 
+// A balance whose every value differs: each lands in its own column, the key read finds it by its
+// eight values in their order and copies each column into its own property, and the update rewrites
+// them. A balance stored before the later columns existed reads its nulls as empty.
+TEST_P(SaldosBoletines, EachValueOfTheBalanceInItsOwnColumn) {
+    struct Campo {
+        const char* propiedad;
+        const char* columna;
+        Value alta;
+        Value modi;
+    };
+    const std::vector<Campo> campos = {
+        {"Fecha", "SCA_FECHA", Value(db::DateTime::date(2024, 6, 30)),
+         Value(db::DateTime::date(2024, 7, 31))},
+        {"KilosSaldo", "SCA_KILOSSALDO", Value(8000), Value(8100)},
+        {"CANCELACEREAL", "SCA_CANCELACEREAL", Value(i16(11)), Value(i16(21))},
+        {"CANCELACAMPANIA", "SCA_CANCELACAMPANIA", Value(i16(2023)), Value(i16(2022))},
+        {"CANCELAKILOS", "SCA_CANCELAKILOS", Value(-400), Value(-500)},
+        {"CANCELAFECHA", "SCA_CANCELAFECHA", Value(db::DateTime::date(2024, 5, 15)),
+         Value(db::DateTime::date(2024, 5, 16))},
+        {"OBSERVACIONES", "SCA_OBSERVACIONES", Value(std::string(40, 'o')), Value(std::string(40, 'p'))},
+        {"ORIGENSALDO", "SCA_ORIGENSALDO", Value("M"), Value("T")},
+        {"TRA_OPERACION", "TRA_OPERACION", Value("A"), Value("M")},
+        {"TRA_IDENTIFICACION", "TRA_IDENTIFICACION", Value(77), Value(78)},
+        {"TRA_SUCURSAL", "TRA_SUCURSAL", Value(i16(9)), Value(i16(19))},
+    };
+    CLS_SaldosCereal a(s());
+    a["UenCuenta"] = Value(i16(3));
+    a["NumeroCuenta"] = Value(1001);
+    a["CEREAL"] = Value(i16(4));
+    a["Campania"] = Value(i16(2024));
+    a["TipoSaldo"] = Value("D");
+    a["UENPLANTA"] = Value(i16(6));
+    a["CODIGOPLANTA"] = Value(70);
+    a["CODIGOSILO"] = Value(i16(8));
+    for (const Campo& c : campos) a[c.propiedad] = c.alta;
+    auto revisar = [&](bool modi) {
+        db::RecordSet rs = admin->query(
+            "SELECT * FROM SALDOSCEREAL WHERE SCA_UENCUENTA = 3 AND SCA_NUMEROCUENTA = 1001 AND SCA_CEREAL = "
+            "4 "
+            "AND SCA_CAMPANIA = 2024 AND SCA_TIPOSALDO = 'D' AND SCA_UENPLANTA = 6 AND SCA_CODIGOPLANTA = 70 "
+            "AND SCA_CODIGOSILO = 8");
+        ASSERT_FALSE(rs.eof());
+        CLS_SaldosCereal l(s());
+        ASSERT_TRUE(l.Get_SaldosCereal(3, 1001, 4, 2024, 6, 70, 8, "D"));
+        for (const Campo& c : campos) {
+            SCOPED_TRACE(c.columna);
+            const Value& esperado = modi ? c.modi : c.alta;
+            if (esperado.type() == db::Type::Date)
+                EXPECT_EQ(rs[c.columna].toDate(), esperado.toDate());
+            else
+                EXPECT_EQ(rs[c.columna].toText(), esperado.toText());
+            EXPECT_EQ(l[c.propiedad].valor(), esperado);
+        }
+        for (const auto& [propiedad, valor] :
+             std::vector<std::pair<const char*, Value>>{{"UenCuenta", Value(i16(3))},
+                                                        {"NumeroCuenta", Value(1001)},
+                                                        {"CEREAL", Value(i16(4))},
+                                                        {"Campania", Value(i16(2024))},
+                                                        {"TipoSaldo", Value("D")},
+                                                        {"UENPLANTA", Value(i16(6))},
+                                                        {"CODIGOPLANTA", Value(70)},
+                                                        {"CODIGOSILO", Value(i16(8))}})
+            EXPECT_EQ(l[propiedad].valor(), valor) << propiedad;
+    };
+    empezar();
+    ASSERT_TRUE(a.Alta_SaldosCereal(a));
+    terminar();
+    {
+        SCOPED_TRACE("insert");
+        revisar(false);
+    }
+    for (const Campo& c : campos) a[c.propiedad] = c.modi;
+    empezar();
+    ASSERT_TRUE(a.Modi_SaldosCereal(a));
+    terminar();
+    {
+        SCOPED_TRACE("update");
+        revisar(true);
+    }
+    // Each of the eight values names the balance: one changed finds nothing.
+    CLS_SaldosCereal l(s());
+    EXPECT_FALSE(l.Get_SaldosCereal(3, 1001, 4, 2024, 6, 70, 9, "D"));
+    EXPECT_FALSE(l.Get_SaldosCereal(3, 1001, 4, 2024, 6, 70, 8, "A"));
+
+    admin->execute(
+        "UPDATE SALDOSCEREAL SET SCA_FECHA = NULL, SCA_KILOSSALDO = NULL, SCA_CANCELACEREAL = NULL, "
+        "SCA_CANCELACAMPANIA = NULL, SCA_CANCELAKILOS = NULL, SCA_CANCELAFECHA = NULL, "
+        "SCA_OBSERVACIONES = NULL, SCA_ORIGENSALDO = NULL, TRA_OPERACION = NULL, "
+        "TRA_IDENTIFICACION = NULL, TRA_SUCURSAL = NULL");
+    ASSERT_TRUE(l.Get_SaldosCereal(3, 1001, 4, 2024, 6, 70, 8, "D"));
+    for (const Campo& c : campos) {
+        SCOPED_TRACE(c.propiedad);
+        const Value& v = l[c.propiedad].valor();
+        if (c.alta.type() == db::Type::Date)
+            EXPECT_EQ(v.toDate(), kVacia);
+        else if (c.alta.type() == db::Type::Text)
+            EXPECT_EQ(v, Value(""));
+        else
+            EXPECT_EQ(v.toInt32(), 0);
+    }
+
+    // The writers' boxes name this balance by its own values.
+    empezar();
+    ana->host.expectMessage(
+        "Error al Intentar Alta SaldosCereal - \rFunción Alta_SaldosCereal\rClave: 3,1001,4,2024,D\rError "
+        "Nº: ",
+        ui::MsgResult::OK, "Atención");
+    EXPECT_FALSE(a.Alta_SaldosCereal(a));
+    terminar(false);
+    ana->host.expectMessage(
+        "Error al Intentar Borrar SaldosCereal - \rFunción Baja_SaldosCereal\rClave: "
+        "3,1001,4,2024,6,70,8,D\rError Nº: ",
+        ui::MsgResult::OK, "Atención");
+    EXPECT_FALSE(a.Baja_SaldosCereal(a));
+}
+
 // The writers' boxes name the balance; every whole number travels as a 32-bit integer.
 TEST_P(SaldosBoletines, TheWritersNameTheBalanceInTheirError) {
     CLS_SaldosCereal a(s());
@@ -140,6 +258,12 @@ TEST_P(SaldosBoletines, TheWritersNameTheBalanceInTheirError) {
     s().Catalogo = antes;
     ASSERT_EQ(e.llamadas.size(), 2u);
     EXPECT_EQ(e.llamadas[0].orden.size(), 19u);
+    EXPECT_EQ(
+        e.llamadas[0].orden,
+        (std::vector<std::string>{"UENCUENTA", "NUMEROCUENTA", "CEREAL", "CAMPANIA", "TipoSaldo", "FECHA",
+                                  "KILOSSALDO", "CANCELACEREAL", "CANCELACAMPANIA", "CANCELAKILOS",
+                                  "CANCELAFECHA", "OBSERVACIONES", "ORIGENSALDO", "UENPLANTA", "CODIGOPLANTA",
+                                  "CODIGOSILO", "OPERACION", "IDENTIFICACION", "SUCURSAL"}));
     for (const char* p : {"UENCUENTA", "CEREAL", "CAMPANIA", "UENPLANTA", "CODIGOSILO", "SUCURSAL"})
         EXPECT_EQ(e.llamadas[0].parametros.at(p).type(), db::Type::Int32) << p;
     EXPECT_EQ(e.llamadas[0].parametros.at("FECHA"), Value("20240630"));

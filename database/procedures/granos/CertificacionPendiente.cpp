@@ -58,9 +58,11 @@ const db::Registration kListRomaneosSinCertificar{
              "AND NOT EXISTS (SELECT 1 FROM ROMANEOSBOLETINCERTIFICADO WHERE RBC_ENTRADASALIDA = 'E' AND "
              "RBC_UENROMANEO = ROE_UENROMANEO AND RBC_NUMEROROMANEO = ROE_NUMEROROMANEO AND RBC_SECUENCIA = "
              "ROE_SECUENCIA)";
+         // The range ends before the day after its last: without an end, after the last day a ticket
+         // can be dated.
+         const db::DateTime ultimo = hasta.isNull() ? db::DateTime::date(2100, 12, 31) : hasta.toDate();
          db::Params p{desde.isNull() ? Value(db::DateTime::date(1900, 1, 1)) : desde,
-                      hasta.isNull() ? Value(db::DateTime::date(2100, 12, 31))
-                                     : Value(db::DateTime::fromSerial(hasta.toDate().toSerial() + 1))};
+                      Value(db::DateTime::fromSerial(ultimo.toSerial() + 1))};
          filtro(sql, p, "ROE_UENPRODUCTOR", c.arg(0), cero(c.arg(0)));
          filtro(sql, p, "ROE_CODIGOPRODUCTOR", c.arg(1), cero(c.arg(1)));
          filtro(sql, p, "ROE_CARGA", c.arg(4), cero(c.arg(4)));
