@@ -313,6 +313,30 @@ TEST_P(MotorRegistros, WritesReadsAndDeletesByTheTablesRules) {
     EXPECT_TRUE(ana->host.messages().empty());
 }
 
+// A text the insert cuts to its column keeps that many characters, never bytes: an accented letter
+// at the edge is kept whole or left out whole, and the row is stored on both engines.
+TEST_P(MotorRegistros, ATextCutToItsColumnKeepsItsCharacters) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"CAMPAÑA 2021/22", "CAMPAÑA 20"},  // fewer bytes kept would lose a character
+        {"CEBADA DAÑADA", "CEBADA DAÑ"},    // a cut by bytes split the Ñ
+        {"CEBADA DAÑ", "CEBADA DAÑ"},       // ten characters in eleven bytes: nothing to cut
+        {"TRIGO PAN DURO", "TRIGO PAN "}};
+    std::int32_t numero = 0;
+    for (const auto& [dado, guardado] : casos) {
+        SCOPED_TRACE(dado);
+        empezar();
+        ObjetoRegistro o = fila(1, ++numero);
+        o["Detalle"] = db::Value(dado);
+        ASSERT_TRUE(o.Alta(o));
+        terminar(true);
+        EXPECT_EQ(
+            admin->scalar("SELECT PRG_DETALLE FROM PRUEBAGRANO WHERE PRG_NUMERO = ?", {db::Value(numero)})
+                .toText(),
+            guardado);
+    }
+    EXPECT_TRUE(ana->host.messages().empty());
+}
+
 TEST_P(MotorRegistros, TheQueryModeChoosesTheCondition) {
     for (auto [uen, numero] : {std::pair{1, 7}, {1, 8}, {2, 7}})
         grabar(static_cast<std::int16_t>(uen), numero);
