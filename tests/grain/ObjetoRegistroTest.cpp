@@ -83,6 +83,9 @@ TEST(ObjetoRegistro, AssignsConvertingAndSendsAsTheTable) {
     EXPECT_EQ(registros::ValorEnviado(cat, hora, nuevo["Hora"], true), db::Value("00:00:00"));
     nuevo["Hora"] = db::Value(db::DateTime{2021, 3, 7, 14, 5, 9});
     EXPECT_EQ(registros::ValorEnviado(cat, hora, nuevo["Hora"], true), db::Value("14:05:09"));
+    // Each part of a time beyond its clock is sent within it, as the insert's reading takes it back.
+    EXPECT_EQ(registros::ValorEnviado(cat, hora, db::Value(db::DateTime{2021, 3, 7, 25, 61, 60}), true),
+              db::Value("01:01:00"));
     // A double sent as a whole number rounds half to even; a cut text is cut on insert only.
     const registros::Columna& redondeo = cat.columnas[nuevo.Indice("Redondeo")];
     EXPECT_EQ(registros::ValorEnviado(cat, redondeo, db::Value(12.5), true), db::Value(std::int32_t{12}));
