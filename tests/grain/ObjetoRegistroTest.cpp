@@ -75,8 +75,15 @@ TEST(ObjetoRegistro, AssignsConvertingAndSendsAsTheTable) {
             }
         }
 
-    // Never-set dates and times travel as the zero date and midnight; a time as hh:mm:ss.
+    // A new object holds each kind's empty value.
     ObjetoRegistro nuevo(s, cat);
+    EXPECT_EQ(nuevo["Detalle"], db::Value(""));
+    EXPECT_EQ(nuevo["Campania"], db::Value(std::int16_t{0}));
+    EXPECT_EQ(nuevo["Numero"], db::Value(std::int32_t{0}));
+    EXPECT_EQ(nuevo["Kilos"], db::Value(0.0));
+    EXPECT_EQ(nuevo["Anulado"], db::Value(false));
+    EXPECT_TRUE(nuevo["Memo"].valor().isNull());
+    // Never-set dates and times travel as the zero date and midnight; a time as hh:mm:ss.
     const registros::Columna& fecha = cat.columnas[nuevo.Indice("Fecha")];
     const registros::Columna& hora = cat.columnas[nuevo.Indice("Hora")];
     EXPECT_EQ(registros::ValorEnviado(cat, fecha, nuevo["Fecha"], true), db::Value("18991230"));
@@ -441,6 +448,7 @@ TEST_P(MotorRegistros, AValueItsColumnCannotHoldIsRefusedNamingTheField) {
          "Valor inválido en Campania: no cabe en la columna (hasta 32767)."},
         {"Numero", db::Value(3e9), "Valor inválido en Numero: no cabe en la columna (hasta 2147483647)."},
         {"Numero", db::Value("abc"), "Valor inválido en Numero: no es un número entero."},
+        {"Campania", db::Value(), "Valor inválido en Campania: falta el valor."},
         {"Kilos", db::Value(-3.0), "Valor inválido en Kilos: no puede ser negativo."},
         {"Kilos", db::Value(HUGE_VAL), "Valor inválido en Kilos: no es un número."},
         {"Kilos", db::Value("1e15x"), "Valor inválido en Kilos: no es un número."},
