@@ -5,6 +5,7 @@
 // deletion of a row that is not there fails the save instead of passing for done.
 #include "database/procedures/Procedures.h"
 #include "platform/db/Error.h"
+#include "platform/os/Text.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -44,14 +45,17 @@ void exigirFila(std::int64_t filas, const std::string& que) {
     if (filas == 0) throw db::ProcedureRefusal(db::ErrorKind::NotFound, que + " no existe.");
 }
 
+// The information is cut to its column's 50 characters, never inside an accented letter: half of one
+// is malformed text, which the binding refuses, and the whole save with it.
 void auditar(db::Connection& conn, const db::Value& uen, const db::Value& usuario,
              const std::string& informacion, const db::Value& tabla, const db::Value& operacion,
              const db::Value& subsistema) {
     conn.execute(
         "INSERT INTO AUDITORIA (AUD_UEN, AUD_USUARIO, AUD_INFORMACION, AUD_FECHA, AUD_TABLA, AUD_OPERACION, "
         "AUD_SUBSISTEMA, AUD_SUCURSAL, AUD_ASIENTO, TRA_OPERACION) VALUES (?, ?, ?, ?, ?, ?, ?, 0, 0, 'A')",
-        {uen.isNull() ? db::Value(std::int16_t{0}) : uen, usuario, db::Value(informacion.substr(0, 50)),
-         db::Value(db::DateTime::now()), tabla, operacion, subsistema});
+        {uen.isNull() ? db::Value(std::int16_t{0}) : uen, usuario,
+         db::Value(std::string(os::utf8Prefix(informacion, 50))), db::Value(db::DateTime::now()), tabla,
+         operacion, subsistema});
 }
 
 // ---- Cereals ----------------------------------------------------------------------------------------

@@ -118,6 +118,8 @@ TEST_P(Cereales, ADuplicateCodeBlocksGrabarAndSalirUntilAKeyFieldChanges) {
 }
 
 TEST_P(Cereales, AnAddSavesEveryGroupAndADeleteSendsCodeModeUenAndOne) {
+    admin->execute("UPDATE PARAMETROSGRALES SET PAR_IDENTIFICACION = 40");
+    s().GLO_CodigoUEN = 2;
     editar<MFRMNovedadesCereales>("A", [&](MFRMNovedadesCereales& f) {
         f.FPLICodigoCereal.setText("31");
         f.FTXTDescripcionCereal.setText("Girasol");
@@ -136,8 +138,9 @@ TEST_P(Cereales, AnAddSavesEveryGroupAndADeleteSendsCodeModeUenAndOne) {
         EXPECT_FALSE(f.isVisible());
     });
     EXPECT_EQ(consulta("SELECT CER_DESCRIPCION, CER_ZARANDEO, CER_TARIFASECADOTER, CER_PARITARIASMEZCLAINT, "
-                       "CER_CODIGOTIPOGRANO, TRA_OPERACION FROM CEREALES WHERE CER_CODIGO = 31"),
-              (Lista{"Girasol|1|2.5|1|2|A"}));
+                       "CER_PARITARIASSECADOINT, CER_CODIGOTIPOGRANO, TRA_OPERACION, TRA_IDENTIFICACION, "
+                       "TRA_SUCURSAL FROM CEREALES WHERE CER_CODIGO = 31"),
+              (Lista{"Girasol|1|2.5|1|0|2|A|41|2"}));
 
     // The delete: only the confirmation, and the four arguments of Baja_Cereales.
     std::vector<db::Value> enviados;
@@ -152,12 +155,53 @@ TEST_P(Cereales, AnAddSavesEveryGroupAndADeleteSendsCodeModeUenAndOne) {
     ASSERT_EQ(enviados.size(), 4u);
     EXPECT_EQ(enviados[0].toInt32(), 31);
     EXPECT_EQ(enviados[1].toText(), "B");
-    EXPECT_EQ(enviados[2].toInt32(), 1);
+    EXPECT_EQ(enviados[2].toInt32(), 2);
     EXPECT_EQ(enviados[3].toInt32(), 1);
     EXPECT_TRUE(consulta("SELECT CER_CODIGO FROM CEREALES WHERE CER_CODIGO = 31").empty());
     EXPECT_EQ(
         consulta("SELECT AUD_OPERACION, AUD_INFORMACION, AUD_TABLA FROM AUDITORIA ORDER BY AUD_OPERACION"),
         (Lista{"A|Girasol|CEREALES", "B|Girasol|CEREALES"}));
+}
+
+// A change writes the typed values on its own code and leaves the other cereals alone; a cereal
+// deleted while its form was open is not written back: the change fails and says which one.
+TEST_P(Cereales, AChangeIsStoredOnItsCodeAndACerealDeletedMeanwhileFailsTheSave) {
+    s().GLO_Usuario = "SUPERVISOR";
+    s().GLO_CodigoUEN = 2;
+    const auto grabar = [&](MFRMNovedadesCereales& f, const char* falla) {
+        f.FTXTDescripcionCereal.setText("Maíz colorado");
+        f.FPDSHumedadMinima.setText("14.4");
+        f.FPDSHumedadMaxima.setText("20");
+        f.FPDSHumedadMinimaTerceros.setText("14.5");
+        f.FPDSHumedadMaximaTerceros.setText("20");
+        f.clickControl(f.SOPTZarandeoNo);
+        f.Tarifas[2].tarifas[5]->setText("3.25");
+        f.Tarifas[0].paritarias[0]->setValue(true);
+        host_.expectMessage("Verifique los Parámetros", ui::MsgResult::Yes);
+        host_.expectMessage("¿ Confirma la Actualización ?", ui::MsgResult::Yes);
+        if (falla) host_.expectMessage(falla, ui::MsgResult::OK, "Error grave..!!!");
+        f.clickControl(f.SCMDGrabar);
+    };
+    modificar([&](MFRMNovedadesCereales& f) {
+        grabar(f, nullptr);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(
+        consulta("SELECT CER_CODIGO, CER_DESCRIPCION, CER_ZARANDEO, CER_ZARANDEOPORC, CER_PARITARIASINT, "
+                 "CER_PARITARIASSECADO, CER_PARITARIASZARANDEO, CER_HUMEDADINICIAL, "
+                 "COALESCE(TRA_OPERACION, '-'), COALESCE(TRA_SUCURSAL, 0) FROM CEREALES ORDER BY 1"),
+        (Lista{"15|Trigo|1|0.5|0|0|0|14|-|0", "19|Maíz colorado|0|0|3.25|1|0|14.5|M|2",
+               "23|Soja|1|0.5|0|0|0|13.5|-|0"}));
+
+    modificar([&](MFRMNovedadesCereales& f) {
+        admin->execute("DELETE FROM CEREALES WHERE CER_CODIGO = 19");
+        grabar(f, "El cereal 19 no existe");
+        EXPECT_TRUE(f.isVisible()) << "the form keeps what was typed";
+        EXPECT_EQ(f.FTXTDescripcionCereal.text(), "Maíz colorado");
+    });
+    EXPECT_EQ(consulta("SELECT CER_CODIGO FROM CEREALES ORDER BY 1"), (Lista{"15", "23"}));
+    EXPECT_EQ(consulta("SELECT AUD_OPERACION, AUD_INFORMACION FROM AUDITORIA"), Lista{"M|Maíz colorado"})
+        << "only the first change's audit row";
 }
 
 // The validator reads by a bound code; a missing one is chosen in the grid.

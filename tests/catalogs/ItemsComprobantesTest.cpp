@@ -4,6 +4,8 @@
 #include "catalogs/MFRMGrillaItemsComprobantes.h"
 #include "catalogs/MFRMNovedadesItemsComprobantes.h"
 #include "tests/catalogs/CatalogosComprobantes.h"
+#include "tests/support/FilasContables.h"
+#include "treasury/library/Parametros.h"
 
 namespace {
 
@@ -175,6 +177,86 @@ TEST_P(ItemsComprobantes, GravadoWithNingunoIsRefusedAndAWithholdingItemSavesAsN
         (Lista{"Ret. IIBB compra|210|O|N|0|C|-|-"}))
         << "without accounting: no side and no account";
     EXPECT_EQ(consulta("SELECT AUD_OPERACION, AUD_TABLA FROM AUDITORIA"), (Lista{"A|ITEMS_COMPROBANTES"}));
+}
+
+// A change writes the form on its own item and a delete takes only its item, each with its audit
+// row; an item deleted while its form was open is not written back: the change fails naming it.
+TEST_P(ItemsComprobantes, AChangeAndADeleteTouchOnlyTheirItemAndAnItemGoneMeanwhileFailsTheSave) {
+    s().GLO_CodigoUEN = 2;
+    s().GLO_Usuario = "PEDRO";
+    s().GLO_Subsistema = "Granos";
+    s().GLO_CompraVenta = "V";
+    const auto cambiar = [&](MFRMNovedadesItemsComprobantes& f) {
+        f.FTXTDescripcion.setText("Comisión corredor");
+        f.FPDSPorcentaje.setText("2.5");
+        f.clickControl(f.SCMDGrabar);
+    };
+    item("M", 5, 113, 114, [&](MFRMNovedadesItemsComprobantes& f) {
+        cambiar(f);
+        EXPECT_FALSE(f.isVisible());
+    });
+    item("B", 6, 113, 114, [&](MFRMNovedadesItemsComprobantes& f) {
+        f.clickControl(f.SCMDGrabar);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(consulta("SELECT ITC_CODIGO, ITC_DESCRIPCION, ITC_PORCENTAJE, ITC_CLASEMOVIMIENTO, "
+                       "COALESCE(ITC_AFECTACION, '-'), ITC_ACUMULADOR, ITC_CLASIFICACIONNETO, "
+                       "COALESCE(ITC_COMPRAVENTA, '-'), COALESCE(ITC_CODIGOIVA, 0), ITC_UEN, ITC_CODIGOCARGA "
+                       "FROM ITEMSCOMPROBANTES WHERE ITC_CODIGO BETWEEN 4 AND 7 ORDER BY 1"),
+              (Lista{"4|Sellado norte|100|230|H|O|N|-|0|2|0", "5|Comisión corredor|2.5|113|-|N|C|V|0|0|7",
+                     "7|Anticipo|100|113|H|O|N|-|0|0|0"}));
+    EXPECT_EQ(
+        consulta("SELECT AUD_OPERACION, AUD_UEN, AUD_USUARIO, AUD_INFORMACION, AUD_TABLA, AUD_SUBSISTEMA "
+                 "FROM AUDITORIA ORDER BY AUD_OPERACION DESC"),
+        (Lista{"M|2|PEDRO|Item: 5 Comisión corredor|ITEMS_COMPROBANTES|Granos",
+               "B|2|PEDRO|Item: 6 Flete|ITEMS_COMPROBANTES|Granos"}));
+
+    item("M", 5, 113, 114, [&](MFRMNovedadesItemsComprobantes& f) {
+        admin->execute("DELETE FROM ITEMSCOMPROBANTES WHERE ITC_CODIGO = 5");
+        host_.expectMessage("El item 5 no existe", ui::MsgResult::OK, "Error grave..!!!");
+        cambiar(f);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.FTXTDescripcion.text(), "Comisión corredor");
+        host_.answer(ui::MsgResult::Yes);
+        f.clickControl(f.SCMDSalir);
+    });
+    EXPECT_EQ(consulta("SELECT COUNT(*) FROM AUDITORIA"), Lista{"2"});
+}
+
+// Where the vouchers are posted to the ledger an item keeps the ledger account typed (in its internal
+// form) and its side, each in its own column.
+TEST_P(ItemsComprobantes, WithAccountingAnItemKeepsItsAccountAndItsSide) {
+    prueba::parametrosEmpresa(*admin, {{"PAR_GEN_MONEDAPESOS", db::Value(std::int16_t{1})},
+                                       {"PAR_GEN_MONEDADOLARES", db::Value(std::int16_t{2})},
+                                       {"PAR_CTB_NIVELCODCTA", db::Value(std::int16_t{5})},
+                                       {"PAR_CTB_DIGITOSNIVEL1", db::Value(std::int16_t{1})},
+                                       {"PAR_CTB_DIGITOSNIVEL2", db::Value(std::int16_t{2})},
+                                       {"PAR_CTB_DIGITOSNIVEL3", db::Value(std::int16_t{2})},
+                                       {"PAR_CTB_DIGITOSNIVEL4", db::Value(std::int16_t{2})},
+                                       {"PAR_CTB_DIGITOSNIVEL5", db::Value(std::int16_t{2})}});
+    treasury::IECargarParametros(s());
+    prueba::cuentasCaja5(*admin, {7});
+    prueba::fila(*admin, "IETCOMPROBTCODIGO",
+                 {{"TCC_TIPO", db::Value("FA")},
+                  {"TCC_CODIGO", db::Value("FAVEN")},
+                  {"TCC_DOCCONTABLE", db::Value("1")}});
+    s().GLO_CompraVenta = "V";
+    item("A", 0, 113, 114, [&](MFRMNovedadesItemsComprobantes& f) {
+        f.FTXTDescripcion.setText("Gastos de envío");
+        f.FPDSPorcentaje.setText("10");
+        f.MCBXAcumulador.setListIndex(1);
+        f.MCBXClasificacion.setListIndex(1);
+        f.FMSKImputacion.setFocus();
+        f.FMSKImputacion.setText(prueba::tipeada5(7));
+        f.pressKey(ui::keys::Tab);
+        EXPECT_EQ(f.FTXTImputacion.text(), "CUENTA 7");
+        f.MCBXAfectacion.setListIndex(1);
+        f.clickControl(f.SCMDGrabar);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(consulta("SELECT ITC_DESCRIPCION, ITC_IMPUTACION, ITC_AFECTACION FROM ITEMSCOMPROBANTES "
+                       "WHERE ITC_CODIGO = 9"),
+              (Lista{"Gastos de envío|" + prueba::cuenta5(7) + "|H"}));
 }
 
 // A taxed item's rate 0 is no rate: the tax-rate grid opens on tax 1.

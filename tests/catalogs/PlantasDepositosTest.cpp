@@ -8,11 +8,16 @@
 #include "catalogs/MFRMNovedadesPlantas.h"
 #include "tests/catalogs/Catalogos.h"
 #include "tests/support/Aperturas.h"
+#include "tests/support/EsperasEstacion.h"
+#include "tests/support/Estacion.h"
 #include "tests/support/Filas.h"
 #include "tests/support/Scratch.h"
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -192,14 +197,63 @@ TEST_P(PlantasDepositos, ThePlantEditFormAddsModifiesAndDeletes) {
         e.MOPTHabilitado.setValue(true);
         e.clickControl(e.SCMDGrabar);
     });
+    // A deleted plant's presentations go with it; another plant's (the same code at the other UEN, the
+    // other code at the same UEN) stay.
+    for (const auto& [u, c, presentacion] : {std::tuple{2, 2, 5}, {1, 2, 5}, {1, 2, 6}, {2, 1, 5}, {1, 1, 5}})
+        prueba::fila(*admin, "PLANTASPRESENTACION",
+                     {{"PLP_UENPLANTA", Value(i16(u))},
+                      {"PLP_CODIGOPLANTA", Value(i16(c))},
+                      {"PLP_CODIGOPRESENTACION", Value(presentacion)}});
+    auto presentaciones = [&] {
+        Lista out;
+        for (db::RecordSet rs =
+                 admin->query("SELECT PLP_UENPLANTA, PLP_CODIGOPLANTA, PLP_CODIGOPRESENTACION FROM "
+                              "PLANTASPRESENTACION ORDER BY 1, 2, 3");
+             !rs.eof(); rs.moveNext())
+            out.push_back(rs[0].toText() + "/" + rs[1].toText() + " " + rs[2].toText());
+        return out;
+    };
     s().GLO_PlantaElegida = 2;
     editar<F>("MFRMNovedadesPlantas", "B", [&](F& e) {
         EXPECT_EQ(e.SCMDGrabar.caption(), "&Borrar");
         e.clickControl(e.SCMDGrabar);
     });
     EXPECT_EQ(plantas(), (Lista{"1/1 Acopio Sur FH", "1/2 Tránsito Puerto TH", "2/1 Planta Norte II LH"}));
-    EXPECT_EQ(auditoria(),
-              (Lista{"A|Silo Nuevo|PLANTAS", "M|Planta Norte II|PLANTAS", "B|Silo Nuevo|PLANTAS"}));
+    EXPECT_EQ(presentaciones(), (Lista{"1/1 5", "1/2 5", "1/2 6", "2/1 5"}));
+    // Plant 2 of UEN 1, a code other than its UEN's.
+    s().GLO_UenElegida = 1;
+    s().GLO_NombreUenElegida = "Central";
+    editar<F>("MFRMNovedadesPlantas", "B", [&](F& e) { e.clickControl(e.SCMDGrabar); });
+    EXPECT_EQ(plantas(), (Lista{"1/1 Acopio Sur FH", "2/1 Planta Norte II LH"}));
+    EXPECT_EQ(presentaciones(), (Lista{"1/1 5", "2/1 5"}));
+    EXPECT_EQ(auditoria(), (Lista{"A|Silo Nuevo|PLANTAS", "M|Planta Norte II|PLANTAS", "B|Silo Nuevo|PLANTAS",
+                                  "B|Tránsito Puerto|PLANTAS"}));
+}
+
+// A plant another station deleted after the form read it: the save's box names it, the form stays
+// open and nothing is written.
+TEST_P(PlantasDepositos, APlantGoneMeanwhileIsNamedInTheSavesBox) {
+    using F = catalogs::MFRMNovedadesPlantas;
+    s().GLO_UenElegida = 2;
+    s().GLO_NombreUenElegida = "Norte";
+    s().GLO_PlantaElegida = 1;
+    for (const char* modo : {"M", "B"}) {
+        SCOPED_TRACE(modo);
+        editar<F>("MFRMNovedadesPlantas", modo, [&](F& e) {
+            admin->execute("DELETE FROM PLANTAS WHERE PTA_CODIGOUEN = 2 AND PTA_CODIGO = 1");
+            host_.expectMessage("La planta 1 no existe.", ui::MsgResult::OK);
+            e.clickControl(e.SCMDGrabar);
+            EXPECT_TRUE(e.isVisible());
+            e.clickControl(e.SCMDSalir);
+        });
+        prueba::fila(*admin, "PLANTAS",
+                     {{"PTA_CODIGOUEN", Value(i16{2})},
+                      {"PTA_CODIGO", Value(i16{1})},
+                      {"PTA_DESCRIPCION", Value("Planta Norte")},
+                      {"PTA_TIPO", Value("L")},
+                      {"PTA_ESTADO", Value("I")}});
+    }
+    EXPECT_TRUE(auditoria().empty());
 }
 
 // ---- deposits
@@ -271,6 +325,8 @@ TEST_P(PlantasDepositos, TheSenasaPasswordIsStoredEncryptedWithTheStationsKey) {
     const std::string guardada = deposito(4)["dep_contraseniasenasa"].toText();
     EXPECT_EQ(guardada.find(clave), std::string::npos);
     EXPECT_EQ(business::DescifrarContraseniaSenasa(llave, guardada), clave);
+    EXPECT_EQ(deposito(4)["dep_subglnempresa"].toText() + "|" + deposito(4)["dep_usuariosenasa"].toText(),
+              "7790001000013|puerto");
     EXPECT_EQ(auditoria(), Lista{"A|Depósito Puerto(4)|DEPOSITOS"});
 
     editar<F>("MFRMNovedadesDepositos", "M", [&](F& e) {
@@ -282,6 +338,8 @@ TEST_P(PlantasDepositos, TheSenasaPasswordIsStoredEncryptedWithTheStationsKey) {
         EXPECT_FALSE(e.isVisible());
     });
     EXPECT_EQ(deposito(4)["dep_contraseniasenasa"].toText(), guardada);
+    EXPECT_EQ(deposito(4)["dep_subglnempresa"].toText() + "|" + deposito(4)["dep_usuariosenasa"].toText(),
+              "7790001000013|puerto");
 
     editar<F>("MFRMNovedadesDepositos", "M", [&](F& e) {
         e.almacen = os::SettingsStore(almacen_.parent_path() / "otra.ini");
@@ -312,6 +370,28 @@ TEST_P(PlantasDepositos, ADeletedDepositGoesAndAMissingOneClosesTheForm) {
     EXPECT_EQ(auditoria(), Lista{"B|Depósito Sur(2)|DEPOSITOS"});
 }
 
+// A deposit another station deleted after the form read it: the save's box names it, the form stays
+// open and nothing is written.
+TEST_P(PlantasDepositos, ADepositGoneMeanwhileIsNamedInTheSavesBox) {
+    using F = catalogs::MFRMNovedadesDepositos;
+    s().GLO_DepositoElegido = 2;
+    for (const char* modo : {"M", "B"}) {
+        SCOPED_TRACE(modo);
+        editar<F>("MFRMNovedadesDepositos", modo, [&](F& e) {
+            admin->execute("DELETE FROM DEPOSITOS WHERE DEP_DEPOSITO = 2");
+            host_.expectMessage("El depósito 2 no existe.", ui::MsgResult::OK);
+            e.clickControl(e.SCMDGrabar);
+            EXPECT_TRUE(e.isVisible());
+            e.clickControl(e.SCMDSalir);
+        });
+        prueba::fila(*admin, "DEPOSITOS",
+                     {{"DEP_DEPOSITO", Value(i16{2})},
+                      {"DEP_DESCRIPCION", Value("Depósito Sur")},
+                      {"DEP_UEN", Value(i16{2})}});
+    }
+    EXPECT_TRUE(auditoria().empty());
+}
+
 // The deposit validator: the process UEN's deposit counts; another UEN's only where other UENs'
 // deposits are in use, otherwise the lookup opens.
 TEST_P(PlantasDepositos, AnotherUensDepositCountsOnlyWhereOtherUensDepositsAreUsed) {
@@ -326,6 +406,150 @@ TEST_P(PlantasDepositos, AnotherUensDepositCountsOnlyWhereOtherUensDepositsAreUs
                   [](ui::Form& f) { elegir(1)(static_cast<lookups::AyudaBusqueda&>(f)); });
     ASSERT_TRUE(business::ValidarDeposito(s(), 2, "V", rs));
     EXPECT_EQ(rs["DEP_DESCRIPCION"].toText(), "Central");
+}
+
+// A new plant or deposit takes the highest code plus one up to 32767, the last one a code holds;
+// with that one taken the add is refused, stores nothing and keeps the form open with what was typed.
+TEST_P(PlantasDepositos, TheLastCodeIsGivenAndThenTheAddIsRefused) {
+    struct Caso {
+        const char* nombre;
+        bool planta;
+        int mayor;            // the highest code stored
+        const char* mensaje;  // the refusal, or none
+    };
+    const Caso casos[] = {
+        {"plant 32767", true, 32766, nullptr},
+        {"no plant codes left", true, 32767, "No quedan códigos de planta para la UEN."},
+        {"deposit 32767", false, 32766, nullptr},
+        {"no deposit codes left", false, 32767, "No quedan códigos de depósito."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute("DELETE FROM PLANTAS WHERE PTA_CODIGO > 2");
+        admin->execute("DELETE FROM DEPOSITOS WHERE DEP_DEPOSITO > 3");
+        if (c.planta)
+            prueba::fila(*admin, "PLANTAS",
+                         {{"PTA_CODIGOUEN", Value(i16{2})},
+                          {"PTA_CODIGO", Value(i16(c.mayor))},
+                          {"PTA_DESCRIPCION", Value("Última")}});
+        else
+            prueba::fila(*admin, "DEPOSITOS",
+                         {{"DEP_DEPOSITO", Value(i16(c.mayor))}, {"DEP_DESCRIPCION", Value("Último")}});
+        if (c.mensaje) host_.expectMessage(c.mensaje, ui::MsgResult::OK);
+        bool abierto = true;
+        if (c.planta) {
+            using F = catalogs::MFRMNovedadesPlantas;
+            s().GLO_UenElegida = 2;
+            s().GLO_NombreUenElegida = "Norte";
+            editar<F>("MFRMNovedadesPlantas", "A", [&](F& e) {
+                e.FTXTDescripcionPlanta.setText("Silo Nuevo");
+                e.clickControl(e.SCMDGrabar);
+                abierto = e.isVisible();
+                if (!abierto) return;
+                EXPECT_EQ(e.FTXTDescripcionPlanta.text(), "Silo Nuevo");
+                e.clickControl(e.SCMDSalir);
+            });
+        } else {
+            using F = catalogs::MFRMNovedadesDepositos;
+            editar<F>("MFRMNovedadesDepositos", "A", [&](F& e) {
+                e.FTXTDescripcion.setText("Depósito Nuevo");
+                e.clickControl(e.SCMDGrabar);
+                abierto = e.isVisible();
+                if (!abierto) return;
+                EXPECT_EQ(e.FTXTDescripcion.text(), "Depósito Nuevo");
+                e.clickControl(e.SCMDSalir);
+            });
+        }
+        EXPECT_EQ(abierto, c.mensaje != nullptr);
+        const std::string guardados =
+            c.planta ? admin
+                           ->scalar(
+                               "SELECT COUNT(*) FROM PLANTAS WHERE PTA_CODIGOUEN = 2 AND PTA_DESCRIPCION = "
+                               "'Silo Nuevo' AND PTA_CODIGO = 32767")
+                           .toText()
+                     : admin
+                           ->scalar(
+                               "SELECT COUNT(*) FROM DEPOSITOS WHERE DEP_DESCRIPCION = 'Depósito Nuevo' AND "
+                               "DEP_DEPOSITO = 32767")
+                           .toText();
+        EXPECT_EQ(guardados, c.mensaje ? "0" : "1");
+        EXPECT_EQ(admin->scalar(c.planta ? "SELECT COUNT(*) FROM PLANTAS" : "SELECT COUNT(*) FROM DEPOSITOS")
+                      .toInt32(),
+                  c.mensaje ? 4 : 5);
+    }
+}
+
+// Two stations adding a plant to one UEN, or a deposit, at once: the second save waits for the first
+// (SQLite's write lock; on PostgreSQL the code's numbering lock, held until the first save ends) and
+// reads the highest code after it, so each gets its own code.
+TEST_P(PlantasDepositos, TwoStationsAddingAtOnceNeverTakeTheSameCode) {
+    for (const bool planta : {true, false}) {
+        SCOPED_TRACE(planta ? "plant" : "deposit");
+        prueba::Estacion luis(base->cs(), "LUIS", "PC-LUIS");
+        luis.s->GLO_Subsistema = "Orvanel";
+        luis.s->GLO_CodigoUEN = 1;
+        luis.s->GLO_Unidad = "C";
+        luis.s->GLO_Modo = "A";
+        luis.s->GLO_UenElegida = 2;
+        luis.s->GLO_NombreUenElegida = "Norte";
+        catalogs::MFRMNovedadesPlantas otraPlanta(*luis.s);
+        catalogs::MFRMNovedadesDepositos otroDeposito(*luis.s);
+        ui::Form& otra = planta ? static_cast<ui::Form&>(otraPlanta) : otroDeposito;
+        otra.load();
+        otraPlanta.PrimeraActivacion = otroDeposito.PrimeraActivacion = true;
+        otra.show();
+        (planta ? otraPlanta.FTXTDescripcionPlanta : otroDeposito.FTXTDescripcion).setText("Desde Luis");
+        ui::Button& grabar = planta ? otraPlanta.SCMDGrabar : otroDeposito.SCMDGrabar;
+
+        std::optional<prueba::EstacionEnHilo> estacion;
+        db::Catalogue catalogo;
+        for (const std::string& nombre : db::Catalogue::global().names()) {
+            db::Procedure p = *db::Catalogue::global().find(nombre);
+            if (nombre == (planta ? "Alta_Plantas" : "Alta_Deposito")) {
+                p.body = [&, original = p.body](db::ProcedureCall& c) {
+                    original(c);
+                    estacion.emplace([&] { otra.clickControl(grabar); });
+                    if (isSqlite()) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                        return;
+                    }
+                    esperarEstacionBloqueada();
+                };
+            }
+            catalogo.add(std::move(p));
+        }
+        s().Catalogo = &catalogo;
+        s().GLO_UenElegida = 2;
+        s().GLO_NombreUenElegida = "Norte";
+        if (planta) {
+            using F = catalogs::MFRMNovedadesPlantas;
+            editar<F>("MFRMNovedadesPlantas", "A", [&](F& e) {
+                e.FTXTDescripcionPlanta.setText("Desde Ana");
+                e.clickControl(e.SCMDGrabar);
+            });
+        } else {
+            using F = catalogs::MFRMNovedadesDepositos;
+            editar<F>("MFRMNovedadesDepositos", "A", [&](F& e) {
+                e.FTXTDescripcion.setText("Desde Ana");
+                e.clickControl(e.SCMDGrabar);
+            });
+        }
+        if (estacion) estacion->terminar();
+        s().Catalogo = &db::Catalogue::global();
+        EXPECT_FALSE(otra.isVisible());
+        otra.unload();
+        Lista nuevos;
+        for (db::RecordSet rs = admin->query(
+                 planta ? "SELECT PTA_CODIGO, PTA_DESCRIPCION FROM PLANTAS WHERE PTA_CODIGOUEN = 2 AND "
+                          "PTA_DESCRIPCION IN ('Desde Ana', 'Desde Luis') ORDER BY 1"
+                        : "SELECT DEP_DEPOSITO, DEP_DESCRIPCION FROM DEPOSITOS WHERE DEP_DESCRIPCION IN "
+                          "('Desde Ana', 'Desde Luis') ORDER BY 1");
+             !rs.eof(); rs.moveNext())
+            nuevos.push_back(rs[0].toText() + " " + rs[1].toText());
+        EXPECT_EQ(nuevos,
+                  planta ? (Lista{"2 Desde Ana", "3 Desde Luis"}) : (Lista{"4 Desde Ana", "5 Desde Luis"}));
+        EXPECT_TRUE(luis.host.failures().empty());
+    }
 }
 
 TEST(ValidarGLN, ThirteenOrFourteenDigits) {

@@ -204,11 +204,22 @@ TEST_P(Rubros, AddAndModifyWithTheAccountsInMaskForm) {
         EXPECT_EQ(e.FTXTImputacionCompra.text(), "Cuenta 20");
         EXPECT_EQ(e.FMSKImputacionVenta.unFmtText(), "121000000");
         EXPECT_EQ(e.FTXTImputacionVenta.text(), "Cuenta 21");
-        e.FTXTDescripcion.setText("Semillas finas");
+        e.FTXTDescripcion.setText("Semillas finas de alfalfa, trébol, festuca y cebadilla");
         e.clickControl(e.SCMDGrabar);
         EXPECT_FALSE(e.isVisible());
     });
-    EXPECT_EQ(rubros()[2].substr(0, 17), "SE Semillas finas");
+    EXPECT_EQ(rubros()[2], "SE Semillas finas de alfalfa, trébol, festuca y cebadilla " +
+                               cta(20).substr(0, 10) + " " + cta(21).substr(0, 10));
+    // The audit row: the station's UEN, user and subsystem, and the first 50 characters of the code and
+    // description, its column's width.
+    aud = admin->query(
+        "SELECT AUD_UEN, AUD_USUARIO, AUD_INFORMACION, AUD_TABLA, AUD_SUBSISTEMA FROM AUDITORIA WHERE "
+        "AUD_OPERACION = 'M'");
+    ASSERT_FALSE(aud.eof());
+    EXPECT_EQ(aud[0].toInt32(), 1);
+    EXPECT_EQ(aud[1].toText(), s().GLO_Usuario);
+    EXPECT_EQ(aud[2].toText(), "SE Semillas finas de alfalfa, trébol, festuca y ce");
+    EXPECT_EQ(aud[3].toText() + "|" + aud[4].toText(), "RUBRO ARTICULO|Orvanel");
 }
 
 // Deleting takes the row as shown, without the description or account checks (AG has no accounts).
@@ -228,6 +239,23 @@ TEST_P(Rubros, DeleteNeedsNoAccountsAndAGoneCategoryClosesTheForm) {
         EXPECT_EQ(s().GLO_RubroElegido, "AG");
     }
     EXPECT_EQ(rubros().size(), 2u);
+    // A category another station deleted after the form read it: the save's box names it and the form
+    // stays open.
+    for (const char* modo : {"M", "B"}) {
+        SCOPED_TRACE(modo);
+        s().GLO_RubroElegido = "SE";
+        editar(modo, [&](F& e) {
+            admin->execute("DELETE FROM RUBROARTICULO WHERE RUB_CODIGO = 'SE'");
+            host_.expectMessage("El rubro SE no existe.", ui::MsgResult::OK);
+            e.clickControl(e.SCMDGrabar);
+            EXPECT_TRUE(e.isVisible());
+            host_.expectMessage("descartar", ui::MsgResult::Yes, "Atención");
+            e.clickControl(e.SCMDSalir);
+        });
+        prueba::fila(*admin, "RUBROARTICULO",
+                     {{"RUB_CODIGO", Value("SE")}, {"RUB_DESCRIPCION", Value("Semillas")}});
+    }
+    EXPECT_TRUE(admin->query("SELECT * FROM AUDITORIA WHERE AUD_INFORMACION LIKE 'SE%'").eof());
 }
 
 // Cancelar asks in every mode, also with nothing typed: No keeps the form, Yes closes it.

@@ -197,6 +197,38 @@ TEST_P(TiposComprobantes, AnAfipTypeOutOfTheListShowsSinAsignarAndSaves000WithIt
               "TIPO COMPROBANTE|M|LF 2 Liquidaciones");
 }
 
+// Every box of the form lands in its own column of its book, and only there.
+TEST_P(TiposComprobantes, ASaveStoresEachBoxInItsColumnOfItsBookAlone) {
+    s().GLO_Usuario = "SUPERVISOR";
+    editar("LF", 2, [&](MFRMNovedadesTipoComprobantes& f) {
+        f.FPLINumeroImpreso.setText("48");
+        f.FPLINumeroInicio.setText("60");
+        f.FPDTUltimageneracion.setText("02/01/2024");
+        f.FPLINumerofinal.setText("900");
+        f.FPDTVencimiento.setText("03/02/2025");
+        f.FPLICantidademision.setText("7");
+        f.FPDTUltimaemision.setText("04/03/2024");
+        f.FPLIAvisaquedan.setText("25");
+        f.FPLIAvisacada.setText("5");
+        f.FPDTAvisavencim.setText("05/04/2025");
+        f.MCBXTipoAutorizacionAFIP.setListIndex(2);
+        f.FTXTCuentaFisica.setText("CO-9");
+        f.clickControl(f.SCMDGrabar);
+        EXPECT_FALSE(f.isVisible());
+    });
+    db::RecordSet rs = admin->query(
+        "SELECT TCO_NUMEROIMPRESO, TCO_NUMEROINICIO, TCO_ULTIMAGENERACION, TCO_NUMEROFINAL, TCO_VENCIMIENTO, "
+        "TCO_CANTIDADEMISION, TCO_ULTIMAEMISION, TCO_AVISAQUEDAN, TCO_AVISACADA, TCO_AVISAVENCIM, "
+        "TCO_TIPOTALONARIO, TCO_PRENUMERADO, TCO_CUENTAFISICA, TCO_DOCCONTABLE FROM IETCOMPROBSUC "
+        "WHERE TCO_TIPO = 'LF' AND TCO_SUCURSAL = 2");
+    ASSERT_FALSE(rs.eof());
+    std::string t;
+    for (int i = 0; i < rs.fieldCount(); ++i) t += (i ? "|" : "") + (rs[i].isNull() ? "-" : rs[i].toText());
+    EXPECT_EQ(t, "48|60|02/01/2024|900|03/02/2025|7|04/03/2024|25|5|05/04/2025|2|1|CO-9|0");
+    EXPECT_EQ(libro("FA", 1), "95|100|500|0|1|1|");
+    EXPECT_EQ(libro("FA", 3), "1|2||0|0|1|");
+}
+
 // Vouchers issued while the form is open move the book on; the form's save keeps their numbers.
 TEST_P(TiposComprobantes, AFormLoadedBeforeVouchersWereIssuedCannotLowerTheBook) {
     editar("FA", 1, [&](MFRMNovedadesTipoComprobantes& f) {

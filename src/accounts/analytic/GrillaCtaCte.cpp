@@ -115,8 +115,9 @@ GrillaCtaCte::GrillaCtaCte(data::Session& s, std::string nombre, std::string sub
             forms::SeleccionarFila(*this, Ssprtabla, *tabla(), *detalle_, fila);
     };
     Ssprtabla.onCellDblClick = [this](int c, int f) { Ssprtabla_DblClick(c, f); };
-    Ssprtabla.onTopLeftChange = [this](int viejaIzq, int viejaArriba, int nuevaIzq, int nuevaArriba) {
-        if (viejaIzq != 0 && viejaIzq != nuevaIzq) return;
+    // A scroll that moves the top row fills what it brings into view, also when it moves the columns
+    // in the same step (a trackpad scrolls both at once); one across the columns only fills nothing.
+    Ssprtabla.onTopLeftChange = [this](int, int viejaArriba, int, int nuevaArriba) {
         if (viejaArriba == nuevaArriba || viejaArriba == 0) return;
         Ssprtabla_TopChange(viejaArriba, nuevaArriba);
     };

@@ -659,12 +659,12 @@ void IEMFRMDetallePagosAplicados::Ssprtabla_TopChange(int anterior, int nueva) {
         "Ssprtabla_TopChange - ");
 }
 
-void IEMFRMDetallePagosAplicados::Ssprtabla_TopLeftChange(int anteriorIzq, int anteriorArriba, int nuevaIzq,
-                                                          int nuevaArriba) {
+void IEMFRMDetallePagosAplicados::Ssprtabla_TopLeftChange(int, int anteriorArriba, int, int nuevaArriba) {
+    // A scroll that moves the top row fills what it brings into view, also when it moves the columns
+    // in the same step (a trackpad scrolls both at once); one across the columns only fills nothing.
     forms::ConManejoError(
         host(), false,
         [&] {
-            if (anteriorIzq != nuevaIzq && anteriorIzq != 0) return true;
             if (anteriorArriba == nuevaArriba || anteriorArriba == 0) return true;
             Ssprtabla_TopChange(anteriorArriba, nuevaArriba);
             return true;

@@ -84,6 +84,7 @@ TEST_P(Anticuacion, EachDueDateFallsInTheColumnOfItsPeriod) {
     consultar(f);
     const ui::Grid& g = f.FSPRCuentas;
     ASSERT_EQ(g.maxRows(), 5);
+    EXPECT_TRUE(g.reDraw()) << "the grid paints again once filled";
     for (const Caso& c : casos) {
         const int fila = filaDe(g, ColCodigo, c.cuenta);
         ASSERT_GT(fila, 0) << c.cuenta;
@@ -168,10 +169,13 @@ TEST_P(Anticuacion, ZeroBalancesNeverListedAndCreditsSortFromTheMostNegative) {
     EXPECT_EQ(columna(f.FSPRCuentas, ColCodigo), (std::vector<std::string>{"40", "50", "30"}));
     EXPECT_EQ(f.FSPRCuentas.text(1, ColVencido), "-300.00");
 
+    f.FSPRCuentas.setActiveCell(3, ColVencido);
     f.MCBXSignos.setListIndex(1);
     f.MCHKNomostrarconsaldocero.setValue(true);
     consultar(f);
     EXPECT_EQ(columna(f.FSPRCuentas, ColCodigo), (std::vector<std::string>{"20"}));
+    EXPECT_EQ(f.FSPRCuentas.activeRow(), 1) << "a list of one account starts on its first cell";
+    EXPECT_EQ(f.FSPRCuentas.activeCol(), 1);
 }
 
 // An account is listed when any one column shows a cent, even when every other column rounds to
@@ -529,6 +533,63 @@ TEST_P(Anticuacion, AccountManagersFilterOnTheirNegativeUenAndNoGroupingListsNot
     consultar(a);
     EXPECT_EQ(a.FSPRCuentas.maxRows(), 0);
     EXPECT_EQ(a.FPDSTotal.text(), "0.00");
+}
+
+}  // namespace
+
+namespace {
+
+using V = std::vector<std::string>;
+
+// The window as the user reads it before the first query: its captions, the grid's shown and
+// hidden columns with their widths and money format, the totals' boxes and the lines of the window.
+TEST_P(Anticuacion, TheWindowShowsItsCaptionsColumnsTotalsAndLines) {
+    MFRMAnticuacion& f = abrir();
+    EXPECT_EQ((V{f.caption(), f.MLBLFechas.caption(), f.SCMDActualizarafechaproceso.caption(),
+                 f.MLBLTotales.caption()}),
+              (V{"Anticuación de Deudas",
+                 "Fechas :", "Fijar como fecha más reciente, la fecha de proceso actual", "Totales"}));
+    const ui::Grid& g = f.FSPRCuentas;
+    ASSERT_EQ(g.maxCols(), 12);
+    V titulos, ocultas;
+    std::vector<int> anchos;
+    for (int c = 1; c <= g.maxCols(); ++c) {
+        (g.colHidden(c) ? ocultas : titulos).push_back(g.columnHeader(c));
+        if (!g.colHidden(c)) anchos.push_back(g.colWidth(c));
+    }
+    EXPECT_EQ(titulos, (V{"Cuenta", "Lím.Créd.", "60+", "60", "30", "Total Vdo.", "Diferido", "Saldo Total",
+                          "Vendedor"}));
+    EXPECT_EQ(ocultas, (V{"Uen", "Cuenta", "Nombre"}));
+    EXPECT_EQ(anchos, (std::vector<int>{2880, 1200, 1200, 1200, 1200, 1200, 1200, 1200, 1920}))
+        << "24, 10 (seven times) and 16 characters";
+    for (int c = 1; c <= 9; ++c) {
+        const bool importe = c >= ColLimite && c <= ColTotal;
+        EXPECT_EQ(g.cellFormat(1, c).alignment == ui::Alignment::Right, importe) << c;
+        EXPECT_EQ(g.cellFormat(1, c).thousands, importe) << c;
+    }
+    for (const ui::DecimalBox* t : {&f.FPDSTotallimitecredito, &f.FPDSTotal02, &f.FPDSTotal01, &f.FPDSTotal00,
+                                    &f.FPDSTotalvencido, &f.FPDSTotaldiferido, &f.FPDSTotal}) {
+        EXPECT_TRUE(t->thousandsSeparator()) << t->name();
+        EXPECT_EQ(t->widthChars(), 11) << t->name();
+    }
+    const std::vector<std::vector<const ui::Control*>> lineas = {
+        {&f.MLBLIntervalo, &f.MCBXIntervalo, &f.SCMDActualizarafechadecierre},
+        {&f.MLBLFechas, &f.FPDTFecha00, &f.FPDTFecha01, &f.FPDTFecha02, &f.SCMDActualizarafechaproceso},
+        {&f.FSPRCuentas},
+        {&f.MLBLOrdenar, &f.SCMDCuentaCorriente, &f.SCMDCopiaralportapapeles, &f.SCMDImprimir, &f.SCMDSalir},
+        {&f.MLBLTotales, &f.FPDSTotallimitecredito, &f.FPDSTotal02, &f.FPDSTotal01, &f.FPDSTotal00,
+         &f.FPDSTotalvencido, &f.FPDSTotaldiferido, &f.FPDSTotal}};
+    std::vector<int> filas;
+    for (const auto& linea : lineas) {
+        filas.push_back(linea[0]->layoutRow());
+        for (const ui::Control* c : linea) EXPECT_EQ(c->layoutRow(), linea[0]->layoutRow()) << c->name();
+    }
+    // The dates between the intervals and the grid; the buttons and the totals each on a line under it.
+    EXPECT_LT(filas[0], filas[1]);
+    EXPECT_LT(filas[1], filas[2]);
+    EXPECT_GT(filas[3], filas[2]);
+    EXPECT_GT(filas[4], filas[2]);
+    EXPECT_NE(filas[3], filas[4]);
 }
 
 }  // namespace

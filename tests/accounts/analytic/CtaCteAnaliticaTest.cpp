@@ -241,8 +241,23 @@ TEST_P(CtaCteAnalitica, TheMenuItemOpensTheQueryWithItsPresets) {
         {q.MLBLSaldoGlobal.caption(), "Saldo Global en Pesos"},
         {q.SCMDConsultar.caption(), "&Consultar"},
         {q.ScmdDetallePagos.caption(), "&Detalle Pagos Aplicados"},
-        {q.ScmdListar.caption(), "Listar"}};
+        {q.ScmdListar.caption(), "Listar"},
+        {q.MLBLCuenta.caption(), "Cuenta :"},
+        {q.ScmdAyuCuenta.caption(), "..."},
+        {q.MLBLAgrupacion.caption(), "Agrupación :"},
+        {q.MLBLFechaDesde.caption(), "Desde Fecha : "},
+        {q.SfrmMoneda.caption(), "Moneda"},
+        {q.SOPTPesos.caption(), "$"},
+        {q.SOPTSoloPesos.caption(), "Sólo $"},
+        {q.SOPTDolares.caption(), "Sólo U$S"},
+        {q.SchkCambioOriginal.caption(), "A C. Original"},
+        {q.MLBLCambio.caption(), "Cambio:"},
+        {q.ScmdCambios.caption(), "Cot."},
+        {q.ScmdSalir.caption(), "&Salir"}};
     for (const auto& [caption, texto] : textos) EXPECT_EQ(caption, texto);
+    // The account's name is shown only, out of the tab order.
+    EXPECT_TRUE(q.FtxtNombreCuenta.readOnly());
+    EXPECT_FALSE(q.FtxtNombreCuenta.tabStop());
     const std::vector<std::string> cabeceras = {"Fecha",       "Vencimiento", "Agr.", "Tipo",
                                                 "Comprobante", "Cta",         "D/C",  "Mo",
                                                 "Debe",        "Haber",       "",     "Saldo"};
@@ -276,6 +291,7 @@ TEST_P(CtaCteAnalitica, TheHeaderChecksRefuseWithTheirMessages) {
         std::function<void(IEMFRMCtaCteAnalitica&)> escribir;
         std::string mensaje;
         bool cuentaRechazada;  // the grid stays inactive
+        const char* titulo = "Mensaje de Validacion";
     };
     auto uen = [](std::int16_t u) {
         return [u](IEMFRMCtaCteAnalitica& q) {
@@ -326,12 +342,20 @@ TEST_P(CtaCteAnalitica, TheHeaderChecksRefuseWithTheirMessages) {
              q.requestFocus(q.SchkNoCancelados);
          },
          "El dato CAMBIO es obligatorio.", false},
+        // A check that cannot be made refuses the field with the error.
+        {"uen ilegible", [this] { admin->execute("ALTER TABLE UEN RENAME TO UEN_OCULTA"); },
+         [this] { admin->execute("ALTER TABLE UEN_OCULTA RENAME TO UEN"); }, uen(1), "Numero: ", true,
+         "Mensaje de Error"},
+        {"cuenta ilegible",
+         [this] { admin->execute("ALTER TABLE MAESTROCUENTAS RENAME TO MAESTROCUENTAS_OCULTA"); },
+         [this] { admin->execute("ALTER TABLE MAESTROCUENTAS_OCULTA RENAME TO MAESTROCUENTAS"); },
+         cuentaTipeada(10), "Numero: ", true, "Mensaje de Error"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         c.preparar();
         auto& q = abrirConsulta();
-        host_.expectMessage(c.mensaje, ui::MsgResult::OK, "Mensaje de Validacion");
+        host_.expectMessage(c.mensaje, ui::MsgResult::OK, c.titulo);
         c.escribir(q);
         EXPECT_EQ(host_.pendingAnswers(), 0u);
         EXPECT_EQ(q.Activa(), !c.cuentaRechazada);
@@ -718,6 +742,24 @@ TEST_P(CtaCteAnalitica, PagingFillsOnlyWhatComesIntoView) {
     EXPECT_EQ(r.Ssprtabla.topRow(), 4);
     EXPECT_EQ(r.Ssprtabla.activeRow(), 9);
     EXPECT_EQ(r.Resultado()->AbsolutePosition(), 9);
+    // Past the rows read at once (two hundred), a page that cannot be read when it comes into view
+    // says so.
+    for (int i = 46; i <= 230; ++i) cuota(i, "D", "10", 1, "", 1, dia(1, 4, 2024));
+    auto& m = abrirConsulta(10);
+    cargar(m);
+    ASSERT_EQ(m.Ssprtabla.maxRows(), 230);
+    admin->execute("ALTER TABLE IECTASCTES RENAME TO IECTASCTES_OCULTA");
+    host_.expectMessage("Ssprtabla_TopChange - ", ui::MsgResult::OK, "Mensaje de Error");
+    m.Ssprtabla.setTopRow(211);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    // A load that fails says so and leaves the grid drawn, the arrow back.
+    host_.expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+    m.requestFocus(m.SchkNoCancelados);
+    m.requestFocus(m.Ssprtabla);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_TRUE(m.Ssprtabla.reDraw());
+    EXPECT_EQ(m.mousePointer(), ui::MousePointer::Default);
+    admin->execute("ALTER TABLE IECTASCTES_OCULTA RENAME TO IECTASCTES");
 }
 
 // A page of twenty rows through its moves, a step a row: a click, scrolls of less and more than a page
@@ -866,10 +908,18 @@ TEST_P(CtaCteAnalitica, EachMoveOfThePageKeepsTheActiveRowInViewAndFillsWhatCome
              recargar();
          },
          "arriba 1 activa 5 registro 5 resaltadas 5 vacias 22-50"},
+        {"down once more", [&] { q.Ssprtabla.setTopRow(21); },
+         "arriba 21 activa 25 registro 25 resaltadas 25 vacias 41-50"},
+        {"the same currency chosen again", [&] { moneda(q.SOPTPesos); },
+         "arriba 1 activa 1 registro 1 resaltadas 1 vacias 22-50"},
+        {"down and right in one scroll", [&] { q.Ssprtabla.userScroll(26, 2); },
+         "arriba 26 activa 26 registro 26 resaltadas 26 vacias 22-25 46-50"},
     };
     for (const Paso& p : pasos) {
         p.hacer();
         EXPECT_EQ(estado(), p.estado) << p.que;
+        EXPECT_TRUE(q.Ssprtabla.reDraw()) << p.que;
+        EXPECT_EQ(q.mousePointer(), ui::MousePointer::Default) << p.que;
     }
 }
 
@@ -934,6 +984,10 @@ TEST_P(CtaCteAnalitica, TheSourceDocumentOpensByItsClassOrNotAtAll) {
     EXPECT_EQ(canje->propiedad("GL_Cla_CAR_CARATULA").toInt32(), 78);
     EXPECT_EQ(puntero, ui::MousePointer::Hourglass);
     EXPECT_EQ(q.mousePointer(), ui::MousePointer::Default);
+    // A heading's double click opens nothing.
+    canje.reset();
+    q.Ssprtabla.onCellDblClick(1, 0);
+    EXPECT_FALSE(canje);
     // Once the carátula is there, the receipt opens in view mode with its key; the query is its TABLA.
     admin->execute("INSERT INTO IECARATULAS (CAR_SUCURSAL, CAR_CARATULA, CAR_CLASEMOV) VALUES (1, 77, 5)");
     std::optional<forms::Apertura> recibo;
@@ -1423,4 +1477,231 @@ TEST_P(CtaCteAnalitica, AnAccountTypedAndTabbedPastTheLookupIsLoaded) {
     q.requestFocus(q.Ssprtabla);
     EXPECT_EQ(q.Ssprtabla.maxRows(), 1);
     EXPECT_TRUE(host_.messages().empty()) << "no box on the way";
+}
+
+// The UEN and the account code take what their columns hold: no sign, nothing past the largest code.
+// Enter moves on from the UEN, and from the code goes straight to the grid, which lists the account.
+TEST_P(CtaCteAnalitica, TheAccountBoxesTakeOnlyACodeAndEnterGoesOnToTheGrid) {
+    cuota(1, "D", "100");
+    struct Caso {
+        bool codigo;  // the code box, after UEN 1; else the UEN box
+        const char* tecleado;
+        const char* queda;
+    };
+    const Caso casos[] = {
+        {false, "-5", "5"}, {false, "40000", "4000"}, {true, "-10", "10"}, {true, "3000000000", "300000000"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        auto& q = abrirConsulta();
+        q.requestFocus(q.FintUenCuenta);
+        ui::IntegerBox& caja = c.codigo ? q.FintCodigoCuenta : q.FintUenCuenta;
+        if (c.codigo) {
+            q.FintUenCuenta.setText("1");
+            q.requestFocus(q.FintCodigoCuenta);
+        }
+        q.typeText(c.tecleado);
+        EXPECT_EQ(caja.text(), c.queda);
+        caja.setText(c.codigo ? "10" : "1");
+    }
+    auto& q = abrirConsulta();
+    q.requestFocus(q.FintUenCuenta);
+    q.typeText("1");
+    q.pressKey(ui::keys::Return);
+    ASSERT_EQ(q.activeControl(), &q.FintCodigoCuenta);
+    q.typeText("10");
+    q.pressKey(ui::keys::Return);
+    EXPECT_EQ(q.activeControl(), &q.Ssprtabla);
+    EXPECT_TRUE(q.Activa());
+    EXPECT_EQ(q.Ssprtabla.maxRows(), 1);
+    EXPECT_EQ(q.FtxtNombreCuenta.text(), "Agro Norte S.A.");
+    // The Enter taken is no input in the grid: Escape closes the query without asking.
+    q.pressKey(ui::keys::Escape);
+    EXPECT_FALSE(q.isVisible());
+    EXPECT_TRUE(host_.messages().empty());
+}
+
+// A secure account (a negative classifier) opens only for a user authorised to every secure account
+// or to this one; a refused one says so and lists nothing, and the next account typed is checked as
+// ever.
+TEST_P(CtaCteAnalitica, ASecureAccountOpensOnlyForAUserAuthorisedToIt) {
+    cuota(1, "D", "100");
+    admin->execute(
+        "UPDATE MAESTROCUENTAS SET MAE_CLASIFICADOR = -1 WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 10");
+    struct Caso {
+        const char* que;
+        const char* uen;  // the authorisation's UEN and account; nullptr: none
+        const char* cuenta;
+        bool abre;
+    };
+    const Caso casos[] = {{"no authorisation", nullptr, nullptr, false},
+                          {"every secure account", "", "", true},
+                          {"this account", "1", "10", true},
+                          {"another account", "1", "20", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        admin->execute("DELETE FROM SEG_USUARIOSRESTRICCIONES");
+        if (c.uen)
+            admin->execute(
+                "INSERT INTO SEG_USUARIOSRESTRICCIONES (SUC_UENUSUARIO, SUC_USUARIO, SUC_TIPOENTIDAD, "
+                "SUC_CAMPO1ENTIDAD, SUC_CAMPO2ENTIDAD, SUC_CAMPO3ENTIDAD, SUC_CAMPO4ENTIDAD, SUC_OPERACION, "
+                "SUC_INCLUYEEXCLUYE) VALUES (1, 'ANA', '8', ?, ?, '', '', 'C', 'I')",
+                {Value(std::string(c.uen)), Value(std::string(c.cuenta))});
+        auto& q = abrirConsulta();
+        if (!c.abre)
+            host_.expectMessage("Usuario NO AUTORIZADO a ingresar a una Cuenta Segura", ui::MsgResult::OK,
+                                "Advertencia");
+        q.requestFocus(q.FintUenCuenta);
+        q.FintUenCuenta.setText("1");
+        q.requestFocus(q.FintCodigoCuenta);
+        q.FintCodigoCuenta.setText("10");
+        q.requestFocus(q.FmskFechaDesde);
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        EXPECT_EQ(q.Activa(), c.abre);
+        q.requestFocus(q.FintCodigoCuenta);
+        q.FintCodigoCuenta.setText("20");
+        q.requestFocus(q.FmskFechaDesde);
+        EXPECT_TRUE(q.Activa());
+        EXPECT_EQ(q.FtxtNombreCuenta.text(), "Martínez, Juan");
+    }
+}
+
+// The lookup opens on the UEN typed; its choice replaces the account typed and is checked as a typed
+// one is (its restrictions too): shown with its name, the grouping next. Closed without a choice it
+// changes nothing.
+TEST_P(CtaCteAnalitica, TheLookupsChoiceIsCheckedAsATypedAccount) {
+    cuota(1, "D", "100");
+    struct Caso {
+        const char* que;
+        const char* uenTecleada;
+        std::int16_t uen;  // the lookup's choice; 0: none
+        std::int32_t cuenta;
+        bool restringida;
+        const char* uenQueda;
+        const char* cuentaQueda;
+        bool activa;
+    };
+    cuenta(1, 1, "Acopio Uno");
+    const Caso casos[] = {{"chosen", "2", 1, 10, false, "1", "10", true},
+                          {"the first account chosen", "2", 1, 1, false, "1", "1", true},
+                          {"chosen and restricted", "2", 1, 10, true, "1", "10", false},
+                          {"closed without a choice", "1", 0, 0, false, "1", "", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        admin->execute("DELETE FROM SEG_USUARIOSRESTRICCIONES");
+        if (c.restringida)
+            admin->execute(
+                "INSERT INTO SEG_USUARIOSRESTRICCIONES (SUC_UENUSUARIO, SUC_USUARIO, SUC_TIPOENTIDAD, "
+                "SUC_CAMPO1ENTIDAD, SUC_CAMPO2ENTIDAD, SUC_OPERACION, SUC_INCLUYEEXCLUYE) VALUES (1, 'ANA', "
+                "'1', '1', '10', 'C', 'E')");
+        std::int16_t filtro = -1;
+        bool soloEP = true;
+        prueba::AperturaSustituta ayuda("MFRMGrillaMaestroCuentas", [&](forms::Apertura& a) {
+            filtro = a.sesion.GLO_FiltroUen;
+            soloEP = a.propiedad("SoloEP").toBool();
+            a.sesion.GLO_UenElegida = c.uen;
+            a.sesion.GLO_CodigoElegido = c.cuenta;
+        });
+        auto& q = abrirConsulta();
+        if (c.restringida)
+            host_.expectMessage("Acceso Denegado por Módulo de Seguridad", ui::MsgResult::OK,
+                                "Mensaje de Validacion");
+        q.requestFocus(q.FintUenCuenta);
+        q.FintUenCuenta.setText(c.uenTecleada);
+        q.clickControl(q.ScmdAyuCuenta);
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        EXPECT_EQ(filtro, std::atoi(c.uenTecleada));
+        EXPECT_FALSE(soloEP);
+        EXPECT_EQ(q.FintUenCuenta.text(), c.uenQueda);
+        EXPECT_EQ(q.FintCodigoCuenta.text(), c.cuentaQueda);
+        EXPECT_EQ(q.Activa(), c.activa);
+        EXPECT_EQ(q.FtxtNombreCuenta.text(), !c.activa       ? ""
+                                             : c.cuenta == 1 ? "Acopio Uno"
+                                                             : "Agro Norte S.A.");
+        if (!c.restringida) {
+            EXPECT_EQ(q.activeControl(), &q.McboAgrupacion);
+        }
+        EXPECT_EQ(s().GLO_CodigoUEN, 1);
+    }
+}
+
+// Each currency option shows its amounts at rate 1: the rate box and "Cot." closed, "A C. Original"
+// open and ticked in "$" only, whatever the rate was before.
+TEST_P(CtaCteAnalitica, EachCurrencyOptionClosesTheRateAndOnlyPesosOffersTheOriginalRate) {
+    struct Caso {
+        ui::OptionButton& (*opcion)(IEMFRMCtaCteAnalitica&);
+        std::vector<std::string> estado;  // rate, its box, "Cot.", "A C. Original" (value and box)
+    };
+    const Caso casos[] = {
+        {[](IEMFRMCtaCteAnalitica& q) -> ui::OptionButton& { return q.SOPTPesos; }, {"1", "d", "d", "1e"}},
+        {[](IEMFRMCtaCteAnalitica& q) -> ui::OptionButton& { return q.SOPTSoloPesos; },
+         {"1", "d", "d", "0d"}},
+        {[](IEMFRMCtaCteAnalitica& q) -> ui::OptionButton& { return q.SOPTDolares; }, {"1", "d", "d", "0d"}},
+    };
+    for (const Caso& c : casos) {
+        auto& q = abrirConsulta(10);
+        q.requestFocus(q.SchkCambioOriginal);
+        q.clickControl(q.SchkCambioOriginal);
+        ASSERT_TRUE(q.FdblCambio.enabled());
+        q.requestFocus(c.opcion(q));
+        c.opcion(q).setValue(true);
+        q.requestFocus(q.SchkNoCancelados);
+        EXPECT_EQ((std::vector<std::string>{numero(q.FdblCambio), q.FdblCambio.enabled() ? "e" : "d",
+                                            q.ScmdCambios.enabled() ? "e" : "d",
+                                            std::string(q.SchkCambioOriginal.value() ? "1" : "0") +
+                                                (q.SchkCambioOriginal.enabled() ? "e" : "d")}),
+                  c.estado)
+            << c.opcion(q).name();
+    }
+    // "A C. Original" ticked again: rate 1, its box and "Cot." closed.
+    auto& q = abrirConsulta(10);
+    q.requestFocus(q.SchkCambioOriginal);
+    q.clickControl(q.SchkCambioOriginal);
+    ASSERT_TRUE(q.ScmdCambios.enabled());
+    q.clickControl(q.SchkCambioOriginal);
+    EXPECT_EQ(numero(q.FdblCambio), "1");
+    EXPECT_FALSE(q.FdblCambio.enabled());
+    EXPECT_FALSE(q.ScmdCambios.enabled());
+}
+
+// An opener fixes the account only when it gives all of it (UEN, code and name): the boxes show it
+// closed and the grid is ready to list it; otherwise the user types one.
+TEST_P(CtaCteAnalitica, AnAccountIsFixedOnlyWhenTheOpenerGivesAllOfIt) {
+    struct Caso {
+        std::int16_t uen;
+        std::int32_t cuenta;
+        const char* nombre;
+        bool fija;
+    };
+    const Caso casos[] = {{1, 10, "Agro Norte S.A.", true},
+                          {0, 10, "Agro Norte S.A.", false},
+                          {1, 0, "Agro Norte S.A.", false},
+                          {1, 10, "", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.uen) + " " + std::to_string(c.cuenta) + " " + c.nombre);
+        if (q_) q_->unload();
+        q_ = std::make_unique<IEMFRMCtaCteAnalitica>(s());
+        q_->Reportes = reportes_.get();
+        q_->Action = 4;
+        q_->primeractivacion = true;
+        q_->FI_UenCuenta = c.uen;
+        q_->FI_CodigoCuenta = c.cuenta;
+        q_->FI_NombreCuenta = c.nombre;
+        q_->show();
+        for (const ui::Control* b : std::initializer_list<const ui::Control*>{
+                 &q_->FintUenCuenta, &q_->FintCodigoCuenta, &q_->ScmdAyuCuenta})
+            EXPECT_EQ(b->enabled(), !c.fija) << b->name();
+        EXPECT_EQ(q_->FtxtNombreCuenta.text(), c.fija ? c.nombre : "");
+        EXPECT_EQ(q_->Activa(), c.fija);
+    }
+}
+
+// The status line's hint of the window used before (a list's "double click to sort") goes once the
+// query opens.
+TEST_P(CtaCteAnalitica, OpeningTheQueryClearsTheStatusLine) {
+    ui::Form fondo(host_, "MFRMFondo");
+    auto& sb = fondo.add<ui::StatusBar>("sb");
+    sb.setPanelCount(4);
+    sb.setPanelText(3, "Pulse Doble Click para Ordenar");
+    abrirConsulta(10);
+    EXPECT_EQ(sb.panelText(3), "");
 }

@@ -68,6 +68,7 @@ class DetallePagos : public resumentest::Resumen {
         admin->execute(
             "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION) VALUES ('FC', 'FAC', "
             "'Factura'), ('OP', 'OPG', 'Orden de Pago'), ('RC', 'REC', 'Recibo')");
+        admin->execute("INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION) VALUES (1, 'Granos')");
     }
     void TearDown() override {
         if (d_) d_->unload();
@@ -112,13 +113,13 @@ class DetallePagos : public resumentest::Resumen {
     }
     // The dialog as AperturaDetallePagos sets it for instalment `cuota` of voucher 7, shown.
     IEMFRMDetallePagosAplicados& abrir(std::int16_t cuota = 1, std::int16_t enMoneda = 1,
-                                       const std::string& uen = "1") {
+                                       const std::string& uen = "1", std::int16_t tipoEntidad = 1) {
         if (d_) d_->unload();
         d_ = std::make_unique<IEMFRMDetallePagosAplicados>(s());
         IEMFRMDetallePagosAplicados& d = *d_;
         d.LOC_Accion = 4;
         d.primeractivacion = true;
-        d.FI_TipoEntidad = Value(std::int16_t{1});
+        d.FI_TipoEntidad = Value(tipoEntidad);
         d.FI_CodigoSuc = uen.empty() ? Value(std::string()) : Value(std::int16_t{1});
         d.FI_CodigoMae = Value(std::int32_t{10});
         d.FI_CodigoCtaCte = Value(std::int32_t{100});
@@ -130,7 +131,7 @@ class DetallePagos : public resumentest::Resumen {
         d.FI_FechaCbante = Value(std::string("10/02/2024"));
         d.FI_AfectacionCbante = Value(std::string("D"));
         d.FI_CuotaCbante = Value(cuota);
-        d.FI_AgrupacionCtaCte = Value(std::int32_t{0});
+        d.FI_AgrupacionCtaCte = Value(std::int32_t{1});
         d.FI_DetalleCuota = Value(std::string("Factura"));
         d.FI_MonedaCuota = Value(std::int16_t{1});
         d.FI_CambioCuota = Value(importe("1"));
@@ -165,6 +166,7 @@ TEST_P(DetallePagos, TheHeaderIsFilledOnceAndShownOnly) {
     voucher(2);
     auto& d = abrir(2);
     EXPECT_EQ(d.FtxtNombreCuenta.text(), "Agro Norte S.A.");
+    EXPECT_EQ(d.FtxtNombreAgrupacion.text(), "Granos");
     EXPECT_EQ(d.FmskCodCbante.unFmtText(), "FCFAC");
     EXPECT_EQ(d.FtxtNombreCodCbante.text(), "Factura");
     EXPECT_EQ(d.FTXTComprobante.text(), "A-1-7");
@@ -187,6 +189,14 @@ TEST_P(DetallePagos, TheHeaderIsFilledOnceAndShownOnly) {
     // An account without UEN is not looked up: the name stays empty.
     auto& sinUen = abrir(1, 1, "");
     EXPECT_EQ(sinUen.FtxtNombreCuenta.text(), "");
+
+    // The voucher of another entity type totals its own instalments.
+    admin->execute("UPDATE IECTASCTES SET DEU_TIPOENTIDAD = 2");
+    EXPECT_EQ(numero(abrir(1, 1, "1", 2).FdblTotalComprobante), "200");
+    // A voucher code no longer in its table shows no name, and says nothing.
+    admin->execute("DELETE FROM IETCOMPROBTCODIGO WHERE TCC_CODIGO = 'FAC'");
+    EXPECT_EQ(abrir().FtxtNombreCodCbante.text(), "");
+    EXPECT_TRUE(host_.messages().empty());
 }
 
 TEST_P(DetallePagos, TheCurrencyFrameFollowsTheDisplayCurrency) {
@@ -200,6 +210,8 @@ TEST_P(DetallePagos, TheCurrencyFrameFollowsTheDisplayCurrency) {
     auto& d = abrir(1, 2);
     EXPECT_EQ(numero(d.FdblCambio), "850");
     EXPECT_TRUE(d.SOPTDolares.value());
+    EXPECT_FALSE(d.SOPTPesos.enabled());
+    EXPECT_FALSE(d.SOPTDolares.enabled());
     EXPECT_FALSE(d.SchkCambioOriginal.value());
     // 100 pesos shown in dollars at 850.
     EXPECT_EQ(numero(d.FdblTotalComprobante), "0.12");
@@ -209,12 +221,30 @@ TEST_P(DetallePagos, TheCurrencyFrameFollowsTheDisplayCurrency) {
     EXPECT_TRUE(otra.SOPTPesos.value());
     EXPECT_TRUE(otra.SOPTDolares.enabled());
     EXPECT_TRUE(otra.SchkCambioOriginal.value());
+    // The focus passing over "U$S" without choosing it keeps rate 1.
+    otra.requestFocus(otra.SOPTDolares);
+    otra.requestFocus(otra.ScmdCerrar);
+    EXPECT_EQ(numero(otra.FdblCambio), "1");
+    EXPECT_FALSE(otra.FdblCambio.enabled());
     otra.requestFocus(otra.SOPTDolares);
     otra.SOPTDolares.setValue(true);
     otra.requestFocus(otra.ScmdCerrar);
     EXPECT_EQ(numero(otra.FdblCambio), "850");
     EXPECT_TRUE(otra.FdblCambio.enabled());
     EXPECT_FALSE(otra.SchkCambioOriginal.enabled());
+    // The focus passing over "$" without choosing it keeps the dollars' rate.
+    otra.requestFocus(otra.SOPTPesos);
+    otra.requestFocus(otra.ScmdCerrar);
+    EXPECT_EQ(numero(otra.FdblCambio), "850");
+    EXPECT_TRUE(otra.FdblCambio.enabled());
+    // "$" chosen again: rate 1, closed, and "A Cambio Original" offered unticked.
+    otra.requestFocus(otra.SOPTPesos);
+    otra.SOPTPesos.setValue(true);
+    otra.requestFocus(otra.ScmdCerrar);
+    EXPECT_EQ(numero(otra.FdblCambio), "1");
+    EXPECT_FALSE(otra.FdblCambio.enabled());
+    EXPECT_TRUE(otra.SchkCambioOriginal.enabled());
+    EXPECT_FALSE(otra.SchkCambioOriginal.value());
 }
 
 TEST_P(DetallePagos, TheGridListsEveryPaymentOfTheVoucherWithItsTotals) {
@@ -230,6 +260,10 @@ TEST_P(DetallePagos, TheGridListsEveryPaymentOfTheVoucherWithItsTotals) {
     caratula(1, 502, 5, "RC", "REC", 802);
     caratula(2, 9, 38, "FC", "FAC", 0);
     pago(1, 1, "30", 1, 501);
+    // One payment is a document to open.
+    auto& uno = abrir();
+    ASSERT_EQ(uno.SsprTabla.maxRows(), 1);
+    EXPECT_TRUE(uno.scmdconsultar.enabled());
     pago(2, 2, "20", 1, 502);
     pago(2, 3, "5", 1, 777);  // its carátula is gone
     pago(1, 4, "1", 2, 9);
@@ -249,6 +283,13 @@ TEST_P(DetallePagos, TheGridListsEveryPaymentOfTheVoucherWithItsTotals) {
               (V{"1", "502", "1", "20/02/2024", "RC-REC Recibo", "R-1-802", "2", "20.00", "0.00"}));
     EXPECT_EQ(fila(d, 3), (V{"1", "777", "1", "20/02/2024", "", "", "2", "5.00", "0.00"}));
     EXPECT_EQ(fila(d, 4)[5], "Ajuste");
+    // A payment without branch or without carátula settled no exchange difference on a carátula.
+    admin->execute("UPDATE IECTASCTESPG SET PAG_SUCURSAL = NULL WHERE PAG_NROPAGO = 3");
+    admin->execute("UPDATE IECTASCTESPG SET PAG_CARATULA = NULL WHERE PAG_NROPAGO = 4");
+    recargar(d);
+    EXPECT_EQ(fila(d, 3), (V{"0", "777", "1", "20/02/2024", "", "", "2", "5.00", "0.00"}));
+    EXPECT_EQ(fila(d, 4), (V{"2", "0", "1", "20/02/2024", "", "", "1", "1.00", "0.00"}));
+    EXPECT_TRUE(host_.messages().empty());
     EXPECT_EQ(numero(d.FdblTotalPagos), "56");
     EXPECT_EQ(numero(d.FdblSaldoGlobal), "144");
     EXPECT_EQ(numero(d.FdblNetoDifCot), "3");
@@ -302,6 +343,136 @@ TEST_P(DetallePagos, OnlyTheRowsInViewAreWritten) {
     EXPECT_EQ(d.FilasLlenadas - antes, 8);
     EXPECT_EQ(d.SsprTabla.value(27, 1), "0");
     EXPECT_EQ(d.SsprTabla.value(28, 1), "");
+    // A scroll down and right at once (a trackpad's) fills the rows it brings into view.
+    d.SsprTabla.userScroll(30, 2);
+    EXPECT_EQ(d.SsprTabla.value(30, 1), "0");
+    EXPECT_EQ(d.SsprTabla.value(37, 1), "0");
+    // A failed read after the scroll: the grid empty from its top, and no row to open or scroll.
+    admin->execute("DROP TABLE IECTASCTESPG");
+    host_.expectMessage("Ssprtabla_LlenarSpread - ", ui::MsgResult::OK, "Mensaje de Error");
+    recargar(d);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_EQ(d.tabla()->PrimeraFila, 1);
+    EXPECT_EQ(d.tabla()->Desplazamiento, 0);
+    prueba::AperturaSustituta recibo("IEMFRMRecibos", [](forms::Apertura&) { ADD_FAILURE(); });
+    d.SsprTabla.setTopRow(1);
+    d.SsprTabla.onCellDblClick(1, 1);
+    int k = ui::keys::Return;
+    d.SsprTabla.onKeyDown(k, 0);
+    EXPECT_EQ(host_.messages().size(), 1u);
+}
+
+// Its words, box widths and rows as the user sees them; the carátula's record column hidden.
+TEST_P(DetallePagos, TheDialogsWordsAndLayout) {
+    voucher();
+    auto& d = abrir();
+    EXPECT_EQ(d.caption(), "Detalle de Pagos Aplicados");
+    const std::pair<std::string, const char*> textos[] = {
+        {d.MLBLCuenta.caption(), "Cuenta :"},
+        {d.MLBLAgrupacion.caption(), "Agrupación:"},
+        {d.MLBLCodCbante.caption(), "Código : "},
+        {d.MLBLComprobante.caption(), "Comprobante:"},
+        {d.MLBLFechaCbante.caption(), "Fecha:"},
+        {d.MLBLAfectacion.caption(), "Afectación:"},
+        {d.MLBLCuota.caption(), "Cuota:"},
+        {d.MLBLDetalleCuota.caption(), "Detalle:"},
+        {d.MLBLTotalCuota.caption(), "Total Cuota:"},
+        {d.MLBLTotalComprobante.caption(), "Total Comprobante:"},
+        {d.MLBLTotalPagos.caption(), "Total Pagos Aplicados:"},
+        {d.MLBLNetoDifCot.caption(), "Neto Dif. Cot. :"},
+        {d.MLBLSaldoGlobal.caption(), "Saldo Comprobante :"},
+        {d.SfrmMoneda.caption(), "Moneda"},
+        {d.SOPTPesos.caption(), "$"},
+        {d.SOPTDolares.caption(), "U$S"},
+        {d.MLBLCambio.caption(), "Cambio:"},
+        {d.SchkCambioOriginal.caption(), "A Cambio Original"},
+        {d.scmdconsultar.caption(), "&Consultar"},
+        {d.ScmdCerrar.caption(), "C&errar"}};
+    for (const auto& [caption, texto] : textos) EXPECT_EQ(caption, texto);
+    const std::pair<const ui::Control*, int> anchos[] = {{&d.FintUenCuenta, 4},
+                                                         {&d.FintCodigoCuenta, 8},
+                                                         {&d.FtxtNombreCuenta, 40},
+                                                         {&d.FtxtNombreAgrupacion, 30},
+                                                         {&d.FtxtNombreCodCbante, 30},
+                                                         {&d.FTXTComprobante, 20},
+                                                         {&d.FtxtAfectacion, 3},
+                                                         {&d.FintCuota, 4},
+                                                         {&d.FtxtDetalleCuota, 30},
+                                                         {&d.FdblTotalCuota, 14},
+                                                         {&d.FdblTotalComprobante, 14},
+                                                         {&d.FdblTotalPagos, 14},
+                                                         {&d.FdblNetoDifCot, 14},
+                                                         {&d.FdblSaldoGlobal, 14},
+                                                         {&d.FdblCambio, 10}};
+    for (const auto& [c, ancho] : anchos) EXPECT_EQ(c->widthChars(), ancho) << c->name();
+    for (const auto& fila :
+         {std::vector<const ui::Control*>{&d.MLBLCuenta, &d.FintUenCuenta, &d.FintCodigoCuenta,
+                                          &d.FtxtNombreCuenta},
+          std::vector<const ui::Control*>{&d.MLBLAgrupacion, &d.FtxtNombreAgrupacion},
+          std::vector<const ui::Control*>{&d.MLBLCodCbante, &d.FmskCodCbante, &d.FtxtNombreCodCbante},
+          std::vector<const ui::Control*>{&d.MLBLTotalPagos, &d.FdblTotalPagos, &d.MLBLNetoDifCot,
+                                          &d.FdblSaldoGlobal}})
+        for (const ui::Control* c : fila) EXPECT_EQ(c->layoutRow(), fila.front()->layoutRow()) << c->name();
+    EXPECT_NE(d.MLBLCuenta.layoutRow(), d.MLBLAgrupacion.layoutRow());
+    EXPECT_NE(d.MLBLAgrupacion.layoutRow(), d.MLBLCodCbante.layoutRow());
+    const std::vector<std::string> cabeceras = {
+        "Sucursal",   "Caratula",    "Imputación", "Fecha", "Record Caratula",
+        "Movimiento", "Comprobante", "A Cuota",    "Pago",  "Dif Cot"};
+    for (int c = 1; c <= IEMFRMDetallePagosAplicados::Columnas; ++c)
+        EXPECT_EQ(d.SsprTabla.columnHeader(c), cabeceras[static_cast<std::size_t>(c - 1)]) << c;
+    EXPECT_TRUE(d.SsprTabla.colHidden(IEMFRMDetallePagosAplicados::ColRecordCaratula));
+    EXPECT_FALSE(d.SsprTabla.colHidden(IEMFRMDetallePagosAplicados::ColMovimiento));
+}
+
+// The dialog as the query opens it, through the program's registry with the instalment's own record:
+// each property lands in its own field and the header shows that instalment; one stored without a
+// currency is in pesos, whatever rate it keeps.
+TEST_P(DetallePagos, OpenedByItsNameItShowsTheInstalmentItWasGiven) {
+    voucher(2, 2);
+    admin->execute("UPDATE IECTASCTES SET DEU_AFECTACION = 'H' WHERE DEU_CUOTA = 2");
+    admin->execute("UPDATE IECTASCTES SET DEU_MONEDA = NULL WHERE DEU_CUOTA = 1");
+    struct Caso {
+        std::int16_t cuota;
+        const char* afectacion;
+        std::int16_t moneda;
+        const char* total;
+    };
+    const Caso casos[] = {{2, "H", 2, "90000"}, {1, "D", 1, "100"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.cuota);
+        db::RecordSet rs = admin->query("SELECT * FROM IECTASCTES WHERE DEU_CUOTA = ?", {Value(c.cuota)});
+        ASSERT_FALSE(rs.eof());
+        IEMFRMDetallePagosAplicados llamador(s());
+        forms::Apertura a =
+            accounts::AperturaDetallePagos(s(), llamador, rs, accounts::ModoMoneda::Pesos, 1, 2);
+        bool mostrado = false;
+        host_.onModal("IEMFRMDetallePagosAplicados", [&](ui::Form& f) {
+            mostrado = true;
+            auto& d = dynamic_cast<IEMFRMDetallePagosAplicados&>(f);
+            EXPECT_EQ(d.FI_CodigoCtaCte.toInt32(), 100);
+            EXPECT_EQ(d.FI_MonedaCuota.toInt16(), c.moneda);
+            EXPECT_EQ(d.FI_CambioCuota.toCurrency(), importe("900"));
+            EXPECT_EQ(d.FtxtAfectacion.text(), c.afectacion);
+            EXPECT_EQ(d.FintCuota.value(), std::to_string(c.cuota));
+            EXPECT_EQ(d.FmskCodCbante.unFmtText(), "FCFAC");
+            EXPECT_EQ(d.FtxtNombreCodCbante.text(), "Factura");
+            EXPECT_EQ(d.FTXTComprobante.text(), "A-1-7");
+            EXPECT_EQ(d.FmskFechaCbante.text(), "10/02/2024");
+            EXPECT_EQ(d.FtxtNombreCuenta.text(), "Agro Norte S.A.");
+            EXPECT_EQ(d.FtxtNombreAgrupacion.text(), "Granos");
+            EXPECT_EQ(numero(d.FdblTotalCuota), c.total);
+            // Escape steps back from the grid, then closes the dialog from its first box.
+            ASSERT_EQ(d.activeControl(), &d.SsprTabla);
+            d.pressKey(ui::keys::Escape);
+            EXPECT_NE(d.activeControl(), &d.SsprTabla);
+            EXPECT_TRUE(d.isVisible());
+            d.pressKey(ui::keys::Escape);
+            EXPECT_FALSE(d.isVisible());
+        });
+        forms::AbrirFormularioOAvisar(a);
+        EXPECT_TRUE(mostrado);
+        EXPECT_TRUE(host_.messages().empty());
+    }
 }
 
 class DocumentoPago : public DetallePagos {
@@ -354,7 +525,10 @@ TEST_P(DocumentoPago, TheDocumentOfTheClassOpensInViewModeOnItsCaratula) {
     };
     for (auto& gesto : gestos) {
         abiertos.clear();
-        for (int f = 1; f <= 5; ++f) gesto(f);
+        for (int f = 1; f <= 5; ++f) {
+            gesto(f);
+            EXPECT_EQ(d.mousePointer(), ui::MousePointer::Default) << f;
+        }
         EXPECT_EQ(abiertos, (std::vector<std::string>{"IEMFRMRecibos", "IEMFRMCanjes", "IEMFRMOrdenesPago"}));
     }
     ASSERT_TRUE(ultima);

@@ -144,6 +144,13 @@ TEST_P(ListadoResumen, EachVariantHasItsCaptionDatesCurrenciesAndMode) {
 }
 
 TEST_P(ListadoResumen, AnEmptyHastaRunsTo2100FromTheDayBeforeDel) {
+    // An instalment of another grouping: the batch lists every grouping.
+    resumentest::Movimiento otra;
+    otra.numero = 5;
+    otra.fechaDeuda = dia(12, 2, 2024);
+    otra.importe = "77.77";
+    otra.agrupacion = 2;
+    mov(otra);
     MFRMListadoresumendecuenta& f = listado(1);
     escribir(f, f.FPDTHasta, "");
     f.clickControl(f.SCMDImprimir);
@@ -161,6 +168,11 @@ TEST_P(ListadoResumen, AnEmptyHastaRunsTo2100FromTheDayBeforeDel) {
     const std::string texto = textoImpresos();
     EXPECT_NE(texto.find("Agro Norte S.A."), std::string::npos);
     EXPECT_NE(texto.find("Zeta S.A."), std::string::npos);
+    EXPECT_NE(texto.find("77.77"), std::string::npos) << texto;
+    // The statements' report is told the currency's name.
+    const reports::ColeccionCampos& parametros = reportes_->GLO_ParametrosReporte;
+    ASSERT_EQ(parametros.size(), 3u);
+    EXPECT_EQ(parametros[2].valor.toText(), "En Pesos");
 }
 
 TEST_P(ListadoResumen, TheUenAndAccountOptionsDecideTheRangesWhateverTheFieldsShow) {
@@ -260,6 +272,121 @@ TEST_P(ListadoResumen, WithEmailOnAMailRunSendsEachStatementToItsRecipients) {
     EXPECT_TRUE(impresos().empty()) << "mailed; the account without recipients gets nothing";
     f.SOPTPantalla.setValue(true);
     EXPECT_EQ(f.SCMDImprimir.caption(), "Imprimir");
+    // Mail or printer: mailed where there are recipients, printed for the rest.
+    f.SOPTMailOImpresora.setValue(true);
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_EQ(servidor.destinos().size(), 2u);
+    ASSERT_EQ(impresos().size(), 1u);
+    EXPECT_NE(textoImpresos().find("Zeta S.A."), std::string::npos);
+}
+
+// The form as a user meets it: its words and rows, the locked closing date, the selection it opens
+// with, Enter moving on, the mail-or-printer output leaving the button's caption, and "Cancelar".
+TEST_P(ListadoResumen, TheFormShowsItsWordsRowsAndTheSelectionItOpensWith) {
+    MFRMListadoresumendecuenta& f = listado(1);
+    const std::pair<std::string, const char*> textos[] = {
+        {f.MLBLAgrupaciones.caption(), "Cuentas de Agrupación"},
+        {f.MLBLClasificador.caption(), "Clasificador"},
+        {f.MLBLMoneda.caption(), "Moneda"},
+        {f.MLBLCierre.caption(), "Último Cierre Cta.Cte."},
+        {f.MLBLDesde.caption(), "Del"},
+        {f.MLBLHasta.caption(), ""},
+        {f.SFRMSeimprimencuentas.caption(), "Rango a imprimir"},
+        {f.MLBLFechaEmision.caption(), "Fecha de emisión de los comprobantes hasta el"},
+        {f.MOPTPorVencimiento.caption(), "Por Vencimiento"},
+        {f.MOPTPorEmision.caption(), "Por Emisión"},
+        {f.SFRMOrden.caption(), "Ordenamiento"},
+        {f.SOPTOrdencuenta.caption(), "Cuenta"},
+        {f.SOPTOrdennombre.caption(), "Nombre o Razón Social"},
+        {f.SOPTPantalla.caption(), "Impresora"},
+        {f.SOPTMail.caption(), "Mail (Solo a los que tienen email)"},
+        {f.SOPTMailOImpresora.caption(), "Mail (Impresora si no tiene email)"},
+        {f.SCMDImprimir.caption(), "&Imprimir"},
+        {f.SCMDCancelar.caption(), "&Cancelar"},
+    };
+    for (const auto& [visto, texto] : textos) EXPECT_EQ(visto, texto);
+    EXPECT_EQ(f.startPosition(), ui::Form::StartPosition::CenterScreen);
+    for (const auto& fila : std::vector<std::vector<const ui::Control*>>{
+             {&f.MLBLAgrupaciones, &f.MDBCAgrupaciones},
+             {&f.MLBLClasificador, &f.MCBXClasificador},
+             {&f.MLBLMoneda, &f.MCBXMoneda},
+             {&f.MLBLCierre, &f.FPDTCierre, &f.MLBLDesde, &f.FPDTDesde, &f.MLBLHasta, &f.FPDTHasta},
+             {&f.MLBLFechaEmision, &f.FPDTAl, &f.MOPTPorVencimiento, &f.MOPTPorEmision},
+             {&f.SOPTOrdencuenta, &f.SOPTOrdennombre},
+             {&f.SOPTPantalla, &f.SOPTMail, &f.SOPTMailOImpresora},
+             {&f.SCMDImprimir, &f.SCMDCancelar}})
+        for (const ui::Control* c : fila) EXPECT_EQ(c->layoutRow(), fila.front()->layoutRow()) << c->name();
+    EXPECT_NE(f.MLBLAgrupaciones.layoutRow(), f.MLBLClasificador.layoutRow());
+    EXPECT_NE(f.MLBLClasificador.layoutRow(), f.MLBLMoneda.layoutRow());
+    for (const ui::ComboBox* c : {&f.MDBCAgrupaciones, &f.MCBXClasificador, &f.MCBXMoneda})
+        EXPECT_EQ(c->style(), ui::ComboBox::Style::DropDownList) << c->name();
+    // The closing date is shown, never typed or tabbed into; the historic variant's "Al" is locked alike.
+    EXPECT_TRUE(f.FPDTCierre.readOnly());
+    EXPECT_FALSE(f.FPDTCierre.tabStop());
+    EXPECT_EQ(f.FPDTCierre.backColor(), ui::Color{15004891});
+    EXPECT_EQ(f.FPDTAl.backColor(), ui::Color{15004891});
+    EXPECT_TRUE(f.MOPTPorVencimiento.value());
+    EXPECT_FALSE(f.MOPTPorVencimiento.visible()) << "the basis is chosen in the currency variants only";
+    EXPECT_TRUE(f.SOPTOrdencuenta.value());
+    // The menu's properties by name; no value is no variant.
+    EXPECT_TRUE(f.AsignarPropiedad("Listado", Value()));
+    EXPECT_EQ(f.Listado, 0);
+    EXPECT_FALSE(f.AsignarPropiedad("FiltroComprobantesMovimientos", Value(true)));
+    f.Listado = 1;
+
+    f.requestFocus(f.FPDTDesde);
+    f.pressKey(ui::keys::Return);
+    EXPECT_TRUE(f.FPDTHasta.hasFocus()) << "Enter moves on as Tab does";
+    f.SOPTMail.setValue(true);
+    f.SOPTMailOImpresora.setValue(true);
+    EXPECT_EQ(f.SCMDImprimir.caption(), "Enviar");
+    EXPECT_FALSE(f.SCMDCancelar.causesValidation());
+    f.clickControl(f.SCMDCancelar);
+    EXPECT_FALSE(f.isVisible());
+}
+
+// Accounts never closed leave the closing date and "Del" empty and run from the first movement; a
+// company without its general parameters cannot open the form.
+TEST_P(ListadoResumen, WithoutAClosingTheRunStartsAtTheFirstMovementAndWithoutParametersTheFormCloses) {
+    admin->execute("UPDATE PARAMETROSGRALES SET PAR_CIERRECTASCTES = NULL");
+    MFRMListadoresumendecuenta& f = listado(3);
+    EXPECT_EQ(f.FPDTCierre.text(), "");
+    EXPECT_EQ(f.FPDTDesde.text(), "");
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_EQ(f.UltimoPedido().desde.ddmmyyyy(), "31/12/1979");
+    EXPECT_EQ(f.UltimoPedido().tope.ddmmyyyy(), "05/03/2024");
+
+    admin->execute("DELETE FROM PARAMETROSGRALES");
+    host_.expectMessage("Error al buscar la fecha de Cierre de Cta.Cte.", MsgResult::OK, "Atención");
+    MFRMListadoresumendecuenta& g = listado(1);
+    EXPECT_FALSE(g.isVisible());
+}
+
+// What the period check lets through and what it refuses, and a failure building the account set,
+// which is shown and leaves the form for another run.
+TEST_P(ListadoResumen, OneDayRunsADateThatIsNoDateIsRefusedAndAFailedRunIsShown) {
+    MFRMListadoresumendecuenta& f = listado(5);
+    escribir(f, f.FPDTDesde, "10/02/2024");
+    escribir(f, f.FPDTHasta, "10/02/2024");
+    f.MOPTPorEmision.setValue(true);
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_EQ(f.UltimoPedido().modo, "D") << "one day is a period";
+    EXPECT_EQ(f.UltimoPedido().vencEmi, "E");
+    EXPECT_EQ(f.UltimoPedido().hasta.ddmmyyyy(), "10/02/2024");
+
+    MFRMListadoresumendecuenta& g = listado(3);
+    escribir(g, g.FPDTHasta, "31/02/2024");
+    host_.expectMessage("Verifique las fechas solicitadas", MsgResult::OK, "Atención");
+    g.clickControl(g.SCMDImprimir);
+    EXPECT_TRUE(g.UltimoPedido().modo.empty()) << "nothing handed to the statement";
+
+    admin->execute("ALTER TABLE AGRUPACIONESCUENTA RENAME TO AGRUPACIONESCUENTA_APARTE");
+    g.MDBCAgrupaciones.setListIndex(1);
+    host_.expectMessage("", MsgResult::OK);
+    g.clickControl(g.SCMDImprimir);
+    EXPECT_TRUE(impresos().empty());
+    EXPECT_TRUE(g.isVisible());
+    admin->execute("ALTER TABLE AGRUPACIONESCUENTA_APARTE RENAME TO AGRUPACIONESCUENTA");
 }
 
 }  // namespace

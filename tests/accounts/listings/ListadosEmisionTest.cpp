@@ -2,9 +2,12 @@
 // types kept apart per computer in LST_COMPROBANTESALISTAR, and the balances between two dates.
 #include "accounts/listings/MFRMListadoMovimientosPorEmision.h"
 #include "accounts/listings/MFRMListadosEntreFecha.h"
+#include "reports/CampoVB.h"
 #include "tests/accounts/listings/Listados.h"
 #include "tests/support/Estacion.h"
 #include "treasury/library/Parametros.h"
+
+#include <set>
 
 namespace {
 
@@ -292,6 +295,327 @@ TEST_P(ListadosEmision, ReversedDatesAreRefusedAndALeftDateWithoutADayGetsTheSes
     f.requestFocus(f.FPDTFechahasta);
     EXPECT_EQ(f.FPDTFechadesde.text(), "05/03/2024");
     EXPECT_TRUE(f.FPDTFechadesde.hasFocus());
+}
+
+// The movement form as a user meets it: its words, the voucher grid's columns, its rows, the session
+// date in both dates, the full range in the fields, the combos' entries with the first chosen, and
+// the UEN of posting a choice sends by its code.
+TEST_P(ListadosEmision, TheMovementFormOpensWithItsWordsTheFullRangeAndTheSessionDate) {
+    using F = MFRMListadoMovimientosPorEmision;
+    F& f = movimientos();
+    f.FPDTDesde.setText("10/02/2024");
+    f.FPDTHasta.setText("10/02/2024");
+    // The menu's way in: its two properties by name.
+    std::unique_ptr<F> otra;
+    F& g = abrir(otra);
+    g.PrimeraActivacion = false;
+    EXPECT_TRUE(g.AsignarPropiedad("FiltroComprobantesMovimientos", Value(false)));
+    EXPECT_TRUE(g.AsignarPropiedad("PrimeraActivacion", Value(true)));
+    EXPECT_FALSE(g.AsignarPropiedad("Listado", Value(true)));
+    g.show();
+    // Coming back to the first form starts nothing afresh.
+    host_.activateForm(f);
+    EXPECT_EQ(f.FPDTDesde.text(), "10/02/2024");
+    const std::pair<std::string, const char*> textos[] = {
+        {f.caption(), "Listado de Movimientos por Fecha de Emisión"},
+        {f.MLBLDesde.caption(), "Fecha desde"},
+        {f.MLBLHasta.caption(), "hasta"},
+        {f.MLBLClasificador.caption(), "Clasificador"},
+        {f.MLBLUenContabilizacion.caption(), "Uen de Contabilización"},
+        {f.MLBLMoneda.caption(), "Mostrar importes en "},
+        {f.SFRMComprobantes.caption(), "Comprobantes"},
+        {f.SOPTEmitidos.caption(), "Emitidos"},
+        {f.SOPTRecibidos.caption(), "Recibidos"},
+        {f.SOPTTodos.caption(), "Todos"},
+        {f.SCMDImprimir.caption(), "&Imprimir"},
+        {f.SCMDCancelar.caption(), "&Cancelar"},
+        {g.FPDTDesde.text(), "05/03/2024"},
+        {g.FPDTHasta.text(), "05/03/2024"},
+        {g.Rango.FPLIUendesde.text(), "1"},
+        {g.Rango.FPLIUenhasta.text(), "99"},
+        {g.Rango.FPLICuentadesde.text(), "1"},
+        {g.Rango.FPLICuentahasta.text(), "999999"},
+        {g.MCBXUenContabilizacion.text(), "Todas"},
+        {g.MCBXMoneda.text(), "PESOS"},
+        {g.MCBXClasificador.text(), "Todos..."},
+    };
+    for (const auto& [visto, texto] : textos) EXPECT_EQ(visto, texto);
+    EXPECT_FALSE(g.SFRMComprobantes.visible()) << "no option: no voucher frame";
+    EXPECT_EQ(g.startPosition(), ui::Form::StartPosition::CenterScreen);
+    // Enter moves on as Tab does.
+    g.requestFocus(g.FPDTDesde);
+    g.pressKey(ui::keys::Return);
+    EXPECT_TRUE(g.FPDTHasta.hasFocus());
+
+    const ui::Grid& t = f.FSPRComprobantes;
+    const std::pair<const char*, int> columnas[] = {
+        {"Tipo", 5}, {"Código", 7}, {"Descripción", 40}, {" ", 3}};
+    ASSERT_EQ(t.maxCols(), 4);
+    for (int c = 1; c <= 4; ++c) {
+        EXPECT_EQ(t.columnHeader(c), columnas[c - 1].first) << c;
+        EXPECT_EQ(t.colWidth(c), columnas[c - 1].second * ui::Grid::TwipsPerChar) << c;
+        EXPECT_EQ(t.cellType(1, c), c == F::ColListar ? ui::CellType::Check : ui::CellType::Static) << c;
+    }
+    EXPECT_EQ(t.visibleRows(), 8);
+    for (const auto& fila :
+         {std::vector<const ui::Control*>{&f.MLBLDesde, &f.FPDTDesde, &f.MLBLHasta, &f.FPDTHasta},
+          std::vector<const ui::Control*>{&f.MLBLClasificador, &f.MCBXClasificador},
+          std::vector<const ui::Control*>{&f.MLBLUenContabilizacion, &f.MCBXUenContabilizacion},
+          std::vector<const ui::Control*>{&f.MLBLMoneda, &f.MCBXMoneda},
+          std::vector<const ui::Control*>{&f.SOPTEmitidos, &f.SOPTRecibidos, &f.SOPTTodos},
+          std::vector<const ui::Control*>{&f.SCMDImprimir, &f.SCMDCancelar}})
+        for (const ui::Control* c : fila) EXPECT_EQ(c->layoutRow(), fila.front()->layoutRow()) << c->name();
+    EXPECT_NE(f.MLBLClasificador.layoutRow(), f.MLBLUenContabilizacion.layoutRow());
+    EXPECT_NE(f.MLBLUenContabilizacion.layoutRow(), f.MLBLMoneda.layoutRow());
+    for (const ui::ComboBox* c : {&f.MCBXClasificador, &f.MCBXUenContabilizacion, &f.MCBXMoneda})
+        EXPECT_EQ(c->style(), ui::ComboBox::Style::DropDownList) << c->name();
+
+    std::vector<std::string> uens, monedas;
+    for (int i = 0; i < g.MCBXUenContabilizacion.listCount(); ++i)
+        uens.push_back(g.MCBXUenContabilizacion.list(i));
+    for (int i = 0; i < g.MCBXMoneda.listCount(); ++i) monedas.push_back(g.MCBXMoneda.list(i));
+    EXPECT_EQ(uens, (std::vector<std::string>{"Todas", "CASA CENTRAL", "PLANTA SIETE", "SUCURSAL DOCE",
+                                              "Distinta de la Uen de la Cuenta"}));
+    EXPECT_EQ(monedas, (std::vector<std::string>{"PESOS", "DOLAR"}));
+    g.MCBXUenContabilizacion.setListIndex(4);
+    g.MCBXMoneda.setListIndex(1);
+    auto argumento = [&g](std::size_t i) {
+        const reports::ColeccionCampos a = g.ArgumentosMovimientosEmision().valores;
+        return i < a.size() ? a[i].valor.toText() : std::string("?");
+    };
+    EXPECT_EQ(argumento(6), "2") << "the dollar by its code";
+    EXPECT_EQ(argumento(7), "9999");
+    g.MCBXUenContabilizacion.setListIndex(2);
+    EXPECT_EQ(argumento(7), "7");
+
+    // Each type shows its name; an option no type answers empties the grid.
+    EXPECT_EQ(t.text(1, F::ColDescripcion), "Factura");
+    EXPECT_EQ(t.text(2, F::ColDescripcion), "Nota de Credito");
+    admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_INHABILITADO = 1 WHERE TCC_CODIGO = 'NCR'");
+    f.clickControl(f.SOPTRecibidos);
+    EXPECT_EQ(t.maxRows(), 0);
+    f.clickControl(f.SOPTTodos);
+    // One day is a period; the report is told the currency it shows.
+    leerVistaPrevia();
+    f.clickControl(f.SCMDImprimir);
+    const std::vector<std::string>& llamado = llamada("List_SaldosMovimientosEmi");
+    ASSERT_EQ(llamado.size(), 12u);
+    EXPECT_EQ(llamado[4], "20240210");
+    EXPECT_EQ(llamado[5], "20240210");
+    EXPECT_EQ(parametros_, std::vector<std::string>{"PESOS"});
+    db::RecordSet d = admin->query(
+        "SELECT LST_TIPOCOMPROBANTE, LST_DESCRIPCIONCOMPROBANTE FROM LST_COMPROBANTESALISTAR ORDER BY 1");
+    ASSERT_FALSE(d.eof());
+    EXPECT_EQ(d[0].toText() + " " + d[1].toText(), "FC Factura");
+    // Cancel leaves whatever a field holds; the dates are checked at the print only.
+    EXPECT_FALSE(f.SCMDCancelar.causesValidation());
+    // A parameter row without its local currency takes currency 1 as the local one.
+    admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_MONEDAPESOS = NULL");
+    treasury::IECargarParametros(s());
+    g.MCBXMoneda.setListIndex(0);
+    EXPECT_EQ(argumento(6), "0");
+    g.unload();
+}
+
+// A failure reading the UENs at the opening is shown and the form goes; one writing the voucher types
+// is shown, prints nothing and keeps the form for another try.
+TEST_P(ListadosEmision, AFailureOpeningOrWritingTheTypesIsShown) {
+    admin->execute("ALTER TABLE UEN RENAME TO UEN_APARTE");
+    host_.expectMessage("No se puede obtener el ADO Recorset", MsgResult::OK);
+    host_.expectMessage("", MsgResult::OK);
+    MFRMListadoMovimientosPorEmision& f = movimientos();
+    EXPECT_FALSE(f.isVisible());
+    f.unload();
+    admin->execute("ALTER TABLE UEN_APARTE RENAME TO UEN");
+
+    MFRMListadoMovimientosPorEmision& g = movimientos();
+    ASSERT_TRUE(g.isVisible());
+    admin->execute("ALTER TABLE LST_COMPROBANTESALISTAR RENAME TO LST_APARTE");
+    host_.expectMessage("", MsgResult::OK);
+    g.clickControl(g.SCMDImprimir);
+    EXPECT_TRUE(llamada("List_SaldosMovimientosEmi").empty()) << "nothing printed";
+    EXPECT_TRUE(g.isVisible());
+    admin->execute("ALTER TABLE LST_APARTE RENAME TO LST_COMPROBANTESALISTAR");
+}
+
+}  // namespace
+
+namespace {
+
+using V = std::vector<std::string>;
+
+// The balances between dates as the user reads the window: captions, lists, lines and what each
+// variant hides.
+TEST_P(ListadosEmision, TheBalancesBetweenDatesWindowShowsItsCaptionsListsAndLines) {
+    admin->execute(
+        "INSERT INTO MAESTROVENDEDORES (VEN_UENVENDEDOR, VEN_CODIGOVENDEDOR, VEN_NOMBRE, VEN_RAZONSOCIAL) "
+        "VALUES (5, 12, 'Gómez, Ricardo', 'Gómez, Ricardo')");
+    MFRMListadosEntreFecha propiedades(s());
+    propiedades.Listado = 4;
+    EXPECT_TRUE(propiedades.AsignarPropiedad("Listado", Value()));
+    EXPECT_EQ(propiedades.Listado, 1) << "no number is the first listing";
+    EXPECT_TRUE(propiedades.AsignarPropiedad("Listado", Value(3)));
+    EXPECT_TRUE(propiedades.AsignarPropiedad("PrimeraActivacion", Value(true)));
+    EXPECT_FALSE(propiedades.AsignarPropiedad("Caption", Value("Otro")));
+    EXPECT_EQ(propiedades.Listado, 3);
+    EXPECT_TRUE(propiedades.PrimeraActivacion);
+
+    std::unique_ptr<MFRMListadosEntreFecha> p;
+    MFRMListadosEntreFecha& f = abrir(p);
+    f.show();
+    EXPECT_EQ(
+        (V{f.SOPTVenta.caption(), f.SOPTCompra.caption(), f.MLBLFechadesde.caption(),
+           f.MLBLFechahasta.caption(), f.MLBLResponsableDeCuenta.caption(), f.MLBLClasificador.caption(),
+           f.SFRMUenes.caption(), f.MOPTPropias.caption(), f.MOPTVtadirecta.caption(), f.MOPTTodas.caption(),
+           f.MLBLMoneda.caption(), f.SCMDAceptar.caption(), f.SCMDSalir.caption()}),
+        (V{"Venta", "Compra", "Desde", "Hasta", "Resp.de Cuentas", "Clasificador", "Uens",
+           "Uens propias (1,2,3,...)", "Uens de venta directa (51,52,53,...)", "Todas",
+           "Mostrar importes en ", "&Imprimir", "&Salir"}));
+    EXPECT_EQ(f.startPosition(), ui::Form::StartPosition::CenterScreen);
+    EXPECT_TRUE(f.keyPreview());
+    for (const ui::ComboBox* c : {&f.MCBXResponsableDeCuenta, &f.MCBXClasificador, &f.MCBXMoneda})
+        EXPECT_EQ(c->style(), ui::ComboBox::Style::DropDownList) << c->name();
+    EXPECT_FALSE(f.SCMDSalir.causesValidation());
+    EXPECT_TRUE(f.MOPTTodas.value());
+    EXPECT_TRUE(f.SOPTVenta.value());
+    auto items = [](const ui::ComboBox& c) {
+        V out;
+        for (int i = 0; i < c.listCount(); ++i) out.push_back(c.list(i));
+        return out;
+    };
+    EXPECT_EQ(items(f.MCBXResponsableDeCuenta).size(), 3u);
+    EXPECT_EQ(f.MCBXResponsableDeCuenta.listIndex(), 0);
+    EXPECT_EQ(items(f.MCBXMoneda), (V{"PESOS", "DOLAR"}));
+    EXPECT_EQ(f.MCBXMoneda.listIndex(), 0);
+    EXPECT_TRUE(f.MLBLResponsableDeCuenta.visible());
+    EXPECT_EQ(f.FPDTFechahasta.text(), "05/03/2024");
+    // Only the first activation starts the selection.
+    f.FPDTFechadesde.setText("01/02/2024");
+    f.FPDTFechahasta.setText("29/02/2024");
+    f.activated();
+    EXPECT_EQ(f.FPDTFechadesde.text(), "01/02/2024");
+    EXPECT_EQ(f.FPDTFechahasta.text(), "29/02/2024");
+    // A date emptied by code, out of its box's check, is no period.
+    for (ui::DateBox* vacia : {&f.FPDTFechadesde, &f.FPDTFechahasta}) {
+        f.requestFocus(f.MCBXMoneda);
+        const std::string antes = vacia->text();
+        vacia->setText("");
+        host_.expectMessage("Verifique las fechas seleccionadas", MsgResult::OK, "Atención");
+        f.clickControl(f.SCMDAceptar);
+        EXPECT_TRUE(f.FPDTFechadesde.hasFocus()) << vacia->name();
+        vacia->setText(antes);
+    }
+    EXPECT_TRUE(llamada("List_SaldosPorEmision").empty()) << "nothing printed";
+    const std::vector<std::vector<const ui::Control*>> lineas = {
+        {&f.SOPTVenta, &f.SOPTCompra},
+        {&f.MLBLFechadesde, &f.FPDTFechadesde, &f.MLBLFechahasta, &f.FPDTFechahasta},
+        {&f.MLBLResponsableDeCuenta, &f.MCBXResponsableDeCuenta},
+        {&f.MLBLClasificador, &f.MCBXClasificador},
+        {&f.MOPTPropias, &f.MOPTVtadirecta, &f.MOPTTodas},
+        {&f.MLBLMoneda, &f.MCBXMoneda},
+        {&f.SCMDAceptar, &f.SCMDSalir}};
+    std::set<int> distintas;
+    for (const auto& linea : lineas) {
+        distintas.insert(linea[0]->layoutRow());
+        for (const ui::Control* c : linea) EXPECT_EQ(c->layoutRow(), linea[0]->layoutRow()) << c->name();
+    }
+    EXPECT_EQ(distintas.size(), lineas.size());
+    f.clickControl(f.SCMDSalir);
+    EXPECT_FALSE(f.isVisible());
+    f.unload();
+
+    // The settlements not of the company show only the side and the dates.
+    MFRMListadosEntreFecha& n = abrir(p);
+    n.Listado = 4;
+    n.show();
+    EXPECT_TRUE(n.SSFRCompraVenta.visible());
+    for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+             &n.MLBLMoneda, &n.MCBXMoneda, &n.SFRMUenes, &n.MLBLClasificador, &n.MCBXClasificador,
+             &n.MLBLResponsableDeCuenta, &n.MCBXResponsableDeCuenta})
+        EXPECT_FALSE(c->visible()) << c->name();
+    EXPECT_TRUE(n.FPDTFechadesde.visible());
+}
+
+// What the balances pass for each choice: the currency (the local one as 0) and its name as the
+// report's text parameter, the UENs' kind, the classifier and the account responsible; the settlements
+// pass the side and no parameter.
+TEST_P(ListadosEmision, TheBalancesBetweenDatesPassEveryChoice) {
+    admin->execute(
+        "INSERT INTO MAESTROVENDEDORES (VEN_UENVENDEDOR, VEN_CODIGOVENDEDOR, VEN_NOMBRE, VEN_RAZONSOCIAL) "
+        "VALUES (5, 12, 'Gómez, Ricardo', 'Gómez, Ricardo')");
+    admin->execute(
+        "INSERT INTO MAESTROCUENTASCLASIF (MCC_CODIGO, MCC_DESCRIPCION) VALUES (1, 'Productores'), (2, "
+        "'Acopios')");
+    struct Caso {
+        const char* nombre;
+        std::int16_t listado;
+        std::function<void(MFRMListadosEntreFecha&)> elegir;
+        const char* procedimiento;
+        V argumentos, parametros;
+    };
+    const Caso casos[] = {
+        {"dollars, direct-sale UENs, a classifier and a seller",
+         1,
+         [](MFRMListadosEntreFecha& f) {
+             f.MCBXMoneda.setListIndex(1);
+             f.MOPTVtadirecta.setValue(true);
+             f.MCBXClasificador.setListIndex(2);
+             f.MCBXResponsableDeCuenta.setListIndex(2);
+         },
+         "List_SaldosPorEmision",
+         {"20240201", "20240229", "2", "-1", "2", "5", "12"},
+         {"1:DOLAR"}},
+        {"by classifier, own UENs",
+         3,
+         [](MFRMListadosEntreFecha& f) {
+             f.MOPTPropias.setValue(true);
+             f.MCBXClasificador.setListIndex(1);
+         },
+         "List_SaldosPorEmisionPorClasif",
+         {"20240201", "20240229", "0", "1", "1", "-99", "-9999"},
+         {"1:PESOS"}},
+        {"the settlements' sales",
+         4,
+         [](auto&) {},
+         "List_ComposicionLiquidacionNoPropia",
+         {"V", "20240201", "20240229"},
+         {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::unique_ptr<MFRMListadosEntreFecha> p;
+        MFRMListadosEntreFecha& f = abrir(p);
+        f.Listado = c.listado;
+        f.show();
+        f.FPDTFechadesde.setText("01/02/2024");
+        f.FPDTFechahasta.setText("29/02/2024");
+        c.elegir(f);
+        reports::AgregarParametroReporte(reportes_->GLO_ParametrosReporte, 1, "1", Value("de otro listado"));
+        host_.expectMessage("No hay datos para listar", MsgResult::OK);
+        f.clickControl(f.SCMDAceptar);
+        EXPECT_EQ(llamada(c.procedimiento), c.argumentos);
+        V parametros;
+        for (const auto& q : reportes_->GLO_ParametrosReporte)
+            parametros.push_back(q.TipoDato + ":" + q.valor.toText());
+        EXPECT_EQ(parametros, c.parametros);
+        f.unload();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Classifiers that are all reserved, for a user who may not see them: nothing to choose, so the
+// window says so and closes.
+TEST_P(ListadosEmision, TheBalancesBetweenDatesCloseWhenNoClassifierCanBeChosen) {
+    admin->execute(
+        "INSERT INTO MAESTROCUENTASCLASIF (MCC_CODIGO, MCC_DESCRIPCION) VALUES (-1, 'Cuenta Segura')");
+    std::unique_ptr<MFRMListadosEntreFecha> p;
+    MFRMListadosEntreFecha& f = abrir(p);
+    host_.expectMessage("No hay clasificadores que mostrar", MsgResult::OK);
+    f.show();
+    EXPECT_FALSE(f.isVisible());
 }
 
 }  // namespace

@@ -7,8 +7,11 @@
 #include "accounts/statement/MFRMVercuentacorriente.h"
 #include "platform/print/Template.h"
 #include "platform/print/TemplateNames.h"
+#include "reports/CampoVB.h"
 #include "tests/accounts/listings/Listados.h"
 #include "tests/support/Aperturas.h"
+
+#include <set>
 
 namespace {
 
@@ -108,8 +111,14 @@ TEST_P(ListadosFacturacion, TheArticleInvoicingSendsItsSelectionAndStartsAfreshA
     EXPECT_TRUE(f.MOPTPorEmision.value());
     EXPECT_EQ(f.MDBCComercializacion.list(14), "Maquila (MAQ)");
 
+    f.FTXTRubroInicial.setText("AG");
+    f.FTXTDescripcionInicial.setText("Agroquímicos");
+    f.FTXTdescripcionFinal.setText("Semillas");
     f.clickControl(f.SCHKTodos);
+    EXPECT_EQ(f.FTXTRubroInicial.text(), "");
+    EXPECT_EQ(f.FTXTDescripcionInicial.text(), "");
     EXPECT_EQ(f.FTXTRubroFinal.text(), "ZZ");
+    EXPECT_EQ(f.FTXTdescripcionFinal.text(), "");
     EXPECT_FALSE(f.FTXTRubroInicial.enabled());
     EXPECT_FALSE(f.SCMDAyudaRubroFinal.enabled());
     f.MDBCComercializacion.setListIndex(14);
@@ -200,12 +209,25 @@ TEST_P(ListadosFacturacion, TheWarehouseRangeAndTheAccountingMonthAreChecked) {
     host_.expectMessage("Verifique los depósitos seleccionados", MsgResult::OK, "Atención");
     f.clickControl(f.SCMDAceptar);
     EXPECT_TRUE(f.FPLIDeposito.hasFocus());
+    // A number that is no warehouse is chosen in the warehouses' lookup.
+    int consultas = 0;
+    prueba::AperturaSustituta lookup("MFRMGrillaDepositos", [&](forms::Apertura& a) {
+        ++consultas;
+        a.sesion.GLO_DepositoElegido = 5;
+    });
+    tipear(f, f.FPLIDepositofinal, "1", f.FPLIDeposito);
+    EXPECT_EQ(f.FPLIDepositofinal.text(), "5");
+    tipear(f, f.FPLIDepositofinal, "0", f.FPLIDeposito);
+    EXPECT_EQ(consultas, 1) << "an empty warehouse is not looked up";
     f.unload();
     MFRMListadosGenerales& g = generales(18);
-    g.FmskPeriodo.setText("13/2024");
-    host_.expectMessage("Verifique el mes contable", MsgResult::OK, "Atención");
-    g.clickControl(g.SCMDAceptar);
-    EXPECT_TRUE(g.FmskPeriodo.hasFocus());
+    for (const char* mes : {"13/2024", "00/2024", "02/20A4", "2/2024", "02-2024", ""}) {
+        SCOPED_TRACE(mes);
+        g.FmskPeriodo.setText(mes);
+        host_.expectMessage("Verifique el mes contable", MsgResult::OK, "Atención");
+        g.clickControl(g.SCMDAceptar);
+        EXPECT_TRUE(g.FmskPeriodo.hasFocus());
+    }
     EXPECT_TRUE(llamada("List_MovimientosDepositoTipo").empty());
     EXPECT_TRUE(llamada("List_ImpuestoInterno").empty()) << "nothing printed";
 }
@@ -240,10 +262,25 @@ TEST_P(ListadosFacturacion, TheItemGroupsAreCheckedAndLookedUpAndARefusalKeepsWh
     f.FPDTFechadesde.setText("06/03/2024");
     host_.expectMessage("Verifique las fechas seleccionadas", MsgResult::OK, "Atención");
     f.clickControl(f.SCMDAceptar);
+    // A date emptied by code, out of its box's check, is no period either.
+    for (ui::DateBox* vacia : {&f.FPDTFechahasta, &f.FPDTFechadesde}) {
+        f.FPDTFechadesde.setText("01/03/2024");
+        f.FPDTFechahasta.setText("05/03/2024");
+        f.requestFocus(f.FTXTRubroFinal);
+        vacia->setText("");
+        host_.expectMessage("Verifique las fechas seleccionadas", MsgResult::OK, "Atención");
+        f.clickControl(f.SCMDAceptar);
+        EXPECT_TRUE(f.FPDTFechadesde.hasFocus()) << vacia->name();
+    }
     EXPECT_TRUE(llamada("List_FacturacionPeriodo").empty()) << "nothing printed";
     EXPECT_EQ(f.FTXTRubroFinal.text(), "SE");
     EXPECT_TRUE(f.SCMDAceptar.enabled());
     EXPECT_EQ(consultas, 1);
+    // The lookup can be opened again after one has closed.
+    f.clickControl(f.SCMDAyudaRubroInicial);
+    EXPECT_EQ(consultas, 2);
+    EXPECT_EQ(f.FTXTRubroInicial.text(), "AG");
+    EXPECT_EQ(f.FTXTDescripcionInicial.text(), "Agroquímicos");
 }
 
 TEST_P(ListadosFacturacion, AUserWithAnExcludedUenListsOneUenAtATime) {
@@ -265,6 +302,7 @@ TEST_P(ListadosFacturacion, AUserWithAnExcludedUenListsOneUenAtATime) {
     EXPECT_EQ(items(f.MCBXUen), (std::vector<std::string>{"CASA CENTRAL", "SUCURSAL DOCE"}));
     EXPECT_EQ(f.MCBXUen.listIndex(), 0);
     f.MCBXUen.setListIndex(1);
+    const std::vector<std::string> clasificadores = items(f.MCBXClasificador);
     f.MCBXClasificador.setListIndex(1);
     host_.expectMessage("No hay datos para listar", MsgResult::OK);
     f.clickControl(f.SCMDAceptar);
@@ -272,6 +310,7 @@ TEST_P(ListadosFacturacion, AUserWithAnExcludedUenListsOneUenAtATime) {
               (std::vector<std::string>{"12", "12", "20240301", "20240305", "0"}));
     EXPECT_EQ(f.MCBXUen.listIndex(), 0);
     EXPECT_EQ(f.MCBXClasificador.listIndex(), 0);
+    EXPECT_EQ(items(f.MCBXClasificador), clasificadores) << "filled again, not added to";
     f.unload();
 
     // Every UEN excluded: the form says so and closes.
@@ -427,6 +466,253 @@ TEST_P(ListadosContactos, AReversedUenRangeIsRefusedBeforeTheAccountRangeIsLooke
     EXPECT_TRUE(f.Rango.FPLICuentadesde.hasFocus());
     EXPECT_EQ(f.Rango.FPLICuentahasta.text(), "999999");
     EXPECT_TRUE(llamada("List_MAD_Contactos").empty()) << "nothing printed";
+}
+
+}  // namespace
+
+namespace {
+
+using accounts::MFRMListadosGenerales;
+using V = std::vector<std::string>;
+
+// What the user reads on the window before choosing anything: the captions, the boxes' widths and
+// limits, the lines the controls share.
+TEST_P(ListadosFacturacion, TheWindowShowsItsCaptionsLimitsAndLines) {
+    MFRMListadosGenerales& f = generales(2);
+    EXPECT_EQ((V{f.MLBLUen.caption(),
+                 f.SFRMDeposito.caption(),
+                 f.MLBLDeposito.caption(),
+                 f.MLBLDepositofinal.caption(),
+                 f.SFRMRubro.caption(),
+                 f.SCHKTodos.caption(),
+                 f.SCMDAyudaRubroInicial.caption(),
+                 f.SCMDAyudaRubroFinal.caption(),
+                 f.SFRMPeriodo.caption(),
+                 f.MLBLFechadesde.caption(),
+                 f.MLBLFechahasta.caption(),
+                 f.SFRMContable.caption(),
+                 f.MLBLPeriodoContable.caption(),
+                 f.MLBLArticuloDesde.caption(),
+                 f.MLBLArticuloHasta.caption(),
+                 f.SCMDAyudaArticuloDesde.caption(),
+                 f.SCMDAyudaArticuloHasta.caption(),
+                 f.MLBLTipo.caption(),
+                 f.SOPTCompra.caption(),
+                 f.SOPTVenta.caption(),
+                 f.MLBLComercializacion.caption(),
+                 f.MFRAOrden.caption(),
+                 f.MOPTPorEmision.caption(),
+                 f.MOPTPor1erVto.caption(),
+                 f.SCMDClasificador.caption(),
+                 f.SCMDAceptar.caption(),
+                 f.SCMDSalir.caption()}),
+              (V{"Uen :",     "Depósitos",    "Desde",       "Hasta",         "Rubros  (Todos       )",
+                 "Todos",     "...",          "...",         "Período",       "Desde:",
+                 "Hasta:",    "Contable",     "Mes / Año",   "Desde",         "Hasta",
+                 "...",       "...",          "Tipo :",      "Compra",        "Venta",
+                 "Comerc.:",  "Ordenamiento", "Por Emisión", "Por 1er. Vto.", "Clasificador",
+                 "&Imprimir", "&Salir"}));
+    EXPECT_EQ(f.SFRMArticulos.caption(), "Artículos");
+    EXPECT_EQ(f.startPosition(), ui::Form::StartPosition::CenterScreen);
+    EXPECT_TRUE(f.keyPreview());
+    for (const ui::ComboBox* c : {&f.MCBXUen, &f.MDBCComercializacion, &f.MCBXClasificador})
+        EXPECT_EQ(c->style(), ui::ComboBox::Style::DropDownList) << c->name();
+    for (const ui::IntegerBox* d : {&f.FPLIDeposito, &f.FPLIDepositofinal})
+        EXPECT_EQ((V{d->minValue(), d->maxValue()}), (V{"0", "9999"})) << d->name();
+    for (const ui::IntegerBox* a : {&f.FPLIArticuloDesde, &f.FPLIArticuloHasta})
+        EXPECT_EQ((V{a->minValue(), a->maxValue()}), (V{"0", "999999"})) << a->name();
+    EXPECT_EQ((std::vector<int>{f.FTXTRubroInicial.maxLength(), f.FTXTRubroFinal.maxLength(),
+                                f.FmskPeriodo.maxLength()}),
+              (std::vector<int>{2, 2, 7}));
+    EXPECT_EQ((std::vector<int>{f.FTXTRubroInicial.widthChars(), f.FTXTRubroFinal.widthChars(),
+                                f.FTXTDescripcionInicial.widthChars(), f.FTXTdescripcionFinal.widthChars(),
+                                f.FmskPeriodo.widthChars()}),
+              (std::vector<int>{4, 4, 30, 30, 8}));
+    for (const ui::TextBox* d : {&f.FTXTDescripcionInicial, &f.FTXTdescripcionFinal}) {
+        EXPECT_TRUE(d->readOnly()) << d->name();
+        EXPECT_FALSE(d->tabStop()) << d->name();
+    }
+    // The lookups and Salir leave a box without its check.
+    for (const ui::Button* b : {&f.SCMDAyudaRubroInicial, &f.SCMDAyudaRubroFinal, &f.SCMDAyudaArticuloDesde,
+                                &f.SCMDAyudaArticuloHasta, &f.SCMDSalir})
+        EXPECT_FALSE(b->causesValidation()) << b->name();
+    V comercializaciones, codigos;
+    for (int i = 0; i < f.MDBCComercializacion.listCount(); ++i) {
+        comercializaciones.push_back(f.MDBCComercializacion.list(i));
+        codigos.push_back(MFRMListadosGenerales::CodigoComercializacion(i));
+    }
+    EXPECT_EQ(comercializaciones,
+              (V{"Todas...", "Solo clientes", "Cuenta y Orden Completo", "Canjes y Permutas", "Común (COM)",
+                 "Cuenta y Orden (CYO)", "Canje Futuro (CAN)", "Venta Directa (DIR)", "Interna (EXP)",
+                 "Permuta (PER)", "Permuta Cuenta y Orden (CPE)", "Canje Futuro Cuenta y Orden (CFU)",
+                 "Prestamo Colegas (PRE)", "Liq. Venta Cuenta y Orden (LVO)", "Maquila (MAQ)",
+                 "Consignacion (CON)"}));
+    EXPECT_EQ(codigos, (V{"T", "SC", "COC", "CYP", "COM", "CYO", "CAN", "DIR", "EXP", "PER", "CPE", "CFU",
+                          "PRE", "LVO", "MQL", "CON"}));
+    for (int fuera : {-1, 16}) EXPECT_EQ(MFRMListadosGenerales::CodigoComercializacion(fuera), "T") << fuera;
+
+    const std::vector<std::vector<const ui::Control*>> lineas = {
+        {&f.MLBLUen, &f.MCBXUen},
+        {&f.MLBLDeposito, &f.FPLIDeposito, &f.MLBLDepositofinal, &f.FPLIDepositofinal},
+        {&f.SCHKTodos},
+        {&f.FTXTRubroInicial, &f.SCMDAyudaRubroInicial, &f.FTXTDescripcionInicial},
+        {&f.FTXTRubroFinal, &f.SCMDAyudaRubroFinal, &f.FTXTdescripcionFinal},
+        {&f.MLBLFechadesde, &f.FPDTFechadesde, &f.MLBLFechahasta, &f.FPDTFechahasta},
+        {&f.MLBLPeriodoContable, &f.FmskPeriodo},
+        {&f.MLBLArticuloDesde, &f.FPLIArticuloDesde, &f.SCMDAyudaArticuloDesde, &f.MLBLArticuloHasta,
+         &f.FPLIArticuloHasta, &f.SCMDAyudaArticuloHasta},
+        {&f.MLBLTipo, &f.SOPTCompra, &f.SOPTVenta},
+        {&f.MLBLComercializacion, &f.MDBCComercializacion},
+        {&f.MOPTPorEmision, &f.MOPTPor1erVto},
+        {&f.SCMDClasificador, &f.MCBXClasificador},
+        {&f.SCMDAceptar, &f.SCMDSalir}};
+    std::set<int> distintas;
+    for (const auto& linea : lineas) {
+        distintas.insert(linea[0]->layoutRow());
+        for (const ui::Control* c : linea) EXPECT_EQ(c->layoutRow(), linea[0]->layoutRow()) << c->name();
+    }
+    EXPECT_EQ(distintas.size(), lineas.size());
+}
+
+// Each listing: its caption, the fields it shows and the listing and template it prints with; a
+// number no listing has is the first one.
+TEST_P(ListadosFacturacion, EachListingHasItsCaptionFieldsProcedureAndTemplate) {
+    struct Caso {
+        std::int16_t listado;
+        const char* caption;
+        const char* procedimiento;
+        const char* archivo;
+        // uen, warehouses, item groups, period, type, commercialisation and order, month, articles,
+        // classifier
+        std::string campos;
+    };
+    const char* tipo = "movimientosdepositotipo.rpt";
+    const char* movTipo = "List_MovimientosDepositoTipo";
+    const Caso casos[] = {
+        {2, "Detalle Facturación de Artículos entre Fechas", "List_FacturacionPeriodo",
+         "facturacionperiodo.rpt", "u.rptc..."},
+        {4, "Notas de Canje pendientes de débito por Unidad de Negocios", "List_NoDebCrePendientes",
+         "nodebcrependientes.rpt", "u........"},
+        {5, "Parciales pendientes de crédito por Unidad de Negocios", "List_NoDebCrePendientes",
+         "nodebcrependientes.rpt", "u........"},
+        {6, "Movimientos de Insumos por Depósito", "List_MovimientosDeposito", "movimientosdeposito.rpt",
+         ".drp....."},
+        {7, "Transferencias entre Depósitos", movTipo, tipo, ".drp....."},
+        {8, "Consignaciones por Depósito", movTipo, tipo, ".drp....."},
+        {14, "Retiros de Productores", movTipo, tipo, ".drp....."},
+        {15, "Devoluciones de Clientes", movTipo, tipo, ".drp....."},
+        {16, "Recepciones de Pedidos a Proveedores", movTipo, tipo, ".drp....."},
+        {17, "Devoluciones a Proveedores", movTipo, tipo, ".drp....."},
+        {18, "Informe Impuestos Internos entre Fechas", "List_ImpuestoInterno",
+         "ImpuestosInternosComprasVentas.rpt", "...pt.m.."},
+        {19, "Detalle Facturación entre Fechas", "List_FacturacionPeriodoCabeza",
+         "facturacionperiodocabeza.rpt", "u..p....k"},
+        {20, "Stock Inicial", movTipo, tipo, ".drp....."},
+        {21, "Remitos Retiros Venta Directa", movTipo, tipo, ".drp....."},
+        {22, "Remitos Devolución Venta Directa", movTipo, tipo, ".drp....."},
+        {23, "Movimientos para Existencias en un Período", "List_StockxFacturacion", "StockxFacturacion.rpt",
+         "...p...a."},
+        {0, "Detalle Facturación de Artículos entre Fechas", "List_FacturacionPeriodo",
+         "facturacionperiodo.rpt", "u.rp....."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.listado);
+        MFRMListadosGenerales& f = generales(c.listado);
+        EXPECT_EQ(f.caption(), c.caption);
+        std::string campos;
+        auto marca = [&campos](bool v, char m) { campos += v ? m : '.'; };
+        marca(f.MLBLUen.visible() && f.MCBXUen.visible(), 'u');
+        EXPECT_EQ(f.MLBLUen.visible(), f.MCBXUen.visible());
+        marca(f.SFRMDeposito.visible(), 'd');
+        marca(f.SFRMRubro.visible(), 'r');
+        marca(f.SFRMPeriodo.visible(), 'p');
+        marca(f.MLBLTipo.visible() && f.SOPTCompra.visible() && f.SOPTVenta.visible(), 't');
+        EXPECT_EQ(f.MLBLTipo.visible(), f.SOPTCompra.visible() || f.SOPTVenta.visible());
+        marca(f.MLBLComercializacion.visible() && f.MDBCComercializacion.visible() && f.MFRAOrden.visible(),
+              'c');
+        EXPECT_EQ(f.MLBLComercializacion.visible(),
+                  f.MFRAOrden.visible() || f.MDBCComercializacion.visible());
+        marca(f.SFRMContable.visible(), 'm');
+        marca(f.SFRMArticulos.visible(), 'a');
+        marca(f.SCMDClasificador.visible() && f.MCBXClasificador.visible(), 'k');
+        EXPECT_EQ(f.SCMDClasificador.visible(), f.MCBXClasificador.visible());
+        EXPECT_EQ(campos, c.campos);
+        const MFRMListadosGenerales::ListadoGeneral l = f.ArmarListado();
+        EXPECT_EQ(l.procedimiento, c.procedimiento);
+        EXPECT_EQ(l.archivo, c.archivo);
+        f.unload();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The caller's properties, a later activation of the window, a date that is none, the article lookup
+// and the print itself: the button and the pointer while it runs, the report without parameters.
+TEST_P(ListadosFacturacion, TheSelectionLastsUntilThePrintWhichStartsWithoutParameters) {
+    MFRMListadosGenerales propiedades(s());
+    struct Propiedad {
+        const char* nombre;
+        Value valor;
+        bool asignada;
+    };
+    for (const Propiedad& p :
+         {Propiedad{"Listado", Value(19), true}, Propiedad{"PrimeraActivacion", Value(true), true},
+          Propiedad{"Caption", Value("Otro"), false}}) {
+        SCOPED_TRACE(p.nombre);
+        EXPECT_EQ(propiedades.AsignarPropiedad(p.nombre, p.valor), p.asignada);
+    }
+    EXPECT_EQ(propiedades.Listado, 19);
+    EXPECT_TRUE(propiedades.PrimeraActivacion);
+
+    MFRMListadosGenerales& f = generales(19);
+    f.FPDTFechadesde.setText("01/01/2024");
+    f.MCBXUen.setListIndex(2);
+    f.activated();
+    EXPECT_EQ(f.FPDTFechadesde.text(), "01/01/2024") << "only the first activation starts the selection";
+    EXPECT_EQ(f.MCBXUen.listIndex(), 2);
+    // A date that is none is replaced by today's, and the box keeps the focus.
+    tipear(f, f.FPDTFechahasta, "31/02/2024", f.MCBXClasificador);
+    EXPECT_EQ(f.FPDTFechahasta.text(), db::DateTime::now().dateOnly().ddmmyyyy());
+    EXPECT_TRUE(f.FPDTFechahasta.hasFocus());
+    f.FPDTFechahasta.setText("05/03/2024");
+
+    // The listing as it runs: the button is off and the pointer waits.
+    std::optional<bool> habilitado;
+    ui::MousePointer puntero = ui::MousePointer::Default;
+    db::Catalogue catalogo;
+    for (const std::string& n : db::Catalogue::global().names()) {
+        db::Procedure p = *db::Catalogue::global().find(n);
+        if (n == "List_FacturacionPeriodoCabeza")
+            p.body = [&, original = p.body](db::ProcedureCall& c) {
+                habilitado = f.SCMDAceptar.enabled();
+                puntero = host_.screenPointer();
+                original(c);
+            };
+        catalogo.add(std::move(p));
+    }
+    s().Catalogo = &catalogo;
+    reports::AgregarParametroReporte(reportes_->GLO_ParametrosReporte, 1, "1", Value("de otro listado"));
+    host_.expectMessage("No hay datos para listar", MsgResult::OK);
+    f.clickControl(f.SCMDAceptar);
+    ASSERT_TRUE(habilitado.has_value()) << "the listing ran";
+    EXPECT_FALSE(*habilitado);
+    EXPECT_EQ(puntero, ui::MousePointer::Hourglass);
+    EXPECT_TRUE(reportes_->GLO_ParametrosReporte.empty()) << "the listing's report takes no parameters";
+    s().Catalogo = &escucha_->catalogo;
+    f.unload();
+
+    // The article lookup puts the chosen article in the box; leaving it without a choice keeps the box.
+    MFRMListadosGenerales& a = generales(23);
+    std::int32_t elegido = 15;
+    prueba::AperturaSustituta articulos(
+        "MFRMGrillaArticuloSeleccion", [&](forms::Apertura& ap) { ap.sesion.GLO_ArticuloElegido = elegido; });
+    a.clickControl(a.SCMDAyudaArticuloDesde);
+    EXPECT_EQ(a.FPLIArticuloDesde.text(), "15");
+    elegido = 0;
+    a.clickControl(a.SCMDAyudaArticuloDesde);
+    EXPECT_EQ(a.FPLIArticuloDesde.text(), "15");
 }
 
 }  // namespace

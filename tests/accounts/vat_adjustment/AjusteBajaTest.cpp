@@ -56,6 +56,20 @@ TEST_P(AjusteBaja, APurchaseIsDeletedInOneTransactionWithoutAVoucherBook) {
     EXPECT_EQ(bloqueos(), 0);
 }
 
+// A station of another UEN deletes the adjustment's one instalment all the same: the installation's
+// UEN it sends is no instalment number.
+TEST_P(AjusteBaja, AStationOfAnotherUenDeletesItsInstalment) {
+    auto f = guardadoParaBorrar();
+    prueba::uen(*admin, 2, "SUCURSAL");
+    s().GLO_CodigoUEN = 2;
+    host().expectMessage(std::string(kConfirmacion) + "1234", ui::MsgResult::OK, kTitulo);
+    aceptar(*f);
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    EXPECT_EQ(filas(), 0);
+    EXPECT_EQ(cuotas(), 0);
+    EXPECT_FALSE(asientoVivo());
+}
+
 TEST_P(AjusteBaja, CancelOrAnElectronicBookClosesWithNothingChanged) {
     struct Caso {
         const char* nombre;

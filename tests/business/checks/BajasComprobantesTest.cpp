@@ -211,6 +211,55 @@ TEST_P(Bajas, TheSettlementsTheVoucherClosedAreDeletedOrPassedOn) {
     }
 }
 
+// A withholding voucher's deletion takes its header, its lines and its QR row; another withholding
+// voucher of the account stays, also the one whose header names the deleted voucher as the voucher it
+// refers to.
+TEST_P(Bajas, AWithholdingVoucherGoesWithItsLinesAndQrRowOnly) {
+    auto retencion = [&](const business::ClaveDocumento& k, const business::ClaveDocumento& de) {
+        auto clave = [&](const std::string& x, const std::string& fecha) {
+            return prueba::Columnas{{x + "TIPOCOMPROBANTE", db::Value(k.Tipo)},
+                                    {x + "CODIGOCOMPROBANTE", db::Value(k.Codigo)},
+                                    {x + "LETRACOMPROBANTE", db::Value(k.Letra)},
+                                    {x + "SUCURSALCOMPROBANTE", db::Value(k.Sucursal)},
+                                    {x + "NUMEROCOMPROBANTE", db::Value(k.Numero)},
+                                    {x + fecha, db::Value(k.Fecha)},
+                                    {x + "CODIGOUENCTA", db::Value(k.UenCuenta)},
+                                    {x + "CODIGOMAE", db::Value(k.CodigoCuenta)}};
+        };
+        prueba::Columnas cabeza = clave("REC_", "FECHA");
+        cabeza.insert(cabeza.end(), {{"REC_COMPROBANTETIPO", db::Value(de.Tipo)},
+                                     {"REC_COMPROBANTECODIGO", db::Value(de.Codigo)},
+                                     {"REC_COMPROBANTELETRA", db::Value(de.Letra)},
+                                     {"REC_COMPROBANTESUCURSAL", db::Value(de.Sucursal)},
+                                     {"REC_COMPROBANTENUMERO", db::Value(de.Numero)},
+                                     {"REC_COMPROBANTEFECHA", db::Value(de.Fecha)}});
+        prueba::fila(con(), "RETENCIONESCABEZA", cabeza);
+        prueba::fila(con(), "RETENCIONESRENGLON", clave("RER_", "FECHA"));
+        prueba::fila(con(), "FACTURAVENTAQR", clave("QR_", "FECHA"));
+    };
+    auto k = clave("RS", "RET", 7), otra = clave("RS", "RET", 8);
+    k.Letra = otra.Letra = "X";
+    k.Sucursal = otra.Sucursal = 4;
+    k.UenCuenta = otra.UenCuenta = 2;
+    k.Fecha = otra.Fecha = db::DateTime::date(2024, 3, 12);
+    retencion(k, clave());
+    retencion(otra, k);
+    {
+        data::TransaccionGrabacion grabacion(*s);
+        ASSERT_TRUE(business::BajaRetencion(*s, k, 1));
+        ASSERT_TRUE(grabacion.CommitTrans());
+    }
+    for (const char* numero : {"SELECT REC_NUMEROCOMPROBANTE FROM RETENCIONESCABEZA",
+                               "SELECT RER_NUMEROCOMPROBANTE FROM RETENCIONESRENGLON",
+                               "SELECT QR_NUMEROCOMPROBANTE FROM FACTURAVENTAQR"}) {
+        SCOPED_TRACE(numero);
+        db::RecordSet rs = con().query(numero);
+        std::string quedan;
+        for (; !rs.eof(); rs.moveNext()) quedan += std::to_string(rs[0].toInt32()) + " ";
+        EXPECT_EQ(quedan, "8 ");
+    }
+}
+
 // Procedures that record the arguments they were called with, in a catalogue of the test's own.
 class OrdenParametros : public checkstest::Chequeos {
   protected:

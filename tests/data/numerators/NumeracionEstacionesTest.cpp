@@ -302,4 +302,22 @@ TEST_P(NumeracionEstaciones, TwoStationsStartingAWeighingCounterGetOneAndTwo) {
     EXPECT_EQ(contar("SELECT PNU_ULTIMONUMERO FROM PESADASNUMERACION WHERE PNU_UEN = 7"), 2);
 }
 
+// The catalogues whose codes the database gives (load types, loads, voucher items), added by every
+// station at once: each add goes through at its first try, with the next code after the highest.
+TEST_P(NumeracionEstaciones, EightStationsAddingLoadTypesLoadsAndVoucherItemsAllSaveWithContiguousCodes) {
+    const auto agregar = [](db::Connection& c, const char* procedimiento, const std::map<int, Value>& dados) {
+        db::Catalogue::global().call(c, procedimiento, argumentos(procedimiento, dados));
+    };
+    aLaVez(kEstaciones, 3, [&agregar](db::Connection& c, int estacion, int) {
+        const Value nombre("Estación " + std::to_string(estacion));
+        agregar(c, "Nove_TipoCarga", {{1, nombre}, {2, Value("A")}, {6, Value("TIPOCARGA")}});
+        agregar(c, "Alta_Cargas", {{1, nombre}, {16, Value("A")}});
+        agregar(c, "Nove_ItemsComprobantes",
+                {{1, nombre}, {13, Value("A")}, {17, Value("ITEMS_COMPROBANTES")}});
+    });
+    contiguos("SELECT TCA_CODIGO FROM TIPOCARGA ORDER BY 1", kEstaciones * 3);
+    contiguos("SELECT CAR_CODIGO FROM CARGAS ORDER BY 1", kEstaciones * 3);
+    contiguos("SELECT ITC_CODIGO FROM ITEMSCOMPROBANTES ORDER BY 1", kEstaciones * 3);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "tests/support/Scratch.h"
 #include "tests/vouchers/sales_invoicing/GrabacionFacturacion.h"
 
+#include <cctype>
 #include <filesystem>
 
 namespace {
@@ -54,13 +55,39 @@ class ImpresionFacturacion : public GrabacionFacturacion {
         admin->execute("INSERT INTO REPORTESBAT (REB_REPORTE, REB_PUERTO) VALUES (?, '/dev/usb/lp0')",
                        {Value(nombre)});
     }
+    // Beside each stored row of `tabla`, one copy per column of the voucher's key with that column
+    // alone changed: a listing whose join or filter left a key column out would give their rows too.
+    void vecinos(const std::string& tabla, const std::string& prefijo) {
+        const std::pair<const char*, Value> otros[] = {
+            {"TIPOCOMPROBANTE", Value("DB")}, {"CODIGOCOMPROBANTE", Value("FW")},
+            {"LETRACOMPROBANTE", Value("B")}, {"SUCURSALCOMPROBANTE", Value(i16(2))},
+            {"NUMEROCOMPROBANTE", Value(43)}, {"FECHA", Value(db::DateTime::date(2024, 3, 6))},
+            {"CODIGOUENCTA", Value(i16(2))},  {"CODIGOMAE", Value(101)}};
+        std::vector<prueba::Columnas> filas;
+        for (db::RecordSet rs = admin->query("SELECT * FROM " + tabla); !rs.eof(); rs.moveNext()) {
+            prueba::Columnas c;
+            for (int i = 0; i < rs.fieldCount(); ++i) c.emplace_back(mayusculas(rs.column(i).name), rs[i]);
+            filas.push_back(std::move(c));
+        }
+        for (const auto& [columna, valor] : otros)
+            for (prueba::Columnas c : filas) {
+                for (auto& [nombre, v] : c)
+                    if (nombre == prefijo + columna) v = valor;
+                prueba::fila(*admin, tabla, c);
+            }
+    }
+    static std::string mayusculas(std::string t) {
+        for (char& ch : t) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        return t;
+    }
     fs::path carpeta_;
     std::unique_ptr<reports::Reportes> reportes_;
 };
 ORV_ON_BOTH_ENGINES(ImpresionFacturacion);
 
 // The template's head picks the listing; a remito always takes its own, its direction first; the
-// calls are typed values that the catalogue runs, and they give one row per line of the voucher.
+// calls are typed values that the catalogue runs, and they give one row per line of the voucher (none
+// of a voucher that differs in one column of the key), its CUITs printed with their dashes.
 TEST_P(ImpresionFacturacion, TheListingEachTemplatePicks) {
     ASSERT_TRUE(grabar());
     const std::string clave = "'DA','FV','A',1,42,'20240305',1,100";
@@ -84,10 +111,14 @@ TEST_P(ImpresionFacturacion, TheListingEachTemplatePicks) {
         EXPECT_EQ(f().TextoDatosReporte(c.reporte, cabeza), c.texto) << c.reporte;
         EXPECT_EQ(cabeza, c.cabeza) << c.reporte;
     }
+    admin->execute("UPDATE FACTURAVENTACABEZA SET FVE_DNICUITMAE = '30712345678'");
+    vecinos("FACTURAVENTACABEZA", "FVE_");
+    vecinos("FACTURAVENTARENGLON", "RVE_");
     db::RecordSet filas = db::Catalogue::global().execText(*admin, casos[0].texto).firstResult();
-    ASSERT_EQ(filas.recordCount(), 2);
+    ASSERT_EQ(filas.recordCount(), 2) << "the voucher's own lines, none of its neighbours'";
     EXPECT_EQ(filas["FVE_NUMEROCOMPROBANTE"].toInt32(), 42);
     EXPECT_EQ(filas["RVE_RENGLON"].toInt32(), 1);
+    EXPECT_EQ(filas["FVE_DNICUITMAE"].toText(), "30-71234567-8");
 
     remito();
     admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 41");
@@ -95,10 +126,15 @@ TEST_P(ImpresionFacturacion, TheListingEachTemplatePicks) {
     std::string cabeza;
     const std::string texto = f().TextoDatosReporte("ComprobanteFV.rpt", cabeza);
     EXPECT_EQ(texto, "Exec List_ComprobanteRemito 'S','RA','RP','A',1,42,'20240305',1,100");
+    admin->execute("UPDATE REMITOSCABEZA SET CRE_DNICUITMAE = '20123456786', CRE_DNICUITTTE = '30712345678'");
+    vecinos("REMITOSCABEZA", "CRE_");
+    vecinos("REMITOSRENGLON", "RRE_");
     filas = db::Catalogue::global().execText(*admin, texto).firstResult();
-    ASSERT_EQ(filas.recordCount(), 2);
+    ASSERT_EQ(filas.recordCount(), 2) << "the remito's own lines, none of its neighbours'";
     EXPECT_EQ(filas["CRE_NUMEROCOMPROBANTE"].toInt32(), 42);
     EXPECT_EQ(filas["RRE_DEPOSITO"].toInt32(), 3);
+    EXPECT_EQ(filas["CRE_DNICUITMAE"].toText(), "20-12345678-6");
+    EXPECT_EQ(filas["CRE_DNICUITTTE"].toText(), "30-71234567-8");
     EXPECT_EQ(f().ArgumentosMatricial(), "'S', 'RA', 'RP', 'A', 1, 42, '20240305', 1, 100");
 }
 
