@@ -1,6 +1,7 @@
 #include "database/procedures/CatalogoRegistros.h"
 
 #include "platform/db/Error.h"
+#include "platform/os/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -420,9 +421,13 @@ db::Value ValorEnviado(const Catalogo& cat, const Columna& col, const db::Value&
             return db::Value(std::move(t));
         }
         case Tipo::Texto: {
+            // The width counts characters, as the column does: a cut by bytes kept fewer of them and
+            // could split an accented letter, a text the server refuses.
             const auto ancho = static_cast<std::size_t>(col.corte ? col.corte : col.ancho);
-            if (col.marcas & (alta ? kCortaAlta : kCortaModi) && valor.text().size() > ancho)
-                return db::Value(valor.text().substr(0, ancho));
+            if (col.marcas & (alta ? kCortaAlta : kCortaModi) && valor.text().size() > ancho) {
+                const std::string_view cortado = os::utf8Prefix(valor.text(), ancho);
+                if (cortado.size() < valor.text().size()) return db::Value(std::string(cortado));
+            }
             return valor;
         }
         case Tipo::Variante:

@@ -1,5 +1,6 @@
 // Administration tools: the process-report lines (LST_INFORMEPROCESO).
 #include "database/procedures/Procedures.h"
+#include "platform/os/Text.h"
 
 #include <string>
 
@@ -7,13 +8,7 @@ namespace {
 
 // The first `ancho` characters (not bytes: a UTF-8 character is never split).
 std::string cortar(const db::Value& v, std::size_t ancho) {
-    std::string t = v.toText();
-    std::size_t caracteres = 0;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if ((static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) continue;
-        if (caracteres++ == ancho) return t.substr(0, i);
-    }
-    return t;
+    return std::string(os::utf8Prefix(v.toText(), ancho));
 }
 
 const db::Registration kAltaInformeProceso{

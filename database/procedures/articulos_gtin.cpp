@@ -4,6 +4,7 @@
 // save instead of passing for done.
 #include "database/procedures/Procedures.h"
 #include "platform/db/Error.h"
+#include "platform/os/Text.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -25,13 +26,7 @@ void exigirFila(std::int64_t filas, const std::string& que) {
 // The first `ancho` characters of a UTF-8 text (never half a character: a broken text is refused by
 // the binding).
 std::string cortar(const std::string& t, std::size_t ancho) {
-    std::size_t i = 0, n = 0;
-    while (i < t.size() && n < ancho) {
-        const auto b = static_cast<unsigned char>(t[i]);
-        i += b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : 4;
-        ++n;
-    }
-    return t.substr(0, i);
+    return std::string(os::utf8Prefix(t, ancho));
 }
 
 std::string articulo(const db::ProcedureCall& c, int rubro, int numero) {

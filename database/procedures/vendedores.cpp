@@ -2,6 +2,7 @@
 // writes its own audit row.
 #include "database/procedures/Procedures.h"
 #include "platform/db/Error.h"
+#include "platform/os/Text.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -84,11 +85,7 @@ const db::Registration kNoveMaestroVendedores{
              throw db::ProcedureRefusal(db::ErrorKind::General, "Operación desconocida: " + op);
          std::string informacion = c.arg(0).toText() + " " + std::to_string(codigo) + " " + c.arg(2).toText();
          // The audit column keeps 50 characters; a cut never splits a character.
-         if (informacion.size() > 50) {
-             std::size_t corte = 50;
-             while (corte > 0 && (static_cast<unsigned char>(informacion[corte]) & 0xC0) == 0x80) --corte;
-             informacion.resize(corte);
-         }
+         informacion.resize(os::utf8Prefix(informacion, 50).size());
          conn.execute(
              "INSERT INTO AUDITORIA (AUD_UEN, AUD_USUARIO, AUD_INFORMACION, AUD_FECHA, AUD_TABLA, "
              "AUD_OPERACION, "

@@ -247,3 +247,21 @@ TEST_P(Vendedores, ALookupWithRowsEndsOnlyByChoosingOne) {
 ORV_ON_BOTH_ENGINES(Vendedores);
 
 }  // namespace
+
+// The audit row keeps the first 50 characters of "UEN code name": an accented name keeps them all,
+// never 50 bytes' worth.
+TEST_P(Vendedores, TheAuditDetailOfALongAccentedNameKeepsFiftyCharacters) {
+    alEditar([&](MFRMNovedadesVendedores& f) {
+        f.FTXTRazonSocial.setFocus();
+        f.FTXTRazonSocial.setText("Cooperativa Agrícola Ganadera de Peñarol Ñandubay");
+        f.clickControl(f.SCMDGrabar);
+        EXPECT_FALSE(f.isVisible());
+    });
+    grilla([&](MFRMGrillaVendedores& g) {
+        listar(g);
+        g.clickControl(g.SCMDAgregar);
+        g.clickControl(g.SCMDSalir);
+    });
+    EXPECT_EQ(admin->scalar("SELECT AUD_INFORMACION FROM AUDITORIA WHERE AUD_OPERACION = 'A'").toText(),
+              "-1 9 Cooperativa Agrícola Ganadera de Peñarol Ñand");
+}

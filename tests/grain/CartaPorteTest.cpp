@@ -75,6 +75,14 @@ TEST_P(CartaPorte, ThePropertiesConvertAsTheirTypes) {
     EXPECT_TRUE(c["FECHACUPO"].valor().isNull());
     c["FECHACUPO"] = Value("15/04/2024");
     EXPECT_EQ(c["FECHACUPO"], Value("15/04/2024"));
+    // A quota date outside the company's range is refused where it is given; the member keeps its date.
+    try {
+        c["FECHACUPO"] = Value("31/12/9999");
+        ADD_FAILURE() << "taken";
+    } catch (const db::ValueRefused& e) {
+        EXPECT_STREQ(e.what(), "Valor inválido en FECHACUPO: fecha fuera del rango 01/01/1900 a 31/12/2100.");
+    }
+    EXPECT_EQ(c["FECHACUPO"], Value("15/04/2024"));
     for (const char* p : {"Fecha", "NUMECARTAPORTE", "CAU"}) {
         SCOPED_TRACE(p);
         EXPECT_THROW(c[p] = Value(), db::ConversionError);

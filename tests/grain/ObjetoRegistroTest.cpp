@@ -75,14 +75,24 @@ TEST(ObjetoRegistro, AssignsConvertingAndSendsAsTheTable) {
             }
         }
 
-    // Never-set dates and times travel as the zero date and midnight; a time as hh:mm:ss.
+    // A new object holds each kind's empty value.
     ObjetoRegistro nuevo(s, cat);
+    EXPECT_EQ(nuevo["Detalle"], db::Value(""));
+    EXPECT_EQ(nuevo["Campania"], db::Value(std::int16_t{0}));
+    EXPECT_EQ(nuevo["Numero"], db::Value(std::int32_t{0}));
+    EXPECT_EQ(nuevo["Kilos"], db::Value(0.0));
+    EXPECT_EQ(nuevo["Anulado"], db::Value(false));
+    EXPECT_TRUE(nuevo["Memo"].valor().isNull());
+    // Never-set dates and times travel as the zero date and midnight; a time as hh:mm:ss.
     const registros::Columna& fecha = cat.columnas[nuevo.Indice("Fecha")];
     const registros::Columna& hora = cat.columnas[nuevo.Indice("Hora")];
     EXPECT_EQ(registros::ValorEnviado(cat, fecha, nuevo["Fecha"], true), db::Value("18991230"));
     EXPECT_EQ(registros::ValorEnviado(cat, hora, nuevo["Hora"], true), db::Value("00:00:00"));
     nuevo["Hora"] = db::Value(db::DateTime{2021, 3, 7, 14, 5, 9});
     EXPECT_EQ(registros::ValorEnviado(cat, hora, nuevo["Hora"], true), db::Value("14:05:09"));
+    // Each part of a time beyond its clock is sent within it, as the insert's reading takes it back.
+    EXPECT_EQ(registros::ValorEnviado(cat, hora, db::Value(db::DateTime{2021, 3, 7, 25, 61, 60}), true),
+              db::Value("01:01:00"));
     // A double sent as a whole number rounds half to even; a cut text is cut on insert only.
     const registros::Columna& redondeo = cat.columnas[nuevo.Indice("Redondeo")];
     EXPECT_EQ(registros::ValorEnviado(cat, redondeo, db::Value(12.5), true), db::Value(std::int32_t{12}));
@@ -313,6 +323,30 @@ TEST_P(MotorRegistros, WritesReadsAndDeletesByTheTablesRules) {
     EXPECT_TRUE(ana->host.messages().empty());
 }
 
+// A text the insert cuts to its column keeps that many characters, never bytes: an accented letter
+// at the edge is kept whole or left out whole, and the row is stored on both engines.
+TEST_P(MotorRegistros, ATextCutToItsColumnKeepsItsCharacters) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"CAMPAÑA 2021/22", "CAMPAÑA 20"},  // fewer bytes kept would lose a character
+        {"CEBADA DAÑADA", "CEBADA DAÑ"},    // a cut by bytes split the Ñ
+        {"CEBADA DAÑ", "CEBADA DAÑ"},       // ten characters in eleven bytes: nothing to cut
+        {"TRIGO PAN DURO", "TRIGO PAN "}};
+    std::int32_t numero = 0;
+    for (const auto& [dado, guardado] : casos) {
+        SCOPED_TRACE(dado);
+        empezar();
+        ObjetoRegistro o = fila(1, ++numero);
+        o["Detalle"] = db::Value(dado);
+        ASSERT_TRUE(o.Alta(o));
+        terminar(true);
+        EXPECT_EQ(
+            admin->scalar("SELECT PRG_DETALLE FROM PRUEBAGRANO WHERE PRG_NUMERO = ?", {db::Value(numero)})
+                .toText(),
+            guardado);
+    }
+    EXPECT_TRUE(ana->host.messages().empty());
+}
+
 TEST_P(MotorRegistros, TheQueryModeChoosesTheCondition) {
     for (auto [uen, numero] : {std::pair{1, 7}, {1, 8}, {2, 7}})
         grabar(static_cast<std::int16_t>(uen), numero);
@@ -414,6 +448,7 @@ TEST_P(MotorRegistros, AValueItsColumnCannotHoldIsRefusedNamingTheField) {
          "Valor inválido en Campania: no cabe en la columna (hasta 32767)."},
         {"Numero", db::Value(3e9), "Valor inválido en Numero: no cabe en la columna (hasta 2147483647)."},
         {"Numero", db::Value("abc"), "Valor inválido en Numero: no es un número entero."},
+        {"Campania", db::Value(), "Valor inválido en Campania: falta el valor."},
         {"Kilos", db::Value(-3.0), "Valor inválido en Kilos: no puede ser negativo."},
         {"Kilos", db::Value(HUGE_VAL), "Valor inválido en Kilos: no es un número."},
         {"Kilos", db::Value("1e15x"), "Valor inválido en Kilos: no es un número."},

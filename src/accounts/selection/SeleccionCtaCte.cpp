@@ -52,8 +52,9 @@ SeleccionCtaCte::SeleccionCtaCte(data::Session& s, std::string nombre, std::stri
     Ssprtabla.onCellClick = [this](int c, int f) { Ssprtabla_Click(c, f); };
     Ssprtabla.onCellDblClick = nullptr;
     Ssprtabla.onKeyDown = [this](int& k, int shift) { Ssprtabla_KeyDown(k, shift); };
-    Ssprtabla.onTopLeftChange = [this](int viejaIzq, int viejaArriba, int nuevaIzq, int nuevaArriba) {
-        if (viejaIzq != 0 && viejaIzq != nuevaIzq) return;
+    // A scroll that moves the top row takes the active row along, also when it moves the columns in
+    // the same step (a trackpad scrolls both at once); one across the columns only moves nothing.
+    Ssprtabla.onTopLeftChange = [this](int, int viejaArriba, int, int nuevaArriba) {
         if (viejaArriba == nuevaArriba || viejaArriba == 0) return;
         Ssprtabla_Scroll(viejaArriba, nuevaArriba);
     };

@@ -303,4 +303,23 @@ TEST_P(SelCtaCteAn, AnAccountWithNothingOpenDisablesTheButtons) {
     EXPECT_EQ(d.activeControl(), &d.ScmdSalir);
 }
 
+// A scroll takes the active row and the result row along with the top row, also one that moves the
+// columns in the same step (a trackpad's); one across the columns only leaves them where they are.
+TEST_P(SelCtaCteAn, AScrollTakesTheActiveRowAlong) {
+    for (int i = 1; i <= 60; ++i)
+        cuota(i, "D", std::to_string(10 * i), 1, dia(1 + (i - 1) % 28, 3 + (i - 1) / 28, 2024));
+    IEMFRMSelCtaCteAn& d = abrir();
+    cargar(d);
+    ASSERT_EQ(d.Ssprtabla.maxRows(), 60);
+    d.Ssprtabla.setTopRow(20);
+    EXPECT_EQ(d.Ssprtabla.activeRow(), 20);
+    d.Ssprtabla.userScroll(30, 2);
+    EXPECT_EQ(d.Ssprtabla.activeRow(), 30);
+    d.Ssprtabla.userScroll(30, 1);
+    EXPECT_EQ(d.Ssprtabla.activeRow(), 30);
+    // The row marked is the one the cursor stands on: instalment 30, of 300.
+    marcar(d, d.Ssprtabla.activeRow());
+    EXPECT_EQ(total(d), "300");
+}
+
 }  // namespace
