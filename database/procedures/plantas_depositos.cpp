@@ -2,6 +2,7 @@
 // row that is not there fails the save instead of passing for done.
 #include "database/procedures/Procedures.h"
 #include "platform/db/Error.h"
+#include "platform/os/Text.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -22,11 +23,7 @@ void exigirFila(std::int64_t filas, const std::string& que) {
 
 // The first `n` characters of a UTF-8 text (a cut in the middle of a character would be refused).
 std::string cortar(const db::Value& v, std::size_t n) {
-    const std::string t = v.isNull() ? std::string() : v.toText();
-    std::size_t caracteres = 0;
-    for (std::size_t i = 0; i < t.size(); ++i)
-        if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80 && caracteres++ == n) return t.substr(0, i);
-    return t;
+    return v.isNull() ? std::string() : std::string(os::utf8Prefix(v.toText(), n));
 }
 
 std::int16_t entero16(const db::Value& v) {
