@@ -8,6 +8,7 @@
 #include "reports/MFRMCrystalReportViewer.h"
 #include "tests/catalogs/CatalogosComprobantes.h"
 #include "tests/support/Aperturas.h"
+#include "tests/support/CatalogoConFalla.h"
 #include "tests/support/EsperasEstacion.h"
 #include "treasury/library/Parametros.h"
 
@@ -236,24 +237,10 @@ TEST_P(Articulos, TwoStationsAddingToOneRubroNeverStoreTheSameNumber) {
     llenar(otra, "SE", "Desde Luis");
 
     std::optional<prueba::EstacionEnHilo> estacion;
-    db::Catalogue catalogo;
-    for (const std::string& nombre : db::Catalogue::global().names()) {
-        db::Procedure p = *db::Catalogue::global().find(nombre);
-        if (nombre == "ALTA_ARTICULOS") {
-            auto original = p.body;
-            p.body = [&, original](db::ProcedureCall& c) {
-                original(c);
-                estacion.emplace([&] { otra.clickControl(otra.SCMDGrabar); });
-                if (isSqlite()) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                    return;
-                }
-                esperarEstacionBloqueada();
-            };
-        }
-        catalogo.add(std::move(p));
-    }
-    s().Catalogo = &catalogo;
+    prueba::CatalogoConPaso catalogo("ALTA_ARTICULOS", [&](db::ProcedureCall&) {
+        otraEstacionDentro(estacion, [&] { otra.clickControl(otra.SCMDGrabar); });
+    });
+    s().Catalogo = catalogo.get();
     s().GLO_RubroElegido = "SE";
     editar("A", [&](F& e) {
         llenar(e, "SE", "Desde Ana");

@@ -168,11 +168,7 @@ TEST_P(ConceptosFacturacion, TwoStationsAddingToOneRubroGetDistinctNumbers) {
     bool primera = true;
     envolver("ALTA_ARTICULOS", [&](db::ProcedureCall& c, const db::ProcedureBody& cuerpo) {
         if (std::exchange(primera, false)) {
-            estacion.emplace([&] { otra.clickControl(otra.SCMDGrabar); });
-            if (isSqlite())
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            else
-                esperarEstacionBloqueada();
+            otraEstacionDentro(estacion, [&] { otra.clickControl(otra.SCMDGrabar); });
         }
         cuerpo(c);
     });

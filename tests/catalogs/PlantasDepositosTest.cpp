@@ -8,6 +8,7 @@
 #include "catalogs/MFRMNovedadesPlantas.h"
 #include "tests/catalogs/Catalogos.h"
 #include "tests/support/Aperturas.h"
+#include "tests/support/CatalogoConFalla.h"
 #include "tests/support/EsperasEstacion.h"
 #include "tests/support/Estacion.h"
 #include "tests/support/Filas.h"
@@ -502,23 +503,10 @@ TEST_P(PlantasDepositos, TwoStationsAddingAtOnceNeverTakeTheSameCode) {
         ui::Button& grabar = planta ? otraPlanta.SCMDGrabar : otroDeposito.SCMDGrabar;
 
         std::optional<prueba::EstacionEnHilo> estacion;
-        db::Catalogue catalogo;
-        for (const std::string& nombre : db::Catalogue::global().names()) {
-            db::Procedure p = *db::Catalogue::global().find(nombre);
-            if (nombre == (planta ? "Alta_Plantas" : "Alta_Deposito")) {
-                p.body = [&, original = p.body](db::ProcedureCall& c) {
-                    original(c);
-                    estacion.emplace([&] { otra.clickControl(grabar); });
-                    if (isSqlite()) {
-                        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                        return;
-                    }
-                    esperarEstacionBloqueada();
-                };
-            }
-            catalogo.add(std::move(p));
-        }
-        s().Catalogo = &catalogo;
+        prueba::CatalogoConPaso catalogo(planta ? "Alta_Plantas" : "Alta_Deposito", [&](db::ProcedureCall&) {
+            otraEstacionDentro(estacion, [&] { otra.clickControl(grabar); });
+        });
+        s().Catalogo = catalogo.get();
         s().GLO_UenElegida = 2;
         s().GLO_NombreUenElegida = "Norte";
         if (planta) {

@@ -101,4 +101,13 @@ void EmpresaTest::esperarEstacionBloqueada() {
     ADD_FAILURE() << "the other station's save never waited";
 }
 
+void EmpresaTest::otraEstacionDentro(std::optional<EstacionEnHilo>& estacion, std::function<void()> trabajo) {
+    estacion.emplace(std::move(trabajo));
+    if (isSqlite()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return;
+    }
+    esperarEstacionBloqueada();
+}
+
 }  // namespace prueba

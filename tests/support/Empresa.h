@@ -15,9 +15,11 @@
 // makes a stand-in of a table itself) overrides esquema().
 #include "platform/db/Schema.h"
 #include "tests/support/Engines.h"
+#include "tests/support/EsperasEstacion.h"
 #include "tests/support/Estacion.h"
 #include "tests/support/Filas.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,6 +68,10 @@ class EmpresaTest : public EngineTest {
     // PostgreSQL: waits (up to 10 s) until a connection to the test's database waits for a lock, the
     // other station of a race held by this one's open save; a failure of the test when none does.
     void esperarEstacionBloqueada();
+    // The other station of a race, started on a thread of its own from inside this one's open save: on
+    // PostgreSQL the caller goes on once that station waits for a lock; SQLite's writes take turns, so
+    // there the other only gets a moment to start.
+    void otraEstacionDentro(std::optional<EstacionEnHilo>& estacion, std::function<void()> trabajo);
 
     std::unique_ptr<BaseEmpresa> base;
     std::unique_ptr<db::Connection> admin;

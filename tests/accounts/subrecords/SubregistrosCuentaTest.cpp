@@ -12,6 +12,7 @@
 #include "platform/db/Error.h"
 #include "tests/accounts/Cuentas.h"
 #include "tests/support/Aperturas.h"
+#include "tests/support/CatalogoConFalla.h"
 #include "tests/support/EsperasEstacion.h"
 #include "tests/support/Estacion.h"
 #include "tests/support/Filas.h"
@@ -408,26 +409,12 @@ TEST_P(Subregistros, TwoStationsAddingAPlaceAtOnceNeverStoreTheSameNumber) {
     llenarLugar(otra, "Desde Luis");
 
     std::optional<prueba::EstacionEnHilo> estacion;
-    db::Catalogue catalogo;
-    for (const std::string& nombre : db::Catalogue::global().names()) {
-        db::Procedure p = *db::Catalogue::global().find(nombre);
-        if (nombre == "Alta_MaestroCuentasLugEntrega") {
-            auto original = p.body;
-            p.body = [&, original](db::ProcedureCall& c) {
-                original(c);
-                // The other station saves while this save is still open: on PostgreSQL until its
-                // insert waits for this one's row.
-                estacion.emplace([&] { otra.clickControl(otra.SCMDGrabar); });
-                if (isSqlite()) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                    return;
-                }
-                esperarEstacionBloqueada();
-            };
-        }
-        catalogo.add(std::move(p));
-    }
-    s().Catalogo = &catalogo;
+    // The other station saves while this save is still open: on PostgreSQL until its insert waits for
+    // this one's row.
+    prueba::CatalogoConPaso catalogo("Alta_MaestroCuentasLugEntrega", [&](db::ProcedureCall&) {
+        otraEstacionDentro(estacion, [&] { otra.clickControl(otra.SCMDGrabar); });
+    });
+    s().Catalogo = catalogo.get();
     abrir("MFRMGrillaMaestroCuentasLugEntrega", "", [&](ui::Form& f) {
         alEditar<MFRMNovedadesMaestroCuentasLugEntrega>("MFRMNovedadesMaestroCuentasLugEntrega",
                                                         [&](MFRMNovedadesMaestroCuentasLugEntrega& e) {

@@ -353,7 +353,7 @@ TEST_P(Remitos, TwoStationsCreatingTheFirstVoucherNeverShareANumber) {
     bool grabada = false;
     vouchers::ValeFleteGrabado suyo, mio;
     prueba::CatalogoConPaso catalogo("ALTA_VALEFLETEINSUMOS", [&](db::ProcedureCall&) {
-        estacion.emplace([&] {
+        otraEstacionDentro(estacion, [&] {
             try {
                 grabada =
                     enGrabacion(*luis.s, [&] { return vouchers::GrabarModiPesada(*luis.s, "A", suyo); });
@@ -361,10 +361,6 @@ TEST_P(Remitos, TwoStationsCreatingTheFirstVoucherNeverShareANumber) {
                 error = e.numero();
             }
         });
-        if (isSqlite())
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        else
-            esperarEstacionBloqueada();
     });
     s().Catalogo = catalogo.get();
     EXPECT_TRUE(enGrabacion(s(), [&] { return vouchers::GrabarModiPesada(s(), "A", mio); }));
