@@ -63,11 +63,11 @@ PanelRangoCuentas::PanelRangoCuentas(forms::Formulario& f, data::Session& s, Est
     SOPTRangocuentas.onClick = [this] { SOPTRangocuentas_Click(); };
     SCHKTodaslascuentas.onClick = [this] { SCHKTodaslascuentas_Click(); };
     for (ui::IntegerBox* c : {&FPLIUendesde, &FPLIUenhasta}) {
-        c->onChange = [this] { ElegirRango(SOPTRangouen); };
+        c->onChange = [this, c] { ElegirRangoTecleado(SOPTRangouen, *c); };
         if (estilo_ == Estilo::Saldos) c->onGotFocus = [this] { ElegirRango(SOPTRangouen); };
     }
     for (ui::IntegerBox* c : {&FPLICuentadesde, &FPLICuentahasta}) {
-        c->onChange = [this] { ElegirRango(SOPTRangocuentas); };
+        c->onChange = [this, c] { ElegirRangoTecleado(SOPTRangocuentas, *c); };
         if (estilo_ == Estilo::Saldos) c->onGotFocus = [this] { ElegirRango(SOPTRangocuentas); };
     }
     // A field's value is the range only under "En el rango de": under "Todas" the fields show 0 while
@@ -155,6 +155,15 @@ void PanelRangoCuentas::SCHKTodaslascuentas_Click() {
 
 void PanelRangoCuentas::ElegirRango(ui::OptionButton& rango) {
     if (!cargando_ && !rango.value()) rango.setValue(true);
+}
+
+void PanelRangoCuentas::ElegirRangoTecleado(ui::OptionButton& rango, ui::IntegerBox& campo) {
+    if (cargando_ || rango.value()) return;
+    const std::string tecleado = campo.text();
+    rango.setValue(true);
+    cargando_ = true;
+    campo.setText(tecleado);
+    cargando_ = false;
 }
 
 // The value of a UEN field; in the account listings a field left at 0 that names no UEN asks for

@@ -60,6 +60,9 @@ class PanelRangoCuentas {
     void SOPTRangocuentas_Click();
     void SCHKTodaslascuentas_Click();
     void ElegirRango(ui::OptionButton& rango);
+    // The same when the user types in `campo`: the option's click puts 1 in both fields, and the
+    // field being typed keeps what was typed.
+    void ElegirRangoTecleado(ui::OptionButton& rango, ui::IntegerBox& campo);
     void PonerTexto(ui::IntegerBox& campo, std::int32_t valor);
     std::int16_t LeerUen(ui::IntegerBox& campo);
 

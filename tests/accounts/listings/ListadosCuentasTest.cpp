@@ -118,6 +118,34 @@ TEST_P(ListadosCuentas, AUenFieldLeftAtZeroAsksForAUenThroughTheLookup) {
     EXPECT_EQ(f.Rango.UenDesde(), 7);
     teclear(f, f.Rango.FPLIUenhasta, "12");
     EXPECT_EQ(abiertas, 1) << "a UEN typed is taken as it is";
+    teclear(f, f.Rango.FPLIUenhasta, "");
+    EXPECT_EQ(abiertas, 2) << "a field emptied is left at 0";
+    EXPECT_EQ(f.Rango.FPLIUenhasta.text(), "7");
+}
+
+// Typing in a range field under "Todas" chooses "En el rango de" and keeps what was typed (the other
+// field of the range shows 1), and the listing takes it.
+TEST_P(ListadosCuentas, TypingInARangeFieldChoosesTheRangeAndKeepsTheDigits) {
+    MFRMListadoCuentas& f = padron(2);
+    f.requestFocus(f.Rango.FPLIUenhasta);
+    f.Rango.FPLIUenhasta.selectAll();  // as when the focus arrives by Tab
+    f.typeText("5");
+    EXPECT_TRUE(f.Rango.SOPTRangouen.value());
+    EXPECT_EQ(f.Rango.FPLIUenhasta.text(), "5");
+    EXPECT_EQ(f.Rango.FPLIUendesde.text(), "1");
+    f.requestFocus(f.Rango.FPLICuentadesde);
+    f.Rango.FPLICuentadesde.selectAll();
+    f.typeText("10");
+    EXPECT_TRUE(f.Rango.SOPTRangocuentas.value());
+    EXPECT_EQ(f.Rango.FPLICuentadesde.text(), "10");
+    f.requestFocus(f.Rango.FPLICuentahasta);
+    f.Rango.FPLICuentahasta.setText("20");
+    f.requestFocus(f.SCMDImprimir);
+    host_.expectMessage("No hay datos para listar", MsgResult::OK);
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_EQ((std::vector<std::string>(llamada("List_MaestroCuentasNum").begin(),
+                                        llamada("List_MaestroCuentasNum").begin() + 4)),
+              (std::vector<std::string>{"1", "5", "10", "20"}));
 }
 
 TEST_P(ListadosCuentas, EachRollCallsItsListingWithItsArgumentsInOrder) {

@@ -773,4 +773,44 @@ TEST_P(ListadosSaldos, TheOverdueBalancesFollowTheUensTheUserMaySee) {
     EXPECT_EQ(host_.pendingAnswers(), 0u);
 }
 
+// The UEN and account range of the balance listings as the clerk meets it: its words and limits, "Todas"
+// chosen, and a range field that gets the focus choosing "En el rango de"; an account field emptied
+// lists from account 0.
+TEST_P(ListadosSaldos, TheRangePanelShowsItsWordsAndTheFocusChoosesTheRange) {
+    std::unique_ptr<MFRMListadosaldosctacte> p;
+    MFRMListadosaldosctacte& f = abrir(p);
+    f.tipo = 1;
+    f.show();
+    accounts::PanelRangoCuentas& r = f.Rango;
+    EXPECT_EQ(
+        (std::vector<std::string>{r.SFRMUen.caption(), r.SOPTTodasuen.caption(), r.SOPTPropiauen.caption(),
+                                  r.SOPTRangouen.caption(), r.MLBLUenhasta.caption(), r.SFRMCuenta.caption(),
+                                  r.SOPTTodascuentas.caption(), r.SOPTRangocuentas.caption(),
+                                  r.MLBLCuentahasta.caption(), r.SCHKTodaslascuentas.caption()}),
+        (std::vector<std::string>{" U.E.N.", "Todas", "Solo la propia", "En el rango de", "hasta", " Cuenta ",
+                                  "Todas", "En el rango de", "hasta", "Todas las cuentas"}));
+    for (ui::IntegerBox* c : {&r.FPLIUendesde, &r.FPLIUenhasta})
+        EXPECT_EQ(c->minValue() + " " + c->maxValue(), "0 99");
+    for (ui::IntegerBox* c : {&r.FPLICuentadesde, &r.FPLICuentahasta})
+        EXPECT_EQ(c->minValue() + " " + c->maxValue(), "0 999999");
+    EXPECT_TRUE(r.SOPTTodasuen.value());
+    EXPECT_TRUE(r.SOPTTodascuentas.value());
+    // Here the focus alone chooses a field's range.
+    f.requestFocus(r.FPLIUenhasta);
+    EXPECT_TRUE(r.SOPTRangouen.value());
+    r.FPLIUenhasta.setText("7");
+    f.requestFocus(r.FPLICuentahasta);
+    EXPECT_TRUE(r.SOPTRangocuentas.value());
+    r.FPLICuentahasta.setText("900");
+    f.requestFocus(r.FPLICuentadesde);
+    r.FPLICuentadesde.setText("");
+    f.requestFocus(f.FPDTDesde);
+    leerVistaPrevia();
+    f.clickControl(f.SCMDImprimir);
+    ASSERT_GE(llamada("List_SaldosCuentas").size(), 4u);
+    EXPECT_EQ((std::vector<std::string>(llamada("List_SaldosCuentas").begin(),
+                                        llamada("List_SaldosCuentas").begin() + 4)),
+              (std::vector<std::string>{"1", "0", "7", "900"}));
+}
+
 }  // namespace
