@@ -60,6 +60,8 @@ TEST_P(ListadosSaldos, TheObligationsCompareTheRangeUenFirstAndCheckDatesAndGrou
          nullptr},
         {"no from-date", [](auto& f) { f.FPDTDesde.setText(""); }, "Verifique la fecha ingresada", desde},
         {"no to-date", [](auto& f) { f.FPDTHasta.setText(""); }, "Verifique la fecha ingresada", hasta},
+        {"a to-date past 2100", [](auto& f) { f.FPDTHasta.setText("01/01/2101"); },
+         "Verifique la fecha ingresada", hasta},
         {"inverted dates",
          [](auto& f) {
              f.FPDTDesde.setText("10/03/2024");
