@@ -229,7 +229,8 @@ const db::Registration kListArticulos{
          const std::string buscar = c.arg(6).isNull() ? std::string() : c.arg(6).toText();
          if (buscar.find_first_not_of(' ') != std::string::npos) {
              const bool inicial = !c.arg(7).isNull() && c.arg(7).toInt32() == 1;
-             sql += inicial ? " AND ART_DESCRIPCION >= ?" : " AND ART_DESCRIPCION LIKE ?";
+             sql += inicial ? std::string(" AND ART_DESCRIPCION >= ?")
+                            : " AND " + c.connection().dialect().likeInsensitive("ART_DESCRIPCION");
              p.push_back(db::Value(inicial ? buscar : "%" + buscar + "%"));
          }
          const bool porCodigo = !c.arg(8).isNull() && c.arg(8).toText() == "C";
