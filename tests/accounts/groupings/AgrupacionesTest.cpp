@@ -365,12 +365,14 @@ TEST_P(Agrupaciones, AGroupingChangedMeanwhileIsRefusedAndKeptAsItWas) {
     struct Caso {
         const char* modo;
         const char* otraEstacion;
+        const char* error;  // the procedure's: not there, or used by an account
     };
     const Caso casos[] = {
-        {"M", "DELETE FROM AGRUPACIONES WHERE AGP_CODIGO = 1"},
-        {"B", "DELETE FROM AGRUPACIONES WHERE AGP_CODIGO = 1"},
+        {"M", "DELETE FROM AGRUPACIONES WHERE AGP_CODIGO = 1", "Error Interno: 1"},
+        {"B", "DELETE FROM AGRUPACIONES WHERE AGP_CODIGO = 1", "Error Interno: 1"},
         {"B",
-         "INSERT INTO AGRUPACIONESCUENTA (ACU_CODIGOUEN, ACU_CODIGOMAE, ACU_CODIGOAGP) VALUES (1, 10, 1)"},
+         "INSERT INTO AGRUPACIONESCUENTA (ACU_CODIGOUEN, ACU_CODIGOMAE, ACU_CODIGOAGP) VALUES (1, 10, 1)",
+         "Error Interno: 2"},
     };
     habilitar(1, "FC", "FCA");
     for (const Caso& c : casos) {
@@ -389,7 +391,7 @@ TEST_P(Agrupaciones, AGroupingChangedMeanwhileIsRefusedAndKeptAsItWas) {
         s().Catalogo = &catalogo;
         auto f = novedades(c.modo, 1);
         if (std::string(c.modo) == "M") f->FTXTDescripcion.setText("Cereales y Oleaginosas");
-        host_.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:", MsgResult::OK);
+        host_.expectMessage(c.error, MsgResult::OK);
         f->clickControl(f->SCMDGrabar);
         EXPECT_TRUE(f->isVisible());
         s().Catalogo = &db::Catalogue::global();
