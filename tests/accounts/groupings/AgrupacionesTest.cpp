@@ -168,6 +168,21 @@ TEST_P(Agrupaciones, AddingSavesTheGroupingWithItsAuditRow) {
               (std::vector<std::string>{"Cereales", "Hacienda", "Insumos", "Servicios"}));
 }
 
+// A change stores the description, the ledger account and the view of the grouping it names.
+TEST_P(Agrupaciones, AChangeStoresTheDescriptionTheAccountAndTheView) {
+    auto f = novedades("M", 4);
+    f->FTXTDescripcion.setText("Servicios Rurales");
+    f->requestFocus(f->FMSKImputacion);
+    f->FMSKImputacion.setUnFmtText("101030000");
+    f->requestFocus(f->MCBXVision);
+    f->MCBXVision.setListIndex(f->MCBXVision.findItemData(2));
+    f->clickControl(f->SCMDGrabar);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(agrupaciones()[4], "Servicios Rurales|" + cuentaInterna(1, 1, 3) + "|2");
+    EXPECT_EQ(agrupaciones()[2], "Hacienda| |0");
+    EXPECT_EQ(auditoria("AGRUPACIONES"), (std::vector<std::string>{"M|Servicios Rurales"}));
+}
+
 TEST_P(Agrupaciones, AnEmptyDescriptionWithoutALedgerAccountShowsBothMessagesAndSavesNothing) {
     auto f = novedades("A");
     host_.expectMessage(MsgIcon::Exclamation, "Debe ingresar una descripción", MsgResult::OK, "Atención");
