@@ -545,8 +545,8 @@ TEST_P(Articulos, EveryFieldIsStoredInItsColumnOnAddAndChange) {
               {"TRA_SUCURSAL", "3"}});
     db::RecordSet linea = admin->query(
         "SELECT LIR_NUMEROLISTA, LIR_SUBRUBRO, LIR_CODIGOARTICULO, LIR_COSTO, LIR_PORCENTAJE, "
-        "LIR_PRECIOVENTA, "
-        "TRA_OPERACION, TRA_SUCURSAL FROM LCOSTORENGLON WHERE LIR_RUBRO = 'FE'");
+        "LIR_PRECIOVENTA, TRA_OPERACION, TRA_SUCURSAL, LIR_OBSERVACION, LIR_USUARIO FROM LCOSTORENGLON "
+        "WHERE LIR_RUBRO = 'FE'");
     ASSERT_FALSE(linea.eof());
     EXPECT_EQ(linea[0].toInt32(), 7);
     EXPECT_EQ(linea[1].toText(), "FE");
@@ -556,6 +556,7 @@ TEST_P(Articulos, EveryFieldIsStoredInItsColumnOnAddAndChange) {
     EXPECT_EQ(linea[5].toDouble(), 12.5);
     EXPECT_EQ(linea[6].toText(), "A");
     EXPECT_EQ(linea[7].toInt32(), 3);
+    EXPECT_EQ(linea[8].toText() + "|" + linea[9].toText(), "|");
 
     admin->execute(
         "UPDATE ARTICULOS SET ART_UENULTIMOPROV = 2, ART_NUMEROULTIMOPROV = 345, ART_EXISTENCIA = 12, "
