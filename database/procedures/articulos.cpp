@@ -21,8 +21,13 @@ void exigirFila(std::int64_t filas, const std::string& que) {
     if (filas == 0) throw db::ProcedureRefusal(db::ErrorKind::NotFound, que + " no existe.");
 }
 
+// "FE-2": the rubro and the number, as the article forms show them.
+std::string clave(const db::ProcedureCall& c, int rubro, int numero) {
+    return c.arg(rubro).toText() + "-" + c.arg(numero).toText();
+}
+
 std::string articulo(const db::ProcedureCall& c, int rubro, int numero) {
-    return "El artículo " + c.arg(rubro).toText() + "-" + c.arg(numero).toText();
+    return "El artículo " + clave(c, rubro, numero);
 }
 
 db::Value bandera(const db::Value& v) {
@@ -193,7 +198,7 @@ const db::Registration kBajaLcostoRenglon{
              c.connection().execute("DELETE FROM LCOSTORENGLON WHERE LIR_NUMEROLISTA = ? AND LIR_RUBRO = ? "
                                     "AND LIR_SUBRUBRO = ? AND LIR_CODIGOARTICULO = ?",
                                     {c.arg(0), c.arg(1), c.arg(2), c.arg(3)}),
-             "La línea de costo de " + articulo(c, 1, 3));
+             "La línea de costo del artículo " + clave(c, 1, 3));
          c.setReturn(exito(c.arg(3).toInt32()));
      }}};
 

@@ -453,7 +453,18 @@ TEST_P(Articulos, TheCostListLineGoesWithTheArticle) {
     EXPECT_EQ(articulos("FE"), (Lista{"1 Costo 0", "2 Costo 3.5"}));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM LCOSTORENGLON"), 1);
 
+    // Another station removed the line meanwhile: the deletion fails naming it and the article stays.
     s().Catalogo = &db::Catalogue::global();
+    editar("B", [&](F& e) {
+        admin->execute("DELETE FROM LCOSTORENGLON");
+        host_.expectMessage("Está seguro que desea borrar el Articulo", MsgResult::Yes);
+        host_.expectMessage("La línea de costo del artículo FE-2 no existe.", MsgResult::OK);
+        e.clickControl(e.SCMDGrabar);
+        EXPECT_TRUE(e.isVisible());
+        e.hide();
+    });
+    EXPECT_EQ(articulos("FE"), (Lista{"1 Costo 0", "2 Costo 3.5"}));
+
     editar("B", [&](F& e) {
         host_.expectMessage("Está seguro que desea borrar el Articulo", MsgResult::Yes);
         e.clickControl(e.SCMDGrabar);
