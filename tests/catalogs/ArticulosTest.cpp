@@ -79,6 +79,35 @@ class Articulos : public catalogostest::CatalogosComprobantes {
         for (; !rs.eof(); rs.moveNext()) out.push_back(rs[0].toText() + " " + rs[1].toText());
         return out;
     }
+    // The chart in levels 1-2-2-2-2 ("1.20.00.00.00" is cta(20)) with accounts 10 (a bank's), 20, 21 and 90.
+    static std::string cta(int n) {
+        char nivel[6];
+        std::snprintf(nivel, sizeof nivel, "%05d", n);
+        return "00001" + std::string(nivel) + std::string(25, '0');
+    }
+    void planDeCuentas() {
+        prueba::parametrosEmpresa(*admin, {{"PAR_GEN_FECHASINI", Value("19000101")},
+                                           {"PAR_GEN_MONEDAPESOS", Value(std::int16_t{1})},
+                                           {"PAR_GEN_MONEDADOLARES", Value(std::int16_t{2})},
+                                           {"PAR_CTB_NIVELCODCTA", Value(std::int16_t{5})},
+                                           {"PAR_CTB_DIGITOSNIVEL1", Value(std::int16_t{1})},
+                                           {"PAR_CTB_DIGITOSNIVEL2", Value(std::int16_t{2})},
+                                           {"PAR_CTB_DIGITOSNIVEL3", Value(std::int16_t{2})},
+                                           {"PAR_CTB_DIGITOSNIVEL4", Value(std::int16_t{2})},
+                                           {"PAR_CTB_DIGITOSNIVEL5", Value(std::int16_t{2})},
+                                           {"PAR_CTB_CUENTADIFERENCIA", Value(cta(90))}});
+        treasury::IECargarParametros(s());
+        for (int n : {10, 20, 21, 90})
+            prueba::fila(*admin, "IECTBPLANCUENTAS",
+                         {{"CTA_CODIGOCUENTA", Value(cta(n))},
+                          {"CTA_DENOMINACION", Value("Cuenta " + std::to_string(n))}});
+        prueba::fila(*admin, "IEBANCOSCUENTA",
+                     {{"BCT_CODIGOBANCO", Value(std::int16_t{1})},
+                      {"BCT_CODIGOCTACTE", Value("CC-1")},
+                      {"BCT_CUENTAFISICA", Value(cta(10))},
+                      {"BCT_CLASECUENTA", Value(std::int16_t{1})},
+                      {"BCT_FECHABAJA", Value(db::DateTime::date(1900, 1, 1))}});
+    }
     void completar(const std::string& rubro, int articulo, const std::string& extra = "") {
         admin->execute(
             "UPDATE ARTICULOS SET ART_TIPOENVASE = 1, ART_UNIDAD = 1, ART_CANTIDADENVASE = 0, "
@@ -482,10 +511,13 @@ TEST_P(Articulos, EveryFieldIsStoredInItsColumnOnAddAndChange) {
                  {{"LIS_NUMEROLISTA", Value(7)},
                   {"LIS_FECHAINICIAL", Value(db::DateTime::date(2024, 1, 1))},
                   {"LIS_FECHAFINAL", Value(db::DateTime::date(2024, 12, 31))}});
+    planDeCuentas();
     s().GLO_CodigoUEN = 3;
     s().GLO_RubroElegido = "FE";
     editar("A", [&](F& e) {
         llenar(e, "FE", "Urea granulada");
+        e.FMSKImputacionCompra.setUnFmtText("120000000");
+        e.FMSKImputacionVenta.setUnFmtText("121000000");
         e.FPLIPuntopedido.setText("30");
         e.FPLIExistenciacritica.setText("7");
         e.MCBXTipoBien.setListIndex(2);
@@ -528,6 +560,8 @@ TEST_P(Articulos, EveryFieldIsStoredInItsColumnOnAddAndChange) {
               {"ART_DESCRIPCION", "Urea granulada"},
               {"ART_PUNTOPEDIDO", "30"},
               {"ART_EXISTENCIACRITICA", "7"},
+              {"ART_IMPUTACIONCOMPRA", cta(20)},
+              {"ART_IMPUTACIONVENTA", cta(21)},
               {"ART_BIENDECAMBIO", "2"},
               {"ART_PRECIOCOMPRA", "10"},
               {"ART_PRECIOVENTA", "12.5"},
@@ -577,6 +611,8 @@ TEST_P(Articulos, EveryFieldIsStoredInItsColumnOnAddAndChange) {
     elegir("FE", 1);
     editar("M", [&](F& e) {
         e.FTXTDescripcion.setText("Urea perlada");
+        e.FMSKImputacionCompra.setUnFmtText("121000000");
+        e.FMSKImputacionVenta.setUnFmtText("120000000");
         e.FPLIPuntopedido.setText("40");
         e.FPLIExistenciacritica.setText("9");
         e.MCBXTipoBien.setListIndex(1);
@@ -605,6 +641,8 @@ TEST_P(Articulos, EveryFieldIsStoredInItsColumnOnAddAndChange) {
               {"ART_DESCRIPCION", "Urea perlada"},
               {"ART_PUNTOPEDIDO", "40"},
               {"ART_EXISTENCIACRITICA", "9"},
+              {"ART_IMPUTACIONCOMPRA", cta(21)},
+              {"ART_IMPUTACIONVENTA", cta(20)},
               {"ART_BIENDECAMBIO", "1"},
               {"ART_PRECIOCOMPRA", "11"},
               {"ART_PRECIOVENTA", "13.75"},
@@ -823,32 +861,7 @@ TEST_P(Articulos, TheCodeFieldsTakeTheirLookupsChoiceAndTheRequiredOnesKeepTheFo
 // The ledger accounts: none is accepted; one not in the chart opens the chart's lookup, whose choice
 // is taken and whose empty answer empties both boxes; a bank account is refused with its message.
 TEST_P(Articulos, TheLedgerAccountsAreCheckedAgainstTheChart) {
-    const auto cta = [](int n) {
-        char nivel[6];
-        std::snprintf(nivel, sizeof nivel, "%05d", n);
-        return "00001" + std::string(nivel) + std::string(25, '0');
-    };
-    prueba::parametrosEmpresa(*admin, {{"PAR_GEN_FECHASINI", Value("19000101")},
-                                       {"PAR_GEN_MONEDAPESOS", Value(std::int16_t{1})},
-                                       {"PAR_GEN_MONEDADOLARES", Value(std::int16_t{2})},
-                                       {"PAR_CTB_NIVELCODCTA", Value(std::int16_t{5})},
-                                       {"PAR_CTB_DIGITOSNIVEL1", Value(std::int16_t{1})},
-                                       {"PAR_CTB_DIGITOSNIVEL2", Value(std::int16_t{2})},
-                                       {"PAR_CTB_DIGITOSNIVEL3", Value(std::int16_t{2})},
-                                       {"PAR_CTB_DIGITOSNIVEL4", Value(std::int16_t{2})},
-                                       {"PAR_CTB_DIGITOSNIVEL5", Value(std::int16_t{2})},
-                                       {"PAR_CTB_CUENTADIFERENCIA", Value(cta(90))}});
-    treasury::IECargarParametros(s());
-    for (int n : {10, 20, 21, 90})
-        prueba::fila(*admin, "IECTBPLANCUENTAS",
-                     {{"CTA_CODIGOCUENTA", Value(cta(n))},
-                      {"CTA_DENOMINACION", Value("Cuenta " + std::to_string(n))}});
-    prueba::fila(*admin, "IEBANCOSCUENTA",
-                 {{"BCT_CODIGOBANCO", Value(std::int16_t{1})},
-                  {"BCT_CODIGOCTACTE", Value("CC-1")},
-                  {"BCT_CUENTAFISICA", Value(cta(10))},
-                  {"BCT_CLASECUENTA", Value(std::int16_t{1})},
-                  {"BCT_FECHABAJA", Value(db::DateTime::date(1900, 1, 1))}});
+    planDeCuentas();
     int lookups = 0;
     std::string elegida;
     prueba::AperturaSustituta plan("MFRMAyuPlanCuentas", [&](forms::Apertura& a) {
