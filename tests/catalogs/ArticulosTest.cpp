@@ -493,6 +493,11 @@ TEST_P(Articulos, TheCostListLineGoesWithTheArticle) {
         e.hide();
     });
     EXPECT_EQ(articulos("FE"), (Lista{"1 Costo 0", "2 Costo 3.5"}));
+    prueba::fila(*admin, "LCOSTORENGLON",
+                 {{"LIR_NUMEROLISTA", Value(7)},
+                  {"LIR_RUBRO", Value("FE")},
+                  {"LIR_SUBRUBRO", Value("FE")},
+                  {"LIR_CODIGOARTICULO", Value(2)}});
 
     editar("B", [&](F& e) {
         host_.expectMessage("Está seguro que desea borrar el Articulo", MsgResult::Yes);
