@@ -21,8 +21,13 @@ void exigirFila(std::int64_t filas, const std::string& que) {
     if (filas == 0) throw db::ProcedureRefusal(db::ErrorKind::NotFound, que + " no existe.");
 }
 
+// "FE-2": the rubro and the number, as the article forms show them.
+std::string clave(const db::ProcedureCall& c, int rubro, int numero) {
+    return c.arg(rubro).toText() + "-" + c.arg(numero).toText();
+}
+
 std::string articulo(const db::ProcedureCall& c, int rubro, int numero) {
-    return "El artículo " + c.arg(rubro).toText() + "-" + c.arg(numero).toText();
+    return "El artículo " + clave(c, rubro, numero);
 }
 
 db::Value bandera(const db::Value& v) {
@@ -193,7 +198,7 @@ const db::Registration kBajaLcostoRenglon{
              c.connection().execute("DELETE FROM LCOSTORENGLON WHERE LIR_NUMEROLISTA = ? AND LIR_RUBRO = ? "
                                     "AND LIR_SUBRUBRO = ? AND LIR_CODIGOARTICULO = ?",
                                     {c.arg(0), c.arg(1), c.arg(2), c.arg(3)}),
-             "La línea de costo de " + articulo(c, 1, 3));
+             "La línea de costo del artículo " + clave(c, 1, 3));
          c.setReturn(exito(c.arg(3).toInt32()));
      }}};
 
@@ -229,7 +234,8 @@ const db::Registration kListArticulos{
          const std::string buscar = c.arg(6).isNull() ? std::string() : c.arg(6).toText();
          if (buscar.find_first_not_of(' ') != std::string::npos) {
              const bool inicial = !c.arg(7).isNull() && c.arg(7).toInt32() == 1;
-             sql += inicial ? " AND ART_DESCRIPCION >= ?" : " AND ART_DESCRIPCION LIKE ?";
+             sql += inicial ? std::string(" AND ART_DESCRIPCION >= ?")
+                            : " AND " + c.connection().dialect().likeInsensitive("ART_DESCRIPCION");
              p.push_back(db::Value(inicial ? buscar : "%" + buscar + "%"));
          }
          const bool porCodigo = !c.arg(8).isNull() && c.arg(8).toText() == "C";

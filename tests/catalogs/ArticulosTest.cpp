@@ -80,6 +80,35 @@ class Articulos : public catalogostest::CatalogosComprobantes {
         for (; !rs.eof(); rs.moveNext()) out.push_back(rs[0].toText() + " " + rs[1].toText());
         return out;
     }
+    // The chart in levels 1-2-2-2-2 ("1.20.00.00.00" is cta(20)) with accounts 10 (a bank's), 20, 21 and 90.
+    static std::string cta(int n) {
+        char nivel[6];
+        std::snprintf(nivel, sizeof nivel, "%05d", n);
+        return "00001" + std::string(nivel) + std::string(25, '0');
+    }
+    void planDeCuentas() {
+        prueba::parametrosEmpresa(*admin, {{"PAR_GEN_FECHASINI", Value("19000101")},
+                                           {"PAR_GEN_MONEDAPESOS", Value(std::int16_t{1})},
+                                           {"PAR_GEN_MONEDADOLARES", Value(std::int16_t{2})},
+                                           {"PAR_CTB_NIVELCODCTA", Value(std::int16_t{5})},
+                                           {"PAR_CTB_DIGITOSNIVEL1", Value(std::int16_t{1})},
+                                           {"PAR_CTB_DIGITOSNIVEL2", Value(std::int16_t{2})},
+                                           {"PAR_CTB_DIGITOSNIVEL3", Value(std::int16_t{2})},
+                                           {"PAR_CTB_DIGITOSNIVEL4", Value(std::int16_t{2})},
+                                           {"PAR_CTB_DIGITOSNIVEL5", Value(std::int16_t{2})},
+                                           {"PAR_CTB_CUENTADIFERENCIA", Value(cta(90))}});
+        treasury::IECargarParametros(s());
+        for (int n : {10, 20, 21, 90})
+            prueba::fila(*admin, "IECTBPLANCUENTAS",
+                         {{"CTA_CODIGOCUENTA", Value(cta(n))},
+                          {"CTA_DENOMINACION", Value("Cuenta " + std::to_string(n))}});
+        prueba::fila(*admin, "IEBANCOSCUENTA",
+                     {{"BCT_CODIGOBANCO", Value(std::int16_t{1})},
+                      {"BCT_CODIGOCTACTE", Value("CC-1")},
+                      {"BCT_CUENTAFISICA", Value(cta(10))},
+                      {"BCT_CLASECUENTA", Value(std::int16_t{1})},
+                      {"BCT_FECHABAJA", Value(db::DateTime::date(1900, 1, 1))}});
+    }
     void completar(const std::string& rubro, int articulo, const std::string& extra = "") {
         admin->execute(
             "UPDATE ARTICULOS SET ART_TIPOENVASE = 1, ART_UNIDAD = 1, ART_CANTIDADENVASE = 0, "
@@ -440,7 +469,23 @@ TEST_P(Articulos, TheCostListLineGoesWithTheArticle) {
     EXPECT_EQ(articulos("FE"), (Lista{"1 Costo 0", "2 Costo 3.5"}));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM LCOSTORENGLON"), 1);
 
+    // Another station removed the line meanwhile: the deletion fails naming it and the article stays.
     s().Catalogo = &db::Catalogue::global();
+    editar("B", [&](F& e) {
+        admin->execute("DELETE FROM LCOSTORENGLON");
+        host_.expectMessage("Está seguro que desea borrar el Articulo", MsgResult::Yes);
+        host_.expectMessage("La línea de costo del artículo FE-2 no existe.", MsgResult::OK);
+        e.clickControl(e.SCMDGrabar);
+        EXPECT_TRUE(e.isVisible());
+        e.hide();
+    });
+    EXPECT_EQ(articulos("FE"), (Lista{"1 Costo 0", "2 Costo 3.5"}));
+    prueba::fila(*admin, "LCOSTORENGLON",
+                 {{"LIR_NUMEROLISTA", Value(7)},
+                  {"LIR_RUBRO", Value("FE")},
+                  {"LIR_SUBRUBRO", Value("FE")},
+                  {"LIR_CODIGOARTICULO", Value(2)}});
+
     editar("B", [&](F& e) {
         host_.expectMessage("Está seguro que desea borrar el Articulo", MsgResult::Yes);
         e.clickControl(e.SCMDGrabar);
@@ -448,6 +493,199 @@ TEST_P(Articulos, TheCostListLineGoesWithTheArticle) {
     });
     EXPECT_EQ(articulos("FE"), (Lista{"1 Costo 0"}));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM LCOSTORENGLON"), 0);
+}
+
+// Every box of the form lands in its own column, on an add and on a change (each value differs from
+// its neighbours, so a value written to another column shows); a change keeps the last supplier, the
+// last purchase and the stock the row holds, and both write the installation's UEN.
+TEST_P(Articulos, EveryFieldIsStoredInItsColumnOnAddAndChange) {
+    prueba::fila(*admin, "LCOSTOCABEZA",
+                 {{"LIS_NUMEROLISTA", Value(7)},
+                  {"LIS_FECHAINICIAL", Value(db::DateTime::date(2024, 1, 1))},
+                  {"LIS_FECHAFINAL", Value(db::DateTime::date(2024, 12, 31))}});
+    planDeCuentas();
+    s().GLO_CodigoUEN = 3;
+    s().GLO_RubroElegido = "FE";
+    editar("A", [&](F& e) {
+        llenar(e, "FE", "Urea granulada");
+        e.FMSKImputacionCompra.setUnFmtText("120000000");
+        e.FMSKImputacionVenta.setUnFmtText("121000000");
+        e.FPLIPuntopedido.setText("30");
+        e.FPLIExistenciacritica.setText("7");
+        e.MCBXTipoBien.setListIndex(2);
+        e.MCBXMoneda.setListIndex(e.MCBXMoneda.findItemData(2));
+        e.FTXTCodigobarra.setText("7791234");
+        e.SCHKListacosto.setValue(true);
+        e.FPDSCosto.setText("4.25");
+        e.FPLICodigoenvase.setText("2");
+        e.FPLICantidadenvase.setText("40");
+        e.SOPTEnvase.setValue(true);
+        e.FTXTPrincipioactivo.setText("Nitrógeno");
+        e.FPLIGrado.setText("5");
+        e.FPLIGerminativo.setText("88");
+        e.FPLIPureza.setText("96");
+        e.SCHKPesadas.setValue(true);
+        e.FPDSRelacionpesada.setText("1.5");
+        e.FTXTCodigoCot.setText("123456");
+        e.clickControl(e.SCMDGrabar);
+        EXPECT_FALSE(e.isVisible());
+    });
+    const auto guardado = [&](const std::vector<std::pair<const char*, std::string>>& esperado) {
+        std::string columnas;
+        for (const auto& [c, v] : esperado) columnas += (columnas.empty() ? "" : ", ") + std::string(c);
+        db::RecordSet rs = admin->query("SELECT " + columnas + " FROM ARTICULOS WHERE ART_RUBRO = 'FE'");
+        ASSERT_FALSE(rs.eof());
+        for (std::size_t i = 0; i < esperado.size(); ++i) {
+            const Value& v = rs[static_cast<int>(i)];
+            const std::string& e = esperado[i].second;
+            SCOPED_TRACE(esperado[i].first);
+            if (e == "null")
+                EXPECT_TRUE(v.isNull()) << v.toText();
+            else if (Value(e).isNumeric() && v.isNumeric())
+                EXPECT_EQ(v.toDouble(), Value(e).toDouble());
+            else
+                EXPECT_EQ(os::Trim(v.toText()), e);
+        }
+    };
+    guardado({{"ART_ARTICULO", "1"},
+              {"ART_SUBRUBRO", "FE"},
+              {"ART_DESCRIPCION", "Urea granulada"},
+              {"ART_PUNTOPEDIDO", "30"},
+              {"ART_EXISTENCIACRITICA", "7"},
+              {"ART_IMPUTACIONCOMPRA", cta(20)},
+              {"ART_IMPUTACIONVENTA", cta(21)},
+              {"ART_BIENDECAMBIO", "2"},
+              {"ART_PRECIOCOMPRA", "10"},
+              {"ART_PRECIOVENTA", "12.5"},
+              {"ART_MONEDA", "2"},
+              {"ART_CODIGOBARRA", "7791234"},
+              {"ART_TASAIVA", "1"},
+              {"ART_UENULTIMOPROV", "0"},
+              {"ART_NUMEROULTIMOPROV", "0"},
+              {"ART_LISTACOSTO", "1"},
+              {"ART_CUENTAYORDEN", "0"},
+              {"ART_TIPOENVASE", "2"},
+              {"ART_CANTIDADENVASE", "40"},
+              {"ART_ENVASECONTENIDO", "E"},
+              {"ART_UNIDAD", "1"},
+              {"ART_PRINCIPIOACTIVO", "Nitrógeno"},
+              {"ART_EXISTENCIA", "0"},
+              {"ART_ACTIVO", "1"},
+              {"ART_GRADO", "5"},
+              {"ART_GERMINATIVO", "88"},
+              {"ART_PUREZA", "96"},
+              {"ART_ADMITEPESADAS", "1"},
+              {"ART_COEFICIENTEPESADA", "1.5"},
+              {"ART_TIPOINSUMO", "A"},
+              {"ART_CODIGOCOT", "123456"},
+              {"TRA_OPERACION", "A"},
+              {"TRA_SUCURSAL", "3"}});
+    db::RecordSet linea = admin->query(
+        "SELECT LIR_NUMEROLISTA, LIR_SUBRUBRO, LIR_CODIGOARTICULO, LIR_COSTO, LIR_PORCENTAJE, "
+        "LIR_PRECIOVENTA, TRA_OPERACION, TRA_SUCURSAL, LIR_OBSERVACION, LIR_USUARIO FROM LCOSTORENGLON "
+        "WHERE LIR_RUBRO = 'FE'");
+    ASSERT_FALSE(linea.eof());
+    EXPECT_EQ(linea[0].toInt32(), 7);
+    EXPECT_EQ(linea[1].toText(), "FE");
+    EXPECT_EQ(linea[2].toInt32(), 1);
+    EXPECT_EQ(linea[3].toDouble(), 4.25);
+    EXPECT_EQ(linea[4].toDouble(), 0.0);
+    EXPECT_EQ(linea[5].toDouble(), 12.5);
+    EXPECT_EQ(linea[6].toText(), "A");
+    EXPECT_EQ(linea[7].toInt32(), 3);
+    EXPECT_EQ(linea[8].toText() + "|" + linea[9].toText(), "|");
+
+    admin->execute(
+        "UPDATE ARTICULOS SET ART_UENULTIMOPROV = 2, ART_NUMEROULTIMOPROV = 345, ART_EXISTENCIA = 12, "
+        "ART_ULTIMACOMPRA = ? WHERE ART_RUBRO = 'FE'",
+        {Value(db::DateTime::date(2024, 3, 4))});
+    s().GLO_CodigoUEN = 4;
+    elegir("FE", 1);
+    editar("M", [&](F& e) {
+        e.FTXTDescripcion.setText("Urea perlada");
+        e.FMSKImputacionCompra.setUnFmtText("121000000");
+        e.FMSKImputacionVenta.setUnFmtText("120000000");
+        e.FPLIPuntopedido.setText("40");
+        e.FPLIExistenciacritica.setText("9");
+        e.MCBXTipoBien.setListIndex(1);
+        e.FTXTCodigobarra.setText("7790001");
+        e.FPDSPrecioCompra.setText("11");
+        e.FPDSPrecioVenta.setText("13.75");
+        e.FPLICodigoenvase.setText("1");
+        e.FPLICantidadenvase.setText("25");
+        e.SOPTContenido.setValue(true);
+        e.FPLICodigoUnidad.setText("2");
+        e.FTXTPrincipioactivo.setText("Urea");
+        e.FPLIGrado.setText("6");
+        e.FPLIGerminativo.setText("91");
+        e.FPLIPureza.setText("97");
+        e.SCHKListacosto.setValue(false);
+        e.SCHKCuentayorden.setValue(true);
+        e.SCHKPesadas.setValue(false);
+        e.FPDSRelacionpesada.setText("2.25");
+        e.SCHKActivo.setValue(false);
+        e.FTXTCodigoCot.setText("654321");
+        e.clickControl(e.SCMDGrabar);
+        EXPECT_FALSE(e.isVisible());
+    });
+    guardado({{"ART_ARTICULO", "1"},
+              {"ART_SUBRUBRO", "FE"},
+              {"ART_DESCRIPCION", "Urea perlada"},
+              {"ART_PUNTOPEDIDO", "40"},
+              {"ART_EXISTENCIACRITICA", "9"},
+              {"ART_IMPUTACIONCOMPRA", cta(21)},
+              {"ART_IMPUTACIONVENTA", cta(20)},
+              {"ART_BIENDECAMBIO", "1"},
+              {"ART_PRECIOCOMPRA", "11"},
+              {"ART_PRECIOVENTA", "13.75"},
+              {"ART_MONEDA", "2"},
+              {"ART_CODIGOBARRA", "7790001"},
+              {"ART_TASAIVA", "1"},
+              {"ART_UENULTIMOPROV", "2"},
+              {"ART_NUMEROULTIMOPROV", "345"},
+              {"ART_LISTACOSTO", "0"},
+              {"ART_CUENTAYORDEN", "1"},
+              {"ART_TIPOENVASE", "1"},
+              {"ART_CANTIDADENVASE", "25"},
+              {"ART_ENVASECONTENIDO", "C"},
+              {"ART_UNIDAD", "2"},
+              {"ART_PRINCIPIOACTIVO", "Urea"},
+              {"ART_EXISTENCIA", "12"},
+              {"ART_ACTIVO", "0"},
+              {"ART_GRADO", "6"},
+              {"ART_GERMINATIVO", "91"},
+              {"ART_PUREZA", "97"},
+              {"ART_ADMITEPESADAS", "0"},
+              {"ART_COEFICIENTEPESADA", "2.25"},
+              {"ART_TIPOINSUMO", "A"},
+              {"ART_CODIGOCOT", "654321"},
+              {"TRA_OPERACION", "M"},
+              {"TRA_SUCURSAL", "4"}});
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM ARTICULOS WHERE ART_RUBRO = 'FE' AND ART_ULTIMACOMPRA IS NOT NULL"), 1);
+}
+// A change or a deletion of an article another station removed meanwhile fails with a message that
+// names it, and the form stays open with what it shows.
+TEST_P(Articulos, AChangeOrADeletionOfAnArticleRemovedMeanwhileFails) {
+    for (const char* modo : {"M", "B"}) {
+        SCOPED_TRACE(modo);
+        completar("SE", 2);
+        elegir("SE", 2);
+        editar(modo, [&](F& e) {
+            admin->execute("DELETE FROM ARTICULOS WHERE ART_RUBRO = 'SE' AND ART_ARTICULO = 2");
+            if (std::string(modo) == "B")
+                host_.expectMessage("Está seguro que desea borrar el Articulo", MsgResult::Yes);
+            host_.expectMessage("El artículo SE-2 no existe.", MsgResult::OK);
+            e.clickControl(e.SCMDGrabar);
+            EXPECT_TRUE(e.isVisible());
+            EXPECT_EQ(e.FTXTDescripcion.text(), "Maíz DK 72");
+            e.hide();
+        });
+        EXPECT_EQ(articulos("SE"), Lista{"1 Soja DM 4612"});
+        admin->execute(
+            "INSERT INTO ARTICULOS (ART_RUBRO, ART_SUBRUBRO, ART_ARTICULO, ART_DESCRIPCION, ART_TIPOINSUMO) "
+            "VALUES ('SE', 'SE', 2, 'Maíz DK 72', 'A')");
+    }
 }
 
 // The list's columns: the composed key, the currency's acronym (none: empty) and the traceability
@@ -504,6 +742,57 @@ TEST_P(Articulos, TheReportFollowsTheFiltersAndTheHeaderSort) {
     EXPECT_EQ(pedidos[0], "Exec List_Articulos ' ', 'zz', '1', '-1', '-1', '-1', ' ', '1', 'D'");
     EXPECT_EQ(pedidos[1], "Exec List_Articulos ' ', 'zz', '1', '-1', '-1', '-1', ' ', '1', 'C'");
     EXPECT_EQ(pedidos[2], "Exec List_Articulos ' ', 'zz', '-1', '-1', '-1', '-1', 'So''ja', '1', 'D'");
+}
+
+// The listing's filters, each on the article it marks: the rubros' range, each mark (-1 any, 0 and 1
+// as stored), the text inside the description or, from the start, the descriptions from it on; only
+// articles, by description or by code.
+TEST_P(Articulos, TheArticleListingFollowsEachFilterAndItsOrder) {
+    admin->execute("UPDATE ARTICULOS SET ART_CUENTAYORDEN = 1 WHERE ART_RUBRO = 'AG'");
+    admin->execute("UPDATE ARTICULOS SET ART_LISTACOSTO = 1 WHERE ART_RUBRO = 'SE' AND ART_ARTICULO = 1");
+    admin->execute(
+        "UPDATE ARTICULOS SET ART_ACTIVO = 0, ART_ADMITEPESADAS = 1 WHERE ART_RUBRO = 'SE' AND ART_ARTICULO "
+        "= 2");
+    struct Caso {
+        const char* desde;
+        const char* hasta;
+        int activo, cuentaYOrden, listaCosto, pesadas;
+        const char* buscar;
+        int inicial;
+        const char* orden;
+        Lista filas;
+    };
+    const Caso casos[] = {
+        {" ", "zz", -1, -1, -1, -1, " ", 1, "D", {"AG-1", "SE-2", "SE-1"}},
+        {" ", "zz", -1, -1, -1, -1, " ", 1, "C", {"AG-1", "SE-1", "SE-2"}},
+        {"SE", "SE", -1, -1, -1, -1, " ", 1, "C", {"SE-1", "SE-2"}},
+        {"AG", "AG", -1, -1, -1, -1, " ", 1, "C", {"AG-1"}},
+        {" ", "zz", 1, -1, -1, -1, " ", 1, "D", {"AG-1", "SE-1"}},
+        {" ", "zz", 0, -1, -1, -1, " ", 1, "D", {"SE-2"}},
+        {" ", "zz", -1, 1, -1, -1, " ", 1, "D", {"AG-1"}},
+        {" ", "zz", -1, -1, 1, -1, " ", 1, "D", {"SE-1"}},
+        {" ", "zz", -1, -1, -1, 1, " ", 1, "D", {"SE-2"}},
+        {" ", "zz", -1, -1, -1, -1, "DK", 0, "D", {"SE-2"}},
+        {" ", "zz", -1, -1, -1, -1, "DK", 1, "D", {"AG-1", "SE-2", "SE-1"}},
+        {" ", "zz", -1, -1, -1, -1, "Maíz", 1, "D", {"SE-2", "SE-1"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.desde) + ".." + c.hasta + " " + std::to_string(c.activo) +
+                     std::to_string(c.cuentaYOrden) + std::to_string(c.listaCosto) +
+                     std::to_string(c.pesadas) + " '" + c.buscar + "' " + std::to_string(c.inicial) +
+                     c.orden);
+        const auto marca = [](int v) { return Value(static_cast<std::int16_t>(v)); };
+        db::RecordSet rs = db::Catalogue::global()
+                               .call(*admin, "List_Articulos",
+                                     {Value(c.desde), Value(c.hasta), marca(c.activo), marca(c.cuentaYOrden),
+                                      marca(c.listaCosto), marca(c.pesadas), Value(c.buscar),
+                                      marca(c.inicial), Value(c.orden)})
+                               .firstResult();
+        Lista filas;
+        for (; !rs.eof(); rs.moveNext())
+            filas.push_back(rs["ART_RUBRO"].toText() + "-" + rs["ART_ARTICULO"].toText());
+        EXPECT_EQ(filas, c.filas);
+    }
 }
 
 // A package type, unit or VAT rate that is not there opens its lookup and takes what it gives; a
@@ -564,32 +853,7 @@ TEST_P(Articulos, TheCodeFieldsTakeTheirLookupsChoiceAndTheRequiredOnesKeepTheFo
 // The ledger accounts: none is accepted; one not in the chart opens the chart's lookup, whose choice
 // is taken and whose empty answer empties both boxes; a bank account is refused with its message.
 TEST_P(Articulos, TheLedgerAccountsAreCheckedAgainstTheChart) {
-    const auto cta = [](int n) {
-        char nivel[6];
-        std::snprintf(nivel, sizeof nivel, "%05d", n);
-        return "00001" + std::string(nivel) + std::string(25, '0');
-    };
-    prueba::parametrosEmpresa(*admin, {{"PAR_GEN_FECHASINI", Value("19000101")},
-                                       {"PAR_GEN_MONEDAPESOS", Value(std::int16_t{1})},
-                                       {"PAR_GEN_MONEDADOLARES", Value(std::int16_t{2})},
-                                       {"PAR_CTB_NIVELCODCTA", Value(std::int16_t{5})},
-                                       {"PAR_CTB_DIGITOSNIVEL1", Value(std::int16_t{1})},
-                                       {"PAR_CTB_DIGITOSNIVEL2", Value(std::int16_t{2})},
-                                       {"PAR_CTB_DIGITOSNIVEL3", Value(std::int16_t{2})},
-                                       {"PAR_CTB_DIGITOSNIVEL4", Value(std::int16_t{2})},
-                                       {"PAR_CTB_DIGITOSNIVEL5", Value(std::int16_t{2})},
-                                       {"PAR_CTB_CUENTADIFERENCIA", Value(cta(90))}});
-    treasury::IECargarParametros(s());
-    for (int n : {10, 20, 21, 90})
-        prueba::fila(*admin, "IECTBPLANCUENTAS",
-                     {{"CTA_CODIGOCUENTA", Value(cta(n))},
-                      {"CTA_DENOMINACION", Value("Cuenta " + std::to_string(n))}});
-    prueba::fila(*admin, "IEBANCOSCUENTA",
-                 {{"BCT_CODIGOBANCO", Value(std::int16_t{1})},
-                  {"BCT_CODIGOCTACTE", Value("CC-1")},
-                  {"BCT_CUENTAFISICA", Value(cta(10))},
-                  {"BCT_CLASECUENTA", Value(std::int16_t{1})},
-                  {"BCT_FECHABAJA", Value(db::DateTime::date(1900, 1, 1))}});
+    planDeCuentas();
     int lookups = 0;
     std::string elegida;
     prueba::AperturaSustituta plan("MFRMAyuPlanCuentas", [&](forms::Apertura& a) {

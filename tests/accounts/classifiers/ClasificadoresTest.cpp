@@ -208,4 +208,44 @@ TEST_P(Clasificadores, AFailedSaveWritesNothingAndKeepsWhatWasTyped) {
     EXPECT_TRUE(auditoria("CLASIFICADOR").empty());
 }
 
+// A classifier another station removed meanwhile is neither changed nor deleted: the save fails
+// naming it and writes no audit row.
+TEST_P(Clasificadores, AClassifierRemovedMeanwhileIsNeitherChangedNorDeleted) {
+    for (const bool borrar : {false, true}) {
+        SCOPED_TRACE(borrar);
+        admin->execute("DELETE FROM MAESTROCUENTASCLASIF WHERE MCC_CODIGO = 3");
+        admin->execute(
+            "INSERT INTO MAESTROCUENTASCLASIF (MCC_CODIGO, MCC_DESCRIPCION) VALUES (3, 'Acopios')");
+        MFRMGrillaClasificador& g = abrir(false);
+        g.FSPRClasificador.userClickCell(2, 1);
+        editar([&](MFRMNovedadesClasificador& f) {
+            admin->execute("DELETE FROM MAESTROCUENTASCLASIF WHERE MCC_CODIGO = 3");
+            if (!borrar) f.FTXTDescripcion.setText("Acopiadores");
+            host_.expectMessage(kConfirmar, MsgResult::Yes);
+            host_.expectMessage("El clasificador 3 no existe.", MsgResult::OK);
+            f.clickControl(f.SCMDGrabar);
+            EXPECT_TRUE(f.isVisible());
+            f.hide();
+        });
+        g.clickControl(borrar ? g.SCMDBorrar : g.SCMDModificar);
+        EXPECT_EQ(catalogo().count(3), 0u);
+        EXPECT_TRUE(auditoria("CLASIFICADOR").empty());
+    }
+}
+
+// In an empty catalogue the first classifier of each sign is 1 away from 0.
+TEST_P(Clasificadores, TheFirstClassifierOfEachSignIsOneAwayFromZero) {
+    admin->execute("DELETE FROM MAESTROCUENTASCLASIF");
+    for (const bool seguras : {true, false}) {
+        MFRMGrillaClasificador& g = abrir(seguras);
+        editar([&](MFRMNovedadesClasificador& f) {
+            f.FTXTDescripcion.setText(seguras ? "Auditores" : "Transportistas");
+            host_.expectMessage(kConfirmar, MsgResult::Yes);
+            f.clickControl(f.SCMDGrabar);
+        });
+        g.clickControl(g.SCMDAgregar);
+    }
+    EXPECT_EQ(catalogo(), (std::map<std::int32_t, std::string>{{-1, "Auditores"}, {1, "Transportistas"}}));
+}
+
 }  // namespace

@@ -168,6 +168,21 @@ TEST_P(Agrupaciones, AddingSavesTheGroupingWithItsAuditRow) {
               (std::vector<std::string>{"Cereales", "Hacienda", "Insumos", "Servicios"}));
 }
 
+// A change stores the description, the ledger account and the view of the grouping it names.
+TEST_P(Agrupaciones, AChangeStoresTheDescriptionTheAccountAndTheView) {
+    auto f = novedades("M", 4);
+    f->FTXTDescripcion.setText("Servicios Rurales");
+    f->requestFocus(f->FMSKImputacion);
+    f->FMSKImputacion.setUnFmtText("101030000");
+    f->requestFocus(f->MCBXVision);
+    f->MCBXVision.setListIndex(f->MCBXVision.findItemData(2));
+    f->clickControl(f->SCMDGrabar);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(agrupaciones()[4], "Servicios Rurales|" + cuentaInterna(1, 1, 3) + "|2");
+    EXPECT_EQ(agrupaciones()[2], "Hacienda| |0");
+    EXPECT_EQ(auditoria("AGRUPACIONES"), (std::vector<std::string>{"M|Servicios Rurales"}));
+}
+
 TEST_P(Agrupaciones, AnEmptyDescriptionWithoutALedgerAccountShowsBothMessagesAndSavesNothing) {
     auto f = novedades("A");
     host_.expectMessage(MsgIcon::Exclamation, "Debe ingresar una descripción", MsgResult::OK, "Atención");
@@ -330,6 +345,88 @@ TEST_P(Agrupaciones, AFailedVoucherSaveKeepsThePreviousSetAndTheLists) {
     EXPECT_EQ(items(f.MLBXHabilitados),
               (std::vector<std::string>{"FC-FCA-Factura A", "ND-NDA-Nota de Débito A"}));
     EXPECT_FALSE(s().GLO_Respuesta.toBoolOr(true));
+}
+
+// The first grouping of an empty catalogue is 1; its audit row names the installation, the user,
+// the table, the subsystem and the grouping.
+TEST_P(Agrupaciones, TheFirstGroupingIsOneAndItsAuditRowNamesWhoAndWhere) {
+    admin->execute("DELETE FROM AGRUPACIONES");
+    s().GLO_CodigoUEN = 3;
+    s().GLO_Usuario = "LUIS";
+    s().GLO_Subsistema = "Cuentas";
+    auto f = novedades("A");
+    f->FTXTDescripcion.setText("Insumos");
+    f->requestFocus(f->FMSKImputacion);
+    f->FMSKImputacion.setUnFmtText("101030000");
+    f->requestFocus(f->MCBXVision);
+    f->MCBXVision.setListIndex(1);
+    f->clickControl(f->SCMDGrabar);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(agrupaciones(),
+              (std::map<std::int32_t, std::string>{{1, "Insumos|" + cuentaInterna(1, 1, 3) + "|1"}}));
+    db::RecordSet rs = admin->query(
+        "SELECT AUD_UEN, AUD_USUARIO, AUD_TABLA, AUD_SUBSISTEMA, AUD_OPERACION, AUD_INFORMACION FROM "
+        "AUDITORIA");
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs[0].toInt32(), 3);
+    EXPECT_EQ(rs[1].toText() + "|" + rs[2].toText() + "|" + rs[3].toText() + "|" + rs[4].toText() + "|" +
+                  rs[5].toText(),
+              "LUIS|AGRUPACIONES|Cuentas|A|Insumos");
+}
+
+// Between the form's checks and its save another station removed the grouping, or gave it to an
+// account: the save is refused with the grouping as it was, its vouchers and no audit row.
+TEST_P(Agrupaciones, AGroupingChangedMeanwhileIsRefusedAndKeptAsItWas) {
+    struct Caso {
+        const char* modo;
+        const char* otraEstacion;
+        const char* error;  // the procedure's: not there, or used by an account
+    };
+    const Caso casos[] = {
+        {"M", "DELETE FROM AGRUPACIONES WHERE AGP_CODIGO = 1", "Error Interno: 1"},
+        {"B", "DELETE FROM AGRUPACIONES WHERE AGP_CODIGO = 1", "Error Interno: 1"},
+        {"B",
+         "INSERT INTO AGRUPACIONESCUENTA (ACU_CODIGOUEN, ACU_CODIGOMAE, ACU_CODIGOAGP) VALUES (1, 10, 1)",
+         "Error Interno: 2"},
+    };
+    habilitar(1, "FC", "FCA");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.modo) + " " + c.otraEstacion);
+        db::Catalogue catalogo;
+        for (const std::string& nombre : db::Catalogue::global().names()) {
+            db::Procedure p = *db::Catalogue::global().find(nombre);
+            if (nombre == "Nove_Agrupaciones")
+                p.body = [cuerpo = p.body, sql = std::string(c.otraEstacion)](db::ProcedureCall& llamada) {
+                    // Inside this save, so that SQLite's write lock lets it in; the rollback takes it away.
+                    llamada.connection().execute(sql);
+                    cuerpo(llamada);
+                };
+            catalogo.add(std::move(p));
+        }
+        s().Catalogo = &catalogo;
+        auto f = novedades(c.modo, 1);
+        if (std::string(c.modo) == "M") f->FTXTDescripcion.setText("Cereales y Oleaginosas");
+        host_.expectMessage(c.error, MsgResult::OK);
+        f->clickControl(f->SCMDGrabar);
+        EXPECT_TRUE(f->isVisible());
+        s().Catalogo = &db::Catalogue::global();
+        EXPECT_EQ(agrupaciones()[1], "Cereales|" + cuentaInterna(1, 1, 2) + "|2");
+        EXPECT_EQ(habilitados(1), (std::vector<std::string>{"FC-FCA"}));
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM AGRUPACIONESCUENTA"), 0);
+        EXPECT_TRUE(auditoria("AGRUPACIONES").empty());
+    }
+}
+
+// The groupings listing: code, description, ledger account and its name (none without one), by code.
+TEST_P(Agrupaciones, TheGroupingsListingListsByCodeWithTheAccountsName) {
+    db::RecordSet rs = db::Catalogue::global().call(*admin, "List_Agrupaciones", {}).firstResult();
+    std::vector<std::string> filas;
+    for (; !rs.eof(); rs.moveNext())
+        filas.push_back(rs[0].toText() + "|" + rs[1].toText() + "|" + os::Trim(rs[2].toText()) + "|" +
+                        rs[3].toText());
+    EXPECT_EQ(filas,
+              (std::vector<std::string>{"1|Cereales|" + cuentaInterna(1, 1, 2) + "|Deudores por Ventas",
+                                        "2|Hacienda||", "4|Servicios||"}));
 }
 
 }  // namespace

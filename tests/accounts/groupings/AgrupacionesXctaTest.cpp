@@ -177,4 +177,18 @@ TEST_P(AgrupacionesCuenta, TheAccountBrowseOpensTheGroupingsAndTheMarksOfTheAcco
     grilla.unload();
 }
 
+// A grouping another station took off the account meanwhile: the removal fails naming it and writes
+// no audit row.
+TEST_P(AgrupacionesCuenta, AGroupingTakenOffMeanwhileIsNotRemovedAgain) {
+    asociar(7, 45, 1);
+    asociar(7, 45, 4);
+    MFRMAgrupacionesXcta& f = abrir();
+    admin->execute("DELETE FROM AGRUPACIONESCUENTA WHERE ACU_CODIGOAGP = 4");
+    f.MLBXAgrupacionesCta.setListIndex(indice(f.MLBXAgrupacionesCta, "SERVICIOS"));
+    host_.expectMessage("La agrupación 4 no está asociada a la cuenta.", MsgResult::OK);
+    f.clickControl(f.SCMDQuitar);
+    EXPECT_EQ(asociadas(), 1);
+    EXPECT_TRUE(auditoria("AGRUPACIONESCUENTAS").empty());
+}
+
 }  // namespace
