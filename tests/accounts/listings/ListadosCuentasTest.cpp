@@ -131,6 +131,7 @@ TEST_P(ListadosCuentas, TypingInARangeFieldChoosesTheRangeAndKeepsTheDigits) {
     f.Rango.FPLIUenhasta.selectAll();  // as when the focus arrives by Tab
     f.typeText("5");
     EXPECT_TRUE(f.Rango.SOPTRangouen.value());
+    EXPECT_TRUE(f.Rango.FPLIUenhasta.hasFocus()) << "the next digit lands in the same field";
     EXPECT_EQ(f.Rango.FPLIUenhasta.text(), "5");
     EXPECT_EQ(f.Rango.FPLIUendesde.text(), "1");
     f.requestFocus(f.Rango.FPLICuentadesde);
@@ -146,6 +147,41 @@ TEST_P(ListadosCuentas, TypingInARangeFieldChoosesTheRangeAndKeepsTheDigits) {
     EXPECT_EQ((std::vector<std::string>(llamada("List_MaestroCuentasNum").begin(),
                                         llamada("List_MaestroCuentasNum").begin() + 4)),
               (std::vector<std::string>{"1", "5", "10", "20"}));
+}
+
+// Each option of the range as the clerk clicks it: "Todas" and "Solo la propia" show 0 in both fields,
+// "En el rango de" 1 in both, with the focus on the first field and "Todas las cuentas" unticked;
+// ticking "Todas las cuentas" chooses "Todas" in both frames.
+TEST_P(ListadosCuentas, EachRangeOptionShowsItsValuesInTheFields) {
+    MFRMListadoCuentas& f = padron(2);
+    accounts::PanelRangoCuentas& r = f.Rango;
+    const auto campos = [](const ui::IntegerBox& a, const ui::IntegerBox& b) {
+        return a.text() + " " + b.text();
+    };
+    f.requestFocus(f.SCMDImprimir);
+    r.SCHKTodaslascuentas.setValue(true);
+    r.SOPTRangouen.setValue(true);
+    EXPECT_EQ(campos(r.FPLIUendesde, r.FPLIUenhasta), "1 1");
+    EXPECT_TRUE(r.FPLIUendesde.hasFocus());
+    EXPECT_FALSE(r.SCHKTodaslascuentas.value());
+    r.SOPTPropiauen.setValue(true);
+    EXPECT_EQ(campos(r.FPLIUendesde, r.FPLIUenhasta), "0 0");
+    r.SOPTRangouen.setValue(true);
+    r.SOPTTodasuen.setValue(true);
+    EXPECT_EQ(campos(r.FPLIUendesde, r.FPLIUenhasta), "0 0");
+    f.requestFocus(f.SCMDImprimir);
+    r.SCHKTodaslascuentas.setValue(true);
+    r.SOPTRangocuentas.setValue(true);
+    EXPECT_EQ(campos(r.FPLICuentadesde, r.FPLICuentahasta), "1 1");
+    EXPECT_TRUE(r.FPLICuentadesde.hasFocus());
+    EXPECT_FALSE(r.SCHKTodaslascuentas.value());
+    r.SOPTTodascuentas.setValue(true);
+    EXPECT_EQ(campos(r.FPLICuentadesde, r.FPLICuentahasta), "0 0");
+    r.SOPTRangouen.setValue(true);
+    r.SOPTRangocuentas.setValue(true);
+    r.SCHKTodaslascuentas.setValue(true);
+    EXPECT_TRUE(r.SOPTTodasuen.value());
+    EXPECT_TRUE(r.SOPTTodascuentas.value());
 }
 
 TEST_P(ListadosCuentas, EachRollCallsItsListingWithItsArgumentsInOrder) {

@@ -618,4 +618,20 @@ TEST_P(ListadosEmision, TheBalancesBetweenDatesCloseWhenNoClassifierCanBeChosen)
     EXPECT_FALSE(f.isVisible());
 }
 
+// A UEN range whose fields were emptied lists from UEN 1 to UEN 1.
+TEST_P(ListadosEmision, AUenRangeLeftEmptyListsUenOne) {
+    MFRMListadoMovimientosPorEmision& f = movimientos();
+    for (ui::IntegerBox* c : {&f.Rango.FPLIUendesde, &f.Rango.FPLIUenhasta}) {
+        f.requestFocus(*c);  // the focus chooses the range
+        c->setText("");
+    }
+    f.requestFocus(f.SCMDImprimir);
+    leerVistaPrevia();
+    f.clickControl(f.SCMDImprimir);
+    ASSERT_GE(llamada("List_SaldosMovimientosEmi").size(), 4u);
+    EXPECT_EQ((std::vector<std::string>(llamada("List_SaldosMovimientosEmi").begin(),
+                                        llamada("List_SaldosMovimientosEmi").begin() + 4)),
+              (std::vector<std::string>{"1", "1", "1", "999999"}));
+}
+
 }  // namespace
