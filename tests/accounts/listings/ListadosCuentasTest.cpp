@@ -128,6 +128,7 @@ TEST_P(ListadosCuentas, AUenFieldLeftAtZeroAsksForAUenThroughTheLookup) {
 TEST_P(ListadosCuentas, TypingInARangeFieldChoosesTheRangeAndKeepsTheDigits) {
     MFRMListadoCuentas& f = padron(2);
     f.requestFocus(f.Rango.FPLIUenhasta);
+    EXPECT_TRUE(f.Rango.SOPTTodasuen.value()) << "here the focus alone chooses nothing";
     f.Rango.FPLIUenhasta.selectAll();  // as when the focus arrives by Tab
     f.typeText("5");
     EXPECT_TRUE(f.Rango.SOPTRangouen.value());
@@ -135,6 +136,7 @@ TEST_P(ListadosCuentas, TypingInARangeFieldChoosesTheRangeAndKeepsTheDigits) {
     EXPECT_EQ(f.Rango.FPLIUenhasta.text(), "5");
     EXPECT_EQ(f.Rango.FPLIUendesde.text(), "1");
     f.requestFocus(f.Rango.FPLICuentadesde);
+    EXPECT_TRUE(f.Rango.SOPTTodascuentas.value());
     f.Rango.FPLICuentadesde.selectAll();
     f.typeText("10");
     EXPECT_TRUE(f.Rango.SOPTRangocuentas.value());

@@ -797,6 +797,13 @@ TEST_P(ListadosSaldos, TheRangePanelShowsItsWordsAndTheFocusChoosesTheRange) {
         EXPECT_EQ(c->minValue() + " " + c->maxValue(), "0 999999");
     EXPECT_TRUE(r.SOPTTodasuen.value());
     EXPECT_TRUE(r.SOPTTodascuentas.value());
+    // Each frame's options and fields stand on one line.
+    for (const std::vector<const ui::Control*>& linea :
+         {std::vector<const ui::Control*>{&r.SOPTTodasuen, &r.SOPTPropiauen, &r.SOPTRangouen, &r.FPLIUendesde,
+                                          &r.MLBLUenhasta, &r.FPLIUenhasta},
+          std::vector<const ui::Control*>{&r.SOPTTodascuentas, &r.SOPTRangocuentas, &r.FPLICuentadesde,
+                                          &r.MLBLCuentahasta, &r.FPLICuentahasta}})
+        for (const ui::Control* c : linea) EXPECT_EQ(c->layoutRow(), linea[0]->layoutRow()) << c->name();
     // Here the focus alone chooses a field's range.
     f.requestFocus(r.FPLIUenhasta);
     EXPECT_TRUE(r.SOPTRangouen.value());
