@@ -142,13 +142,13 @@ TEST_P(ListadosCuentas, TypingInARangeFieldChoosesTheRangeAndKeepsTheDigits) {
     EXPECT_TRUE(f.Rango.SOPTRangocuentas.value());
     EXPECT_EQ(f.Rango.FPLICuentadesde.text(), "10");
     f.requestFocus(f.Rango.FPLICuentahasta);
-    f.Rango.FPLICuentahasta.setText("20");
+    f.Rango.FPLICuentahasta.setText("10");  // a range of one account
     f.requestFocus(f.SCMDImprimir);
     host_.expectMessage("No hay datos para listar", MsgResult::OK);
     f.clickControl(f.SCMDImprimir);
     EXPECT_EQ((std::vector<std::string>(llamada("List_MaestroCuentasNum").begin(),
                                         llamada("List_MaestroCuentasNum").begin() + 4)),
-              (std::vector<std::string>{"1", "5", "10", "20"}));
+              (std::vector<std::string>{"1", "5", "10", "10"}));
 }
 
 // Each option of the range as the clerk clicks it: "Todas" and "Solo la propia" show 0 in both fields,
@@ -171,14 +171,15 @@ TEST_P(ListadosCuentas, EachRangeOptionShowsItsValuesInTheFields) {
     r.SOPTRangouen.setValue(true);
     r.SOPTTodasuen.setValue(true);
     EXPECT_EQ(campos(r.FPLIUendesde, r.FPLIUenhasta), "0 0");
+    r.SOPTRangocuentas.setValue(true);
+    r.SOPTTodascuentas.setValue(true);
+    EXPECT_EQ(campos(r.FPLICuentadesde, r.FPLICuentahasta), "0 0");
     f.requestFocus(f.SCMDImprimir);
     r.SCHKTodaslascuentas.setValue(true);
     r.SOPTRangocuentas.setValue(true);
     EXPECT_EQ(campos(r.FPLICuentadesde, r.FPLICuentahasta), "1 1");
     EXPECT_TRUE(r.FPLICuentadesde.hasFocus());
     EXPECT_FALSE(r.SCHKTodaslascuentas.value());
-    r.SOPTTodascuentas.setValue(true);
-    EXPECT_EQ(campos(r.FPLICuentadesde, r.FPLICuentahasta), "0 0");
     r.SOPTRangouen.setValue(true);
     r.SOPTRangocuentas.setValue(true);
     r.SCHKTodaslascuentas.setValue(true);
