@@ -315,11 +315,13 @@ TEST_P(SelCtaCteAn, AScrollTakesTheActiveRowAlong) {
     EXPECT_EQ(d.Ssprtabla.activeRow(), 20);
     d.Ssprtabla.userScroll(30, 2);
     EXPECT_EQ(d.Ssprtabla.activeRow(), 30);
+    d.Ssprtabla.userClickCell(33, 3);
     d.Ssprtabla.userScroll(30, 1);
-    EXPECT_EQ(d.Ssprtabla.activeRow(), 30);
-    // The row marked is the one the cursor stands on: instalment 30, of 300.
+    EXPECT_EQ(d.Ssprtabla.activeRow(), 33)
+        << "a scroll across the columns only leaves the cursor where it was";
+    // The row marked is the one the cursor stands on: instalment 33, of 330.
     marcar(d, d.Ssprtabla.activeRow());
-    EXPECT_EQ(total(d), "300");
+    EXPECT_EQ(total(d), "330");
 }
 
 }  // namespace
