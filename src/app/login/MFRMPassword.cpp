@@ -164,7 +164,13 @@ void MFRMPassword::Form_Load() {
     }
     GLO_ArchivoLog = programa_.logInicio.ruta().string();
     sistemaIni_ = os::ProfileFile::load(config::RutaSistemaIni(programa_.carpetaPrograma));
-    CargarBaseInicio();
+    // A file the start-up cannot read as written is refused before any key is taken from it (the
+    // start-up database's path included): the first activation tells which line, and the module ends.
+    fallaSistemaIni_ = config::FallaSistemaIni(sistemaIni_);
+    if (fallaSistemaIni_.empty())
+        CargarBaseInicio();
+    else
+        Registrar("   " + fallaSistemaIni_);
     if (cantidadEmpresas_ == 1) {
         Registrar("Cantidad de empresas = 1");
         MCBXEmpresa.addItem("-", 0);
@@ -226,6 +232,12 @@ std::string MFRMPassword::CausaBaseInicio(const std::exception& error) const {
 void MFRMPassword::Form_Activate() {
     if (!PrimeraActivacion) return;
     PrimeraActivacion = false;
+    if (!fallaSistemaIni_.empty()) {
+        host().msgBox("   " + fallaSistemaIni_, ui::msg::Critical,
+                      std::string(config::kTituloFaltanEntradas));
+        CerrarModulo();
+        return;
+    }
     int posicion = config::LeerEmpresaLog(registro_, MCBXEmpresa.listCount());
     // Selecting a position of an empty list is the initialisation error the background window shows.
     if (MCBXEmpresa.listCount() == 0)
@@ -343,20 +355,18 @@ bool MFRMPassword::EleccionEmpresa() {
 namespace {
 
 // [POSTGRESQL] of Sistema.ini: how long a station waits for the others, in whole seconds, as the
-// company connection's keys (only those present; the connection checks them and keeps its defaults
-// for any other): EsperaBloqueo (lock_timeout: a record, or on SQLite the file, another station's save
-// holds, 5, on both engines, so that the lock box comes as soon on either), and on a PostgreSQL server
-// TransaccionInactiva (idle_timeout: a save left open is ended by the server, 300) and Keepalive
-// (keepalive: a station gone silent is dropped about two minutes after it, 60).
+// company connection's keys (only those present; a wrong one has stopped the start-up before, and the
+// connection keeps its defaults for the missing ones): EsperaBloqueo (lock_timeout: a record, or on
+// SQLite the file, another station's save holds, 5, on both engines, so that the lock box comes as soon
+// on either), and on a PostgreSQL server TransaccionInactiva (idle_timeout: a save left open is ended by
+// the server, 300) and Keepalive (keepalive: a station gone silent is dropped about two minutes after
+// it, 60; 0 none).
 std::vector<std::pair<std::string, std::string>> EsperasEmpresa(const os::ProfileFile& sistemaIni,
                                                                 db::Engine motor) {
     std::vector<std::pair<std::string, std::string>> claves;
-    for (const auto& [clave, conexion] :
-         {std::pair{"EsperaBloqueo", "lock_timeout"}, std::pair{"TransaccionInactiva", "idle_timeout"},
-          std::pair{"Keepalive", "keepalive"}}) {
-        if (motor == db::Engine::SQLite && std::string_view(conexion) != "lock_timeout") continue;
-        if (std::string v = config::LeerIni(sistemaIni, "POSTGRESQL", clave); !v.empty())
-            claves.emplace_back(conexion, std::move(v));
+    for (const auto& [conexion, segundos] : config::EsperasSistemaIni(sistemaIni)) {
+        if (motor == db::Engine::SQLite && conexion != "lock_timeout") continue;
+        claves.emplace_back(conexion, std::to_string(segundos));
     }
     return claves;
 }

@@ -118,6 +118,7 @@ class MFRMPassword : public ui::Form {
     db::RecordSet usuario_;  // the user's SEG_USUARIOS row, kept until Accept ends
     std::exception_ptr errorPendiente_;
     std::string causaSinEmpresas_, causaSinConexion_;
+    std::string fallaSistemaIni_;  // why Sistema.ini cannot be read as written ("" when it can)
 };
 
 }  // namespace login

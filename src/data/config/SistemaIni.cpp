@@ -2,10 +2,12 @@
 
 #include "data/config/Conversion.h"
 #include "data/config/ErrorEjecucion.h"
+#include "platform/os/ControlesVisibles.h"
 #include "platform/os/Files.h"
 #include "platform/os/Text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -109,6 +111,43 @@ std::string mensajeNulo(std::size_t linea) {
            "; quítelo y guarde el archivo como texto ANSI o UTF-8.";
 }
 
+std::string mensajeCr(std::size_t linea) {
+    return "El archivo Sistema.ini tiene un CR (retorno de carro) sin LF dentro de la línea " +
+           std::to_string(linea) + "; quítelo y guarde el archivo con fin de línea CR LF (Windows) o LF.";
+}
+
+constexpr std::string_view kSeccionEsperas = "POSTGRESQL";
+
+// A wait as written, whole (not cut at 255 characters: a number cut there is another number); nullopt
+// when missing.
+std::optional<std::string> textoEspera(const os::ProfileFile& ini, const EsperaSistemaIni& e) {
+    std::string valor = ini.read(kSeccionEsperas, e.clave, kNoExiste, std::string::npos);
+    if (valor.empty() || valor == kNoExiste) return std::nullopt;
+    return valor;
+}
+
+// The seconds a wait's text says: digits only (no sign, no blank inside, no fraction, no unit), from
+// `minimo` to kEsperaMaxima; nullopt for any other text.
+std::optional<long> segundosEspera(std::string_view texto, long minimo) {
+    if (texto.empty() || texto.front() < '0' || texto.front() > '9') return std::nullopt;
+    long n = -1;
+    const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), n);
+    if (r.ec != std::errc() || r.ptr != texto.data() + texto.size() || n < minimo || n > kEsperaMaxima)
+        return std::nullopt;
+    return n;
+}
+
+// The first wait written and wrong, with its text; nullptr when none.
+const EsperaSistemaIni* esperaMal(const os::ProfileFile& ini, std::string& texto) {
+    for (const EsperaSistemaIni& e : kEsperasSistemaIni) {
+        const std::optional<std::string> escrito = textoEspera(ini, e);
+        if (!escrito || segundosEspera(*escrito, e.minimo)) continue;
+        texto = *escrito;
+        return &e;
+    }
+    return nullptr;
+}
+
 void log(const RegistroInicio& registro, std::string_view linea) {
     if (registro) registro(linea);
 }
@@ -132,11 +171,47 @@ std::string FallaFormaSistemaIni(std::string_view bytes) {
     if (const std::size_t nulo = bytes.find('\0'); nulo != std::string_view::npos)
         return mensajeNulo(static_cast<std::size_t>(
             1 + std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(nulo), '\n')));
-    for (std::size_t i = bytes.find('\r'); i != std::string_view::npos; i = bytes.find('\r', i + 1))
-        if (i + 1 < bytes.size() && bytes[i + 1] != '\n')
-            return "Las líneas del archivo Sistema.ini terminan con CR sin LF; guárdelo con fin de línea CR "
-                   "LF (Windows) o LF.";
-    return {};
+    // CRs before an LF, or at the end of the file, end a line (CR CR LF as CR LF does). A CR before
+    // anything else is the file's line end when most lines end so (a file saved with CR alone), else
+    // one inside the line it is on.
+    std::size_t sueltos = 0, primero = std::string_view::npos;
+    for (std::size_t i = bytes.find('\r'); i != std::string_view::npos;) {
+        const std::size_t despues = bytes.find_first_not_of('\r', i);
+        if (despues == std::string_view::npos) break;
+        if (bytes[despues] != '\n' && sueltos++ == 0) primero = i;
+        i = bytes.find('\r', despues);
+    }
+    if (sueltos == 0) return {};
+    if (sueltos > static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')))
+        return "Las líneas del archivo Sistema.ini terminan con CR sin LF; guárdelo con fin de línea CR "
+               "LF (Windows) o LF.";
+    return mensajeCr(static_cast<std::size_t>(
+        1 + std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(primero), '\n')));
+}
+
+std::string FallaEsperasSistemaIni(const os::ProfileFile& sistemaIni) {
+    std::string texto;
+    const EsperaSistemaIni* e = esperaMal(sistemaIni, texto);
+    if (!e) return {};
+    return "El archivo Sistema.ini tiene en la línea " +
+           std::to_string(sistemaIni.lineOf(kSeccionEsperas, e->clave)) + " [POSTGRESQL] " + e->clave +
+           "=\"" + os::controlesVisibles(texto) + "\", que no es un número entero de segundos de " +
+           (e->minimo == 0 ? std::string("0 (sin keepalives)") : std::to_string(e->minimo)) + " a " +
+           std::to_string(kEsperaMaxima) + "; corríjalo, o déjelo vacío para la espera predeterminada.";
+}
+
+std::vector<std::pair<std::string, long>> EsperasSistemaIni(const os::ProfileFile& sistemaIni) {
+    std::vector<std::pair<std::string, long>> esperas;
+    for (const EsperaSistemaIni& e : kEsperasSistemaIni)
+        if (const std::optional<std::string> texto = textoEspera(sistemaIni, e))
+            if (const std::optional<long> segundos = segundosEspera(*texto, e.minimo))
+                esperas.emplace_back(e.conexion, *segundos);
+    return esperas;
+}
+
+std::string FallaSistemaIni(const os::ProfileFile& sistemaIni) {
+    if (std::string falla = FallaFormaArchivo(sistemaIni.path()); !falla.empty()) return falla;
+    return FallaEsperasSistemaIni(sistemaIni);
 }
 
 std::filesystem::path RutaSistemaIni(const std::filesystem::path& carpetaPrograma) {
@@ -167,16 +242,34 @@ ResultadoCargaInis Cargar_INIs(const os::ProfileFile& sistemaIni, ConfiguracionI
                                const RegistroInicio& registro) {
     ResultadoCargaInis resultado;
     log(registro, "Cargar INIs - INI");
+    auto rechazar = [&](const char* nombre, std::string mensaje) {
+        resultado.estado = ResultadoCargaInis::Estado::FaltaEntrada;
+        resultado.entradaFaltante = nombre;
+        resultado.mensaje = "   " + std::move(mensaje);
+        log(registro, resultado.mensaje);
+    };
+    // A wait the file gets wrong is not taken as the default: the station would wait for the others
+    // otherwise than the installation says, without a word.
+    std::string espera;
+    if (const EsperaSistemaIni* e = esperaMal(sistemaIni, espera)) {
+        rechazar(e->clave, FallaEsperasSistemaIni(sistemaIni));
+        return resultado;
+    }
+    // Read into a copy: a refused file leaves the configuration as it was.
+    ConfiguracionIni leida = cfg;
     std::string copias;
-    // A value holding a NUL would be cut there by every call of the system it reaches (a path, a code):
+    // A value holding a NUL would be cut there by every call of the system it reaches (a path, a code),
+    // and one holding a CR (a line end some program saved inside the line) is not what the file shows:
     // the start-up stops naming its line, before a number is read from it.
     auto leer = [&](const char* seccion, const char* clave, const char* nombre) {
         std::string valor = LeerIni(sistemaIni, seccion, clave);
-        if (valor.find('\0') == std::string::npos) return std::optional<std::string>(std::move(valor));
-        resultado.estado = ResultadoCargaInis::Estado::FaltaEntrada;
-        resultado.entradaFaltante = nombre ? nombre : clave;
-        resultado.mensaje = "   " + mensajeNulo(sistemaIni.lineOf(seccion, clave));
-        log(registro, resultado.mensaje);
+        const std::size_t linea = sistemaIni.lineOf(seccion, clave);
+        if (valor.find('\0') != std::string::npos)
+            rechazar(nombre ? nombre : clave, mensajeNulo(linea));
+        else if (valor.find('\r') != std::string::npos)
+            rechazar(nombre ? nombre : clave, mensajeCr(linea));
+        else
+            return std::optional<std::string>(std::move(valor));
         return std::optional<std::string>();
     };
     try {
@@ -184,9 +277,9 @@ ResultadoCargaInis Cargar_INIs(const os::ProfileFile& sistemaIni, ConfiguracionI
             std::optional<std::string> valor = leer(c.seccion, c.clave, c.obligatoria);
             if (!valor) return resultado;
             if (auto* texto = std::get_if<Texto>(&c.destino))
-                cfg.*(*texto) = std::move(*valor);
+                leida.*(*texto) = std::move(*valor);
             else
-                cfg.*std::get<Entero>(c.destino) = enteroDe(*valor, c.porDefecto);
+                leida.*std::get<Entero>(c.destino) = enteroDe(*valor, c.porDefecto);
         }
         std::optional<std::string> valorCopias = leer("VALEFLETE", "Copias", "CopiasValeFlete");
         if (!valorCopias) return resultado;
@@ -198,7 +291,7 @@ ResultadoCargaInis Cargar_INIs(const os::ProfileFile& sistemaIni, ConfiguracionI
             if (!c.obligatoria) continue;
             if (obligatorias.size() == kObligatoriasAntesDeCopias)
                 obligatorias.emplace_back("CopiasValeFlete", &copias);
-            obligatorias.emplace_back(c.obligatoria, &(cfg.*std::get<Texto>(c.destino)));
+            obligatorias.emplace_back(c.obligatoria, &(leida.*std::get<Texto>(c.destino)));
         }
         for (const auto& [nombre, valor] : obligatorias) {
             if (valor->empty()) {
@@ -215,13 +308,14 @@ ResultadoCargaInis Cargar_INIs(const os::ProfileFile& sistemaIni, ConfiguracionI
             log(registro, resultado.mensaje);
             return resultado;
         }
-        if (EsNumerico(copias)) cfg.CopiasValeFlete = CIntTexto(copias);
+        if (EsNumerico(copias)) leida.CopiasValeFlete = CIntTexto(copias);
     } catch (const ErrorEjecucion& error) {
         resultado.estado = ResultadoCargaInis::Estado::ErrorInicializacion;
         resultado.errorNumero = error.numero();
         resultado.errorDescripcion = error.descripcion();
         return resultado;
     }
+    cfg = std::move(leida);
     log(registro, "Cargar INIs - FIN");
     return resultado;
 }

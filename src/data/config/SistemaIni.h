@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace config {
 
@@ -97,22 +99,52 @@ struct ResultadoCargaInis {
     bool ok() const { return estado == Estado::Cargado; }
 };
 
-// What keeps a Sistema.ini's keys from being read at all, in the users' words ("" when nothing does):
-// a file saved in UTF-16 or UTF-32 (with its mark or without it), one holding a NUL (named with its
-// line), or whose lines end in CR alone (every key would then read as missing).
+// What keeps a Sistema.ini's keys from being read as written, in the users' words ("" when nothing
+// does): a file saved in UTF-16 or UTF-32 (with its mark or without it), one holding a NUL (named with
+// its line), one whose lines end in CR alone (every key would then read as missing), or a CR alone
+// inside a line (named with its line: the value would hold it). CR CR LF ends a line as CR LF does.
 std::string FallaFormaSistemaIni(std::string_view bytes);
 
-// `Cargar_INIs`: logs "Cargar INIs - INI", reads every key of the first group into `cfg` in its
-// order, checks the fifteen mandatory keys in theirs and, at the first missing one, logs its
-// message and returns it (the caller shows it with the error icon and the title
-// "Atención!!!!", then closes the module). When the file itself is what keeps the key from being read
-// (FallaFormaSistemaIni of the whole file at `sistemaIni.path()`), the message names that instead. A value
-// read holding a NUL stops it the same way, every key being there, with the NUL's line (the key's own
-// name, or the reported one of a mandatory key, as `entradaFaltante`): every call of the system would cut
-// the value there. A numeric key
-// holding no number returns the initialisation error (13, or 6 for a number out of range), before any
-// mandatory check; `cfg` then holds the keys read up to it. On success sets the copies when [VALEFLETE]
-// Copias is a number and logs "Cargar INIs - FIN".
+// [POSTGRESQL] of Sistema.ini: how long a station waits for the others, in whole seconds, each the
+// company connection's key of its name (see db::ConnectionString::seconds). Missing (absent or empty),
+// a wait takes the connection's default; any other value that is not a whole number from `minimo` to
+// kEsperaMaxima stops the start-up naming its line.
+struct EsperaSistemaIni {
+    const char* clave;
+    const char* conexion;
+    long minimo;  // 0 for Keepalive: no keepalives
+};
+inline constexpr long kEsperaMaxima = 86400;
+inline constexpr EsperaSistemaIni kEsperasSistemaIni[] = {
+    {"EsperaBloqueo", "lock_timeout", 1},
+    {"TransaccionInactiva", "idle_timeout", 1},
+    {"Keepalive", "keepalive", 0},
+};
+
+// The refusal of the first [POSTGRESQL] wait that is not missing and not a whole number in its range,
+// naming its line and value; "" when none.
+std::string FallaEsperasSistemaIni(const os::ProfileFile& sistemaIni);
+
+// The waits written and right, as the company connection's keys and their seconds ("lock_timeout", 5).
+std::vector<std::pair<std::string, long>> EsperasSistemaIni(const os::ProfileFile& sistemaIni);
+
+// What the start-up checks before it reads any key of Sistema.ini (so that a refused file is not half
+// read): the form of the file at `sistemaIni.path()` (FallaFormaSistemaIni; nothing when it cannot be
+// read: the missing keys tell then), then its waits (FallaEsperasSistemaIni). "" when it can be read.
+std::string FallaSistemaIni(const os::ProfileFile& sistemaIni);
+
+// `Cargar_INIs`: logs "Cargar INIs - INI", reads every key of the first group in its order, checks the
+// fifteen mandatory keys in theirs and, at the first missing one, logs its message and returns it (the
+// caller shows it with the error icon and the title "Atención!!!!", then closes the module). When the
+// file itself is what keeps the key from being read (FallaFormaSistemaIni of the whole file at
+// `sistemaIni.path()`), the message names that instead. A value read holding a NUL, or a CR, stops it
+// the same way, every key being there, with its line (the key's own name, or the reported one of a
+// mandatory key, as `entradaFaltante`): every call of the system would cut the value at the NUL, and
+// a CR inside a value is a line end some program saved in the wrong place. Before the first key, a
+// [POSTGRESQL] wait that is not a whole number in its range stops it the same way (FallaEsperasSistemaIni,
+// its key as `entradaFaltante`). A numeric key holding no number returns the initialisation error (13,
+// or 6 for a number out of range), before any mandatory check. `cfg` changes only on success, which
+// sets the copies when [VALEFLETE] Copias is a number and logs "Cargar INIs - FIN".
 ResultadoCargaInis Cargar_INIs(const os::ProfileFile& sistemaIni, ConfiguracionIni& cfg,
                                const RegistroInicio& registro);
 

@@ -47,7 +47,8 @@ ProfileFile ProfileFile::fromText(std::string_view bytes) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         std::string_view line(text.data() + start, end - start);
-        if (line.ends_with('\r')) line.remove_suffix(1);
+        // CR CR LF (a CR LF file converted to CR LF once more) ends a line as CR LF does.
+        while (line.ends_with('\r')) line.remove_suffix(1);
         profile.lines_.emplace_back(line);
         start = end + 1;
     }

@@ -7,6 +7,8 @@
 //   - sections and keys are found ignoring case; when a name repeats, the first one counts;
 //   - a read returns at most `maxChars` characters (255 for the usual 256-character buffer) and
 //     the caller's default when the key is absent; a missing or unreadable file reads as empty;
+//   - a line ends in LF, CR LF or CR CR LF (a CR LF file converted once more): the CRs before the LF
+//     are no part of the line; a CR anywhere else is kept in it;
 //   - the text is decoded from the Windows code page (Windows-1252), unless the file starts with
 //     a UTF-8 byte-order mark or is well-formed UTF-8 throughout, which a Linux editor writes;
 //   - a write replaces the key's line, or adds it at the end of its section, or adds the section

@@ -292,6 +292,122 @@ TEST_F(LoginTest, SistemaInisLockWaitBringsTheLockBoxOnACompanyFileToo) {
     EXPECT_EQ(host_.pendingAnswers(), 0u);
 }
 
+// A Sistema.ini the start-up cannot read as written: a wait that is not whole seconds in its range, a NUL
+// in the start-up database's path or in a UEN's reports folder, a CR alone inside a value. The box says
+// which line (error icon, "Atención!!!!"), the log too, and the module ends before any key is taken from
+// the file: the start-up database is not opened, no company is connected, no audit row.
+struct CasoIniRefusado {
+    const char* nombre;
+    // Changes the file's bytes; returns the line the box must name.
+    std::function<std::size_t(std::string&)> romper;
+    std::string falla;  // the box's text after "... en la línea N" / "... la línea N [POSTGRESQL] ..."
+};
+
+// Appends `linea` to the file as a line of its own; returns its number.
+std::size_t agregarLinea(std::string& bytes, const std::string& linea) {
+    if (!bytes.empty() && bytes.back() != '\n') bytes += "\r\n";
+    bytes += linea + "\r\n";
+    return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+}
+
+// Puts `que` inside the value of the first line starting with `clave`; returns that line's number.
+std::size_t dentroDe(std::string& bytes, const std::string& clave, const std::string& que) {
+    std::size_t inicio = bytes.find("\n" + clave);
+    if (inicio == std::string::npos) throw std::logic_error(clave);
+    const std::size_t valor = bytes.find('=', inicio) + 2;
+    bytes.insert(valor, que);
+    return static_cast<std::size_t>(
+        1 + std::count(bytes.begin(), bytes.begin() + static_cast<long>(inicio) + 1, '\n'));
+}
+
+const CasoIniRefusado kInisRefusados[] = {
+    {"LockWaitWithAUnit",
+     [](std::string& b) { return agregarLinea(b, "[POSTGRESQL]"), agregarLinea(b, "EsperaBloqueo=5s"); },
+     " [POSTGRESQL] EsperaBloqueo=\"5s\", que no es un número entero de segundos de 1 a 86400; corríjalo, o "
+     "déjelo vacío para la espera predeterminada."},
+    {"IdleWaitPastADay",
+     [](std::string& b) {
+         return agregarLinea(b, "[POSTGRESQL]"), agregarLinea(b, "TransaccionInactiva=86401");
+     },
+     " [POSTGRESQL] TransaccionInactiva=\"86401\", que no es un número entero de segundos de 1 a 86400; "
+     "corríjalo, o déjelo vacío para la espera predeterminada."},
+    {"NegativeKeepalive",
+     [](std::string& b) { return agregarLinea(b, "[POSTGRESQL]"), agregarLinea(b, "Keepalive=-1"); },
+     " [POSTGRESQL] Keepalive=\"-1\", que no es un número entero de segundos de 0 (sin keepalives) a 86400; "
+     "corríjalo, o déjelo vacío para la espera predeterminada."},
+    {"NulInTheStartUpDatabasesPath",
+     [](std::string& b) { return dentroDe(b, "datos", std::string(1, '\0')); },
+     "; quítelo y guarde el archivo como texto ANSI o UTF-8."},
+    {"NulInAUensReportsFolder",
+     [](std::string& b) {
+         return agregarLinea(b, "[PATHS]"), agregarLinea(b, std::string("reportes01=/srv/rep\0/01", 23));
+     },
+     "; quítelo y guarde el archivo como texto ANSI o UTF-8."},
+    {"CrInsideAValue", [](std::string& b) { return dentroDe(b, "datos", "\r"); },
+     "; quítelo y guarde el archivo con fin de línea CR LF (Windows) o LF."},
+};
+
+class IniRefusado : public LoginTest, public ::testing::WithParamInterface<CasoIniRefusado> {};
+
+TEST_P(IniRefusado, TheBoxNamesTheLineAndNothingIsRead) {
+    const CasoIniRefusado& c = GetParam();
+    std::string bytes = prueba::readFile(demo_.sistemaIni);
+    const std::size_t linea = c.romper(bytes);
+    prueba::writeFile(demo_.sistemaIni, bytes);
+    const std::string comienzo = c.falla.front() == ' '
+                                     ? "   El archivo Sistema.ini tiene en la línea " + std::to_string(linea)
+                                     : std::string();
+    alIngresar([](login::MFRMPassword&) { ADD_FAILURE() << "the dialog must not stay open"; });
+    host_.answer(ui::MsgResult::OK);
+    arrancar();
+    ASSERT_EQ(host_.messages().size(), 1u);
+    const ui::MessageBox& box = *host_.lastMessage();
+    EXPECT_EQ(box.icon, ui::MsgIcon::Critical);
+    EXPECT_EQ(box.title, "Atención!!!!");
+    if (!comienzo.empty())
+        EXPECT_EQ(box.text, comienzo + c.falla);
+    else
+        EXPECT_TRUE(box.text.find(" la línea " + std::to_string(linea) + c.falla) != std::string::npos &&
+                    box.text.starts_with("   El archivo Sistema.ini tiene un "))
+            << box.text;
+    EXPECT_TRUE(s_.Finalizado);
+    EXPECT_FALSE(menu_);
+    const std::vector<std::string> log = lineasLog();
+    EXPECT_NE(std::find(log.begin(), log.end(), box.text), log.end()) << textoLog();
+    EXPECT_EQ(log.back(), "CIERRE DEL MODULO");
+    // Nothing taken from the file: no start-up database, no keys, no company.
+    EXPECT_EQ(std::find(log.begin(), log.end(), "Cargar Base Inicio - INI"), log.end()) << textoLog();
+    EXPECT_EQ(std::find(log.begin(), log.end(), "Cargar INIs - INI"), log.end()) << textoLog();
+    EXPECT_EQ(s_.GLO_PathBaseInicio, "");
+    EXPECT_EQ(s_.Ini.GLO_PathReportes, "");
+    EXPECT_FALSE(s_.conexion);
+    EXPECT_TRUE(auditoria().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, IniRefusado, ::testing::ValuesIn(kInisRefusados),
+                         [](const ::testing::TestParamInfo<CasoIniRefusado>& i) {
+                             return std::string(i.param.nombre);
+                         });
+
+// The same file with CR CR LF line ends (a CR LF file converted once more) and its waits written right:
+// the login goes on as with CR LF, the waits taken.
+TEST_F(LoginTest, ASistemaIniWithCrCrLfLineEndsLogsIn) {
+    std::string bytes = prueba::readFile(demo_.sistemaIni);
+    agregarLinea(bytes, "[POSTGRESQL]");
+    agregarLinea(bytes, "EsperaBloqueo = \"2\"");
+    agregarLinea(bytes, "Keepalive=");
+    for (std::size_t i = 0; (i = bytes.find("\r\n", i)) != std::string::npos; i += 3) bytes.insert(i, "\r");
+    prueba::writeFile(demo_.sistemaIni, bytes);
+    alIngresar([this](login::MFRMPassword& d) { ingresar(d, "SUPERVISOR", clave_); });
+    arrancar();
+    EXPECT_TRUE(menu_);
+    EXPECT_TRUE(host_.messages().empty()) << host_.lastMessage()->text;
+    EXPECT_EQ(db::ConnectionString::parse(s_.GLO_Conexion).value("lock_timeout"), "2");
+    EXPECT_FALSE(db::ConnectionString::parse(s_.GLO_Conexion).get("keepalive"));
+    EXPECT_FALSE(s_.Ini.GLO_PathReportes.empty());
+    EXPECT_EQ(s_.Ini.GLO_PathReportes.find('\r'), std::string::npos);
+}
+
 TEST_F(LoginTest, OneCompanyHidesTheCompanyFrameAndTheDialogShrinks) {
     int alto = 0;
     alIngresar([&](login::MFRMPassword& d) {

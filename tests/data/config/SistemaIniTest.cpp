@@ -279,6 +279,11 @@ long lineaDe(const std::string& bytes, const std::string& que) {
     return 1 + std::count(bytes.begin(), bytes.begin() + static_cast<long>(bytes.find(que)), '\n');
 }
 
+std::string mensajeCr(long linea) {
+    return "El archivo Sistema.ini tiene un CR (retorno de carro) sin LF dentro de la línea " +
+           std::to_string(linea) + "; quítelo y guarde el archivo con fin de línea CR LF (Windows) o LF.";
+}
+
 TEST(CargarInis, AFileThatCannotBeReadNamesItsFault) {
     const std::string bien = texto(completo());
     std::string soloCr = bien, utf16;
@@ -340,6 +345,14 @@ TEST(CargarInis, AFileThatCannotBeReadNamesItsFault) {
         {"a NUL as the 255th character of a value",
          texto(con(completo(), "VALEFLETE", "Copias", std::string(254, '3') + std::string("\0", 1))),
          nulo(lineaDe(bien, "Copias=")), "CopiasValeFlete"},
+        // A CR alone inside a value, the other lines ending in CR LF: the line named.
+        {"a CR inside a path", texto(con(completo(), "PATHS", "reportes", "/srv/rep\r/otra")),
+         "   " + mensajeCr(lineaDe(bien, "reportes=")), "GLO_PathReportes"},
+        {"a CR inside a number", texto(con(completo(), "DIRECTOS", "UenPlantaDirectos", "1\r2")),
+         "   " + mensajeCr(lineaDe(bien, "UenPlantaDirectos=")), "UenPlantaDirectos"},
+        {"a CR inside a key that may be missing",
+         texto(con(completo(), "TIPOCOMPROBANTES", "TipoLiquidoProductoA", "\rLPA")),
+         "   " + mensajeCr(lineaDe(bien, "TipoLiquidoProductoA=")), "TipoLiquidoProductoA"},
     };
     const std::filesystem::path dir = prueba::scratchFolder("config");
     const std::filesystem::path file = config::RutaSistemaIni(dir);
@@ -374,8 +387,9 @@ TEST(CargarInis, AFileThatCannotBeReadNamesItsFault) {
     std::filesystem::remove_all(dir);
 }
 
-// The fault of a file's form at its edges: a CR alone is a fault only where a line follows it, and a NUL
-// is named by its line.
+// The fault of a file's form at its edges: a CR alone is a fault only where a line follows it (CR CR LF
+// ends a line as CR LF does); the file's line end when most lines end so, else named by its line, as a
+// NUL is.
 TEST(SistemaIni, TheFormOfAFileAtItsEdges) {
     using namespace std::string_view_literals;
     const std::string kCr =
@@ -386,6 +400,7 @@ TEST(SistemaIni, TheFormOfAFileAtItsEdges) {
         return "El archivo Sistema.ini tiene un carácter nulo (NUL) en la línea " + std::to_string(linea) +
                "; quítelo y guarde el archivo como texto ANSI o UTF-8.";
     };
+    const auto cr = [](int linea) { return mensajeCr(linea); };
     const struct {
         std::string_view bytes;
         std::string falla;
@@ -396,8 +411,13 @@ TEST(SistemaIni, TheFormOfAFileAtItsEdges) {
         {"[SQL]\r\nVersion=80\r", ""},  // the last line's CR has no line after it
         {"\r", ""},
         {"\rVersion=80", kCr},
-        {"[SQL]\rVersion=80\r\n", kCr},
-        {"[SQL]\r\nVersion=80\r[PATHS]", kCr},
+        {"[SQL]\rVersion=80\rX=1\r\n", kCr},  // two lines of three end in CR alone
+        {"[SQL]\rVersion=80\r\n", cr(1)},     // one of two: a CR inside the first line
+        {"[SQL]\r\nVersion=80\r[PATHS]", cr(2)},
+        {"[SQL]\r\nVersion=8\r0\r\n[PATHS]\r\n", cr(2)},
+        {"[SQL]\r\r\nVersion=80\r\r\n", ""},
+        {"[SQL]\r\r\r\nVersion=80\r\r", ""},
+        {"[SQL]\r\r\nVersion=80\r\r\n[PATHS]\r\rdatos=x\r\r\n", cr(3)},
         {"\0[SQL]"sv, nulo(1)},
         {"[SQL]\nVersion=8\0"sv, nulo(2)},
         {"[SQL]\r\n\r\nVersion=\0\r\n"sv, nulo(3)},
@@ -405,6 +425,181 @@ TEST(SistemaIni, TheFormOfAFileAtItsEdges) {
     for (const auto& c : casos)
         EXPECT_EQ(config::FallaFormaSistemaIni(c.bytes), c.falla)
             << ::testing::PrintToString(std::string(c.bytes));
+}
+
+// [POSTGRESQL]'s waits: whole seconds in their range (Keepalive from 0, which turns the keepalives off;
+// the others from 1), to 86400; missing (absent, empty, blank, "<No Existe>") the connection's default.
+// Anything else stops the start-up naming the line and the value, before any key is read: never taken
+// as the default without a word.
+TEST(SistemaIni, TheWaitsAreWholeSecondsInTheirRangeOrTheStartUpStops) {
+    const std::string kHuge(30, '9');
+    const struct {
+        std::string valor;
+        std::optional<long> segundos;  // nullopt: refused (Keepalive: see minimo)
+        std::optional<long> keepalive;
+    } casos[] = {
+        {"0", std::nullopt, 0},
+        {"1", 1, 1},
+        {"86400", 86400, 86400},
+        {"86401", std::nullopt, std::nullopt},
+        {"-1", std::nullopt, std::nullopt},
+        {"-0", std::nullopt, std::nullopt},
+        {"+5", std::nullopt, std::nullopt},
+        {"5s", std::nullopt, std::nullopt},
+        {"1.5", std::nullopt, std::nullopt},
+        {"5,0", std::nullopt, std::nullopt},
+        {"1e2", std::nullopt, std::nullopt},
+        {"0x10", std::nullopt, std::nullopt},
+        {"5 5", std::nullopt, std::nullopt},
+        {"cinco", std::nullopt, std::nullopt},
+        {"\xD9\xA5", std::nullopt, std::nullopt},  // an Arabic-Indic five
+        {kHuge, std::nullopt, std::nullopt},
+        {"9223372036854775808", std::nullopt, std::nullopt},
+        // More than the 255 characters a key is read to: a number cut there would be another one.
+        {std::string(300, '0') + "5", 5, 5},
+        {std::string(300, '1'), std::nullopt, std::nullopt},
+        // The reader trims blanks and a pair of quotes: what is left is the number.
+        {" 5 ", 5, 5},
+        {"\t7\t", 7, 7},
+        {"\"7\"", 7, 7},
+        {"0005", 5, 5},
+    };
+    for (const config::EsperaSistemaIni& e : config::kEsperasSistemaIni) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(e.clave) + "=" + ::testing::PrintToString(c.valor));
+            const std::optional<long> esperado = e.minimo == 0 ? c.keepalive : c.segundos;
+            std::vector<Entrada> entradas = completo();
+            entradas.push_back({"POSTGRESQL", e.clave, c.valor});
+            const std::string bytes = texto(entradas);
+            const os::ProfileFile ini = os::ProfileFile::fromText(bytes);
+            ConfiguracionIni cfg;
+            cfg.GLO_ComprobanteVentaA = "previo";
+            Carga carga = cargar(bytes, cfg);
+            if (esperado) {
+                EXPECT_EQ(config::FallaEsperasSistemaIni(ini), "");
+                EXPECT_EQ(config::EsperasSistemaIni(ini),
+                          (std::vector<std::pair<std::string, long>>{{e.conexion, *esperado}}));
+                EXPECT_TRUE(carga.resultado.ok());
+                EXPECT_EQ(cfg.GLO_ComprobanteVentaA, "FA");
+                continue;
+            }
+            const std::string falla = "El archivo Sistema.ini tiene en la línea " +
+                                      std::to_string(lineaDe(bytes, e.clave + std::string("="))) +
+                                      " [POSTGRESQL] " + e.clave + "=\"" + c.valor +
+                                      "\", que no es un número entero de segundos de " +
+                                      (e.minimo == 0 ? "0 (sin keepalives)" : "1") +
+                                      " a 86400; corríjalo, o déjelo vacío para la espera predeterminada.";
+            EXPECT_EQ(config::FallaEsperasSistemaIni(ini), falla);
+            EXPECT_EQ(config::EsperasSistemaIni(ini), (std::vector<std::pair<std::string, long>>{}));
+            EXPECT_EQ(carga.resultado.estado, ResultadoCargaInis::Estado::FaltaEntrada);
+            EXPECT_EQ(carga.resultado.entradaFaltante, e.clave);
+            EXPECT_EQ(carga.resultado.mensaje, "   " + falla);
+            EXPECT_EQ(carga.log, (std::vector<std::string>{"Cargar INIs - INI", "   " + falla}));
+            // Nothing read from a refused file.
+            EXPECT_EQ(cfg.GLO_ComprobanteVentaA, "previo");
+        }
+        // Missing: the connection's own default, and nothing to refuse.
+        for (const char* falta : {"", "   ", "<No Existe>"}) {
+            std::vector<Entrada> entradas = completo();
+            entradas.push_back({"POSTGRESQL", e.clave, falta});
+            const os::ProfileFile ini = os::ProfileFile::fromText(texto(entradas));
+            EXPECT_EQ(config::FallaEsperasSistemaIni(ini), "") << falta;
+            EXPECT_TRUE(config::EsperasSistemaIni(ini).empty()) << falta;
+        }
+    }
+    // The three together, in the file's words; the first wrong one is told.
+    const os::ProfileFile juntas = os::ProfileFile::fromText(
+        "[postgresql]\r\nkeepalive=0\r\nTransaccionInactiva = 600\r\nEsperaBloqueo=\"10\"\r\n");
+    EXPECT_EQ(config::EsperasSistemaIni(juntas),
+              (std::vector<std::pair<std::string, long>>{
+                  {"lock_timeout", 10}, {"idle_timeout", 600}, {"keepalive", 0}}));
+    const std::string dosMal = "[POSTGRESQL]\r\nKeepalive=-1\r\nEsperaBloqueo=0\r\n";
+    EXPECT_NE(config::FallaEsperasSistemaIni(os::ProfileFile::fromText(dosMal))
+                  .find("en la línea 3 [POSTGRESQL] EsperaBloqueo=\"0\""),
+              std::string::npos);
+    // A control character in a wait is shown, not written into the message.
+    EXPECT_NE(config::FallaEsperasSistemaIni(os::ProfileFile::fromText("[POSTGRESQL]\nEsperaBloqueo=5\x01\n"))
+                  .find("EsperaBloqueo=\"5<0x01>\""),
+              std::string::npos);
+}
+
+// The whole start-up's check of the file before any key is read: its form first (the file at its
+// path), then the waits; nothing for a file that cannot be read (its missing keys tell).
+TEST(SistemaIni, TheStartUpChecksTheFormThenTheWaits) {
+    const std::filesystem::path dir = prueba::scratchFolder("config");
+    const std::filesystem::path file = config::RutaSistemaIni(dir);
+    auto falla = [&](const std::string& bytes) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        return config::FallaSistemaIni(os::ProfileFile::load(file));
+    };
+    std::vector<Entrada> conEspera = completo();
+    conEspera.push_back({"POSTGRESQL", "EsperaBloqueo", "5s"});
+    const std::string bien = texto(completo()), malaEspera = texto(conEspera);
+    EXPECT_EQ(falla(bien), "");
+    EXPECT_NE(falla(malaEspera).find("[POSTGRESQL] EsperaBloqueo=\"5s\""), std::string::npos);
+    // A NUL in the start-up database's path or in a UEN's reports folder: the line named, ahead of the
+    // wait that comes after it.
+    const std::string datos = texto(con(conEspera, "PATHS", "datos", std::string("/srv/in\0icio.db", 15)));
+    EXPECT_EQ(falla(datos), "El archivo Sistema.ini tiene un carácter nulo (NUL) en la línea " +
+                                std::to_string(lineaDe(bien, "datos=")) +
+                                "; quítelo y guarde el archivo como texto ANSI o UTF-8.");
+    const std::string reportes =
+        texto(con(completo(), "PATHS", "reportes05", std::string("/srv/Reportes05/\0", 17)));
+    EXPECT_EQ(falla(reportes), "El archivo Sistema.ini tiene un carácter nulo (NUL) en la línea " +
+                                   std::to_string(lineaDe(bien, "reportes05=")) +
+                                   "; quítelo y guarde el archivo como texto ANSI o UTF-8.");
+    // A CR inside any value, one read elsewhere too.
+    EXPECT_EQ(falla(texto(con(completo(), "PATHS", "datos", "/srv/in\ricio.db"))),
+              mensajeCr(lineaDe(bien, "datos=")));
+    EXPECT_EQ(falla(texto(con(completo(), "TRANSMISION", "IntegraTodo", "Tr\rue"))),
+              mensajeCr(lineaDe(bien, "IntegraTodo=")));
+    // CR CR LF: read as CR LF, every value as it is.
+    std::string crcrlf = malaEspera;
+    for (std::size_t i = 0; (i = crcrlf.find("\r\n", i)) != std::string::npos; i += 3) crcrlf.insert(i, "\r");
+    EXPECT_NE(falla(crcrlf).find("[POSTGRESQL] EsperaBloqueo=\"5s\""), std::string::npos);
+    std::string crcrlfBien = bien;
+    for (std::size_t i = 0; (i = crcrlfBien.find("\r\n", i)) != std::string::npos; i += 3)
+        crcrlfBien.insert(i, "\r");
+    EXPECT_EQ(falla(crcrlfBien), "");
+    EXPECT_EQ(config::FallaSistemaIni(os::ProfileFile::load(dir / "no-existe.ini")), "");
+    std::filesystem::remove_all(dir);
+}
+
+// A file whose lines end in CR CR LF (a CR LF file converted once more) reads as the same file with
+// CR LF: every key, the numbers too (they were "No coinciden los tipos" when the CR stayed in them).
+TEST(CargarInis, CrCrLfLineEndsReadAsCrLf) {
+    std::string bytes = texto(completo());
+    for (std::size_t i = 0; (i = bytes.find("\r\n", i)) != std::string::npos; i += 3) bytes.insert(i, "\r");
+    ConfiguracionIni cfg, crlf;
+    ASSERT_TRUE(cargar(texto(completo()), crlf).resultado.ok());
+    Carga c = cargar(bytes, cfg);
+    ASSERT_TRUE(c.resultado.ok()) << c.resultado.mensaje << c.resultado.errorDescripcion;
+    EXPECT_EQ(cfg.GLO_ComprobanteVentaA, "FA");
+    EXPECT_EQ(cfg.GLO_PathReportes, crlf.GLO_PathReportes);
+    EXPECT_EQ(cfg.GLO_TipoSalidaProduccionPropia, 4);
+    EXPECT_EQ(cfg.GLO_VersionReportes, 9);
+    EXPECT_EQ(cfg.CopiasValeFlete, 3);
+    EXPECT_EQ(config::LeerPathBaseInicio(os::ProfileFile::fromText(bytes)), "/srv/orvanel/inicio.db");
+}
+
+// A refused file leaves the configuration as it was, whatever key refused it.
+TEST(CargarInis, ARefusedFileLeavesTheConfigurationAsItWas) {
+    const std::vector<std::string> refusados = {
+        texto(con(completo(), "PATHS", "reportes", std::string("/srv/rep\0", 9))),
+        texto(con(completo(), "PATHS", "reportes", "/srv/rep\r/")),
+        texto(con(completo(), "DIRECTOS", "TipoSalidaProduccionPropia", "cuatro")),
+        texto(sin(completo(), "reportes", "PATHS")),
+    };
+    for (const std::string& bytes : refusados) {
+        ConfiguracionIni cfg;
+        cfg.GLO_ComprobanteVentaA = "previo";
+        cfg.GLO_UenPlantaDirectos = 99;
+        cfg.CopiasValeFlete = 8;
+        EXPECT_FALSE(cargar(bytes, cfg).resultado.ok());
+        EXPECT_EQ(cfg.GLO_ComprobanteVentaA, "previo");
+        EXPECT_EQ(cfg.GLO_UenPlantaDirectos, 99);
+        EXPECT_EQ(cfg.CopiasValeFlete, 8);
+    }
 }
 
 TEST(SistemaIni, OlderSqlLayoutIsSeventyOrEmpty) {

@@ -51,6 +51,30 @@ TEST(ProfileFile, ReadsAsWindowsDoes) {
     EXPECT_FALSE(ini.contains("sql", "Comentado"));
 }
 
+// The line ends a file may come with: LF, CR LF, CR CR LF (a CR LF file converted once more) read the
+// same values and lines; a CR elsewhere is the value's own (the reader of the file refuses it).
+TEST(ProfileFile, LineEndsAreLfCrLfOrCrCrLf) {
+    for (const char* fin : {"\n", "\r\n", "\r\r\n", "\r\r\r\n"}) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(fin)));
+        const std::string f = fin;
+        os::ProfileFile ini = os::ProfileFile::fromText("[A]" + f + "k=5" + f + "; nota" + f + "n = x " + f +
+                                                        "[B]" + f + "m=y");
+        EXPECT_EQ(ini.read("A", "k", kNoExiste), "5");
+        EXPECT_EQ(ini.read("A", "n", kNoExiste), "x");
+        EXPECT_EQ(ini.read("B", "m", kNoExiste), "y");
+        EXPECT_EQ(ini.lineOf("A", "n"), 4u);
+        EXPECT_EQ(ini.lineOf("B", "m"), 6u);
+    }
+    // The last line's CRs without an LF after them end it too.
+    EXPECT_EQ(os::ProfileFile::fromText("[A]\r\r\nk=5\r\r").read("A", "k", kNoExiste), "5");
+    // A CR inside a line stays where it is.
+    os::ProfileFile ini = os::ProfileFile::fromText("[A]\r\nk=5\r6\r\n");
+    EXPECT_EQ(ini.read("A", "k", kNoExiste), "5\r6");
+    // Saved, every line ends in CR LF.
+    ini = os::ProfileFile::fromText("[A]\r\r\nk=5\r\r\n");
+    EXPECT_EQ(ini.serialize(), "[A]\r\nk=5\r\n");
+}
+
 TEST(ProfileFile, CutsValuesAt255Characters) {
     std::string longValue(300, 'x');
     std::string accented;
