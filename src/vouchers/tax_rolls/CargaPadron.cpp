@@ -90,6 +90,25 @@ void sinInvisibles(std::string_view& campo, std::string& propio) {
     campo = propio;
 }
 
+// The blanks Unicode has beside the ASCII space: the no-break space, the Ogham, typographic, narrow,
+// mathematical and ideographic spaces, the braille blank and the Hangul fillers. They show nothing, as
+// a space does, but are letters to a trim.
+bool blanco(char32_t c) {
+    return c == ' ' || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F ||
+           c == 0x205F || c == 0x3000 || c == 0x2800 || c == 0x115F || c == 0x1160 || c == 0x3164 ||
+           c == 0xFFA0;
+}
+
+// A text with no character that shows: empty, or blanks and invisible characters only (in UTF-8, as the
+// loader hands the fields over).
+bool enBlanco(std::string_view v) {
+    for (std::size_t i = 0, largo = 1; i < v.size(); i += largo) {
+        const char32_t c = caracterEn(v, i, largo);
+        if (!blanco(c) && !invisible(c)) return false;
+    }
+    return true;
+}
+
 // ARBA's layout of DN 70/07, shared by DN 42/12: its last field the regime's group.
 DisenoPadron disenoArba(const char* tabla, const char* grupo) {
     return {tabla,
@@ -124,7 +143,7 @@ const DisenoPadron& DisenoDN1821() {
     static const DisenoPadron d{"PADRON_DN1821",
                                 '*',
                                 {{"CUIT", C::Cuit},
-                                 {"RAZONSOCIAL", C::Texto, 120},
+                                 {"RAZONSOCIAL", C::Nombre, 120},
                                  {"FECHAVIGDESDE", C::Fecha},
                                  {"FECHAVIGHASTA", C::Fecha}}};
     return d;
@@ -143,7 +162,7 @@ const DisenoPadron& DisenoDN93913() {
                                  {"ALICUOTARET", C::Alicuota, 0, true},
                                  {"GRUPOPERC", C::Grupo, 0, true},
                                  {"GRUPORET", C::Grupo, 0, true},
-                                 {"RAZONSOCIAL", C::Texto, 120}}};
+                                 {"RAZONSOCIAL", C::Nombre, 120}}};
     return d;
 }
 
@@ -158,6 +177,8 @@ bool campoValido(const ColumnaPadron& columna, std::string_view v) {
     switch (columna.campo) {
         case C::Texto:
             return caracteres(v) <= static_cast<std::size_t>(columna.ancho) && !conControl(v);
+        case C::Nombre:
+            return caracteres(v) <= static_cast<std::size_t>(columna.ancho) && !conControl(v) && !enBlanco(v);
         case C::Cuit:
             return v.size() == 11 && business::ValidarCuit(v);
         case C::Fecha:
@@ -183,8 +204,15 @@ std::string MotivoCampo(const ColumnaPadron& columna, std::string_view v) {
     const std::string que = std::string(columna.nombre) + " " + valor;
     switch (columna.campo) {
         case C::Texto:
+        case C::Nombre:
             if (conControl(v)) return que + " tiene un carácter de control";
-            return que + " tiene más de " + std::to_string(columna.ancho) + " caracteres";
+            if (caracteres(v) > static_cast<std::size_t>(columna.ancho))
+                return que + " tiene más de " + std::to_string(columna.ancho) + " caracteres";
+            // The account would be listed with a name no one can read: the line is not the roll's.
+            return std::string(columna.nombre) +
+                   " está en blanco (vacía, o solo espacios o caracteres que no se ven): el padrón da la "
+                   "razón "
+                   "social de cada CUIT";
         case C::Cuit:
             if (v.size() == 11 && digitos(v))
                 return "el CUIT " + valor + " no tiene un dígito verificador válido";
@@ -227,6 +255,7 @@ std::string ordenable(std::string_view fecha) {
 std::size_t bytesCampo(const ColumnaPadron& c) {
     switch (c.campo) {
         case C::Texto:
+        case C::Nombre:
             return static_cast<std::size_t>(c.ancho) * 4;
         case C::Cuit:
             return 11;
@@ -537,7 +566,8 @@ db::DelimitedOptions OpcionesCarga(const DisenoPadron& diseno, FormaArchivoPadro
     o.checkLine = [&diseno](std::vector<std::string_view>& campos, std::vector<std::string>& propios) {
         for (std::size_t i = 0; i < campos.size(); ++i) {
             // A name is checked and stored as it shows; the other fields hold digits and letters only.
-            if (diseno.columnas[i].campo == C::Texto) sinInvisibles(campos[i], propios[i]);
+            if (diseno.columnas[i].campo == C::Texto || diseno.columnas[i].campo == C::Nombre)
+                sinInvisibles(campos[i], propios[i]);
             if (!campoValido(diseno.columnas[i], campos[i]))
                 return MotivoCampo(diseno.columnas[i], campos[i]);
         }

@@ -10,8 +10,9 @@
 // once (never a whole file held in memory for one line); a UTF-8 file (with or without its byte-order
 // mark) is read as UTF-8, the agencies' own files as Windows-1252, each line past ASCII telling which it
 // is in. The characters that show nothing (a soft hyphen, a zero-width space, a byte-order mark inside a
-// name) are dropped from the texts before they are checked and stored. After the load, a CUIT the file gives
-// twice with different values for the update (its groups, the City's rates and contributor type) is
+// name) are dropped from the texts before they are checked and stored; a name left blank by them (or
+// empty, or only spaces, no-break or other Unicode blanks) refuses its line. After the load, a CUIT the file
+// gives twice with different values for the update (its groups, the City's rates and contributor type) is
 // refused with both lines: the account would get whichever row the engine returned first.
 #include "platform/db/BulkLoad.h"
 #include "platform/db/Connection.h"
@@ -27,6 +28,7 @@ namespace vouchers {
 // What a field must hold.
 enum class CampoPadron {
     Texto,     // up to `ancho` characters
+    Nombre,    // a name (razón social): a Texto that shows something, not only blanks or invisibles
     Cuit,      // 11 digits with their check digit
     Fecha,     // a valid date "ddmmyyyy" from 1900 on
     Grupo,     // 1 or 2 digits, as the agencies number their groups

@@ -588,6 +588,94 @@ TEST_P(Actualizacion, TheCityRollInOneEncodingItsRatesAsNumbers) {
     EXPECT_EQ(cuentas(), conUnaLinea);
 }
 
+// The two rolls that give each CUIT its name (razón social): the monotributo list and the City's roll. A
+// name that shows nothing (empty, spaces, no-break or other Unicode blanks, the characters dropped as
+// invisible, or a mix of them) refuses the whole file naming its line, in either encoding; a name with
+// one character that shows is taken. The previous roll and every account stay as they were.
+TEST_P(Actualizacion, ARollLineWhoseNameShowsNothingIsRefused) {
+    auto monotributo = [](const std::string& cuit, const std::string& nombre) {
+        return cuit + "*" + nombre + "*01032024*31032024*";
+    };
+    auto ciudad = [](const std::string& cuit, const std::string& nombre) {
+        return "26022024;01032024;31032024;" + cuit + ";D;N;S;1;0;1;1;" + nombre + ";";
+    };
+    const struct {
+        T tipo;
+        std::function<std::string(const std::string&, const std::string&)> linea;
+    } rollos[] = {{T::MonotributoLocal, monotributo}, {T::PercepcionCABA, ciudad}};
+    const std::string kBlanco = "RAZONSOCIAL está en blanco";
+    // The characters past Windows-1252 read as UTF-8 only in a file another line tells is UTF-8 (alone,
+    // they are Windows-1252 letters by chance): the line before names "GÓMEZ" in UTF-8 then.
+    const struct {
+        const char* nombre;
+        std::string blanco;
+        bool utf8 = false;
+    } nombres[] = {
+        {"empty", ""},
+        {"a space", " "},
+        {"spaces", "     "},
+        {"a no-break space in UTF-8", "\xC2\xA0"},
+        {"no-break spaces in Windows-1252", "\xA0\xA0"},
+        {"a zero-width space", "\xE2\x80\x8B"},
+        {"a byte-order mark and a soft hyphen", "\xEF\xBB\xBF\xC2\xAD"},
+        {"a soft hyphen in Windows-1252", "\xAD"},
+        {"an ideographic space, an em space and a narrow no-break space",
+         "\xE3\x80\x80\xE2\x80\x83\xE2\x80\xAF", true},
+        {"the Ogham space and the medium mathematical space", "\xE1\x9A\x80\xE2\x81\x9F", true},
+        {"the braille blank and the Hangul fillers",
+         "\xE2\xA0\x80\xE3\x85\xA4\xE1\x85\x9F\xE1\x85\xA0\xEF\xBE\xA0", true},
+        {"a mix", " \xE2\x80\x8B\xC2\xA0\xE2\x80\x8D "},
+    };
+    for (const auto& rollo : rollos) {
+        const std::string tabla = vouchers::DisenoDe(rollo.tipo).tabla;
+        SCOPED_TRACE(tabla);
+        actualizar(rollo.tipo, archivo("previo.txt", {rollo.linea(kA, "PREVIO")}));
+        const std::string antes = cuentas(), logAntes = log();
+        const std::int32_t auditorias = contar("SELECT COUNT(*) FROM AUDITORIA");
+        auto sinCambios = [&] {
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM " + tabla), 1);
+            EXPECT_EQ(
+                admin->scalar("SELECT RAZONSOCIAL FROM " + tabla + " WHERE CUIT = ?", {Value(kA)}).toText(),
+                "PREVIO");
+            EXPECT_EQ(cuentas(), antes);
+            EXPECT_EQ(log(), logAntes);
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), auditorias);
+        };
+        for (const auto& n : nombres) {
+            SCOPED_TRACE(n.nombre);
+            try {
+                actualizar(rollo.tipo,
+                           archivo("blanco.txt", {rollo.linea(kB, n.utf8 ? "G\xC3\x93MEZ" : "GOMEZ"),
+                                                  rollo.linea(kD, n.blanco), rollo.linea(kE, "PEREZ")}));
+                ADD_FAILURE() << "loaded";
+            } catch (const ErrorActualizacion& e) {
+                EXPECT_EQ(e.etapa, ErrorActualizacion::Etapa::Lectura);
+                EXPECT_EQ(e.linea, 2);
+                EXPECT_NE(e.descripcion.find("Línea 2: " + kBlanco), std::string::npos)
+                    << visible(e.descripcion);
+            }
+            sinCambios();
+        }
+        // A tab is a control character: refused as one, the line named too.
+        try {
+            actualizar(rollo.tipo, archivo("tab.txt", {rollo.linea(kB, "GOMEZ"), rollo.linea(kD, "\t")}));
+            ADD_FAILURE() << "loaded";
+        } catch (const ErrorActualizacion& e) {
+            EXPECT_NE(e.descripcion.find("Línea 2: RAZONSOCIAL \"<TAB>\" tiene un carácter de control"),
+                      std::string::npos)
+                << visible(e.descripcion);
+        }
+        sinCambios();
+        // One character that shows is a name: a letter between blanks, a full stop, a letter beside a
+        // no-break space and a zero-width one.
+        actualizar(rollo.tipo, archivo("bien.txt", {rollo.linea(kB, " X "), rollo.linea(kD, "."),
+                                                    rollo.linea(kE, "\xC2\xA0Z\xE2\x80\x8B")}));
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM " + tabla), 3);
+        EXPECT_EQ(admin->scalar("SELECT RAZONSOCIAL FROM " + tabla + " WHERE CUIT = ?", {Value(kE)}).toText(),
+                  "\xC2\xA0Z");
+    }
+}
+
 // A file with nothing to load (0 bytes, or blank lines only: what a failed download leaves), a file
 // that is not there, a folder: every roll import refuses it in Spanish before anything is touched,
 // with the rolls in the company database and in the separate one. A refused line's reason shows a
