@@ -440,6 +440,7 @@ TEST(SistemaIni, TheWaitsAreWholeSecondsInTheirRangeOrTheStartUpStops) {
     } casos[] = {
         {"0", std::nullopt, 0},
         {"1", 1, 1},
+        {"9", 9, 9},
         {"86400", 86400, 86400},
         {"86401", std::nullopt, std::nullopt},
         {"-1", std::nullopt, std::nullopt},

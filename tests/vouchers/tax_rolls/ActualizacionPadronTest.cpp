@@ -204,6 +204,14 @@ TEST_P(Actualizacion, AMalformedFileChangesNothing) {
         {"group not numeric", arba("P", kD, "X1"), "no es un grupo numérico"},
         {"date not ddmmyyyy", "P;26022024;32032024;31032024;" + std::string(kD) + ";D;N;N;0,00;01;", "fecha"},
         {"rate with a point", arba("P", kD, "01", "1.50"), "coma decimal"},
+        // The one-letter fields: a regime of two letters, a contributor type that is a control character.
+        {"regime of two letters", arba("PP", kD, "01"), "REGIMEN \"PP\" tiene más de 1 caracteres"},
+        // Only the texts lose the characters that show nothing: a CUIT holding one is no CUIT.
+        {"a zero-width space in the CUIT", arba("P", std::string(kD) + "\xE2\x80\x8B", "01"),
+         "no tiene 11 dígitos"},
+        {"control character as the type",
+         "P;26022024;01032024;31032024;" + std::string(kD) + ";\x01;N;N;0,00;01;",
+         "TIPOCONTRINSC \"<0x01>\" tiene un carácter de control"},
         // What no agency sends: the check digit, a period that ends before it starts, year 0000, a group
         // of more than two digits.
         {"wrong check digit", arba("P", "20123456780", "01"),
@@ -271,6 +279,10 @@ TEST_P(Actualizacion, AMalformedFileChangesNothing) {
         EXPECT_EQ(admin->scalar("SELECT FECHAPUBLICACION FROM PADRON_DN7007PER WHERE CUIT = ?", {Value(cuit)})
                       .toText(),
                   fecha);
+    // A one-letter text keeps its letter without the zero-width space beside it.
+    actualizar(T::PercepcionARBA, archivo("invisible.txt", {arba("P\xE2\x80\x8B", kA, "07")}));
+    EXPECT_EQ(admin->scalar("SELECT REGIMEN FROM PADRON_DN7007PER WHERE CUIT = ?", {Value(kA)}).toText(),
+              "P");
 }
 
 // The file's own form: the agencies publish their rolls in Windows-1252 with CR LF; a file saved as
@@ -621,6 +633,8 @@ TEST_P(Actualizacion, ARollLineWhoseNameShowsNothingIsRefused) {
         {"a soft hyphen in Windows-1252", "\xAD"},
         {"an ideographic space, an em space and a narrow no-break space",
          "\xE3\x80\x80\xE2\x80\x83\xE2\x80\xAF", true},
+        {"the en quad and the hair space, the ends of the typographic spaces", "\xE2\x80\x80\xE2\x80\x8A",
+         true},
         {"the Ogham space and the medium mathematical space", "\xE1\x9A\x80\xE2\x81\x9F", true},
         {"the braille blank and the Hangul fillers",
          "\xE2\xA0\x80\xE3\x85\xA4\xE1\x85\x9F\xE1\x85\xA0\xEF\xBE\xA0", true},
