@@ -305,6 +305,11 @@ bool recorrerLineas(const std::filesystem::path& archivo, std::size_t maximo,
             }
         }
         for (const char c : datos) {
+            // CR CR LF is a CR LF file converted once more: told as such, not as a CR alone.
+            if (crPendiente && c == '\r')
+                throw db::LineError(numero,
+                                    "la línea termina con CR CR (CR CR LF: un archivo CR LF convertido otra "
+                                    "vez); el padrón se publica con líneas terminadas en CR LF o LF");
             if (crPendiente && c != '\n')
                 throw db::LineError(numero,
                                     "la línea termina con CR sin LF; el padrón se publica con líneas "

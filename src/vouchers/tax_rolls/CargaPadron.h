@@ -6,11 +6,11 @@
 // after the load.
 //
 // Before the load the file's form is read in one bounded pass (ExaminarArchivoPadron): a file in
-// UTF-16 or UTF-32, with CR-only line ends, or with a line longer than any of the roll's is refused at
-// once (never a whole file held in memory for one line); a UTF-8 file (with or without its byte-order
-// mark) is read as UTF-8, the agencies' own files as Windows-1252, each line past ASCII telling which it
-// is in. The characters that show nothing (a soft hyphen, a zero-width space, a byte-order mark inside a
-// name) are dropped from the texts before they are checked and stored; a name left blank by them (or
+// UTF-16 or UTF-32, with CR-only or CR CR LF line ends, or with a line longer than any of the roll's is
+// refused at once (never a whole file held in memory for one line); a UTF-8 file (with or without its
+// byte-order mark) is read as UTF-8, the agencies' own files as Windows-1252, each line past ASCII telling
+// which it is in. The characters that show nothing (a soft hyphen, a zero-width space, a byte-order mark
+// inside a name) are dropped from the texts before they are checked and stored; a name left blank by them (or
 // empty, or only spaces, no-break or other Unicode blanks) refuses its line. After the load, a CUIT the file
 // gives twice with different values for the update (its groups, the City's rates and contributor type) is
 // refused with both lines: the account would get whichever row the engine returned first.

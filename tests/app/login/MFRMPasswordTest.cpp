@@ -390,12 +390,13 @@ INSTANTIATE_TEST_SUITE_P(Casos, IniRefusado, ::testing::ValuesIn(kInisRefusados)
                          });
 
 // The same file with CR CR LF line ends (a CR LF file converted once more) and its waits written right:
-// the login goes on as with CR LF, the waits taken.
+// the login goes on as with CR LF, the waits taken (an empty one the default).
 TEST_F(LoginTest, ASistemaIniWithCrCrLfLineEndsLogsIn) {
     std::string bytes = prueba::readFile(demo_.sistemaIni);
     agregarLinea(bytes, "[POSTGRESQL]");
     agregarLinea(bytes, "EsperaBloqueo = \"2\"");
     agregarLinea(bytes, "Keepalive=");
+    agregarLinea(bytes, "TransaccionInactiva=600");
     for (std::size_t i = 0; (i = bytes.find("\r\n", i)) != std::string::npos; i += 3) bytes.insert(i, "\r");
     prueba::writeFile(demo_.sistemaIni, bytes);
     alIngresar([this](login::MFRMPassword& d) { ingresar(d, "SUPERVISOR", clave_); });
@@ -404,6 +405,8 @@ TEST_F(LoginTest, ASistemaIniWithCrCrLfLineEndsLogsIn) {
     EXPECT_TRUE(host_.messages().empty()) << host_.lastMessage()->text;
     EXPECT_EQ(db::ConnectionString::parse(s_.GLO_Conexion).value("lock_timeout"), "2");
     EXPECT_FALSE(db::ConnectionString::parse(s_.GLO_Conexion).get("keepalive"));
+    // A company file takes the lock wait only: the server's waits are a server's.
+    EXPECT_FALSE(db::ConnectionString::parse(s_.GLO_Conexion).get("idle_timeout"));
     EXPECT_FALSE(s_.Ini.GLO_PathReportes.empty());
     EXPECT_EQ(s_.Ini.GLO_PathReportes.find('\r'), std::string::npos);
 }

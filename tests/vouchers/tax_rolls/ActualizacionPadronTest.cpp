@@ -239,6 +239,8 @@ TEST_P(Actualizacion, AMalformedFileChangesNothing) {
          "la línea tiene el carácter de control U+2028"},
         {"a line with CR alone", arba("P", kD, "01") + "\r" + arba("P", kE, "01"),
          "la línea termina con CR sin LF"},
+        {"a line ending in CR CR LF", arba("P", kD, "01") + "\r",
+         "la línea termina con CR CR (CR CR LF: un archivo CR LF convertido otra vez)"},
         {"a line longer than the roll's", arba("P", kD, "01") + std::string(100, ' '),
          "la línea tiene más de 69 caracteres"},
     };
