@@ -67,7 +67,8 @@ ORV_ON_BOTH_ENGINES(RangosInvertidos);
 TEST_P(RangosInvertidos, EachListingRefusesItsInvertedRangeNamingItAndSendsNothing) {
     // Warehouses the warehouse fields find (an unknown one opens their lookup).
     admin->execute(
-        "INSERT INTO DEPOSITOS (DEP_DEPOSITO, DEP_DESCRIPCION, DEP_UEN) VALUES (3, 'Norte', 1), (9, 'Sur', 1)");
+        "INSERT INTO DEPOSITOS (DEP_DEPOSITO, DEP_DESCRIPCION, DEP_UEN) VALUES (3, 'Norte', 1), (9, 'Sur', "
+        "1)");
     s().GLO_UsaDepositosAjenos = true;
     struct Caso {
         const char* nombre;
