@@ -252,4 +252,25 @@ TEST_P(RangosInvertidos, EachListingRefusesItsInvertedRangeNamingItAndSendsNothi
     }
 }
 
+// The panel puts a refused range back to the whole range, in its fields and in what it lists: the
+// next run of the balances lists UEN 1 to 99 and accounts 1 to 999999, as the fields show.
+TEST_P(RangosInvertidos, ARefusedPanelRangeListsTheWholeRangeNext) {
+    for (const bool uen : {true, false}) {
+        SCOPED_TRACE(uen ? "UEN" : "accounts");
+        auto& f = listado<MFRMListadosaldosctacte>([](auto& l) { l.tipo = 1; });
+        rangoPanel(f, f.Rango, uen, uen ? "7" : "1004", uen ? "1" : "1001");
+        host_.expectMessage("Verifique el rango solicitado", MsgResult::OK, "Atención");
+        f.clickControl(f.SCMDImprimir);
+        leerVistaPrevia();
+        f.clickControl(f.SCMDImprimir);
+        const std::vector<std::string>& a = llamada("List_SaldosCuentas");
+        ASSERT_GE(a.size(), 4u);
+        EXPECT_EQ((std::vector<std::string>(a.begin(), a.begin() + 4)),
+                  (std::vector<std::string>{"1", "1", "99", "999999"}));
+        EXPECT_EQ(uen ? f.Rango.FPLIUendesde.text() + "-" + f.Rango.FPLIUenhasta.text()
+                      : f.Rango.FPLICuentadesde.text() + "-" + f.Rango.FPLICuentahasta.text(),
+                  uen ? "1-99" : "1-999999");
+    }
+}
+
 }  // namespace
