@@ -258,10 +258,11 @@ void MFRMGrillaControl_FE_AFIP::FSPRLPG_GotFocus() {
 
 int MFRMGrillaControl_FE_AFIP::Seleccionar() {
     // An inverted period is refused before anything is read or asked of AFIP; the last run stays as it
-    // was, so that the grid's next focus tries the corrected period.
-    const auto desdeTecleado = db::DateTime::parse(FPDTFechadesde.text()),
-               hastaTecleado = db::DateTime::parse(FPDTFechahasta.text());
-    if (desdeTecleado && hastaTecleado && hastaTecleado->dateOnly() < desdeTecleado->dateOnly()) {
+    // was, so that the grid's next focus tries the corrected period. A date not typed counts as the
+    // general date, as the selection reads it.
+    const db::DateTime desdeTecleado = db::DateTime::parse(FPDTFechadesde.text()).value_or(s_.GLO_FechaResto),
+                       hastaTecleado = db::DateTime::parse(FPDTFechahasta.text()).value_or(s_.GLO_FechaResto);
+    if (hastaTecleado.dateOnly() < desdeTecleado.dateOnly()) {
         forms::RechazarRangoInvertido(*this, "Verifique el rango de fechas solicitado", "Período",
                                       FPDTFechadesde, true);
         return 0;

@@ -241,17 +241,22 @@ TEST_P(ControlAFIPTest, APeriodWithoutVouchersSaysSoAndAnInvertedOneIsRefused) {
     host.expectMessage(ui::MsgIcon::Exclamation,
                        "Verifique el rango de fechas solicitado\r\nPeríodo: el hasta es anterior al desde.",
                        ui::MsgResult::OK, "Atención");
-    f.FSPRLPG_GotFocus();
+    EXPECT_EQ(f.Seleccionar(), 0);
     EXPECT_EQ(host.pendingAnswers(), 0u);
     EXPECT_EQ(f.activeControl(), &f.FPDTFechadesde);
     EXPECT_EQ(f.FSPRLPG.maxRows(), 0);
     EXPECT_EQ(wsaa.requests(), 0);
-    // Set right, the next focus of the grid runs it.
-    f.FPDTFechadesde.setText("01/01/2024");
-    f.FPDTFechahasta.setText("31/01/2024");
+    // Set right (a period of one day is in order), the next focus of the grid runs it.
+    f.FPDTFechadesde.setText("05/01/2024");
+    f.FPDTFechahasta.setText("05/01/2024");
     f.FSPRLPG_GotFocus();
     EXPECT_EQ(f.FSPRLPG.maxRows(), 1);
     EXPECT_EQ(consultas(), 1);
+    // A period's end left empty is no inverted period: the list runs to the general date.
+    f.FPDTFechadesde.setText("01/01/2024");
+    f.FPDTFechahasta.setText("");
+    EXPECT_EQ(f.Seleccionar(), 1);
+    EXPECT_EQ(host.pendingAnswers(), 0u);
 }
 
 TEST_P(ControlAFIPTest, TheSearchDownwardsStopsAtNumberOne) {
