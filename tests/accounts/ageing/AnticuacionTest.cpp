@@ -117,8 +117,9 @@ TEST_P(Anticuacion, AnInvertedAccountRangeIsRefusedBeforeTheQuery) {
     EXPECT_EQ(host_.pendingAnswers(), 0u);
     EXPECT_EQ(f.activeControl(), &f.FPLICuentadesde);
     EXPECT_EQ(f.FSPRCuentas.maxRows(), 0);
-    f.FPLICuentadesde.setText("1001");
-    f.FPLICuentahasta.setText("1004");
+    // A range of one account is in order.
+    f.FPLICuentadesde.setText("1002");
+    f.FPLICuentahasta.setText("1002");
     consultar(f);
     EXPECT_EQ(f.FSPRCuentas.maxRows(), 1);
 }
