@@ -165,14 +165,14 @@ MFRMListadosEntreFecha::ListadoEntreFechas MFRMListadosEntreFecha::ArmarListado(
 void MFRMListadosEntreFecha::SCMDAceptar_Click() {
     const std::optional<db::DateTime> desde = FechaListado(FPDTFechadesde),
                                       hasta = FechaListado(FPDTFechahasta);
-    if (desde && hasta && *hasta < *desde) {
-        forms::RechazarRangoInvertido(*this, "Verifique las fechas seleccionadas", "Fechas", FPDTFechadesde,
-                                      true);
-        return;
-    }
     if (!desde || !hasta) {
         host().msgBox("Verifique las fechas seleccionadas", ui::msg::Exclamation, "Atención");
         FPDTFechadesde.setFocus();
+        return;
+    }
+    if (*hasta < *desde) {
+        forms::RechazarRangoInvertido(*this, "Verifique las fechas seleccionadas", "Fechas", FPDTFechadesde,
+                                      true);
         return;
     }
     try {

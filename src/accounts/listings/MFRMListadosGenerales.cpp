@@ -485,10 +485,10 @@ bool MFRMListadosGenerales::VerificarSeleccion() {
     if (SFRMPeriodo.visible()) {
         const std::optional<db::DateTime> desde = FechaListado(FPDTFechadesde),
                                           hasta = FechaListado(FPDTFechahasta);
-        if (desde && hasta && *hasta < *desde)
+        if (!desde || !hasta) return rechazar("Verifique las fechas seleccionadas", FPDTFechadesde);
+        if (*hasta < *desde)
             return forms::RechazarRangoInvertido(*this, "Verifique las fechas seleccionadas",
                                                  SFRMPeriodo.caption(), FPDTFechadesde, true);
-        if (!desde || !hasta) return rechazar("Verifique las fechas seleccionadas", FPDTFechadesde);
     }
     // The articles' (or concepts') range of the stock movements.
     if (SFRMArticulos.visible() && enteroDe(FPLIArticuloHasta) < enteroDe(FPLIArticuloDesde))

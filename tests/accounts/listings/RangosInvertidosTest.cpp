@@ -273,4 +273,77 @@ TEST_P(RangosInvertidos, ARefusedPanelRangeListsTheWholeRangeNext) {
     }
 }
 
+// A range whose ends meet is in order: its listing is called (and previews, or says it has nothing to
+// list) without a refusal.
+TEST_P(RangosInvertidos, ARangeWhoseEndsMeetIsListed) {
+    admin->execute("INSERT INTO DEPOSITOS (DEP_DEPOSITO, DEP_DESCRIPCION, DEP_UEN) VALUES (3, 'Norte', 1)");
+    s().GLO_UsaDepositosAjenos = true;
+    escucha_ = std::make_unique<listadostest::CatalogoEscucha>(std::vector<std::string>{
+        "List_SaldosCuentas", "List_SaldosMovimientosEmi", "List_FacturacionPeriodoCabeza",
+        "List_SaldosPorEmision", "List_StockxFacturacion", "List_MovimientosDeposito"});
+    s().Catalogo = &escucha_->catalogo;
+    struct Caso {
+        const char* nombre;
+        const char* procedimiento;
+        bool vacio;  // the listing has nothing for the fixture: it says so instead of the preview
+        std::function<ui::Button*(RangosInvertidos&)> preparar;
+    };
+    const Caso casos[] = {
+        {"balances of UEN 7 alone", "List_SaldosCuentas", false,
+         [](RangosInvertidos& t) -> ui::Button* {
+             auto& f = t.listado<MFRMListadosaldosctacte>([](auto& l) { l.tipo = 1; });
+             rangoPanel(f, f.Rango, true, "7", "7");
+             return &f.SCMDImprimir;
+         }},
+        {"movements by issue date of one day", "List_SaldosMovimientosEmi", false,
+         [](RangosInvertidos& t) -> ui::Button* {
+             auto& f = t.listado<MFRMListadoMovimientosPorEmision>();
+             f.FPDTDesde.setText("10/02/2024");
+             f.FPDTHasta.setText("10/02/2024");
+             return &f.SCMDImprimir;
+         }},
+        {"invoicing of one day", "List_FacturacionPeriodoCabeza", true,
+         [](RangosInvertidos& t) -> ui::Button* {
+             auto& f = t.listado<MFRMListadosGenerales>([](auto& l) { l.Listado = 19; });
+             f.FPDTFechadesde.setText("01/03/2024");
+             f.FPDTFechahasta.setText("01/03/2024");
+             return &f.SCMDAceptar;
+         }},
+        {"balances between dates of one day", "List_SaldosPorEmision", false,
+         [](RangosInvertidos& t) -> ui::Button* {
+             auto& f = t.listado<MFRMListadosEntreFecha>([](auto& l) { l.Listado = 1; });
+             f.FPDTFechadesde.setText("01/03/2024");
+             f.FPDTFechahasta.setText("01/03/2024");
+             return &f.SCMDAceptar;
+         }},
+        {"warehouse movements of one warehouse", "List_MovimientosDeposito", true,
+         [](RangosInvertidos& t) -> ui::Button* {
+             auto& f = t.listado<MFRMListadosGenerales>([](auto& l) { l.Listado = 6; });
+             f.FPLIDeposito.setText("3");
+             f.FPLIDepositofinal.setText("3");
+             f.FTXTRubroFinal.setText("ZZ");
+             return &f.SCMDAceptar;
+         }},
+        {"movements for stock of one concept", "List_StockxFacturacion", true,
+         [](RangosInvertidos& t) -> ui::Button* {
+             auto& f = t.listado<MFRMListadosGenerales>([](auto& l) { l.Listado = 23; });
+             f.FPLIArticuloDesde.setText("20");
+             f.FPLIArticuloHasta.setText("20");
+             return &f.SCMDAceptar;
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ui::Button* boton = c.preparar(*this);
+        escucha_->llamadas.clear();
+        if (c.vacio)
+            host_.expectMessage("No hay datos para listar", MsgResult::OK);
+        else
+            leerVistaPrevia();
+        form_->clickControl(*boton);
+        EXPECT_EQ(escucha_->llamadas.count(c.procedimiento), 1u) << "its listing was called";
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+    }
+}
+
 }  // namespace
