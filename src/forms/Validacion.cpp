@@ -100,6 +100,18 @@ std::string MensajeDatoObligatorio(const std::string& campo) {
     return "El dato " + campo + " es obligatorio.";
 }
 
+std::string LineaRangoInvertido(const std::string& rango, bool fechas) {
+    return rango + (fechas ? ": el hasta es anterior al desde." : ": el hasta es menor que el desde.");
+}
+
+bool RechazarRangoInvertido(ui::Form& form, const std::string& mensaje, const std::string& rango,
+                            ui::Control& desde, bool fechas) {
+    form.host().msgBox(mensaje + "\r\n" + LineaRangoInvertido(rango, fechas), ui::msg::Exclamation,
+                       "Atención");
+    desde.setFocus();
+    return false;
+}
+
 namespace {
 void mostrarErrorValidacion(ui::Form& form, ui::Control& control, const std::string& mensaje,
                             const std::string& titulo, ui::TabControl* controlSolapas,

@@ -82,6 +82,15 @@ bool EsAnioValido(std::string_view texto, const LimitesAnio& limites = {});
 bool ValidarDiaMes(std::string_view dia, std::string_view mes, std::string_view anio);
 int DiasDelMes(int mes);
 bool ValidarCombo(ui::Form& form, ui::ComboBox& combo, const std::string& etiqueta);
+
+// A listing's range whose end is below its start is refused before anything runs: the form's own
+// words (`mensaje`) and a line naming the range as the form shows it (`rango`: "Cuenta", "U.E.N.",
+// "Fecha"...), under "Atención"; the focus goes to the range's start. Always false, for the check to
+// return.
+bool RechazarRangoInvertido(ui::Form& form, const std::string& mensaje, const std::string& rango,
+                            ui::Control& desde, bool fechas = false);
+// That line: "<rango>: el hasta es menor que el desde." ("es anterior al desde" for dates).
+std::string LineaRangoInvertido(const std::string& rango, bool fechas = false);
 bool EsValorVacio(const db::Value& valor);
 
 }  // namespace forms

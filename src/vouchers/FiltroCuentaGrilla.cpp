@@ -2,6 +2,7 @@
 
 #include "business/ValidadoresCodigo.h"
 #include "forms/Aperturas.h"
+#include "forms/Validacion.h"
 #include "platform/os/Text.h"
 
 #include <optional>
@@ -111,6 +112,18 @@ void ElegirCuentaFiltro(data::Session& s, const CamposCuentaFiltro& c) {
     c.Uen.setText(std::to_string(s.GLO_UenElegida));
     c.Cuenta.setText(std::to_string(s.GLO_CodigoElegido));
     c.RazonSocial.setText(s.GLO_NombreElegido);
+}
+
+bool PeriodoFiltroEnOrden(data::Session& s, const ui::DateBox& desde, const ui::DateBox& hasta) {
+    const db::DateTime d = db::DateTime::parse(desde.text()).value_or(s.GLO_FechaResto).dateOnly();
+    const db::DateTime h = db::DateTime::parse(hasta.text()).value_or(s.GLO_FechaResto).dateOnly();
+    return !(h < d);
+}
+
+bool VerificarPeriodoFiltro(data::Session& s, ui::Form& f, ui::DateBox& desde, ui::DateBox& hasta) {
+    if (PeriodoFiltroEnOrden(s, desde, hasta)) return true;
+    return forms::RechazarRangoInvertido(f, "Verifique el rango de fechas solicitado", "Período", desde,
+                                         true);
 }
 
 }  // namespace vouchers

@@ -1,5 +1,5 @@
 #pragma once
-// The UEN and account filters the voucher lists share (the withholding vouchers' and the
+// The UEN, account and period filters the voucher lists share (the withholding vouchers' and the
 // current-account vouchers'): 0 means every UEN or every account; a number that names none opens its
 // lookup, and the field keeps only what the lookup chose. The lookups' selection mode ends with them:
 // GLO_Modo goes back to the list's own mode.
@@ -35,5 +35,11 @@ void MostrarNombreUenFiltro(data::Session& s, const CamposCuentaFiltro& c);
 void ValidarCuentaFiltro(data::Session& s, const CamposCuentaFiltro& c, bool& cancel);
 // "...": the account lookup on the filter's UEN; the fields take what it chose, unchecked.
 void ElegirCuentaFiltro(data::Session& s, const CamposCuentaFiltro& c);
+// The list's period: an end before its start is refused before the list is read, naming it ("Período"),
+// the focus to its start; false. A date not typed yet counts as the general date, as the list reads it.
+bool VerificarPeriodoFiltro(data::Session& s, ui::Form& f, ui::DateBox& desde, ui::DateBox& hasta);
+// The same without a word: the filters a list follows as they are typed (a period being typed is not
+// refused before the grid is entered).
+bool PeriodoFiltroEnOrden(data::Session& s, const ui::DateBox& desde, const ui::DateBox& hasta);
 
 }  // namespace vouchers

@@ -389,6 +389,20 @@ void NotaAjuste<Nota>::abrirVencimientos(bool permiteNegativos, bool otroTotalSo
 }
 
 template <class Nota>
+void NotaAjuste<Nota>::titularNotaManual(const std::string& titulo, const std::string& sufijo) {
+    tituloManual_ = titulo;
+    sufijoManual_ = sufijo;
+    nombrarComprobanteEnTitulo();
+}
+
+template <class Nota>
+void NotaAjuste<Nota>::nombrarComprobanteEnTitulo() {
+    if (tituloManual_.empty()) return;
+    const std::string comprobante = os::Trim(nota().FTXTComprobante.text());
+    nota().setCaption(tituloManual_ + (comprobante.empty() ? "" : ": " + comprobante) + sufijoManual_);
+}
+
+template <class Nota>
 void NotaAjuste<Nota>::teclaNota(int& tecla) {
     if (tecla >= 32 || tecla == ui::keys::Back) tecleado_ = true;
     data::ConvertirEnterEnTab(nota(), tecla);

@@ -109,8 +109,15 @@ class NotaAjuste {
     void olvidarNota();
     // F12 in the perception grid moves on to the observations, Grabar or Salir.
     void FSPRPercepciones_KeyDown(int& tecla);
+    // A manual exchange-difference note names its voucher in its caption, as the note entered by
+    // concepts does: "<titulo>: <denomination><sufijo>". Given when the note starts (`titulo` the add
+    // mode's caption, `sufijo` the exchange-difference words after it); the denomination joins it
+    // as soon as the voucher's book is loaded (`nombrarComprobanteEnTitulo`, from either order).
+    void titularNotaManual(const std::string& titulo, const std::string& sufijo);
+    void nombrarComprobanteEnTitulo();
 
   private:
+    std::string tituloManual_, sufijoManual_;  // empty: no manual note
     // The note closes with nothing of it left: its instalment editor, the status-bar rate, its
     // stored row; GLO_Respuesta False.
     void cerrarNota();

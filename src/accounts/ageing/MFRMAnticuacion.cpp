@@ -105,6 +105,7 @@ void MFRMAnticuacion::FijarFechaReciente(const std::optional<db::DateTime>& fech
 }
 
 void MFRMAnticuacion::FSPRCuentas_GotFocus() {
+    if (!VerificarRangoCuentas()) return;
     const auto f = Fechas();
     if (!f || !(f->fecha02 < f->fecha01 && f->fecha01 < f->fecha00)) {
         Avisar("Las fechas deben ser descendientes");

@@ -5,6 +5,7 @@
 #include "business/CuentasAlertas.h"
 #include "business/Monedas.h"
 #include "data/FuncionesAPIs.h"
+#include "forms/Validacion.h"
 #include "platform/os/Text.h"
 #include "treasury/library/Monedas.h"
 #include "treasury/library/Parametros.h"
@@ -240,6 +241,12 @@ std::optional<db::DateTime> FormularioSaldos::FechaValida(ui::DateBox& caja) {
         return std::nullopt;
     }
     return d->dateOnly();
+}
+
+bool FormularioSaldos::VerificarRangoCuentas() {
+    const FiltroCuentasSaldos f = Filtros();
+    if (f.cuentaHasta >= f.cuentaDesde) return true;
+    return forms::RechazarRangoInvertido(*this, "Verifique el rango de cuentas", "Cuentas", FPLICuentadesde);
 }
 
 void FormularioSaldos::Avisar(const std::string& texto) {

@@ -86,6 +86,9 @@ class FormularioSaldos : public forms::Formulario {
     std::optional<db::DateTime> FechaCierre();
     // "Fecha inválida" when the box does not hold a date; the date (nullopt then).
     std::optional<db::DateTime> FechaValida(ui::DateBox& caja);
+    // An account range whose end is below its start: "Verifique el rango de cuentas" naming it, the
+    // focus to its start; false, and the grid is not read.
+    bool VerificarRangoCuentas();
     void Avisar(const std::string& texto);
 
     data::Session& s_;

@@ -4,6 +4,7 @@
 #include "business/CuentasAlertas.h"
 #include "data/FuncionesAPIs.h"
 #include "database/procedures/ConsultaResumen.h"
+#include "forms/Validacion.h"
 #include "platform/os/Text.h"
 #include "treasury/library/Parametros.h"
 
@@ -207,11 +208,15 @@ bool MFRMListadoresumendecuenta::VerificarSeleccion() {
         os::Trim(FPDTDesde.text()).empty() ? std::optional<db::DateTime>(kSinDesde) : fechaDe(FPDTDesde);
     const std::optional<db::DateTime> hasta = fechaDe(FPDTHasta);
     const std::optional<db::DateTime> al = os::Trim(FPDTAl.text()).empty() ? hasta : fechaDe(FPDTAl);
-    // A date that is no date is refused as an inverted period is.
+    // A date that is no date is refused as an inverted period is; the inverted period is named.
     if (!desde || !hasta || !al || *hasta < *desde) {
+        const bool invertido = desde && hasta && al && *hasta < *desde;
         const std::string hoy = db::DateTime::now().dateOnly().ddmmyyyy();
         FPDTDesde.setText(hoy);
         FPDTHasta.setText(hoy);
+        if (invertido)
+            return forms::RechazarRangoInvertido(*this, "Verifique las fechas solicitadas",
+                                                 SFRMVtos.caption(), FPDTDesde, true);
         return rechazar("Verifique las fechas solicitadas", FPDTDesde);
     }
     return true;

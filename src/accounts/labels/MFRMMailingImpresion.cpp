@@ -2,6 +2,8 @@
 
 #include "accounts/analyses/FiltrosAnalisis.h"
 #include "business/journal/Comprobantes.h"
+#include "forms/Validacion.h"
+#include "platform/os/Text.h"
 #include "reports/ImprimirReporte.h"
 #include "reports/Reportes.h"
 #include "treasury/library/Monedas.h"
@@ -182,15 +184,15 @@ std::string MFRMMailingImpresion::ArchivoFormato() {
 
 void MFRMMailingImpresion::SCMDImprimir_Click() {
     if (SOPTRangouen.value() && Uenhasta < Uendesde) {
-        host().msgBox("Verifique el rango solicitado", ui::msg::Exclamation, "Atención");
         RangoUen(kUenMinima, kUenMaxima);
-        FPLIUendesde.setFocus();
+        forms::RechazarRangoInvertido(*this, "Verifique el rango solicitado",
+                                      os::Trim(SFRMRangoUen.caption()), FPLIUendesde);
         return;
     }
     if (SOPTRangocuentas.value() && cuentaHasta_ < cuentaDesde_) {
-        host().msgBox("Verifique el rango solicitado", ui::msg::Exclamation, "Atención");
         RangoCuentas(kCuentaMinima, kCuentaMaxima);
-        FPLICuentadesde.setFocus();
+        forms::RechazarRangoInvertido(*this, "Verifique el rango solicitado",
+                                      os::Trim(SFRMRangoCuenta.caption()), FPLICuentadesde);
         return;
     }
     try {

@@ -1,6 +1,7 @@
 #include "accounts/listings/MFRMListadoCuentas.h"
 
 #include "data/FuncionesAPIs.h"
+#include "forms/Validacion.h"
 #include "platform/os/Files.h"
 #include "platform/os/Text.h"
 
@@ -201,6 +202,9 @@ bool MFRMListadoCuentas::VerificarFechas() {
     const std::optional<db::DateTime> h =
         FPDTHasta.isValidDate() ? db::DateTime::parse(FPDTHasta.text()) : std::nullopt;
     if (d && h && !(*h < *d)) return true;
+    if (d && h)
+        return forms::RechazarRangoInvertido(*this, "Verifique el rango solicitado", "Fechas", FPDTDesde,
+                                             true);
     host().msgBox("Verifique el rango solicitado", ui::msg::Exclamation, "Atención");
     FPDTDesde.setFocus();
     return false;

@@ -2,6 +2,7 @@
 
 #include "business/ValidadoresCodigo.h"
 #include "data/FuncionesAPIs.h"
+#include "forms/Validacion.h"
 #include "platform/os/Text.h"
 
 #include <exception>
@@ -145,9 +146,16 @@ void MFRMListadoDiferenciaCotizacionPendientes::SCMDAceptar_Click() {
                                       hasta = FechaListado(FPDTFechahasta);
     if (!desde) return rechazar("Verifique la fecha ingresada", FPDTFechadesde);
     if (!hasta) return rechazar("Verifique la fecha ingresada", FPDTFechahasta);
-    if (*hasta < *desde) return rechazar("La fecha final no puede ser menor que la inicial", FPDTFechadesde);
-    if (!SCHKTodasuen.value() && enteroDe(FPLIUenfinal) < enteroDe(FPLIUeninicial))
-        return rechazar("La uen final no puede ser menor que la inicial", FPLIUeninicial);
+    if (*hasta < *desde) {
+        forms::RechazarRangoInvertido(*this, "La fecha final no puede ser menor que la inicial", "Fechas",
+                                      FPDTFechadesde, true);
+        return;
+    }
+    if (!SCHKTodasuen.value() && enteroDe(FPLIUenfinal) < enteroDe(FPLIUeninicial)) {
+        forms::RechazarRangoInvertido(*this, "La uen final no puede ser menor que la inicial", "U.E.N.",
+                                      FPLIUeninicial);
+        return;
+    }
     try {
         reports::Reportes& r = Salida.reportes(s_);
         reports::VaciarColeccion(r.GLO_ParametrosReporte);

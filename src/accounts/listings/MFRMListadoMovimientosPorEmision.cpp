@@ -3,6 +3,7 @@
 #include "business/CuentasAlertas.h"
 #include "business/Monedas.h"
 #include "data/FuncionesAPIs.h"
+#include "forms/Validacion.h"
 #include "platform/db/Connection.h"
 #include "platform/os/Text.h"
 #include "treasury/library/Parametros.h"
@@ -159,7 +160,9 @@ bool MFRMListadoMovimientosPorEmision::VerificarFechas() {
     if (!desde) return rechazar("Verifique la fecha ingresada", FPDTDesde);
     const std::optional<db::DateTime> hasta = FechaListado(FPDTHasta);
     if (!hasta) return rechazar("Verifique la fecha ingresada", FPDTHasta);
-    if (*hasta < *desde) return rechazar("Verifique el rango solicitado", FPDTDesde);
+    if (*hasta < *desde)
+        return forms::RechazarRangoInvertido(*this, "Verifique el rango solicitado", "Fechas", FPDTDesde,
+                                             true);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "business/CuentasAlertas.h"
 #include "business/Monedas.h"
 #include "data/FuncionesAPIs.h"
+#include "forms/Validacion.h"
 #include "treasury/library/Parametros.h"
 
 #include <exception>
@@ -164,9 +165,14 @@ MFRMListadosEntreFecha::ListadoEntreFechas MFRMListadosEntreFecha::ArmarListado(
 void MFRMListadosEntreFecha::SCMDAceptar_Click() {
     const std::optional<db::DateTime> desde = FechaListado(FPDTFechadesde),
                                       hasta = FechaListado(FPDTFechahasta);
-    if (!desde || !hasta || *hasta < *desde) {
+    if (!desde || !hasta) {
         host().msgBox("Verifique las fechas seleccionadas", ui::msg::Exclamation, "Atención");
         FPDTFechadesde.setFocus();
+        return;
+    }
+    if (*hasta < *desde) {
+        forms::RechazarRangoInvertido(*this, "Verifique las fechas seleccionadas", "Fechas", FPDTFechadesde,
+                                      true);
         return;
     }
     try {

@@ -2,6 +2,7 @@
 
 #include "business/ValidadoresCodigo.h"
 #include "data/FuncionesAPIs.h"
+#include "forms/Validacion.h"
 #include "platform/os/Text.h"
 #include "reports/ConfiguracionReporte.h"
 #include "security/Permisos.h"
@@ -469,21 +470,30 @@ bool MFRMListadosGenerales::VerificarSeleccion() {
         const std::string inicial = os::Trim(FTXTRubroInicial.text()),
                           final_ = os::Trim(FTXTRubroFinal.text());
         if (inicial > final_)
-            return rechazar("El Rubro Inicial no puede ser mayor que el Final", FTXTRubroInicial);
+            return forms::RechazarRangoInvertido(*this, "El Rubro Inicial no puede ser mayor que el Final",
+                                                 "Rubros", FTXTRubroInicial);
     }
     if (SFRMDeposito.visible()) {
         const std::int32_t desde = enteroDe(FPLIDeposito), hasta = enteroDe(FPLIDepositofinal);
-        if (hasta == 0 || hasta < desde)
-            return rechazar("Verifique los depósitos seleccionados", FPLIDeposito);
+        if (hasta != 0 && hasta < desde)
+            return forms::RechazarRangoInvertido(*this, "Verifique los depósitos seleccionados",
+                                                 SFRMDeposito.caption(), FPLIDeposito);
+        if (hasta == 0) return rechazar("Verifique los depósitos seleccionados", FPLIDeposito);
     }
     if (SFRMRubro.visible() && os::Trim(FTXTRubroFinal.text()).empty())
         return rechazar("Debe indicar al menos el rubro final", FTXTRubroInicial);
     if (SFRMPeriodo.visible()) {
         const std::optional<db::DateTime> desde = FechaListado(FPDTFechadesde),
                                           hasta = FechaListado(FPDTFechahasta);
-        if (!desde || !hasta || *hasta < *desde)
-            return rechazar("Verifique las fechas seleccionadas", FPDTFechadesde);
+        if (!desde || !hasta) return rechazar("Verifique las fechas seleccionadas", FPDTFechadesde);
+        if (*hasta < *desde)
+            return forms::RechazarRangoInvertido(*this, "Verifique las fechas seleccionadas",
+                                                 SFRMPeriodo.caption(), FPDTFechadesde, true);
     }
+    // The articles' (or concepts') range of the stock movements.
+    if (SFRMArticulos.visible() && enteroDe(FPLIArticuloHasta) < enteroDe(FPLIArticuloDesde))
+        return forms::RechazarRangoInvertido(*this, "Verifique el rango solicitado", SFRMArticulos.caption(),
+                                             FPLIArticuloDesde);
     if (SFRMContable.visible() && !mesContable(FmskPeriodo.text()))
         return rechazar("Verifique el mes contable (mm/aaaa)", FmskPeriodo);
     return true;

@@ -229,6 +229,7 @@ MFRMListadosaldosctacte::Listado MFRMListadosaldosctacte::ArmarListado() const {
 }
 
 void MFRMListadosaldosctacte::SCMDImprimir_Click() {
+    if (!Rango.VerificarRango()) return;
     if (!FPDTDesde.isValidDate() || !db::DateTime::parse(FPDTDesde.text())) {
         host().msgBox("Verifique la fecha ingresada", ui::msg::Exclamation, "Atención");
         FPDTDesde.setFocus();

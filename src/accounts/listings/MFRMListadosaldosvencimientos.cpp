@@ -6,6 +6,7 @@
 #include "data/FuncionesAPIs.h"
 #include "data/config/SistemaIni.h"
 #include "forms/Aperturas.h"
+#include "forms/Validacion.h"
 #include "platform/db/Catalogue.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
@@ -296,12 +297,15 @@ bool MFRMListadosaldosvencimientos::ValidarObligaciones() {
     };
     if (claveCuenta(enteroDe(FPLIUenDesde), enteroDe(FPLICodigoDesde)) >
         claveCuenta(enteroDe(FPLIUenHasta), enteroDe(FPLICodigoHasta)))
-        return rechazar("Verifique el rango de cuentas solicitado", FPLIUenDesde);
+        return forms::RechazarRangoInvertido(*this, "Verifique el rango de cuentas solicitado", "Cuentas",
+                                             FPLIUenDesde);
     const std::optional<db::DateTime> desde = FechaListado(FPDTDesde);
     if (!desde) return rechazar("Verifique la fecha ingresada", FPDTDesde);
     const std::optional<db::DateTime> hasta = FechaListado(FPDTHasta);
     if (!hasta) return rechazar("Verifique la fecha ingresada", FPDTHasta);
-    if (*hasta < *desde) return rechazar("Verifique el rango de fechas solicitado", FPDTDesde);
+    if (*hasta < *desde)
+        return forms::RechazarRangoInvertido(*this, "Verifique el rango de fechas solicitado", "Fechas",
+                                             FPDTDesde, true);
     if ((MOPTAgpSolo.value() || MOPTAgpMenos.value()) && MDBCAgrupaciones.listIndex() < 0)
         return rechazar("Debe seleccionar una Agrupación", MDBCAgrupaciones);
     return true;

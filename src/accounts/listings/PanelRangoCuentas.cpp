@@ -1,6 +1,8 @@
 #include "accounts/listings/PanelRangoCuentas.h"
 
 #include "business/ValidadoresCodigo.h"
+#include "forms/Validacion.h"
+#include "platform/os/Text.h"
 
 #include <exception>
 #include <string>
@@ -189,24 +191,24 @@ void PanelRangoCuentas::UenCeroEsUno() {
 }
 
 bool PanelRangoCuentas::VerificarRango() {
-    auto rechazar = [this](ui::IntegerBox& foco) {
-        f_.host().msgBox("Verifique el rango solicitado", ui::msg::Exclamation, "Atención");
-        foco.setFocus();
-        return false;
+    // The box names the range by its frame, as the clerk sees it.
+    auto rechazar = [this](const ui::Frame& marco, ui::IntegerBox& foco) {
+        return forms::RechazarRangoInvertido(f_, "Verifique el rango solicitado", os::Trim(marco.caption()),
+                                             foco);
     };
     if (SOPTRangouen.value() && uenHasta_ < uenDesde_) {
         PonerTexto(FPLIUendesde, 1);
         PonerTexto(FPLIUenhasta, 99);
         uenDesde_ = 1;
         uenHasta_ = 99;
-        return rechazar(FPLIUendesde);
+        return rechazar(SFRMUen, FPLIUendesde);
     }
     if (SOPTRangocuentas.value() && cuentaHasta_ < cuentaDesde_) {
         PonerTexto(FPLICuentadesde, 1);
         PonerTexto(FPLICuentahasta, 999999);
         cuentaDesde_ = 1;
         cuentaHasta_ = 999999;
-        return rechazar(FPLICuentadesde);
+        return rechazar(SFRMCuenta, FPLICuentadesde);
     }
     return true;
 }

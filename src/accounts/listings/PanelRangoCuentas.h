@@ -41,8 +41,9 @@ class PanelRangoCuentas {
 
     // The full range, 1 to 99 and 1 to 999999, in the fields and the values.
     void Reiniciar();
-    // An inverted range under "En el rango de": "Verifique el rango solicitado", the fields of that
-    // range back to the full range, the focus to its from-field; false.
+    // An inverted range under "En el rango de": "Verifique el rango solicitado" naming the range's
+    // frame, the fields of that range back to the full range, the focus to its from-field; false.
+    // Every form of the panel runs it before its listing.
     bool VerificarRango();
     // A UEN range end of 0 becomes 1 (the movement listing lists from UEN 1 on).
     void UenCeroEsUno();

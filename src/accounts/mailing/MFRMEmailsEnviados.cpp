@@ -4,6 +4,7 @@
 #include "accounts/subrecords/GrillaSubregistros.h"
 #include "business/ValidadoresCodigo.h"
 #include "data/FuncionesAPIs.h"
+#include "forms/Validacion.h"
 #include "platform/os/Text.h"
 
 #include <cmath>
@@ -151,6 +152,13 @@ int MFRMEmailsEnviados::CargarEmails() {
     const auto desde = db::DateTime::parse(FPDTFechaDesde.text());
     const auto hasta = db::DateTime::parse(FPDTFechaHasta.text());
     if (!desde || !hasta) return 0;
+    // A period typed backwards is told, and lists nothing, instead of an empty list without a word.
+    if (hasta->dateOnly() < desde->dateOnly()) {
+        FSPREmailsEnviados.setMaxRows(0);
+        forms::RechazarRangoInvertido(*this, "Verifique el rango de fechas solicitado", "Fechas",
+                                      FPDTFechaDesde, true);
+        return 0;
+    }
     ConsultaSubregistros c{kConsulta, {db::Value(desde->dateOnly()), db::Value(diaSiguiente(*hasta))}};
     auto condicion = [&c](const char* sql, db::Value v) {
         c.sql += sql;

@@ -7,6 +7,7 @@
 #include "business/CuentasAlertas.h"
 #include "business/Monedas.h"
 #include "data/FuncionesAPIs.h"
+#include "forms/Validacion.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Regional.h"
 #include "platform/os/Text.h"
@@ -264,14 +265,12 @@ void MFRMNumerales::FSPRNumerales_GotFocus() {
 void MFRMNumerales::Calcular() {
     recalcular_ = false;
     if (NumeroCampo(FPLICuentadesde.text()) > NumeroCampo(FPLICuentahasta.text())) {
-        host().msgBox("Verifique el rango de cuentas", ui::msg::Exclamation, "Atención");
-        FPLICuentadesde.setFocus();
+        forms::RechazarRangoInvertido(*this, "Verifique el rango de cuentas", "Cuenta", FPLICuentadesde);
         return;
     }
     const ParametrosNumerales p = Parametros();
     if (p.hasta < p.desde) {
-        host().msgBox("Verifique el rango de fechas", ui::msg::Exclamation, "Atención");
-        FPDTFechadesde.setFocus();
+        forms::RechazarRangoInvertido(*this, "Verifique el rango de fechas", "Período", FPDTFechadesde, true);
         return;
     }
     const std::size_t dias = TasasUniformes(p.desde, p.hasta, 0).size();

@@ -148,6 +148,7 @@ void MFRMProyeccionDeuda::MostrarFechas(bool visibles) {
 }
 
 void MFRMProyeccionDeuda::FSPRCuentas_GotFocus() {
+    if (!VerificarRangoCuentas()) return;
     const auto f = Fechas();
     if (!f || !(f->fecha01 < f->fecha02 && f->fecha02 < f->fecha03 && f->fecha03 < f->fecha04)) {
         Avisar("Las fechas deben ser ascendentes");

@@ -2,6 +2,7 @@
 // their colours, the search and the F9 marking of later due dates.
 #include "accounts/statement/LectorResumenCuenta.h"
 #include "accounts/statement/MFRMVercuentacorriente.h"
+#include "forms/Validacion.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Regional.h"
 #include "platform/os/Text.h"
@@ -176,8 +177,10 @@ bool MFRMVercuentacorriente::PeriodoValido() {
     bool valido = FPDTDesde.isValidDate() && FPDTHasta.isValidDate();
     if (valido && !desdeVacio) valido = (desde = db::DateTime::parse(FPDTDesde.text())).has_value();
     if (valido && !hastaVacio) valido = (hasta = db::DateTime::parse(FPDTHasta.text())).has_value();
-    // A period that ends before it starts holds nothing: it is refused as an invalid one.
-    if (valido && desde && hasta && *hasta < *desde) valido = false;
+    // A period that ends before it starts holds nothing: it is refused as an invalid one, the box naming
+    // it as inverted.
+    if (valido && desde && hasta && *hasta < *desde)
+        return forms::RechazarRangoInvertido(*this, "Ingrese un período válida", "Período", FPDTDesde, true);
     if (!valido) {
         host().msgBox("Ingrese un período válida", ui::msg::Exclamation, "Atención");
         if (FPDTDesde.canTakeFocus()) FPDTDesde.setFocus();

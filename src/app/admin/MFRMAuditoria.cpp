@@ -2,6 +2,7 @@
 
 #include "app/admin/Texto.h"
 #include "business/ValidadoresCodigo.h"
+#include "forms/Validacion.h"
 
 #include <charconv>
 #include <cmath>
@@ -176,7 +177,16 @@ void MFRMAuditoria::CargarTablas() {
 }
 
 int MFRMAuditoria::Refrescar() {
-    Consulta c = ConsultaGrillaAuditoria(Filtro());
+    const FiltroAuditoria filtro = Filtro();
+    // A period typed backwards is told, and lists nothing, instead of an empty list without a word.
+    if (db::DateTime::parse(FPDTFechaDesde.text()) && db::DateTime::parse(FPDTFechaHasta.text()) &&
+        filtro.hasta.dateOnly() < filtro.desde.dateOnly()) {
+        FSPRAuditoria.setMaxRows(0);
+        forms::RechazarRangoInvertido(*this, "Verifique el rango de fechas solicitado", "Fechas",
+                                      FPDTFechaDesde, true);
+        return 0;
+    }
+    Consulta c = ConsultaGrillaAuditoria(filtro);
     s_.GLO_SQLADO.GetRS(filas_, s_.GLO_ConexionADO, c.sql, c.parametros);
     ui::Grid& g = FSPRAuditoria;
     g.setReDraw(false);

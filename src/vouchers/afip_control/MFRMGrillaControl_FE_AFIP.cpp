@@ -1,5 +1,6 @@
 #include "vouchers/afip_control/MFRMGrillaControl_FE_AFIP.h"
 
+#include "forms/Validacion.h"
 #include "platform/net/Error.h"
 #include "platform/os/Files.h"
 #include "platform/os/Text.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr const char* kFormulario = "MFRMGrillaControl_FE_AFIP";
 constexpr const char* kTodos = "Todos";
 constexpr const char* kSinFecha = "01/01/1900";
+constexpr const char* kSinComprobantes = "No hay comprobantes electrónicos en el período.";
 constexpr ui::Color kRojo = 255;
 
 std::string ceros(long long n, int ancho) {
@@ -255,6 +257,16 @@ void MFRMGrillaControl_FE_AFIP::FSPRLPG_GotFocus() {
 }
 
 int MFRMGrillaControl_FE_AFIP::Seleccionar() {
+    // An inverted period is refused before anything is read or asked of AFIP; the last run stays as it
+    // was, so that the grid's next focus tries the corrected period. A date not typed counts as the
+    // general date, as the selection reads it.
+    const db::DateTime desdeTecleado = db::DateTime::parse(FPDTFechadesde.text()).value_or(s_.GLO_FechaResto),
+                       hastaTecleado = db::DateTime::parse(FPDTFechahasta.text()).value_or(s_.GLO_FechaResto);
+    if (hastaTecleado.dateOnly() < desdeTecleado.dateOnly()) {
+        forms::RechazarRangoInvertido(*this, "Verifique el rango de fechas solicitado", "Período",
+                                      FPDTFechadesde, true);
+        return 0;
+    }
     SCMDConsultarAFIP.setEnabled(false);
     ui::Grid& g = FSPRLPG;
     g.setForeColor(ui::Block{}, ui::colors::Black);
@@ -368,14 +380,22 @@ bool MFRMGrillaControl_FE_AFIP::enPeriodo(const std::string& yyyymmdd) const {
 }
 
 void MFRMGrillaControl_FE_AFIP::ControlarComprobantesAFIP() {
+    ui::Grid& g = FSPRLPG;
+    const int filas = g.maxRows();
+    // A period without electronic vouchers has nothing to ask: it says so and the bar ends, without a
+    // login to AFIP.
+    if (filas == 0) {
+        iniciarPaso(kSinComprobantes, 1);
+        avanzarPaso(1);
+        MLBLComprobante.setCaption("");
+        return;
+    }
     business::ComponenteWSAFIP afip(business::ConfiguracionWSAFIPVigente());
     if (!business::ObtenerTicketAccesoAFIP(s_, "F1", afip, 1)) return;
     afip.CantidadMaximaItems = 60;
     // Each book's answer copy is replaced by every query of the run: written once per book, with the
     // last answer, instead of once per query.
     afip.CopiasAgrupadas = true;
-    ui::Grid& g = FSPRLPG;
-    const int filas = g.maxRows();
 
     iniciarPaso("Consultando Comprobante x Pto. Venta y Numero en AFIP", filas);
     for (int f = 1; f <= filas; ++f) {
@@ -400,9 +420,12 @@ void MFRMGrillaControl_FE_AFIP::ControlarComprobantesAFIP() {
         }
         avanzarPaso(f);
     }
-    if (filas <= 1) return;
-    if (!controlarSecuencia(afip) || !verificarRango(afip)) return;
-    ordenarGrilla();
+    // One voucher has no sequence nor range to check, but a CAE that AFIP does not confirm is marked
+    // on it as on any other.
+    if (filas > 1) {
+        if (!controlarSecuencia(afip) || !verificarRango(afip)) return;
+        ordenarGrilla();
+    }
     marcarInconsistencias();
     MLBLGenerando.setCaption("Consulta Finalizada");
     MLBLComprobante.setCaption("");

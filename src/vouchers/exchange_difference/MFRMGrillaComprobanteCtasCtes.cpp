@@ -415,6 +415,8 @@ void MFRMGrillaComprobanteCtasCtes::MDBCComprobantes_Click() {
 }
 
 void MFRMGrillaComprobanteCtasCtes::ListarSiCambioElFiltro() {
+    // A period typed backwards is told when the grid is entered, not while the clerk types it.
+    if (!PeriodoFiltroEnOrden(s_, FPDTFechadesde, FPDTFechahasta)) return;
     const ConsultaComprobantesCtasCtes c = ArmarConsultaComprobantes(filtro());
     if (listado_ && c.sql == UltimoSQL && c.parametros == parametrosListados_) return;
     CargarGrilla(false, false);
@@ -449,6 +451,13 @@ FiltroComprobantesCtasCtes MFRMGrillaComprobanteCtasCtes::filtro() const {
 }
 
 int MFRMGrillaComprobanteCtasCtes::CargarGrilla(bool avisarVacia, bool moverFoco) {
+    // An inverted period lists nothing: what the grid held was another period's.
+    if (!VerificarPeriodoFiltro(s_, *this, FPDTFechadesde, FPDTFechahasta)) {
+        FSPRComprobantes.setMaxRows(0);
+        SCMDConsultar.setEnabled(false);
+        SCMDBorrar.setEnabled(false);
+        return 0;
+    }
     s_.GLO_CuentaYOrden.clear();
     const ConsultaComprobantesCtasCtes c = ArmarConsultaComprobantes(filtro());
     UltimoSQL = c.sql;

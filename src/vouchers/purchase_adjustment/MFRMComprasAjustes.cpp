@@ -201,7 +201,8 @@ void MFRMComprasAjustes::Auxiliar_GotFocus() {
             FPMEObservaciones.setEnabled(false);
             HabilitarImpuestos(true);
         } else {
-            setCaption(caption() + " (Diferencia de Cambio de Generación Manual)");
+            titularNotaManual("Alta de Comprobante de Compra",
+                              " (Diferencia de Cambio de Generación Manual)");
             DifCambio_DescripcionCtaCte = "Dif.Cambio ";
             FPMEObservaciones.setText("Dif.Cambio ");
         }

@@ -125,6 +125,7 @@ bool MFRMComprasAjustes::InicializarControles() {
                                               fechaNota(), FPDSCotizacionDolar, MCBXMoneda))
         return false;
     FTXTComprobante.setText(s_.GLO_DenominacionComprobante);
+    nombrarComprobanteEnTitulo();
     FTXTCodigoComprobante.setText(s_.GLO_CodigoComprobante);
     CargarPercepciones();
     if (!RsCuenta.eof() && !LlenarAgrupacionesComprobante(s_, MDBCAgrupacion, uenCuenta(), cuenta(),

@@ -141,8 +141,10 @@ void MFRMVentasAjustes::Form_Activate() {
     if (SalidaElectronicaDefecto.empty()) SalidaElectronicaDefecto = "M";
     generaAsientos_ = treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso);
     prepararGrillaImputaciones(generaAsientos_);
+    // The "%" box shows the rate of the code typed beside it ("Tasa de I.V.A."): locked, so that Enter
+    // from the code goes on to the next field the clerk fills.
     for (ui::DecimalBox* d :
-         {&FPDSSubtotal, &FPDSIVA, &FPDSAcrecIVA, &FPDSPercIVa, &FPDSPercIIBB, &FPDSTotal})
+         {&FPDSSubtotal, &FPDSIVA, &FPDSAcrecIVA, &FPDSPercIVa, &FPDSPercIIBB, &FPDSTotal, &FPDSValorIVA})
         bloquear(*d, true);
     // A branch that keeps no journal entries types its amounts instead of imputing them.
     if (!generaAsientos_) bloquear(FPDSSubtotal, false);
@@ -202,8 +204,12 @@ void MFRMVentasAjustes::Auxiliar_GotFocus() {
     } else {
         const bool cyo = s_.GLO_CuentaYOrden == "S";
         const std::string tipo = DifCambio_Automatica ? "Automática" : "Manual";
-        setCaption(caption() + " (Diferencia de Cambio de Generación " + tipo +
-                   (cyo ? " COMPRA-CUENTAyORDEN) --Sólo formularios CAI--" : ")"));
+        const std::string sufijo = " (Diferencia de Cambio de Generación " + tipo +
+                                   (cyo ? " COMPRA-CUENTAyORDEN) --Sólo formularios CAI--" : ")");
+        if (DifCambio_Automatica)
+            setCaption(caption() + sufijo);
+        else
+            titularNotaManual("Alta de Comprobante", sufijo);
         if (DifCambio_Automatica) {
             FPMEObservaciones.setEnabled(false);
             FSPRImputaciones.setEnabled(false);

@@ -188,6 +188,7 @@ bool MFRMVentasAjustes::InicializarControles() {
         // locked (Enter passes the box by, as on the other documents), another currency its day's rate.
         actualizarCotizacion();
         FTXTComprobante.setText(s_.GLO_DenominacionComprobante);
+        nombrarComprobanteEnTitulo();
         FTXTCodigoComprobante.setText(s_.GLO_CodigoComprobante);
         FPLINumeroComprobante.setText(std::to_string(s_.GLO_NumeroInicioTalonario));
         FTXTLetracomprobante.setText(s_.GLO_LetraComprobante);

@@ -407,6 +407,12 @@ FiltroRetenciones MFRMGrillaComprobantesRetenciones::filtro() const {
 }
 
 int MFRMGrillaComprobantesRetenciones::CargarGrilla() {
+    // An inverted period lists nothing: what the grid held was another period's.
+    if (!VerificarPeriodoFiltro(s_, *this, FPDTFechadesde, FPDTFechahasta)) {
+        FSPRComprobantes.setMaxRows(0);
+        MLBLRazonsocial.setCaption("");
+        return 0;
+    }
     std::optional<ConsultaRetenciones> c = ConsultaComprobantesRetenciones(filtro());
     if (!c) {
         if (s_.GLO_TipoProceso == "LH") {

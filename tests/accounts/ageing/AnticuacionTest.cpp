@@ -103,6 +103,27 @@ TEST_P(Anticuacion, EachDueDateFallsInTheColumnOfItsPeriod) {
 
 // "Cuatrimestre" goes back four and eight months from the reference date itself (a leap year's
 // February ends on the 29th); equal dates refuse the run.
+// Accounts 1004 to 1001 are refused before the query, naming the range: the grid stays empty.
+TEST_P(Anticuacion, AnInvertedAccountRangeIsRefusedBeforeTheQuery) {
+    cuenta(1, 1002, "Agro Norte");
+    cuota(1, 1002, dia(1, 3, 2023), "D", "100");
+    MFRMAnticuacion& f = abrir();
+    f.FPLICuentadesde.setText("1004");
+    f.FPLICuentahasta.setText("1001");
+    host_.expectMessage(ui::MsgIcon::Exclamation,
+                        "Verifique el rango de cuentas\r\nCuentas: el hasta es menor que el desde.",
+                        ui::MsgResult::OK, "Atención");
+    consultar(f);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_EQ(f.activeControl(), &f.FPLICuentadesde);
+    EXPECT_EQ(f.FSPRCuentas.maxRows(), 0);
+    // A range of one account is in order.
+    f.FPLICuentadesde.setText("1002");
+    f.FPLICuentahasta.setText("1002");
+    consultar(f);
+    EXPECT_EQ(f.FSPRCuentas.maxRows(), 1);
+}
+
 TEST_P(Anticuacion, LimitsOfOtherIntervalsAndDatesOutOfOrder) {
     for (auto [anio, febrero] : {std::pair{2023, "28/02/2023"}, std::pair{2024, "29/02/2024"}}) {
         s().GLO_FechaResto = dia(30, 6, anio);

@@ -383,8 +383,9 @@ TEST_P(MailingImpresion, AnInvertedRangeIsRefusedAndResetToTheWholeRange) {
         d.FPLIUendesde.setText("10");
         d.requestFocus(d.FPLIUenhasta);
         d.FPLIUenhasta.setText("3");
-        host_.expectMessage(ui::MsgIcon::Exclamation, "Verifique el rango solicitado", MsgResult::OK,
-                            "Atención");
+        host_.expectMessage(ui::MsgIcon::Exclamation,
+                            "Verifique el rango solicitado\r\nU.E.N.: el hasta es menor que el desde.",
+                            MsgResult::OK, "Atención");
         d.clickControl(d.SCMDImprimir);
         EXPECT_EQ(d.FPLIUendesde.text(), "1");
         EXPECT_EQ(d.FPLIUenhasta.text(), "99");

@@ -206,7 +206,9 @@ TEST_P(ListadosFacturacion, TheWarehouseRangeAndTheAccountingMonthAreChecked) {
     f.FTXTRubroFinal.setText("ZZ");
     f.FPLIDeposito.setText("5");
     f.FPLIDepositofinal.setText("0");
-    host_.expectMessage("Verifique los depósitos seleccionados", MsgResult::OK, "Atención");
+    // No end warehouse is no inverted range: the box says only its own words.
+    host_.expectMessage(ui::MsgIcon::Exclamation, "Verifique los depósitos seleccionados", MsgResult::OK,
+                        "Atención");
     f.clickControl(f.SCMDAceptar);
     EXPECT_TRUE(f.FPLIDeposito.hasFocus());
     // A number that is no warehouse is chosen in the warehouses' lookup.

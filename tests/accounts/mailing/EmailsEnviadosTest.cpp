@@ -71,6 +71,21 @@ TEST_P(EmailsEnviados, ByDefaultTheLastMonthOfTheInstallationsUenOldestFirst) {
     EXPECT_EQ(g.text(1, 3).size(), 8u) << "the time as hh:mm:ss";
 }
 
+// A period typed backwards is refused naming it, and lists nothing.
+TEST_P(EmailsEnviados, AnInvertedPeriodIsRefusedAndListsNothing) {
+    MFRMEmailsEnviados& f = abrir();
+    ASSERT_FALSE(listar().empty());
+    const db::DateTime hoy = db::DateTime::now().dateOnly();
+    f.FPDTFechaHasta.setText(f.FPDTFechaDesde.text());
+    f.FPDTFechaDesde.setText(hoy.ddmmyyyy());
+    host_.expectMessage(ui::MsgIcon::Exclamation,
+                        "Verifique el rango de fechas solicitado\r\nFechas: el hasta es anterior al desde.",
+                        ui::MsgResult::OK, "Atención");
+    EXPECT_TRUE(listar().empty());
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_EQ(f.activeControl(), &f.FPDTFechaDesde);
+}
+
 TEST_P(EmailsEnviados, EachFilterNarrowsTheList) {
     MFRMEmailsEnviados& f = abrir();
     struct Caso {

@@ -233,8 +233,11 @@ TEST_P(Numerales, AnInvertedAccountRangeRefusesTheRun) {
         const char *desde, *hasta, *fechaDesde, *mensaje;
         bool vuelveALaFecha;  // else to the first account code
     };
-    const Caso casos[] = {{"20", "5", "01/04/2024", "Verifique el rango de cuentas", false},
-                          {"5", "20", "01/05/2024", "Verifique el rango de fechas", true}};
+    // Each box names the range at fault.
+    const Caso casos[] = {{"20", "5", "01/04/2024",
+                           "Verifique el rango de cuentas\r\nCuenta: el hasta es menor que el desde.", false},
+                          {"5", "20", "01/05/2024",
+                           "Verifique el rango de fechas\r\nPeríodo: el hasta es anterior al desde.", true}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.mensaje);
         MFRMNumerales& f = abrir(c.fechaDesde, "30/04/2024", "3");

@@ -166,6 +166,25 @@ TEST_P(Proyeccion, PeriodEndsOfEachIntervalAndDatesOutOfOrder) {
 
 // Each debt in the column of its period; one due on the reference date is in "+1per", not overdue;
 // the totals row closes the list.
+// Accounts 1004 to 1001 are refused before anything runs, naming the range: no pending lines are
+// generated and the grid stays empty.
+TEST_P(Proyeccion, AnInvertedAccountRangeIsRefusedBeforeTheQuery) {
+    cuenta(1, 1002, "Agro Norte");
+    cuota(1, 1002, dia(15, 8, 2023), "D", "100");
+    generador({});
+    MFRMProyeccionDeuda& f = abrir();
+    f.FPLICuentadesde.setText("1004");
+    f.FPLICuentahasta.setText("1001");
+    host_.expectMessage(ui::MsgIcon::Exclamation,
+                        "Verifique el rango de cuentas\r\nCuentas: el hasta es menor que el desde.",
+                        ui::MsgResult::OK, "Atención");
+    consultar(f);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_EQ(f.activeControl(), &f.FPLICuentadesde);
+    EXPECT_EQ(f.FSPRCuentas.maxRows(), 0);
+    EXPECT_EQ(generaciones_, 0);
+}
+
 TEST_P(Proyeccion, DebtDueOnTheReferenceDateIsInTheFirstPeriod) {
     cuenta(1, 10, "Agro Norte");
     cuota(1, 10, dia(29, 6, 2023), "D", "1");

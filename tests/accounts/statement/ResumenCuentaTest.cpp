@@ -61,9 +61,15 @@ TEST_P(ResumenCuenta, HistoricModeOpensFrom1980ToTheOpenEndAndRefusesABadPeriod)
     // Only the end typed: from the historic start to that day.
     periodo(f, "", "02/01/1980");
     EXPECT_EQ(columna(g, accounts::ColSaldo), (std::vector<std::string>{"12.00", "23.00"}));
-    for (auto [desde, hasta] : {std::pair{"10/01/1980", "09/01/1980"}, std::pair{"31/02/1980", ""}}) {
+    struct Caso {
+        const char *desde, *hasta, *mensaje;
+    };
+    for (const Caso& c : {Caso{"10/01/1980", "09/01/1980",
+                               "Ingrese un período válida\r\nPeríodo: el hasta es anterior al desde."},
+                          Caso{"31/02/1980", "", "Ingrese un período válida"}}) {
+        const auto [desde, hasta, mensaje] = c;
         SCOPED_TRACE(desde);
-        host_.expectMessage(ui::MsgIcon::Exclamation, "Ingrese un período válida", MsgResult::OK, "Atención");
+        host_.expectMessage(ui::MsgIcon::Exclamation, mensaje, MsgResult::OK, "Atención");
         periodo(f, desde, hasta);
         EXPECT_EQ(g.maxRows(), 2);
         EXPECT_TRUE(f.FPDTDesde.hasFocus());

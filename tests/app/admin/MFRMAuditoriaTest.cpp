@@ -206,6 +206,19 @@ TEST_P(MFRMAuditoriaTest, InvalidDateKeepsTheFocus) {
     EXPECT_TRUE(f->FPDTFechaDesde.hasFocus());
 }
 
+// A period typed backwards is refused naming it, and lists nothing.
+TEST_P(MFRMAuditoriaTest, AnInvertedPeriodIsRefusedAndListsNothing) {
+    ASSERT_FALSE(grilla().empty());
+    f->FPDTFechaDesde.setText(dia(0, 0).ddmmyyyy());
+    f->FPDTFechaHasta.setText(dia(-1, 0).ddmmyyyy());
+    host().expectMessage(ui::MsgIcon::Exclamation,
+                         "Verifique el rango de fechas solicitado\r\nFechas: el hasta es anterior al desde.",
+                         ui::MsgResult::OK, "Atención");
+    EXPECT_TRUE(grilla().empty());
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    EXPECT_TRUE(f->FPDTFechaDesde.hasFocus());
+}
+
 TEST_P(MFRMAuditoriaTest, EntryButtonOpensTheRowsEntryOnlyWhenItHasOne) {
     std::vector<std::pair<int, std::string>> abiertos;
     f->AbrirAsiento = [&](std::int16_t suc, const std::string& n) { abiertos.emplace_back(suc, n); };

@@ -215,6 +215,48 @@ TEST_P(ControlAFIPTest, ASingleStoredVoucherGetsItsAnswerWithoutSequenceOrRange)
     EXPECT_EQ(f.FSPRLPG.text(1, Col::ColEstado), "A");
     EXPECT_EQ(consultas(), 1);
     EXPECT_EQ(wsfe.requestCount("FECompUltimoAutorizado"), 0);
+    // Its control ends there, and a CAE AFIP does not confirm (none stored) is marked as any other.
+    EXPECT_TRUE(rojo(1));
+    EXPECT_EQ(f.MLBLGenerando.caption(), "Consulta Finalizada");
+    EXPECT_EQ(f.MPGBProgreso.value(), f.MPGBProgreso.max());
+}
+
+// A period without electronic vouchers says so and its bar ends, without a login to AFIP; an inverted
+// period is refused naming it, and nothing is read nor asked.
+TEST_P(ControlAFIPTest, APeriodWithoutVouchersSaysSoAndAnInvertedOneIsRefused) {
+    enAFIP(1, "20240105");
+    guardado(1, caeDe(1), db::DateTime::date(2024, 1, 5));
+    MFRMGrillaControl_FE_AFIP& f = control();  // from 01/02/2024 to 20/03/2024
+    EXPECT_EQ(f.FSPRLPG.maxRows(), 0);
+    EXPECT_EQ(f.MLBLGenerando.caption(), "No hay comprobantes electrónicos en el período.");
+    EXPECT_GT(f.MPGBProgreso.max(), 0);
+    EXPECT_EQ(f.MPGBProgreso.value(), f.MPGBProgreso.max());
+    EXPECT_EQ(f.MLBLComprobante.caption(), "");
+    EXPECT_EQ(wsaa.requests(), 0);
+    EXPECT_EQ(consultas(), 0);
+
+    // The period of the stored voucher, typed backwards.
+    f.FPDTFechadesde.setText("31/01/2024");
+    f.FPDTFechahasta.setText("01/01/2024");
+    host.expectMessage(ui::MsgIcon::Exclamation,
+                       "Verifique el rango de fechas solicitado\r\nPeríodo: el hasta es anterior al desde.",
+                       ui::MsgResult::OK, "Atención");
+    EXPECT_EQ(f.Seleccionar(), 0);
+    EXPECT_EQ(host.pendingAnswers(), 0u);
+    EXPECT_EQ(f.activeControl(), &f.FPDTFechadesde);
+    EXPECT_EQ(f.FSPRLPG.maxRows(), 0);
+    EXPECT_EQ(wsaa.requests(), 0);
+    // Set right (a period of one day is in order), the next focus of the grid runs it.
+    f.FPDTFechadesde.setText("05/01/2024");
+    f.FPDTFechahasta.setText("05/01/2024");
+    f.FSPRLPG_GotFocus();
+    EXPECT_EQ(f.FSPRLPG.maxRows(), 1);
+    EXPECT_EQ(consultas(), 1);
+    // A period's end left empty is no inverted period: the list runs to the general date.
+    f.FPDTFechadesde.setText("01/01/2024");
+    f.FPDTFechahasta.setText("");
+    EXPECT_EQ(f.Seleccionar(), 1);
+    EXPECT_EQ(host.pendingAnswers(), 0u);
 }
 
 TEST_P(ControlAFIPTest, TheSearchDownwardsStopsAtNumberOne) {

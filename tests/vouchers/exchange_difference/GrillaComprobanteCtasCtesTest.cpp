@@ -307,15 +307,20 @@ TEST_P(GrillaComprobantes, TheListFollowsItsFiltersAsTheyAreSet) {
     ASSERT_TRUE(forms::AbrirFormulario(a));
 }
 
-// A date range that ends before it starts lists nothing and says so; consult and delete stay off.
-TEST_P(GrillaComprobantes, AnInvertedDateRangeListsNothing) {
+// A date range that ends before it starts is refused naming the period, before the list is read: it
+// lists nothing, the focus goes back to its start, and consult and delete stay off.
+TEST_P(GrillaComprobantes, AnInvertedDateRangeIsRefusedAndListsNothing) {
     venta("NC", "NCRE", 2, 2);
-    host_.expectMessage(ui::MsgIcon::Exclamation, "No Hay Registros para Visualizar", ui::MsgResult::OK,
-                        "Advertencia");
     grilla("C", [&](MFRMGrillaComprobanteCtasCtes& g) {
         g.FPDTFechadesde.setText("05/03/2024");
         g.FPDTFechahasta.setText("01/03/2024");
+        host_.expectMessage(
+            ui::MsgIcon::Exclamation,
+            "Verifique el rango de fechas solicitado\r\nPeríodo: el hasta es anterior al desde.",
+            ui::MsgResult::OK, "Atención");
         g.requestFocus(g.FSPRComprobantes);
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        EXPECT_EQ(g.activeControl(), &g.FPDTFechadesde);
         EXPECT_EQ(g.FSPRComprobantes.maxRows(), 0);
         EXPECT_FALSE(g.SCMDConsultar.enabled());
         EXPECT_FALSE(g.SCMDBorrar.enabled());

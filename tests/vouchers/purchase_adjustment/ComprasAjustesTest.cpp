@@ -190,9 +190,13 @@ TEST_P(ComprasAjustes, AnExchangeDifferenceNote) {
         SCOPED_TRACE(automatica);
         abrir("NDEB",
               [&](MFRMComprasAjustes& f) {
+                  // The manual note names its voucher, as the note entered by concepts does.
                   EXPECT_EQ(f.caption(),
-                            std::string("Alta de Comprobante de Compra (Diferencia de Cambio de ") +
-                                (automatica ? "Generación Automática)" : "Generación Manual)"));
+                            automatica
+                                ? "Alta de Comprobante de Compra (Diferencia de Cambio de Generación "
+                                  "Automática)"
+                                : "Alta de Comprobante de Compra: Nota NDEB compra (Diferencia de Cambio "
+                                  "de Generación Manual)");
                   ui::Grid& g = f.FSPRImputaciones;
                   EXPECT_TRUE(g.locked(1, 1));
                   EXPECT_TRUE(g.locked(1, 3));

@@ -284,6 +284,40 @@ TEST_P(VentasAjustes, OnBehalfOfOthersOnlyOnTheAccountsCaiPointsOfSale) {
     }
 }
 
+// The manual exchange-difference note made on behalf of others names its voucher in its caption once
+// its book is loaded, as the note entered by concepts does.
+TEST_P(VentasAjustes, TheManualExchangeDifferenceNoteNamesItsVoucher) {
+    admin->execute("DELETE FROM IETCOMPROBSUC WHERE TCO_TIPO = 'CA'");
+    libro("CA", 4, 1, "000100000100");
+    s().GLO_CuentaYOrden = "S";
+    const std::string sufijo =
+        " (Diferencia de Cambio de Generación Manual COMPRA-CUENTAyORDEN) --Sólo formularios CAI--";
+    abrir("NCRE",
+          [&](MFRMVentasAjustes& f) {
+              EXPECT_EQ(f.caption(), "Alta de Comprobante" + sufijo) << "no book yet";
+              ASSERT_TRUE(sucursal(f, "4"));
+              EXPECT_EQ(f.FTXTComprobante.text(), "Nota NCRE");
+              EXPECT_EQ(f.caption(), "Alta de Comprobante: Nota NCRE" + sufijo);
+          },
+          {{"LOC_DiferenciaCambio", Value(true)}, {"DifCambio_Automatica", Value(false)}});
+}
+
+// Enter from "Tasa de I.V.A." goes on to the next field the clerk fills: the "%" beside it only shows
+// the code's rate (locked, shaded), so Enter passes it by.
+TEST_P(VentasAjustes, EnterFromTheVatRateCodePassesThePercentageBy) {
+    abrir("NDEB", [&](MFRMVentasAjustes& f) {
+        ASSERT_TRUE(sucursal(f, "1"));
+        f.requestFocus(f.FPLICodigoTasaIVA);
+        ASSERT_EQ(f.activeControl(), &f.FPLICodigoTasaIVA);
+        f.pressKey(ui::keys::Return);
+        EXPECT_NE(f.activeControl(), &f.FPDSValorIVA);
+        EXPECT_EQ(f.activeControl(), &f.FSPRImputaciones);
+        EXPECT_EQ(f.FPDSValorIVA.text(), "21.00");
+        EXPECT_TRUE(f.FPDSValorIVA.readOnly());
+        EXPECT_EQ(f.FPDSValorIVA.backColor(), ui::Color(15004891));
+    });
+}
+
 // The imputation grid's net must be on the side opposite to the note's, and not zero; a cash-desk
 // account is refused.
 TEST_P(VentasAjustes, TheImputationGridsChecks) {

@@ -39,6 +39,18 @@ TEST_P(Retenciones, TheListMessages) {
         EXPECT_EQ(g.FTXTRazonSocial.text(), "Todas las Cuentas");
         g.requestFocus(g.FSPRComprobantes);
         EXPECT_EQ(host_.pendingAnswers(), 0u);
+        // A period that ends before it starts is refused naming it, before the list is read.
+        g.requestFocus(g.FPDTFechadesde);
+        g.FPDTFechadesde.setText("05/03/2024");
+        g.FPDTFechahasta.setText("01/03/2024");
+        host_.expectMessage(
+            ui::MsgIcon::Exclamation,
+            "Verifique el rango de fechas solicitado\r\nPeríodo: el hasta es anterior al desde.",
+            ui::MsgResult::OK, "Atención");
+        g.requestFocus(g.FSPRComprobantes);
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        EXPECT_EQ(g.activeControl(), &g.FPDTFechadesde);
+        EXPECT_EQ(g.FSPRComprobantes.maxRows(), 0);
     });
 }
 
