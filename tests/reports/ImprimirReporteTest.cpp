@@ -136,6 +136,7 @@ TEST_P(ImprimirReporteTest, TheExportProposesTheTitlesWordsNotItsSpacedLetters) 
         {"Saldos a la fecha", "Saldos a la fecha.pdf"},
         {"Cuenta  y  Orden", "Cuenta y Orden.pdf"},
         {"Listado A B", "Listado A B.pdf"},
+        {"Resumen D E L", "Resumen DEL.pdf"},
         {"E R R O R :  Faltan R E C s", "ERROR Faltan RECs.pdf"},
     };
     for (const auto& c : casos) {
