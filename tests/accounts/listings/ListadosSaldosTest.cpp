@@ -104,6 +104,7 @@ TEST_P(ListadosSaldos, TheObligationsPrintTheOpenInstalmentsOfTheChosenSideCurre
     EXPECT_EQ(parametros_,
               (std::vector<std::string>{f.MCBXMoneda.list(f.MCBXMoneda.listIndex()), "1", alcance}));
     EXPECT_TRUE(impreso(alcance)) << texto_;
+    EXPECT_TRUE(impreso("Vto. Tipo Cpte. Letra Número Cuota Detalle Saldo")) << "every head whole" << texto_;
     EXPECT_NE(texto_.find("Agro Norte S.A."), std::string::npos) << texto_;
     EXPECT_NE(texto_.find("1,500.50"), std::string::npos) << texto_;
     EXPECT_NE(texto_.find("Zeta S.A."), std::string::npos) << texto_;

@@ -515,6 +515,9 @@ TEST_P(ImpresionOrdenPago, TheListingPrintsTheTaxIdAndVatConditionAndPlacesEachL
         {"30712345671", "    - RESPONSABLE INSCRIPTO", "30-71234567-1 RESPONSABLE INSCRIPTO"},
         {"30712345671", "- RESPONSABLE INSCRIPTO", "30-71234567-1 RESPONSABLE INSCRIPTO"},
         {"30712345671", "0 - RESPONSABLE INSCRIPTO", "30-71234567-1 RESPONSABLE INSCRIPTO"},
+        {"30712345671", "9   - EXENTO", "30-71234567-1 EXENTO"},
+        {"30712345671", "0 -", "30-71234567-1 "},
+        {"30712345671", "12-EXENTO", "30-71234567-1 12-EXENTO"},
         {"30712345671", "Monotributo - Social", "30-71234567-1 Monotributo - Social"},
     };
     for (const auto& k : casos) {
