@@ -73,7 +73,8 @@ Value valorDeColumna(const std::string& columna, int k) {
                      "ESTADO",      "ORIGEN",    "DESTINO",    "SECUENCIA",     "DESDE",      "HASTA",
                      "PESADA",      "OPERACION", "MARGEN",     "DIF_",          "PROCESADAS", "SINREGISTRO",
                      "DISPONIBLES", "LIBRES",    "EMITIDOS",   "ITEM",          "RUBRO",      "KMS",
-                     "COPIAS",      "CARGA",     "SUCU",       "NUME",          "PUNTOVENTA"}))
+                     "COPIAS",      "CARGA",     "SUCU",       "NUME",          "PUNTOVENTA", "TIPCON",
+                     "ROMANEO"}))
         return Value::integer(7);
     return Value::currencyUnits((1234000 + k) * Currency::kScale + 8900);  // 1,234,00k.89
 }
@@ -213,6 +214,86 @@ TEST_P(PlantillaImpresa, ImprimeElDineroComoLaPantallaYSusTitulosSeparados) {
         for (const std::string& juntos : textosJuntos(impreso.doc, page, m))
             ADD_FAILURE() << "página " << p + 1 << ": textos juntos " << juntos;
     }
+}
+
+// Whether a column of the fixture is money, a rate or kilos: what prints only through a mask.
+bool necesitaMascara(const std::string& columna) {
+    const Value v = valorDePrueba(columna, 0);
+    return v.type() == ValueType::Currency || (v.type() == ValueType::Integer && v.asInteger() >= 12000);
+}
+
+bool tieneImporte(const Expr& e) {
+    if (e.kind == Expr::Kind::Column && necesitaMascara(e.name)) return true;
+    for (const auto& a : e.args)
+        if (tieneImporte(*a)) return true;
+    return false;
+}
+
+// The parts of a printed value that print an amount without a mask: a money column or a sum or
+// calculation of one, alone or joined into a text; format(...) and the conditions print none.
+void sinMascara(const Expr& e, std::vector<std::string>& out) {
+    switch (e.kind) {
+        case Expr::Kind::Format:
+            return;
+        case Expr::Kind::If:
+            sinMascara(*e.args[1], out);
+            sinMascara(*e.args[2], out);
+            return;
+        case Expr::Kind::Binary:
+            if (e.op == "&") {
+                for (const auto& a : e.args) sinMascara(*a, out);
+                return;
+            }
+            if (e.op == "+" || e.op == "-" || e.op == "*" || e.op == "/") {
+                if (tieneImporte(e)) out.push_back("un cálculo con " + e.args[0]->name + e.args[1]->name);
+            }
+            return;
+        case Expr::Kind::Unary:
+            if (e.op == "-") sinMascara(*e.args[0], out);
+            return;
+        case Expr::Kind::Column:
+            if (necesitaMascara(e.name)) out.push_back(e.name);
+            return;
+        case Expr::Kind::Aggregate:
+            if (e.agg != AggFunc::Count && tieneImporte(e))
+                out.push_back(e.name + "(" + e.args[0]->name + ")");
+            return;
+        default:
+            return;
+    }
+}
+
+void revisarBanda(const Band& b, std::vector<std::string>& out) {
+    for (const Element& e : b.elements) {
+        std::vector<std::string> crudos;
+        if (e.kind == Element::Kind::Field && e.mask.empty() && e.expr) sinMascara(*e.expr, crudos);
+        if (e.kind == Element::Kind::Text)
+            for (const TextPiece& p : e.pieces)
+                if (p.expr) sinMascara(*p.expr, crudos);
+        for (const std::string& c : crudos) out.push_back("línea " + std::to_string(e.line) + ": " + c);
+    }
+}
+
+void revisarCuerpo(const Body& body, std::vector<std::string>& out) {
+    revisarBanda(body.header, out);
+    revisarBanda(body.footer, out);
+    revisarBanda(body.detail, out);
+    for (const Group& g : body.groups) {
+        revisarBanda(g.header, out);
+        revisarBanda(g.footer, out);
+    }
+}
+
+// Also the bands the fixture does not print (a section, a payment detail shown on a condition): no
+// amount reaches the page without its mask.
+TEST_P(PlantillaImpresa, NingunImporteSeImprimeSinMascara) {
+    const Template t = loadTemplate(carpetaPlantillas() / GetParam());
+    std::vector<std::string> crudos;
+    revisarBanda(t.pageHeader, crudos);
+    revisarBanda(t.pageFooter, crudos);
+    revisarCuerpo(t.body, crudos);
+    for (const Subreport& s : t.subreports) revisarCuerpo(s.body, crudos);
+    EXPECT_EQ(crudos, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Todas, PlantillaImpresa, ::testing::ValuesIn(plantillas()), [](const auto& info) {
