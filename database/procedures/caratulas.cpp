@@ -449,10 +449,17 @@ void agregarLados(db::RecordSet::Row& r, const db::Value& clase, const db::Value
 }
 
 // The IVA condition as a printout names it: the copy keeps the text of the form's choice ("<code> -
-// <name>"), of which the name is printed.
+// <name>"), of which the name is printed. The code shows as "###", which leaves nothing of a code 0 but
+// blanks before the dash ("    - RESPONSABLE INSCRIPTO"); a copy whose blanks were trimmed away ("-
+// RESPONSABLE INSCRIPTO") prints the name as well, never the dash the code left.
 std::string condicionIvaImpresa(const std::string& elegida) {
-    const std::size_t guion = elegida.find(" - ");
-    return std::string(os::trimSpaces(guion == std::string::npos ? elegida : elegida.substr(guion + 3)));
+    const std::string_view t = os::trimSpaces(elegida);
+    std::size_t i = 0;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+    while (i < t.size() && t[i] == ' ') ++i;
+    if (i < t.size() && t[i] == '-' && (i + 1 == t.size() || t[i + 1] == ' '))
+        return std::string(os::trimSpaces(t.substr(i + 1)));
+    return std::string(t);
 }
 
 // The copy's header as every line prints it: its CUIT with its dashes and its IVA condition by name.

@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace reports {
 
@@ -43,8 +46,58 @@ bool esLlamadaListado(std::string_view texto) {
     return t.rfind("EXEC ", 0) == 0 || t.rfind("EXECUTE ", 0) == 0 || t == "EXEC" || t == "EXECUTE";
 }
 
+// A title whose letters are spaced out for the page ("L I S T A D O   D E   S A L D O S") names its file
+// by its words ("LISTADO DE SALDOS"): in a title with three or more single characters one blank apart,
+// every such run of two or more runs together ("D E"); the other gaps become one blank. A title without
+// such a run keeps its words ("Listado A B").
+std::string sinLetrasEspaciadas(std::string_view titulo) {
+    struct Palabra {
+        std::string texto;
+        std::size_t blancosAntes = 0;
+        bool letra = false;  // a single character
+    };
+    std::vector<Palabra> palabras;
+    std::size_t blancos = 0;
+    for (std::size_t i = 0; i < titulo.size();) {
+        if (titulo[i] == ' ') {
+            ++blancos, ++i;
+            continue;
+        }
+        std::size_t fin = i;
+        while (fin < titulo.size() && titulo[fin] != ' ') ++fin;
+        Palabra p{std::string(titulo.substr(i, fin - i)), blancos};
+        p.letra = os::utf8Length(p.texto) == 1;
+        palabras.push_back(std::move(p));
+        blancos = 0;
+        i = fin;
+    }
+    // The end of the run of single characters one blank apart that starts at `i`.
+    const auto finDeCorrida = [&](std::size_t i) {
+        std::size_t fin = i + 1;
+        if (palabras[i].letra)
+            while (fin < palabras.size() && palabras[fin].letra && palabras[fin].blancosAntes == 1) ++fin;
+        return fin;
+    };
+    bool espaciado = false;
+    for (std::size_t i = 0; i < palabras.size(); i = finDeCorrida(i))
+        espaciado = espaciado || (palabras[i].letra && finDeCorrida(i) - i >= 3);
+    std::string out;
+    for (std::size_t i = 0; i < palabras.size();) {
+        std::size_t fin = finDeCorrida(i);
+        if (!out.empty()) out += ' ';
+        if (espaciado && palabras[i].letra && fin - i >= 2) {
+            for (std::size_t k = i; k < fin; ++k) out += palabras[k].texto;
+        } else {
+            out += palabras[i].texto;
+            fin = i + 1;
+        }
+        i = fin;
+    }
+    return out;
+}
+
 // The name an exported document proposes: its title, with the characters no file name takes (a
-// date's "/") as blanks, else the template's name.
+// date's "/") as blanks and its spaced letters run together, else the template's name.
 std::string nombreExportado(const std::string& titulo, const std::string& plantilla) {
     std::string nombre;
     for (char c : titulo) {
@@ -52,7 +105,7 @@ std::string nombreExportado(const std::string& titulo, const std::string& planti
                                std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
         nombre += prohibido ? ' ' : c;
     }
-    nombre = std::string(os::trimSpaces(nombre));
+    nombre = sinLetrasEspaciadas(nombre);
     if (nombre.size() > 120) {
         std::size_t corte = 120;  // never inside a character of several bytes
         while (corte > 0 && (static_cast<unsigned char>(nombre[corte]) & 0xC0) == 0x80) --corte;

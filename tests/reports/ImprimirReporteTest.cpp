@@ -123,6 +123,39 @@ TEST_P(ImprimirReporteTest, PreviewPrintsAndExportsFromItsButtons) {
     EXPECT_EQ(host_.fileDialogs()[0].fileName, "Puestos al 02 01 2027.pdf");
 }
 
+// A title whose letters are spaced out for the page names its file by its words; other titles keep theirs.
+TEST_P(ImprimirReporteTest, TheExportProposesTheTitlesWordsNotItsSpacedLetters) {
+    cargarReportesPC();
+    const struct {
+        const char* titulo;
+        const char* propuesto;
+    } casos[] = {
+        {"L I S T A D O", "LISTADO.pdf"},
+        {"L I S T A D O   D E   S A L D O S", "LISTADO DE SALDOS.pdf"},
+        {"T O T A L E S  Cuenta 1004", "TOTALES Cuenta 1004.pdf"},
+        {"Saldos a la fecha", "Saldos a la fecha.pdf"},
+        {"Cuenta  y  Orden", "Cuenta y Orden.pdf"},
+        {"Listado A B", "Listado A B.pdf"},
+        {"Resumen D E L", "Resumen DEL.pdf"},
+        {"E R R O R :  Faltan R E C s", "ERROR Faltan RECs.pdf"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        host_.answerFile(std::nullopt);
+        host_.onModal("MFRMCrystalReportViewer", [&](ui::Form& f) {
+            auto& visor = dynamic_cast<reports::MFRMCrystalReportViewer&>(f);
+            f.clickControl(visor.cmdExportar);
+            f.clickControl(visor.SCMDSalir);
+        });
+        auto pedido = listado("P");
+        pedido.Titulo = c.titulo;
+        const std::size_t antes = host_.fileDialogs().size();
+        ImprimirReporte(r(), pedido);
+        ASSERT_EQ(host_.fileDialogs().size(), antes + 1);
+        EXPECT_EQ(host_.fileDialogs().back().fileName, c.propuesto);
+    }
+}
+
 // A name typed without ".pdf" is exported as a PDF under that name with the ending, and the export says
 // where it went; when that file is already there it is replaced only on "Sí" (the dialog asked about
 // the name as typed).

@@ -47,6 +47,37 @@ bool ImprimirListadoVistaPrevia(reports::Reportes& r, const std::string& archivo
     }
 }
 
+std::string RangoImpreso(std::int64_t desde, std::int64_t hasta) {
+    if (desde == hasta) return std::to_string(desde);
+    return std::to_string(desde) + " a " + std::to_string(hasta);
+}
+
+std::string FechasImpresas(const ui::DateBox& desde, const ui::DateBox& hasta) {
+    const std::optional<db::DateTime> d = FechaListado(desde), h = FechaListado(hasta);
+    if (!d || !h) return {};
+    if (d->ddmmyyyy() == h->ddmmyyyy()) return d->ddmmyyyy();
+    return d->ddmmyyyy() + " a " + h->ddmmyyyy();
+}
+
+std::string AlcanceListado(const std::vector<std::pair<std::string, std::string>>& partes) {
+    std::string out;
+    for (const auto& [etiqueta, valor] : partes) {
+        const std::string v = os::Trim(valor);
+        if (v.empty()) continue;
+        if (!out.empty()) out += "   ";
+        if (!etiqueta.empty() && etiqueta.back() == ' ')
+            out += etiqueta + v;
+        else
+            out += os::Trim(etiqueta) + ": " + v;
+    }
+    return out;
+}
+
+void AgregarAlcanceListado(reports::ColeccionCampos& parametros, const std::string& alcance) {
+    reports::AgregarParametroReporte(parametros, static_cast<std::int32_t>(parametros.size()) + 1, "1",
+                                     db::Value(alcance));
+}
+
 std::optional<db::DateTime> FechaListado(const ui::DateBox& campo) {
     if (os::Trim(campo.text()).empty() || !campo.isValidDate()) return std::nullopt;
     std::optional<db::DateTime> f = db::DateTime::parse(campo.text());

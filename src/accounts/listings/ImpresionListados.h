@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace accounts {
 
@@ -41,6 +43,19 @@ bool ImprimirListadoVistaPrevia(reports::Reportes& r, const std::string& archivo
 
 // The day a date box holds; nothing when it is empty or holds no valid date.
 std::optional<db::DateTime> FechaListado(const ui::DateBox& campo);
+
+// A range as a listing's heading prints it: "1001 a 1004", the one value when both ends are equal.
+std::string RangoImpreso(std::int64_t desde, std::int64_t hasta);
+// A range of dates as a listing's heading prints it: "01/03/2026 a 31/03/2026", the one date when both
+// are the same day; "" when a box holds no date.
+std::string FechasImpresas(const ui::DateBox& desde, const ui::DateBox& hasta);
+// What a listing covers, printed under its title so that the page says what it lists: each part
+// "label: value", three blanks apart ("Fecha de vencimiento: 17/03/2026   U.E.N.: 1 a 99   Cuenta: 1001 a
+// 1004   Agrupación: Todas"); a label that ends with a blank runs into its value ("Saldos al cierre del
+// 17/03/2026"), and a part without a value is left out.
+std::string AlcanceListado(const std::vector<std::pair<std::string, std::string>>& partes);
+// The listing's coverage as the next report parameter: the templates declare it after their own ones.
+void AgregarAlcanceListado(reports::ColeccionCampos& parametros, const std::string& alcance);
 
 // The selected item's data of a combo; `siVacio` with nothing selected.
 std::int32_t DatoElegido(const ui::ComboBox& combo, std::int32_t siVacio = 0);

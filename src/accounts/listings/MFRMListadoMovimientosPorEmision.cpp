@@ -215,6 +215,12 @@ void MFRMListadoMovimientosPorEmision::SCMDImprimir_Click() {
         reports::ColeccionCampos& p = r.GLO_ParametrosReporte;
         reports::VaciarColeccion(p);
         reports::AgregarParametroReporte(p, 1, "1", Value(TextoElegido(MCBXMoneda)));
+        AgregarAlcanceListado(
+            p, AlcanceListado({{"Emisión", FechasImpresas(FPDTDesde, FPDTHasta)},
+                               {"U.E.N.", RangoImpreso(Rango.UenDesde(), Rango.UenHasta())},
+                               {"Cuenta", RangoImpreso(Rango.CuentaDesde(), Rango.CuentaHasta())},
+                               {"Clasificador", TextoElegido(MCBXClasificador)},
+                               {"U.E.N. de Contabilización", TextoElegido(MCBXUenContabilizacion)}}));
         ImprimirListadoVistaPrevia(r, "SaldosMovimientosEmi.rpt", "List_SaldosMovimientosEmi",
                                    ArgumentosMovimientosEmision().valores, caption());
     } catch (const std::exception& e) {

@@ -179,7 +179,19 @@ void MFRMListadosEntreFecha::SCMDAceptar_Click() {
         reports::Reportes& r = Salida.reportes(s_);
         reports::ColeccionCampos& p = r.GLO_ParametrosReporte;
         reports::VaciarColeccion(p);
-        if (Listado != 4) reports::AgregarParametroReporte(p, 1, "1", db::Value(TextoElegido(MCBXMoneda)));
+        if (Listado != 4) {
+            reports::AgregarParametroReporte(p, 1, "1", db::Value(TextoElegido(MCBXMoneda)));
+            const ui::OptionButton& uenes = MOPTPropias.value()      ? MOPTPropias
+                                            : MOPTVtadirecta.value() ? MOPTVtadirecta
+                                                                     : MOPTTodas;
+            AgregarAlcanceListado(
+                p, AlcanceListado(
+                       {{"Emisión", FechasImpresas(FPDTFechadesde, FPDTFechahasta)},
+                        {"U.E.N.", uenes.caption()},
+                        {"Resp.de Cuentas",
+                         MCBXResponsableDeCuenta.visible() ? TextoElegido(MCBXResponsableDeCuenta) : ""},
+                        {"Clasificador", TextoElegido(MCBXClasificador)}}));
+        }
         const ListadoEntreFechas l = ArmarListado();
         ImprimirListadoVistaPrevia(r, l.archivo, l.procedimiento, l.argumentos.valores, caption());
     } catch (const std::exception& e) {

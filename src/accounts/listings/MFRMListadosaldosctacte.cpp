@@ -40,6 +40,18 @@ Variante variante(std::int16_t tipo) {
     }
 }
 
+// What the listing covers, for its heading: the date under the form's label and the ranges chosen.
+std::string alcance(const MFRMListadosaldosctacte& f) {
+    const std::optional<db::DateTime> fecha = FechaListado(f.FPDTDesde);
+    const auto siSeVe = [](const ui::ComboBox& c) { return c.visible() ? TextoElegido(c) : std::string(); };
+    return AlcanceListado({{f.MLBLFecha.caption(), fecha ? fecha->ddmmyyyy() : std::string()},
+                           {"U.E.N.", RangoImpreso(f.Rango.UenDesde(), f.Rango.UenHasta())},
+                           {"Cuenta", RangoImpreso(f.Rango.CuentaDesde(), f.Rango.CuentaHasta())},
+                           {"Agrupación", siSeVe(f.MDBCAgrupaciones)},
+                           {"Clasificador", siSeVe(f.MCBXClasificador)},
+                           {"U.E.N. de Contabilización", siSeVe(f.MCBXUenContabilizacion)}});
+}
+
 }  // namespace
 
 MFRMListadosaldosctacte::MFRMListadosaldosctacte(data::Session& s)
@@ -255,6 +267,7 @@ void MFRMListadosaldosctacte::SCMDImprimir_Click() {
             default:
                 break;
         }
+        AgregarAlcanceListado(p, alcance(*this));
         const Listado l = ArmarListado();
         ImprimirListadoVistaPrevia(r, l.archivo, l.procedimiento, l.argumentos.valores, caption());
     } catch (const std::exception& e) {

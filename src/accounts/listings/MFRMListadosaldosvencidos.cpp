@@ -88,6 +88,10 @@ void MFRMListadosaldosvencidos::SCMDImprimir_Click() {
         reports::Reportes& r = Salida.reportes(s_);
         reports::AgregarParametroReporte(r.GLO_ParametrosReporte, 1, "1",
                                          db::Value(TextoElegido(MCBXMoneda)));
+        const std::optional<db::DateTime> fecha = FechaListado(FPDTFecha);
+        AgregarAlcanceListado(r.GLO_ParametrosReporte,
+                              AlcanceListado({{"Vencido al ", fecha ? fecha->ddmmyyyy() : std::string()},
+                                              {"U.E.N.", TextoElegido(MCBXUen)}}));
         ImprimirListadoVistaPrevia(r, "SALDOSVENCIDOS.rpt", "List_SaldosVencidos",
                                    ArgumentosSaldosVencidos().valores, caption());
     } catch (const std::exception& e) {

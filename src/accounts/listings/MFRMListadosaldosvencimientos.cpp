@@ -63,6 +63,24 @@ db::Value fechaPendiente(const db::Value& v) {
     return db::Value(d->dateOnly());
 }
 
+// What the listing covers, for its heading: its due dates, its accounts, its side, its grouping and
+// classifier.
+std::string alcanceObligaciones(const MFRMListadosaldosvencimientos& f) {
+    const PedidoCobranzas p = f.SeleccionObligaciones();
+    const std::string cuentas = std::to_string(p.uenDesde) + "-" + std::to_string(p.cuentaDesde) + " a " +
+                                std::to_string(p.uenHasta) + "-" + std::to_string(p.cuentaHasta);
+    std::string agrupacion = "Todas";
+    if (p.agrupacionModo != 0)
+        agrupacion = (p.agrupacionModo > 0 ? "Solo " : "Menos ") + TextoElegido(f.MDBCAgrupaciones);
+    return AlcanceListado({{"Vencimientos", FechasImpresas(f.FPDTDesde, f.FPDTHasta)},
+                           {"Cuentas", cuentas},
+                           {"Emitir por", f.SOPTCompra.value()  ? "Compra"
+                                          : f.SOPTVenta.value() ? "Venta"
+                                                                : "Ambos"},
+                           {"Agrupación", f.MOPTPedidosPendientes.value() ? std::string() : agrupacion},
+                           {"Clasificador", TextoElegido(f.MCBXClasificador)}});
+}
+
 }  // namespace
 
 MFRMListadosaldosvencimientos::MFRMListadosaldosvencimientos(data::Session& s)
@@ -394,6 +412,7 @@ void MFRMListadosaldosvencimientos::Imprimir() {
     if (MOPTPedidosPendientes.value()) {
         if (!PrepararObligacionesPorPedido()) return;
         reports::VaciarColeccion(r.GLO_ParametrosReporte);
+        AgregarAlcanceListado(r.GLO_ParametrosReporte, alcanceObligaciones(*this));
         Progreso("Generando listado...");
         ImprimirListadoVistaPrevia(r, "saldosvencimientospedidos.rpt", "List_SaldosVencimientosPedidos",
                                    ArgumentosObligaciones().valores, caption());
@@ -403,6 +422,7 @@ void MFRMListadosaldosvencimientos::Imprimir() {
     reports::AgregarParametroReporte(r.GLO_ParametrosReporte, 1, "1", Value(TextoElegido(MCBXMoneda)));
     reports::AgregarParametroReporte(r.GLO_ParametrosReporte, 2, "1",
                                      Value(MCHKSepararCuentasEnPaginaNueva.value() ? "1" : "0"));
+    AgregarAlcanceListado(r.GLO_ParametrosReporte, alcanceObligaciones(*this));
     ImprimirListadoVistaPrevia(r, "saldosvencimientos.rpt", "List_SaldosVencimientos",
                                ArgumentosObligaciones().valores, caption());
 }

@@ -1,5 +1,6 @@
 #include "platform/print/Expression.h"
 
+#include "platform/print/Mask.h"
 #include "platform/print/PageModel.h"
 
 #include <algorithm>
@@ -318,6 +319,12 @@ class Parser {
             e->args = std::move(args);
             return built(std::move(e));
         }
+        if (equalsIgnoreCase(name, "format")) {
+            if (args.size() != 2) fail("format lleva dos argumentos: format(valor, máscara)");
+            auto e = node(Expr::Kind::Format);
+            e->args = std::move(args);
+            return built(std::move(e));
+        }
         static const std::pair<const char*, AggFunc> kAggs[] = {{"sum", AggFunc::Sum},
                                                                 {"count", AggFunc::Count},
                                                                 {"avg", AggFunc::Avg},
@@ -528,6 +535,12 @@ Value evaluate(const Expr& e, const EvalContext& ctx) {
             return ctx.aggregates ? (*ctx.aggregates)[e.slot].result(e.agg) : Value();
         case Expr::Kind::If:
             return evaluate(*e.args[evaluate(*e.args[0], ctx).truthy() ? 1 : 2], ctx);
+        case Expr::Kind::Format: {
+            // A text, so that joining it keeps what the mask made; a null value stays null (prints nothing).
+            Value v = evaluate(*e.args[0], ctx);
+            if (v.isNull()) return v;
+            return Value::text(formatField(v, evaluate(*e.args[1], ctx).display()));
+        }
         case Expr::Kind::Unary: {
             Value v = evaluate(*e.args[0], ctx);
             if (e.op == "not") return Value::boolean(!v.truthy());

@@ -1,10 +1,11 @@
 #pragma once
 // Expressions of the report templates: column names, report parameters (param.N or
 // param.Name), page and pages, literals, arithmetic (+ - * /), text joining (&), comparisons
-// (= <> < > <= >=), and/or/not, if(cond, a, b), and the aggregates sum, count, avg, min, max
-// over the rows of the band's scope, or with a last argument `report` or `page` over the rows so
-// far of the whole report or of the page (sum(DEBE, report) in a page footer is the amount
-// carried to the next page, in its page header the amount brought from the pages before).
+// (= <> < > <= >=), and/or/not, if(cond, a, b), format(value, mask) (the value as a field with that
+// mask prints it, as a text: "Saldo: " & format(SALDO, "#,##0.00")), and the aggregates sum, count, avg, min,
+// max over the rows of the band's scope, or with a last argument `report` or `page` over the rows so far of
+// the whole report or of the page (sum(DEBE, report) in a page footer is the amount carried to the next page,
+// in its page header the amount brought from the pages before).
 //
 // Integer and currency arithmetic is exact and checked: a result that does not fit throws
 // OverflowError rather than printing a wrapped-around number.
@@ -37,7 +38,7 @@ class OverflowError : public Error {
 };
 
 struct Expr {
-    enum class Kind { Literal, Column, Param, Page, Pages, Unary, Binary, If, Aggregate };
+    enum class Kind { Literal, Column, Param, Page, Pages, Unary, Binary, If, Format, Aggregate };
     Kind kind = Kind::Literal;
     Value literal;
     std::string name;  // column or parameter name as written

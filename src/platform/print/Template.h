@@ -29,6 +29,11 @@
 //
 // In quoted texts "" is a quote and {{ }} are braces; {expr} inserts a value (see Expression.h).
 //
+// Numbers print as the screen shows them (platform/ui/AmountText.h), by the field's mask or, joined into
+// a text, by format(value, mask): money "#,##0.00", a rate or a price "#,##0.00##" (the decimals past
+// the second that are not zero), kilos "#,##0"; codes and document numbers as they are. A value
+// without a mask prints raw ("1250000.0000"), which no shipped template does for money.
+//
 // Lengths are finite and at most 10000mm either way; sizes (paper, margins, widths, heights,
 // gaps, line widths) are not negative, paper sides and images more than zero; paper sides are up
 // to 1000mm, fonts up to 1000pt, parameter positions from 1 to 999.

@@ -124,6 +124,19 @@ class Listados : public resumentest::Resumen {
         return *f;
     }
     const std::vector<std::string>& llamada(const std::string& n) { return escucha_->llamadas[n]; }
+    // Whether the preview read back holds `linea`, its blanks and line breaks counted as one blank
+    // (pdftotext lays out the gaps, and a long line wraps).
+    bool impreso(const std::string& linea) const {
+        const auto unBlanco = [](const std::string& t) {
+            std::string out;
+            for (char c : t) {
+                if (c == '\n') c = ' ';
+                if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
+            }
+            return out;
+        };
+        return unBlanco(texto_).find(unBlanco(linea)) != std::string::npos;
+    }
     static int indice(const ui::ComboBox& c, long dato) {
         for (int i = 0; i < c.listCount(); ++i)
             if (c.itemData(i) == dato) return i;

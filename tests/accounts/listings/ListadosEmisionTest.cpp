@@ -402,7 +402,11 @@ TEST_P(ListadosEmision, TheMovementFormOpensWithItsWordsTheFullRangeAndTheSessio
     ASSERT_EQ(llamado.size(), 12u);
     EXPECT_EQ(llamado[4], "20240210");
     EXPECT_EQ(llamado[5], "20240210");
-    EXPECT_EQ(parametros_, std::vector<std::string>{"PESOS"});
+    const std::string alcance =
+        "Emisión: 10/02/2024   U.E.N.: 1 a 99   Cuenta: 1 a 999999   Clasificador: Todos...   U.E.N. de "
+        "Contabilización: Todas";
+    EXPECT_EQ(parametros_, (std::vector<std::string>{"PESOS", alcance}));
+    EXPECT_TRUE(impreso(alcance)) << texto_;
     db::RecordSet d = admin->query(
         "SELECT LST_TIPOCOMPROBANTE, LST_DESCRIPCIONCOMPROBANTE FROM LST_COMPROBANTESALISTAR ORDER BY 1");
     ASSERT_FALSE(d.eof());
@@ -564,7 +568,9 @@ TEST_P(ListadosEmision, TheBalancesBetweenDatesPassEveryChoice) {
          },
          "List_SaldosPorEmision",
          {"20240201", "20240229", "2", "-1", "2", "5", "12"},
-         {"1:DOLAR"}},
+         {"1:DOLAR",
+          "1:Emisión: 01/02/2024 a 29/02/2024   U.E.N.: Uens de venta directa (51,52,53,...)   Resp.de "
+          "Cuentas: Vendedor 005/0012 Gómez, Ricardo   Clasificador: Acopios"}},
         {"by classifier, own UENs",
          3,
          [](MFRMListadosEntreFecha& f) {
@@ -573,7 +579,9 @@ TEST_P(ListadosEmision, TheBalancesBetweenDatesPassEveryChoice) {
          },
          "List_SaldosPorEmisionPorClasif",
          {"20240201", "20240229", "0", "1", "1", "-99", "-9999"},
-         {"1:PESOS"}},
+         {"1:PESOS",
+          "1:Emisión: 01/02/2024 a 29/02/2024   U.E.N.: Uens propias (1,2,3,...)   Resp.de Cuentas: "
+          "Todos...   Clasificador: Productores"}},
         {"the settlements' sales",
          4,
          [](auto&) {},

@@ -98,7 +98,13 @@ TEST_P(ListadosSaldos, TheObligationsPrintTheOpenInstalmentsOfTheChosenSideCurre
     EXPECT_EQ(llamada("List_SaldosVencimientos"),
               (std::vector<std::string>{"1", "1", "99", "999999", "20240201", "20240430", "1", "2", "1",
                                         "9999", "1", "1", "1", "0"}));
-    EXPECT_EQ(parametros_, (std::vector<std::string>{f.MCBXMoneda.list(f.MCBXMoneda.listIndex()), "1"}));
+    const std::string alcance =
+        "Vencimientos: 01/02/2024 a 30/04/2024   Cuentas: 1-1 a 99-999999   Emitir por: Ambos   "
+        "Agrupación: Solo Clientes   Clasificador: Todos...";
+    EXPECT_EQ(parametros_,
+              (std::vector<std::string>{f.MCBXMoneda.list(f.MCBXMoneda.listIndex()), "1", alcance}));
+    EXPECT_TRUE(impreso(alcance)) << texto_;
+    EXPECT_TRUE(impreso("Vto. Tipo Cpte. Letra Número Cuota Detalle Saldo")) << "every head whole" << texto_;
     EXPECT_NE(texto_.find("Agro Norte S.A."), std::string::npos) << texto_;
     EXPECT_NE(texto_.find("1,500.50"), std::string::npos) << texto_;
     EXPECT_NE(texto_.find("Zeta S.A."), std::string::npos) << texto_;
@@ -399,6 +405,21 @@ TEST_P(ListadosSaldos, PendingOrdersFromTheProgramsListing) {
     EXPECT_NE(texto_.find("90.00"), std::string::npos) << texto_;
 }
 
+// What a listing's heading says it covers: a range of one value is that value, a label ending in a blank
+// runs into its value, and a part without a value says nothing.
+TEST(AlcanceListado, NamesEachRangeAndLeavesOutWhatHasNoValue) {
+    EXPECT_EQ(accounts::RangoImpreso(1001, 1004), "1001 a 1004");
+    EXPECT_EQ(accounts::RangoImpreso(7, 7), "7");
+    EXPECT_EQ(accounts::AlcanceListado({{"Fecha de vencimiento", "05/03/2024"},
+                                        {"U.E.N.", "1 a 7"},
+                                        {"Agrupación", "  "},
+                                        {"Clasificador", "Todos..."}}),
+              "Fecha de vencimiento: 05/03/2024   U.E.N.: 1 a 7   Clasificador: Todos...");
+    EXPECT_EQ(accounts::AlcanceListado({{"Saldos al cierre del ", "05/03/2024"}, {"Cuenta", "30"}}),
+              "Saldos al cierre del 05/03/2024   Cuenta: 30");
+    EXPECT_EQ(accounts::AlcanceListado({{"U.E.N.", ""}}), "");
+}
+
 TEST_P(ListadosSaldos, EachBalanceVariantCallsItsListingWithItsArgumentsInOrder) {
     struct Caso {
         std::int16_t tipo;
@@ -422,7 +443,9 @@ TEST_P(ListadosSaldos, EachBalanceVariantCallsItsListingWithItsArgumentsInOrder)
          "Fecha de vencimiento",
          {true, false, true, true, true, true, true},
          "S",
-         {"PESOS", "S", "0"}},
+         {"PESOS", "S", "0",
+          "Fecha de vencimiento: 05/03/2024   U.E.N.: 1 a 7   Cuenta: 1 a 999999   Agrupación: Todas   "
+          "Clasificador: Todos..."}},
         {1,
          "V",
          "List_SaldosCuentas",
@@ -431,7 +454,9 @@ TEST_P(ListadosSaldos, EachBalanceVariantCallsItsListingWithItsArgumentsInOrder)
          "Fecha de vencimiento",
          {true, false, true, true, true, true, true},
          "",
-         {"PESOS", "N", "0"}},
+         {"PESOS", "N", "0",
+          "Fecha de vencimiento: 05/03/2024   U.E.N.: 1 a 7   Cuenta: 1 a 999999   Agrupación: Todas   "
+          "Clasificador: Todos..."}},
         // One grouping and the posting UEN other than the account's.
         {2,
          "V",
@@ -441,7 +466,9 @@ TEST_P(ListadosSaldos, EachBalanceVariantCallsItsListingWithItsArgumentsInOrder)
          "Fecha de emisión",
          {false, true, false, false, true, true, true},
          "",
-         {"PESOS"}},
+         {"PESOS",
+          "Fecha de emisión: 05/03/2024   U.E.N.: 1 a 7   Cuenta: 1 a 999999   Agrupación: Insumos   "
+          "Clasificador: Todos...   U.E.N. de Contabilización: Distinta de la Uen de la Cuenta"}},
         {3,
          "V",
          "List_SaldosCuentasPorMoneda",
@@ -450,21 +477,28 @@ TEST_P(ListadosSaldos, EachBalanceVariantCallsItsListingWithItsArgumentsInOrder)
          "Corte Vdo/A Vencer y Emisión",
          {false, false, true, true, false, false, true},
          "A",
-         {"A"}},
+         {"A",
+          "Corte Vdo/A Vencer y Emisión: 05/03/2024   U.E.N.: 1 a 7   Cuenta: 1 a 999999   Agrupación: Todas "
+          "  "
+          "Clasificador: Todos..."}},
         {4,
          "E",
          "List_ResumenSaldosPorCuenta",
          {"1", "1", "7", "999999", "20240305", "0", "E", "N"},
          "Resúmen de Saldos por Cuenta (por Emisión)",
          "Saldos al cierre del ",
-         {false, false, true, false, false, false, false}},
+         {false, false, true, false, false, false, false},
+         "",
+         {"Saldos al cierre del 05/03/2024   U.E.N.: 1 a 7   Cuenta: 1 a 999999   Clasificador: Todos..."}},
         {4,
          "V",
          "List_ResumenSaldosPorCuenta",
          {"1", "1", "7", "999999", "20240305", "0", "V", "N"},
          "Resúmen de Saldos por Cuenta (por Vencimiento)",
          "Saldos al cierre del ",
-         {false, false, true, false, false, false, false}},
+         {false, false, true, false, false, false, false},
+         "",
+         {"Saldos al cierre del 05/03/2024   U.E.N.: 1 a 7   Cuenta: 1 a 999999   Clasificador: Todos..."}},
     };
     admin->execute(
         "INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION) VALUES (1, 'Granos'), (2, 'Insumos')");
@@ -503,6 +537,8 @@ TEST_P(ListadosSaldos, EachBalanceVariantCallsItsListingWithItsArgumentsInOrder)
         EXPECT_EQ(llamada(c.listado), c.argumentos);
         if (c.tipo != 2) {
             EXPECT_EQ(parametros_, c.parametros);
+            // The page says what it lists: the date and the ranges, whole under its title.
+            EXPECT_TRUE(impreso(c.parametros.back())) << texto_;
         }
         f.unload();
     }
@@ -612,7 +648,7 @@ TEST_P(ListadosSaldos, TheDetailedBalancesShowDueAndNotYetDueAndFilterTheDueSign
     leerVistaPrevia();
     f.clickControl(f.SCMDImprimir);
     EXPECT_EQ(texto_.find("Agro Norte S.A."), std::string::npos) << texto_;
-    EXPECT_EQ(parametros_.back(), "2");
+    EXPECT_EQ(parametros_[2], "2");
 }
 
 TEST_P(ListadosSaldos, OverdueBalancesSendTheLocalCurrencyAsZeroAndAnotherByItsCode) {
@@ -712,7 +748,9 @@ TEST_P(ListadosSaldos, TheOverdueBalancesFormAsAClerkMeetsIt) {
     leerVistaPrevia();
     f.clickControl(f.SCMDImprimir);
     EXPECT_NE(texto_.find("Importes en PESOS"), std::string::npos) << texto_;
-    EXPECT_EQ(parametros_, (std::vector<std::string>{"PESOS"}));
+    EXPECT_EQ(parametros_,
+              (std::vector<std::string>{"PESOS", "Vencido al 05/03/2024   U.E.N.: CASA CENTRAL"}));
+    EXPECT_TRUE(impreso("Vencido al 05/03/2024   U.E.N.: CASA CENTRAL")) << texto_;
     // A company that names no local currency takes currency 1 for it.
     admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_MONEDAPESOS = NULL");
     treasury::IECargarParametros(s());

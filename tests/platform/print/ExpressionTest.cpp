@@ -31,9 +31,10 @@ struct ExprCase {
 class ExprCases : public ::testing::TestWithParam<ExprCase> {};
 
 TEST_P(ExprCases, Evaluates) {
-    TableRows rows({"PRECIO", "CANT", "KILOS", "NOMBRE", "FECHA", "NADA"});
+    TableRows rows({"PRECIO", "CANT", "KILOS", "NOMBRE", "FECHA", "NADA", "SALDO", "CAMBIO", "NETO"});
     rows.addRow({Value::currencyUnits(12345), Value::integer(3), Value::real(0.1), Value::text("Trigo"),
-                 Value::date("2026-12-21"), Value()});
+                 Value::date("2026-12-21"), Value(), Value::currencyUnits(12345678915),
+                 Value::text("1050.5000"), Value::integer(12500)});
     Names names(rows);
     ExprPtr e = parseExpression(GetParam().text, names);
     std::vector<Value> params{Value::text("S")};
@@ -63,7 +64,17 @@ INSTANTIATE_TEST_SUITE_P(
         ExprCase{"9223372036854775806 + 1", Value::integer(9223372036854775807)},
         ExprCase{"-9223372036854775807 - 1 < 0", Value::boolean(true)},
         ExprCase{"1000000000000000 > PRECIO", Value::boolean(true)},
-        ExprCase{"PRECIO * 700000000000000", Value::currencyUnits(8641500000000000000)}),
+        ExprCase{"PRECIO * 700000000000000", Value::currencyUnits(8641500000000000000)},
+        // A value formatted inside a text prints as a field with that mask: money with two decimals and
+        // separators, a rate or price with the decimals it has past the second, kilos whole.
+        ExprCase{"\"Saldo: \" & format(SALDO, \"#,##0.00\")", Value::text("Saldo: 1,234,567.89")},
+        ExprCase{"format(-SALDO, \"#,##0.00\")", Value::text("-1,234,567.89")},
+        ExprCase{"format(CAMBIO, \"#,##0.00##\")", Value::text("1,050.50")},
+        ExprCase{"format(PRECIO, \"#,##0.00##\")", Value::text("1.2345")},
+        ExprCase{"format(NETO, \"#,##0\") & \" kg\"", Value::text("12,500 kg")},
+        ExprCase{"format(FECHA, \"dd/mm/yyyy\")", Value::text("21/12/2026")},
+        ExprCase{"format(NADA, \"#,##0.00\")", Value()},  // nothing to print stays nothing
+        ExprCase{"format(NOMBRE, \"@@@@@@@\")", Value::text("  Trigo")}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 // A parse error quotes at most 80 bytes of the expression and of the word or number it names, cut
@@ -98,6 +109,21 @@ TEST(ParseErrors, QuoteAtMostEightyBytes) {
             ADD_FAILURE() << "parsed";
         } catch (const Error& e) {
             EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+TEST(ParseErrors, FormatTakesAValueAndAMask) {
+    TableRows rows({"SALDO"});
+    Names names(rows);
+    for (const char* text : {"format(SALDO)", "format(SALDO, \"0\", \"0\")", "format()"}) {
+        try {
+            parseExpression(text, names);
+            ADD_FAILURE() << text << " parsed";
+        } catch (const Error& e) {
+            EXPECT_NE(std::string(e.what()).find("format lleva dos argumentos: format(valor, máscara)"),
+                      std::string::npos)
+                << e.what();
         }
     }
 }

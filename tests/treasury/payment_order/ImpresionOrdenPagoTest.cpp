@@ -511,6 +511,14 @@ TEST_P(ImpresionOrdenPago, TheListingPrintsTheTaxIdAndVatConditionAndPlacesEachL
     } casos[] = {
         {"30712345671", "1 - Responsable Inscripto", "30-71234567-1 Responsable Inscripto"},
         {"30-71234567-1", " Exento ", "30-71234567-1 Exento"},
+        // Code 0 shows as nothing in the combo ("###"): its blanks, or a copy trimmed, never print the dash.
+        {"30712345671", "    - RESPONSABLE INSCRIPTO", "30-71234567-1 RESPONSABLE INSCRIPTO"},
+        {"30712345671", "- RESPONSABLE INSCRIPTO", "30-71234567-1 RESPONSABLE INSCRIPTO"},
+        {"30712345671", "0 - RESPONSABLE INSCRIPTO", "30-71234567-1 RESPONSABLE INSCRIPTO"},
+        {"30712345671", "9   - EXENTO", "30-71234567-1 EXENTO"},
+        {"30712345671", "0 -", "30-71234567-1 "},
+        {"30712345671", "12-EXENTO", "30-71234567-1 12-EXENTO"},
+        {"30712345671", "Monotributo - Social", "30-71234567-1 Monotributo - Social"},
     };
     for (const auto& k : casos) {
         SCOPED_TRACE(k.iva);
