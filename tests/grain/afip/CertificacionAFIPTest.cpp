@@ -147,8 +147,10 @@ TEST_P(CertificacionAFIP, APreExistingCertificateIsAuthorisedUnderTheNextNumberI
     EXPECT_EQ(sucursal, 3);
     EXPECT_EQ(numero, 12345678);
     EXPECT_EQ(coe, "000312345678");
-    EXPECT_EQ(afip->wslpg.operations(),
-              (Names{"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden"}));
+    // AFIP's last number equal to the one sent says only that some certificate took it: the COE is
+    // confirmed by the query by that number before it is kept.
+    EXPECT_EQ(afip->wslpg.operations(), (Names{"cgConsultarUltimoNroOrden", "cgAutorizar",
+                                               "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"}));
     const auto enviado = pedidos("cgAutorizar").at(0);
     EXPECT_FALSE(enviado.refused) << enviado.body;
     EXPECT_EQ(enviado.children(), (Names{"auth", "cabecera", "preexistente"}));
@@ -250,8 +252,8 @@ TEST_P(CertificacionAFIP, TheRecoveryTakesOnlyTheCertificateSent) {
          {{"Nro.Orden = 42\rCOE = 0000 00004567", "Atención"}},
          true,
          "000000004567",
-         {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden"},
-         {{"cgAutorizar", "000000004567"}}},
+         {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"},
+         {{"cgAutorizar", "000000004567"}, {"cgConsultarXNroOrden", "000000004567"}}},
         {"la consulta tampoco trae COE",
          {FakeWslpg::Kind::NoCoe},
          {{sinCoe, "Errores AFIP:"},
@@ -754,10 +756,11 @@ TEST_P(CertificacionAFIP, EveryKindsAuthorisationEndedAnywhereIsAskedForOnceAndI
 // is asked for anew, and where AFIP's answer does not tell nothing is asked and a box says why.
 TEST_P(CertificacionAFIP, ARequestKeptWithoutItsCoeIsAskedAboutBeforeAnything) {
     const Names anew{"cgConsultarUltimoNroOrden", "cgConsultarUltimoNroOrden", "cgAutorizar",
-                     "cgConsultarUltimoNroOrden"};
+                     "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"};
     const Names consulta{"cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"};
-    const Names otroTomo{"cgConsultarUltimoNroOrden", "cgConsultarXNroOrden", "cgConsultarUltimoNroOrden",
-                         "cgAutorizar", "cgConsultarUltimoNroOrden"};
+    const Names otroTomo{"cgConsultarUltimoNroOrden", "cgConsultarXNroOrden",
+                         "cgConsultarUltimoNroOrden", "cgAutorizar",
+                         "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"};
     const std::string dudoso =
         "Este certificado ya se pidió a AFIP con el Nro.Orden = 42 y no se puede saber si AFIP lo autorizó: ";
     struct Caso {

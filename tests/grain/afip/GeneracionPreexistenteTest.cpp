@@ -260,6 +260,7 @@ TEST_P(GeneracionPreexistente, TicketsOnPlantsWithoutTheirNumberAskForItOnce) {
 
     // A number that is not a number stops the generation before AFIP.
     admin->execute("DELETE FROM CERTIFICADOS WHERE CDO_LETRACERTIFICADO = 'P'");
+    admin->execute("DELETE FROM CERTIFICADOSFINAL");
     const auto antes = afip->wslpg.requests().size();
     ana->host.answerInput("12a");
     ana->host.expectMessage("no es válido", MsgResult::OK, "Atención");
@@ -267,7 +268,8 @@ TEST_P(GeneracionPreexistente, TicketsOnPlantsWithoutTheirNumberAskForItOnce) {
     EXPECT_EQ(afip->wslpg.requests().size(), antes);
 }
 
-void elegirC1116RT(data::Session& s);
+void elegirC1116RT(data::Session& s, std::int32_t numero = 9);
+void c1116rt(data::Session& s, std::int32_t numero);
 
 // A C1116RT is sent as kind "1" with its own plant and CAC, and stored as a new RT of letter "P" with its
 // application, the COE in its official number and CAU.
@@ -282,14 +284,20 @@ void c1116rtElegido(data::Session& s, db::Connection& admin) {
                   {"TCO_SUCURSAL", Value(std::int16_t{1})},
                   {"TCO_LETRA", Value("A")},
                   {"TCO_NUMEROINICIO", Value(std::int32_t{200})}});
+    c1116rt(s, 9);
+    elegirC1116RT(s);
+}
+
+// The C1116RT RT 00001-A 1-<numero> of account 2002, official 2-<500 + numero>, 28,000 kilos.
+void c1116rt(data::Session& s, std::int32_t numero) {
     grain::CLS_C1116RT c(s);
     c["TIPOC1116RT"] = Value("RT");
     c["CODIGOC1116RT"] = Value("00001");
     c["LETRAC1116RT"] = Value("A");
     c["SUCUC1116RT"] = Value(std::int16_t{1});
-    c["NUMEC1116RT"] = Value(std::int32_t{9});
+    c["NUMEC1116RT"] = Value(numero);
     c["SUCUC1116RTOFICIAL"] = Value(std::int16_t{2});
-    c["NUMEC1116RTOFICIAL"] = Value(std::int32_t{509});
+    c["NUMEC1116RTOFICIAL"] = Value(500 + numero);
     c["fechaemision"] = Value(db::DateTime::date(2024, 3, 5));
     c["UENRECEPTOR"] = Value(kUen);
     c["CODIGORECEPTOR"] = Value(std::int32_t{2002});
@@ -305,15 +313,14 @@ void c1116rtElegido(data::Session& s, db::Connection& admin) {
     s.GLO_ConexionNegocio->begin();
     ASSERT_TRUE(c.Alta_C1116RT(c));
     s.GLO_ConexionNegocio->commit();
-    elegirC1116RT(s);
 }
 
-void elegirC1116RT(data::Session& s) {
+void elegirC1116RT(data::Session& s, std::int32_t numero) {
     s.GLO_TipoComprobante = "RT";
     s.GLO_CodigoComprobante = "00001";
     s.GLO_LetraComprobante = "A";
     s.GLO_SucursalComprobante = 1;
-    s.GLO_NumeroComprobante = 9;
+    s.GLO_NumeroComprobante = numero;
     s.GLO_UenCuentaComprobante = kUen;
     s.GLO_CodigoCuentaComprobante = 2002;
     s.GLO_FechaComprobante = db::DateTime::date(2024, 3, 5);
@@ -447,10 +454,15 @@ TEST_P(GeneracionPreexistente, AGenerationEndedAnywhereStoresOnceTheCertificateA
     for (bool rt : {false, true})
         for (const auto& c : cortes) {
             SCOPED_TRACE(std::string(rt ? "C1116RT" : "C1116A") + ": " + c.caso);
-            if (!rt) c1116a(++numero);
+            ++numero;
+            if (rt)
+                c1116rt(s(), numero);
+            else
+                c1116a(numero);
+            if (HasFatalFailure()) return;
             const auto elegido = [&](data::Session& sesion) {
                 if (rt)
-                    elegirC1116RT(sesion);
+                    elegirC1116RT(sesion, numero);
                 else
                     elegir(sesion, numero);
             };
