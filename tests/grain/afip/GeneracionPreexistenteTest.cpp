@@ -9,7 +9,9 @@
 #include "grain/library/CertificacionAFIP.h"
 #include "grain/records/CLS_BusLogic.h"
 #include "grain/records/CLS_C1116RT.h"
+#include "tests/support/CatalogoConFalla.h"
 #include "tests/support/Empresa.h"
+#include "tests/support/EstacionAparte.h"
 #include "tests/support/Filas.h"
 #include "tests/support/Scratch.h"
 
@@ -149,6 +151,19 @@ class GeneracionPreexistente : public prueba::EmpresaTest {
              !rs.eof(); rs.moveNext())
             r.push_back(rs[0].toText() + "|" + rs[1].toText() + "|" + rs[2].toText() + "|" + rs[3].toText() +
                         "|" + rs[4].toText());
+        return r;
+    }
+
+    // The stored certificates of letter P of a kind: their COE as each kind keeps it, in order.
+    std::vector<std::string> guardados(bool rt) {
+        std::vector<std::string> r;
+        for (auto rs = admin->query(rt ? "SELECT CRT_SUCUC1116RTOFICIAL, CRT_NUMEC1116RTOFICIAL FROM C1116RT "
+                                         "WHERE CRT_LETRAC1116RT = 'P'"
+                                       : "SELECT CDO_UENOFICIAL, CDO_NUMEROOFICIAL FROM CERTIFICADOS WHERE "
+                                         "CDO_LETRACERTIFICADO = 'P'");
+             !rs.eof(); rs.moveNext())
+            r.push_back(grain::ArmarCOE(rs[0].toInt32(), rs[1].toInt32()));
+        std::sort(r.begin(), r.end());
         return r;
     }
 
@@ -438,18 +453,6 @@ TEST_P(GeneracionPreexistente, AGenerationEndedAnywhereStoresOnceTheCertificateA
         {"la respuesta llegó y el COE no se guardó", {"cgConsultarUltimoNroOrden", 2, false}},
         {"el COE guardado y la grabación sin confirmar", {"", 1, false, "COE = "}},
     };
-    // The stored certificates of letter P: their COE as each kind keeps it.
-    const auto guardados = [&](bool rt) {
-        std::vector<std::string> r;
-        for (auto rs = admin->query(rt ? "SELECT CRT_SUCUC1116RTOFICIAL, CRT_NUMEC1116RTOFICIAL FROM C1116RT "
-                                         "WHERE CRT_LETRAC1116RT = 'P'"
-                                       : "SELECT CDO_UENOFICIAL, CDO_NUMEROOFICIAL FROM CERTIFICADOS WHERE "
-                                         "CDO_LETRACERTIFICADO = 'P'");
-             !rs.eof(); rs.moveNext())
-            r.push_back(grain::ArmarCOE(rs[0].toInt32(), rs[1].toInt32()));
-        std::sort(r.begin(), r.end());
-        return r;
-    };
     std::int32_t numero = 60;
     for (bool rt : {false, true})
         for (const auto& c : cortes) {
@@ -523,6 +526,264 @@ TEST_P(GeneracionPreexistente, TheGridGeneratesEachTickedRowAndNamesTheOneThatFa
     EXPECT_EQ(cuantos("SELECT COUNT(*) FROM CERTIFICADOSFINAL WHERE CYF_NUMEROCERTIFICADO IN (1, 3)"), 2);
     EXPECT_EQ(cuantos("SELECT COUNT(*) FROM CERTIFICADOSFINAL WHERE CYF_NUMEROCERTIFICADO = 2"), 0);
     EXPECT_EQ(afip->wslpg.count("cgAutorizar"), 2);
+}
+
+// A document is generated once: a second generation of a generated C1116A or C1116RT, or one offered
+// more kilos than the document still has, is refused before anything is sent to AFIP, naming the
+// document and what stands; the kilos the document has, to the last one, are generated.
+TEST_P(GeneracionPreexistente, AGeneratedDocumentOrOneWithoutTheKilosOfferedAsksAfipNothing) {
+    c1116rtElegido(s(), *admin);
+    if (HasFatalFailure()) return;
+    c1116a(77);
+    const struct {
+        const char* caso;
+        bool rt;
+        std::int32_t kilos;
+        const char* coe;  // the one AFIP gives; nullptr: refused before AFIP with `caja`
+        std::string caja = {};
+    } casos[] = {
+        {"un kilo más de los que tiene", false, 30001, nullptr,
+         "El C1116A 1-77 tiene 30000 kilos disponibles, no los 30001 que mostraba la grilla; no se pidió "
+         "nada "
+         "a AFIP."},
+        {"todos los kilos que tiene", false, 30000, "000312345678"},
+        {"otra vez", false, 30000, nullptr,
+         "El C1116A 1-77 ya tiene el certificado P 0001-00000101 (COE 000312345678); no se pidió nada a "
+         "AFIP."},
+        {"otra vez con un kilo", false, 1, nullptr,
+         "El C1116A 1-77 ya tiene el certificado P 0001-00000101 (COE 000312345678); no se pidió nada a "
+         "AFIP."},
+        {"el C1116RT, un kilo más", true, 28001, nullptr,
+         "El C1116RT 1-9 tiene 28000 kilos disponibles, no los 28001 que mostraba la grilla; no se pidió "
+         "nada "
+         "a AFIP."},
+        {"el C1116RT con todos sus kilos", true, 28000, "000412345679"},
+        {"el C1116RT otra vez", true, 28000, nullptr,
+         "El C1116RT 1-9 ya tiene el certificado P 0001-00000201 (COE 000412345679); no se pidió nada a "
+         "AFIP."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.rt)
+            elegirC1116RT(s());
+        else
+            elegir(77);
+        const int antes = afip->wslpg.count("cgAutorizar");
+        const auto guardadosAntes = guardados(c.rt);
+        if (c.coe) {
+            afip->wslpg.setNextCoe(c.coe);
+            ana->host.expectMessage("COE = ", MsgResult::OK, "Atención");
+        } else {
+            ana->host.expectMessage(ui::MsgIcon::Critical, c.caja, MsgResult::OK, "Atención");
+        }
+        EXPECT_EQ(grain::certificate_settlement::GenerarCertificadoPreexistente(s(), c.kilos),
+                  c.coe != nullptr);
+        EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+        EXPECT_EQ(afip->wslpg.count("cgAutorizar") - antes, c.coe ? 1 : 0);
+        auto esperados = guardadosAntes;
+        if (c.coe) esperados.push_back(c.coe);
+        EXPECT_EQ(guardados(c.rt), esperados);
+        EXPECT_EQ(cuantos("SELECT COUNT(*) FROM WSCGCOEPENDIENTES"), 0);
+    }
+    EXPECT_EQ(afip->wslpg.count("cgConsultarUltimoNroOrden"), 4);  // two authorisations, each checked
+}
+
+// The grid's Generar clicked twice asks AFIP once for each ticked row: the rows it generated go, the
+// button is given back only once the generation has ended; another station's grid, filled before,
+// is told what stands for its row and asks AFIP nothing.
+TEST_P(GeneracionPreexistente, TheGridsSecondGenerarAndAnotherStationsGridAskAfipOnce) {
+    c1116a(1);
+    c1116a(3);
+    grain::certificate_settlement::RegistrarFormularios();
+    auto beto = estacion("BETO", "PC-BETO");
+    preparar(**beto);
+    const auto grilla = [&](data::Session& sesion) {
+        sesion.GLO_Modo = "S";
+        sesion.GLO_UenElegida = kUen;
+        sesion.GLO_CodigoElegido = kProductor;
+        sesion.GLO_CargaElegida = kCarga;
+        auto f = std::make_unique<MFRMGrillaCertificadoFinal>(sesion);
+        f->load();
+        f->PrimeraActivacion = true;
+        f->Operacion = "P";
+        f->show();
+        f->LlenarGrillaCertificados();
+        return f;
+    };
+    auto suya = grilla(**beto);
+    auto mia = grilla(s());
+    ASSERT_EQ(suya->FSPRCertificados.maxRows(), 2);
+    ASSERT_EQ(mia->FSPRCertificados.maxRows(), 2);
+    for (int r = 1; r <= 2; ++r) mia->FSPRCertificados.setValue(r, colcer::Marca, "1");
+    suya->FSPRCertificados.setValue(1, colcer::Marca, "1");
+    mia->CalcularTotalesSeleccion();
+    suya->CalcularTotalesSeleccion();
+
+    // While the generation runs the button is disabled.
+    std::vector<bool> habilitado;
+    ana->host.alMostrar = [&](const ui::MessageBox&) {
+        habilitado.push_back(mia->SCMDSeleccionar.enabled());
+    };
+    ana->host.expectMessage("Nro.Orden = 42", MsgResult::OK, "Atención");
+    ana->host.expectMessage("Nro.Orden = 43", MsgResult::OK, "Atención");
+    ana->host.expectMessage("Se procesaron correctamente los registros seleccionados", MsgResult::OK,
+                            "Atención");
+    mia->SCMDSeleccionar_Click();
+    EXPECT_EQ(habilitado, (std::vector<bool>{false, false, false}));
+    EXPECT_TRUE(mia->SCMDSeleccionar.enabled());
+    EXPECT_EQ(mia->FSPRCertificados.maxRows(), 0);
+    EXPECT_EQ(mia->FPLITotalKilosSeleccionados.value(), "0");
+    ana->host.expectMessage("Se procesaron correctamente los registros seleccionados", MsgResult::OK,
+                            "Atención");
+    mia->SCMDSeleccionar_Click();
+    ana->host.alMostrar = nullptr;
+    EXPECT_EQ(afip->wslpg.count("cgAutorizar"), 2);
+
+    beto->host.expectMessage(
+        ui::MsgIcon::Critical,
+        "El C1116A 1-1 ya tiene el certificado P 0001-00000101 (COE 330020000001); no se "
+        "pidió nada a AFIP.",
+        MsgResult::OK, "Atención");
+    beto->host.expectMessage("Los siguientes registros seleccionados no fueron procesados por  AFIP\r1-1 ",
+                             MsgResult::OK, "Atención");
+    suya->SCMDSeleccionar_Click();
+    EXPECT_EQ(beto->host.pendingAnswers(), 0u);
+    EXPECT_EQ(suya->FSPRCertificados.maxRows(), 2);  // the row not generated here stays, ticked
+    EXPECT_EQ(afip->wslpg.count("cgAutorizar"), 2);
+    EXPECT_EQ(nuevos().size(), 2u);
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM CERTIFICADOSFINAL WHERE CYF_NUMEROCERTIFICADO = 1"), 1);
+    mia->unload();
+    suya->unload();
+}
+
+// Two stations generating one document at once: the second, started inside the first one's save, takes
+// the COE the first one kept, waits for its save and is then told what stands; AFIP is asked once and
+// one certificate is stored.
+TEST_P(GeneracionPreexistente, TwoStationsGeneratingOneDocumentAtOnceStoreOneCertificate) {
+    c1116rtElegido(s(), *admin);
+    if (HasFatalFailure()) return;
+    c1116a(77);
+    auto beto = estacion("BETO", "PC-BETO");
+    preparar(**beto);
+    for (bool rt : {false, true}) {
+        SCOPED_TRACE(rt ? "C1116RT" : "C1116A");
+        const auto elegido = [&](data::Session& sesion) {
+            if (rt)
+                elegirC1116RT(sesion);
+            else
+                elegir(sesion, 77);
+        };
+        const int antes = afip->wslpg.count("cgAutorizar");
+        std::optional<prueba::EstacionEnHilo> estacion;
+        bool suyo = true;
+        prueba::CatalogoConPaso catalogo("Alta_Auditoria_NUE", [&](db::ProcedureCall&) {
+            otraEstacionDentro(estacion, [&] {
+                elegido(**beto);
+                beto->host.expectMessage("ya tiene el certificado P ", MsgResult::OK, "Atención");
+                suyo = grain::certificate_settlement::GenerarCertificadoPreexistente(**beto, 20000);
+            });
+        });
+        s().Catalogo = catalogo.get();
+        elegido(s());
+        ana->host.expectMessage("COE = ", MsgResult::OK, "Atención");
+        EXPECT_TRUE(grain::certificate_settlement::GenerarCertificadoPreexistente(s(), 20000));
+        s().Catalogo = &db::Catalogue::global();
+        ASSERT_TRUE(estacion);
+        estacion->terminar();
+        EXPECT_FALSE(suyo);
+        EXPECT_EQ(beto->host.pendingAnswers(), 0u);
+        const std::string texto = beto->host.lastMessage() ? beto->host.lastMessage()->text : "";
+        EXPECT_NE(texto.find(rt ? "El C1116RT 1-9 ya tiene el certificado P 0001-00000201"
+                                : "El C1116A 1-77 ya tiene el certificado P 0001-00000101"),
+                  std::string::npos)
+            << texto;
+        EXPECT_NE(texto.find("no se grabó otro."), std::string::npos) << texto;
+        EXPECT_EQ(afip->wslpg.count("cgAutorizar") - antes, 1);
+        EXPECT_EQ(guardados(rt).size(), 1u);
+        EXPECT_EQ(cuantos("SELECT COUNT(*) FROM WSCGCOEPENDIENTES"), 0);
+    }
+}
+
+// A station that waits for the order numbers' lock while the first one asks AFIP, and takes it once
+// the first one has stored the certificate (and deleted its kept request), finds it standing there and
+// asks AFIP nothing.
+TEST_P(GeneracionPreexistente, AStationThatWaitedForTheOrderNumbersFindsTheCertificateStored) {
+    c1116a(77);
+    auto beto = estacion("BETO", "PC-BETO");
+    preparar(**beto);
+    prueba::Pipe enAfip, seguir;
+    afip->alCortar([&](const FakeWslpg::Request& r, bool procesado) {
+        if (r.operation == "cgAutorizar" && !procesado) {
+            enAfip.send('L');
+            seguir.receive();
+        }
+        return true;
+    });
+    elegir(77);
+    ana->host.expectMessage("COE = ", MsgResult::OK, "Atención");
+    bool mio = false;
+    std::optional<prueba::EstacionEnHilo> primera;
+    primera.emplace([&] { mio = grain::certificate_settlement::GenerarCertificadoPreexistente(s(), 30000); });
+    ASSERT_EQ(enAfip.receive(), 'L');
+    elegir(**beto, 77);
+    beto->host.expectMessage("Bloqueado por la Red", MsgResult::Retry, prueba::kCajaBloqueo);
+    beto->host.expectMessage(
+        ui::MsgIcon::Exclamation,
+        "El C1116A 1-77 ya tiene el certificado P 0001-00000101 (COE 330020000001); no se "
+        "pidió nada a AFIP.",
+        MsgResult::OK, "Atención");
+    beto->host.alMostrar = [&](const ui::MessageBox& b) {
+        if (b.title != prueba::kCajaBloqueo) return;
+        seguir.send('G');
+        primera->terminar();  // its certificate stored before the Retry goes
+    };
+    EXPECT_FALSE(grain::certificate_settlement::GenerarCertificadoPreexistente(**beto, 30000));
+    beto->host.alMostrar = nullptr;
+    afip->alCortar(nullptr);
+    EXPECT_TRUE(mio);
+    EXPECT_EQ(beto->host.pendingAnswers(), 0u);
+    EXPECT_EQ(afip->wslpg.count("cgAutorizar"), 1);
+    EXPECT_EQ(nuevos().size(), 1u);
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM WSCGCOEPENDIENTES"), 0);
+}
+
+// A station killed once its save has committed (the certificate stored, its kept request deleted,
+// nobody told), then the generation tried again: it is refused naming what stands, and AFIP holds one
+// certificate and the company stores one.
+TEST_P(GeneracionPreexistente, AGenerationTriedAgainAfterAKilledStationsCommitStoresOneCertificate) {
+    c1116rtElegido(s(), *admin);
+    if (HasFatalFailure()) return;
+    c1116a(77);
+    for (bool rt : {false, true}) {
+        SCOPED_TRACE(rt ? "C1116RT" : "C1116A");
+        const auto elegido = [&](data::Session& sesion) {
+            if (rt)
+                elegirC1116RT(sesion);
+            else
+                elegir(sesion, 77);
+        };
+        const int antes = afip->wslpg.count("cgAutorizar");
+        const pid_t pid = prueba::estacionQueMuere(
+            base->cs(), "ANA", "PC-ANA", [&](prueba::Estacion& e, const std::function<void()>&) {
+                preparar(*e);
+                elegido(*e);
+                e.host.expectMessage("COE = ", MsgResult::OK, "Atención");
+                return grain::certificate_settlement::GenerarCertificadoPreexistente(*e, 20000);
+            });
+        ASSERT_GT(pid, 0);
+        prueba::matarEstacion(*admin, pid);
+        ASSERT_EQ(guardados(rt).size(), 1u);
+        elegido(s());
+        ana->host.expectMessage("no se pidió nada a AFIP.", MsgResult::OK, "Atención");
+        EXPECT_FALSE(grain::certificate_settlement::GenerarCertificadoPreexistente(s(), 20000));
+        EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+        EXPECT_NE(ana->host.lastMessage()->text.find(rt ? "El C1116RT 1-9 ya tiene el certificado P"
+                                                        : "El C1116A 1-77 ya tiene el certificado P"),
+                  std::string::npos);
+        EXPECT_EQ(afip->wslpg.count("cgAutorizar") - antes, 1);
+        EXPECT_EQ(guardados(rt).size(), 1u);
+        EXPECT_EQ(cuantos("SELECT COUNT(*) FROM WSCGCOEPENDIENTES"), 0);
+    }
 }
 
 }  // namespace
