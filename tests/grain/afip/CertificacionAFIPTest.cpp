@@ -13,6 +13,7 @@
 #include "tests/support/Empresa.h"
 #include "tests/support/Scratch.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -961,6 +962,118 @@ TEST_P(CertificacionAFIP, ARequestKeptWithoutItsCoeIsAskedAboutBeforeAnything) {
         }
     }
     pre.pesoNeto = "30000";
+}
+
+// An authorisation's answer that is not this request's (another order number or point of emission,
+// another kind or origin in what it echoes, a COE that is not the one AFIP holds under the number sent,
+// a query answered for another number) keeps nothing of it: refused naming the field, the value
+// answered and the value asked, the request stays kept without a COE, and the next try recovers the
+// certificate AFIP holds for it without asking for another.
+TEST_P(CertificacionAFIP, AnAnswerThatIsNotTheRequestsIsRefusedAndTheNextTryRecoversAfipsOwn) {
+    const auto cambiar = [](const char* elemento, const char* texto) {
+        return [=](std::string a) { return testnet::withText(std::move(a), elemento, texto); };
+    };
+    const auto agregar = [](std::string seccion) {
+        return [=](std::string a) {
+            const auto fin = a.find("</autorizacion>");
+            return fin == std::string::npos ? a
+                                            : a.insert(fin + std::string("</autorizacion>").size(), seccion);
+        };
+    };
+    const struct {
+        const char* caso;
+        const char* operacion;  // the one whose answer is changed, and is named as refused
+        std::function<std::string(std::string)> cambio;
+        std::string distinto;  // the field, the value answered and the value asked
+    } casos[] = {
+        {"otro número de orden", "cgAutorizar", cambiar("nroOrden", "43"),
+         "autorizacion/nroOrden = 43, se pidió 42"},
+        {"otro punto de emisión", "cgAutorizar", cambiar("ptoEmision", "4"),
+         "autorizacion/ptoEmision = 4, se pidió 3"},
+        {"otro COE", "cgAutorizar", cambiar("coe", "330100009999"),
+         "autorizacion/coe = 330100009999, AFIP tiene 330100004567 bajo el Nro.Orden 42"},
+        {"otro tipo de certificado", "cgAutorizar",
+         agregar("<cabecera><tipoCertificado>P</tipoCertificado><ptoEmision>3</ptoEmision></cabecera>"),
+         "cabecera/tipoCertificado = P, se pidió E"},
+        {"otro certificado de origen", "cgAutorizar",
+         agregar("<preexistente><nroCertificadoDepositoPreexistente>000100000078"
+                 "</nroCertificadoDepositoPreexistente></preexistente>"),
+         "preexistente/nroCertificadoDepositoPreexistente = 000100000078, se pidió 000100000077"},
+        {"la consulta de otro número", "cgConsultarXNroOrden", cambiar("nroOrden", "41"),
+         "autorizacion/nroOrden = 41, se pidió 42"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ++doc.NumeroComprobante;
+        afip.reset();
+        afip.emplace(s(), dir, *admin);
+        afip->wslpg.setLastOrderNumber("3", 41);
+        afip->wslpg.setNextCoe("330100004567");
+        bool reintento = false;
+        afip->wslpg.alterAnswer = [&](const std::string& op, std::string a) {
+            return !reintento && op == c.operacion ? c.cambio(std::move(a)) : a;
+        };
+        ana->host.expectMessage(MsgIcon::Critical,
+                                std::string("La respuesta de AFIP a ") + c.operacion +
+                                    " no corresponde al pedido: " + c.distinto +
+                                    ".\rNO se tomó su COE. El pedido queda guardado: el próximo intento "
+                                    "preguntará a AFIP qué certificado tiene bajo el Nro.Orden 42 antes de "
+                                    "pedir otro.",
+                                MsgResult::OK, "Errores AFIP:");
+        coe.clear();
+        EXPECT_FALSE(autorizar());
+        EXPECT_EQ(pedidosGuardados(), Names{"42|"});
+        EXPECT_EQ(afip->wslpg.book("3").size(), 1u);
+
+        reintento = true;
+        ana->host.expectMessage("Nro.Orden = 42\rCOE = 3301 4567", MsgResult::OK, "Atención");
+        EXPECT_TRUE(autorizar());
+        EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+        EXPECT_EQ(coe, "330100004567");
+        EXPECT_EQ(afip->wslpg.count("cgAutorizar"), 1);
+        EXPECT_EQ(pedidosGuardados(), Names{"42|330100004567"});
+    }
+}
+
+// What the caller says already stands for the document, asked under the order numbers' lock once the
+// kept request is read, ends the authorisation in a box with nothing asked of AFIP; with nothing
+// standing it goes on, and a COE kept for the document is handed back without asking again.
+TEST_P(CertificacionAFIP, WhatStandsForTheDocumentEndsTheAuthorisationBeforeAfipIsAsked) {
+    auto beto = estacion("BETO", "PC-BETO");
+    int preguntas = 0, bajoBloqueo = 0;
+    std::string esta = "El C1116A 1-77 ya tiene el certificado P 0001-00000101; no se pidió nada a AFIP.";
+    const std::function<std::string()> yaCertificado = [&] {
+        ++preguntas;
+        std::string usuario, tarea;
+        if (data::IEConsultarBloqueoReg(**beto, data::kBaseDeDatos, "WSCG_NROORDEN", "3", usuario, tarea))
+            ++bajoBloqueo;
+        return esta;
+    };
+    const auto pedir = [&] {
+        return grain::ProcesarCertificadoAFIP(s(), "AD", doc, cab, {}, pre, {}, orden, sucursal, numero, coe,
+                                              yaCertificado);
+    };
+    ana->host.expectMessage(MsgIcon::Exclamation, esta, MsgResult::OK, "Atención");
+    EXPECT_FALSE(pedir());
+    EXPECT_EQ(preguntas, 1);
+    EXPECT_EQ(bajoBloqueo, 1);
+    EXPECT_TRUE(afip->wslpg.requests().empty());
+    EXPECT_TRUE(pedidosGuardados().empty());
+    std::string usuario, tarea;
+    EXPECT_FALSE(
+        data::IEConsultarBloqueoReg(**beto, data::kBaseDeDatos, "WSCG_NROORDEN", "3", usuario, tarea));
+
+    esta.clear();
+    ana->host.expectMessage("Nro.Orden = 42", MsgResult::OK, "Atención");
+    EXPECT_TRUE(pedir());
+    EXPECT_EQ(preguntas, 2);
+    esta = "no debe preguntarse";
+    coe.clear();
+    EXPECT_TRUE(pedir());  // the COE kept beside its request: nothing is asked, of AFIP or of the caller
+    EXPECT_EQ(preguntas, 2);
+    EXPECT_EQ(coe, afip->wslpg.book("3").at(42).coe);
+    EXPECT_EQ(afip->wslpg.count("cgAutorizar"), 1);
+    EXPECT_EQ(ana->host.pendingAnswers(), 0u);
 }
 
 // The request is kept in a save of its own before it goes: inside another save, which would hold it
