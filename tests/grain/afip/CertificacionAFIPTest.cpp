@@ -234,6 +234,17 @@ TEST_P(CertificacionAFIP, TheRecoveryTakesOnlyTheCertificateSent) {
          nullptr,
          {},
          "t"},
+        // The query's answer names the certificate under the number: another one's origin is another
+        // station's certificate, not an answer to another question.
+        {"otro certificado de origen bajo el número",
+         {FakeWslpg::Kind::NoCoe,
+          {},
+          false,
+          {{"preexistente/nroCertificadoDepositoPreexistente", "000100000078"}}},
+         {{sinCoe, "Errores AFIP:"}, {kOtroUsuario, "Errores AFIP:"}},
+         false,
+         "",
+         {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"}},
         {"otro peso neto bajo el número",
          {FakeWslpg::Kind::NoCoe, {}, false, {{"preexistente/pesoNeto", "29999"}}},
          {{sinCoe, "Errores AFIP:"}, {kOtroUsuario, "Errores AFIP:"}},
@@ -985,6 +996,7 @@ TEST_P(CertificacionAFIP, AnAnswerThatIsNotTheRequestsIsRefusedAndTheNextTryReco
         const char* operacion;  // the one whose answer is changed, and is named as refused
         std::function<std::string(std::string)> cambio;
         std::string distinto;  // the field, the value answered and the value asked
+        const char* tipo = "E";
     } casos[] = {
         {"otro número de orden", "cgAutorizar", cambiar("nroOrden", "43"),
          "autorizacion/nroOrden = 43, se pidió 42"},
@@ -999,11 +1011,47 @@ TEST_P(CertificacionAFIP, AnAnswerThatIsNotTheRequestsIsRefusedAndTheNextTryReco
          agregar("<preexistente><nroCertificadoDepositoPreexistente>000100000078"
                  "</nroCertificadoDepositoPreexistente></preexistente>"),
          "preexistente/nroCertificadoDepositoPreexistente = 000100000078, se pidió 000100000077"},
+        {"otro grano", "cgAutorizar", agregar("<cabecera><codGrano>24</codGrano></cabecera>"),
+         "cabecera/codGrano = 24, se pidió 23"},
+        {"otro depositante", "cgAutorizar",
+         agregar("<cabecera><cuitDepositante>20333333334</cuitDepositante></cabecera>"),
+         "cabecera/cuitDepositante = 20333333334, se pidió 20222222223"},
+        {"otro tipo de certificado de origen", "cgAutorizar",
+         agregar("<preexistente><tipoCertificadoDepositoPreexistente>1</tipoCertificadoDepositoPreexistente>"
+                 "</preexistente>"),
+         "preexistente/tipoCertificadoDepositoPreexistente = 1, se pidió 5"},
+        {"otra planta de origen", "cgAutorizar",
+         agregar("<preexistente><nroPlanta>54321</nroPlanta></preexistente>"),
+         "preexistente/nroPlanta = 54321, se pidió 12345"},
+        {"un retiro de otro certificado de depósito", "cgAutorizar",
+         agregar("<retiroTransferencia><certificadoDeposito><coeCertificadoDeposito>330100000098"
+                 "</coeCertificadoDeposito></certificadoDeposito></retiroTransferencia>"),
+         "retiroTransferencia/certificadoDeposito/coeCertificadoDeposito = 330100000098, se pidió "
+         "330100000099",
+         "R"},
+        {"una transferencia de otro certificado de depósito", "cgAutorizar",
+         agregar("<retiroTransferencia><certificadoDeposito><coeCertificadoDeposito>330100000098"
+                 "</coeCertificadoDeposito></certificadoDeposito></retiroTransferencia>"),
+         "retiroTransferencia/certificadoDeposito/coeCertificadoDeposito = 330100000098, se pidió "
+         "330100000099",
+         "T"},
         {"la consulta de otro número", "cgConsultarXNroOrden", cambiar("nroOrden", "41"),
          "autorizacion/nroOrden = 41, se pidió 42"},
     };
+    grain::RetiroTransferenciaWSCG ret;
+    ret.nroActDepositario = "77";
+    ret.cuitReceptorNO = "t";
+    ret.nroCartaPorteAUtilizar = "555";
+    ret.CertificadosDeposito.resize(1);
+    ret.CertificadosDeposito[0].COEC1116ART = db::Value("330100000099");
+    ret.CertificadosDeposito[0].PesoNeto = db::Value(std::int32_t{1000});
+    const auto pedir = [&] {
+        return grain::ProcesarCertificadoAFIP(s(), "AD", doc, cab, {}, pre, ret, orden, sucursal, numero,
+                                              coe);
+    };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
+        cab.tipoCertificado = c.tipo;
         ++doc.NumeroComprobante;
         afip.reset();
         afip.emplace(s(), dir, *admin);
@@ -1021,18 +1069,19 @@ TEST_P(CertificacionAFIP, AnAnswerThatIsNotTheRequestsIsRefusedAndTheNextTryReco
                                     "pedir otro.",
                                 MsgResult::OK, "Errores AFIP:");
         coe.clear();
-        EXPECT_FALSE(autorizar());
+        EXPECT_FALSE(pedir());
         EXPECT_EQ(pedidosGuardados(), Names{"42|"});
         EXPECT_EQ(afip->wslpg.book("3").size(), 1u);
 
         reintento = true;
         ana->host.expectMessage("Nro.Orden = 42\rCOE = 3301 4567", MsgResult::OK, "Atención");
-        EXPECT_TRUE(autorizar());
+        EXPECT_TRUE(pedir());
         EXPECT_EQ(ana->host.pendingAnswers(), 0u);
         EXPECT_EQ(coe, "330100004567");
         EXPECT_EQ(afip->wslpg.count("cgAutorizar"), 1);
         EXPECT_EQ(pedidosGuardados(), Names{"42|330100004567"});
     }
+    cab.tipoCertificado = "E";
 }
 
 // What the caller says already stands for the document, asked under the order numbers' lock once the
@@ -1054,7 +1103,15 @@ TEST_P(CertificacionAFIP, WhatStandsForTheDocumentEndsTheAuthorisationBeforeAfip
                                               yaCertificado);
     };
     ana->host.expectMessage(MsgIcon::Exclamation, esta, MsgResult::OK, "Atención");
+    int cajasConBloqueo = 0;  // a box left open under the lock would keep every station waiting
+    ana->host.alMostrar = [&](const ui::MessageBox&) {
+        std::string usuario, tarea;
+        if (data::IEConsultarBloqueoReg(**beto, data::kBaseDeDatos, "WSCG_NROORDEN", "3", usuario, tarea))
+            ++cajasConBloqueo;
+    };
     EXPECT_FALSE(pedir());
+    ana->host.alMostrar = nullptr;
+    EXPECT_EQ(cajasConBloqueo, 0);
     EXPECT_EQ(preguntas, 1);
     EXPECT_EQ(bajoBloqueo, 1);
     EXPECT_TRUE(afip->wslpg.requests().empty());
