@@ -171,6 +171,9 @@ std::string LoQueEsta(db::Connection& cn, const data::Session& s, const Certific
             t += " (COE " + ArmarCOE(static_cast<std::int32_t>(n(2)), static_cast<std::int32_t>(n(3))) + ")";
         return t + "; " + fin;
     }
+    // A row of letter "O" shows the kilos of the producer of the row before it, which this reckoning of
+    // the document's own producer need not match: only its certificate is looked for.
+    if (os::Trim(s.GLO_LetraComprobante) == "O") return {};
     const auto disponibles = KilosDisponiblesCertificado(
         cn, c.esC1116A,
         {s.GLO_TipoComprobante, s.GLO_CodigoComprobante, s.GLO_LetraComprobante, c.sucursal, c.numero},
