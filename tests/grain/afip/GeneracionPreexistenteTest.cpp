@@ -16,6 +16,7 @@
 #include "tests/support/Scratch.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -535,12 +536,33 @@ TEST_P(GeneracionPreexistente, AGeneratedDocumentOrOneWithoutTheKilosOfferedAsks
     c1116rtElegido(s(), *admin);
     if (HasFatalFailure()) return;
     c1116a(77);
+    c1116a(78);
+    // 10,000 of C1116A 78's kilos already applied to a settlement (a voucher of letter P that is no
+    // certificate P); an application of another date is another certificate's.
+    for (const db::DateTime& f : {fecha(78), db::DateTime::date(2024, 5, 2)})
+        prueba::fila(*admin, "CERTIFICADOSFINAL",
+                     {{"CYF_TIPOCERTIFICADO", Value("CD")},
+                      {"CYF_CODIGOCERTIFICADO", Value("C1116")},
+                      {"CYF_LETRACERTIFICADO", Value("A")},
+                      {"CYF_SUCURSALCERTIFICADO", Value(std::int16_t{1})},
+                      {"CYF_NUMEROCERTIFICADO", Value(std::int32_t{78})},
+                      {"CYF_FECHACERTIFICADO", Value(f)},
+                      {"CYF_UENPRODUCTOR", Value(kUen)},
+                      {"CYF_CODIGOPRODUCTOR", Value(kProductor)},
+                      {"CYF_TIPOCOMPROBANTEFINAL", Value("LF")},
+                      {"CYF_CODIGOCOMPROBANTEFINAL", Value("00001")},
+                      {"CYF_LETRACOMPROBANTEFINAL", Value("P")},
+                      {"CYF_SUCURSALCOMPROBANTEFINAL", Value(std::int16_t{1})},
+                      {"CYF_NUMEROCOMPROBANTEFINAL", Value(std::int32_t{5})},
+                      {"CYF_KILOSOPERACION", Value(10000.0)}});
     const struct {
         const char* caso;
         bool rt;
         std::int32_t kilos;
         const char* coe;  // the one AFIP gives; nullptr: refused before AFIP with `caja`
         std::string caja = {};
+        std::int32_t numero = 77;          // of the C1116A
+        std::function<void()> antes = {};  // what changes before the try
     } casos[] = {
         {"un kilo más de los que tiene", false, 30001, nullptr,
          "El C1116A 1-77 tiene 30000 kilos disponibles, no los 30001 que mostraba la grilla; no se pidió "
@@ -553,6 +575,20 @@ TEST_P(GeneracionPreexistente, AGeneratedDocumentOrOneWithoutTheKilosOfferedAsks
         {"otra vez con un kilo", false, 1, nullptr,
          "El C1116A 1-77 ya tiene el certificado P 0001-00000101 (COE 000312345678); no se pidió nada a "
          "AFIP."},
+        {"con kilos aplicados, uno más de los que le quedan", false, 20001, nullptr,
+         "El C1116A 1-78 tiene 20000 kilos disponibles, no los 20001 que mostraba la grilla; no se pidió "
+         "nada "
+         "a AFIP.",
+         78},
+        {"con kilos aplicados, los que le quedan", false, 20000, "000512345670", {}, 78},
+        // Its application is what tells that it was generated, whatever became of the certificate P.
+        {"el certificado P ya no está", false, 30000, nullptr,
+         "El C1116A 1-77 ya tiene el certificado P 0001-00000101; no se pidió nada a AFIP.", 77,
+         [&] {
+             admin->execute(
+                 "DELETE FROM CERTIFICADOS WHERE CDO_LETRACERTIFICADO = 'P' AND "
+                 "CDO_NUMEROCERTIFICADO = 101");
+         }},
         {"el C1116RT, un kilo más", true, 28001, nullptr,
          "El C1116RT 1-9 tiene 28000 kilos disponibles, no los 28001 que mostraba la grilla; no se pidió "
          "nada "
@@ -564,10 +600,11 @@ TEST_P(GeneracionPreexistente, AGeneratedDocumentOrOneWithoutTheKilosOfferedAsks
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
+        if (c.antes) c.antes();
         if (c.rt)
             elegirC1116RT(s());
         else
-            elegir(77);
+            elegir(c.numero);
         const int antes = afip->wslpg.count("cgAutorizar");
         const auto guardadosAntes = guardados(c.rt);
         if (c.coe) {
@@ -582,10 +619,11 @@ TEST_P(GeneracionPreexistente, AGeneratedDocumentOrOneWithoutTheKilosOfferedAsks
         EXPECT_EQ(afip->wslpg.count("cgAutorizar") - antes, c.coe ? 1 : 0);
         auto esperados = guardadosAntes;
         if (c.coe) esperados.push_back(c.coe);
+        std::sort(esperados.begin(), esperados.end());
         EXPECT_EQ(guardados(c.rt), esperados);
         EXPECT_EQ(cuantos("SELECT COUNT(*) FROM WSCGCOEPENDIENTES"), 0);
     }
-    EXPECT_EQ(afip->wslpg.count("cgConsultarUltimoNroOrden"), 4);  // two authorisations, each checked
+    EXPECT_EQ(afip->wslpg.count("cgConsultarUltimoNroOrden"), 6);  // three authorisations, each checked
 }
 
 // The grid's Generar clicked twice asks AFIP once for each ticked row: the rows it generated go, the
