@@ -631,6 +631,7 @@ TEST_P(GeneracionPreexistente, AGeneratedDocumentOrOneWithoutTheKilosOfferedAsks
 // is told what stands for its row and asks AFIP nothing.
 TEST_P(GeneracionPreexistente, TheGridsSecondGenerarAndAnotherStationsGridAskAfipOnce) {
     c1116a(1);
+    c1116a(2, 2, "123");  // its book has no CAC: it fails, and stays
     c1116a(3);
     grain::certificate_settlement::RegistrarFormularios();
     auto beto = estacion("BETO", "PC-BETO");
@@ -650,31 +651,37 @@ TEST_P(GeneracionPreexistente, TheGridsSecondGenerarAndAnotherStationsGridAskAfi
     };
     auto suya = grilla(**beto);
     auto mia = grilla(s());
-    ASSERT_EQ(suya->FSPRCertificados.maxRows(), 2);
-    ASSERT_EQ(mia->FSPRCertificados.maxRows(), 2);
-    for (int r = 1; r <= 2; ++r) mia->FSPRCertificados.setValue(r, colcer::Marca, "1");
+    ASSERT_EQ(suya->FSPRCertificados.maxRows(), 3);
+    ASSERT_EQ(mia->FSPRCertificados.maxRows(), 3);
+    for (int r = 1; r <= 3; ++r) mia->FSPRCertificados.setValue(r, colcer::Marca, "1");
     suya->FSPRCertificados.setValue(1, colcer::Marca, "1");
     mia->CalcularTotalesSeleccion();
     suya->CalcularTotalesSeleccion();
 
-    // While the generation runs the button is disabled.
+    // While the generation runs the button is disabled, and a click that reaches Generar anyway (a
+    // host that lets it through while a box is open) does nothing.
     std::vector<bool> habilitado;
     ana->host.alMostrar = [&](const ui::MessageBox&) {
         habilitado.push_back(mia->SCMDSeleccionar.enabled());
+        if (habilitado.size() == 1) mia->SCMDSeleccionar_Click();
     };
-    ana->host.expectMessage("Nro.Orden = 42", MsgResult::OK, "Atención");
-    ana->host.expectMessage("Nro.Orden = 43", MsgResult::OK, "Atención");
-    ana->host.expectMessage("Se procesaron correctamente los registros seleccionados", MsgResult::OK,
-                            "Atención");
-    mia->SCMDSeleccionar_Click();
-    EXPECT_EQ(habilitado, (std::vector<bool>{false, false, false}));
-    EXPECT_TRUE(mia->SCMDSeleccionar.enabled());
-    EXPECT_EQ(mia->FSPRCertificados.maxRows(), 0);
-    EXPECT_EQ(mia->FPLITotalKilosSeleccionados.value(), "0");
-    ana->host.expectMessage("Se procesaron correctamente los registros seleccionados", MsgResult::OK,
-                            "Atención");
-    mia->SCMDSeleccionar_Click();
+    const auto generar = [&](const std::vector<std::string>& cajas) {
+        for (const std::string& caja : cajas) ana->host.expectMessage(caja, MsgResult::OK, "Atención");
+        mia->SCMDSeleccionar_Click();
+        EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+        EXPECT_TRUE(mia->SCMDSeleccionar.enabled());
+        EXPECT_EQ(ana->host.screenPointer(), ui::MousePointer::Default);
+        // Only the row that failed is left, ticked.
+        ASSERT_EQ(mia->FSPRCertificados.maxRows(), 1);
+        EXPECT_EQ(mia->FSPRCertificados.value(1, colcer::Numero), "2");
+        EXPECT_EQ(mia->FSPRCertificados.value(1, colcer::Marca), "1");
+        EXPECT_EQ(mia->FPLITotalKilosSeleccionados.value(), "30000");
+    };
+    const std::string fallo = "Los siguientes registros seleccionados no fueron procesados por  AFIP\r1-2 ";
+    generar({"Nro.Orden = 42", "Falta la carga de los Talonarios de 1116", "Nro.Orden = 43", fallo});
+    EXPECT_EQ(habilitado, (std::vector<bool>{false, false, false, false}));
     ana->host.alMostrar = nullptr;
+    generar({"Falta la carga de los Talonarios de 1116", fallo});
     EXPECT_EQ(afip->wslpg.count("cgAutorizar"), 2);
 
     beto->host.expectMessage(
@@ -686,7 +693,7 @@ TEST_P(GeneracionPreexistente, TheGridsSecondGenerarAndAnotherStationsGridAskAfi
                              MsgResult::OK, "Atención");
     suya->SCMDSeleccionar_Click();
     EXPECT_EQ(beto->host.pendingAnswers(), 0u);
-    EXPECT_EQ(suya->FSPRCertificados.maxRows(), 2);  // the row not generated here stays, ticked
+    EXPECT_EQ(suya->FSPRCertificados.maxRows(), 3);  // nothing generated here
     EXPECT_EQ(afip->wslpg.count("cgAutorizar"), 2);
     EXPECT_EQ(nuevos().size(), 2u);
     EXPECT_EQ(cuantos("SELECT COUNT(*) FROM CERTIFICADOSFINAL WHERE CYF_NUMEROCERTIFICADO = 1"), 1);
