@@ -505,7 +505,7 @@ bool AutorizarCertificadoAFIP(data::Session& s, const COEPendiente& documento, c
         if (yaCertificado) {
             if (const std::string esta = yaCertificado(); !esta.empty()) {
                 bloqueo.Liberar();
-                informar(esta, ui::msg::Exclamation, kAtencion);
+                informar(esta, ui::msg::Critical, kAtencion);  // as the caller's own stops are told
                 return false;
             }
         }

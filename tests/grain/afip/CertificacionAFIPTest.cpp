@@ -1102,7 +1102,7 @@ TEST_P(CertificacionAFIP, WhatStandsForTheDocumentEndsTheAuthorisationBeforeAfip
         return grain::ProcesarCertificadoAFIP(s(), "AD", doc, cab, {}, pre, {}, orden, sucursal, numero, coe,
                                               yaCertificado);
     };
-    ana->host.expectMessage(MsgIcon::Exclamation, esta, MsgResult::OK, "Atención");
+    ana->host.expectMessage(MsgIcon::Critical, esta, MsgResult::OK, "Atención");
     int cajasConBloqueo = 0;  // a box left open under the lock would keep every station waiting
     ana->host.alMostrar = [&](const ui::MessageBox&) {
         std::string usuario, tarea;

@@ -773,7 +773,7 @@ TEST_P(GeneracionPreexistente, AStationThatWaitedForTheOrderNumbersFindsTheCerti
     elegir(**beto, 77);
     beto->host.expectMessage("Bloqueado por la Red", MsgResult::Retry, prueba::kCajaBloqueo);
     beto->host.expectMessage(
-        ui::MsgIcon::Exclamation,
+        ui::MsgIcon::Critical,
         "El C1116A 1-77 ya tiene el certificado P 0001-00000101 (COE 330020000001); no se "
         "pidió nada a AFIP.",
         MsgResult::OK, "Atención");
