@@ -1013,6 +1013,8 @@ TEST_P(CertificacionAFIP, AnAnswerThatIsNotTheRequestsIsRefusedAndTheNextTryReco
          "preexistente/nroCertificadoDepositoPreexistente = 000100000078, se pidió 000100000077"},
         {"otro grano", "cgAutorizar", agregar("<cabecera><codGrano>24</codGrano></cabecera>"),
          "cabecera/codGrano = 24, se pidió 23"},
+        {"otra campaña", "cgAutorizar", agregar("<cabecera><campania>2122</campania></cabecera>"),
+         "cabecera/campania = 2122, se pidió 2021"},
         {"otro depositante", "cgAutorizar",
          agregar("<cabecera><cuitDepositante>20333333334</cuitDepositante></cabecera>"),
          "cabecera/cuitDepositante = 20333333334, se pidió 20222222223"},
