@@ -339,4 +339,33 @@ std::vector<FilaCertificado> LeerCertificados(db::Connection& cn, const FiltroCe
     return filas;
 }
 
+std::optional<std::int64_t> KilosDisponiblesCertificado(db::Connection& cn, bool c1116a,
+                                                        const ComprobanteParcial& clave,
+                                                        const db::DateTime& fecha, std::int16_t uenProductor,
+                                                        std::int32_t cuentaProductor) {
+    const Partes& p = c1116a ? kC1116A : kC1116RT;
+    const db::Params llave = {Value(clave.tipo), Value(clave.codigo), Value(clave.letra),
+                              Value(clave.sucursal), Value(clave.numero)};
+    db::Params pk = llave;
+    pk.push_back(Value(uenProductor));
+    pk.push_back(Value(cuentaProductor));
+    std::string where;
+    for (int i = 0; i < 5; ++i) where += std::string(i ? " AND " : "") + p.clave[i] + " = ?";
+    const db::Value kilos =
+        cn.scalar(std::string("SELECT COALESCE(") +
+                      (c1116a ? "C.CDO_KILOSCERTIFICADOS" : "T.CRT_KILOSAFECTADOSC1116A") + ", 0) FROM " +
+                      (c1116a ? "CERTIFICADOS C" : "C1116RT T") + " WHERE " + where + " AND " + p.uen +
+                      " = ? AND " + p.cuenta + " = ?",
+                  pk);
+    if (kilos.isNull()) return std::nullopt;
+    db::Params pa = llave;
+    pa.push_back(Value(fecha.dateOnly()));
+    pa.push_back(Value(uenProductor));
+    pa.push_back(Value(cuentaProductor));
+    const std::int64_t aplicadosK = entero(cn.scalar("SELECT " + aplicados(kMarcadores), pa));
+    const std::int64_t retiradosK = entero(cn.scalar("SELECT " + retirados(kMarcadores), llave));
+    const std::int64_t transferidosK = entero(cn.scalar("SELECT " + transferidos(kMarcadores), pk));
+    return std::int64_t{entero(kilos)} - aplicadosK - retiradosK - transferidosK;
+}
+
 }  // namespace grain::certificate_settlement

@@ -8,6 +8,7 @@
 #include "platform/db/Value.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,5 +58,13 @@ ConsultaSQL ArmarConsultaCertificados(const FiltroCertificados& f);
 // Its rows with their three sums (0 in mode "CF"), in order.
 std::vector<FilaCertificado> LeerCertificados(db::Connection& cn, const FiltroCertificados& f,
                                               std::int16_t uenApartada, std::int32_t cuentaApartada);
+
+// The kilos one certificate (a C1116A of CERTIFICADOS, or a C1116RT) still has for its producer, as the
+// grid reckons them: its kilos less those applied to final certificates, withdrawn and transferred;
+// nothing when the certificate is not there. Read on `cn`, so that a save reads them under its locks.
+std::optional<std::int64_t> KilosDisponiblesCertificado(db::Connection& cn, bool c1116a,
+                                                        const ComprobanteParcial& clave,
+                                                        const db::DateTime& fecha, std::int16_t uenProductor,
+                                                        std::int32_t cuentaProductor);
 
 }  // namespace grain::certificate_settlement

@@ -3,7 +3,9 @@
 #include "data/Auditoria.h"
 #include "data/Bloqueos.h"
 #include "data/Grabacion.h"
+#include "data/LlamadaListado.h"
 #include "data/Numeradores.h"
+#include "grain/certificate_settlement/ConsultaCertificados.h"
 #include "grain/library/COEPendiente.h"
 #include "grain/library/CertificacionAFIP.h"
 #include "grain/records/CLS_BusLogic.h"
@@ -13,6 +15,7 @@
 #include "platform/os/Text.h"
 #include "treasury/library/Talonarios.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <exception>
@@ -121,6 +124,83 @@ Certificado LeerCertificado(data::Session& s) {
     return c;
 }
 
+// The document's key as the grid leaves it, for the reads of what stands for it.
+std::vector<Value> ClaveDocumento(const data::Session& s, const Certificado& c) {
+    return {Value(s.GLO_TipoComprobante), Value(s.GLO_CodigoComprobante), Value(s.GLO_LetraComprobante),
+            Value(c.sucursal), Value(c.numero)};
+}
+
+// What already stands for the document, in the program's words ended by `fin`; "" when its
+// certificate may be generated with `kilos`. A certificate of letter P made from it (its application
+// to the document, final voucher of the document's own type and code) means it was generated; kilos
+// below those the grid offered, that something else took them since the grid was filled. Read on
+// `cn`: inside the save, the save's connection once the document's row is locked, so that another
+// station's save that generated it is waited for and then seen.
+std::string LoQueEsta(db::Connection& cn, const data::Session& s, const Certificado& c, std::int32_t kilos,
+                      const char* fin) {
+    const std::string documento = std::string(c.esC1116A ? "El C1116A " : "El C1116RT ") +
+                                  std::to_string(c.sucursal) + "-" + std::to_string(c.numero);
+    const std::string oficial = c.esC1116A ? "P.CDO_UENOFICIAL, P.CDO_NUMEROOFICIAL FROM CERTIFICADOSFINAL F "
+                                             "LEFT JOIN CERTIFICADOS P ON P.CDO_TIPOCERTIFICADO = "
+                                             "F.CYF_TIPOCOMPROBANTEFINAL AND P.CDO_CODIGOCERTIFICADO = "
+                                             "F.CYF_CODIGOCOMPROBANTEFINAL AND P.CDO_LETRACERTIFICADO = "
+                                             "F.CYF_LETRACOMPROBANTEFINAL AND P.CDO_SUCURSALCERTIFICADO = "
+                                             "F.CYF_SUCURSALCOMPROBANTEFINAL AND P.CDO_NUMEROCERTIFICADO = "
+                                             "F.CYF_NUMEROCOMPROBANTEFINAL"
+                                           : "P.CRT_SUCUC1116RTOFICIAL, P.CRT_NUMEC1116RTOFICIAL FROM "
+                                             "CERTIFICADOSFINAL F LEFT JOIN C1116RT P ON P.CRT_TIPOC1116RT = "
+                                             "F.CYF_TIPOCOMPROBANTEFINAL AND P.CRT_CODIGOC1116RT = "
+                                             "F.CYF_CODIGOCOMPROBANTEFINAL AND P.CRT_LETRAC1116RT = "
+                                             "F.CYF_LETRACOMPROBANTEFINAL AND P.CRT_SUCUC1116RT = "
+                                             "F.CYF_SUCURSALCOMPROBANTEFINAL AND P.CRT_NUMEC1116RT = "
+                                             "F.CYF_NUMEROCOMPROBANTEFINAL";
+    db::RecordSet p = cn.query(
+        "SELECT F.CYF_SUCURSALCOMPROBANTEFINAL, F.CYF_NUMEROCOMPROBANTEFINAL, " + oficial +
+            " WHERE F.CYF_TIPOCERTIFICADO = ? AND F.CYF_CODIGOCERTIFICADO = ? AND F.CYF_LETRACERTIFICADO = ? "
+            "AND F.CYF_SUCURSALCERTIFICADO = ? AND F.CYF_NUMEROCERTIFICADO = ? AND "
+            "F.CYF_LETRACOMPROBANTEFINAL = 'P' AND F.CYF_TIPOCOMPROBANTEFINAL = F.CYF_TIPOCERTIFICADO AND "
+            "F.CYF_CODIGOCOMPROBANTEFINAL = F.CYF_CODIGOCERTIFICADO ORDER BY F.CYF_NUMEROCOMPROBANTEFINAL",
+        ClaveDocumento(s, c));
+    if (!p.eof()) {
+        const auto n = [&](int i) {
+            return p[i].isNull() ? std::int64_t{0} : std::int64_t{p[i].toInt32Or(0)};
+        };
+        std::string t =
+            documento + " ya tiene el certificado P " + conCeros(n(0), 4) + "-" + conCeros(n(1), 8);
+        if (!p[2].isNull() || !p[3].isNull())
+            t += " (COE " + ArmarCOE(static_cast<std::int32_t>(n(2)), static_cast<std::int32_t>(n(3))) + ")";
+        return t + "; " + fin;
+    }
+    // A row of letter "O" shows the kilos of the producer of the row before it, which this reckoning of
+    // the document's own producer need not match: only its certificate is looked for.
+    if (os::Trim(s.GLO_LetraComprobante) == "O") return {};
+    const auto disponibles = KilosDisponiblesCertificado(
+        cn, c.esC1116A,
+        {s.GLO_TipoComprobante, s.GLO_CodigoComprobante, s.GLO_LetraComprobante, c.sucursal, c.numero},
+        s.GLO_FechaComprobante, s.GLO_UenCuentaComprobante, s.GLO_CodigoCuentaComprobante);
+    if (!disponibles) return documento + " ya no está registrado; " + fin;
+    if (*disponibles < kilos)
+        return documento + " tiene " + std::to_string(std::max<std::int64_t>(*disponibles, 0)) +
+               " kilos disponibles, no los " + std::to_string(kilos) + " que mostraba la grilla; " + fin;
+    return {};
+}
+
+// The document's row locked for the save: another station's save of its certificate waits for this one
+// (PostgreSQL; on SQLite the save holds the only write lock already).
+void BloquearDocumento(db::Connection& cn, const data::Session& s, const Certificado& c) {
+    cn.queryForUpdate(c.esC1116A
+                          ? "SELECT CDO_NUMEROCERTIFICADO FROM CERTIFICADOS WHERE CDO_TIPOCERTIFICADO = ? "
+                            "AND CDO_CODIGOCERTIFICADO = ? AND CDO_LETRACERTIFICADO = ? AND "
+                            "CDO_SUCURSALCERTIFICADO = ? AND CDO_NUMEROCERTIFICADO = ?"
+                          : "SELECT CRT_NUMEC1116RT FROM C1116RT WHERE CRT_TIPOC1116RT = ? AND "
+                            "CRT_CODIGOC1116RT = ? AND CRT_LETRAC1116RT = ? AND CRT_SUCUC1116RT = ? AND "
+                            "CRT_NUMEC1116RT = ?",
+                      ClaveDocumento(s, c));
+}
+
+constexpr const char* kNadaPedido = "no se pidió nada a AFIP.";
+constexpr const char* kNadaGrabado = "no se grabó otro.";
+
 // A whole number typed by the user; nothing for anything else.
 std::optional<std::int32_t> Entero(const std::string& t) {
     const std::string v = os::Trim(t);
@@ -196,6 +276,9 @@ void GrabarC1116A(data::Session& s, const Certificado& c, const Autorizacion& a,
     const db::RecordSet& r = c.fila;
     const db::DateTime hoy = db::DateTime::now().dateOnly();
     data::TransaccionGrabacion grabacion(s);
+    db::Connection& cn = data::ConexionGrabacion(s);
+    BloquearDocumento(cn, s, c);
+    if (const std::string esta = LoQueEsta(cn, s, c, kilos, kNadaGrabado); !esta.empty()) Fallar(esta);
     std::int32_t nuevo = 0;
     // A book that gives no number has said in its box which, why, and that nothing was saved.
     if (!data::ObtenerNumeroComprobante(s, s.GLO_TipoComprobante, s.GLO_LetraComprobante, c.sucursal,
@@ -309,6 +392,9 @@ void GrabarC1116RT(data::Session& s, const Certificado& c, const Autorizacion& a
     // classes' writes and the save protocol's steps (numbers, audit) share it.
     if (!business::CLS_BusLogic(s).ConectarASQL()) Fallar("Error al Conectar a SQL");
     TransaccionNegocio grabacion(s);
+    BloquearDocumento(*s.GLO_ConexionNegocio, s, c);
+    if (const std::string esta = LoQueEsta(*s.GLO_ConexionNegocio, s, c, kilos, kNadaGrabado); !esta.empty())
+        Fallar(esta);
     CLS_C1116RT rt(s);
     if (!rt.Get_C1116RT(s.GLO_TipoComprobante, s.GLO_CodigoComprobante, s.GLO_LetraComprobante, c.sucursal,
                         c.numero))
@@ -394,6 +480,14 @@ bool GenerarCertificadoPreexistente(data::Session& s, std::int32_t KilosDisponib
     s.ProcesoGrabacion.clear();
     try {
         const Certificado c = LeerCertificado(s);
+        // A document already generated, or without the kilos the grid offered, is told before anything
+        // else is asked; the library asks again under the order numbers' lock, and the save under the
+        // document's row lock.
+        const auto loQueEsta = [&] {
+            if (!s.conexion) throw Parada("La conexión de lectura no está abierta");
+            return LoQueEsta(*s.conexion, s, c, KilosDisponiblesCertificado, kNadaPedido);
+        };
+        if (const std::string esta = loQueEsta(); !esta.empty()) Fallar(esta);
         CabeceraWSCG cab;
         cab.ptoEmision = std::to_string(c.sucursal);
         cab.nroOrden = std::to_string(c.nroOrden);
@@ -446,7 +540,7 @@ bool GenerarCertificadoPreexistente(data::Session& s, std::int32_t KilosDisponib
                                      ""};
         Autorizacion a;
         if (!ProcesarCertificadoAFIP(s, "AD", pendiente, cab, {}, pre, {}, a.nroOrden, a.sucursal, a.numero,
-                                     a.coe))
+                                     a.coe, loQueEsta))
             return false;  // the client has told why; nothing written
         s.ProcesoGrabacion = "ProcesarPreexixtente";
         if (c.esC1116A)

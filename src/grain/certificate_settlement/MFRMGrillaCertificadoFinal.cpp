@@ -562,11 +562,20 @@ void MFRMGrillaCertificadoFinal::SCMDSeleccionar_Click() {
 }
 
 void MFRMGrillaCertificadoFinal::Generar() {
-    // Each ticked certificate is generated on its own: one AFIP request and one save per row.
+    // Each ticked certificate is generated on its own: one AFIP request and one save per row. The
+    // button stays disabled, and a click that reaches it anyway does nothing, until the generation
+    // has ended: a second one would ask AFIP again for the rows still ticked.
+    if (generando_) return;
+    generando_ = true;
+    struct Terminada {
+        bool& generando;
+        ~Terminada() { generando = false; }
+    } terminada{generando_};
     host().setScreenPointer(ui::MousePointer::Hourglass);
     SCMDSeleccionar.setEnabled(false);
     std::string fallidos;
-    const ui::Grid& g = FSPRCertificados;
+    std::vector<int> generadas;
+    ui::Grid& g = FSPRCertificados;
     for (int r = 1; r <= g.maxRows(); ++r) {
         if (numero(g.value(r, colcer::Marca)) == 0) continue;
         if (!CargarCertificadoSeleccionado(r)) continue;
@@ -579,7 +588,16 @@ void MFRMGrillaCertificadoFinal::Generar() {
             forms::AbrirFormulario(a) && a.resultado.count("Resultado") && a.resultado["Resultado"].toBool();
         if (!generado)
             fallidos += texto(s_.GLO_SucursalComprobante) + "-" + texto(s_.GLO_NumeroComprobante) + " ";
+        else
+            generadas.push_back(r);
     }
+    // A generated certificate has no kilos left to generate: its row goes, so that neither another
+    // Generar nor the totals count it again; the rows that failed stay ticked for another try.
+    for (auto r = generadas.rbegin(); r != generadas.rend(); ++r) {
+        g.deleteRow(*r);
+        g.setMaxRows(g.maxRows() - 1);
+    }
+    CalcularTotalesSeleccion();
     if (!fallidos.empty())
         host().msgBox("Los siguientes registros seleccionados no fueron procesados por  AFIP\r" + fallidos,
                       ui::msg::Exclamation, "Atención");

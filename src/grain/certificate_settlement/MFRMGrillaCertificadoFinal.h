@@ -114,6 +114,7 @@ class MFRMGrillaCertificadoFinal : public forms::Formulario {
     data::Session& s_;
     std::string modoAnterior_;
     int llenadas_ = 0;
+    bool generando_ = false;  // Generar at work
 };
 
 }  // namespace grain::certificate_settlement

@@ -319,6 +319,50 @@ std::optional<std::int16_t> PuntoEmision(const std::string& pto) {
     return static_cast<std::int16_t>(std::stoi(pto));
 }
 
+// The first value an answer echoes that is not the request's: "<field> = <answered>, se pidió <asked>"
+// (the field by its path in the answer); "" when every one it carries is the request's. An answer
+// carries what its operation's type gives: the authorisation's, its point of emission and order
+// number; the query's, the header and the kind's section besides. What it leaves out is not looked at
+// here (the query by order number asks for it).
+// `certificado` false looks only at the point of emission and order number (a query's answer: the
+// certificate under the number is CompararCertificado's to judge).
+std::string EcoDistinto(const business::ComponenteWSAFIP& b, const CabeceraWSCG& c, std::int32_t nroOrden,
+                        const PreexistenteWSCG& pre, const RetiroTransferenciaWSCG& retiro,
+                        bool certificado) {
+    const std::string tipo = os::Trim(c.tipoCertificado);
+    const std::string orden = std::to_string(nroOrden);
+    std::vector<std::pair<const char*, std::string>> eco{{"autorizacion.ptoEmision", c.ptoEmision},
+                                                         {"autorizacion.nroOrden", orden},
+                                                         {"cabecera.ptoEmision", c.ptoEmision},
+                                                         {"cabecera.nroOrden", orden}};
+    if (certificado) {
+        eco.emplace_back("cabecera.tipoCertificado", c.tipoCertificado);
+        eco.emplace_back("cabecera.codGrano", c.codGrano);
+        eco.emplace_back("cabecera.campania", c.campania);
+        if (os::Trim(c.cuitDepositanteNO) != "t")
+            eco.emplace_back("cabecera.cuitDepositante", c.cuitDepositante);
+    }
+    if (certificado && tipo == "E") {
+        eco.emplace_back("preexistente.nroPlanta", pre.nroPlanta);
+        eco.emplace_back("preexistente.tipoCertificadoDepositoPreexistente",
+                         pre.tipoCertificadoDepositoPreexistente);
+        eco.emplace_back("preexistente.nroCertificadoDepositoPreexistente",
+                         pre.nroCertificadoDepositoPreexistente);
+    }
+    if (certificado && (tipo == "R" || tipo == "T") && !retiro.CertificadosDeposito.empty())
+        eco.emplace_back("retiroTransferencia.certificadoDeposito.coeCertificadoDeposito",
+                         retiro.CertificadosDeposito[0].COEC1116ART);
+    for (const auto& [campo, enviado] : eco) {
+        const std::string respondido = os::Trim(b.CampoRespuestaCG(campo));
+        if (respondido.empty() || normalizado(respondido) == normalizado(enviado)) continue;
+        std::string ruta = campo;
+        std::replace(ruta.begin(), ruta.end(), '.', '/');
+        return ruta + " = " + net::quotedValue(respondido) + ", se pidió " +
+               net::quotedValue(os::Trim(enviado));
+    }
+    return {};
+}
+
 // What AFIP did with a document's request kept without its COE.
 enum class PedidoAnterior {
     NoAutorizado,  // AFIP does not hold it: it may be asked for anew
@@ -383,7 +427,8 @@ PedidoAnterior ConsultarPedidoAnterior(data::Session& s, business::ComponenteWSA
 bool AutorizarCertificadoAFIP(data::Session& s, const COEPendiente& documento, const CabeceraWSCG& cabecera,
                               const PrimariaWSCG& primaria, const PreexistenteWSCG& preexistente,
                               const RetiroTransferenciaWSCG& retiro, std::int32_t& nroOrden,
-                              std::int32_t& sucursalCoe, std::int32_t& numeroCoe, std::string& coe) {
+                              std::int32_t& sucursalCoe, std::int32_t& numeroCoe, std::string& coe,
+                              const std::function<std::string()>& yaCertificado) {
     const auto informar = [&](const std::string& texto, int estilo, const char* titulo,
                               const std::string& detalle = {}) {
         InformarMensajeProceso(s, texto, estilo, titulo, detalle);
@@ -455,6 +500,16 @@ bool AutorizarCertificadoAFIP(data::Session& s, const COEPendiente& documento, c
             }
         }
 
+        // Nothing of this document is kept: what stands for it is read under the lock, after the kept
+        // request, so that a save that stored its certificate (and deleted the request) is seen.
+        if (yaCertificado) {
+            if (const std::string esta = yaCertificado(); !esta.empty()) {
+                bloqueo.Liberar();
+                informar(esta, ui::msg::Critical, kAtencion);  // as the caller's own stops are told
+                return false;
+            }
+        }
+
         nroOrden = a.UltimoNroOrdenCG(pto);
         if (!a.ErroresCG().empty()) {
             informar(
@@ -505,7 +560,21 @@ bool AutorizarCertificadoAFIP(data::Session& s, const COEPendiente& documento, c
             return false;
         };
         if (!respondio && !a.RespuestaPerdidaCG()) return sinExito();
+        // An answer that is not this request's keeps nothing of it: the request stays kept without a COE
+        // and the next try asks AFIP what it holds under the number sent.
+        const auto ajena = [&](const char* servicio, const std::string& distinto) {
+            informar(
+                std::string("La respuesta de AFIP a ") + servicio + " no corresponde al pedido: " + distinto +
+                    ".\rNO se tomó su COE. El pedido queda guardado: el próximo intento preguntará a AFIP "
+                    "qué certificado tiene bajo el Nro.Orden " +
+                    std::to_string(nroOrden) + " antes de pedir otro.",
+                ui::msg::Critical, kErroresAfip);
+            return false;
+        };
         if (respondio) {
+            if (const std::string distinto = EcoDistinto(a, cabecera, nroOrden, preexistente, retiro, true);
+                !distinto.empty())
+                return ajena("cgAutorizar", distinto);
             coe = a.CoeCG();
             PartirCOE(coe, sucursalCoe, numeroCoe);
             std::string lista = lineasError(a.ErroresCG());
@@ -535,10 +604,10 @@ bool AutorizarCertificadoAFIP(data::Session& s, const COEPendiente& documento, c
                 "No es posible salvar la situación ya que NO se grabó en AFIP. Se exedió el tiempo de "
                 "espera de la operación.",
                 ui::msg::Critical, kAtencion);
-        if (conCoe && ultimo == nroOrden) return obtenido(conCeros(numeroCoe, 8));
 
-        // The certificate under the number used: ours (its COE recovered, or the one returned
-        // confirmed while others have authorised after it), or another station's.
+        // The certificate under the number used: ours (its COE recovered, or the one returned confirmed
+        // as the one AFIP holds for it), or another station's. AFIP's last number equal to the one sent
+        // tells only that some certificate took it, not that the COE answered is that certificate's.
         ArchivosCopia(s, b, "WSCG_Verificar_Grabacion_", std::to_string(nroOrden));
         b.ConsultarXNroOrdenCG(pto, std::to_string(nroOrden));
         const std::string problema =
@@ -551,8 +620,16 @@ bool AutorizarCertificadoAFIP(data::Session& s, const COEPendiente& documento, c
                     problema,
                 ui::msg::Critical, kErroresAfip, b.DetalleErrorCG());
         const std::string coeConsultado = b.CampoRespuestaCG("autorizacion.coe");
-        if (CompararCertificado(b, cabecera, primaria, preexistente, retiro) != Coincidencia::Igual ||
-            (conCoe && normalizado(coeConsultado) != normalizado(coe)))
+        if (const std::string distinto = EcoDistinto(b, cabecera, nroOrden, preexistente, retiro, false);
+            !distinto.empty())
+            return respondio ? ajena("cgConsultarXNroOrden", distinto) : sinExito();
+        const bool igual =
+            CompararCertificado(b, cabecera, primaria, preexistente, retiro) == Coincidencia::Igual;
+        if (igual && conCoe && normalizado(coeConsultado) != normalizado(coe))
+            return ajena("cgAutorizar", "autorizacion/coe = " + net::quotedValue(coe) + ", AFIP tiene " +
+                                            net::quotedValue(os::Trim(coeConsultado)) +
+                                            " bajo el Nro.Orden " + std::to_string(nroOrden));
+        if (!igual)
             return fallar(
                 "Ejecución Web Service cgAutorizar generó satisfactoriamente pero no devolvió el COE. Se "
                 "intentó obtenerlo a partir del Web Service cgConsultaXNroOrden pero los datos recibidos NO "
@@ -611,11 +688,11 @@ bool ProcesarCertificadoAFIP(data::Session& s, const std::string& operacion, con
                              const CabeceraWSCG& cabecera, const PrimariaWSCG& primaria,
                              const PreexistenteWSCG& preexistente, const RetiroTransferenciaWSCG& retiro,
                              std::int32_t& nroOrden, std::int32_t& sucursalCoe, std::int32_t& numeroCoe,
-                             std::string& coe) {
+                             std::string& coe, const std::function<std::string()>& yaCertificado) {
     try {
         if (operacion == "AD")
             return AutorizarCertificadoAFIP(s, documento, cabecera, primaria, preexistente, retiro, nroOrden,
-                                            sucursalCoe, numeroCoe, coe);
+                                            sucursalCoe, numeroCoe, coe, yaCertificado);
         if (operacion == "SA") return SolicitarAnulacionCertificadoAFIP(s, ArmarCOE(sucursalCoe, numeroCoe));
         if (operacion == "IC")
             return InformarCalidadCertificadoAFIP(s, primaria, ArmarCOE(sucursalCoe, numeroCoe));

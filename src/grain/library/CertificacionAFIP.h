@@ -14,8 +14,9 @@
 // The authorisation's messages go through InformarMensajeProceso (process-report lines while
 // GLO_ProcesoDesatendido); the cancellation's and the quality report's are always boxes. The order
 // number is taken under a logical lock of its point of emission, so that two stations never send one
-// number; a COE the authorisation returned is confirmed by the query by order number when the last
-// number has moved on meanwhile, and an answer that did not arrive is looked for the same way.
+// number; a COE the authorisation returned is confirmed by the query by order number before it is
+// taken (AFIP's last number equal to the one sent says only that someone's certificate took it), and an
+// answer that did not arrive is looked for the same way.
 //
 // AFIP is never asked twice for one document's certificate: before cgAutorizar goes, the document's
 // request (point of emission and order number) is committed in WSCGCOEPENDIENTES (COEPendiente.h), and
@@ -32,6 +33,7 @@
 #include "grain/records/CLS_WSCG_DetMtraAn.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,15 +97,29 @@ bool ProcesarCertificadoAFIP(data::Session& s, const std::string& operacion, con
                              const CabeceraWSCG& cabecera, const PrimariaWSCG& primaria,
                              const PreexistenteWSCG& preexistente, const RetiroTransferenciaWSCG& retiro,
                              std::int32_t& nroOrden, std::int32_t& sucursalCoe, std::int32_t& numeroCoe,
-                             std::string& coe);
+                             std::string& coe, const std::function<std::string()>& yaCertificado = {});
 
 // True when a COE was obtained for the document of `documento`'s key (shown when AFIP gave it now; one
 // kept from an earlier try is handed back without a box); the order number used, the COE's parts and
 // its text. The document's WSCGCOEPENDIENTES row is left for the certificate's save to delete.
+//
+// `yaCertificado`, the caller's: what already stands for the document (its certificate stored by a
+// save that has deleted the document's kept request), "" when nothing does. It is asked under the order
+// numbers' lock, after the kept request is read again and before a new certificate is asked for: a
+// text ends the authorisation there, told in a box, with nothing asked of AFIP. Another station's save
+// that stored the document's certificate meanwhile is thus seen before AFIP is asked for a second one.
+//
+// An answer is held to its request before anything of it is kept: the values the authorisation's
+// answer echoes (its point of emission and order number; the header's kind, grain, campaign and
+// depositor and the section's identifiers when it carries them) are the request's, and its COE is the
+// one AFIP's query by that order number gives for the certificate sent. An answer that is not this
+// request's is refused naming the field, the value answered and the value asked; the request stays
+// kept without a COE, so that the next try asks AFIP what it holds under the number sent.
 bool AutorizarCertificadoAFIP(data::Session& s, const COEPendiente& documento, const CabeceraWSCG& cabecera,
                               const PrimariaWSCG& primaria, const PreexistenteWSCG& preexistente,
                               const RetiroTransferenciaWSCG& retiro, std::int32_t& nroOrden,
-                              std::int32_t& sucursalCoe, std::int32_t& numeroCoe, std::string& coe);
+                              std::int32_t& sucursalCoe, std::int32_t& numeroCoe, std::string& coe,
+                              const std::function<std::string()>& yaCertificado = {});
 // True when AFIP took the request (AFIP's 3501, already requested, counts as taken).
 bool SolicitarAnulacionCertificadoAFIP(data::Session& s, const std::string& coe);
 // True when AFIP answered the quality report without errors.

@@ -13,6 +13,7 @@
 #include "tests/support/Empresa.h"
 #include "tests/support/Scratch.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -147,8 +148,10 @@ TEST_P(CertificacionAFIP, APreExistingCertificateIsAuthorisedUnderTheNextNumberI
     EXPECT_EQ(sucursal, 3);
     EXPECT_EQ(numero, 12345678);
     EXPECT_EQ(coe, "000312345678");
-    EXPECT_EQ(afip->wslpg.operations(),
-              (Names{"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden"}));
+    // AFIP's last number equal to the one sent says only that some certificate took it: the COE is
+    // confirmed by the query by that number before it is kept.
+    EXPECT_EQ(afip->wslpg.operations(), (Names{"cgConsultarUltimoNroOrden", "cgAutorizar",
+                                               "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"}));
     const auto enviado = pedidos("cgAutorizar").at(0);
     EXPECT_FALSE(enviado.refused) << enviado.body;
     EXPECT_EQ(enviado.children(), (Names{"auth", "cabecera", "preexistente"}));
@@ -231,6 +234,17 @@ TEST_P(CertificacionAFIP, TheRecoveryTakesOnlyTheCertificateSent) {
          nullptr,
          {},
          "t"},
+        // The query's answer names the certificate under the number: another one's origin is another
+        // station's certificate, not an answer to another question.
+        {"otro certificado de origen bajo el número",
+         {FakeWslpg::Kind::NoCoe,
+          {},
+          false,
+          {{"preexistente/nroCertificadoDepositoPreexistente", "000100000078"}}},
+         {{sinCoe, "Errores AFIP:"}, {kOtroUsuario, "Errores AFIP:"}},
+         false,
+         "",
+         {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"}},
         {"otro peso neto bajo el número",
          {FakeWslpg::Kind::NoCoe, {}, false, {{"preexistente/pesoNeto", "29999"}}},
          {{sinCoe, "Errores AFIP:"}, {kOtroUsuario, "Errores AFIP:"}},
@@ -250,8 +264,8 @@ TEST_P(CertificacionAFIP, TheRecoveryTakesOnlyTheCertificateSent) {
          {{"Nro.Orden = 42\rCOE = 0000 00004567", "Atención"}},
          true,
          "000000004567",
-         {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden"},
-         {{"cgAutorizar", "000000004567"}}},
+         {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"},
+         {{"cgAutorizar", "000000004567"}, {"cgConsultarXNroOrden", "000000004567"}}},
         {"la consulta tampoco trae COE",
          {FakeWslpg::Kind::NoCoe},
          {{sinCoe, "Errores AFIP:"},
@@ -754,10 +768,11 @@ TEST_P(CertificacionAFIP, EveryKindsAuthorisationEndedAnywhereIsAskedForOnceAndI
 // is asked for anew, and where AFIP's answer does not tell nothing is asked and a box says why.
 TEST_P(CertificacionAFIP, ARequestKeptWithoutItsCoeIsAskedAboutBeforeAnything) {
     const Names anew{"cgConsultarUltimoNroOrden", "cgConsultarUltimoNroOrden", "cgAutorizar",
-                     "cgConsultarUltimoNroOrden"};
+                     "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"};
     const Names consulta{"cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"};
-    const Names otroTomo{"cgConsultarUltimoNroOrden", "cgConsultarXNroOrden", "cgConsultarUltimoNroOrden",
-                         "cgAutorizar", "cgConsultarUltimoNroOrden"};
+    const Names otroTomo{"cgConsultarUltimoNroOrden", "cgConsultarXNroOrden",
+                         "cgConsultarUltimoNroOrden", "cgAutorizar",
+                         "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"};
     const std::string dudoso =
         "Este certificado ya se pidió a AFIP con el Nro.Orden = 42 y no se puede saber si AFIP lo autorizó: ";
     struct Caso {
@@ -958,6 +973,166 @@ TEST_P(CertificacionAFIP, ARequestKeptWithoutItsCoeIsAskedAboutBeforeAnything) {
         }
     }
     pre.pesoNeto = "30000";
+}
+
+// An authorisation's answer that is not this request's (another order number or point of emission,
+// another kind or origin in what it echoes, a COE that is not the one AFIP holds under the number sent,
+// a query answered for another number) keeps nothing of it: refused naming the field, the value
+// answered and the value asked, the request stays kept without a COE, and the next try recovers the
+// certificate AFIP holds for it without asking for another.
+TEST_P(CertificacionAFIP, AnAnswerThatIsNotTheRequestsIsRefusedAndTheNextTryRecoversAfipsOwn) {
+    const auto cambiar = [](const char* elemento, const char* texto) {
+        return [=](std::string a) { return testnet::withText(std::move(a), elemento, texto); };
+    };
+    const auto agregar = [](std::string seccion) {
+        return [=](std::string a) {
+            const auto fin = a.find("</autorizacion>");
+            return fin == std::string::npos ? a
+                                            : a.insert(fin + std::string("</autorizacion>").size(), seccion);
+        };
+    };
+    const struct {
+        const char* caso;
+        const char* operacion;  // the one whose answer is changed, and is named as refused
+        std::function<std::string(std::string)> cambio;
+        std::string distinto;  // the field, the value answered and the value asked
+        const char* tipo = "E";
+    } casos[] = {
+        {"otro número de orden", "cgAutorizar", cambiar("nroOrden", "43"),
+         "autorizacion/nroOrden = 43, se pidió 42"},
+        {"otro punto de emisión", "cgAutorizar", cambiar("ptoEmision", "4"),
+         "autorizacion/ptoEmision = 4, se pidió 3"},
+        {"otro COE", "cgAutorizar", cambiar("coe", "330100009999"),
+         "autorizacion/coe = 330100009999, AFIP tiene 330100004567 bajo el Nro.Orden 42"},
+        {"otro tipo de certificado", "cgAutorizar",
+         agregar("<cabecera><tipoCertificado>P</tipoCertificado><ptoEmision>3</ptoEmision></cabecera>"),
+         "cabecera/tipoCertificado = P, se pidió E"},
+        {"otro certificado de origen", "cgAutorizar",
+         agregar("<preexistente><nroCertificadoDepositoPreexistente>000100000078"
+                 "</nroCertificadoDepositoPreexistente></preexistente>"),
+         "preexistente/nroCertificadoDepositoPreexistente = 000100000078, se pidió 000100000077"},
+        {"otro grano", "cgAutorizar", agregar("<cabecera><codGrano>24</codGrano></cabecera>"),
+         "cabecera/codGrano = 24, se pidió 23"},
+        {"otra campaña", "cgAutorizar", agregar("<cabecera><campania>2122</campania></cabecera>"),
+         "cabecera/campania = 2122, se pidió 2021"},
+        {"otro depositante", "cgAutorizar",
+         agregar("<cabecera><cuitDepositante>20333333334</cuitDepositante></cabecera>"),
+         "cabecera/cuitDepositante = 20333333334, se pidió 20222222223"},
+        {"otro tipo de certificado de origen", "cgAutorizar",
+         agregar("<preexistente><tipoCertificadoDepositoPreexistente>1</tipoCertificadoDepositoPreexistente>"
+                 "</preexistente>"),
+         "preexistente/tipoCertificadoDepositoPreexistente = 1, se pidió 5"},
+        {"otra planta de origen", "cgAutorizar",
+         agregar("<preexistente><nroPlanta>54321</nroPlanta></preexistente>"),
+         "preexistente/nroPlanta = 54321, se pidió 12345"},
+        {"un retiro de otro certificado de depósito", "cgAutorizar",
+         agregar("<retiroTransferencia><certificadoDeposito><coeCertificadoDeposito>330100000098"
+                 "</coeCertificadoDeposito></certificadoDeposito></retiroTransferencia>"),
+         "retiroTransferencia/certificadoDeposito/coeCertificadoDeposito = 330100000098, se pidió "
+         "330100000099",
+         "R"},
+        {"una transferencia de otro certificado de depósito", "cgAutorizar",
+         agregar("<retiroTransferencia><certificadoDeposito><coeCertificadoDeposito>330100000098"
+                 "</coeCertificadoDeposito></certificadoDeposito></retiroTransferencia>"),
+         "retiroTransferencia/certificadoDeposito/coeCertificadoDeposito = 330100000098, se pidió "
+         "330100000099",
+         "T"},
+        {"la consulta de otro número", "cgConsultarXNroOrden", cambiar("nroOrden", "41"),
+         "autorizacion/nroOrden = 41, se pidió 42"},
+    };
+    grain::RetiroTransferenciaWSCG ret;
+    ret.nroActDepositario = "77";
+    ret.cuitReceptorNO = "t";
+    ret.nroCartaPorteAUtilizar = "555";
+    ret.CertificadosDeposito.resize(1);
+    ret.CertificadosDeposito[0].COEC1116ART = db::Value("330100000099");
+    ret.CertificadosDeposito[0].PesoNeto = db::Value(std::int32_t{1000});
+    const auto pedir = [&] {
+        return grain::ProcesarCertificadoAFIP(s(), "AD", doc, cab, {}, pre, ret, orden, sucursal, numero,
+                                              coe);
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        cab.tipoCertificado = c.tipo;
+        ++doc.NumeroComprobante;
+        afip.reset();
+        afip.emplace(s(), dir, *admin);
+        afip->wslpg.setLastOrderNumber("3", 41);
+        afip->wslpg.setNextCoe("330100004567");
+        bool reintento = false;
+        afip->wslpg.alterAnswer = [&](const std::string& op, std::string a) {
+            return !reintento && op == c.operacion ? c.cambio(std::move(a)) : a;
+        };
+        ana->host.expectMessage(MsgIcon::Critical,
+                                std::string("La respuesta de AFIP a ") + c.operacion +
+                                    " no corresponde al pedido: " + c.distinto +
+                                    ".\rNO se tomó su COE. El pedido queda guardado: el próximo intento "
+                                    "preguntará a AFIP qué certificado tiene bajo el Nro.Orden 42 antes de "
+                                    "pedir otro.",
+                                MsgResult::OK, "Errores AFIP:");
+        coe.clear();
+        EXPECT_FALSE(pedir());
+        EXPECT_EQ(pedidosGuardados(), Names{"42|"});
+        EXPECT_EQ(afip->wslpg.book("3").size(), 1u);
+
+        reintento = true;
+        ana->host.expectMessage("Nro.Orden = 42\rCOE = 3301 4567", MsgResult::OK, "Atención");
+        EXPECT_TRUE(pedir());
+        EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+        EXPECT_EQ(coe, "330100004567");
+        EXPECT_EQ(afip->wslpg.count("cgAutorizar"), 1);
+        EXPECT_EQ(pedidosGuardados(), Names{"42|330100004567"});
+    }
+    cab.tipoCertificado = "E";
+}
+
+// What the caller says already stands for the document, asked under the order numbers' lock once the
+// kept request is read, ends the authorisation in a box with nothing asked of AFIP; with nothing
+// standing it goes on, and a COE kept for the document is handed back without asking again.
+TEST_P(CertificacionAFIP, WhatStandsForTheDocumentEndsTheAuthorisationBeforeAfipIsAsked) {
+    auto beto = estacion("BETO", "PC-BETO");
+    int preguntas = 0, bajoBloqueo = 0;
+    std::string esta = "El C1116A 1-77 ya tiene el certificado P 0001-00000101; no se pidió nada a AFIP.";
+    const std::function<std::string()> yaCertificado = [&] {
+        ++preguntas;
+        std::string usuario, tarea;
+        if (data::IEConsultarBloqueoReg(**beto, data::kBaseDeDatos, "WSCG_NROORDEN", "3", usuario, tarea))
+            ++bajoBloqueo;
+        return esta;
+    };
+    const auto pedir = [&] {
+        return grain::ProcesarCertificadoAFIP(s(), "AD", doc, cab, {}, pre, {}, orden, sucursal, numero, coe,
+                                              yaCertificado);
+    };
+    ana->host.expectMessage(MsgIcon::Critical, esta, MsgResult::OK, "Atención");
+    int cajasConBloqueo = 0;  // a box left open under the lock would keep every station waiting
+    ana->host.alMostrar = [&](const ui::MessageBox&) {
+        std::string usuario, tarea;
+        if (data::IEConsultarBloqueoReg(**beto, data::kBaseDeDatos, "WSCG_NROORDEN", "3", usuario, tarea))
+            ++cajasConBloqueo;
+    };
+    EXPECT_FALSE(pedir());
+    ana->host.alMostrar = nullptr;
+    EXPECT_EQ(cajasConBloqueo, 0);
+    EXPECT_EQ(preguntas, 1);
+    EXPECT_EQ(bajoBloqueo, 1);
+    EXPECT_TRUE(afip->wslpg.requests().empty());
+    EXPECT_TRUE(pedidosGuardados().empty());
+    std::string usuario, tarea;
+    EXPECT_FALSE(
+        data::IEConsultarBloqueoReg(**beto, data::kBaseDeDatos, "WSCG_NROORDEN", "3", usuario, tarea));
+
+    esta.clear();
+    ana->host.expectMessage("Nro.Orden = 42", MsgResult::OK, "Atención");
+    EXPECT_TRUE(pedir());
+    EXPECT_EQ(preguntas, 2);
+    esta = "no debe preguntarse";
+    coe.clear();
+    EXPECT_TRUE(pedir());  // the COE kept beside its request: nothing is asked, of AFIP or of the caller
+    EXPECT_EQ(preguntas, 2);
+    EXPECT_EQ(coe, afip->wslpg.book("3").at(42).coe);
+    EXPECT_EQ(afip->wslpg.count("cgAutorizar"), 1);
+    EXPECT_EQ(ana->host.pendingAnswers(), 0u);
 }
 
 // The request is kept in a save of its own before it goes: inside another save, which would hold it

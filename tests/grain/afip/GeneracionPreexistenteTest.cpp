@@ -9,11 +9,14 @@
 #include "grain/library/CertificacionAFIP.h"
 #include "grain/records/CLS_BusLogic.h"
 #include "grain/records/CLS_C1116RT.h"
+#include "tests/support/CatalogoConFalla.h"
 #include "tests/support/Empresa.h"
+#include "tests/support/EstacionAparte.h"
 #include "tests/support/Filas.h"
 #include "tests/support/Scratch.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -152,6 +155,19 @@ class GeneracionPreexistente : public prueba::EmpresaTest {
         return r;
     }
 
+    // The stored certificates of letter P of a kind: their COE as each kind keeps it, in order.
+    std::vector<std::string> guardados(bool rt) {
+        std::vector<std::string> r;
+        for (auto rs = admin->query(rt ? "SELECT CRT_SUCUC1116RTOFICIAL, CRT_NUMEC1116RTOFICIAL FROM C1116RT "
+                                         "WHERE CRT_LETRAC1116RT = 'P'"
+                                       : "SELECT CDO_UENOFICIAL, CDO_NUMEROOFICIAL FROM CERTIFICADOS WHERE "
+                                         "CDO_LETRACERTIFICADO = 'P'");
+             !rs.eof(); rs.moveNext())
+            r.push_back(grain::ArmarCOE(rs[0].toInt32(), rs[1].toInt32()));
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+
     fs::path dir = prueba::scratchFolder("cg-preexistente");
     std::unique_ptr<prueba::Estacion> ana;
     std::optional<prueba::AfipGranos> afip;
@@ -260,6 +276,7 @@ TEST_P(GeneracionPreexistente, TicketsOnPlantsWithoutTheirNumberAskForItOnce) {
 
     // A number that is not a number stops the generation before AFIP.
     admin->execute("DELETE FROM CERTIFICADOS WHERE CDO_LETRACERTIFICADO = 'P'");
+    admin->execute("DELETE FROM CERTIFICADOSFINAL");
     const auto antes = afip->wslpg.requests().size();
     ana->host.answerInput("12a");
     ana->host.expectMessage("no es válido", MsgResult::OK, "Atención");
@@ -267,7 +284,8 @@ TEST_P(GeneracionPreexistente, TicketsOnPlantsWithoutTheirNumberAskForItOnce) {
     EXPECT_EQ(afip->wslpg.requests().size(), antes);
 }
 
-void elegirC1116RT(data::Session& s);
+void elegirC1116RT(data::Session& s, std::int32_t numero = 9);
+void c1116rt(data::Session& s, std::int32_t numero);
 
 // A C1116RT is sent as kind "1" with its own plant and CAC, and stored as a new RT of letter "P" with its
 // application, the COE in its official number and CAU.
@@ -282,14 +300,20 @@ void c1116rtElegido(data::Session& s, db::Connection& admin) {
                   {"TCO_SUCURSAL", Value(std::int16_t{1})},
                   {"TCO_LETRA", Value("A")},
                   {"TCO_NUMEROINICIO", Value(std::int32_t{200})}});
+    c1116rt(s, 9);
+    elegirC1116RT(s);
+}
+
+// The C1116RT RT 00001-A 1-<numero> of account 2002, official 2-<500 + numero>, 28,000 kilos.
+void c1116rt(data::Session& s, std::int32_t numero) {
     grain::CLS_C1116RT c(s);
     c["TIPOC1116RT"] = Value("RT");
     c["CODIGOC1116RT"] = Value("00001");
     c["LETRAC1116RT"] = Value("A");
     c["SUCUC1116RT"] = Value(std::int16_t{1});
-    c["NUMEC1116RT"] = Value(std::int32_t{9});
+    c["NUMEC1116RT"] = Value(numero);
     c["SUCUC1116RTOFICIAL"] = Value(std::int16_t{2});
-    c["NUMEC1116RTOFICIAL"] = Value(std::int32_t{509});
+    c["NUMEC1116RTOFICIAL"] = Value(500 + numero);
     c["fechaemision"] = Value(db::DateTime::date(2024, 3, 5));
     c["UENRECEPTOR"] = Value(kUen);
     c["CODIGORECEPTOR"] = Value(std::int32_t{2002});
@@ -305,15 +329,14 @@ void c1116rtElegido(data::Session& s, db::Connection& admin) {
     s.GLO_ConexionNegocio->begin();
     ASSERT_TRUE(c.Alta_C1116RT(c));
     s.GLO_ConexionNegocio->commit();
-    elegirC1116RT(s);
 }
 
-void elegirC1116RT(data::Session& s) {
+void elegirC1116RT(data::Session& s, std::int32_t numero) {
     s.GLO_TipoComprobante = "RT";
     s.GLO_CodigoComprobante = "00001";
     s.GLO_LetraComprobante = "A";
     s.GLO_SucursalComprobante = 1;
-    s.GLO_NumeroComprobante = 9;
+    s.GLO_NumeroComprobante = numero;
     s.GLO_UenCuentaComprobante = kUen;
     s.GLO_CodigoCuentaComprobante = 2002;
     s.GLO_FechaComprobante = db::DateTime::date(2024, 3, 5);
@@ -431,26 +454,19 @@ TEST_P(GeneracionPreexistente, AGenerationEndedAnywhereStoresOnceTheCertificateA
         {"la respuesta llegó y el COE no se guardó", {"cgConsultarUltimoNroOrden", 2, false}},
         {"el COE guardado y la grabación sin confirmar", {"", 1, false, "COE = "}},
     };
-    // The stored certificates of letter P: their COE as each kind keeps it.
-    const auto guardados = [&](bool rt) {
-        std::vector<std::string> r;
-        for (auto rs = admin->query(rt ? "SELECT CRT_SUCUC1116RTOFICIAL, CRT_NUMEC1116RTOFICIAL FROM C1116RT "
-                                         "WHERE CRT_LETRAC1116RT = 'P'"
-                                       : "SELECT CDO_UENOFICIAL, CDO_NUMEROOFICIAL FROM CERTIFICADOS WHERE "
-                                         "CDO_LETRACERTIFICADO = 'P'");
-             !rs.eof(); rs.moveNext())
-            r.push_back(grain::ArmarCOE(rs[0].toInt32(), rs[1].toInt32()));
-        std::sort(r.begin(), r.end());
-        return r;
-    };
     std::int32_t numero = 60;
     for (bool rt : {false, true})
         for (const auto& c : cortes) {
             SCOPED_TRACE(std::string(rt ? "C1116RT" : "C1116A") + ": " + c.caso);
-            if (!rt) c1116a(++numero);
+            ++numero;
+            if (rt)
+                c1116rt(s(), numero);
+            else
+                c1116a(numero);
+            if (HasFatalFailure()) return;
             const auto elegido = [&](data::Session& sesion) {
                 if (rt)
-                    elegirC1116RT(sesion);
+                    elegirC1116RT(sesion, numero);
                 else
                     elegir(sesion, numero);
             };
@@ -511,6 +527,308 @@ TEST_P(GeneracionPreexistente, TheGridGeneratesEachTickedRowAndNamesTheOneThatFa
     EXPECT_EQ(cuantos("SELECT COUNT(*) FROM CERTIFICADOSFINAL WHERE CYF_NUMEROCERTIFICADO IN (1, 3)"), 2);
     EXPECT_EQ(cuantos("SELECT COUNT(*) FROM CERTIFICADOSFINAL WHERE CYF_NUMEROCERTIFICADO = 2"), 0);
     EXPECT_EQ(afip->wslpg.count("cgAutorizar"), 2);
+}
+
+// A document is generated once: a second generation of a generated C1116A or C1116RT, or one offered
+// more kilos than the document still has, is refused before anything is sent to AFIP, naming the
+// document and what stands; the kilos the document has, to the last one, are generated.
+TEST_P(GeneracionPreexistente, AGeneratedDocumentOrOneWithoutTheKilosOfferedAsksAfipNothing) {
+    c1116rtElegido(s(), *admin);
+    if (HasFatalFailure()) return;
+    c1116a(77);
+    c1116a(78);
+    // 10,000 of C1116A 78's kilos already applied to a settlement (a voucher of letter P that is no
+    // certificate P); an application of another date is another certificate's.
+    for (const db::DateTime& f : {fecha(78), db::DateTime::date(2024, 5, 2)})
+        prueba::fila(*admin, "CERTIFICADOSFINAL",
+                     {{"CYF_TIPOCERTIFICADO", Value("CD")},
+                      {"CYF_CODIGOCERTIFICADO", Value("C1116")},
+                      {"CYF_LETRACERTIFICADO", Value("A")},
+                      {"CYF_SUCURSALCERTIFICADO", Value(std::int16_t{1})},
+                      {"CYF_NUMEROCERTIFICADO", Value(std::int32_t{78})},
+                      {"CYF_FECHACERTIFICADO", Value(f)},
+                      {"CYF_UENPRODUCTOR", Value(kUen)},
+                      {"CYF_CODIGOPRODUCTOR", Value(kProductor)},
+                      {"CYF_TIPOCOMPROBANTEFINAL", Value("LF")},
+                      {"CYF_CODIGOCOMPROBANTEFINAL", Value("00001")},
+                      {"CYF_LETRACOMPROBANTEFINAL", Value("P")},
+                      {"CYF_SUCURSALCOMPROBANTEFINAL", Value(std::int16_t{1})},
+                      {"CYF_NUMEROCOMPROBANTEFINAL", Value(std::int32_t{5})},
+                      {"CYF_KILOSOPERACION", Value(10000.0)}});
+    const struct {
+        const char* caso;
+        bool rt;
+        std::int32_t kilos;
+        const char* coe;  // the one AFIP gives; nullptr: refused before AFIP with `caja`
+        std::string caja = {};
+        std::int32_t numero = 77;          // of the C1116A
+        std::function<void()> antes = {};  // what changes before the try
+    } casos[] = {
+        {"un kilo más de los que tiene", false, 30001, nullptr,
+         "El C1116A 1-77 tiene 30000 kilos disponibles, no los 30001 que mostraba la grilla; no se pidió "
+         "nada "
+         "a AFIP."},
+        {"todos los kilos que tiene", false, 30000, "000312345678"},
+        {"otra vez", false, 30000, nullptr,
+         "El C1116A 1-77 ya tiene el certificado P 0001-00000101 (COE 000312345678); no se pidió nada a "
+         "AFIP."},
+        {"otra vez con un kilo", false, 1, nullptr,
+         "El C1116A 1-77 ya tiene el certificado P 0001-00000101 (COE 000312345678); no se pidió nada a "
+         "AFIP."},
+        {"con kilos aplicados, uno más de los que le quedan", false, 20001, nullptr,
+         "El C1116A 1-78 tiene 20000 kilos disponibles, no los 20001 que mostraba la grilla; no se pidió "
+         "nada "
+         "a AFIP.",
+         78},
+        {"con kilos aplicados, los que le quedan", false, 20000, "000512345670", {}, 78},
+        // Its application is what tells that it was generated, whatever became of the certificate P.
+        {"el certificado P ya no está", false, 30000, nullptr,
+         "El C1116A 1-77 ya tiene el certificado P 0001-00000101; no se pidió nada a AFIP.", 77,
+         [&] {
+             admin->execute(
+                 "DELETE FROM CERTIFICADOS WHERE CDO_LETRACERTIFICADO = 'P' AND "
+                 "CDO_NUMEROCERTIFICADO = 101");
+         }},
+        {"el C1116RT, un kilo más", true, 28001, nullptr,
+         "El C1116RT 1-9 tiene 28000 kilos disponibles, no los 28001 que mostraba la grilla; no se pidió "
+         "nada "
+         "a AFIP."},
+        {"el C1116RT con todos sus kilos", true, 28000, "000412345679"},
+        {"el C1116RT otra vez", true, 28000, nullptr,
+         "El C1116RT 1-9 ya tiene el certificado P 0001-00000201 (COE 000412345679); no se pidió nada a "
+         "AFIP."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.antes) c.antes();
+        if (c.rt)
+            elegirC1116RT(s());
+        else
+            elegir(c.numero);
+        const int antes = afip->wslpg.count("cgAutorizar");
+        const auto guardadosAntes = guardados(c.rt);
+        if (c.coe) {
+            afip->wslpg.setNextCoe(c.coe);
+            ana->host.expectMessage("COE = ", MsgResult::OK, "Atención");
+        } else {
+            ana->host.expectMessage(ui::MsgIcon::Critical, c.caja, MsgResult::OK, "Atención");
+        }
+        EXPECT_EQ(grain::certificate_settlement::GenerarCertificadoPreexistente(s(), c.kilos),
+                  c.coe != nullptr);
+        EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+        EXPECT_EQ(afip->wslpg.count("cgAutorizar") - antes, c.coe ? 1 : 0);
+        auto esperados = guardadosAntes;
+        if (c.coe) esperados.push_back(c.coe);
+        std::sort(esperados.begin(), esperados.end());
+        EXPECT_EQ(guardados(c.rt), esperados);
+        EXPECT_EQ(cuantos("SELECT COUNT(*) FROM WSCGCOEPENDIENTES"), 0);
+    }
+    EXPECT_EQ(afip->wslpg.count("cgConsultarUltimoNroOrden"), 6);  // three authorisations, each checked
+}
+
+// The grid's Generar clicked twice asks AFIP once for each ticked row: the rows it generated go, the
+// button is given back only once the generation has ended; another station's grid, filled before,
+// is told what stands for its row and asks AFIP nothing.
+TEST_P(GeneracionPreexistente, TheGridsSecondGenerarAndAnotherStationsGridAskAfipOnce) {
+    c1116a(1);
+    c1116a(2, 2, "123");  // its book has no CAC: it fails, and stays
+    c1116a(3);
+    grain::certificate_settlement::RegistrarFormularios();
+    auto beto = estacion("BETO", "PC-BETO");
+    preparar(**beto);
+    const auto grilla = [&](data::Session& sesion) {
+        sesion.GLO_Modo = "S";
+        sesion.GLO_UenElegida = kUen;
+        sesion.GLO_CodigoElegido = kProductor;
+        sesion.GLO_CargaElegida = kCarga;
+        auto f = std::make_unique<MFRMGrillaCertificadoFinal>(sesion);
+        f->load();
+        f->PrimeraActivacion = true;
+        f->Operacion = "P";
+        f->show();
+        f->LlenarGrillaCertificados();
+        return f;
+    };
+    auto suya = grilla(**beto);
+    auto mia = grilla(s());
+    ASSERT_EQ(suya->FSPRCertificados.maxRows(), 3);
+    ASSERT_EQ(mia->FSPRCertificados.maxRows(), 3);
+    for (int r = 1; r <= 3; ++r) mia->FSPRCertificados.setValue(r, colcer::Marca, "1");
+    suya->FSPRCertificados.setValue(1, colcer::Marca, "1");
+    mia->CalcularTotalesSeleccion();
+    suya->CalcularTotalesSeleccion();
+
+    // While the generation runs the button is disabled, and a click that reaches Generar anyway (a
+    // host that lets it through while a box is open) does nothing.
+    std::vector<bool> habilitado;
+    ana->host.alMostrar = [&](const ui::MessageBox&) {
+        habilitado.push_back(mia->SCMDSeleccionar.enabled());
+        if (habilitado.size() == 1) mia->SCMDSeleccionar_Click();
+    };
+    const auto generar = [&](const std::vector<std::string>& cajas) {
+        for (const std::string& caja : cajas) ana->host.expectMessage(caja, MsgResult::OK, "Atención");
+        mia->SCMDSeleccionar_Click();
+        EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+        EXPECT_TRUE(mia->SCMDSeleccionar.enabled());
+        EXPECT_EQ(ana->host.screenPointer(), ui::MousePointer::Default);
+        // Only the row that failed is left, ticked.
+        ASSERT_EQ(mia->FSPRCertificados.maxRows(), 1);
+        EXPECT_EQ(mia->FSPRCertificados.value(1, colcer::Numero), "2");
+        EXPECT_EQ(mia->FSPRCertificados.value(1, colcer::Marca), "1");
+        EXPECT_EQ(mia->FPLITotalKilosSeleccionados.value(), "30000");
+    };
+    const std::string fallo = "Los siguientes registros seleccionados no fueron procesados por  AFIP\r1-2 ";
+    generar({"Nro.Orden = 42", "Falta la carga de los Talonarios de 1116", "Nro.Orden = 43", fallo});
+    EXPECT_EQ(habilitado, (std::vector<bool>{false, false, false, false}));
+    ana->host.alMostrar = nullptr;
+    generar({"Falta la carga de los Talonarios de 1116", fallo});
+    EXPECT_EQ(afip->wslpg.count("cgAutorizar"), 2);
+
+    beto->host.expectMessage(
+        ui::MsgIcon::Critical,
+        "El C1116A 1-1 ya tiene el certificado P 0001-00000101 (COE 330020000001); no se "
+        "pidió nada a AFIP.",
+        MsgResult::OK, "Atención");
+    beto->host.expectMessage("Los siguientes registros seleccionados no fueron procesados por  AFIP\r1-1 ",
+                             MsgResult::OK, "Atención");
+    suya->SCMDSeleccionar_Click();
+    EXPECT_EQ(beto->host.pendingAnswers(), 0u);
+    EXPECT_EQ(suya->FSPRCertificados.maxRows(), 3);  // nothing generated here
+    EXPECT_EQ(afip->wslpg.count("cgAutorizar"), 2);
+    EXPECT_EQ(nuevos().size(), 2u);
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM CERTIFICADOSFINAL WHERE CYF_NUMEROCERTIFICADO = 1"), 1);
+    mia->unload();
+    suya->unload();
+}
+
+// Two stations generating one document at once: the second, started inside the first one's save, takes
+// the COE the first one kept, waits for its save and is then told what stands; AFIP is asked once and
+// one certificate is stored.
+TEST_P(GeneracionPreexistente, TwoStationsGeneratingOneDocumentAtOnceStoreOneCertificate) {
+    c1116rtElegido(s(), *admin);
+    if (HasFatalFailure()) return;
+    c1116a(77);
+    auto beto = estacion("BETO", "PC-BETO");
+    preparar(**beto);
+    for (bool rt : {false, true}) {
+        SCOPED_TRACE(rt ? "C1116RT" : "C1116A");
+        const auto elegido = [&](data::Session& sesion) {
+            if (rt)
+                elegirC1116RT(sesion);
+            else
+                elegir(sesion, 77);
+        };
+        const int antes = afip->wslpg.count("cgAutorizar");
+        std::optional<prueba::EstacionEnHilo> estacion;
+        bool suyo = true;
+        prueba::CatalogoConPaso catalogo("Alta_Auditoria_NUE", [&](db::ProcedureCall&) {
+            otraEstacionDentro(estacion, [&] {
+                elegido(**beto);
+                beto->host.expectMessage("ya tiene el certificado P ", MsgResult::OK, "Atención");
+                suyo = grain::certificate_settlement::GenerarCertificadoPreexistente(**beto, 20000);
+            });
+        });
+        s().Catalogo = catalogo.get();
+        elegido(s());
+        ana->host.expectMessage("COE = ", MsgResult::OK, "Atención");
+        EXPECT_TRUE(grain::certificate_settlement::GenerarCertificadoPreexistente(s(), 20000));
+        s().Catalogo = &db::Catalogue::global();
+        ASSERT_TRUE(estacion);
+        estacion->terminar();
+        EXPECT_FALSE(suyo);
+        EXPECT_EQ(beto->host.pendingAnswers(), 0u);
+        const std::string texto = beto->host.lastMessage() ? beto->host.lastMessage()->text : "";
+        EXPECT_NE(texto.find(rt ? "El C1116RT 1-9 ya tiene el certificado P 0001-00000201"
+                                : "El C1116A 1-77 ya tiene el certificado P 0001-00000101"),
+                  std::string::npos)
+            << texto;
+        EXPECT_NE(texto.find("no se grabó otro."), std::string::npos) << texto;
+        EXPECT_EQ(afip->wslpg.count("cgAutorizar") - antes, 1);
+        EXPECT_EQ(guardados(rt).size(), 1u);
+        EXPECT_EQ(cuantos("SELECT COUNT(*) FROM WSCGCOEPENDIENTES"), 0);
+    }
+}
+
+// A station that waits for the order numbers' lock while the first one asks AFIP, and takes it once
+// the first one has stored the certificate (and deleted its kept request), finds it standing there and
+// asks AFIP nothing.
+TEST_P(GeneracionPreexistente, AStationThatWaitedForTheOrderNumbersFindsTheCertificateStored) {
+    c1116a(77);
+    auto beto = estacion("BETO", "PC-BETO");
+    preparar(**beto);
+    prueba::Pipe enAfip, seguir;
+    afip->alCortar([&](const FakeWslpg::Request& r, bool procesado) {
+        if (r.operation == "cgAutorizar" && !procesado) {
+            enAfip.send('L');
+            seguir.receive();
+        }
+        return true;
+    });
+    elegir(77);
+    ana->host.expectMessage("COE = ", MsgResult::OK, "Atención");
+    bool mio = false;
+    std::optional<prueba::EstacionEnHilo> primera;
+    primera.emplace([&] { mio = grain::certificate_settlement::GenerarCertificadoPreexistente(s(), 30000); });
+    ASSERT_EQ(enAfip.receive(), 'L');
+    elegir(**beto, 77);
+    beto->host.expectMessage("Bloqueado por la Red", MsgResult::Retry, prueba::kCajaBloqueo);
+    beto->host.expectMessage(
+        ui::MsgIcon::Critical,
+        "El C1116A 1-77 ya tiene el certificado P 0001-00000101 (COE 330020000001); no se "
+        "pidió nada a AFIP.",
+        MsgResult::OK, "Atención");
+    beto->host.alMostrar = [&](const ui::MessageBox& b) {
+        if (b.title != prueba::kCajaBloqueo) return;
+        seguir.send('G');
+        primera->terminar();  // its certificate stored before the Retry goes
+    };
+    EXPECT_FALSE(grain::certificate_settlement::GenerarCertificadoPreexistente(**beto, 30000));
+    beto->host.alMostrar = nullptr;
+    afip->alCortar(nullptr);
+    EXPECT_TRUE(mio);
+    EXPECT_EQ(beto->host.pendingAnswers(), 0u);
+    EXPECT_EQ(afip->wslpg.count("cgAutorizar"), 1);
+    EXPECT_EQ(nuevos().size(), 1u);
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM WSCGCOEPENDIENTES"), 0);
+}
+
+// A station killed once its save has committed (the certificate stored, its kept request deleted,
+// nobody told), then the generation tried again: it is refused naming what stands, and AFIP holds one
+// certificate and the company stores one.
+TEST_P(GeneracionPreexistente, AGenerationTriedAgainAfterAKilledStationsCommitStoresOneCertificate) {
+    c1116rtElegido(s(), *admin);
+    if (HasFatalFailure()) return;
+    c1116a(77);
+    for (bool rt : {false, true}) {
+        SCOPED_TRACE(rt ? "C1116RT" : "C1116A");
+        const auto elegido = [&](data::Session& sesion) {
+            if (rt)
+                elegirC1116RT(sesion);
+            else
+                elegir(sesion, 77);
+        };
+        const int antes = afip->wslpg.count("cgAutorizar");
+        const pid_t pid = prueba::estacionQueMuere(
+            base->cs(), "ANA", "PC-ANA", [&](prueba::Estacion& e, const std::function<void()>&) {
+                preparar(*e);
+                elegido(*e);
+                e.host.expectMessage("COE = ", MsgResult::OK, "Atención");
+                return grain::certificate_settlement::GenerarCertificadoPreexistente(*e, 20000);
+            });
+        ASSERT_GT(pid, 0);
+        prueba::matarEstacion(*admin, pid);
+        ASSERT_EQ(guardados(rt).size(), 1u);
+        elegido(s());
+        ana->host.expectMessage("no se pidió nada a AFIP.", MsgResult::OK, "Atención");
+        EXPECT_FALSE(grain::certificate_settlement::GenerarCertificadoPreexistente(s(), 20000));
+        EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+        EXPECT_NE(ana->host.lastMessage()->text.find(rt ? "El C1116RT 1-9 ya tiene el certificado P"
+                                                        : "El C1116A 1-77 ya tiene el certificado P"),
+                  std::string::npos);
+        EXPECT_EQ(afip->wslpg.count("cgAutorizar") - antes, 1);
+        EXPECT_EQ(guardados(rt).size(), 1u);
+        EXPECT_EQ(cuantos("SELECT COUNT(*) FROM WSCGCOEPENDIENTES"), 0);
+    }
 }
 
 }  // namespace

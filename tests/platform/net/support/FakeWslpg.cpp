@@ -482,7 +482,17 @@ std::string FakeWslpg::certification(const std::string& operation, const pugi::x
         drop = true;
         return {};
     }
-    return respond("oReturn", authorisation(p, nro, a.kind == Kind::NoCoe ? "" : coe));
+    // CgAutorizacionType closes with the plant the certificate stands on (optional): for a pre-existing
+    // certificate the one the request names, held by the depositary that asked.
+    std::string autorizada = authorisation(p, nro, a.kind == Kind::NoCoe ? "" : coe);
+    if (const pugi::xml_node planta = op.child("preexistente").child("nroPlanta"))
+        autorizada.insert(autorizada.size() - std::string("</autorizacion>").size(),
+                          "<planta><nroPlanta>" + os::xmlEscape(planta.text().as_string()) +
+                              "</nroPlanta><cuitTitularPlanta>" +
+                              os::xmlEscape(op.child("auth").child("cuit").text().as_string()) +
+                              "</cuitTitularPlanta><razonSocialTitularPlanta>DEPOSITARIO SA"
+                              "</razonSocialTitularPlanta></planta>");
+    return respond("oReturn", autorizada);
 }
 
 int FakeWslpg::connections() const {

@@ -17,7 +17,9 @@
 //
 // The certifications work on a book of certificates per point of emission: cgConsultarUltimoNroOrden
 // answers the book's last number (setLastOrderNumber starts a book), cgAutorizar stores the
-// certificate under its nroOrden with the next COE (setNextCoe) and answers the authorisation,
+// certificate under its nroOrden with the next COE (setNextCoe) and answers the authorisation
+// (CgAutorizacionType: ptoEmision, nroOrden, coe, estado, fechaCertificacion, and for a pre-existing
+// certificate the planta its request names),
 // cgConsultarXNroOrden answers the certificate under that number, cgSolicitarAnulacion answers
 // estadoCertificado and cgInformarCalidad its errors. A queued Answer changes one exchange: Errors or
 // FormatErrors (nothing stored), NoCoe (stored, answered without coe), Drop (stored unless `store` is
