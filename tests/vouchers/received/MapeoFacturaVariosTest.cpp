@@ -497,3 +497,63 @@ TEST_P(MapeoFacturaVarios, EachFieldOfANewVoucherFeedsItsColumns) {
 
 }  // namespace
 }  // namespace facturavariostest
+
+namespace facturavariostest {
+namespace {
+
+// The same voucher in two instalments of the due-date editor: each instalment's date and amounts
+// reach its own movement; the header's due date then only the header and the perception records.
+TEST_P(MapeoFacturaVarios, EachFieldOfTheInstalmentsFeedsItsMovement) {
+    R base = registro();
+    base.cuotas = 2;
+    base.plan.Cargado = true;
+    base.plan.Cuotas = {{"05/04/2024", *db::Currency::parse("1200.09"), *db::Currency::parse("5100.40")},
+                        {"06/05/2024", *db::Currency::parse("1200.57"), *db::Currency::parse("5102.40")}};
+    const auto mover = [](R& r, const char* que, const char* cuanto) {
+        const db::Currency d = *db::Currency::parse(cuanto);
+        documents::CuotaVencimiento& primera = r.plan.Cuotas[0];
+        documents::CuotaVencimiento& segunda = r.plan.Cuotas[1];
+        if (std::string(que) == "pesos") {
+            primera.Importe = primera.Importe + d;
+            segunda.Importe = segunda.Importe - d;
+        } else {
+            primera.ImporteMoneda = primera.ImporteMoneda + d;
+            segunda.ImporteMoneda = segunda.ImporteMoneda - d;
+        }
+    };
+    prueba::VerificarMapeo<R>(
+        base,
+        {
+            {"the header's due date",
+             Clase::Fecha,
+             "2024-04-04",
+             [](R& r) { r.fechaVencimiento = "02/04/2024"; },
+             {"IETERCEROSCOM.TCE_FECHAVENC", "IETERCEROSCOM.TCE_FECHAVENCORIGINAL",
+              "IETIPOSENTRETEN.PRR_FECHAVENCIMIENTO"}},
+            {"the first instalment's date",
+             Clase::Fecha,
+             "2024-04-05",
+             [](R& r) { r.plan.Cuotas[0].Vencimiento = "08/04/2024"; },
+             {}},
+            {"the second instalment's date",
+             Clase::Fecha,
+             "2024-05-06",
+             [](R& r) { r.plan.Cuotas[1].Vencimiento = "07/05/2024"; },
+             {}},
+            // The instalments add up to the total: an amount moves from one to the other.
+            {"the instalments' pesos",
+             Clase::Importe,
+             "5100.40",
+             [&](R& r) { mover(r, "pesos", "100.10"); },
+             {"IECTASCTES.DEU_IMPORTELOCAL"}},
+            {"the instalments' dollars",
+             Clase::Importe,
+             "1200.09",
+             [&](R& r) { mover(r, "moneda", "10.01"); },
+             {"IECTASCTES.DEU_IMPORTEMONEDA"}},
+        },
+        [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
+}  // namespace
+}  // namespace facturavariostest
