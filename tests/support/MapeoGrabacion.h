@@ -239,7 +239,16 @@ void VerificarMapeo(const R& registro, const std::vector<CampoGrabado<R>>& tabla
                     const std::function<db::Connection&(const R&)>& grabar,
                     const OpcionesMapeo& opciones = {}) {
     if (!mapeo::FixtureValido(tabla)) return;
-    const mapeo::Tablas base = mapeo::LeerTodas(grabar(registro), opciones);
+    mapeo::Tablas base;
+    try {
+        base = mapeo::LeerTodas(grabar(registro), opciones);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "the record's own save failed: " << e.what();
+        return;
+    } catch (...) {
+        ADD_FAILURE() << "the record's own save failed";
+        return;
+    }
     std::set<std::string> existentes;
     for (const auto& [nombre, filas] : base) {
         existentes.insert(nombre + ".*");
@@ -254,6 +263,9 @@ void VerificarMapeo(const R& registro, const std::vector<CampoGrabado<R>>& tabla
             otra = mapeo::LeerTodas(grabar(copia), opciones);
         } catch (const std::exception& e) {
             ADD_FAILURE() << c.campo << ": the copy's save failed: " << e.what();
+            continue;
+        } catch (...) {
+            ADD_FAILURE() << c.campo << ": the copy's save failed";
             continue;
         }
         std::set<std::string> conocidas = existentes;
