@@ -121,7 +121,26 @@ inline std::string FueraDeClase(Clase c, const std::string& valor) {
 
 // A stored row: its columns by name in capitals, each value as FilasEscritas writes it.
 using Fila = std::map<std::string, std::string>;
-using Tablas = std::map<std::string, std::vector<Fila>>;
+// A table's rows and the columns of its primary key (none: a table without one).
+struct TablaLeida {
+    std::vector<std::string> clave;
+    std::vector<Fila> filas;
+};
+using Tablas = std::map<std::string, TablaLeida>;
+
+// The primary key's columns of `tabla`, in capitals.
+inline std::vector<std::string> ClavePrimaria(db::Connection& c, const std::string& tabla) {
+    const char* sql =
+        c.engine() == db::Engine::SQLite
+            ? "SELECT name FROM pragma_table_info(?) WHERE pk > 0 ORDER BY pk"
+            : "SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid "
+              "AND a.attnum = ANY(i.indkey) WHERE i.indrelid = to_regclass(?) AND i.indisprimary "
+              "ORDER BY a.attname";
+    std::vector<std::string> columnas;
+    for (db::RecordSet rs = c.query(sql, {db::Value(tabla)}); !rs.eof(); rs.moveNext())
+        columnas.push_back(Mayusculas(rs[0].toText()));
+    return columnas;
+}
 
 inline Tablas LeerTodas(db::Connection& c, const OpcionesMapeo& o) {
     std::set<std::string> fuera;
@@ -130,7 +149,8 @@ inline Tablas LeerTodas(db::Connection& c, const OpcionesMapeo& o) {
     for (const std::string& t : c.tables()) {
         const std::string tabla = Mayusculas(t);
         if (fuera.count(tabla)) continue;
-        std::vector<Fila>& filas = tablas[tabla];
+        TablaLeida& leidas = tablas[tabla];
+        leidas.clave = ClavePrimaria(c, t);
         for (const FilaLeida& leida : LeerFilas(c, {{tabla, "SELECT * FROM " + t}})) {
             Fila f;
             for (const auto& columna : leida.columnas) {
@@ -139,7 +159,7 @@ inline Tablas LeerTodas(db::Connection& c, const OpcionesMapeo& o) {
                 const std::string texto = TextoFila(una, o.regla);
                 f[Mayusculas(columna.first)] = texto.substr(texto.find('=') + 1);
             }
-            filas.push_back(std::move(f));
+            leidas.filas.push_back(std::move(f));
         }
     }
     return tablas;
@@ -154,45 +174,68 @@ inline std::size_t Diferencias(const Fila& a, const Fila& b) {
     return n;
 }
 
+// The text of a row's primary key ("" for a table without one).
+inline std::string TextoClave(const Fila& f, const std::vector<std::string>& clave) {
+    std::string t;
+    for (const std::string& c : clave) {
+        const auto v = f.find(c);
+        t += (v == f.end() ? std::string("?") : v->second) + '\x1f';
+    }
+    return t;
+}
+
 // The columns ("TABLE.COLUMN") in which `copia` differs from `base`: the rows alike in both set
-// aside, each other row of the one paired with the row of the other it differs from least; "TABLE.*"
-// where a table holds another number of rows.
+// aside; each other row of the one paired with the row of the other under the same primary key, or
+// else (a key that changed, a table without one) with the row it differs from least; "TABLE.*" where
+// a table holds another number of rows.
 inline std::set<std::string> ColumnasDistintas(const Tablas& base, const Tablas& copia) {
     std::set<std::string> distintas;
     std::set<std::string> nombres;
     for (const auto& t : base) nombres.insert(t.first);
     for (const auto& t : copia) nombres.insert(t.first);
     for (const std::string& tabla : nombres) {
-        static const std::vector<Fila> ninguna;
+        static const TablaLeida ninguna;
         const auto ia = base.find(tabla), ib = copia.find(tabla);
-        std::vector<Fila> a = ia == base.end() ? ninguna : ia->second;
-        std::vector<Fila> b = ib == copia.end() ? ninguna : ib->second;
-        if (a.size() != b.size()) distintas.insert(tabla + ".*");
-        std::multiset<Fila> enB(b.begin(), b.end());
+        const TablaLeida& ta = ia == base.end() ? ninguna : ia->second;
+        const TablaLeida& tb = ib == copia.end() ? ninguna : ib->second;
+        const std::vector<std::string>& clave = ta.clave.empty() ? tb.clave : ta.clave;
+        if (ta.filas.size() != tb.filas.size()) distintas.insert(tabla + ".*");
+        std::multiset<Fila> enB(tb.filas.begin(), tb.filas.end());
         std::vector<Fila> soloA;
-        for (const Fila& f : a) {
+        for (const Fila& f : ta.filas) {
             const auto igual = enB.find(f);
             if (igual != enB.end())
                 enB.erase(igual);
             else
                 soloA.push_back(f);
         }
+        std::sort(soloA.begin(), soloA.end());
         std::vector<Fila> soloB(enB.begin(), enB.end());
-        std::vector<bool> usada(soloB.size(), false);
-        for (const Fila& f : soloA) {
+        std::vector<bool> usada(soloB.size(), false), pareada(soloA.size(), false);
+        const auto parear = [&](std::size_t i, std::size_t j) {
+            pareada[i] = usada[j] = true;
+            for (const auto& [columna, valor] : soloA[i]) {
+                const auto otro = soloB[j].find(columna);
+                if (otro == soloB[j].end() || otro->second != valor) distintas.insert(tabla + "." + columna);
+            }
+        };
+        if (!clave.empty())
+            for (std::size_t i = 0; i < soloA.size(); ++i)
+                for (std::size_t j = 0; j < soloB.size(); ++j)
+                    if (!usada[j] && TextoClave(soloA[i], clave) == TextoClave(soloB[j], clave)) {
+                        parear(i, j);
+                        break;
+                    }
+        for (std::size_t i = 0; i < soloA.size(); ++i) {
+            if (pareada[i]) continue;
             std::size_t mejor = soloB.size(), menos = std::numeric_limits<std::size_t>::max();
             for (std::size_t j = 0; j < soloB.size(); ++j)
-                if (!usada[j] && Diferencias(f, soloB[j]) < menos) {
-                    menos = Diferencias(f, soloB[j]);
+                if (!usada[j] && Diferencias(soloA[i], soloB[j]) < menos) {
+                    menos = Diferencias(soloA[i], soloB[j]);
                     mejor = j;
                 }
             if (mejor == soloB.size()) break;  // no row left to pair: the count is told by "*"
-            usada[mejor] = true;
-            for (const auto& [columna, valor] : f) {
-                const auto otro = soloB[mejor].find(columna);
-                if (otro == soloB[mejor].end() || otro->second != valor)
-                    distintas.insert(tabla + "." + columna);
-            }
+            parear(i, mejor);
         }
     }
     return distintas;
@@ -250,9 +293,9 @@ void VerificarMapeo(const R& registro, const std::vector<CampoGrabado<R>>& tabla
         return;
     }
     std::set<std::string> existentes;
-    for (const auto& [nombre, filas] : base) {
+    for (const auto& [nombre, leida] : base) {
         existentes.insert(nombre + ".*");
-        for (const mapeo::Fila& f : filas)
+        for (const mapeo::Fila& f : leida.filas)
             for (const auto& columna : f) existentes.insert(nombre + "." + columna.first);
     }
     for (const CampoGrabado<R>& c : tabla) {
@@ -269,8 +312,8 @@ void VerificarMapeo(const R& registro, const std::vector<CampoGrabado<R>>& tabla
             continue;
         }
         std::set<std::string> conocidas = existentes;
-        for (const auto& [nombre, filas] : otra)
-            for (const mapeo::Fila& f : filas)
+        for (const auto& [nombre, leida] : otra)
+            for (const mapeo::Fila& f : leida.filas)
                 for (const auto& columna : f) conocidas.insert(nombre + "." + columna.first);
         std::set<std::string> listadas;
         for (const std::string& col : c.columnas) listadas.insert(mapeo::Mayusculas(col));

@@ -157,8 +157,9 @@ TEST_P(MapeoAjusteIva, EachFieldOfANewAdjustmentFeedsItsColumns) {
              Clase::Opcion,
              "D",
              [](A& a) { a.afectacion = Value("H"); },
-             {"IECTASCTES.DEU_AFECTACION", "IECTBASIENTODET.ASD_COLUMNA",
-              "IECTBASIENTODET.ASD_NROSECUENCIA"}},
+             // The entry writer orders the lines by side: the two lines trade places.
+             {"IECTASCTES.DEU_AFECTACION", "IECTBASIENTODET.ASD_CLAVELOGICAMODELO",
+              "IECTBASIENTODET.ASD_CUENTAFISICA", "IECTBASIENTODET.ASD_TOTALMONEDA"}},
             {"the accounting document",
              Clase::Codigo,
              "AJI",
