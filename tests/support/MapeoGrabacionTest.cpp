@@ -1,7 +1,8 @@
 // The mapping helper on a stand-in save into a table of its own: a fixture with two fields of one kind
 // alike, or a value not of its kind, is refused naming them, with nothing saved; a save that writes a
 // field from its sibling fails each field involved once, naming the columns; a field that adds a row
-// shows as "TABLE.*"; the right table passes.
+// shows as "TABLE.*"; a row under its key is compared with the same row (not the one it differs
+// from least); the right table passes.
 #include "tests/support/Engines.h"
 #include "tests/support/MapeoGrabacion.h"
 
@@ -16,6 +17,7 @@ struct Registro {
     std::string fecha = "2024-03-15", vencimiento = "2024-04-15";
     std::string importe = "1500.25", nota = "Arqueo";
     int cuotas = 1;
+    std::string libro = "FA";
 };
 
 class MapeoGrabacion : public prueba::EngineTest {
@@ -29,6 +31,13 @@ class MapeoGrabacion : public prueba::EngineTest {
             "CREATE TABLE DOC (DOC_FECHA DATE, DOC_VTO DATE, DOC_IMPORTE NUMERIC(15,4), DOC_NOTA "
             "VARCHAR(20))");
         conn->execute("CREATE TABLE CUOTA (CUO_NUMERO INTEGER)");
+        // Two books under their key, the record's drawing its next number: changing the book moves
+        // the number from one row to the other, whichever row has the closer values.
+        conn->execute(
+            "CREATE TABLE LIBRO (LIB_TIPO VARCHAR(2) PRIMARY KEY, LIB_PROXIMO INTEGER, LIB_ULTIMA DATE)");
+        conn->execute("INSERT INTO LIBRO VALUES ('FA', 41, '2024-02-20'), ('FB', 61, '2024-02-20')");
+        conn->execute("UPDATE LIBRO SET LIB_PROXIMO = LIB_PROXIMO + 1, LIB_ULTIMA = ? WHERE LIB_TIPO = ?",
+                      {db::Value(r.fecha), db::Value(r.libro)});
         conn->execute("INSERT INTO DOC VALUES (?, ?, ?, ?)",
                       {db::Value(r.fecha), db::Value(deLaFecha ? r.fecha : r.vencimiento),
                        db::Value(*db::Currency::parse(r.importe)), db::Value(r.nota)});
@@ -41,7 +50,7 @@ class MapeoGrabacion : public prueba::EngineTest {
              Clase::Fecha,
              "2024-03-15",
              [](Registro& r) { r.fecha = "2024-03-18"; },
-             {"DOC.DOC_FECHA"}},
+             {"DOC.DOC_FECHA", "LIBRO.LIB_ULTIMA"}},
             {"the due date",
              Clase::Fecha,
              "2024-04-15",
@@ -54,6 +63,11 @@ class MapeoGrabacion : public prueba::EngineTest {
              {"DOC.DOC_IMPORTE"}},
             {"the note", Clase::Texto, "Arqueo", [](Registro& r) { r.nota = "Cierre"; }, {"DOC.DOC_NOTA"}},
             {"the instalments", Clase::Opcion, "1", [](Registro& r) { r.cuotas = 2; }, {"CUOTA.*"}},
+            {"the book",
+             Clase::Codigo,
+             "FA",
+             [](Registro& r) { r.libro = "FB"; },
+             {"LIBRO.LIB_PROXIMO", "LIBRO.LIB_ULTIMA"}},
         };
     }
     // The failures `cuerpo` reports, each as its message.
