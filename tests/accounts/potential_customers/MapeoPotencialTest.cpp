@@ -5,6 +5,10 @@
 #include "tests/accounts/Catalogos.h"
 #include "tests/support/MapeoGrabacion.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace {
 
 using accounts::DatosPotencial;
