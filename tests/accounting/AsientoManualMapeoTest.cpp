@@ -237,3 +237,50 @@ TEST_P(AsientoManualMapeo, EachFieldOfANewEntryFeedsItsColumns) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stored entry 1-12 rewritten: the key it is read and removed by, and the number it is written
+// under again (the number's box); the rest as a new entry's.
+TEST_P(AsientoManualMapeo, EachFieldOfAModifiedEntryFeedsItsColumns) {
+    AsientoManualAGrabar base = registro();
+    base.accion = 2;
+    base.claveSucursal = 1;
+    base.claveNumero = "12";
+    base.numeroTexto = "13";
+    prueba::VerificarMapeo<AsientoManualAGrabar>(
+        base,
+        {
+            // The key reads and removes the stored entry (another key finds none: the stored entry stays)
+            // and names the own-farm distribution the save takes away, which audits it.
+            {"the stored entry's number",
+             Clase::Codigo,
+             "12",
+             [](AsientoManualAGrabar& a) { a.claveNumero = "14"; },
+             {"AUDITORIA.AUD_INFORMACION", "IECTBASIENTO.*", "IECTBASIENTODET.*"}},
+            {"the number's box",
+             Clase::Codigo,
+             "13",
+             [](AsientoManualAGrabar& a) { a.numeroTexto = "15"; },
+             {"AUDITORIA.AUD_INFORMACION", "IECTBASIENTO.ASE_NUMEROASIENTOINT",
+              "IECTBASIENTODET.ASD_NUMEROASIENTOINT"}},
+            {"the UEN's text (audit)",
+             Clase::Codigo,
+             "5",
+             [](AsientoManualAGrabar& a) { a.uenTexto = "6"; },
+             {"AUDITORIA.AUD_INFORMACION"}},
+            {"the date",
+             Clase::Fecha,
+             "2024-03-15",
+             [](AsientoManualAGrabar& a) { a.fecha = db::DateTime::date(2024, 3, 18); },
+             {"IECTBASIENTO.ASE_FECHA"}},
+            {"the reference",
+             Clase::Texto,
+             "Arqueo de caja",
+             [](AsientoManualAGrabar& a) { a.referencia = "Cierre de caja"; },
+             {"IECTBASIENTO.ASE_REFERENCIA"}},
+        },
+        [&](const AsientoManualAGrabar& a) -> db::Connection& { return grabar(a); });
+}
+
+}  // namespace
