@@ -78,6 +78,13 @@ void EmpresaTest::SetUp() {
     admin = base->open();
 }
 
+void EmpresaTest::empresaNueva() {
+    TearDown();
+    admin.reset();
+    base.reset();
+    SetUp();
+}
+
 db::ConnectionString EmpresaTest::cs(const std::string& busyTimeoutMs) const {
     db::ConnectionString c = base->cs();
     c.set("busy_timeout", busyTimeoutMs);

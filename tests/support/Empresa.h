@@ -73,6 +73,11 @@ class EmpresaTest : public EngineTest {
     // there the other only gets a moment to start.
     void otraEstacionDentro(std::optional<EstacionEnHilo>& estacion, std::function<void()> trabajo);
 
+    // A fresh company in place of this one, with the suite's own rows, for a test that saves into
+    // many (MapeoGrabacion.h): the suite's TearDown lets its stations go, this company goes, and the
+    // suite's SetUp runs again.
+    void empresaNueva();
+
     std::unique_ptr<BaseEmpresa> base;
     std::unique_ptr<db::Connection> admin;
 };

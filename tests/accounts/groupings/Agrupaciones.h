@@ -2,6 +2,7 @@
 // current-account views, a small chart with a bank account, and voucher codes of several kinds.
 #pragma once
 
+#include "platform/ui/Lists.h"
 #include "tests/accounts/Catalogos.h"
 
 namespace cuentastest {

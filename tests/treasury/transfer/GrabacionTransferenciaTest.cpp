@@ -35,6 +35,9 @@ class GrabacionTransferencia : public Transferencias {
         Transferencias::SetUp();
         if (IsSkipped()) return;
         CuentasReservadas(*admin);
+        // The accounts' layout those rows set, in the session's parameters too: a typed account is
+        // coded by it (without it the bank line's account would be zeros in every save compared).
+        treasury::IECargarParametros(s());
         clasesChequeYBancos();
         admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 2");
         for (const auto& [nombre, valor] :

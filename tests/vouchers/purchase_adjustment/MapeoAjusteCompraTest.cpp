@@ -1,0 +1,295 @@
+// Each field of a new purchase adjustment note's record traced to the columns it stores, on both
+// engines (MapeoGrabacion.h): a supplier's debit note in dollars at 4.25 with one instalment and both
+// perceptions, no journal entry (the entry's fields are the entry tests'), each value of one kind its
+// own, saved into a fresh company and then once per field with only that field changed.
+#include "documents/posting/CuentaComprobante.h"
+#include "tests/support/MapeoGrabacion.h"
+#include "tests/vouchers/withholding/Retenciones.h"
+#include "vouchers/purchase_adjustment/posting/GrabarAjusteCompra.h"
+
+namespace {
+
+using namespace retenciones;
+namespace pa = vouchers::purchase_adjustment;
+using A = pa::AjusteCompraAGrabar;
+using prueba::Clase;
+
+class MapeoAjusteCompra : public Retenciones {
+  protected:
+    void SetUp() override {
+        Retenciones::SetUp();
+        if (IsSkipped()) return;
+        prueba::fila(*admin, "IESUCURSALES", {{"SUC_CODIGO", Value(i16(1))}});
+        for (const char* n : {"NUMERADOR_ASIENTOS", "NUMERADOR_CERTIFICADOS"})
+            prueba::fila(
+                *admin, "IESUCURSALESNUM",
+                {{"SUN_CODIGO", Value(i16(1))}, {"SUN_NUMERADOR", Value(n)}, {"SUN_VALOR", Value(500)}});
+        admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = '202312'");
+        s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+        s().GLO_CodigoUEN = 1;
+        // What another voucher left in the session: the save reads its record's.
+        s().GLO_AfectacionComprobante = "X";
+        s().GLO_SubdiarioIva = "V";
+    }
+    db::Connection& grabar(const A& a) {
+        empresaNueva();
+        pa::NumerosAjusteCompra n;
+        if (!pa::GrabarAjusteCompra(s(), a, n)) throw std::runtime_error("nothing saved");
+        return *admin;
+    }
+};
+ORV_ON_BOTH_ENGINES(MapeoAjusteCompra);
+
+A registro() {
+    A a;
+    a.modo = "A";
+    a.clave = {"CA", "NDEB", "A", 3, 77, 1, 100, db::DateTime::date(2024, 3, 6)};
+    a.denominacion = "Nota de Debito";
+    a.nombre = "Agro Norte SA";
+    a.puntoVenta = "0003";
+    a.documentoMostrado = "30-71234567-1";
+    a.cuenta.calle = Value("Ruta 8");
+    a.cuenta.numero = Value("1250");
+    a.cuenta.dniCuit = Value("30712345671");
+    a.cuenta.razonSocial = Value("Agro Norte Sociedad Anonima");
+    a.cuenta.postalCodigo = Value(std::int16_t{2710});
+    a.cuenta.postalOficial = Value("B2710");
+    a.cuenta.postalDescripcion = Value("Pergamino");
+    a.subtotal = "2100.10";
+    a.iva = "1200.30";
+    a.acrecIva = "1300.40";
+    a.percIva = "1400.50";
+    a.percIibb = "1500.60";
+    a.total = "7501.90";
+    a.minimoPercepcionIva = 1100.35;
+    a.agrupacion = 9;
+    a.moneda = 2;
+    a.cotizacion = "4.25";
+    a.observaciones = "Diferencia de precio";
+    a.afectacion = "D";
+    a.subdiarioIva = "C";
+    a.tasaPercepcionIibb = 2.5;
+    a.cai = "12345678901234";
+    a.vencimientoCai = "30/06/2024";
+    a.comprobanteFiscal = "S";
+    a.plan.Cargado = true;
+    a.plan.Descripcion = "Ajuste compra";
+    a.plan.Cuotas = {{"05/04/2024", *db::Currency::parse("1765.15"), *db::Currency::parse("7501.90")}};
+    return a;
+}
+
+TEST_P(MapeoAjusteCompra, EachFieldOfANewNoteFeedsItsColumns) {
+    prueba::VerificarMapeo<A>(
+        registro(),
+        {
+            {"the code",
+             Clase::Codigo,
+             "NDEB",
+             [](A& a) { a.clave.Codigo = "NDEX"; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_CODIGOCOMPROBANTE",
+              "IECTASCTES.DEU_CONCEPTOCTACTE", "IECTASCTESIM.DIM_CONCEPTOCTACTE",
+              "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO", "IETIPOSENTRETEN.PRR_CONCEPTOCTACTE"}},
+            {"the letter",
+             Clase::Codigo,
+             "A",
+             [](A& a) { a.clave.Letra = "B"; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_LETRACOMPROBANTE",
+              "IECTASCTES.DEU_LETRACBANTE", "IECTASCTESIM.DIM_LETRACBANTE",
+              "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO"}},
+            {"the point of sale",
+             Clase::Codigo,
+             "3",
+             [](A& a) { a.clave.Sucursal = 13; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_SUCURSALCOMPROBANTE",
+              "IECTASCTES.DEU_PUNTOVENTACBANTE", "IECTASCTESIM.DIM_PUNTOVENTACBANTE",
+              "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO"}},
+            {"the number",
+             Clase::Codigo,
+             "77",
+             [](A& a) { a.clave.Numero = 78; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_NUMEROCOMPROBANTE",
+              "IECTASCTES.DEU_NUMEROCBANTE", "IECTASCTESIM.DIM_NUMEROCBANTE", "IETIPOSENTRETEN.PRR_CARATULA",
+              "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO"}},
+            {"the account's UEN",
+             Clase::Codigo,
+             "1",
+             [](A& a) { a.clave.UenCuenta = 11; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_CODIGOUENCTA", "IECTASCTES.DEU_CODIGOUEN",
+              "IECTASCTESIM.DIM_CODIGOUEN", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+              "IETIPOSENTRETEN.PRR_CODIGOUEN"}},
+            {"the account",
+             Clase::Codigo,
+             "100",
+             [](A& a) { a.clave.CodigoCuenta = 110; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_CODIGOMAE", "IECTASCTES.DEU_CODIGOMAE",
+              "IECTASCTESIM.DIM_CODIGOMAE", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+              "IETIPOSENTRETEN.PRR_CODIGOMAE"}},
+            {"the date",
+             Clase::Fecha,
+             "2024-03-06",
+             [](A& a) { a.clave.Fecha = db::DateTime::date(2024, 3, 8); },
+             {"FACTURACOMPRACABEZA.FCO_FECHA", "IECTASCTES.DEU_FECHACBANTE", "IECTASCTESIM.DIM_FECHACBANTE",
+              "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO", "IETIPOSENTRETEN.PRR_FECHACERTIFICADO",
+              "IETIPOSENTRETEN.PRR_FECHAVENCIMIENTO"}},
+            {"the voucher's name",
+             Clase::Texto,
+             "Nota de Debito",
+             [](A& a) { a.denominacion = "Nota de Debito A"; },
+             {"AUDITORIA.AUD_TABLA"}},
+            {"the name",
+             Clase::Texto,
+             "Agro Norte SA",
+             [](A& a) { a.nombre = "Agro Norte SRL"; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_RAZONSOCIALMAE"}},
+            // No accounting document: the entry's fields reach nothing.
+            {"the point of sale's text", Clase::Codigo, "0003", [](A& a) { a.puntoVenta = "0013"; }, {}},
+            {"the entry's taxpayer document",
+             Clase::Codigo,
+             "30-71234567-1",
+             [](A& a) { a.documentoMostrado = "30-71234567-9"; },
+             {}},
+            {"the street",
+             Clase::Texto,
+             "Ruta 8",
+             [](A& a) { a.cuenta.calle = Value("Ruta 9"); },
+             {"FACTURACOMPRACABEZA.FCO_CALLEMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
+            {"the street number",
+             Clase::Codigo,
+             "1250",
+             [](A& a) { a.cuenta.numero = Value("1260"); },
+             {"FACTURACOMPRACABEZA.FCO_NUMEROMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
+            {"the tax id",
+             Clase::Codigo,
+             "30712345671",
+             [](A& a) { a.cuenta.dniCuit = Value("30712345689"); },
+             {"FACTURACOMPRACABEZA.FCO_DNICUITMAE", "IETIPOSENTRETEN.PRR_CUITCERTIFICADO"}},
+            {"the company name",
+             Clase::Texto,
+             "Agro Norte Sociedad Anonima",
+             [](A& a) { a.cuenta.razonSocial = Value("Agro Norte SA 2"); },
+             {"IETIPOSENTRETEN.PRR_RAZONCERTIFICADO"}},
+            {"the postal code's code",
+             Clase::Codigo,
+             "2710",
+             [](A& a) { a.cuenta.postalCodigo = Value(std::int16_t{2711}); },
+             {"IETIPOSENTRETEN.PRR_CODIGOPOSTAL"}},
+            {"the postal code's official code",
+             Clase::Codigo,
+             "B2710",
+             [](A& a) { a.cuenta.postalOficial = Value("B2711"); },
+             {"IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
+            {"the postal code's town",
+             Clase::Texto,
+             "Pergamino",
+             [](A& a) { a.cuenta.postalDescripcion = Value("Colon"); },
+             {"IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
+            {"the subtotal",
+             Clase::Importe,
+             "2100.10",
+             [](A& a) { a.subtotal = "2110.15"; },
+             {"IECTASCTESIM.DIM_BASEIMPONIBLE", "IETIPOSENTRETEN.PRR_BASERETENCION",
+              "IETIPOSENTRETEN.PRR_TASA"}},
+            {"the VAT",
+             Clase::Importe,
+             "1200.30",
+             [](A& a) { a.iva = "1220.35"; },
+             {"FACTURACOMPRACABEZA.FCO_IMPORTEIVA", "IECTASCTESIM.DIM_IMPORTE"}},
+            {"the VAT surcharge",
+             Clase::Importe,
+             "1300.40",
+             [](A& a) { a.acrecIva = "1330.45"; },
+             {"FACTURACOMPRACABEZA.FCO_IMPORTEACRIVA", "IECTASCTESIM.DIM_IMPORTE"}},
+            {"the VAT perception",
+             Clase::Importe,
+             "1400.50",
+             [](A& a) { a.percIva = "1440.55"; },
+             {"FACTURACOMPRACABEZA.FCO_IMPORTEPERIVA", "IETIPOSENTRETEN.PRR_TASA",
+              "IETIPOSENTRETEN.PRR_TOTALRETENCION"}},
+            {"the gross income perception",
+             Clase::Importe,
+             "1500.60",
+             [](A& a) { a.percIibb = "1550.65"; },
+             {"FACTURACOMPRACABEZA.FCO_IMPORTEPERIIBB", "IETIPOSENTRETEN.PRR_TASA",
+              "IETIPOSENTRETEN.PRR_TOTALRETENCION"}},
+            // The instalments add up to the total: the instalment follows it, in both currencies.
+            {"the total",
+             Clase::Importe,
+             "7501.90",
+             [](A& a) {
+                 a.total = "7514.65";
+                 a.plan.Cuotas[0] = {"05/04/2024", *db::Currency::parse("1768.15"),
+                                     *db::Currency::parse("7514.65")};
+             },
+             {"FACTURACOMPRACABEZA.FCO_IMPORTETOTAL", "IECTASCTES.DEU_IMPORTELOCAL",
+              "IECTASCTES.DEU_IMPORTEMONEDA"}},
+            {"the VAT perception's minimum",
+             Clase::Importe,
+             "1100.35",
+             [](A& a) { a.minimoPercepcionIva = 1110.45; },
+             {"IETIPOSENTRETEN.PRR_MINIMONOIMPONIBLE"}},
+            {"the grouping",
+             Clase::Codigo,
+             "9",
+             [](A& a) { a.agrupacion = 7; },
+             {"FACTURACOMPRACABEZA.FCO_CODIGOAGP", "IECTASCTES.DEU_AGRUPACION"}},
+            {"the currency",
+             Clase::Codigo,
+             "2",
+             [](A& a) { a.moneda = 1; },
+             {"FACTURACOMPRACABEZA.FCO_MONEDA", "IECTASCTES.DEU_MONEDA"}},
+            {"the rate",
+             Clase::Cambio,
+             "4.25",
+             [](A& a) {
+                 a.cotizacion = "3.75";
+                 a.plan.Cuotas[0].ImporteMoneda = *db::Currency::parse("2000.51");
+             },
+             {"FACTURACOMPRACABEZA.FCO_CAMBIO", "IECTASCTES.DEU_CAMBIO", "IECTASCTES.DEU_IMPORTEMONEDA",
+              "IECTASCTESIM.DIM_BASEIMPONIBLE", "IECTASCTESIM.DIM_IMPORTE"}},
+            {"the observations",
+             Clase::Texto,
+             "Diferencia de precio",
+             [](A& a) { a.observaciones = "Diferencia de flete"; },
+             {"FACTURACOMPRACABEZA.FCO_OBSERVACIONES"}},
+            {"the side",
+             Clase::Opcion,
+             "D",
+             [](A& a) { a.afectacion = "H"; },
+             {"IECTASCTES.DEU_AFECTACION", "IETIPOSENTRETEN.PRR_CODCOMRETENCION"}},
+            // Both sub-journals' periods are open: the register's period stays the note's month.
+            {"the VAT sub-journal", Clase::Codigo, "C", [](A& a) { a.subdiarioIva = "V"; }, {}},
+            {"the gross income rate",
+             Clase::Cambio,
+             "2.5",
+             [](A& a) { a.tasaPercepcionIibb = 3.5; },
+             {"FACTURACOMPRACABEZA.FCO_TASAIIBB"}},
+            {"the CAI",
+             Clase::Codigo,
+             "12345678901234",
+             [](A& a) { a.cai = "12345678901235"; },
+             {"FACTURACOMPRACABEZA.FCO_CAI"}},
+            {"the CAI's due date",
+             Clase::Fecha,
+             "2024-06-30",
+             [](A& a) { a.vencimientoCai = "15/07/2024"; },
+             {"FACTURACOMPRACABEZA.FCO_VTOCAI"}},
+            {"the fiscal printer",
+             Clase::Opcion,
+             "S",
+             [](A& a) { a.comprobanteFiscal = "N"; },
+             {"FACTURACOMPRACABEZA.FCO_CONFIS"}},
+            {"the instalment's date",
+             Clase::Fecha,
+             "2024-04-05",
+             [](A& a) { a.plan.Cuotas[0].Vencimiento = "08/04/2024"; },
+             {"IECTASCTES.DEU_FECHADEUDA", "IETIPOSENTRETEN.PRR_FECHAVENCIMIENTO"}},
+            {"the instalments' description",
+             Clase::Texto,
+             "Ajuste compra",
+             [](A& a) { a.plan.Descripcion = "Ajuste de compra"; },
+             {"IECTASCTES.DEU_DETALLE", "IETIPOSENTRETEN.PRR_REFERENCIA"}},
+        },
+        [&](const A& a) -> db::Connection& { return grabar(a); });
+}
+
+}  // namespace

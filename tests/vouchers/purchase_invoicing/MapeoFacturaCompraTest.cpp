@@ -1,0 +1,388 @@
+// Each field of a new supplier's invoice of the order lines traced to the columns it stores, on both
+// engines (MapeoGrabacion.h): an invoice "FC" in dollars at 4.25 from account 1-100 in the purchase
+// book, one line and one instalment, no journal entry (the entry's fields are the entry tests'), each
+// value of one kind its own, saved into a fresh company and then once per field with only that field
+// changed.
+#include "tests/support/MapeoGrabacion.h"
+#include "tests/vouchers/purchase_invoicing/FacturacionCompra.h"
+#include "vouchers/purchase_invoicing/posting/GrabarFacturaCompra.h"
+
+namespace {
+
+using namespace compras;
+namespace pi = vouchers::purchase_invoicing;
+using R = pi::FacturaCompraAGrabar;
+using prueba::Clase;
+
+class MapeoFacturaCompra : public FacturacionCompra {
+  protected:
+    db::Connection& grabar(const R& r) {
+        empresaNueva();
+        pi::NumerosFacturaCompra n;
+        if (!pi::GrabarFacturaCompra(s(), r, n)) throw std::runtime_error("nothing saved");
+        return *admin;
+    }
+};
+ORV_ON_BOTH_ENGINES(MapeoFacturaCompra);
+
+R registro() {
+    R r;
+    r.modo = "A";
+    r.clave = {"CA", "FC", "A", 3, 77, 1, 100, db::DateTime::date(2024, 3, 6)};
+    r.fecha = "07/03/2024";
+    r.denominacion = "Factura de compra";
+    r.nombre = "Agro Norte SA";
+    r.documentoMostrado = "30-71234567-1";
+    r.puntoVenta = "0003";
+    r.subdiarioIva = "C";
+    r.afectacion = "H";
+    r.conCuentaCorriente = true;
+    documents::CuentaComprobanteAGrabar& c = r.cuenta;
+    c.calle = Value("Ruta 8");
+    c.numero = Value("1250");
+    c.bloque = Value("B2");
+    c.piso = Value("P3");
+    c.depto = Value("DC");
+    c.codigoPostal = Value(std::int16_t{2700});
+    c.identificacion = Value(std::int16_t{80});
+    c.dniCuit = Value("30712345671");
+    c.situacionIva = Value(std::int16_t{5});
+    c.conceptoGcias = Value(std::int16_t{19});
+    c.razonSocial = Value("Agro Norte Sociedad Anonima");
+    c.postalCodigo = Value(std::int16_t{2710});
+    c.postalOficial = Value("B2710");
+    c.postalDescripcion = Value("Pergamino");
+    r.subtotal = "2100.10";
+    r.iva = "1200.30";
+    r.acrecIva = "1300.40";
+    r.percIva = "1400.50";
+    r.percIibb = "0";
+    r.impuestosInternos = "1600.70";
+    r.total = "7602.05";
+    r.minimoPercepcionIva = 1100.35;
+    r.agrupacion = 9;
+    r.moneda = 2;
+    r.cotizacion = "4.25";
+    r.observaciones = "Entrega en planta";
+    r.cai = "12345678901234";
+    r.vencimientoCai = "30/06/2024";
+    r.comprobanteFiscal = "S";
+    r.plan.Cargado = true;
+    r.plan.Descripcion = "Compra en cuotas";
+    r.plan.Cuotas = {{"05/04/2024", *db::Currency::parse("1788.72"), *db::Currency::parse("7602.05")}};
+    pi::RenglonFacturaCompraAGrabar l;
+    l.renglon.rubro = "01";
+    l.renglon.articulo = 15;
+    l.renglon.cantidad = 1200.25;
+    l.renglon.precio = 1300.35;
+    l.renglon.costo = 1400.45;
+    l.renglon.impuestoInterno = 1600.65;
+    l.renglon.tasaIva = 21;
+    l.renglon.tasaAcrecentamiento = 10.5;
+    l.renglon.tasaPercepcionIva = 3.5;
+    l.tipoBien = 12;
+    r.renglones = {l};
+    return r;
+}
+
+pi::RenglonFacturaCompraAGrabar& linea(R& r) {
+    return r.renglones[0];
+}
+
+TEST_P(MapeoFacturaCompra, EachFieldOfANewInvoiceFeedsItsColumns) {
+    prueba::VerificarMapeo<R>(
+        registro(),
+        {
+            {"the code",
+             Clase::Codigo,
+             "FC",
+             [](R& r) { r.clave.Codigo = "FX"; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_CODIGOCOMPROBANTE",
+              "FACTURACOMPRARENGLON.RCO_CODIGOCOMPROBANTE", "IECTASCTES.DEU_CONCEPTOCTACTE",
+              "IECTASCTESIM.DIM_CONCEPTOCTACTE", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+              "IETIPOSENTRETEN.PRR_CONCEPTOCTACTE"}},
+            {"the letter",
+             Clase::Codigo,
+             "A",
+             [](R& r) { r.clave.Letra = "B"; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_LETRACOMPROBANTE",
+              "FACTURACOMPRARENGLON.RCO_LETRACOMPROBANTE", "IECTASCTES.DEU_LETRACBANTE",
+              "IECTASCTESIM.DIM_LETRACBANTE", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO"}},
+            {"the point of sale",
+             Clase::Codigo,
+             "3",
+             [](R& r) { r.clave.Sucursal = 13; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_SUCURSALCOMPROBANTE",
+              "FACTURACOMPRARENGLON.RCO_SUCURSALCOMPROBANTE", "IECTASCTES.DEU_PUNTOVENTACBANTE",
+              "IECTASCTESIM.DIM_PUNTOVENTACBANTE", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO"}},
+            {"the number",
+             Clase::Codigo,
+             "77",
+             [](R& r) { r.clave.Numero = 78; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_NUMEROCOMPROBANTE",
+              "FACTURACOMPRARENGLON.RCO_NUMEROCOMPROBANTE", "IECTASCTES.DEU_NUMEROCBANTE",
+              "IECTASCTESIM.DIM_NUMEROCBANTE", "IETIPOSENTRETEN.PRR_CARATULA",
+              "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO"}},
+            {"the account's UEN",
+             Clase::Codigo,
+             "1",
+             [](R& r) { r.clave.UenCuenta = 11; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_CODIGOUENCTA",
+              "FACTURACOMPRARENGLON.RCO_CODIGOUENCTA", "IECTASCTES.DEU_CODIGOUEN",
+              "IECTASCTESIM.DIM_CODIGOUEN", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+              "IETIPOSENTRETEN.PRR_CODIGOUEN"}},
+            {"the account",
+             Clase::Codigo,
+             "100",
+             [](R& r) { r.clave.CodigoCuenta = 110; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_CODIGOMAE",
+              "FACTURACOMPRARENGLON.RCO_CODIGOMAE", "IECTASCTES.DEU_CODIGOMAE", "IECTASCTESIM.DIM_CODIGOMAE",
+              "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO", "IETIPOSENTRETEN.PRR_CODIGOMAE"}},
+            {"the date",
+             Clase::Fecha,
+             "2024-03-06",
+             [](R& r) { r.clave.Fecha = db::DateTime::date(2024, 3, 8); },
+             {"FACTURACOMPRACABEZA.FCO_FECHA", "FACTURACOMPRARENGLON.RCO_FECHA", "IECTASCTES.DEU_FECHACBANTE",
+              "IECTASCTESIM.DIM_FECHACBANTE", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+              "IETIPOSENTRETEN.PRR_FECHACERTIFICADO", "IETIPOSENTRETEN.PRR_FECHAVENCIMIENTO"}},
+            // The date's text dates a sales-book line without a plan; the entry's fields reach nothing
+            // without an accounting document.
+            {"the date's text", Clase::Fecha, "2024-03-07", [](R& r) { r.fecha = "09/03/2024"; }, {}},
+            {"the voucher's name",
+             Clase::Texto,
+             "Factura de compra",
+             [](R& r) { r.denominacion = "Factura A"; },
+             {"AUDITORIA.AUD_TABLA"}},
+            {"the name",
+             Clase::Texto,
+             "Agro Norte SA",
+             [](R& r) { r.nombre = "Agro Norte SRL"; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_RAZONSOCIALMAE"}},
+            {"the entry's taxpayer document",
+             Clase::Codigo,
+             "30-71234567-1",
+             [](R& r) { r.documentoMostrado = "30-71234567-9"; },
+             {}},
+            {"the point of sale's text", Clase::Codigo, "0003", [](R& r) { r.puntoVenta = "0013"; }, {}},
+            {"the side",
+             Clase::Opcion,
+             "H",
+             [](R& r) { r.afectacion = "D"; },
+             {"IECTASCTES.DEU_AFECTACION", "IETIPOSENTRETEN.PRR_CODCOMRETENCION"}},
+            {"the street",
+             Clase::Texto,
+             "Ruta 8",
+             [](R& r) { r.cuenta.calle = Value("Ruta 9"); },
+             {"FACTURACOMPRACABEZA.FCO_CALLEMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
+            {"the street number",
+             Clase::Codigo,
+             "1250",
+             [](R& r) { r.cuenta.numero = Value("1260"); },
+             {"FACTURACOMPRACABEZA.FCO_NUMEROMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
+            {"the block",
+             Clase::Texto,
+             "B2",
+             [](R& r) { r.cuenta.bloque = Value("B4"); },
+             {"FACTURACOMPRACABEZA.FCO_BLOQUEMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
+            {"the floor",
+             Clase::Texto,
+             "P3",
+             [](R& r) { r.cuenta.piso = Value("P5"); },
+             {"FACTURACOMPRACABEZA.FCO_PISOMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
+            {"the flat",
+             Clase::Texto,
+             "DC",
+             [](R& r) { r.cuenta.depto = Value("DE"); },
+             {"FACTURACOMPRACABEZA.FCO_DEPTOMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
+            {"the account's postal code",
+             Clase::Codigo,
+             "2700",
+             [](R& r) { r.cuenta.codigoPostal = Value(std::int16_t{2701}); },
+             {"FACTURACOMPRACABEZA.FCO_CODIGOPOSTALMAE"}},
+            {"the id kind",
+             Clase::Codigo,
+             "80",
+             [](R& r) { r.cuenta.identificacion = Value(std::int16_t{86}); },
+             {"FACTURACOMPRACABEZA.FCO_CODIGOIDENTIFICACIONMAE"}},
+            {"the tax id",
+             Clase::Codigo,
+             "30712345671",
+             [](R& r) { r.cuenta.dniCuit = Value("30712345689"); },
+             {"FACTURACOMPRACABEZA.FCO_DNICUITMAE", "IETIPOSENTRETEN.PRR_CUITCERTIFICADO"}},
+            {"the VAT condition",
+             Clase::Codigo,
+             "5",
+             [](R& r) { r.cuenta.situacionIva = Value(std::int16_t{15}); },
+             {"FACTURACOMPRACABEZA.FCO_SITUACIONIVAMAE"}},
+            // The purchase header takes the income-tax concept and sends it to no column.
+            {"the income-tax concept",
+             Clase::Codigo,
+             "19",
+             [](R& r) { r.cuenta.conceptoGcias = Value(std::int16_t{29}); },
+             {}},
+            {"the company name",
+             Clase::Texto,
+             "Agro Norte Sociedad Anonima",
+             [](R& r) { r.cuenta.razonSocial = Value("Agro Norte SA 2"); },
+             {"IETIPOSENTRETEN.PRR_RAZONCERTIFICADO"}},
+            {"the postal code's code",
+             Clase::Codigo,
+             "2710",
+             [](R& r) { r.cuenta.postalCodigo = Value(std::int16_t{2711}); },
+             {"IETIPOSENTRETEN.PRR_CODIGOPOSTAL"}},
+            {"the postal code's official code",
+             Clase::Codigo,
+             "B2710",
+             [](R& r) { r.cuenta.postalOficial = Value("B2711"); },
+             {"IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
+            {"the postal code's town",
+             Clase::Texto,
+             "Pergamino",
+             [](R& r) { r.cuenta.postalDescripcion = Value("Colon"); },
+             {"IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
+            {"the subtotal",
+             Clase::Importe,
+             "2100.10",
+             [](R& r) { r.subtotal = "2110.15"; },
+             {"IECTASCTESIM.DIM_BASEIMPONIBLE", "IETIPOSENTRETEN.PRR_BASERETENCION",
+              "IETIPOSENTRETEN.PRR_TASA"}},
+            {"the VAT",
+             Clase::Importe,
+             "1200.30",
+             [](R& r) { r.iva = "1220.35"; },
+             {"FACTURACOMPRACABEZA.FCO_IMPORTEIVA", "IECTASCTESIM.DIM_IMPORTE"}},
+            {"the VAT surcharge",
+             Clase::Importe,
+             "1300.40",
+             [](R& r) { r.acrecIva = "1330.45"; },
+             {"FACTURACOMPRACABEZA.FCO_IMPORTEACRIVA", "IECTASCTESIM.DIM_IMPORTE"}},
+            {"the VAT perception",
+             Clase::Importe,
+             "1400.50",
+             [](R& r) { r.percIva = "1440.55"; },
+             {"FACTURACOMPRACABEZA.FCO_IMPORTEPERIVA", "IETIPOSENTRETEN.PRR_TASA",
+              "IETIPOSENTRETEN.PRR_TOTALRETENCION"}},
+            {"the internal taxes",
+             Clase::Importe,
+             "1600.70",
+             [](R& r) { r.impuestosInternos = "1660.75"; },
+             {"FACTURACOMPRACABEZA.FCO_IMPUESTOIMPORTE01"}},
+            // The instalments add up to the total: the instalment follows it, in both currencies.
+            {"the total",
+             Clase::Importe,
+             "7602.05",
+             [](R& r) {
+                 r.total = "7614.80";
+                 r.plan.Cuotas[0] = {"05/04/2024", *db::Currency::parse("1791.72"),
+                                     *db::Currency::parse("7614.80")};
+             },
+             {"FACTURACOMPRACABEZA.FCO_IMPORTETOTAL", "IECTASCTES.DEU_IMPORTELOCAL",
+              "IECTASCTES.DEU_IMPORTEMONEDA"}},
+            {"the VAT perception's minimum",
+             Clase::Importe,
+             "1100.35",
+             [](R& r) { r.minimoPercepcionIva = 1110.45; },
+             {"IETIPOSENTRETEN.PRR_MINIMONOIMPONIBLE"}},
+            {"the grouping",
+             Clase::Codigo,
+             "9",
+             [](R& r) { r.agrupacion = 7; },
+             {"FACTURACOMPRACABEZA.FCO_CODIGOAGP", "IECTASCTES.DEU_AGRUPACION"}},
+            {"the currency",
+             Clase::Codigo,
+             "2",
+             [](R& r) { r.moneda = 1; },
+             {"FACTURACOMPRACABEZA.FCO_MONEDA", "IECTASCTES.DEU_MONEDA"}},
+            // The instalment in currency follows the rate.
+            {"the rate",
+             Clase::Cambio,
+             "4.25",
+             [](R& r) {
+                 r.cotizacion = "3.75";
+                 r.plan.Cuotas[0].ImporteMoneda = *db::Currency::parse("2027.21");
+             },
+             {"FACTURACOMPRACABEZA.FCO_CAMBIO", "IECTASCTES.DEU_CAMBIO", "IECTASCTES.DEU_IMPORTEMONEDA",
+              "IECTASCTESIM.DIM_BASEIMPONIBLE", "IECTASCTESIM.DIM_IMPORTE"}},
+            {"the observations",
+             Clase::Texto,
+             "Entrega en planta",
+             [](R& r) { r.observaciones = "Entrega en puerto"; },
+             {"FACTURACOMPRACABEZA.FCO_OBSERVACIONES"}},
+            {"the CAI",
+             Clase::Codigo,
+             "12345678901234",
+             [](R& r) { r.cai = "12345678901235"; },
+             {"FACTURACOMPRACABEZA.FCO_CAI"}},
+            {"the CAI's due date",
+             Clase::Fecha,
+             "2024-06-30",
+             [](R& r) { r.vencimientoCai = "15/07/2024"; },
+             {"FACTURACOMPRACABEZA.FCO_VTOCAI"}},
+            {"the fiscal printer",
+             Clase::Opcion,
+             "S",
+             [](R& r) { r.comprobanteFiscal = "N"; },
+             {"FACTURACOMPRACABEZA.FCO_CONFIS"}},
+            {"the instalment's date",
+             Clase::Fecha,
+             "2024-04-05",
+             [](R& r) { r.plan.Cuotas[0].Vencimiento = "08/04/2024"; },
+             {"IECTASCTES.DEU_FECHADEUDA"}},
+            {"the instalments' description",
+             Clase::Texto,
+             "Compra en cuotas",
+             [](R& r) { r.plan.Descripcion = "Compra"; },
+             {"IECTASCTES.DEU_DETALLE", "IETIPOSENTRETEN.PRR_REFERENCIA"}},
+            {"the line's sub-group",
+             Clase::Codigo,
+             "01",
+             [](R& r) { linea(r).renglon.rubro = "02"; },
+             {"FACTURACOMPRARENGLON.RCO_RUBRO", "FACTURACOMPRARENGLON.RCO_SUBRUBRO"}},
+            {"the line's article",
+             Clase::Codigo,
+             "15",
+             [](R& r) { linea(r).renglon.articulo = 25; },
+             {"FACTURACOMPRARENGLON.RCO_ARTICULO"}},
+            {"the line's quantity",
+             Clase::Importe,
+             "1200.25",
+             [](R& r) { linea(r).renglon.cantidad = 1210.5; },
+             {"FACTURACOMPRARENGLON.RCO_CANTIDAD"}},
+            {"the line's price",
+             Clase::Importe,
+             "1300.35",
+             [](R& r) { linea(r).renglon.precio = 1310.5; },
+             {"FACTURACOMPRARENGLON.RCO_PRECIOCOMPRA"}},
+            {"the line's cost",
+             Clase::Importe,
+             "1400.45",
+             [](R& r) { linea(r).renglon.costo = 1410.5; },
+             {"FACTURACOMPRARENGLON.RCO_PRECIOCOSTO"}},
+            // A purchase line keeps no internal tax nor kind of good: they are the entry's and the sales
+            // book's.
+            {"the line's internal tax",
+             Clase::Importe,
+             "1600.65",
+             [](R& r) { linea(r).renglon.impuestoInterno = 1610.5; },
+             {}},
+            {"the line's VAT rate",
+             Clase::Cambio,
+             "21",
+             [](R& r) { linea(r).renglon.tasaIva = 27; },
+             {"FACTURACOMPRARENGLON.RCO_PORCENTAJEIVA"}},
+            {"the line's surcharge rate",
+             Clase::Cambio,
+             "10.5",
+             [](R& r) { linea(r).renglon.tasaAcrecentamiento = 11.5; },
+             {"FACTURACOMPRARENGLON.RCO_PORCENTAJEACRIVA"}},
+            {"the line's VAT perception rate",
+             Clase::Cambio,
+             "3.5",
+             [](R& r) { linea(r).renglon.tasaPercepcionIva = 4.5; },
+             {"FACTURACOMPRARENGLON.RCO_PORCENTAJEPERIVA"}},
+            {"the line's kind of good", Clase::Codigo, "12", [](R& r) { linea(r).tipoBien = 22; }, {}},
+        },
+        [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
+}  // namespace

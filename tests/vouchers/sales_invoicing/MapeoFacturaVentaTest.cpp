@@ -1,0 +1,516 @@
+// Each field of a new sales invoice's record traced to the columns it stores, on both engines
+// (MapeoGrabacion.h): an invoice "FV" in dollars at 4.25 to account 3-125 on a pre-numbered book, one
+// line and one instalment, no journal entry (the entry's fields are the entry tests'), each value of
+// one kind its own, saved into a fresh company and then once per field with only that field changed.
+#include "documents/posting/CuentaComprobante.h"
+#include "tests/support/MapeoGrabacion.h"
+#include "tests/vouchers/sales_invoicing/GrabacionFacturacion.h"
+#include "vouchers/sales_invoicing/posting/GrabarFacturaVenta.h"
+
+namespace {
+
+using namespace facturacion;
+namespace si = vouchers::sales_invoicing;
+using R = si::FacturaVentaAGrabar;
+using prueba::Clase;
+
+class MapeoFacturaVenta : public GrabacionFacturacion {
+  protected:
+    void SetUp() override {
+        GrabacionFacturacion::SetUp();
+        if (IsSkipped()) return;
+        prueba::uen(*admin, 3, "NORTE");
+        prueba::cuenta(*admin, 3, 125, "30712345671");
+        // The books the type, the letter and the point of sale change to, each from a number of its own.
+        for (auto [tipo, letra, sucursal, siguiente] :
+             {std::tuple{"DB", "A", 1, 61}, std::tuple{"DA", "B", 1, 71}, std::tuple{"DA", "A", 2, 81}})
+            prueba::fila(*admin, "IETCOMPROBSUC",
+                         {{"TCO_TIPO", Value(tipo)},
+                          {"TCO_SUCURSAL", Value(i16(sucursal))},
+                          {"TCO_LETRA", Value(letra)},
+                          {"TCO_NUMEROINICIO", Value(siguiente)},
+                          {"TCO_ULTIMAGENERACION", Value(db::DateTime::date(2024, 2, 20))}});
+    }
+    db::Connection& grabar(const R& r) {
+        empresaNueva();
+        si::NumerosFacturaVenta n;
+        if (!si::GrabarFacturaVenta(s(), r, n)) throw std::runtime_error("nothing saved");
+        return *admin;
+    }
+};
+ORV_ON_BOTH_ENGINES(MapeoFacturaVenta);
+
+const Value kNulo;
+
+R registro() {
+    R r;
+    r.modo = "A";
+    r.clave = {"DA", "FV", "A", 1, 17, 3, 125, db::DateTime::date(2024, 3, 6)};
+    r.nombre = "Agro Norte SA";
+    r.denominacion = "Factura de venta";
+    r.prenumerado = true;
+    r.afectacion = "D";
+    r.fecha = "07/03/2024";
+    documents::CuentaComprobanteAGrabar& c = r.cuenta;
+    c.calle = Value("Ruta 8");
+    c.numero = Value("1250");
+    c.bloque = Value("B2");
+    c.piso = Value("P3");
+    c.depto = Value("DC");
+    c.codigoPostal = Value(std::int16_t{2700});
+    c.provincia = Value(std::int16_t{4});
+    c.identificacion = Value(std::int16_t{80});
+    c.dniCuit = Value("30712345671");
+    c.situacionIva = Value(std::int16_t{5});
+    c.regProductores = Value("RP123");
+    c.conceptoGcias = Value(std::int16_t{19});
+    c.razonSocial = Value("Agro Norte Sociedad Anonima");
+    c.postalCodigo = Value(std::int16_t{2710});
+    c.postalOficial = Value("B2710");
+    c.postalDescripcion = Value("Pergamino");
+    r.formaPago = Value(std::int16_t{205});
+    r.subtotal = "2100.10";
+    r.iva = "1200.30";
+    r.acrecIva = "1300.40";
+    r.percIva = "1400.50";
+    r.percIibb = "1500.60";
+    r.impuestosInternos = "1600.70";
+    r.total = "9105.20";
+    r.cotizacion = "4.25";
+    r.cotizacionNota = 4.5;
+    r.agrupacion = 9;
+    r.moneda = 2;
+    r.monedaPesos = 1;
+    r.conCuentaCorriente = true;
+    r.plan.Cargado = true;
+    r.plan.Descripcion = "Factura";
+    r.plan.Cuotas = {{"05/04/2024", *db::Currency::parse("2142.40"), *db::Currency::parse("9105.20")}};
+    r.observaciones = "Entrega en planta";
+    r.tasaPercepcionIva = 3;
+    r.minimoPercepcionIva = 1100.35;
+    r.documentoMostrado = "30-71234567-1";
+    r.puntoVenta = "0001";
+    si::RenglonFacturaVentaAGrabar l;
+    l.rubro = "VS";
+    l.articulo = 7;
+    l.cantidad = 1200.25;
+    l.precio = 1300.35;
+    l.costo = 1400.45;
+    l.cambioCosto = 1500.55;
+    l.impuestoInterno = 1600.65;
+    l.tasaIva = 21;
+    l.tasaAcrecentamiento = 10.5;
+    l.tasaPercepcionIva = 3.5;
+    l.tasaCosto = 2.5;
+    l.listaCosto = 6;
+    l.uenVendedor = 8;
+    l.vendedor = 10;
+    l.costoMoneda = 1700.75;
+    l.importeImpuestoInterno = 1800.85;
+    l.precioInteres = 1900.95;
+    l.precioFlete = 1010.15;
+    l.tipoBien = 12;
+    l.tipoInsumo = "X";
+    l.descripcion = "Semilla de soja";
+    r.renglones = {l};
+    return r;
+}
+
+si::RenglonFacturaVentaAGrabar& linea(R& r) {
+    return r.renglones[0];
+}
+
+TEST_P(MapeoFacturaVenta, EachFieldOfANewInvoiceFeedsItsColumns) {
+    prueba::VerificarMapeo<R>(
+        registro(),
+        {
+            {"the type",
+             Clase::Codigo,
+             "DA",
+             [](R& r) { r.clave.Tipo = "DB"; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURAVENTACABEZA.FVE_NUMEROCOMPROBANTE",
+              "FACTURAVENTACABEZA.FVE_TIPOCOMPROBANTE", "FACTURAVENTARENGLON.RVE_NUMEROCOMPROBANTE",
+              "FACTURAVENTARENGLON.RVE_TIPOCOMPROBANTE", "IECTASCTES.DEU_NUMEROCBANTE",
+              "IECTASCTES.DEU_TIPOCONCTACTE", "IECTASCTESIM.DIM_NUMEROCBANTE",
+              "IECTASCTESIM.DIM_TIPOCONCTACTE", "IETCOMPROBSUC.TCO_NUMEROINICIO",
+              "IETCOMPROBSUC.TCO_ULTIMAGENERACION", "IETIPOSENTRETEN.PRR_CARATULA",
+              "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO", "IETIPOSENTRETEN.PRR_TIPOCONCTACTE"}},
+            {"the code",
+             Clase::Codigo,
+             "FV",
+             [](R& r) { r.clave.Codigo = "FX"; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURAVENTACABEZA.FVE_CODIGOCOMPROBANTE",
+              "FACTURAVENTARENGLON.RVE_CODIGOCOMPROBANTE", "IECTASCTES.DEU_CONCEPTOCTACTE",
+              "IECTASCTESIM.DIM_CONCEPTOCTACTE", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+              "IETIPOSENTRETEN.PRR_CONCEPTOCTACTE"}},
+            {"the letter",
+             Clase::Codigo,
+             "A",
+             [](R& r) { r.clave.Letra = "B"; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURAVENTACABEZA.FVE_LETRACOMPROBANTE",
+              "FACTURAVENTACABEZA.FVE_NUMEROCOMPROBANTE", "FACTURAVENTARENGLON.RVE_LETRACOMPROBANTE",
+              "FACTURAVENTARENGLON.RVE_NUMEROCOMPROBANTE", "IECTASCTES.DEU_LETRACBANTE",
+              "IECTASCTES.DEU_NUMEROCBANTE", "IECTASCTESIM.DIM_LETRACBANTE", "IECTASCTESIM.DIM_NUMEROCBANTE",
+              "IETCOMPROBSUC.TCO_NUMEROINICIO", "IETCOMPROBSUC.TCO_ULTIMAGENERACION",
+              "IETIPOSENTRETEN.PRR_CARATULA", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO"}},
+            {"the point of sale",
+             Clase::Codigo,
+             "1",
+             [](R& r) { r.clave.Sucursal = 2; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURAVENTACABEZA.FVE_NUMEROCOMPROBANTE",
+              "FACTURAVENTACABEZA.FVE_SUCURSALCOMPROBANTE", "FACTURAVENTARENGLON.RVE_NUMEROCOMPROBANTE",
+              "FACTURAVENTARENGLON.RVE_SUCURSALCOMPROBANTE", "IECTASCTES.DEU_NUMEROCBANTE",
+              "IECTASCTES.DEU_PUNTOVENTACBANTE", "IECTASCTESIM.DIM_NUMEROCBANTE",
+              "IECTASCTESIM.DIM_PUNTOVENTACBANTE", "IETCOMPROBSUC.TCO_NUMEROINICIO",
+              "IETCOMPROBSUC.TCO_ULTIMAGENERACION", "IETIPOSENTRETEN.PRR_CARATULA",
+              "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO"}},
+            // A pre-numbered book gives the number: the one typed reaches nothing.
+            {"the number typed (the book draws it)",
+             Clase::Codigo,
+             "17",
+             [](R& r) { r.clave.Numero = 18; },
+             {}},
+            {"the account's UEN",
+             Clase::Codigo,
+             "3",
+             [](R& r) { r.clave.UenCuenta = 13; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURAVENTACABEZA.FVE_CODIGOUENCTA",
+              "FACTURAVENTARENGLON.RVE_CODIGOUENCTA", "IECTASCTES.DEU_CODIGOUEN",
+              "IECTASCTESIM.DIM_CODIGOUEN", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+              "IETIPOSENTRETEN.PRR_CODIGOUEN"}},
+            {"the account",
+             Clase::Codigo,
+             "125",
+             [](R& r) { r.clave.CodigoCuenta = 135; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURAVENTACABEZA.FVE_CODIGOMAE",
+              "FACTURAVENTARENGLON.RVE_CODIGOMAE", "IECTASCTES.DEU_CODIGOMAE", "IECTASCTESIM.DIM_CODIGOMAE",
+              "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO", "IETIPOSENTRETEN.PRR_CODIGOMAE"}},
+            {"the date",
+             Clase::Fecha,
+             "2024-03-06",
+             [](R& r) { r.clave.Fecha = db::DateTime::date(2024, 3, 8); },
+             {"FACTURAVENTACABEZA.FVE_FECHA", "FACTURAVENTARENGLON.RVE_FECHA", "IECTASCTES.DEU_FECHACBANTE",
+              "IECTASCTESIM.DIM_FECHACBANTE", "IETCOMPROBSUC.TCO_ULTIMAGENERACION",
+              "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO", "IETIPOSENTRETEN.PRR_FECHACERTIFICADO",
+              "IETIPOSENTRETEN.PRR_FECHAVENCIMIENTO"}},
+            // The date's text dates a line only without an instalment plan.
+            {"the date's text", Clase::Fecha, "2024-03-07", [](R& r) { r.fecha = "09/03/2024"; }, {}},
+            {"the name",
+             Clase::Texto,
+             "Agro Norte SA",
+             [](R& r) { r.nombre = "Agro Norte SRL"; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURAVENTACABEZA.FVE_RAZONSOCIALMAE"}},
+            {"the voucher's name",
+             Clase::Texto,
+             "Factura de venta",
+             [](R& r) { r.denominacion = "Factura B"; },
+             {"AUDITORIA.AUD_TABLA"}},
+            {"the street",
+             Clase::Texto,
+             "Ruta 8",
+             [](R& r) { r.cuenta.calle = Value("Ruta 9"); },
+             {"FACTURAVENTACABEZA.FVE_CALLEMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
+            {"the street number",
+             Clase::Codigo,
+             "1250",
+             [](R& r) { r.cuenta.numero = Value("1260"); },
+             {"FACTURAVENTACABEZA.FVE_NUMEROMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
+            {"the block",
+             Clase::Texto,
+             "B2",
+             [](R& r) { r.cuenta.bloque = Value("B4"); },
+             {"FACTURAVENTACABEZA.FVE_BLOQUEMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
+            {"the floor",
+             Clase::Texto,
+             "P3",
+             [](R& r) { r.cuenta.piso = Value("P5"); },
+             {"FACTURAVENTACABEZA.FVE_PISOMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
+            {"the flat",
+             Clase::Texto,
+             "DC",
+             [](R& r) { r.cuenta.depto = Value("DE"); },
+             {"FACTURAVENTACABEZA.FVE_DEPTOMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
+            {"the account's postal code",
+             Clase::Codigo,
+             "2700",
+             [](R& r) { r.cuenta.codigoPostal = Value(std::int16_t{2701}); },
+             {"FACTURAVENTACABEZA.FVE_CODIGOPOSTALMAE"}},
+            // The header takes the address without the province.
+            {"the province",
+             Clase::Codigo,
+             "4",
+             [](R& r) { r.cuenta.provincia = Value(std::int16_t{14}); },
+             {}},
+            {"the id kind",
+             Clase::Codigo,
+             "80",
+             [](R& r) { r.cuenta.identificacion = Value(std::int16_t{86}); },
+             {"FACTURAVENTACABEZA.FVE_CODIGOIDENTIFICACIONMAE"}},
+            {"the tax id",
+             Clase::Codigo,
+             "30712345671",
+             [](R& r) { r.cuenta.dniCuit = Value("30712345689"); },
+             {"FACTURAVENTACABEZA.FVE_DNICUITMAE", "IETIPOSENTRETEN.PRR_CUITCERTIFICADO"}},
+            {"the VAT condition",
+             Clase::Codigo,
+             "5",
+             [](R& r) { r.cuenta.situacionIva = Value(std::int16_t{15}); },
+             {"FACTURAVENTACABEZA.FVE_SITUACIONIVAMAE"}},
+            {"the producers' register",
+             Clase::Codigo,
+             "RP123",
+             [](R& r) { r.cuenta.regProductores = Value("RP124"); },
+             {"FACTURAVENTACABEZA.FVE_REGPRODUCTORESMAE"}},
+            // The header's income-tax kind comes from the way of payment, which carries the account's
+            // concept where the combo is not shown.
+            {"the income-tax concept",
+             Clase::Codigo,
+             "19",
+             [](R& r) { r.cuenta.conceptoGcias = Value(std::int16_t{29}); },
+             {}},
+            {"the company name",
+             Clase::Texto,
+             "Agro Norte Sociedad Anonima",
+             [](R& r) { r.cuenta.razonSocial = Value("Agro Norte Sociedad Anonima 2"); },
+             {"IETIPOSENTRETEN.PRR_RAZONCERTIFICADO"}},
+            {"the postal code's code",
+             Clase::Codigo,
+             "2710",
+             [](R& r) { r.cuenta.postalCodigo = Value(std::int16_t{2711}); },
+             {"IETIPOSENTRETEN.PRR_CODIGOPOSTAL"}},
+            {"the postal code's official code",
+             Clase::Codigo,
+             "B2710",
+             [](R& r) { r.cuenta.postalOficial = Value("B2711"); },
+             {"IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
+            {"the postal code's town",
+             Clase::Texto,
+             "Pergamino",
+             [](R& r) { r.cuenta.postalDescripcion = Value("Colon"); },
+             {"IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
+            {"the way of payment",
+             Clase::Codigo,
+             "205",
+             [](R& r) { r.formaPago = Value(std::int16_t{206}); },
+             {"FACTURAVENTACABEZA.FVE_CONCEPTOGCIASMAE", "FACTURAVENTACABEZA.FVE_TIPORETGCIAS"}},
+            // The sales header keeps no subtotal: it reaches the tax base and the perception record.
+            {"the subtotal",
+             Clase::Importe,
+             "2100.10",
+             [](R& r) { r.subtotal = "2110.15"; },
+             {"IECTASCTESIM.DIM_BASEIMPONIBLE", "IETIPOSENTRETEN.PRR_BASERETENCION"}},
+            {"the VAT",
+             Clase::Importe,
+             "1200.30",
+             [](R& r) { r.iva = "1220.35"; },
+             {"FACTURAVENTACABEZA.FVE_IMPORTEIVA"}},
+            {"the VAT surcharge",
+             Clase::Importe,
+             "1300.40",
+             [](R& r) { r.acrecIva = "1330.45"; },
+             {"FACTURAVENTACABEZA.FVE_IMPORTEACRIVA"}},
+            {"the VAT perception",
+             Clase::Importe,
+             "1400.50",
+             [](R& r) { r.percIva = "1440.55"; },
+             {"FACTURAVENTACABEZA.FVE_IMPORTEPERIVA", "IECTASCTESIM.DIM_IMPORTE",
+              "IECTASCTESIM.DIM_TOTALIMPUESTO", "IETIPOSENTRETEN.PRR_TOTALRETENCION"}},
+            {"the gross income perception",
+             Clase::Importe,
+             "1500.60",
+             [](R& r) { r.percIibb = "1550.65"; },
+             {"FACTURAVENTACABEZA.FVE_IMPORTEPERIIBB"}},
+            {"the internal taxes",
+             Clase::Importe,
+             "1600.70",
+             [](R& r) { r.impuestosInternos = "1660.75"; },
+             {"FACTURAVENTACABEZA.FVE_IMPORTEADICIONAL02", "FACTURAVENTACABEZA.FVE_IMPUESTOIMPORTE01"}},
+            // The instalments add up to the total in currency too: theirs follows the rate.
+            {"the rate",
+             Clase::Cambio,
+             "4.25",
+             [](R& r) {
+                 r.cotizacion = "3.75";
+                 r.plan.Cuotas[0].ImporteMoneda = *db::Currency::parse("2428.05");
+             },
+             {"FACTURAVENTACABEZA.FVE_CAMBIO", "IECTASCTES.DEU_CAMBIO", "IECTASCTES.DEU_IMPORTEMONEDA"}},
+            // The tax detail's base is the subtotal in the voucher's currency, at this rate.
+            {"the tax detail's rate",
+             Clase::Cambio,
+             "4.5",
+             [](R& r) { r.cotizacionNota = 4.75; },
+             {"IECTASCTESIM.DIM_BASEIMPONIBLE"}},
+            // The instalments add up to the total: the instalment follows it.
+            {"the total",
+             Clase::Importe,
+             "9105.20",
+             [](R& r) {
+                 r.total = "9117.95";
+                 r.plan.Cuotas[0] = {"05/04/2024", *db::Currency::parse("2145.40"),
+                                     *db::Currency::parse("9117.95")};
+             },
+             {"FACTURAVENTACABEZA.FVE_IMPORTETOTAL", "IECTASCTES.DEU_IMPORTELOCAL",
+              "IECTASCTES.DEU_IMPORTEMONEDA"}},
+            {"the observations",
+             Clase::Texto,
+             "Entrega en planta",
+             [](R& r) { r.observaciones = "Entrega en puerto"; },
+             {"FACTURAVENTACABEZA.FVE_OBSERVACIONES"}},
+            {"the VAT perception's rate",
+             Clase::Cambio,
+             "3",
+             [](R& r) { r.tasaPercepcionIva = 3.5; },
+             {"IETIPOSENTRETEN.PRR_TASA"}},
+            {"the VAT perception's minimum",
+             Clase::Importe,
+             "1100.35",
+             [](R& r) { r.minimoPercepcionIva = 1110.45; },
+             {"IETIPOSENTRETEN.PRR_MINIMONOIMPONIBLE"}},
+            {"the side",
+             Clase::Opcion,
+             "D",
+             [](R& r) { r.afectacion = "H"; },
+             {"IECTASCTES.DEU_AFECTACION", "IETIPOSENTRETEN.PRR_CODCOMRETENCION"}},
+            {"the QR image", Clase::Opcion, "0", [](R& r) { r.conQR = true; }, {"FACTURAVENTAQR.*"}},
+            {"an internal voucher",
+             Clase::Opcion,
+             "0",
+             [](R& r) { r.facturaInterno = true; },
+             {"IECTASCTESIM.*", "IESUCURSALESNUM.SUN_VALOR", "IETIPOSENTRETEN.*"}},
+            {"a barter invoice",
+             Clase::Opcion,
+             "0",
+             [](R& r) { r.altaCanje = true; },
+             {"NODEBCREPENDIENTES.*"}},
+            {"the grouping",
+             Clase::Codigo,
+             "9",
+             [](R& r) { r.agrupacion = 7; },
+             {"FACTURAVENTACABEZA.FVE_CODIGOAGP", "IECTASCTES.DEU_AGRUPACION"}},
+            {"the currency",
+             Clase::Codigo,
+             "2",
+             [](R& r) { r.moneda = 1; },
+             {"FACTURAVENTACABEZA.FVE_MONEDA", "IECTASCTES.DEU_MONEDA"}},
+            // No accounting document: the entry's fields reach nothing.
+            {"the entry's taxpayer document",
+             Clase::Codigo,
+             "30-71234567-1",
+             [](R& r) { r.documentoMostrado = "30-71234567-9"; },
+             {}},
+            {"the entry's point of sale", Clase::Codigo, "0001", [](R& r) { r.puntoVenta = "0002"; }, {}},
+            {"the instalment's date",
+             Clase::Fecha,
+             "2024-04-05",
+             [](R& r) { r.plan.Cuotas[0].Vencimiento = "08/04/2024"; },
+             {"FACTURAVENTARENGLON.RVE_FECHAMODIFICACION", "IECTASCTES.DEU_FECHADEUDA"}},
+            {"the instalments' description",
+             Clase::Texto,
+             "Factura",
+             [](R& r) { r.plan.Descripcion = "Factura en cuotas"; },
+             {"IECTASCTES.DEU_DETALLE", "IETIPOSENTRETEN.PRR_REFERENCIA"}},
+            {"the line's sub-group",
+             Clase::Codigo,
+             "VS",
+             [](R& r) { linea(r).rubro = "VX"; },
+             {"FACTURAVENTARENGLON.RVE_RUBRO", "FACTURAVENTARENGLON.RVE_SUBRUBRO"}},
+            {"the line's article",
+             Clase::Codigo,
+             "7",
+             [](R& r) { linea(r).articulo = 27; },
+             {"FACTURAVENTARENGLON.RVE_ARTICULO"}},
+            {"the line's quantity",
+             Clase::Importe,
+             "1200.25",
+             [](R& r) { linea(r).cantidad = 1210.5; },
+             {"FACTURAVENTARENGLON.RVE_CANTIDAD"}},
+            {"the line's price",
+             Clase::Importe,
+             "1300.35",
+             [](R& r) { linea(r).precio = 1310.5; },
+             {"FACTURAVENTARENGLON.RVE_PRECIOVENTA"}},
+            // The line's cost, cost list, seller and kind of good are kept in columns of the line writer's
+            // own; the cost's rate and percentage, the cost entry's and the freight and interest parts are
+            // sent and not kept.
+            {"the line's cost",
+             Clase::Importe,
+             "1400.45",
+             [](R& r) { linea(r).costo = 1410.5; },
+             {"FACTURAVENTARENGLON.RVE_PORCENTAJE"}},
+            {"the line's cost rate",
+             Clase::Importe,
+             "1500.55",
+             [](R& r) { linea(r).cambioCosto = 1510.5; },
+             {}},
+            {"the line's internal tax",
+             Clase::Importe,
+             "1600.65",
+             [](R& r) { linea(r).impuestoInterno = 1610.5; },
+             {"FACTURAVENTARENGLON.RVE_VALORIMPUESTO1"}},
+            {"the line's VAT rate",
+             Clase::Cambio,
+             "21",
+             [](R& r) { linea(r).tasaIva = 27; },
+             {"FACTURAVENTARENGLON.RVE_PORCENTAJEIVA"}},
+            {"the line's surcharge rate",
+             Clase::Cambio,
+             "10.5",
+             [](R& r) { linea(r).tasaAcrecentamiento = 11.5; },
+             {"FACTURAVENTARENGLON.RVE_PORCENTAJEACRIVA"}},
+            {"the line's VAT perception rate",
+             Clase::Cambio,
+             "3.5",
+             [](R& r) { linea(r).tasaPercepcionIva = 4.5; },
+             {"FACTURAVENTARENGLON.RVE_PORCENTAJEPERIVA"}},
+            {"the line's cost percentage", Clase::Cambio, "2.5", [](R& r) { linea(r).tasaCosto = 5.5; }, {}},
+            {"the line's cost list",
+             Clase::Codigo,
+             "6",
+             [](R& r) { linea(r).listaCosto = 16; },
+             {"FACTURAVENTARENGLON.RVE_UENORDEN"}},
+            {"the line's seller's UEN",
+             Clase::Codigo,
+             "8",
+             [](R& r) { linea(r).uenVendedor = 18; },
+             {"FACTURAVENTARENGLON.RVE_PLANTA"}},
+            {"the line's seller",
+             Clase::Codigo,
+             "10",
+             [](R& r) { linea(r).vendedor = 20; },
+             {"FACTURAVENTARENGLON.RVE_DEPOSITO"}},
+            {"the line's cost in currency",
+             Clase::Importe,
+             "1700.75",
+             [](R& r) { linea(r).costoMoneda = 1710.5; },
+             {}},
+            {"the line's internal tax amount",
+             Clase::Importe,
+             "1800.85",
+             [](R& r) { linea(r).importeImpuestoInterno = 1810.5; },
+             {}},
+            {"the line's interest price",
+             Clase::Importe,
+             "1900.95",
+             [](R& r) { linea(r).precioInteres = 1910.5; },
+             {}},
+            {"the line's freight price",
+             Clase::Importe,
+             "1010.15",
+             [](R& r) { linea(r).precioFlete = 1020.5; },
+             {}},
+            {"the line's kind of good",
+             Clase::Codigo,
+             "12",
+             [](R& r) { linea(r).tipoBien = 22; },
+             {"FACTURAVENTARENGLON.RVE_ITEMREMITO"}},
+            {"the line's input mark", Clase::Codigo, "X", [](R& r) { linea(r).tipoInsumo = "Y"; }, {}},
+            {"the line's description",
+             Clase::Texto,
+             "Semilla de soja",
+             [](R& r) { linea(r).descripcion = "Semilla de maiz"; },
+             {}},
+        },
+        [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
+}  // namespace
