@@ -11,6 +11,9 @@ using procedimientos::kMoneda;
 // The 37 values in call order; the operation ("A") is stamped by the insert itself. The line number
 // goes into RVE_NUMERORENGLON too, the column a stored voucher's lines are read in order by, and the
 // order's date (the line's date of the own-farm distribution's items) into RVE_PEDIDOFECHA too.
+// The seller, its UEN and the unit cost travel with the line but are not kept: no column of the line
+// holds them (a seller is a 32-bit code and a cost any amount, beyond the plant's, the deposit's and
+// the percentage's columns), and nothing reads them back from the line.
 const std::vector<Argumento>& argumentosRenglon() {
     static const std::vector<Argumento> a = {
         {"RVE_TIPOCOMPROBANTE", db::adVarChar},
@@ -22,14 +25,14 @@ const std::vector<Argumento>& argumentosRenglon() {
         {"RVE_RUBRO", db::adVarChar},
         {"RVE_SUBRUBRO", db::adVarChar},
         {"RVE_ARTICULO", db::adInteger},
-        {"RVE_PLANTA", db::adSmallInt},
-        {"RVE_DEPOSITO", db::adSmallInt},
+        {"", db::adInteger},  // the seller's UEN
+        {"", db::adInteger},  // the seller
         {"RVE_CODIGOUENCTA", db::adSmallInt},
         {"RVE_CODIGOMAE", db::adInteger},
         {"RVE_FECHA", db::adVarChar, true},
         {"RVE_CANTIDAD", kMoneda},
         {"RVE_PRECIOVENTA", kMoneda},
-        {"RVE_PORCENTAJE", kMoneda},
+        {"", db::adDouble},  // the unit cost
         {"", db::adDouble},  // the cost currency's rate
         {"RVE_VALORIMPUESTO1", kMoneda},
         {"RVE_PORCENTAJEIVA", kMoneda},

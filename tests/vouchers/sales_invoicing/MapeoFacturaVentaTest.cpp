@@ -95,7 +95,7 @@ R registro() {
     l.articulo = 7;
     l.cantidad = 1200.25;
     l.precio = 1300.35;
-    l.costo = 1400.45;
+    l.costo = 150000.45;
     l.cambioCosto = 1500.55;
     l.impuestoInterno = 1600.65;
     l.tasaIva = 21;
@@ -104,7 +104,7 @@ R registro() {
     l.tasaCosto = 2.5;
     l.listaCosto = 6;
     l.uenVendedor = 8;
-    l.vendedor = 10;
+    l.vendedor = 40000;
     l.costoMoneda = 1700.75;
     l.importeImpuestoInterno = 1800.85;
     l.precioInteres = 1900.95;
@@ -429,14 +429,10 @@ TEST_P(MapeoFacturaVenta, EachFieldOfANewInvoiceFeedsItsColumns) {
              "1300.35",
              [](R& r) { linea(r).precio = 1310.5; },
              {"FACTURAVENTARENGLON.RVE_PRECIOVENTA"}},
-            // The line's cost, cost list, seller and kind of good are kept in columns of the line writer's
-            // own; the cost's rate and percentage, the cost entry's and the freight and interest parts are
-            // sent and not kept.
-            {"the line's cost",
-             Clase::Importe,
-             "1400.45",
-             [](R& r) { linea(r).costo = 1410.5; },
-             {"FACTURAVENTARENGLON.RVE_PORCENTAJE"}},
+            // The line's cost list and kind of good are kept in columns of the line writer's own; the
+            // cost, its rate and percentage, the seller and its UEN, the cost entry's and the freight and
+            // interest parts are sent and not kept.
+            {"the line's cost", Clase::Importe, "150000.45", [](R& r) { linea(r).costo = 150010.45; }, {}},
             {"the line's cost rate",
              Clase::Importe,
              "1500.55",
@@ -468,16 +464,8 @@ TEST_P(MapeoFacturaVenta, EachFieldOfANewInvoiceFeedsItsColumns) {
              "6",
              [](R& r) { linea(r).listaCosto = 16; },
              {"FACTURAVENTARENGLON.RVE_UENORDEN"}},
-            {"the line's seller's UEN",
-             Clase::Codigo,
-             "8",
-             [](R& r) { linea(r).uenVendedor = 18; },
-             {"FACTURAVENTARENGLON.RVE_PLANTA"}},
-            {"the line's seller",
-             Clase::Codigo,
-             "10",
-             [](R& r) { linea(r).vendedor = 20; },
-             {"FACTURAVENTARENGLON.RVE_DEPOSITO"}},
+            {"the line's seller's UEN", Clase::Codigo, "8", [](R& r) { linea(r).uenVendedor = 18; }, {}},
+            {"the line's seller", Clase::Codigo, "40000", [](R& r) { linea(r).vendedor = 40010; }, {}},
             {"the line's cost in currency",
              Clase::Importe,
              "1700.75",
