@@ -29,6 +29,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <set>
 
 namespace qthost {
 
@@ -117,6 +118,51 @@ void installSpanishTranslations() {
     else
         delete translator;
 }
+
+// Keeps a message box from the keys typed before the clerk could have read it: those queued behind
+// the click that raised it and those typed in the moment after it came up. Each such key is dropped
+// with its release and repeats (one beep says the typing went nowhere); the box stays for a key pressed
+// later, or a click.
+class TypedAhead : public QObject {
+  public:
+    explicit TypedAhead(QWidget& box) : box_(box) { QCoreApplication::instance()->installEventFilter(this); }
+    ~TypedAhead() override { QCoreApplication::instance()->removeEventFilter(this); }
+    TypedAhead(const TypedAhead&) = delete;
+    TypedAhead& operator=(const TypedAhead&) = delete;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (watched == &box_ && type == QEvent::Show && !shown_.isValid()) shown_.start();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+            return false;
+        auto* target = qobject_cast<QWidget*>(watched);
+        if (!target || target->window() != &box_) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool early = !shown_.isValid() || shown_.elapsed() < QtHost::kBoxSeenMs;
+        const bool held = dropped_.count(key->key()) > 0;  // pressed early, still down
+        if (type == QEvent::KeyRelease) {
+            if (!held) return false;
+            if (!key->isAutoRepeat()) dropped_.erase(key->key());
+            return true;
+        }
+        if (!early && !(held && key->isAutoRepeat())) return false;
+        if (type == QEvent::ShortcutOverride) {
+            event->accept();  // no mnemonic of the box takes it: its press comes here, and is dropped
+            return true;
+        }
+        dropped_.insert(key->key());
+        if (!beeped_) QApplication::beep();
+        beeped_ = true;
+        return true;
+    }
+
+  private:
+    QWidget& box_;
+    QElapsedTimer shown_;
+    std::set<int> dropped_;
+    bool beeped_ = false;
+};
 
 }  // namespace
 
@@ -209,7 +255,7 @@ QMargins QtHost::windowMargins() const {
         const QString platform = QGuiApplication::platformName();
         const bool framed =
             platform == "xcb" || platform == "wayland" || platform == "windows" || platform == "cocoa";
-        if (framed) base = QMargins(5, 33, 5, 5);
+        if (framed) base = kFrameAllowance;
     }
     if (!seenFrame_) return base;
     // Side by side, the largest of the allowance and of every frame seen: a window manager draws
@@ -378,6 +424,7 @@ ui::MsgResult QtHost::showMessage(const ui::MessageBox& box) {
     }
     dialog.setDefaultButton(qtButton(box.defaultResult()));
     dialog.setEscapeButton(dialog.button(qtButton(box.dismissResult())));
+    const TypedAhead typedAhead(dialog);
     dialog.exec();
     auto it = results.find(dialog.clickedButton());
     return it == results.end() ? box.dismissResult() : it->second;

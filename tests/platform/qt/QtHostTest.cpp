@@ -391,6 +391,68 @@ TEST_F(QtHostTest, AClickOnABoxTakesTheKeysFromALineGridAfterItsCheck) {
     }
 }
 
+// A clerk who clicks from an empty line grid into a box and types on at once: the grid's check raises
+// its box as the click lands, and the keys typed then (a word and its space, an Enter) reach the box
+// before the clerk has seen it. None of them answers it, nor lands in a field: the box stays until a
+// key pressed once it is on screen answers it, and the keys go, as the refusal says, to the grid.
+TEST_F(QtHostTest, AKeyTypedBeforeAMessageBoxIsSeenDoesNotAnswerIt) {
+    uitest::SampleForm f{host, "MFRMRenglones"};
+    auto& g = f.FSPRDetalle;
+    g.setMaxRows(0);
+    const std::string texto = "Falta Ingresar Item correspondiente al Concepto de Facturación";
+    g.onValidate = [&](bool& cancel) {
+        host.msgBox(texto, ui::msg::Exclamation, "Atención");
+        cancel = true;
+    };
+    f.show();
+    host.sync();
+    QApplication::processEvents();
+    g.setFocus();
+    host.sync();
+    QString mostrada;
+    bool abiertaTrasLoTecleado = false, abiertaTrasLaTecla = true;
+    auto teclaEn = [](QWidget* destino, int k, const QString& t) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, t);
+        QApplication::sendEvent(destino, &press);
+        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, t);
+        QApplication::sendEvent(destino, &release);
+    };
+    QTimer::singleShot(0, [&] {
+        waitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        mostrada = box->text();
+        // Typed on at once, as the box comes up: the keys go to the box (its button with the focus).
+        auto destino = [box] { return box->focusWidget() ? box->focusWidget() : box; };
+        for (QChar c : QString("Flete "))
+            teclaEn(destino(), c == ' ' ? Qt::Key_Space : Qt::Key_A + (c.toUpper().unicode() - 'A'),
+                    QString(c));
+        teclaEn(destino(), Qt::Key_Return, "\r");
+        teclaEn(destino(), Qt::Key_A, "a");
+        QApplication::processEvents();
+        abiertaTrasLoTecleado = box->isVisible();
+        // Read, then answered.
+        waitFor([] { return false; }, qthost::QtHost::kBoxSeenMs + 50);
+        teclaEn(destino(), Qt::Key_Space, " ");
+        QApplication::processEvents();
+        abiertaTrasLaTecla = box->isVisible();
+        if (box->isVisible()) box->button(QMessageBox::Ok)->click();  // the test ends either way
+    });
+    QWidget* caja = host.widget(f.FTXTCodigo);
+    caja->setFocus(Qt::MouseFocusReason);  // what Qt does before the press reaches the window
+    click(caja);
+    QApplication::processEvents();
+    host.sync();
+    EXPECT_EQ(mostrada.toStdString(), texto);
+    EXPECT_TRUE(abiertaTrasLoTecleado) << "a key typed before the box was seen answered it";
+    EXPECT_FALSE(abiertaTrasLaTecla) << "the key pressed once the box was seen did not answer it";
+    EXPECT_EQ(f.activeControl(), &g);
+    EXPECT_EQ(f.FTXTCodigo.text(), "");
+    EXPECT_EQ(g.maxRows(), 0);
+    f.hide();
+    host.sync();
+}
+
 TEST_F(QtHostTest, GridKeysClicksAndScrollingThroughQt) {
     auto& g = form.FSPRDetalle;
     g.setMaxRows(200);
@@ -736,6 +798,8 @@ TEST_F(QtHostTest, MessageBoxesAnswerToTheLettersOfTheirButtons) {
             waitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;
+            // Once the box has been seen (a key typed before answers nothing).
+            waitFor([] { return false; }, qthost::QtHost::kBoxSeenMs + 50);
             QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, c.text);
             QApplication::sendEvent(box, &press);
             // Still open a moment later: a box that took no letter is closed, so the test ends.
