@@ -105,15 +105,38 @@ const char* spanishText(ui::MsgResult r) {
     return "&Aceptar";
 }
 
-// Qt's own dialogs (files, printing, input boxes) speak Spanish: Qt's translations, once per
-// application.
+// Qt's Spanish is Spain's: its file dialogs say "fichero" ("Nombre de fichero:", "Ficheros de tipo:")
+// where the program, and its clerks, say "archivo". Qt's texts in the program's words.
+class ProgramSpanish : public QTranslator {
+  public:
+    explicit ProgramSpanish(QObject* parent) : QTranslator(parent) {}
+    bool loadQt() {
+        return qt_.load(QLocale(QLocale::Spanish), "qtbase", "_",
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
+    bool isEmpty() const override { return qt_.isEmpty(); }
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        QString text = qt_.translate(context, source, disambiguation, n);
+        // "fichero" and "archivo" are both masculine: the sentence around them stays right.
+        text.replace(QLatin1String("fichero"), QLatin1String("archivo"));
+        text.replace(QLatin1String("Fichero"), QLatin1String("Archivo"));
+        text.replace(QLatin1String("FICHERO"), QLatin1String("ARCHIVO"));
+        return text;
+    }
+
+  private:
+    QTranslator qt_;
+};
+
+// Qt's own dialogs (files, printing, input boxes) speak Spanish: Qt's translations in the program's
+// words, once per application.
 void installSpanishTranslations() {
     static QCoreApplication* done = nullptr;
     if (!QCoreApplication::instance() || done == QCoreApplication::instance()) return;
     done = QCoreApplication::instance();
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale(QLocale::Spanish), "qtbase", "_",
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    auto* translator = new ProgramSpanish(QCoreApplication::instance());
+    if (translator->loadQt())
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
@@ -440,6 +463,7 @@ std::optional<std::string> QtHost::inputBox(const std::string& prompt, const std
 }
 
 std::optional<std::string> QtHost::openFileDialog(const ui::FileDialog& d) {
+    installSpanishTranslations();
     QString start = qs(d.initialDir.empty() ? d.fileName : d.initialDir + "/" + d.fileName);
     QString path = QFileDialog::getOpenFileName(dialogParent(), qs(d.title), start, qtFilter(d.filter),
                                                 nullptr, QFileDialog::DontUseNativeDialog);
@@ -448,6 +472,7 @@ std::optional<std::string> QtHost::openFileDialog(const ui::FileDialog& d) {
 }
 
 std::optional<std::string> QtHost::saveFileDialog(const ui::FileDialog& d) {
+    installSpanishTranslations();
     QString start = qs(d.initialDir.empty() ? d.fileName : d.initialDir + "/" + d.fileName);
     QString path = QFileDialog::getSaveFileName(dialogParent(), qs(d.title), start, qtFilter(d.filter),
                                                 nullptr, QFileDialog::DontUseNativeDialog);
@@ -456,6 +481,7 @@ std::optional<std::string> QtHost::saveFileDialog(const ui::FileDialog& d) {
 }
 
 std::optional<std::string> QtHost::chooseFolder(const std::string& title, const std::string& initialDir) {
+    installSpanishTranslations();
     QString path =
         QFileDialog::getExistingDirectory(dialogParent(), qs(title), qs(initialDir),
                                           QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);

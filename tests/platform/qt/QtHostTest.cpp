@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -777,6 +778,34 @@ TEST_F(QtHostTest, MessageBoxButtonsReadInSpanish) {
     EXPECT_EQ(host.inputBox("Número:", "Buscar", ""), std::nullopt);
     std::sort(inputButtons.begin(), inputButtons.end());
     EXPECT_EQ(inputButtons, (std::vector<std::string>{"Aceptar", "Cancelar"}));
+}
+
+// The file dialogs speak the program's Spanish: "archivo" where Qt's Spanish says "fichero".
+TEST_F(QtHostTest, FileDialogsSayArchivo) {
+    showForm();
+    for (const bool guardar : {true, false}) {
+        SCOPED_TRACE(guardar ? "save" : "open");
+        QStringList textos;
+        QTimer::singleShot(0, [&] {
+            waitFor([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; });
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialogo) return;
+            for (QLabel* l : dialogo->findChildren<QLabel*>()) textos << l->text();
+            for (QAbstractButton* b : dialogo->findChildren<QAbstractButton*>()) textos << b->text();
+            for (QComboBox* c : dialogo->findChildren<QComboBox*>())
+                for (int i = 0; i < c->count(); ++i) textos << c->itemText(i);
+            dialogo->reject();
+        });
+        ui::FileDialog d;
+        d.title = guardar ? "Exportar" : "Importar";
+        d.filter = "Texto (*.txt)|*.txt";
+        d.initialDir = screenshotDir().toStdString();
+        EXPECT_EQ(guardar ? host.saveFileDialog(d) : host.openFileDialog(d), std::nullopt);
+        const QString todo = textos.join(" | ");
+        EXPECT_TRUE(todo.contains("&Nombre de archivo:")) << todo.toStdString();
+        EXPECT_TRUE(todo.contains("Archivos de tipo:")) << todo.toStdString();
+        EXPECT_FALSE(todo.contains("ichero", Qt::CaseInsensitive)) << todo.toStdString();
+    }
 }
 
 // A message box answers to its buttons' letters without Alt: S and N for Sí and No.
