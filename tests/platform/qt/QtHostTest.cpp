@@ -1310,6 +1310,80 @@ TEST_F(QtHostTest, NumbersShowAsAmountsReadAndAlignRight) {
 // its place and size while its grids fill (their rows scroll); amount columns show 12 digits whole,
 // to the right, and date columns their whole date; totals put under a grid's columns stand under them; the
 // active cell is drawn in the selection colour with its text in contrast.
+// An amount column shows 12 digits whole (or its range) where the grid's columns fit; in a grid whose
+// columns at those widths would not all be in view (the instalments' thirteen, six of them amounts), each
+// amount column is as wide as the amounts it shows, whole, and widens again for a larger one typed; dates
+// keep their whole date, titles their width: every column in view, no sideways scroll.
+TEST_F(QtHostTest, AGridTooWideForItsAmountsShowsEveryColumnWithTheAmountsItHolds) {
+    class Cuotas : public ui::Form {
+      public:
+        Cuotas(ui::Host& h, int importes) : ui::Form(h, "MFRMCuotasAnchas") {
+            setCaption("Cuotas");
+            ui::CellFormat importe;
+            importe.type = ui::CellType::Number;
+            importe.decimals = 2;
+            importe.thousands = true;
+            importe.min = "-99999999.99";
+            importe.max = "99999999.99";
+            ui::CellFormat fecha;
+            fecha.type = ui::CellType::Pic;
+            fecha.mask = "99/99/9999";
+            FSPRCuotas.setMaxCols(importes + 1);
+            FSPRCuotas.setMaxRows(3);
+            FSPRCuotas.setColumnHeader(1, "Fecha");
+            FSPRCuotas.setColumnFormat(1, fecha);
+            for (int c = 2; c <= importes + 1; ++c) {
+                FSPRCuotas.setColumnHeader(c, "Pago " + std::to_string(c - 1));
+                FSPRCuotas.setColumnFormat(c, importe);
+                FSPRCuotas.setColWidthChars(c, 6);
+            }
+            for (int f = 1; f <= 3; ++f) {
+                FSPRCuotas.setText(f, 1, "20/10/2026");
+                for (int c = 2; c <= importes + 1; ++c) FSPRCuotas.setValue(f, c, "125000.5");
+            }
+        }
+        ui::Grid& FSPRCuotas = add<ui::Grid>("FSPRCuotas");
+        ui::Button& SCMDSalir = add<ui::Button>("SCMDSalir");
+    };
+    const QString rango = "-99,999,999.99";
+    for (const int importes : {3, 7}) {
+        SCOPED_TRACE(std::to_string(importes) + " amount columns");
+        Cuotas f(host, importes);
+        f.show();
+        host.sync();
+        QApplication::processEvents();
+        auto* vista = qobject_cast<QTableView*>(w(f.FSPRCuotas));
+        ASSERT_NE(vista, nullptr);
+        const QFontMetrics fm = vista->fontMetrics();
+        const bool cabe = importes == 3;
+        ASSERT_EQ(cabe, 48 + (importes + 1) * (fm.horizontalAdvance(rango) + 12) <
+                            vista->screen()->availableGeometry().width() * 9 / 10)
+            << "the case does not fit as it says on this screen";
+        int suma = 0;
+        for (int c = 0; c <= importes; ++c) suma += vista->columnWidth(c);
+        EXPECT_FALSE(vista->horizontalScrollBar()->isVisible()) << "its columns scroll";
+        EXPECT_LE(suma, vista->viewport()->width()) << "columns out of view";
+        EXPECT_GE(vista->columnWidth(0), fm.horizontalAdvance("20/10/2026") + 6) << "a date cut";
+        for (int c = 1; c <= importes; ++c) {
+            EXPECT_GE(vista->columnWidth(c), fm.horizontalAdvance("125,000.50") + 6) << "an amount cut";
+            EXPECT_GE(vista->columnWidth(c),
+                      fm.horizontalAdvance(vista->model()->headerData(c, Qt::Horizontal).toString()));
+            if (cabe) EXPECT_GT(vista->columnWidth(c), fm.horizontalAdvance(rango)) << "its range not whole";
+        }
+        if (!cabe) {
+            EXPECT_LT(vista->columnWidth(1), fm.horizontalAdvance(rango)) << "no amount column narrowed";
+            // A larger payment typed: its column widens to show it whole.
+            f.FSPRCuotas.setValue(2, 2, "12500000.75");
+            host.sync();
+            QApplication::processEvents();
+            EXPECT_GE(vista->columnWidth(1), fm.horizontalAdvance("12,500,000.75") + 6)
+                << "the new amount cut";
+        }
+        f.unload();
+        host.sync();
+    }
+}
+
 TEST_F(QtHostTest, AShownWindowFitsTheScreenAndKeepsItsPlaceWhileItFills) {
     class Larga : public ui::Form {
       public:
@@ -1377,7 +1451,9 @@ TEST_F(QtHostTest, AShownWindowFitsTheScreenAndKeepsItsPlaceWhileItFills) {
     ASSERT_NE(vista, nullptr);
     const QString importe = QString::fromStdString(f.FSPRUno.text(1, 2));
     EXPECT_EQ(importe, "2,610,000.50");
-    EXPECT_GT(vista->columnWidth(1), vista->fontMetrics().horizontalAdvance("-9,999,999,999.00"));
+    // (Its long account names make the grid wider than this screen: its amount columns are as wide as
+    // the amounts they show, whole.)
+    EXPECT_GT(vista->columnWidth(1), vista->fontMetrics().horizontalAdvance(importe));
     EXPECT_GT(vista->columnWidth(3), vista->fontMetrics().horizontalAdvance("29/10/2024"));
     const QModelIndex celda = vista->model()->index(0, 1);
     EXPECT_TRUE(vista->model()->data(celda, Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
