@@ -1346,7 +1346,10 @@ TEST_F(QtHostTest, AGridTooWideForItsAmountsShowsEveryColumnWithTheAmountsItHold
         ui::Button& SCMDSalir = add<ui::Button>("SCMDSalir");
     };
     const QString rango = "-99,999,999.99";
-    for (const int importes : {3, 7}) {
+    // As many amount columns as this screen's grids hold at their whole widths, and one more.
+    const int muchos = (QGuiApplication::primaryScreen()->availableGeometry().width() * 9 / 10 - 48) /
+                       (QFontMetrics(QApplication::font()).horizontalAdvance(rango) + 12);
+    for (const int importes : {3, muchos}) {
         SCOPED_TRACE(std::to_string(importes) + " amount columns");
         Cuotas f(host, importes);
         f.show();
@@ -1368,7 +1371,9 @@ TEST_F(QtHostTest, AGridTooWideForItsAmountsShowsEveryColumnWithTheAmountsItHold
             EXPECT_GE(vista->columnWidth(c), fm.horizontalAdvance("125,000.50") + 6) << "an amount cut";
             EXPECT_GE(vista->columnWidth(c),
                       fm.horizontalAdvance(vista->model()->headerData(c, Qt::Horizontal).toString()));
-            if (cabe) EXPECT_GT(vista->columnWidth(c), fm.horizontalAdvance(rango)) << "its range not whole";
+            if (cabe) {
+                EXPECT_GT(vista->columnWidth(c), fm.horizontalAdvance(rango)) << "its range not whole";
+            }
         }
         if (!cabe) {
             EXPECT_LT(vista->columnWidth(1), fm.horizontalAdvance(rango)) << "no amount column narrowed";
