@@ -46,14 +46,16 @@ QString plainText(const std::string& s) {
     return t;
 }
 
-// "Texto (*.txt)|*.txt|Todos|*.*" -> "Texto (*.txt) (*.txt);;Todos (*.*)"
+// "Texto (*.txt)|*.txt|Todos|*.*" -> "Texto (*.txt);;Todos (*.*)": Qt reads the patterns in the
+// parentheses; a name that already shows them is not followed by them twice.
 QString qtFilter(const std::string& filter) {
     QStringList parts = qs(filter).split('|');
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(';', ' ');
-        out << parts[i] + " (" + patterns + ")";
+        const QString shown = "(" + patterns + ")";
+        out << (parts[i].trimmed().endsWith(shown) ? parts[i].trimmed() : parts[i] + " " + shown);
     }
     return out.join(";;");
 }

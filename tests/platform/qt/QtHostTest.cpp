@@ -780,7 +780,8 @@ TEST_F(QtHostTest, MessageBoxButtonsReadInSpanish) {
     EXPECT_EQ(inputButtons, (std::vector<std::string>{"Aceptar", "Cancelar"}));
 }
 
-// The file dialogs speak the program's Spanish: "archivo" where Qt's Spanish says "fichero".
+// The file dialogs speak the program's Spanish: "archivo" where Qt's Spanish says "fichero", and the
+// types as the program names them ("Texto (*.txt)", not "Texto (*.txt) (*.txt)").
 TEST_F(QtHostTest, FileDialogsSayArchivo) {
     showForm();
     for (const bool guardar : {true, false}) {
@@ -794,17 +795,21 @@ TEST_F(QtHostTest, FileDialogsSayArchivo) {
             for (QAbstractButton* b : dialogo->findChildren<QAbstractButton*>()) textos << b->text();
             for (QComboBox* c : dialogo->findChildren<QComboBox*>())
                 for (int i = 0; i < c->count(); ++i) textos << c->itemText(i);
+            dialogo->grab().save(screenshotDir() + (guardar ? "/dialogo-guardar.png" : "/dialogo-abrir.png"));
             dialogo->reject();
         });
         ui::FileDialog d;
         d.title = guardar ? "Exportar" : "Importar";
-        d.filter = "Texto (*.txt)|*.txt";
+        d.filter = "Texto (*.txt)|*.txt|Todos|*.*";
         d.initialDir = screenshotDir().toStdString();
         EXPECT_EQ(guardar ? host.saveFileDialog(d) : host.openFileDialog(d), std::nullopt);
         const QString todo = textos.join(" | ");
         EXPECT_TRUE(todo.contains("&Nombre de archivo:")) << todo.toStdString();
         EXPECT_TRUE(todo.contains("Archivos de tipo:")) << todo.toStdString();
         EXPECT_FALSE(todo.contains("ichero", Qt::CaseInsensitive)) << todo.toStdString();
+        // The types as the program names them, each pattern once.
+        EXPECT_TRUE(textos.contains("Texto (*.txt)")) << todo.toStdString();
+        EXPECT_TRUE(textos.contains("Todos (*.*)")) << todo.toStdString();
     }
 }
 
