@@ -123,7 +123,6 @@ class ProgramSpanish : public QTranslator {
         // "fichero" and "archivo" are both masculine: the sentence around them stays right.
         text.replace(QLatin1String("fichero"), QLatin1String("archivo"));
         text.replace(QLatin1String("Fichero"), QLatin1String("Archivo"));
-        text.replace(QLatin1String("FICHERO"), QLatin1String("ARCHIVO"));
         return text;
     }
 

@@ -1337,6 +1337,7 @@ TEST_F(QtHostTest, AGridTooWideForItsAmountsShowsEveryColumnWithTheAmountsItHold
             FSPRCuotas.setMaxRows(3);
             FSPRCuotas.setColumnHeader(1, "Fecha");
             FSPRCuotas.setColumnFormat(1, fecha);
+            FSPRCuotas.setColWidthChars(1, 4);  // narrower than its dates
             for (int c = 2; c <= importes + 1; ++c) {
                 FSPRCuotas.setColumnHeader(c, "Pago " + std::to_string(c - 1));
                 FSPRCuotas.setColumnFormat(c, importe);
@@ -1382,8 +1383,8 @@ TEST_F(QtHostTest, AGridTooWideForItsAmountsShowsEveryColumnWithTheAmountsItHold
         }
         if (!cabe) {
             EXPECT_LT(vista->columnWidth(1), fm.horizontalAdvance(rango)) << "no amount column narrowed";
-            // A larger payment typed: its column widens to show it whole.
-            f.FSPRCuotas.setValue(2, 2, "12500000.75");
+            // A larger payment typed on the last row: its column widens to show it whole.
+            f.FSPRCuotas.setValue(3, 2, "12500000.75");
             host.sync();
             QApplication::processEvents();
             EXPECT_GE(vista->columnWidth(1), fm.horizontalAdvance("12,500,000.75") + 6)
