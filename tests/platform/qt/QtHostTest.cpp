@@ -1333,29 +1333,39 @@ TEST_F(QtHostTest, AGridTooWideForItsAmountsShowsEveryColumnWithTheAmountsItHold
             ui::CellFormat fecha;
             fecha.type = ui::CellType::Pic;
             fecha.mask = "99/99/9999";
-            FSPRCuotas.setMaxCols(importes + 1);
+            FSPRCuotas.setMaxCols(importes + 2);
             FSPRCuotas.setMaxRows(3);
             FSPRCuotas.setColumnHeader(1, "Fecha");
             FSPRCuotas.setColumnFormat(1, fecha);
             FSPRCuotas.setColWidthChars(1, 4);  // narrower than its dates
             for (int c = 2; c <= importes + 1; ++c) {
-                FSPRCuotas.setColumnHeader(c, "Pago " + std::to_string(c - 1));
+                // The last one's title is wider than its amounts.
+                FSPRCuotas.setColumnHeader(
+                    c, c == importes + 1 ? "Total Cuota Local" : "Pago " + std::to_string(c - 1));
                 FSPRCuotas.setColumnFormat(c, importe);
                 FSPRCuotas.setColWidthChars(c, 6);
             }
+            // A voucher's description, shown whole in twice the width the form gave it.
+            FSPRCuotas.setColumnHeader(importes + 2, "Comprobante");
+            FSPRCuotas.setColWidthChars(importes + 2, 14);
             for (int f = 1; f <= 3; ++f) {
                 FSPRCuotas.setText(f, 1, "20/10/2026");
                 for (int c = 2; c <= importes + 1; ++c) FSPRCuotas.setValue(f, c, "125000.5");
+                FSPRCuotas.setText(f, importes + 2, "FC-FAC-A-1-120-Secado y zarandeo");
             }
         }
         ui::Grid& FSPRCuotas = add<ui::Grid>("FSPRCuotas");
         ui::Button& SCMDSalir = add<ui::Button>("SCMDSalir");
     };
-    const QString rango = "-99,999,999.99";
-    // As many amount columns as this screen's grids hold at their whole widths, and one more.
-    const int muchos = (QGuiApplication::primaryScreen()->availableGeometry().width() * 9 / 10 - 48) /
-                       (QFontMetrics(QApplication::font()).horizontalAdvance(rango) + 12);
-    for (const int importes : {3, muchos}) {
+    const QString rango = "-99,999,999.99", texto = "FC-FAC-A-1-120-Secado y zarandeo";
+    const QFontMetrics letra(QApplication::font());
+    // Beside the date and the description, as many amount columns as this screen's grids hold at
+    // their whole widths, and one more.
+    const int resto = 48 + letra.horizontalAdvance("00/00/0000") + 12 + letra.horizontalAdvance(texto) + 12;
+    const int muchos = (QGuiApplication::primaryScreen()->availableGeometry().width() * 9 / 10 - resto) /
+                           (letra.horizontalAdvance(rango) + 12) +
+                       1;
+    for (const int importes : {2, muchos}) {
         SCOPED_TRACE(std::to_string(importes) + " amount columns");
         Cuotas f(host, importes);
         f.show();
@@ -1364,12 +1374,13 @@ TEST_F(QtHostTest, AGridTooWideForItsAmountsShowsEveryColumnWithTheAmountsItHold
         auto* vista = qobject_cast<QTableView*>(w(f.FSPRCuotas));
         ASSERT_NE(vista, nullptr);
         const QFontMetrics fm = vista->fontMetrics();
-        const bool cabe = importes == 3;
-        ASSERT_EQ(cabe, 48 + (importes + 1) * (fm.horizontalAdvance(rango) + 12) <
+        const bool cabe = importes == 2;
+        ASSERT_EQ(cabe, resto + importes * (fm.horizontalAdvance(rango) + 12) <
                             vista->screen()->availableGeometry().width() * 9 / 10)
             << "the case does not fit as it says on this screen";
         int suma = 0;
-        for (int c = 0; c <= importes; ++c) suma += vista->columnWidth(c);
+        for (int c = 0; c <= importes + 1; ++c) suma += vista->columnWidth(c);
+        EXPECT_GE(vista->columnWidth(importes + 1), fm.horizontalAdvance(texto) + 6) << "the description cut";
         EXPECT_FALSE(vista->horizontalScrollBar()->isVisible()) << "its columns scroll";
         EXPECT_LE(suma, vista->viewport()->width()) << "columns out of view";
         EXPECT_GE(vista->columnWidth(0), fm.horizontalAdvance("20/10/2026") + 6) << "a date cut";
