@@ -1350,7 +1350,8 @@ TEST_F(QtHostTest, AGridTooWideForItsAmountsShowsEveryColumnWithTheAmountsItHold
             FSPRCuotas.setColWidthChars(importes + 2, 14);
             for (int f = 1; f <= 3; ++f) {
                 FSPRCuotas.setText(f, 1, "20/10/2026");
-                for (int c = 2; c <= importes + 1; ++c) FSPRCuotas.setValue(f, c, "125000.5");
+                for (int c = 2; c <= importes + 1; ++c)
+                    FSPRCuotas.setValue(f, c, f == 1 && c == 3 ? "2500000.5" : "125000.5");
                 FSPRCuotas.setText(f, importes + 2, "FC-FAC-A-1-120-Secado y zarandeo");
             }
         }
@@ -1394,6 +1395,8 @@ TEST_F(QtHostTest, AGridTooWideForItsAmountsShowsEveryColumnWithTheAmountsItHold
         }
         if (!cabe) {
             EXPECT_LT(vista->columnWidth(1), fm.horizontalAdvance(rango)) << "no amount column narrowed";
+            EXPECT_GE(vista->columnWidth(2), fm.horizontalAdvance("2,500,000.50") + 6)
+                << "the first row's amount cut";
             // A larger payment typed on the last row: its column widens to show it whole.
             f.FSPRCuotas.setValue(3, 2, "12500000.75");
             host.sync();
