@@ -800,7 +800,7 @@ TEST_F(QtHostTest, FileDialogsSayArchivo) {
         });
         ui::FileDialog d;
         d.title = guardar ? "Exportar" : "Importar";
-        d.filter = "Texto (*.txt)|*.txt|Todos|*.*";
+        d.filter = "Texto (*.txt)|*.txt|Planillas|*.xls;*.csv|Todos|*.*";
         d.initialDir = screenshotDir().toStdString();
         EXPECT_EQ(guardar ? host.saveFileDialog(d) : host.openFileDialog(d), std::nullopt);
         const QString todo = textos.join(" | ");
@@ -809,6 +809,7 @@ TEST_F(QtHostTest, FileDialogsSayArchivo) {
         EXPECT_FALSE(todo.contains("ichero", Qt::CaseInsensitive)) << todo.toStdString();
         // The types as the program names them, each pattern once.
         EXPECT_TRUE(textos.contains("Texto (*.txt)")) << todo.toStdString();
+        EXPECT_TRUE(textos.contains("Planillas (*.xls *.csv)")) << todo.toStdString();
         EXPECT_TRUE(textos.contains("Todos (*.*)")) << todo.toStdString();
     }
 }
