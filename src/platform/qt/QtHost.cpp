@@ -144,9 +144,10 @@ void installSpanishTranslations() {
 }
 
 // Keeps a message box from the keys typed before the clerk could have read it: those queued behind
-// the click that raised it and those typed in the moment after it came up. Each such key is dropped
-// with its release and repeats (one beep says the typing went nowhere); the box stays for a key pressed
-// later, or a click.
+// the click that raised it, those typed in the moment after it came up, and the rest of a typing run
+// that went on without a pause (a clerk typing a sentence does not look up at each key). Each such key
+// is dropped with its release and repeats (one beep says the typing went nowhere); the box stays for
+// a key pressed after a pause, or a click.
 class TypedAhead : public QObject {
   public:
     explicit TypedAhead(QWidget& box) : box_(box) { QCoreApplication::instance()->installEventFilter(this); }
@@ -163,7 +164,8 @@ class TypedAhead : public QObject {
         auto* target = qobject_cast<QWidget*>(watched);
         if (!target || target->window() != &box_) return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        const bool early = !shown_.isValid() || shown_.elapsed() < QtHost::kBoxSeenMs;
+        const bool early = !shown_.isValid() || shown_.elapsed() < QtHost::kBoxSeenMs ||
+                           (lastDropped_.isValid() && lastDropped_.elapsed() < QtHost::kBoxSeenMs);
         const bool held = dropped_.count(key->key()) > 0;  // pressed early, still down
         if (type == QEvent::KeyRelease) {
             if (!held) return false;
@@ -176,6 +178,7 @@ class TypedAhead : public QObject {
             return true;
         }
         dropped_.insert(key->key());
+        lastDropped_.start();
         if (!beeped_) QApplication::beep();
         beeped_ = true;
         return true;
@@ -183,7 +186,7 @@ class TypedAhead : public QObject {
 
   private:
     QWidget& box_;
-    QElapsedTimer shown_;
+    QElapsedTimer shown_, lastDropped_;
     std::set<int> dropped_;
     bool beeped_ = false;
 };

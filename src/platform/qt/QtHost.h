@@ -70,9 +70,10 @@ class QtHost : public ui::Host {
     void setScale(double scale) { scale_ = scale; }
 
     // ui::Host
-    // A message box takes only the keys pressed once it has been on screen for `kBoxSeenMs`: a key
-    // typed before (a clerk typing on after a click whose field check raises the box) answers
-    // nothing; it is dropped with a beep and the box stays until a later key or a click answers it.
+    // A message box takes only the keys pressed once it has been on screen for `kBoxSeenMs`, and
+    // after a pause of as long in a typing run that began before it: a key typed before (a clerk
+    // typing on after a click whose field check raises the box) answers nothing; it is dropped with a
+    // beep and the box stays until a later key or a click answers it.
     ui::MsgResult showMessage(const ui::MessageBox& box) override;
     static constexpr int kBoxSeenMs = 500;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,

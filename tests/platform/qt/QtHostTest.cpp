@@ -393,9 +393,9 @@ TEST_F(QtHostTest, AClickOnABoxTakesTheKeysFromALineGridAfterItsCheck) {
 }
 
 // A clerk who clicks from an empty line grid into a box and types on at once: the grid's check raises
-// its box as the click lands, and the keys typed then (a word and its space, an Enter) reach the box
-// before the clerk has seen it. None of them answers it, nor lands in a field: the box stays until a
-// key pressed once it is on screen answers it, and the keys go, as the refusal says, to the grid.
+// its box as the click lands, and the keys typed then (a word and its space, an Enter, and the rest of
+// the sentence, typed on without a pause) reach the box before the clerk has seen it. None of them
+// answers it, nor lands in a field: the box stays until a key pressed after a pause answers it.
 TEST_F(QtHostTest, AKeyTypedBeforeAMessageBoxIsSeenDoesNotAnswerIt) {
     uitest::SampleForm f{host, "MFRMRenglones"};
     auto& g = f.FSPRDetalle;
@@ -429,7 +429,12 @@ TEST_F(QtHostTest, AKeyTypedBeforeAMessageBoxIsSeenDoesNotAnswerIt) {
             teclaEn(destino(), c == ' ' ? Qt::Key_Space : Qt::Key_A + (c.toUpper().unicode() - 'A'),
                     QString(c));
         teclaEn(destino(), Qt::Key_Return, "\r");
-        teclaEn(destino(), Qt::Key_A, "a");
+        // And on, at a typist's pace, past the moment the box has been on screen for.
+        for (QChar c : QString("de granos ")) {
+            waitFor([] { return false; }, 100);
+            teclaEn(destino(), c == ' ' ? Qt::Key_Space : Qt::Key_A + (c.toUpper().unicode() - 'A'),
+                    QString(c));
+        }
         QApplication::processEvents();
         abiertaTrasLoTecleado = box->isVisible();
         // Read, then answered.
