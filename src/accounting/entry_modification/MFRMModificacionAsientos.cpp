@@ -94,7 +94,10 @@ MFRMModificacionAsientos::MFRMModificacionAsientos(data::Session& s)
     for (ui::Label* l : {&MLBLDebe, &MLBLModDebe, &MLBLNueDebe}) l->setCaption("Debe :");
     for (ui::Label* l : {&MLBLHaber, &MLBLModHaber, &MLBLNueHaber}) l->setCaption("Haber :");
     // Top to bottom, each caption beside its field: the header in the background frame, each grid's
-    // totals under it in its frame (a row takes the row of its first control).
+    // totals under it in its frame (a row takes the row of its first control). The legend the
+    // loading and the save show has a line of its own: beside the reference it was a caption of the
+    // second column, whose width its text took, and with a long document name beside it the window
+    // outgrew a 1024 screen with a window manager's frame and scrolled.
     auto enFila = [this](int fila, std::initializer_list<ui::Control*> controles) {
         (*controles.begin())->setLayoutRow(fila);
         putInRow(controles);
@@ -109,7 +112,8 @@ MFRMModificacionAsientos::MFRMModificacionAsientos(data::Session& s)
     enFila(2,
            {&MLBLFecha, &FmskFechaAsi, &MLBLDocumento, &FtxtDocumcontab, &FtxtNomDocum, &FtxtdescSubdiario});
     enFila(3, {&MLBLMoneda, &McboMoneda, &MLBLCambio, &FdblCambio, &ScmdCambios});
-    enFila(4, {&MLBLReferencia, &FtxtReferencia, &ScmdDistribucion, &MlblLeyenda});
+    enFila(4, {&MLBLReferencia, &FtxtReferencia, &ScmdDistribucion});
+    enFila(5, {&MlblLeyenda});
     enFila(1, {&SsprDCContabilidad});
     enFila(2, {&MLBLDebeUss, &FdblDCContabilidadDebeUss, &MLBLHaberUss, &FdblDCContabilidadHaberUss,
                &MLBLDebe, &FdblDCContabilidadDebe, &MLBLHaber, &FdblDCContabilidadHaber});

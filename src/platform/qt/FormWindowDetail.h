@@ -163,6 +163,13 @@ constexpr int kWrapChars = 60;
 // for their text.
 constexpr int kLeastGridWidth = 320;
 constexpr int kLeastBoxChars = 20;
+// A grid column's margins around its text where the grid has no room to spare (the view draws 3
+// pixels each side).
+constexpr int kTightPadding = 8;
+// The rows whose amounts a grid too wide for the screen measures its amount columns on.
+constexpr int kMeasuredRows = 500;
+// What a window keeps beside a grid: its own margins, and a frame's or a tab's around the grid.
+constexpr int kGridWindowMargins = 60;
 
 // A grid's view. Where the grid holds the keys and no cell can show it (no rows yet: an invoice's
 // lines before the first concept), the frame around its whole area shows where the keys go.

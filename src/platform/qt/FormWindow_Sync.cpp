@@ -511,6 +511,8 @@ void FormWindow::syncGrid(ui::Grid& g, QTableView& v) {
     // The widths from content are measured on the rows in view: a browse grid reads no more.
     std::vector<int>& natural = gridWidths_[&g];
     natural.assign(static_cast<size_t>(g.maxCols() + 1), 0);
+    // What each column needs for what it shows now (see below).
+    std::vector<int> compact(natural.size(), 0);
     int first = std::max(1, g.topRow()),
         last = std::min(g.maxRows(), first + std::max(1, g.visibleRows()) - 1);
     for (int c = 1; c <= g.maxCols(); ++c) {
@@ -528,26 +530,52 @@ void FormWindow::syncGrid(ui::Grid& g, QTableView& v) {
                 from = std::max(from, fm.horizontalAdvance(qs(g.text(r, c))) + 12);
             return from;
         };
-        if (g.colWidthGiven(c)) {
+        const int given = g.colWidthGiven(c) ? px(g.colWidth(c)) : 0;
+        if (given > 0) {
             // The width the form gave, never narrower than the column's title; a text column (a
             // voucher's description) also shows the texts in view whole, up to twice that width: the
             // form's widths were measured in a narrower font.
-            const int given = px(g.colWidth(c));
             const bool text =
                 whole == 0 && (format.type == ui::CellType::Static || format.type == ui::CellType::Edit);
             const int shown = text ? std::min(widestText(0), std::min(2 * given, 480)) : 0;
             natural[static_cast<size_t>(c)] = std::max({given, whole, title + 4, shown});
-            continue;
+        } else {
+            const int widest = widestText(title + 16);
+            natural[static_cast<size_t>(c)] = std::max(std::clamp(widest, 40, 480), whole);
         }
-        const int widest = widestText(title + 16);
-        natural[static_cast<size_t>(c)] = std::max(std::clamp(widest, 40, 480), whole);
+        // Tight: an amount column as wide as the amounts it holds (its first rows, on a browse grid
+        // of thousands: rows scrolled into view later do not change the widths) and a date column as
+        // its date, in the cell's own margins, never narrower than the title nor the width the form
+        // gave; a text column keeps its texts whole.
+        int tight = natural[static_cast<size_t>(c)];
+        if (amounts > 0) {
+            tight = std::max(given, title + kTightPadding);
+            for (int r = 1; r <= std::min(g.maxRows(), kMeasuredRows); ++r)
+                tight = std::max(tight, fm.horizontalAdvance(qs(g.text(r, c))) + kTightPadding);
+        } else if (pattern > 0)
+            tight = std::max({given, pattern + kTightPadding, title + kTightPadding});
+        compact[static_cast<size_t>(c)] = std::min(tight, natural[static_cast<size_t>(c)]);
     }
     // The grid asks for the width that shows all its columns (within the screen).
-    int total = 2 * v.frameWidth() + v.style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                (g.displayRowHeaders() ? std::max(1, px(g.colWidth(0))) : 0);
+    const int chrome = 2 * v.frameWidth() + v.style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                       (g.displayRowHeaders() ? std::max(1, px(g.colWidth(0))) : 0);
+    int total = chrome;
     for (int c = 1; c < static_cast<int>(natural.size()); ++c) total += natural[static_cast<size_t>(c)];
     QScreen* screen = v.screen() ? v.screen() : QGuiApplication::primaryScreen();
     int widest = screen ? screen->availableGeometry().width() * 9 / 10 : 900;
+    if (total > widest) {
+        // Its columns at their whole widths would not all be in view: its amount and date columns take
+        // what they show now (an amount typed or loaded later that needs more widens its column
+        // again).
+        natural = compact;
+        total = chrome;
+        for (int c = 1; c < static_cast<int>(natural.size()); ++c) total += natural[static_cast<size_t>(c)];
+        // And it may take the width a window on the screen leaves it, with the window manager's frame
+        // and the margins around a grid in a frame or on a tab.
+        if (screen)
+            widest = std::max(widest, screen->availableGeometry().width() - host_.windowFrame().width() -
+                                          kGridWindowMargins);
+    }
     // Once the window is settled on screen the grid asks for no more room: rows filled later
     // scroll in it instead of widening the window.
     int asked = std::min(total, widest);

@@ -29,6 +29,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <set>
 
 namespace qthost {
 
@@ -45,14 +46,16 @@ QString plainText(const std::string& s) {
     return t;
 }
 
-// "Texto (*.txt)|*.txt|Todos|*.*" -> "Texto (*.txt) (*.txt);;Todos (*.*)"
+// "Texto (*.txt)|*.txt|Todos|*.*" -> "Texto (*.txt);;Todos (*.*)": Qt reads the patterns in the
+// parentheses; a name that already shows them is not followed by them twice.
 QString qtFilter(const std::string& filter) {
     QStringList parts = qs(filter).split('|');
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString patterns = parts[i + 1];
         patterns.replace(';', ' ');
-        out << parts[i] + " (" + patterns + ")";
+        const QString shown = "(" + patterns + ")";
+        out << (parts[i].trimmed().endsWith(shown) ? parts[i].trimmed() : parts[i] + " " + shown);
     }
     return out.join(";;");
 }
@@ -104,19 +107,89 @@ const char* spanishText(ui::MsgResult r) {
     return "&Aceptar";
 }
 
-// Qt's own dialogs (files, printing, input boxes) speak Spanish: Qt's translations, once per
-// application.
+// Qt's Spanish is Spain's: its file dialogs say "fichero" ("Nombre de fichero:", "Ficheros de tipo:")
+// where the program, and its clerks, say "archivo". Qt's texts in the program's words.
+class ProgramSpanish : public QTranslator {
+  public:
+    explicit ProgramSpanish(QObject* parent) : QTranslator(parent) {}
+    bool loadQt() {
+        return qt_.load(QLocale(QLocale::Spanish), "qtbase", "_",
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
+    bool isEmpty() const override { return qt_.isEmpty(); }
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        QString text = qt_.translate(context, source, disambiguation, n);
+        // "fichero" and "archivo" are both masculine: the sentence around them stays right.
+        text.replace(QLatin1String("fichero"), QLatin1String("archivo"));
+        text.replace(QLatin1String("Fichero"), QLatin1String("Archivo"));
+        return text;
+    }
+
+  private:
+    QTranslator qt_;
+};
+
+// Qt's own dialogs (files, printing, input boxes) speak Spanish: Qt's translations in the program's
+// words, once per application.
 void installSpanishTranslations() {
     static QCoreApplication* done = nullptr;
     if (!QCoreApplication::instance() || done == QCoreApplication::instance()) return;
     done = QCoreApplication::instance();
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale(QLocale::Spanish), "qtbase", "_",
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    auto* translator = new ProgramSpanish(QCoreApplication::instance());
+    if (translator->loadQt())
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
 }
+
+// Keeps a message box from the keys typed before the clerk could have read it: those queued behind
+// the click that raised it, those typed in the moment after it came up, and the rest of a typing run
+// that went on without a pause (a clerk typing a sentence does not look up at each key). Each such key
+// is dropped with its release and repeats (one beep says the typing went nowhere); the box stays for
+// a key pressed after a pause, or a click.
+class TypedAhead : public QObject {
+  public:
+    explicit TypedAhead(QWidget& box) : box_(box) { QCoreApplication::instance()->installEventFilter(this); }
+    ~TypedAhead() override { QCoreApplication::instance()->removeEventFilter(this); }
+    TypedAhead(const TypedAhead&) = delete;
+    TypedAhead& operator=(const TypedAhead&) = delete;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (watched == &box_ && type == QEvent::Show && !shown_.isValid()) shown_.start();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+            return false;
+        auto* target = qobject_cast<QWidget*>(watched);
+        if (!target || target->window() != &box_) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool early = !shown_.isValid() || shown_.elapsed() < QtHost::kBoxSeenMs ||
+                           (lastDropped_.isValid() && lastDropped_.elapsed() < QtHost::kBoxSeenMs);
+        const bool held = dropped_.count(key->key()) > 0;  // pressed early, still down
+        if (type == QEvent::KeyRelease) {
+            if (!held) return false;
+            if (!key->isAutoRepeat()) dropped_.erase(key->key());
+            return true;
+        }
+        if (!early && !(held && key->isAutoRepeat())) return false;
+        if (type == QEvent::ShortcutOverride) {
+            event->accept();  // no mnemonic of the box takes it: its press comes here, and is dropped
+            return true;
+        }
+        dropped_.insert(key->key());
+        lastDropped_.start();
+        if (!beeped_) QApplication::beep();
+        beeped_ = true;
+        return true;
+    }
+
+  private:
+    QWidget& box_;
+    QElapsedTimer shown_, lastDropped_;
+    std::set<int> dropped_;
+    bool beeped_ = false;
+};
 
 }  // namespace
 
@@ -209,7 +282,7 @@ QMargins QtHost::windowMargins() const {
         const QString platform = QGuiApplication::platformName();
         const bool framed =
             platform == "xcb" || platform == "wayland" || platform == "windows" || platform == "cocoa";
-        if (framed) base = QMargins(5, 33, 5, 5);
+        if (framed) base = kFrameAllowance;
     }
     if (!seenFrame_) return base;
     // Side by side, the largest of the allowance and of every frame seen: a window manager draws
@@ -378,6 +451,7 @@ ui::MsgResult QtHost::showMessage(const ui::MessageBox& box) {
     }
     dialog.setDefaultButton(qtButton(box.defaultResult()));
     dialog.setEscapeButton(dialog.button(qtButton(box.dismissResult())));
+    const TypedAhead typedAhead(dialog);
     dialog.exec();
     auto it = results.find(dialog.clickedButton());
     return it == results.end() ? box.dismissResult() : it->second;
@@ -393,6 +467,7 @@ std::optional<std::string> QtHost::inputBox(const std::string& prompt, const std
 }
 
 std::optional<std::string> QtHost::openFileDialog(const ui::FileDialog& d) {
+    installSpanishTranslations();
     QString start = qs(d.initialDir.empty() ? d.fileName : d.initialDir + "/" + d.fileName);
     QString path = QFileDialog::getOpenFileName(dialogParent(), qs(d.title), start, qtFilter(d.filter),
                                                 nullptr, QFileDialog::DontUseNativeDialog);
@@ -401,6 +476,7 @@ std::optional<std::string> QtHost::openFileDialog(const ui::FileDialog& d) {
 }
 
 std::optional<std::string> QtHost::saveFileDialog(const ui::FileDialog& d) {
+    installSpanishTranslations();
     QString start = qs(d.initialDir.empty() ? d.fileName : d.initialDir + "/" + d.fileName);
     QString path = QFileDialog::getSaveFileName(dialogParent(), qs(d.title), start, qtFilter(d.filter),
                                                 nullptr, QFileDialog::DontUseNativeDialog);
@@ -409,6 +485,7 @@ std::optional<std::string> QtHost::saveFileDialog(const ui::FileDialog& d) {
 }
 
 std::optional<std::string> QtHost::chooseFolder(const std::string& title, const std::string& initialDir) {
+    installSpanishTranslations();
     QString path =
         QFileDialog::getExistingDirectory(dialogParent(), qs(title), qs(initialDir),
                                           QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);

@@ -70,7 +70,12 @@ class QtHost : public ui::Host {
     void setScale(double scale) { scale_ = scale; }
 
     // ui::Host
+    // A message box takes only the keys pressed once it has been on screen for `kBoxSeenMs`, and
+    // after a pause of as long in a typing run that began before it: a key typed before (a clerk
+    // typing on after a click whose field check raises the box) answers nothing; it is dropped with a
+    // beep and the box stays until a later key or a click answers it.
     ui::MsgResult showMessage(const ui::MessageBox& box) override;
+    static constexpr int kBoxSeenMs = 500;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
     std::optional<std::string> openFileDialog(const ui::FileDialog& dialog) override;
@@ -101,8 +106,12 @@ class QtHost : public ui::Host {
     QSize windowFrame() const;
     // Internal: a shown window's frame, as the window system reports it.
     void frameSeen(QMargins frame);
-    // The frame assumed until one is seen (tests on a platform without a window manager).
+    // The frame assumed until one is seen (tests on a platform without a window manager: with
+    // `kFrameAllowance` a window there gets the size it gets under a window manager).
     void setAssumedFrame(QMargins frame) { assumedFrame_ = frame; }
+    // The allowance for a window manager's frame, left, top (the title bar), right and bottom: no
+    // less than the desktop managers draw (openbox 1, 20, 1, 5; xfwm4 5, 29, 5, 5).
+    static constexpr QMargins kFrameAllowance{5, 33, 5, 5};
 
     // Internal: a window asks for a sync on the next pass of the event loop.
     void scheduleSync();

@@ -167,6 +167,10 @@ void IEMFRMCanjes::Disenar() {
     fila(1, {&SsprValoresEgr});
     fila(2, {&ScmdCarteraCheque, &MlblValoresEgrTotal, &FdblValoresEgrTotal});
     fila(10, {&ScmdGrabar, &ScmdRehacer, &ScmdListar, &ScmdObservaciones, &ScmdSalir});
+    // The instalments and the sundry vouchers show thirteen columns, six of them amounts: a point
+    // smaller than the other grids they are whole on a 1024 screen, "Pago $", the column the clerk
+    // types the payment into, in view without a sideways scroll.
+    for (ui::Grid* g : {&SsprCtaCte, &SsprVarios}) g->setFont({.size = 7});
 
     DisenarTotales();
 

@@ -71,6 +71,12 @@ Contestador::Contestador() {
     timer_.start(15);
 }
 
+QRect conMarco(Entorno& e, QWidget* ventana) {
+    // Maximised, the window manager frames it inside the screen (the offscreen platform as well).
+    if (ventana->windowState() & Qt::WindowMaximized) return ventana->frameGeometry();
+    return ventana->geometry().marginsAdded(e.host.windowMargins());
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -115,7 +121,7 @@ void verificarInvariantes(Entorno& e, ui::Form& form) {
     QRect pantalla = ventana->screen()->availableGeometry();
     ASSERT_LE(pantalla.width(), kAncho);
     if (!form.embeddedIn()) {
-        QRect marco = ventana->frameGeometry();
+        const QRect marco = conMarco(e, ventana);
         EXPECT_TRUE(pantalla.contains(marco)) << "the window runs off the screen: " << marco.x() << ","
                                               << marco.y() << " " << marco.width() << "x" << marco.height();
         bool maximizada = form.windowState() == ui::Form::WindowState::Maximized;
@@ -516,6 +522,9 @@ void FormulariosQt::SetUpTestSuite() {
     menu::RegistrarFormularios();
     auto* e = new Entorno;
     g_entorno = e;
+    // Offscreen has no window manager: the windows take the room they take under one, their title
+    // bar and borders the host's allowance, so that a window that scrolls there fails here.
+    e->host.setAssumedFrame(qthost::QtHost::kFrameAllowance);
     e->carpeta = prueba::scratchRoot() / prueba::uniqueName("formularios_qt_");
     fs::create_directories(e->carpeta);
     demo::ResultadoDemo demo = prueba::DemoCopiada(e->carpeta);
@@ -594,8 +603,8 @@ TEST_P(FormulariosQt, ShownPastItsFirstActivationItLooksDesignedAndEnterMovesOnT
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     e.host.sync();
     const QRect mostrada = ventana->frameGeometry();
-    EXPECT_LE(mostrada.width(), kAncho);
-    EXPECT_LE(mostrada.height(), kAlto);
+    EXPECT_LE(conMarco(e, ventana).width(), kAncho) << "with its frame";
+    EXPECT_LE(conMarco(e, ventana).height(), kAlto) << "with its frame";
     verificarEnter(e, *form);
     e.host.sync();
     if (form->isVisible() && !form->embeddedIn()) {

@@ -11,6 +11,7 @@
 #include "platform/qt/QtHost.h"
 #include "reports/Reportes.h"
 
+#include <QRect>
 #include <QTimer>
 #include <cstdint>
 #include <filesystem>
@@ -55,6 +56,11 @@ struct Caso {
     const char* nombre;
     std::function<std::unique_ptr<ui::Form>(Entorno&)> crear;
 };
+
+// The window with the whole frame the host sized and placed it with: the allowance for a window
+// manager's, as large as any one drawn (the offscreen platform draws 2 pixels), or, maximised, the
+// frame drawn.
+QRect conMarco(Entorno& e, QWidget* ventana);
 
 // A key typed on the keyboard, at the widget Qt has focused.
 void tecla(Entorno& e, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier,

@@ -1,14 +1,19 @@
 // Room on the screen: the query windows a user loads on the demo company, on the least screen the
 // program accepts, give their grids the room the screen has and show every column whole once loaded.
+#include "accounting/entry_modification/MFRMModificacionAsientos.h"
 #include "accounts/analytic/IEMFRMCtaCteAnalitica.h"
 #include "app/admin/MFRMAuditoria.h"
 #include "grain/producer_movements/MFRMMovimientosProductor.h"
 #include "tests/app/qt/FormulariosQt.h"
+#include "tests/support/Scratch.h"
+#include "treasury/canje/IEMFRMCanjes.h"
 #include "treasury/library/Parametros.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -37,7 +42,96 @@ void verificarColumnasEnteras(Entorno& e, ui::Grid& g) {
     }
 }
 
+// The window whole on the least screen with a window manager's frame: it does not scroll sideways, and
+// every control it shows is whole inside it.
+void verificarVentanaEntera(Entorno& e, ui::Form& form) {
+    QWidget* ventana = e.host.window(form);
+    ASSERT_NE(ventana, nullptr);
+    EXPECT_LE(conMarco(e, ventana).width(), ventana->screen()->availableGeometry().width());
+    if (auto* propio = ventana->findChild<QScrollArea*>("desplazamiento", Qt::FindDirectChildrenOnly)) {
+        EXPECT_FALSE(propio->horizontalScrollBar()->isVisible()) << "the window scrolls sideways";
+    }
+    for (ui::Control* c : form.controls()) {
+        QWidget* w = e.host.widget(*c);
+        if (!w || !c->isShown() || !w->isVisibleTo(ventana)) continue;
+        const QRect enVentana(w->mapTo(ventana, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(ventana->rect().contains(enVentana)) << c->name() << " out of the window";
+        EXPECT_EQ(w->visibleRegion().boundingRect().size(), w->size()) << c->name() << " cut";
+        if (auto* caja = qobject_cast<QLineEdit*>(w)) {
+            EXPECT_GE(caja->width(), QFontMetrics(caja->font()).horizontalAdvance(caja->text()) + 6)
+                << c->name() << " narrower than its text " << caja->text().toStdString();
+        }
+    }
+}
+
 }  // namespace
+
+// "Modificación de Asientos Automáticos" on the canje's automatic entry (the demo's longest accounting
+// document, "Comprobantes de Cuenta Corriente"), at 1024x768 with a window manager's frame: whole, its
+// journal box and both grids' "Monto" in view, also while the save's legend stands beside its fields
+// (it does while the save's boxes are up).
+TEST_F(FormulariosQt, TheAutomaticEntryModificationIsWholeAt1024) {
+    Entorno& e = *g_entorno;
+    treasury::IECargarParametros(e.s);
+    treasury::IECargarEmpresa(e.s);
+    accounting::MFRMModificacionAsientos m(e.s);
+    m.Action = 2;
+    m.primeractivacion = true;
+    m.GS_Cla_SUCURSAL = 1;
+    m.GS_Cla_NUMEROASIENTOINT =
+        e.s.conexion
+            ->scalar(
+                "SELECT ASE_NUMEROASIENTOINT FROM IECTBASIENTO WHERE ASE_SUCURSAL = 1 AND "
+                "ASE_TIPOASIENTO = 1 AND ASE_REFERENCIA = 'CB CJ 60'")
+            .toText();
+    m.show();
+    e.host.sync();
+    QApplication::processEvents();
+    e.ultima = e.host.window(m);
+    ASSERT_EQ(m.FtxtNomDocum.text(), "Comprobantes de Cuenta Corriente");
+    for (const char* leyenda : {"", "MODIFICANDO ... ESPERE ..."}) {
+        SCOPED_TRACE(std::string("legend \"") + leyenda + "\"");
+        m.MlblLeyenda.setCaption(leyenda);
+        e.host.sync();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        e.host.sync();
+        QApplication::processEvents();
+        verificarVentanaEntera(e, m);
+        verificarColumnasEnteras(e, m.SsprDCContabilidad);
+        verificarColumnasEnteras(e, m.SsprModDCContabilidad);
+    }
+    EXPECT_TRUE(e.host.window(m)->grab().save(
+        QString::fromStdString((prueba::scratchRoot() / "qt-screens" / "forms").string()) +
+        "/MFRMModificacionAsientos_1024.png"));
+    m.ScmdCancelar_Click();
+    m.unload();
+    e.ultima = nullptr;
+}
+
+// The canje in view on its current-account tab at 1024x768 with a window manager's frame: "Pago $",
+// the column the clerk types the payment into, in view with every other, no sideways scroll.
+TEST_F(FormulariosQt, TheCanjeCurrentAccountGridShowsPagoAt1024) {
+    Entorno& e = *g_entorno;
+    treasury::IECargarParametros(e.s);
+    treasury::canje::IEMFRMCanjes k(e.s);
+    k.Action = 4;
+    k.primeractivacion = true;
+    k.GI_Cla_CAR_SUCURSAL = 1;
+    k.GL_Cla_CAR_CARATULA = 60;
+    k.StabSolapas.setTab(treasury::canje::solapa::CtaCte - 1);
+    k.show();
+    e.host.sync();
+    QApplication::processEvents();
+    e.ultima = e.host.window(k);
+    verificarVentanaEntera(e, k);
+    verificarColumnasEnteras(e, k.SsprCtaCte);
+    EXPECT_TRUE(e.host.window(k)->grab().save(
+        QString::fromStdString((prueba::scratchRoot() / "qt-screens" / "forms").string()) +
+        "/IEMFRMCanjes_1024.png"));
+    k.hide();
+    k.unload();
+    e.ultima = nullptr;
+}
 
 // The audit lists the month's rows on the grid's focus: its window opened with the screen's room, so
 // that "Información", the column a user searches, shows whole, as every other column does.
@@ -99,7 +193,7 @@ TEST_F(FormulariosQt, TheProducerMovementsGridTakesTheScreensHeight) {
     QWidget* ventana = e.host.window(f);
     e.ultima = ventana;
     const QRect pantalla = ventana->screen()->availableGeometry();
-    EXPECT_GE(ventana->frameGeometry().height(), pantalla.height() - 2) << "the screen left empty below";
+    EXPECT_GE(conMarco(e, ventana).height(), pantalla.height() - 2) << "the screen left empty below";
     EXPECT_GT(e.host.widget(f.FSPRKilosEntregados)->height(), ventana->height() / 2);
     f.hide();
     f.unload();

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -391,6 +392,73 @@ TEST_F(QtHostTest, AClickOnABoxTakesTheKeysFromALineGridAfterItsCheck) {
     }
 }
 
+// A clerk who clicks from an empty line grid into a box and types on at once: the grid's check raises
+// its box as the click lands, and the keys typed then (a word and its space, an Enter, and the rest of
+// the sentence, typed on without a pause) reach the box before the clerk has seen it. None of them
+// answers it, nor lands in a field: the box stays until a key pressed after a pause answers it.
+TEST_F(QtHostTest, AKeyTypedBeforeAMessageBoxIsSeenDoesNotAnswerIt) {
+    uitest::SampleForm f{host, "MFRMRenglones"};
+    auto& g = f.FSPRDetalle;
+    g.setMaxRows(0);
+    const std::string texto = "Falta Ingresar Item correspondiente al Concepto de Facturación";
+    g.onValidate = [&](bool& cancel) {
+        host.msgBox(texto, ui::msg::Exclamation, "Atención");
+        cancel = true;
+    };
+    f.show();
+    host.sync();
+    QApplication::processEvents();
+    g.setFocus();
+    host.sync();
+    QString mostrada;
+    bool abiertaTrasLoTecleado = false, abiertaTrasLaTecla = true;
+    auto teclaEn = [](QWidget* destino, int k, const QString& t) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, t);
+        QApplication::sendEvent(destino, &press);
+        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, t);
+        QApplication::sendEvent(destino, &release);
+    };
+    QTimer::singleShot(0, [&] {
+        waitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        mostrada = box->text();
+        // Typed on at once, as the box comes up: the keys go to the box (its button with the focus).
+        auto destino = [box] { return box->focusWidget() ? box->focusWidget() : box; };
+        for (QChar c : QString("Flete "))
+            teclaEn(destino(), c == ' ' ? Qt::Key_Space : Qt::Key_A + (c.toUpper().unicode() - 'A'),
+                    QString(c));
+        teclaEn(destino(), Qt::Key_Return, "\r");
+        // And on, at a typist's pace, past the moment the box has been on screen for.
+        for (QChar c : QString("de granos ")) {
+            waitFor([] { return false; }, 100);
+            teclaEn(destino(), c == ' ' ? Qt::Key_Space : Qt::Key_A + (c.toUpper().unicode() - 'A'),
+                    QString(c));
+        }
+        QApplication::processEvents();
+        abiertaTrasLoTecleado = box->isVisible();
+        // Read, then answered.
+        waitFor([] { return false; }, qthost::QtHost::kBoxSeenMs + 50);
+        teclaEn(destino(), Qt::Key_Space, " ");
+        QApplication::processEvents();
+        abiertaTrasLaTecla = box->isVisible();
+        if (box->isVisible()) box->button(QMessageBox::Ok)->click();  // the test ends either way
+    });
+    QWidget* caja = host.widget(f.FTXTCodigo);
+    caja->setFocus(Qt::MouseFocusReason);  // what Qt does before the press reaches the window
+    click(caja);
+    QApplication::processEvents();
+    host.sync();
+    EXPECT_EQ(mostrada.toStdString(), texto);
+    EXPECT_TRUE(abiertaTrasLoTecleado) << "a key typed before the box was seen answered it";
+    EXPECT_FALSE(abiertaTrasLaTecla) << "the key pressed once the box was seen did not answer it";
+    EXPECT_EQ(f.activeControl(), &g);
+    EXPECT_EQ(f.FTXTCodigo.text(), "");
+    EXPECT_EQ(g.maxRows(), 0);
+    f.hide();
+    host.sync();
+}
+
 TEST_F(QtHostTest, GridKeysClicksAndScrollingThroughQt) {
     auto& g = form.FSPRDetalle;
     g.setMaxRows(200);
@@ -717,6 +785,40 @@ TEST_F(QtHostTest, MessageBoxButtonsReadInSpanish) {
     EXPECT_EQ(inputButtons, (std::vector<std::string>{"Aceptar", "Cancelar"}));
 }
 
+// The file dialogs speak the program's Spanish: "archivo" where Qt's Spanish says "fichero", and the
+// types as the program names them ("Texto (*.txt)", not "Texto (*.txt) (*.txt)").
+TEST_F(QtHostTest, FileDialogsSayArchivo) {
+    showForm();
+    for (const bool guardar : {true, false}) {
+        SCOPED_TRACE(guardar ? "save" : "open");
+        QStringList textos;
+        QTimer::singleShot(0, [&] {
+            waitFor([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; });
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialogo) return;
+            for (QLabel* l : dialogo->findChildren<QLabel*>()) textos << l->text();
+            for (QAbstractButton* b : dialogo->findChildren<QAbstractButton*>()) textos << b->text();
+            for (QComboBox* c : dialogo->findChildren<QComboBox*>())
+                for (int i = 0; i < c->count(); ++i) textos << c->itemText(i);
+            dialogo->grab().save(screenshotDir() + (guardar ? "/dialogo-guardar.png" : "/dialogo-abrir.png"));
+            dialogo->reject();
+        });
+        ui::FileDialog d;
+        d.title = guardar ? "Exportar" : "Importar";
+        d.filter = "Texto (*.txt)|*.txt|Planillas|*.xls;*.csv|Todos|*.*";
+        d.initialDir = screenshotDir().toStdString();
+        EXPECT_EQ(guardar ? host.saveFileDialog(d) : host.openFileDialog(d), std::nullopt);
+        const QString todo = textos.join(" | ");
+        EXPECT_TRUE(todo.contains("&Nombre de archivo:")) << todo.toStdString();
+        EXPECT_TRUE(todo.contains("Archivos de tipo:")) << todo.toStdString();
+        EXPECT_FALSE(todo.contains("ichero", Qt::CaseInsensitive)) << todo.toStdString();
+        // The types as the program names them, each pattern once.
+        EXPECT_TRUE(textos.contains("Texto (*.txt)")) << todo.toStdString();
+        EXPECT_TRUE(textos.contains("Planillas (*.xls *.csv)")) << todo.toStdString();
+        EXPECT_TRUE(textos.contains("Todos (*.*)")) << todo.toStdString();
+    }
+}
+
 // A message box answers to its buttons' letters without Alt: S and N for Sí and No.
 TEST_F(QtHostTest, MessageBoxesAnswerToTheLettersOfTheirButtons) {
     showForm();
@@ -736,6 +838,8 @@ TEST_F(QtHostTest, MessageBoxesAnswerToTheLettersOfTheirButtons) {
             waitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;
+            // Once the box has been seen (a key typed before answers nothing).
+            waitFor([] { return false; }, qthost::QtHost::kBoxSeenMs + 50);
             QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, c.text);
             QApplication::sendEvent(box, &press);
             // Still open a moment later: a box that took no letter is closed, so the test ends.
@@ -1217,6 +1321,100 @@ TEST_F(QtHostTest, NumbersShowAsAmountsReadAndAlignRight) {
 // its place and size while its grids fill (their rows scroll); amount columns show 12 digits whole,
 // to the right, and date columns their whole date; totals put under a grid's columns stand under them; the
 // active cell is drawn in the selection colour with its text in contrast.
+// An amount column shows 12 digits whole (or its range) where the grid's columns fit; in a grid whose
+// columns at those widths would not all be in view (the instalments' thirteen, six of them amounts), each
+// amount column is as wide as the amounts it shows, whole, and widens again for a larger one typed; dates
+// keep their whole date, titles their width: every column in view, no sideways scroll.
+TEST_F(QtHostTest, AGridTooWideForItsAmountsShowsEveryColumnWithTheAmountsItHolds) {
+    class Cuotas : public ui::Form {
+      public:
+        Cuotas(ui::Host& h, int importes) : ui::Form(h, "MFRMCuotasAnchas") {
+            setCaption("Cuotas");
+            ui::CellFormat importe;
+            importe.type = ui::CellType::Number;
+            importe.decimals = 2;
+            importe.thousands = true;
+            importe.min = "-99999999.99";
+            importe.max = "99999999.99";
+            ui::CellFormat fecha;
+            fecha.type = ui::CellType::Pic;
+            fecha.mask = "99/99/9999";
+            FSPRCuotas.setMaxCols(importes + 2);
+            FSPRCuotas.setMaxRows(3);
+            FSPRCuotas.setColumnHeader(1, "Fecha");
+            FSPRCuotas.setColumnFormat(1, fecha);
+            FSPRCuotas.setColWidthChars(1, 4);  // narrower than its dates
+            for (int c = 2; c <= importes + 1; ++c) {
+                // The last one's title is wider than its amounts.
+                FSPRCuotas.setColumnHeader(
+                    c, c == importes + 1 ? "Total Cuota Local" : "Pago " + std::to_string(c - 1));
+                FSPRCuotas.setColumnFormat(c, importe);
+                FSPRCuotas.setColWidthChars(c, 6);
+            }
+            // A voucher's description, shown whole in twice the width the form gave it.
+            FSPRCuotas.setColumnHeader(importes + 2, "Comprobante");
+            FSPRCuotas.setColWidthChars(importes + 2, 14);
+            for (int f = 1; f <= 3; ++f) {
+                FSPRCuotas.setText(f, 1, "20/10/2026");
+                for (int c = 2; c <= importes + 1; ++c)
+                    FSPRCuotas.setValue(f, c, f == 1 && c == 3 ? "2500000.5" : "125000.5");
+                FSPRCuotas.setText(f, importes + 2, "FC-FAC-A-1-120-Secado y zarandeo");
+            }
+        }
+        ui::Grid& FSPRCuotas = add<ui::Grid>("FSPRCuotas");
+        ui::Button& SCMDSalir = add<ui::Button>("SCMDSalir");
+    };
+    const QString rango = "-99,999,999.99", texto = "FC-FAC-A-1-120-Secado y zarandeo";
+    const QFontMetrics letra(QApplication::font());
+    // Beside the date and the description, as many amount columns as this screen's grids hold at
+    // their whole widths, and one more.
+    const int resto = 48 + letra.horizontalAdvance("00/00/0000") + 12 + letra.horizontalAdvance(texto) + 12;
+    const int muchos = (QGuiApplication::primaryScreen()->availableGeometry().width() * 9 / 10 - resto) /
+                           (letra.horizontalAdvance(rango) + 12) +
+                       1;
+    for (const int importes : {2, muchos}) {
+        SCOPED_TRACE(std::to_string(importes) + " amount columns");
+        Cuotas f(host, importes);
+        f.show();
+        host.sync();
+        QApplication::processEvents();
+        auto* vista = qobject_cast<QTableView*>(w(f.FSPRCuotas));
+        ASSERT_NE(vista, nullptr);
+        const QFontMetrics fm = vista->fontMetrics();
+        const bool cabe = importes == 2;
+        ASSERT_EQ(cabe, resto + importes * (fm.horizontalAdvance(rango) + 12) <
+                            vista->screen()->availableGeometry().width() * 9 / 10)
+            << "the case does not fit as it says on this screen";
+        int suma = 0;
+        for (int c = 0; c <= importes + 1; ++c) suma += vista->columnWidth(c);
+        EXPECT_GE(vista->columnWidth(importes + 1), fm.horizontalAdvance(texto) + 6) << "the description cut";
+        EXPECT_FALSE(vista->horizontalScrollBar()->isVisible()) << "its columns scroll";
+        EXPECT_LE(suma, vista->viewport()->width()) << "columns out of view";
+        EXPECT_GE(vista->columnWidth(0), fm.horizontalAdvance("20/10/2026") + 6) << "a date cut";
+        for (int c = 1; c <= importes; ++c) {
+            EXPECT_GE(vista->columnWidth(c), fm.horizontalAdvance("125,000.50") + 6) << "an amount cut";
+            EXPECT_GE(vista->columnWidth(c),
+                      fm.horizontalAdvance(vista->model()->headerData(c, Qt::Horizontal).toString()));
+            if (cabe) {
+                EXPECT_GT(vista->columnWidth(c), fm.horizontalAdvance(rango)) << "its range not whole";
+            }
+        }
+        if (!cabe) {
+            EXPECT_LT(vista->columnWidth(1), fm.horizontalAdvance(rango)) << "no amount column narrowed";
+            EXPECT_GE(vista->columnWidth(2), fm.horizontalAdvance("2,500,000.50") + 6)
+                << "the first row's amount cut";
+            // A larger payment typed on the last row: its column widens to show it whole.
+            f.FSPRCuotas.setValue(3, 2, "12500000.75");
+            host.sync();
+            QApplication::processEvents();
+            EXPECT_GE(vista->columnWidth(1), fm.horizontalAdvance("12,500,000.75") + 6)
+                << "the new amount cut";
+        }
+        f.unload();
+        host.sync();
+    }
+}
+
 TEST_F(QtHostTest, AShownWindowFitsTheScreenAndKeepsItsPlaceWhileItFills) {
     class Larga : public ui::Form {
       public:
@@ -1284,7 +1482,9 @@ TEST_F(QtHostTest, AShownWindowFitsTheScreenAndKeepsItsPlaceWhileItFills) {
     ASSERT_NE(vista, nullptr);
     const QString importe = QString::fromStdString(f.FSPRUno.text(1, 2));
     EXPECT_EQ(importe, "2,610,000.50");
-    EXPECT_GT(vista->columnWidth(1), vista->fontMetrics().horizontalAdvance("-9,999,999,999.00"));
+    // (Its long account names make the grid wider than this screen: its amount columns are as wide as
+    // the amounts they show, whole.)
+    EXPECT_GT(vista->columnWidth(1), vista->fontMetrics().horizontalAdvance(importe));
     EXPECT_GT(vista->columnWidth(3), vista->fontMetrics().horizontalAdvance("29/10/2024"));
     const QModelIndex celda = vista->model()->index(0, 1);
     EXPECT_TRUE(vista->model()->data(celda, Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
