@@ -110,10 +110,11 @@ TEST(AccessTicketText, AnImpossibleLifetimeIsNotATicket) {
     }
 }
 
-TEST(AccessTicketValidity, ExpiryInstantItselfIsStillValid) {
+// A ticket expiring at the clock's very second is expired: a request sent with it reaches AFIP after it.
+TEST(AccessTicketValidity, ATicketExpiringAtTheClocksSecondIsExpired) {
     AccessTicket t{"wsfe", "tok", "sig", at("2026-12-21T10:00:00Z"), at("2026-12-21T22:00:00Z")};
     EXPECT_TRUE(t.validAt(at("2026-12-21T21:59:59Z")));
-    EXPECT_TRUE(t.validAt(at("2026-12-21T22:00:00Z")));
+    EXPECT_FALSE(t.validAt(at("2026-12-21T22:00:00Z")));
     EXPECT_FALSE(t.validAt(at("2026-12-21T22:00:01Z")));
     // Generated after now by more than the clocks' skew: not a ticket to use yet.
     EXPECT_TRUE(t.validAt(at("2026-12-21T09:50:00Z")));
@@ -178,13 +179,13 @@ TEST_F(TicketProviderTest, FirstCallLogsInAndStoresSecondReusesExpiredIsRenewed)
     EXPECT_EQ(wsaa.issued(), 1);
     EXPECT_EQ(AccessTicket::parse(store.texts["wsfe"]), first.ticket);
 
-    clock.advance(12h);  // exactly at expiry: still reused
+    clock.advance(12h - 1s);  // a second before its expiry: reused
     auto second = obtain();
     EXPECT_TRUE(second.reused);
     EXPECT_EQ(second.ticket, first.ticket);
     EXPECT_EQ(wsaa.requests(), 1);
 
-    clock.advance(1s);
+    clock.advance(1s);  // its expiry's very second: expired
     auto renewed = obtain();
     EXPECT_FALSE(renewed.reused);
     EXPECT_EQ(wsaa.issued(), 2);
