@@ -261,6 +261,11 @@ bool isResult(const std::string& r) {
     return r == "A" || r == "R" || r == "P";
 }
 
+// A CAE or CAEA given and made of zeros only: no authorisation AFIP gives.
+bool allZeros(const std::string& code) {
+    return !code.empty() && code.find_first_not_of('0') == std::string::npos;
+}
+
 // A CAE's due date: a date of the calendar whenever the voucher carries a CAE or a due date.
 void checkDueDate(const Reader& rd, const std::string& where, const char* name, const std::string& cae,
                   const std::string& dueDate) {
@@ -686,8 +691,7 @@ CaeAnswer parseCaeAnswer(const HttpResponse& response, const Auth& auth, const C
             rd.unexpected(tiene + "CbteFch = \"" + quotedValue(det.cbteFch) + "\", que no es una fecha");
         if (!isResult(det.resultado))
             rd.unexpected(tiene + "Resultado = \"" + quotedValue(det.resultado) + "\"");
-        if (!det.cae.empty() && det.cae.find_first_not_of('0') == std::string::npos)
-            rd.unexpected(which + " tiene un CAE de ceros");
+        if (allZeros(det.cae)) rd.unexpected(which + " tiene un CAE de ceros");
         checkDueDate(rd, tiene, "CAEFchVto", det.cae, det.caeFchVto);
         a.detalle.push_back(std::move(det));
     }
@@ -744,6 +748,8 @@ QueryAnswer parseQueryAnswer(const HttpResponse& response, int cbteTipo, long lo
     if (!isResult(v.resultado)) rd.unexpected(where + "Resultado = \"" + quotedValue(v.resultado) + "\"");
     if (!isAfipDate(v.cbteFch))
         rd.unexpected(where + "CbteFch = \"" + quotedValue(v.cbteFch) + "\", que no es una fecha");
+    // No authorisation of AFIP's is all zeros: taken, it would be a voucher's CAE.
+    if (allZeros(v.codAutorizacion)) rd.unexpected(where + "CodAutorizacion es de ceros");
     checkDueDate(rd, where, "FchVto", v.codAutorizacion, v.fchVto);
     a.resultGet = std::move(v);
     return a;

@@ -196,7 +196,8 @@ LastAuthorisedAnswer parseLastAuthorised(const HttpResponse& response, int ptoVt
 CaeAnswer parseCaeAnswer(const HttpResponse& response, const Auth& auth, const CaeRequest& request);
 // The voucher query, of voucher `cbteNro` of that type and point of sale: a ResultGet, when there is
 // one, of that type and point of sale with CbteDesde and CbteHasta that number, a Resultado A, R or
-// P, a CbteFch that is a date and, with a CodAutorizacion, a FchVto that is a date.
+// P, a CbteFch that is a date, a CodAutorizacion that is not all zeros and, with one, a FchVto that is
+// a date.
 QueryAnswer parseQueryAnswer(const HttpResponse& response, int cbteTipo, long long cbteNro, int ptoVta);
 
 // The content of AFIP's voucher QR code (RG 4892): the address followed by the base64 of the JSON

@@ -323,6 +323,12 @@ TEST_F(WsfeTest, HostileAnswersAreRefusedNamingTheElementAndTheOperation) {
         {"CAE de trece cifras", Cae, "CAE", "7000300000004", "CAE = \"7000300000004\""},
         {"CAE de quince cifras", Cae, "CAE", "700030000000421", "CAE"},
         {"código de autorización", Query, "CodAutorizacion", "7000 30000000", "CodAutorizacion"},
+        // No authorisation is all zeros, as no CAE is: fourteen of them are refused, thirteen are no
+        // code of fourteen digits (one more than zero is read: below).
+        {"código de autorización de ceros", Query, "CodAutorizacion", "00000000000000",
+         "ResultGet/CodAutorizacion es de ceros"},
+        {"código de autorización de trece ceros", Query, "CodAutorizacion", "0000000000000",
+         "CodAutorizacion = \"0000000000000\" no es un código de autorización de 14 dígitos"},
         {"total NaN", Query, "ImpTotal", "NaN", "ImpTotal = \"NaN\""},
         {"total infinito", Query, "ImpTotal", "inf", "ImpTotal = \"inf\""},
         {"neto infinito negativo", Query, "ImpNeto", "-INF", "ImpNeto"},
@@ -448,6 +454,8 @@ TEST_F(WsfeTest, HostileAnswersAreRefusedNamingTheElementAndTheOperation) {
     }
     alter("Resultado", "R");
     EXPECT_EQ(client.queryVoucher(kAuth, 1, 42, 3).resultGet.value().resultado, "R");
+    alter("CodAutorizacion", "00000000000001");
+    EXPECT_EQ(client.queryVoucher(kAuth, 1, 42, 3).resultGet.value().codAutorizacion, "00000000000001");
     // An element without a value reads as none.
     alter("DocNro", "");
     EXPECT_EQ(client.queryVoucher(kAuth, 1, 42, 3).resultGet.value().docNro, 0);
@@ -569,6 +577,7 @@ TEST_F(WsfeTest, ACaeAnswerThatDoesNotAnswerTheRequestIsRefused) {
         {"resultado del comprobante desconocido", text("Resultado", "", 1),
          "el detalle 1 tiene Resultado = \"\""},
         {"CAE de ceros", text("CAE", "00000000000000"), "el detalle 1 tiene un CAE de ceros"},
+        {"CAE de ceros y un uno", text("CAE", "00000000000001"), ""},
         {"vencimiento que no es fecha", text("CAEFchVto", "20241345"),
          "CAEFchVto = \"20241345\", que no es una fecha"},
         {"vencimiento vacío con CAE", text("CAEFchVto", ""), "CAEFchVto = \"\""},
