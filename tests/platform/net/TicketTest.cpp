@@ -255,6 +255,42 @@ TEST_F(TicketProviderTest, AlreadyAuthenticatedWithNothingStoredIsReportedClearl
     }
 }
 
+// WSAA may hold valid a ticket this computer's clock has seen expire: at its very second, or with the
+// clock ahead of WSAA's. The stored ticket is that one, and the refusal says so and when to try again;
+// one expired longer ago than the clocks' skew is not WSAA's valid one, and is told as missing.
+TEST_F(TicketProviderTest, AlreadyAuthenticatedOnATicketJustExpiredHereSaysSo) {
+    const auto stored = obtain().ticket;  // WSAA's clock stays at its generation: WSAA holds it valid
+    struct Case {
+        std::chrono::seconds afterExpiry;
+        const char* text;
+    } cases[] = {
+        {0s, "venció el "},
+        {net::kMaxClockSkew, "venció el "},
+        {net::kMaxClockSkew + 1s, "no está guardado"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.afterExpiry.count());
+        try {
+            net::obtainTicket(store, client, "wsfe", stored.expirationTime + c.afterExpiry);
+            ADD_FAILURE() << "obtained";
+        } catch (const net::WsaaError& e) {
+            EXPECT_EQ(e.failure(), net::WsaaFailure::AlreadyAuthenticated);
+            EXPECT_NE(std::string(e.what()).find(c.text), std::string::npos) << e.what();
+        }
+    }
+    try {
+        net::obtainTicket(store, client, "wsfe", stored.expirationTime);
+    } catch (const net::WsaaError& e) {
+        EXPECT_NE(std::string(e.what()).find("El ticket guardado venció el " +
+                                             net::formatIsoTime(stored.expirationTime, -180) +
+                                             " según la hora de esta computadora y AFIP lo da aún por "
+                                             "vigente: vuelva a intentarlo en unos minutos"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(wsaa.issued(), 1);
+}
+
 TEST_F(TicketProviderTest, StoreFailureKeepsTheNewTicketInUse) {
     store.failSaves = true;
     auto result = obtain();
