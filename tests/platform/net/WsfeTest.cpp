@@ -900,6 +900,7 @@ TEST(WsfeMask, HidesWhatThePatternHides) {
         "<Token:Token>t</Token:Token>",
         "<a:Sign></a:Sign><<Token>></Token>",
         "<Token\n>multi\nline</Token>",
+        "<Token\v>t</Token><Sign\f>s</Sign><Token\r>t</Token>",
         "<Token>a</<Sign>s</Sign>",
     };
     for (const char* c : casos) {
