@@ -502,13 +502,13 @@ std::string maskCredentials(const std::string& xml) {
         std::size_t depth;  // the element depth its closing tag returns to
     };
     std::vector<Open> open;
-    std::size_t depth = 0;  // elements open inside the outermost credential, itself included
+    // Elements open inside the outermost credential, itself included: read only while one is open, and
+    // set when the outermost opens.
+    std::size_t depth = 0;
     // The contents to mask, in the text's order; a credential that closes takes the place of those it holds.
     std::vector<std::pair<std::size_t, std::size_t>> spans;
-    const auto abandon = [&] {
-        open.clear();
-        depth = 0;
-    };
+    // Content the parser would not read: the credentials open are copied as they came.
+    const auto abandon = [&] { open.clear(); };
     bool doctypeRead = false;
     std::size_t from = 0;
     for (std::size_t lt = xml.find('<'); lt != npos; lt = xml.find('<', from)) {
@@ -517,7 +517,7 @@ std::string maskCredentials(const std::string& xml) {
             const std::size_t start = lt + std::strlen(section->open);
             const std::size_t end = reader.sectionEnd(*section, start);
             if (end == npos) {
-                if (!open.empty()) abandon();
+                abandon();
                 from = start;
             } else {
                 from = end + std::strlen(section->close);
@@ -547,12 +547,12 @@ std::string maskCredentials(const std::string& xml) {
             continue;
         }
         if (!nameStart(next)) {
-            if (!open.empty()) abandon();
+            abandon();
             continue;
         }
         const MarkupReader::StartTag tag = reader.startTag(lt);
         if (tag.end == npos) {
-            if (!open.empty()) abandon();
+            abandon();
             from = tag.resume;
             continue;
         }
