@@ -161,6 +161,8 @@ TEST_F(ComponenteWsfe, TheAnswerIsReadByIndex) {
     afip->ConsultarComprobante(3, 1, 1);  // the one of a CAE
     ASSERT_NE(afip->ComprobanteConsultado(), nullptr);
     EXPECT_EQ(afip->TipoCodigoAutorizacion(), "E");
+    EXPECT_EQ(afip->Resultado(), "A");
+    EXPECT_FALSE(afip->RechazoConDetalleAprobado());
 
     afip->ConsultarComprobante(3, 1, 3);
     EXPECT_EQ(afip->ComprobanteConsultado(), nullptr);
@@ -195,6 +197,8 @@ TEST_F(ComponenteWsfe, AHeaderThatRefusesRefusesTheVoucher) {
         {"rechazado", FakeWsfe::Mode::Reject, nullptr, "R", false},
         {"cabecera P con el detalle A", FakeWsfe::Mode::Approve, "P", "A", false},
         {"cabecera A con el detalle R", FakeWsfe::Mode::Reject, "A", "R", false},
+        // Refused whole, with errors and no voucher's detail: no voucher to read.
+        {"errores sin detalle, cabecera R", FakeWsfe::Mode::Errors, "R", "", false},
     };
     const char* cabecera = nullptr;
     wsfe.alterAnswer = [&](const std::string& op, std::string a) {
@@ -205,6 +209,7 @@ TEST_F(ComponenteWsfe, AHeaderThatRefusesRefusesTheVoucher) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
         wsfe.setMode(c.modo);
+        wsfe.setErrors({{501, "Error interno de aplicacion"}});
         cabecera = c.cabecera;
         std::filesystem::remove(afip->ArchivoQR);
         afip->Comprobante().cbteDesde = afip->Comprobante().cbteHasta = wsfe.last(3, 1) + 1;
