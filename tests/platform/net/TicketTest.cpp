@@ -121,6 +121,9 @@ TEST(AccessTicketValidity, ATicketExpiringAtTheClocksSecondIsExpired) {
     EXPECT_FALSE(t.validAt(at("2026-12-21T09:49:59Z")));
     t.token.clear();
     EXPECT_FALSE(t.validAt(at("2026-12-21T12:00:00Z")));
+    t.token = "tok";
+    t.sign.clear();
+    EXPECT_FALSE(t.validAt(at("2026-12-21T12:00:00Z")));
 }
 
 // The company database's ticket columns, one text per service, shared by every station.
