@@ -456,6 +456,8 @@ TEST_F(WsfeTest, HostileAnswersAreRefusedNamingTheElementAndTheOperation) {
     EXPECT_EQ(client.queryVoucher(kAuth, 1, 42, 3).resultGet.value().resultado, "R");
     alter("CodAutorizacion", "00000000000001");
     EXPECT_EQ(client.queryVoucher(kAuth, 1, 42, 3).resultGet.value().codAutorizacion, "00000000000001");
+    alter("CodAutorizacion", "");
+    EXPECT_EQ(client.queryVoucher(kAuth, 1, 42, 3).resultGet.value().codAutorizacion, "");
     // An element without a value reads as none.
     alter("DocNro", "");
     EXPECT_EQ(client.queryVoucher(kAuth, 1, 42, 3).resultGet.value().docNro, 0);
@@ -578,6 +580,7 @@ TEST_F(WsfeTest, ACaeAnswerThatDoesNotAnswerTheRequestIsRefused) {
          "el detalle 1 tiene Resultado = \"\""},
         {"CAE de ceros", text("CAE", "00000000000000"), "el detalle 1 tiene un CAE de ceros"},
         {"CAE de ceros y un uno", text("CAE", "00000000000001"), ""},
+        {"sin CAE", text("CAE", ""), ""},
         {"vencimiento que no es fecha", text("CAEFchVto", "20241345"),
          "CAEFchVto = \"20241345\", que no es una fecha"},
         {"vencimiento vacío con CAE", text("CAEFchVto", ""), "CAEFchVto = \"\""},
