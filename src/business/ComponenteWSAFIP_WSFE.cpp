@@ -261,9 +261,13 @@ std::string ComponenteWSAFIP::MensajeEventoItem() const {
 }
 
 std::string ComponenteWSAFIP::Resultado() const {
-    if (const auto* d = detalleRespuesta()) return d->resultado;
+    if (const auto* d = detalleRespuesta()) return respuestaCAE_.resultado == "R" ? "R" : d->resultado;
     if (const auto* v = ComprobanteConsultado()) return v->resultado;
     return {};
+}
+bool ComponenteWSAFIP::RechazoConDetalleAprobado() const {
+    const auto* d = detalleRespuesta();
+    return d && respuestaCAE_.resultado == "R" && (d->resultado != "R" || !os::Trim(d->cae).empty());
 }
 std::string ComponenteWSAFIP::CAE() const {
     if (const auto* d = detalleRespuesta()) return d->cae;

@@ -303,7 +303,8 @@ bool Reutilizable(ComponenteWSAFIP& c, const std::string& servicio, const std::s
     if (os::Trim(guardado).empty()) return false;
     if (servicio == "LSG") c.CodigoComponente = 1;
     if (!c.CargarTicket(servicio, guardado)) return false;
-    return c.TicketVigente(servicio) && c.VencimientoTicket(servicio) >= c.Ahora();
+    // Expiring at the clock's very second it is expired already (net::AccessTicket::validAt).
+    return c.TicketVigente(servicio) && c.VencimientoTicket(servicio) > c.Ahora();
 }
 
 void AvisarVencimientoCertificado(data::Session& s, ComponenteWSAFIP& c) {

@@ -176,8 +176,12 @@ class ComponenteWSAFIP {
     const std::string& TextoErrorAdicional1() const { return adicional1_.msg; }
     int CodigoErrorAdicional2() const { return adicional2_.code; }
     const std::string& TextoErrorAdicional2() const { return adicional2_.msg; }
-    // The voucher at IndiceComprobante of a CAE answer, or the voucher queried.
+    // The voucher at IndiceComprobante of a CAE answer, or the voucher queried. A CAE answer whose
+    // header refused the request (R) refuses every voucher, whatever its detail says.
     std::string Resultado() const;
+    // A CAE answer whose header refused the request while the voucher's detail approved it (or gave a
+    // CAE): the answer contradicts itself, and AFIP may hold the voucher authorised.
+    bool RechazoConDetalleAprobado() const;
     std::string CAE() const;
     // "E" for a CAE, "A" for a CAEA (the kind the QR code names).
     std::string TipoCodigoAutorizacion() const;

@@ -601,12 +601,15 @@ class Solicitud {
             if (r == Consulta::Este) return true;
             if (r == Consulta::SinRespuesta) return SinResolver(motivo, detalle);
         }
+        // AFIP's refusal forgets the request. One whose header refused what the voucher's detail
+        // approved (or gave a CAE for) is a refusal as its header says, and its request stays in doubt:
+        // AFIP may hold the voucher, and the next request asks AFIP under its number before asking anew.
         if (v.ok) {
             c_.CbteFch = v.fecha;
             c_.CAE = v.cae;
             c_.CAEFchVto = v.vencimiento;
             GuardarCAE();
-        } else if (respondido) {
+        } else if (respondido && !afip_.RechazoConDetalleAprobado()) {
             OlvidarPedido();
         }
         s_.GLO_TextoAuxiliar = v.texto;

@@ -14,7 +14,7 @@ bool hasLineBreak(const std::string& s) {
 }  // namespace
 
 bool AccessTicket::validAt(TimePoint now) const {
-    return !token.empty() && !sign.empty() && generatedBy(now) && now <= expirationTime;
+    return !token.empty() && !sign.empty() && generatedBy(now) && now < expirationTime;
 }
 
 bool AccessTicket::generatedBy(TimePoint now) const {

@@ -20,7 +20,19 @@ TicketResult obtainTicket(TicketStore& store, Authenticator& authenticator, cons
         result.ticket = authenticator.login(service);
     } catch (const WsaaError& e) {
         if (e.failure() != WsaaFailure::AlreadyAuthenticated) throw;
-        if (auto stored = usableStored(store, service, now)) return {*stored, true, {}};
+        const auto again = AccessTicket::parse(store.load(service));
+        const bool ours = again && again->service == service;
+        if (ours && again->validAt(now)) return {*again, true, {}};
+        // The stored ticket expired by this computer's clock (at its very second, or with the clock a
+        // little ahead of WSAA's) while WSAA holds it valid still: it is stored, and a new one is
+        // issued once WSAA's clock reaches its expiry.
+        if (ours && again->expirationTime <= now && now <= again->expirationTime + kMaxClockSkew)
+            throw WsaaError(WsaaFailure::AlreadyAuthenticated,
+                            std::string(e.what()) + ". El ticket guardado venció el " +
+                                formatIsoTime(again->expirationTime, -180) +
+                                " según la hora de esta computadora y AFIP lo da aún por vigente: vuelva a "
+                                "intentarlo en unos minutos y, si sigue, revise el reloj.",
+                            e.faultCode(), e.detail());
         throw WsaaError(
             WsaaFailure::AlreadyAuthenticated,
             std::string(e.what()) +

@@ -28,7 +28,8 @@ struct TicketResult {
 // A valid ticket for service at now. The stored one is reused when it reads back as a ticket of
 // this service that is valid at now; otherwise a login runs and its ticket is stored. When WSAA
 // refuses the login because it issued a ticket that is still valid (another workstation logged
-// in meanwhile), the store is read again and that ticket is used. Throws WsaaError.
+// in meanwhile), the store is read again and that ticket is used; when the stored one is the ticket
+// WSAA means, expired by now's clock within kMaxClockSkew, the error says so. Throws WsaaError.
 TicketResult obtainTicket(TicketStore& store, Authenticator& authenticator, const std::string& service,
                           TimePoint now);
 

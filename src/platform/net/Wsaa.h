@@ -76,7 +76,7 @@ std::string loginCmsEnvelope(const std::string& cmsBase64);
 
 // Reads WSAA's answer to loginCms: the ticket, or a WsaaError for a fault or a malformed answer (a
 // ticket whose lifetime is not plausible, generated later than `now` allows, or expired by `now`, the
-// time it was asked at, included).
+// time it was asked at, its very second included).
 AccessTicket parseLoginCmsAnswer(const HttpResponse& response, const std::string& service, TimePoint now);
 
 class WsaaClient : public Authenticator {

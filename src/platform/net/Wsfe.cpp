@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <pugixml.hpp>
 
@@ -260,6 +261,11 @@ bool isResult(const std::string& r) {
     return r == "A" || r == "R" || r == "P";
 }
 
+// A CAE or CAEA given and made of zeros only: no authorisation AFIP gives.
+bool allZeros(const std::string& code) {
+    return !code.empty() && code.find_first_not_of('0') == std::string::npos;
+}
+
 // A CAE's due date: a date of the calendar whenever the voucher carries a CAE or a due date.
 void checkDueDate(const Reader& rd, const std::string& where, const char* name, const std::string& cae,
                   const std::string& dueDate) {
@@ -337,8 +343,12 @@ std::string queryEnvelope(const Auth& auth, int cbteTipo, long long cbteNro, int
 
 namespace {
 
+// The characters a name may start with, as XML reads them: ASCII letters, '_' and ':', and every
+// character beyond ASCII (each byte of its UTF-8 form is 0x80 or more). A name goes on with those,
+// digits, '.' and '-'.
 bool nameStart(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' ||
+           static_cast<unsigned char>(c) >= 0x80;
 }
 bool nameChar(char c) {
     return nameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-';
@@ -347,103 +357,192 @@ bool xmlSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-// Where the text of a Token or Sign element opening at `lt` begins (after its '>'), with any
-// namespace prefix and attributes; npos when the tag is none of them. `noGt` is where the text
-// holds no '>' any more (npos until a search finds none): a tag past it has no end, and is not searched
-// again, so that a text of many unended tags is still read once.
-std::size_t credentialText(const std::string& xml, std::size_t lt, std::size_t& noGt) {
-    const std::size_t n = xml.size();
-    std::size_t j = lt + 1, k = j;
-    if (k < n && nameStart(xml[k])) {
-        while (++k < n && nameChar(xml[k])) {
-        }
-        if (k < n && xml[k] == ':') j = k + 1;
-    }
-    const char first = j < n ? static_cast<char>(xml[j] & ~0x20) : '\0';  // Token or token
-    if (first == 'T' && xml.compare(j + 1, 4, "oken") == 0)
-        j += 5;
-    else if (first == 'S' && xml.compare(j + 1, 3, "ign") == 0)
-        j += 4;
-    else
-        return std::string::npos;
-    if (j < n && xmlSpace(xml[j])) {
-        if (noGt != std::string::npos && j >= noGt) return std::string::npos;
-        const std::size_t gt = xml.find('>', j);
-        if (gt == std::string::npos) noGt = j;
-        j = gt;
-    }
-    return j < n && xml[j] == '>' ? j + 1 : std::string::npos;
+// The names whose content is a credential, whatever their prefix: Token and Sign of WSFE, token and
+// sign of WSLPG.
+bool credentialName(const std::string& xml, std::size_t from, std::size_t to) {
+    const std::size_t size = to - from;
+    const char first = static_cast<char>(xml[from] & ~0x20);
+    return (size == 5 && first == 'T' && xml.compare(from + 1, 4, "oken") == 0) ||
+           (size == 4 && first == 'S' && xml.compare(from + 1, 3, "ign") == 0);
 }
 
-// Where the CDATA section or comment whose content starts at `from` ends (the position of its `close`,
-// "]]>" or "-->"), npos when it never ends. `noEnd` remembers where a search found none: every later section
-// of the kind has no end either, and the text after it is not searched again.
-std::size_t sectionEnd(const std::string& xml, std::size_t from, const char* close, std::size_t& noEnd) {
-    if (noEnd != std::string::npos && from >= noEnd) return std::string::npos;
-    const std::size_t end = xml.find(close, from);
-    if (end == std::string::npos) noEnd = from;
-    return end;
-}
+// The markup a credential's content may hold besides elements: comments, CDATA sections and processing
+// instructions, which end at their own closing text whatever they hold.
+struct Section {
+    const char* open;
+    const char* close;
+};
+constexpr Section kSections[] = {{"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
+
+// Reads the text's markup forward. Every search remembers where it found nothing (npos until then):
+// reading only goes forward, so a later search of the same thing from there finds nothing either and
+// is not made, and no part of the text is searched twice for one thing.
+class MarkupReader {
+  public:
+    static constexpr std::size_t npos = std::string::npos;
+
+    explicit MarkupReader(const std::string& xml) : xml_(xml) {}
+
+    // The section opening at `lt`, if any.
+    const Section* sectionAt(std::size_t lt) const {
+        for (const Section& s : kSections)
+            if (xml_.compare(lt, std::strlen(s.open), s.open) == 0) return &s;
+        return nullptr;
+    }
+    // Where the section whose content starts at `from` ends (its closing text), npos when it never does.
+    std::size_t sectionEnd(const Section& s, std::size_t from) {
+        return find(s.close, from, noEnd_[static_cast<std::size_t>(&s - kSections)]);
+    }
+
+    // A start tag opening at `lt` (a '<' and a name's first character): its name, its attributes, each
+    // value in its quotes whatever it holds ('>', "/>", '<'), and its end.
+    struct StartTag {
+        std::size_t end = npos;  // after its '>'; npos when it is no start tag
+        std::size_t resume = 0;  // when it is none, where reading goes on: the markup it was not
+        bool empty = false;      // "/>": the element ends with it
+        bool credential = false;
+    };
+    StartTag startTag(std::size_t lt) {
+        const std::size_t n = xml_.size();
+        StartTag tag;
+        std::size_t i = lt + 1, local = i;
+        while (i < n && nameChar(xml_[i])) {
+            if (xml_[i] == ':') local = i + 1;
+            ++i;
+        }
+        tag.credential = local < i && credentialName(xml_, local, i);
+        const auto none = [&](std::size_t at) {
+            tag.resume = at;
+            tag.end = npos;
+            return tag;
+        };
+        if (i < n && !xmlSpace(xml_[i]) && xml_[i] != '>' && xml_[i] != '/') return none(i);
+        for (;;) {
+            while (i < n && xmlSpace(xml_[i])) ++i;
+            if (i == n) return none(i);
+            if (xml_[i] == '>' || xml_.compare(i, 2, "/>") == 0) {
+                tag.empty = xml_[i] == '/';
+                tag.end = i + (tag.empty ? 2 : 1);
+                return tag;
+            }
+            if (!nameStart(xml_[i])) return none(i);
+            while (i < n && nameChar(xml_[i])) ++i;
+            while (i < n && xmlSpace(xml_[i])) ++i;
+            if (i == n || xml_[i] != '=') return none(i);
+            ++i;
+            while (i < n && xmlSpace(xml_[i])) ++i;
+            if (i == n || (xml_[i] != '"' && xml_[i] != '\'')) return none(i);
+            const bool dq = xml_[i] == '"';
+            const std::size_t close = find(dq ? "\"" : "'", i + 1, dq ? noDoubleQuote_ : noSingleQuote_);
+            if (close == npos) return none(i + 1);
+            i = close + 1;
+        }
+    }
+
+    // Where the document type declaration opening at `lt` ends (after its '>'), past its quoted literals
+    // and, in its internal subset, its comments and processing instructions, whatever they hold; npos
+    // when it does not end.
+    std::size_t doctypeEnd(std::size_t lt) {
+        const std::size_t n = xml_.size();
+        bool subset = false;
+        for (std::size_t i = lt + std::strlen(kDoctype); i < n;) {
+            const char c = xml_[i];
+            if (c == '"' || c == '\'') {
+                const std::size_t close =
+                    find(c == '"' ? "\"" : "'", i + 1, c == '"' ? noDoubleQuote_ : noSingleQuote_);
+                if (close == npos) return npos;
+                i = close + 1;
+            } else if (const Section* s = subset && c == '<' ? sectionAt(i) : nullptr) {
+                const std::size_t end = sectionEnd(*s, i + std::strlen(s->open));
+                if (end == npos) return npos;
+                i = end + std::strlen(s->close);
+            } else if (c == '>' && !subset) {
+                return i + 1;
+            } else {
+                if (c == '[' || c == ']') subset = c == '[';
+                ++i;
+            }
+        }
+        return npos;
+    }
+    static constexpr const char* kDoctype = "<!DOCTYPE";
+
+  private:
+    std::size_t find(const char* what, std::size_t from, std::size_t& nowhere) const {
+        if (nowhere != npos && from >= nowhere) return npos;
+        const std::size_t at = xml_.find(what, from);
+        if (at == npos) nowhere = from;
+        return at;
+    }
+
+    const std::string& xml_;
+    std::size_t noEnd_[std::size(kSections)] = {npos, npos, npos};  // by section
+    std::size_t noDoubleQuote_ = npos, noSingleQuote_ = npos;
+};
 
 }  // namespace
 
 // One pass over the text, as every answer's copy goes through here (a pattern engine cost more than
-// the exchange itself), whatever it holds: no part of it is searched twice. The content of each Token and
-// Sign element that its closing tag ends is masked, whatever it holds: text, CDATA sections and comments
-// (read as the XML parser reads them, so that a "</Token>" inside one ends nothing) and child elements.
-// A credential whose content has a section that never ends, or a '<' that starts no markup, or that the
-// text ends inside, is not an element the parser would read: it is copied as it came, and the text after
-// that point is read on for the credentials that follow.
+// the exchange itself), whatever it holds: reading only goes forward, and no part of the text is
+// searched twice for one thing. The markup is read as the XML parser reads it, inside credentials and
+// out: comments, CDATA sections and processing instructions to their closing text (a "<Token>" or a
+// "</Token>" inside one opens or ends nothing), start tags to their '>' past their quoted attribute
+// values, the document type declaration to its end. The content of each Token and Sign element that
+// its closing tag ends is masked, whatever it holds. A credential whose content has a section that
+// never ends, a tag that does not end, or a '<' that starts no markup, or that the text ends inside, is
+// not an element the parser would read: it is copied as it came, and the text after that point is read
+// on for the credentials that follow.
 std::string maskCredentials(const std::string& xml) {
     constexpr std::size_t npos = std::string::npos;
     const std::size_t n = xml.size();
+    MarkupReader reader(xml);
     // The credentials open at this point, innermost last.
     struct Open {
         std::size_t text;   // where its content begins
         std::size_t depth;  // the element depth its closing tag returns to
     };
     std::vector<Open> open;
-    std::size_t depth = 0;  // elements open inside the outermost credential, itself included
+    // Elements open inside the outermost credential, itself included: read only while one is open, and
+    // set when the outermost opens.
+    std::size_t depth = 0;
     // The contents to mask, in the text's order; a credential that closes takes the place of those it holds.
     std::vector<std::pair<std::size_t, std::size_t>> spans;
-    std::size_t noGt = npos, noCdataEnd = npos, noCommentEnd = npos;
-    const auto abandon = [&] {
-        open.clear();
-        depth = 0;
-    };
+    // Content the parser would not read: the credentials open are copied as they came.
+    const auto abandon = [&] { open.clear(); };
+    bool doctypeRead = false;
     std::size_t from = 0;
     for (std::size_t lt = xml.find('<'); lt != npos; lt = xml.find('<', from)) {
         from = lt + 1;
-        if (open.empty()) {
-            if (const std::size_t text = credentialText(xml, lt, noGt); text != npos) {
-                open.push_back({text, depth = 1});
-                from = text;
-            }
-            continue;
-        }
-        // Inside a credential's content.
-        const bool isCdata = xml.compare(lt, 9, "<![CDATA[") == 0;
-        if (isCdata || xml.compare(lt, 4, "<!--") == 0) {
-            const std::size_t start = lt + (isCdata ? 9 : 4);
-            const std::size_t end =
-                sectionEnd(xml, start, isCdata ? "]]>" : "-->", isCdata ? noCdataEnd : noCommentEnd);
+        if (const Section* section = reader.sectionAt(lt)) {
+            const std::size_t start = lt + std::strlen(section->open);
+            const std::size_t end = reader.sectionEnd(*section, start);
             if (end == npos) {
                 abandon();
                 from = start;
             } else {
-                from = end + 3;
+                from = end + std::strlen(section->close);
             }
+            continue;
+        }
+        // The document type declaration, read once: its literals may hold anything, a credential's
+        // opening included.
+        if (open.empty() && !doctypeRead &&
+            xml.compare(lt, std::strlen(MarkupReader::kDoctype), MarkupReader::kDoctype) == 0) {
+            doctypeRead = true;
+            if (const std::size_t end = reader.doctypeEnd(lt); end != npos) from = end;
             continue;
         }
         const char next = lt + 1 < n ? xml[lt + 1] : '\0';
         if (next == '/') {
-            if (depth == open.back().depth) {
-                const std::size_t text = open.back().text;
-                while (!spans.empty() && spans.back().first >= text) spans.pop_back();
-                spans.emplace_back(text, lt);
-                open.pop_back();
+            if (!open.empty()) {
+                if (depth == open.back().depth) {
+                    const std::size_t text = open.back().text;
+                    while (!spans.empty() && spans.back().first >= text) spans.pop_back();
+                    spans.emplace_back(text, lt);
+                    open.pop_back();
+                }
+                --depth;
             }
-            --depth;
             from = lt + 2;
             continue;
         }
@@ -451,20 +550,19 @@ std::string maskCredentials(const std::string& xml) {
             abandon();
             continue;
         }
-        if (const std::size_t text = credentialText(xml, lt, noGt); text != npos) {
-            open.push_back({text, ++depth});
-            from = text;
-            continue;
-        }
-        // A child element: its start tag, which an empty element closes itself.
-        const std::size_t gt = noGt != npos && lt >= noGt ? npos : xml.find('>', lt);
-        if (gt == npos) {
-            if (noGt == npos) noGt = lt;
+        const MarkupReader::StartTag tag = reader.startTag(lt);
+        if (tag.end == npos) {
             abandon();
+            from = tag.resume;
             continue;
         }
-        if (xml[gt - 1] != '/') ++depth;
-        from = gt + 1;
+        from = tag.end;
+        if (tag.empty) continue;
+        if (tag.credential) {
+            open.push_back({tag.end, open.empty() ? (depth = 1) : ++depth});
+        } else if (!open.empty()) {
+            ++depth;
+        }
     }
     if (spans.empty()) return xml;
     std::string out;
@@ -593,8 +691,7 @@ CaeAnswer parseCaeAnswer(const HttpResponse& response, const Auth& auth, const C
             rd.unexpected(tiene + "CbteFch = \"" + quotedValue(det.cbteFch) + "\", que no es una fecha");
         if (!isResult(det.resultado))
             rd.unexpected(tiene + "Resultado = \"" + quotedValue(det.resultado) + "\"");
-        if (!det.cae.empty() && det.cae.find_first_not_of('0') == std::string::npos)
-            rd.unexpected(which + " tiene un CAE de ceros");
+        if (allZeros(det.cae)) rd.unexpected(which + " tiene un CAE de ceros");
         checkDueDate(rd, tiene, "CAEFchVto", det.cae, det.caeFchVto);
         a.detalle.push_back(std::move(det));
     }
@@ -651,6 +748,8 @@ QueryAnswer parseQueryAnswer(const HttpResponse& response, int cbteTipo, long lo
     if (!isResult(v.resultado)) rd.unexpected(where + "Resultado = \"" + quotedValue(v.resultado) + "\"");
     if (!isAfipDate(v.cbteFch))
         rd.unexpected(where + "CbteFch = \"" + quotedValue(v.cbteFch) + "\", que no es una fecha");
+    // No authorisation of AFIP's is all zeros: taken, it would be a voucher's CAE.
+    if (allZeros(v.codAutorizacion)) rd.unexpected(where + "CodAutorizacion es de ceros");
     checkDueDate(rd, where, "FchVto", v.codAutorizacion, v.fchVto);
     a.resultGet = std::move(v);
     return a;

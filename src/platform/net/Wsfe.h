@@ -167,9 +167,11 @@ std::string queryEnvelope(const Auth& auth, int cbteTipo, long long cbteNro, int
 
 // The text with the content of every Token and Sign element (token and sign in WSLPG) replaced by
 // "***", for copies that others may read: the two are bearer credentials. The content is what lies
-// between the start tag and its closing tag, whatever it holds (text, CDATA, comments, child elements);
-// an element that does not end, or whose content cannot be read as XML, is copied as it came. One pass
-// over the text, in a time linear in its size whatever it holds.
+// between the start tag and its closing tag, whatever it holds (text, CDATA, comments, processing
+// instructions, child elements with any attributes), whatever the names and prefixes (non-ASCII ones
+// included); in a well-formed text no credential's text is left. An element that does not end, or whose
+// content cannot be read as XML, is copied as it came. One pass over the text, in a time linear in its
+// size whatever it holds.
 std::string maskCredentials(const std::string& xml);
 
 // Writes a copy file of an exchange with maskCredentials, mode 0600, replacing the previous one;
@@ -194,7 +196,8 @@ LastAuthorisedAnswer parseLastAuthorised(const HttpResponse& response, int ptoVt
 CaeAnswer parseCaeAnswer(const HttpResponse& response, const Auth& auth, const CaeRequest& request);
 // The voucher query, of voucher `cbteNro` of that type and point of sale: a ResultGet, when there is
 // one, of that type and point of sale with CbteDesde and CbteHasta that number, a Resultado A, R or
-// P, a CbteFch that is a date and, with a CodAutorizacion, a FchVto that is a date.
+// P, a CbteFch that is a date, a CodAutorizacion that is not all zeros and, with one, a FchVto that is
+// a date.
 QueryAnswer parseQueryAnswer(const HttpResponse& response, int cbteTipo, long long cbteNro, int ptoVta);
 
 // The content of AFIP's voucher QR code (RG 4892): the address followed by the base64 of the JSON

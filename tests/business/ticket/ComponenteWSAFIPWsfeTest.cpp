@@ -7,6 +7,7 @@
 #include "tests/support/Scratch.h"
 
 #include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
@@ -160,6 +161,8 @@ TEST_F(ComponenteWsfe, TheAnswerIsReadByIndex) {
     afip->ConsultarComprobante(3, 1, 1);  // the one of a CAE
     ASSERT_NE(afip->ComprobanteConsultado(), nullptr);
     EXPECT_EQ(afip->TipoCodigoAutorizacion(), "E");
+    EXPECT_EQ(afip->Resultado(), "A");
+    EXPECT_FALSE(afip->RechazoConDetalleAprobado());
 
     afip->ConsultarComprobante(3, 1, 3);
     EXPECT_EQ(afip->ComprobanteConsultado(), nullptr);
@@ -175,6 +178,48 @@ TEST_F(ComponenteWsfe, TheAnswerIsReadByIndex) {
     EXPECT_EQ(afip->CodigoError(), 500);
     EXPECT_EQ(afip->TextoError(), "Error interno del servicio de facturación (Server)");
     EXPECT_EQ(wsfe.connections(), 1);
+}
+
+// The header's result rules the voucher's: a request refused whole (R) refuses its voucher, whatever its
+// detail says, and tells when the detail approved it, for AFIP may hold it; a header that approves all or
+// part leaves each voucher its own result.
+TEST_F(ComponenteWsfe, AHeaderThatRefusesRefusesTheVoucher) {
+    struct Caso {
+        const char* caso;
+        FakeWsfe::Mode modo;
+        const char* cabecera;  // the header's Resultado answered; null: AFIP's own
+        const char* resultado;
+        bool contradictoria;
+    } casos[] = {
+        {"aprobado", FakeWsfe::Mode::Approve, nullptr, "A", false},
+        {"cabecera R con el detalle A y su CAE", FakeWsfe::Mode::Approve, "R", "R", true},
+        {"cabecera R con el detalle A sin CAE", FakeWsfe::Mode::NoCae, "R", "R", true},
+        {"rechazado", FakeWsfe::Mode::Reject, nullptr, "R", false},
+        {"cabecera P con el detalle A", FakeWsfe::Mode::Approve, "P", "A", false},
+        {"cabecera A con el detalle R", FakeWsfe::Mode::Reject, "A", "R", false},
+        // Refused whole, with errors and no voucher's detail: no voucher to read.
+        {"errores sin detalle, cabecera R", FakeWsfe::Mode::Errors, "R", "", false},
+    };
+    const char* cabecera = nullptr;
+    wsfe.alterAnswer = [&](const std::string& op, std::string a) {
+        return op == "FECAESolicitar" && cabecera ? testnet::withText(std::move(a), "Resultado", cabecera)
+                                                  : a;
+    };
+    afip->ArchivoQR = (dir / "qr.jpg").string();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        wsfe.setMode(c.modo);
+        wsfe.setErrors({{501, "Error interno de aplicacion"}});
+        cabecera = c.cabecera;
+        std::filesystem::remove(afip->ArchivoQR);
+        afip->Comprobante().cbteDesde = afip->Comprobante().cbteHasta = wsfe.last(3, 1) + 1;
+        afip->EnviarSolicitudCAE();
+        EXPECT_EQ(afip->CodigoError(), 0);
+        EXPECT_EQ(afip->Resultado(), c.resultado);
+        EXPECT_EQ(afip->RechazoConDetalleAprobado(), c.contradictoria);
+        // The QR image only of a voucher approved with its CAE.
+        EXPECT_EQ(std::filesystem::exists(afip->ArchivoQR), std::string(c.resultado) == "A");
+    }
 }
 
 // Before any operation there is no answer: nothing is read from one, and no QR image is written

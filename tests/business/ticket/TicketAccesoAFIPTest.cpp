@@ -107,9 +107,9 @@ TEST_P(TicketAccesoTest, FirstCallStoresTheTicketSecondReusesItExpiredIsRenewed)
     EXPECT_GE(std::stoi(s.GLO_VersionWSAFIP.substr(0, 4)), 97);
     EXPECT_EQ(s.GLO_CodigoWSAFIP, "0");
 
-    // Exactly at the expiry: still reused, so neither a login nor a new store (without the write
+    // A second before the expiry: reused, so neither a login nor a new store (without the write
     // connection, storing would show its error box).
-    clock.advance(12h);
+    clock.advance(12h - 1s);
     std::unique_ptr<db::Connection> graba = std::move(s.Graba_conexion);
     ComponenteWSAFIP segundo(configuracion());
     ASSERT_TRUE(obtener("F1", &segundo));
@@ -117,7 +117,7 @@ TEST_P(TicketAccesoTest, FirstCallStoresTheTicketSecondReusesItExpiredIsRenewed)
     EXPECT_EQ(wsaa.requests(), 1);
     EXPECT_EQ(segundo.TicketAcceso("F1"), primero.TicketAcceso("F1"));
 
-    clock.advance(1s);
+    clock.advance(1s);  // the expiry's very second: expired, a new login
     ComponenteWSAFIP tercero(configuracion());
     ASSERT_TRUE(obtener("F1", &tercero));
     EXPECT_EQ(wsaa.issued(), 2);

@@ -629,6 +629,8 @@ TEST_P(SolicitarCAETest, AHostileCaeAnswerIsSettledByAfipsVoucher) {
         {"otro concepto", "Concepto", "2", false},
         {"vencimiento del año 9999", "CAEFchVto", "99991231", false},
         {"CAE de letras y la consulta también", "CAE", "abc", true},
+        // No authorisation is all zeros: the query's is refused as the answer's CAE is, never stored.
+        {"CAE de ceros y la consulta también", "CAE", "00000000000000", true},
         {"respuesta y consulta anidadas", "", "", true},
     };
     const Caso* actual = nullptr;
@@ -1053,6 +1055,78 @@ TEST_P(SolicitarCAETest, AQueryWithoutItsVoucherLeavesTheRequestInDoubt) {
     EXPECT_EQ(otraVez.CAE, wsfe.voucher(3, 2, numero)->cae);
     EXPECT_EQ(pedidosCAE(), pedidos);  // AFIP's voucher, not a second one
     EXPECT_EQ(enDuda(), 0);
+    EXPECT_EQ(host.pendingAnswers(), 0u);
+}
+
+// An answer after which AFIP may hold the voucher authorised leaves its request in doubt, however it is
+// refused: a header that refused what the voucher's detail approved (the header rules: no CAE, AFIP's
+// refusal told), or a detail of another date than the one sent whose query then did not come back. The
+// next request asks AFIP under that number before it asks anew: AFIP's voucher is taken when it holds
+// it, and the number is asked again when it holds none.
+TEST_P(SolicitarCAETest, AnAnswerAfterWhichAfipMayHoldTheVoucherLeavesItsRequestInDoubt) {
+    struct Caso {
+        const char* caso;
+        FakeWsfe::Mode modo;
+        const char* elemento;  // changed in the CAE answer (the first of its name: the header's Resultado)
+        const char* valor;
+        bool consultaPerdida;  // the query after the answer is closed without an answer
+        const char* titulo;
+        std::string texto;  // in the box
+        bool autorizado;    // AFIP holds the voucher
+    } casos[] = {
+        {"cabecera R con el detalle A", FakeWsfe::Mode::Approve, "Resultado", "R", false,
+         "Errores AFIP - Solicitud Rechazada ", "10015 Rechazado por AFIP \r", true},
+        {"cabecera R con el detalle A sin CAE", FakeWsfe::Mode::NoCae, "Resultado", "R", false,
+         "Errores AFIP - Solicitud Rechazada ", "10015 Rechazado por AFIP \r", false},
+        {"fecha de otro día y la consulta perdida", FakeWsfe::Mode::Approve, "CbteFch", "20240302", true,
+         "Errores AFIP", "No Se Pudo Obetener El CAE. Error ", true},
+    };
+    const Caso* actual = nullptr;
+    wsfe.alterAnswer = [&](const std::string& op, std::string a) {
+        if (op != "FECAESolicitar" || !actual) return a;
+        return testnet::withText(std::move(a), actual->elemento, actual->valor);
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.caso);
+        actual = &k;
+        wsfe.setMode(k.modo);
+        wsfe.setObservations({{10015, "Rechazado por AFIP"}});
+        wsfe.setDropQueries(k.consultaPerdida);
+        host.expectMessage(k.texto, ui::MsgResult::OK, k.titulo);
+        documents::ComprobanteWSFE c = comprobante();
+        const int consultas = wsfe.requestCount("FECompConsultar");
+        EXPECT_FALSE(pedir(c));
+        EXPECT_EQ(host.lastMessage()->icon, ui::MsgIcon::Critical);
+        const long long numero = c.CbteNro;
+        expectSinCAE(c, k.caso);
+        EXPECT_EQ(guardados(), 0);
+        EXPECT_EQ(enDuda(), 1);
+        EXPECT_FALSE(std::filesystem::exists(imagenQR("ND", 3, numero)));
+        EXPECT_EQ(wsfe.voucher(3, 2, numero).has_value(), k.autorizado);
+        // A refusal of AFIP's is not settled by a query; an answer refused is, and that one was lost
+        // (the client sends it again once on a dropped connection).
+        if (k.consultaPerdida)
+            EXPECT_GT(wsfe.requestCount("FECompConsultar"), consultas);
+        else
+            EXPECT_EQ(wsfe.requestCount("FECompConsultar"), consultas);
+
+        actual = nullptr;
+        wsfe.setMode(FakeWsfe::Mode::Approve);
+        wsfe.setObservations({});
+        wsfe.setDropQueries(false);
+        const int pedidos = pedidosCAE();
+        documents::ComprobanteWSFE otraVez = comprobante();
+        ASSERT_TRUE(pedir(otraVez)) << s.GLO_TextoAuxiliar;
+        EXPECT_EQ(otraVez.CbteNro, numero);
+        EXPECT_EQ(otraVez.CAE, wsfe.voucher(3, 2, numero)->cae);
+        EXPECT_EQ(otraVez.CbteFch, db::DateTime::date(2024, 3, 1));
+        // AFIP was asked under the number first; a voucher it held is not asked for again.
+        EXPECT_EQ(pedidosCAE(), pedidos + (k.autorizado ? 0 : 1));
+        EXPECT_EQ(wsfe.last(3, 2), numero);
+        EXPECT_EQ(enDuda(), 0);
+        grabarComprobante(otraVez, true);
+        EXPECT_EQ(guardados(), 0);
+    }
     EXPECT_EQ(host.pendingAnswers(), 0u);
 }
 

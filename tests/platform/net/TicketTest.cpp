@@ -110,15 +110,19 @@ TEST(AccessTicketText, AnImpossibleLifetimeIsNotATicket) {
     }
 }
 
-TEST(AccessTicketValidity, ExpiryInstantItselfIsStillValid) {
+// A ticket expiring at the clock's very second is expired: a request sent with it reaches AFIP after it.
+TEST(AccessTicketValidity, ATicketExpiringAtTheClocksSecondIsExpired) {
     AccessTicket t{"wsfe", "tok", "sig", at("2026-12-21T10:00:00Z"), at("2026-12-21T22:00:00Z")};
     EXPECT_TRUE(t.validAt(at("2026-12-21T21:59:59Z")));
-    EXPECT_TRUE(t.validAt(at("2026-12-21T22:00:00Z")));
+    EXPECT_FALSE(t.validAt(at("2026-12-21T22:00:00Z")));
     EXPECT_FALSE(t.validAt(at("2026-12-21T22:00:01Z")));
     // Generated after now by more than the clocks' skew: not a ticket to use yet.
     EXPECT_TRUE(t.validAt(at("2026-12-21T09:50:00Z")));
     EXPECT_FALSE(t.validAt(at("2026-12-21T09:49:59Z")));
     t.token.clear();
+    EXPECT_FALSE(t.validAt(at("2026-12-21T12:00:00Z")));
+    t.token = "tok";
+    t.sign.clear();
     EXPECT_FALSE(t.validAt(at("2026-12-21T12:00:00Z")));
 }
 
@@ -178,13 +182,13 @@ TEST_F(TicketProviderTest, FirstCallLogsInAndStoresSecondReusesExpiredIsRenewed)
     EXPECT_EQ(wsaa.issued(), 1);
     EXPECT_EQ(AccessTicket::parse(store.texts["wsfe"]), first.ticket);
 
-    clock.advance(12h);  // exactly at expiry: still reused
+    clock.advance(12h - 1s);  // a second before its expiry: reused
     auto second = obtain();
     EXPECT_TRUE(second.reused);
     EXPECT_EQ(second.ticket, first.ticket);
     EXPECT_EQ(wsaa.requests(), 1);
 
-    clock.advance(1s);
+    clock.advance(1s);  // its expiry's very second: expired
     auto renewed = obtain();
     EXPECT_FALSE(renewed.reused);
     EXPECT_EQ(wsaa.issued(), 2);
@@ -252,6 +256,42 @@ TEST_F(TicketProviderTest, AlreadyAuthenticatedWithNothingStoredIsReportedClearl
         EXPECT_NE(std::string(e.what()).find("El CEE ya posee un TA valido"), std::string::npos);
         EXPECT_NE(std::string(e.what()).find("no está guardado"), std::string::npos) << e.what();
     }
+}
+
+// WSAA may hold valid a ticket this computer's clock has seen expire: at its very second, or with the
+// clock ahead of WSAA's. The stored ticket is that one, and the refusal says so and when to try again;
+// one expired longer ago than the clocks' skew is not WSAA's valid one, and is told as missing.
+TEST_F(TicketProviderTest, AlreadyAuthenticatedOnATicketJustExpiredHereSaysSo) {
+    const auto stored = obtain().ticket;  // WSAA's clock stays at its generation: WSAA holds it valid
+    struct Case {
+        std::chrono::seconds afterExpiry;
+        const char* text;
+    } cases[] = {
+        {0s, "venció el "},
+        {net::kMaxClockSkew, "venció el "},
+        {net::kMaxClockSkew + 1s, "no está guardado"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.afterExpiry.count());
+        try {
+            net::obtainTicket(store, client, "wsfe", stored.expirationTime + c.afterExpiry);
+            ADD_FAILURE() << "obtained";
+        } catch (const net::WsaaError& e) {
+            EXPECT_EQ(e.failure(), net::WsaaFailure::AlreadyAuthenticated);
+            EXPECT_NE(std::string(e.what()).find(c.text), std::string::npos) << e.what();
+        }
+    }
+    try {
+        net::obtainTicket(store, client, "wsfe", stored.expirationTime);
+    } catch (const net::WsaaError& e) {
+        EXPECT_NE(std::string(e.what()).find("El ticket guardado venció el " +
+                                             net::formatIsoTime(stored.expirationTime, -180) +
+                                             " según la hora de esta computadora y AFIP lo da aún por "
+                                             "vigente: vuelva a intentarlo en unos minutos"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(wsaa.issued(), 1);
 }
 
 TEST_F(TicketProviderTest, StoreFailureKeepsTheNewTicketInUse) {

@@ -90,8 +90,8 @@ TEST_F(WsaaTest, FirstLoginObtainsTheTicketWsaaIssued) {
     EXPECT_EQ(ticket.expirationTime, clock.now() + 12h);
     EXPECT_EQ(wsaa.lastService(), "wsfe");
     EXPECT_EQ(wsaa.lastSoapAction(), "\"\"");
-    EXPECT_TRUE(ticket.validAt(clock.now() + 12h));
-    EXPECT_FALSE(ticket.validAt(clock.now() + 12h + 1s));
+    EXPECT_TRUE(ticket.validAt(clock.now() + 12h - 1s));
+    EXPECT_FALSE(ticket.validAt(clock.now() + 12h));
 }
 
 TEST_F(WsaaTest, Pkcs12CertificateWithPasswordSignsTheSameWay) {
@@ -269,8 +269,8 @@ TEST_F(WsaaTest, TheFaultsUsersMeetLeadWithAHint) {
 
 // A ticket generated later than this machine's clock allows (kMaxClockSkew) would be kept and reused
 // for good, and one expired already when it arrives would be stored and tried once for nothing: both
-// are refused, naming the clock and the time; one within the skew, or expiring at the very moment it
-// arrives, is taken.
+// are refused, naming the clock and the time; one within the skew, or expiring a second after it
+// arrives, is taken. One expiring at the very second it arrives is expired already.
 TEST_F(WsaaTest, ATicketTheClockCannotTakeIsRefused) {
     auto credentials = net::Credentials::fromPem(dir / "company.crt", dir / "company.key");
     struct Case {
@@ -286,7 +286,7 @@ TEST_F(WsaaTest, ATicketTheClockCannotTakeIsRefused) {
         {"en el año 9999", [] { return at("9999-12-31T00:00:00-03:00"); }, false},
         // Twelve hours each: expiring a second after now, now itself, a second before, and in 1970.
         {"vence un segundo después de llegar", [&] { return clock.now() - 12h + 1s; }, true},
-        {"vence al llegar", [&] { return clock.now() - 12h; }, true},
+        {"vence al llegar", [&] { return clock.now() - 12h; }, false, "revise el reloj (expirationTime)"},
         {"vencido un segundo antes de llegar", [&] { return clock.now() - 12h - 1s; }, false,
          "revise el reloj (expirationTime)"},
         {"generado en 1970", [] { return at("1970-01-01T00:00:00-00:00"); }, false,

@@ -9,7 +9,9 @@
 #include "support/TestPki.h"
 #include "tests/support/Scratch.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include <pugixml.hpp>
 #include <regex>
 #include <tuple>
+#include <vector>
 
 using namespace std::chrono_literals;
 using testnet::FakeWsfe;
@@ -320,6 +323,12 @@ TEST_F(WsfeTest, HostileAnswersAreRefusedNamingTheElementAndTheOperation) {
         {"CAE de trece cifras", Cae, "CAE", "7000300000004", "CAE = \"7000300000004\""},
         {"CAE de quince cifras", Cae, "CAE", "700030000000421", "CAE"},
         {"código de autorización", Query, "CodAutorizacion", "7000 30000000", "CodAutorizacion"},
+        // No authorisation is all zeros, as no CAE is: fourteen of them are refused, thirteen are no
+        // code of fourteen digits (one more than zero is read: below).
+        {"código de autorización de ceros", Query, "CodAutorizacion", "00000000000000",
+         "ResultGet/CodAutorizacion es de ceros"},
+        {"código de autorización de trece ceros", Query, "CodAutorizacion", "0000000000000",
+         "CodAutorizacion = \"0000000000000\" no es un código de autorización de 14 dígitos"},
         {"total NaN", Query, "ImpTotal", "NaN", "ImpTotal = \"NaN\""},
         {"total infinito", Query, "ImpTotal", "inf", "ImpTotal = \"inf\""},
         {"neto infinito negativo", Query, "ImpNeto", "-INF", "ImpNeto"},
@@ -445,6 +454,10 @@ TEST_F(WsfeTest, HostileAnswersAreRefusedNamingTheElementAndTheOperation) {
     }
     alter("Resultado", "R");
     EXPECT_EQ(client.queryVoucher(kAuth, 1, 42, 3).resultGet.value().resultado, "R");
+    alter("CodAutorizacion", "00000000000001");
+    EXPECT_EQ(client.queryVoucher(kAuth, 1, 42, 3).resultGet.value().codAutorizacion, "00000000000001");
+    alter("CodAutorizacion", "");
+    EXPECT_EQ(client.queryVoucher(kAuth, 1, 42, 3).resultGet.value().codAutorizacion, "");
     // An element without a value reads as none.
     alter("DocNro", "");
     EXPECT_EQ(client.queryVoucher(kAuth, 1, 42, 3).resultGet.value().docNro, 0);
@@ -566,6 +579,8 @@ TEST_F(WsfeTest, ACaeAnswerThatDoesNotAnswerTheRequestIsRefused) {
         {"resultado del comprobante desconocido", text("Resultado", "", 1),
          "el detalle 1 tiene Resultado = \"\""},
         {"CAE de ceros", text("CAE", "00000000000000"), "el detalle 1 tiene un CAE de ceros"},
+        {"CAE de ceros y un uno", text("CAE", "00000000000001"), ""},
+        {"sin CAE", text("CAE", ""), ""},
         {"vencimiento que no es fecha", text("CAEFchVto", "20241345"),
          "CAEFchVto = \"20241345\", que no es una fecha"},
         {"vencimiento vacío con CAE", text("CAEFchVto", ""), "CAEFchVto = \"\""},
@@ -823,6 +838,35 @@ TEST(WsfeMask, HidesTokenAndSignWhateverThePrefix) {
         {"<Token>t<1<b></b></Token><Sign>s</Sign>", "<Token>t<1<b></b></Token><Sign>***</Sign>"},
         // A prefix with digits in it.
         {"<ns9:Token>t0k</ns9:Token>", "<ns9:Token>***</ns9:Token>"},
+        // A processing instruction inside, and a child's quoted attribute holding '>' or "/>": markup
+        // the parser reads to its own end.
+        {"<Token>sec<?pi x?>ret</Token>", "<Token>***</Token>"},
+        {"<Token>sec<?pi </Token> ?>ret</Token>", "<Token>***</Token>"},
+        {"<Token><b a='>'/>secret</Token>", "<Token>***</Token>"},
+        {"<Token><b a=\"/>\" c='\"'>x</b>secret</Token>", "<Token>***</Token>"},
+        {"<Sign x = '>' y=\"/>\">secret</Sign>", "<Sign x = '>' y=\"/>\">***</Sign>"},
+        // Names and prefixes starting with a letter beyond ASCII, or with ':'.
+        {"<Token>sec<ñ/>ret</Token>", "<Token>***</Token>"},
+        {"<Token>sec<ñ a='1'>x</ñ>ret</Token>", "<Token>***</Token>"},
+        {"<ñs:Token>secret</ñs:Token>", "<ñs:Token>***</ñs:Token>"},
+        {"<Token>sec<:b/>ret</Token>", "<Token>***</Token>"},
+        {"<:Token>t</:Token>", "<:Token>***</:Token>"},
+        {"<a:b:Sign>s</a:b:Sign>", "<a:b:Sign>***</a:b:Sign>"},
+        {"<Tokenñ>t</Tokenñ><ñToken>t</ñToken>", "<Tokenñ>t</Tokenñ><ñToken>t</ñToken>"},
+        // A credential that is empty holds nothing: what follows it is not its content.
+        {"<Auth><Token a=\"1\"/><Cuit>2</Cuit></Auth>", "<Auth><Token a=\"1\"/><Cuit>2</Cuit></Auth>"},
+        // A credential's opening inside a comment, a CDATA section or a processing instruction outside
+        // every credential opens nothing, whatever follows it.
+        {"<r><!-- <Token><![CDATA[ --><Token>secret</Token><![CDATA[x]]></r>",
+         "<r><!-- <Token><![CDATA[ --><Token>***</Token><![CDATA[x]]></r>"},
+        {"<r><![CDATA[<Sign><!--]]><Sign>secret</Sign><!-- x --></r>",
+         "<r><![CDATA[<Sign><!--]]><Sign>***</Sign><!-- x --></r>"},
+        {"<?x <Token><? ?><Token>secret</Token><?y?>", "<?x <Token><? ?><Token>***</Token><?y?>"},
+        // So does one inside the document type declaration's literals, comments or instructions.
+        {"<!DOCTYPE r [<!ENTITY e \"<Token><?\"><!-- ']' --><?p \"?>]><r><Token>secret</Token><?pi?></r>",
+         "<!DOCTYPE r [<!ENTITY e \"<Token><?\"><!-- ']' --><?p \"?>]><r><Token>***</Token><?pi?></r>"},
+        {"<!DOCTYPE r SYSTEM 'a>b'><r><Sign>secret</Sign></r>",
+         "<!DOCTYPE r SYSTEM 'a>b'><r><Sign>***</Sign></r>"},
     };
     for (const Caso& c : casos) EXPECT_EQ(net::wsfe::maskCredentials(c.xml), c.masked) << c.xml;
 }
@@ -859,12 +903,301 @@ TEST(WsfeMask, HidesWhatThePatternHides) {
         "<Token:Token>t</Token:Token>",
         "<a:Sign></a:Sign><<Token>></Token>",
         "<Token\n>multi\nline</Token>",
-        "<:Token>t</:Token>",
+        "<Token\v>t</Token><Sign\f>s</Sign><Token\r>t</Token>",
         "<Token>a</<Sign>s</Sign>",
     };
     for (const char* c : casos) {
         SCOPED_TRACE(c);
         EXPECT_EQ(net::wsfe::maskCredentials(c), std::regex_replace(std::string(c), patron, "$1***$2"));
+    }
+}
+
+// Well-formed texts with credentials inside, made from a seed (its own numbers, the same on every
+// platform), each with the copy the mask must make of it: elements nested, attributes whose quoted
+// values hold '<', '>', "/>" and the other quote, comments, CDATA sections and processing instructions
+// holding credentials' openings and closings, prefixes ASCII and not, names starting with ':' or a letter
+// beyond ASCII, and Token and Sign (token and sign, as WSLPG writes them) at every depth, empty, nested
+// in one another, their text broken by children and sections. Each credential's text is "ZZ" and a
+// number, a pair of letters the rest of the text never has.
+class CredentialShapes {
+  public:
+    explicit CredentialShapes(std::uint64_t seed) : state_(seed * 2654435761u + 1) {}
+
+    struct Shape {
+        std::string xml, masked;
+    };
+
+    // A document: a prolog of a declaration, comments and instructions, one root element, more after it.
+    Shape document() {
+        out_ = {};
+        if (chance(2)) emit("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
+        misc();
+        if (chance(3)) doctype();
+        misc();
+        element(0);
+        misc();
+        return out_;
+    }
+    // About `bytes` of elements inside one root, for the time the mask takes on a large text.
+    Shape large(std::size_t bytes) {
+        out_ = {};
+        emit("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">");
+        while (out_.xml.size() < bytes) element(1);
+        emit("</soap:Envelope>");
+        return out_;
+    }
+
+  private:
+    std::uint32_t next(std::uint32_t bound) {
+        state_ = state_ * 6364136223846793005u + 1442695040888963407u;
+        return static_cast<std::uint32_t>(state_ >> 33) % bound;
+    }
+    bool chance(std::uint32_t oneIn) { return next(oneIn) == 0; }
+    template <std::size_t N>
+    const char* pick(const char* const (&list)[N]) {
+        return list[next(N)];
+    }
+
+    // Into the text; into the copy too unless inside a credential, whose content the copy has as "***".
+    void emit(const std::string& text) {
+        out_.xml += text;
+        if (masking_ == 0) out_.masked += text;
+    }
+    void space() {
+        static const char* const kSpaces[] = {"", "", " ", "\n", "\t", "  "};
+        emit(pick(kSpaces));
+    }
+
+    std::string name() {
+        static const char* const kPrefixes[] = {
+            "", "", "", "ar:", "soap:", "ns9:", "ñs:", "ß:", ":", "x.y-z:"};
+        static const char* const kNames[] = {"a",     "b",  "Cuit",  "Tokens", "TokenX", "Signo",
+                                             "ñandú", "_n", "x.y-z", "Auth",   "ß",      "Token_1"};
+        return std::string(pick(kPrefixes)) + pick(kNames);
+    }
+    std::string credentialName() {
+        static const char* const kPrefixes[] = {"", "", "ar:", "soap:", "ñs:", ":", "a:b:"};
+        static const char* const kNames[] = {"Token", "Sign", "token", "sign"};
+        return std::string(pick(kPrefixes)) + pick(kNames);
+    }
+    // What a quoted value holds: anything but its own quote (and '&' unescaped).
+    std::string value(char quote) {
+        static const char* const kPieces[] = {"x",   ">",  "/>",   "<",         "<Token>", "</Token>", "-->",
+                                              "]]>", "?>", "<!--", "<![CDATA[", "<?",      "&amp;",    " "};
+        std::string v;
+        for (std::uint32_t i = next(4); i > 0; --i)
+            v += chance(5) ? (quote == '"' ? "'" : "\"") : pick(kPieces);
+        return v;
+    }
+    void attributes() {
+        for (std::uint32_t i = next(3); i > 0; --i) {
+            emit(chance(2) ? " " : "\n ");
+            const char quote = chance(2) ? '"' : '\'';
+            emit(name() + (chance(3) ? " = " : "=") + quote + value(quote) + quote);
+        }
+        space();
+    }
+
+    // Sections, whose content never holds their own closing text.
+    void comment() {
+        static const char* const kPieces[] = {"c",  " <Token> ", "</Sign>", "<![CDATA[", "<?", "'",
+                                              "\"", ">",         "/>",      "]]>",       "?>"};
+        std::string c = "<!--";
+        for (std::uint32_t i = next(4); i > 0; --i) c += pick(kPieces);
+        emit(c + " -->");
+    }
+    void cdata(bool secret) {
+        static const char* const kPieces[] = {"<Token>", "</Token>", "<!--",   "-->", "<?", "?>",
+                                              "'",       "\"",       "<b a='", "x",   "]",  ">"};
+        std::string c = "<![CDATA[";
+        for (std::uint32_t i = next(4); i > 0; --i) {
+            const std::string piece = pick(kPieces);
+            // "]" then ">" would end the section.
+            if (piece == ">" && !c.empty() && c.back() == ']') continue;
+            if (piece == "]" && next(2) == 0) continue;
+            c += piece;
+        }
+        if (!c.empty() && c.back() == ']') c += ' ';
+        if (secret) c += secretText();
+        emit(c + "]]>");
+    }
+    void instruction() {
+        static const char* const kTargets[] = {"pi", "x", "ñpi", "a-b"};
+        static const char* const kPieces[] = {"<Token>", "</Sign>", "<!--", "-->", "<![CDATA[", "]]>",
+                                              "'",       "\"",      ">",    "/>",  "v"};
+        std::string p = std::string("<?") + pick(kTargets);
+        if (chance(2)) {
+            p += ' ';
+            for (std::uint32_t i = next(4); i > 0; --i) p += pick(kPieces);
+        }
+        emit(p + "?>");
+    }
+    // A document type declaration whose literals, comments and instructions hold credentials' openings.
+    void doctype() {
+        static const char* const kPieces[] = {"<Token>", "<Sign>", "<?", "<!--", "<![CDATA[", "]", ">", "x"};
+        std::string d = "<!DOCTYPE r";
+        if (chance(2)) d += " SYSTEM \"r>.dtd\"";
+        d += " [";
+        for (std::uint32_t i = next(4); i > 0; --i) {
+            const char quote = chance(2) ? '"' : '\'';
+            std::string v;
+            for (std::uint32_t j = next(4); j > 0; --j) v += pick(kPieces);
+            d += "<!ENTITY e" + std::to_string(i) + " " + quote + v + quote + ">";
+        }
+        emit(d);
+        if (chance(2)) comment();
+        if (chance(2)) instruction();
+        emit("<!ELEMENT r ANY><!ATTLIST r a CDATA '>'>]>");
+    }
+    void misc() {
+        for (std::uint32_t i = next(3); i > 0; --i) {
+            if (chance(2))
+                comment();
+            else
+                instruction();
+            if (chance(2)) emit("\n");
+        }
+    }
+    void text() {
+        static const char* const kPieces[] = {
+            "t", "uno dos", "&lt;Token&gt;", "&amp;", ">", "/", "=", "'", "\"", "-", "ñ"};
+        std::string t;
+        for (std::uint32_t i = next(3); i > 0; --i) t += pick(kPieces);
+        emit(t);
+    }
+    std::string secretText() { return "ZZ" + std::to_string(++secrets_); }
+
+    // One element, its content, and its end; a credential about one time in four.
+    void element(int depth) {
+        if (chance(4)) return credential(depth);
+        const std::string n = name();
+        emit("<" + n);
+        attributes();
+        if (chance(5)) return emit("/>");
+        emit(">");
+        content(depth + 1);
+        emit("</" + n);
+        space();
+        emit(">");
+    }
+    void credential(int depth) {
+        const std::string n = credentialName();
+        emit("<" + n);
+        if (chance(3)) attributes();
+        if (chance(8)) return emit("/>");  // empty: nothing to mask
+        emit(">");
+        if (masking_++ == 0) out_.masked += "***";
+        // Its text, broken by everything the content may hold.
+        for (std::uint32_t i = next(4) + 1; i > 0; --i) {
+            emit(secretText());
+            switch (next(6)) {
+                case 0:
+                    comment();
+                    break;
+                case 1:
+                    instruction();
+                    break;
+                case 2:
+                    cdata(chance(2));
+                    break;
+                case 3:
+                    if (depth < kMaxDepth) element(depth + 1);
+                    break;
+                default:
+                    break;
+            }
+        }
+        --masking_;
+        emit("</" + n);
+        space();
+        emit(">");
+    }
+    void content(int depth) {
+        for (std::uint32_t i = next(5); i > 0; --i) {
+            switch (next(6)) {
+                case 0:
+                    text();
+                    break;
+                case 1:
+                    comment();
+                    break;
+                case 2:
+                    instruction();
+                    break;
+                case 3:
+                    cdata(false);
+                    break;
+                default:
+                    if (depth < kMaxDepth) element(depth);
+                    break;
+            }
+        }
+    }
+
+    static constexpr int kMaxDepth = 6;
+    std::uint64_t state_;
+    Shape out_;
+    int masking_ = 0;
+    int secrets_ = 0;
+};
+
+// Thousands of well-formed shapes, each with credentials: the copy is the text with each outermost
+// credential's content as "***", and none of any credential's text is left in it.
+TEST(WsfeMask, NoCredentialIsLeftInAnyWellFormedShape) {
+    int conCredenciales = 0;
+    for (std::uint64_t seed = 1; seed <= 4000; ++seed) {
+        CredentialShapes shapes(seed);
+        const CredentialShapes::Shape shape = shapes.document();
+        const std::string masked = net::wsfe::maskCredentials(shape.xml);
+        if (shape.xml.find("ZZ") != std::string::npos) ++conCredenciales;
+        if (masked.find("ZZ") != std::string::npos || masked != shape.masked) {
+            ADD_FAILURE() << "seed " << seed << "\n" << shape.xml << "\n" << masked;
+            break;
+        }
+    }
+    EXPECT_GT(conCredenciales, 1000);  // the shapes are not empty of credentials
+}
+
+// The time the mask takes grows with the text, not faster: 8 MB, of well-formed shapes or of the texts it
+// meets at its worst, in well under two seconds, and not much more than eight times 1 MB (a mask that read
+// parts twice would take sixty-four times as long).
+TEST(WsfeMask, ItsTimeIsLinearInTheText) {
+    const auto tiempo = [](const std::string& text, int veces) {
+        auto mejor = std::chrono::steady_clock::duration::max();
+        for (int i = 0; i < veces; ++i) {
+            const auto t0 = std::chrono::steady_clock::now();
+            const std::string masked = net::wsfe::maskCredentials(text);
+            mejor = std::min(mejor, std::chrono::steady_clock::now() - t0);
+            EXPECT_LT(masked.size(), text.size() + 16);
+        }
+        return mejor;
+    };
+    struct Texto {
+        std::string nombre, mega, ocho;
+    };
+    std::vector<Texto> textos;
+    {
+        CredentialShapes mega(7), ocho(7);
+        const auto chico = mega.large(1 << 20), grande = ocho.large(8 << 20);
+        EXPECT_EQ(net::wsfe::maskCredentials(grande.xml), grande.masked);
+        textos.push_back({"formas bien formadas", chico.xml, grande.xml});
+    }
+    const auto hostilesMega = testnet::hostileMaskTexts(1 << 20),
+               hostilesOcho = testnet::hostileMaskTexts(8 << 20);
+    for (std::size_t i = 0; i < hostilesMega.size(); ++i)
+        textos.push_back({hostilesMega[i].name, hostilesMega[i].text, hostilesOcho[i].text});
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr auto kTope = 10s;  // the sanitizers' build runs several times slower
+#else
+    constexpr auto kTope = 2s;
+#endif
+    for (const Texto& t : textos) {
+        SCOPED_TRACE(t.nombre);
+        const auto mega = tiempo(t.mega, 3), ocho = tiempo(t.ocho, 2);
+        EXPECT_LT(ocho, kTope);
+        EXPECT_LT(ocho, 16 * mega + 20ms)
+            << "1 MB: " << std::chrono::duration<double>(mega).count()
+            << " s, 8 MB: " << std::chrono::duration<double>(ocho).count() << " s";
     }
 }
 

@@ -158,7 +158,8 @@ std::string FakeWsaa::answer(const std::string& body) {
     {
         std::lock_guard lock(mutex_);
         auto it = tickets_.find(service);
-        if (it != tickets_.end() && now <= it->second.second)
+        // Valid until its expiry: at that very second it grants nothing, and a new one is issued.
+        if (it != tickets_.end() && now < it->second.second)
             return fault("coe.alreadyAuthenticated",
                          "El CEE ya posee un TA valido para el acceso al WSN solicitado");
         token = net::base64Encode("token " + service + " " + std::to_string(issued_ + 1));

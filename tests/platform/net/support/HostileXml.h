@@ -72,7 +72,10 @@ inline constexpr std::size_t kDeepLevels = 200000;
 // Texts of about `bytes` that the masking of the exchange copies meets at its worst: one credential's
 // opening repeated, each one's content never readable (a comment or CDATA section that never ends, one
 // CDATA section holding every opening, a start tag without its '>', credentials nested in ones that
-// never close, with or without children), then one credential that closes, "<Token>s</Token>":
+// never close, with or without children, a processing instruction that never ends, a child's attribute
+// whose quote never closes, or whose tag never ends past a quoted '>', document type declarations that
+// never end), then one credential that closes,
+// "<Token>s</Token>":
 // the mask of each is the text with that last "s" as "***".
 struct HostileMaskText {
     const char* name;
@@ -92,6 +95,10 @@ inline std::vector<HostileMaskText> hostileMaskTexts(std::size_t bytes) {
         {"etiquetas sin '>'", repeated("<Token a ")},
         {"credenciales anidadas sin cierre", repeated("<Token>")},
         {"credenciales con hijos sin cierre", repeated("<Sign><b>")},
+        {"instrucciones sin fin", repeated("<Token><?p")},
+        {"atributos sin comilla de cierre", repeated("<Token><b a=\"")},
+        {"atributos con '>' en etiquetas sin '>'", repeated("<Token><b a='>'")},
+        {"declaraciones de tipo sin fin", repeated("<!DOCTYPE r [\"<Token>")},
     };
 }
 
