@@ -268,7 +268,20 @@ std::string TextoRegistroTomado(const db::LockTimeout& e, std::string_view que) 
 }
 
 ui::MsgResult MostrarRegistroTomado(Session& s, const std::string& texto, const std::string& detalle) {
-    return s.host.msgBox(texto, ui::msg::Exclamation, kTituloBloqueo, detalle);
+    return MostrarRegistroTomado(s.host, texto, detalle);
+}
+
+ui::MsgResult MostrarRegistroTomado(ui::Host& host, const std::string& texto, const std::string& detalle) {
+    return host.msgBox(texto, ui::msg::Exclamation, kTituloBloqueo, detalle);
+}
+
+bool AvisarRegistroTomado(ui::Host& host, const std::exception& e) {
+    const auto* tomado = dynamic_cast<const db::LockTimeout*>(&e);
+    if (!tomado) return false;
+    if (tomado->told()) return true;
+    MostrarRegistroTomado(host, TextoRegistroTomado(*tomado), tomado->what());
+    tomado->markTold();
+    return true;
 }
 
 bool ReintentarRecursoOcupado(Session& s, std::string_view base, std::string_view tabla,

@@ -28,6 +28,7 @@
 #include "platform/db/Error.h"
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -97,6 +98,13 @@ std::string TextoRegistroTomado(const db::LockTimeout& e, std::string_view que =
 // The box of a save refused that way (TextoRegistroTomado's text, the engine's as its detail): the
 // lock box's title, a warning, not an internal error.
 ui::MsgResult MostrarRegistroTomado(Session& s, const std::string& texto, const std::string& detalle);
+ui::MsgResult MostrarRegistroTomado(ui::Host& host, const std::string& texto, const std::string& detalle);
+// The one way every error box tells such a refusal (db::LockTimeout: the lock box answered "Cancelar",
+// or the wait given up on): MostrarRegistroTomado with TextoRegistroTomado's words, once. The error is
+// marked told (db::Error::told), so that the step's box, the save's and the form's it is raised again
+// through say nothing more. True when `e` is such a refusal (shown now or before); false, with nothing
+// shown, for any other error, which the caller's box tells.
+bool AvisarRegistroTomado(ui::Host& host, const std::exception& e);
 // "dddd, mmm d yyyy" and "hh:mm:ss AMPM" in the program's language.
 std::string FechaLargaBloqueo(const db::DateTime& d);
 std::string HoraBloqueo(const db::DateTime& d);
