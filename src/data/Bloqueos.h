@@ -69,7 +69,9 @@ inline std::string ClaveBloqueoComprobanteTerceros(std::int16_t sucursal, std::i
     return ClaveBloqueoSucursalNumero(sucursal, idComprobante);
 }
 
-// The lock message for a held row (the lines of the box).
+// The lock message for a held row (the lines of the box): the heading, then RECURSO, OBJETO,
+// IDENTIFICACION, USUARIO, MAQUINA, TAREA, FECHA and HORA, each only when it has a value (RECURSO only
+// beside another line).
 std::string MensajeRecursoBloqueado(std::string_view base, std::string_view tabla, std::string_view clave,
                                     const db::Value& usuario, const db::Value& maquina,
                                     const db::Value& tarea, const db::Value& hora);
@@ -77,7 +79,8 @@ std::string MensajeRecursoBloqueado(std::string_view base, std::string_view tabl
 // "Reintentar" or "Cancelar"; true for Reintentar. `cliente` is the name the holder's session gave
 // the server (db::LockWait::holder); its user and machine fill USUARIO and MAQUINA when it is this
 // program's (NombreClienteEstacion). Without a holder it can name (SQLite, another program's session)
-// the box ends saying that another station or program is saving.
+// the box ends saying that another station or program is saving; on SQLite, which names neither the
+// table nor the holder, that is the one line under the heading.
 bool ReintentarRecursoOcupado(Session& s, std::string_view base, std::string_view tabla,
                               std::string_view clave, std::string_view cliente = {});
 
