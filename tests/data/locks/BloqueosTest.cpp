@@ -11,6 +11,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -685,6 +686,39 @@ TEST(ClienteEstacion, TheStationsNameCarriesItsUserAndMachine) {
         EXPECT_TRUE(data::ReintentarRecursoOcupado(s, kBaseDeDatos, c.tabla, c.clave, c.cliente));
         EXPECT_EQ(host.lastMessage()->text, c.caja);
     }
+}
+
+// A save's refusal for a record another station holds is told once, however many boxes it is raised
+// again through (the step's, the save's, the form's); any other error is left to the caller's box.
+TEST(RegistroTomado, TheRefusalIsToldOnceAndOtherErrorsAreLeftToTheCaller) {
+    ui::TestHost host;
+    const db::LockTimeout tomado("SQLite: database is locked", "", "");
+    host.answer(MsgResult::OK);
+    EXPECT_TRUE(data::AvisarRegistroTomado(host, tomado));
+    ASSERT_EQ(host.messages().size(), 1u);
+    EXPECT_EQ(host.lastMessage()->title, "Recurso Bloqueado por la Red");
+    EXPECT_EQ(host.lastMessage()->text,
+              "Otra estación u otro programa tiene tomado un registro que esta grabación necesita\r\nNo se "
+              "grabó nada. Reintente cuando termine.");
+    EXPECT_EQ(host.lastMessage()->detail, "SQLite: database is locked");
+    EXPECT_TRUE(tomado.told());
+    // Raised again through another box: nothing more.
+    EXPECT_TRUE(data::AvisarRegistroTomado(host, tomado));
+    EXPECT_EQ(host.messages().size(), 1u);
+    EXPECT_FALSE(data::AvisarRegistroTomado(host, db::Error(db::ErrorKind::Busy, "otro")));
+    EXPECT_FALSE(data::AvisarRegistroTomado(host, std::runtime_error("otro")));
+    EXPECT_EQ(host.messages().size(), 1u);
+}
+
+// The resource group alone names nothing: without it, or with nothing else known, the box has no
+// RECURSO line.
+TEST(MensajeBloqueo, TheResourceGroupComesOnlyWithWhatItGroups) {
+    const std::string kCabecera = "El Recurso se encuentra momentáneamente Bloqueado por la Red";
+    EXPECT_EQ(data::MensajeRecursoBloqueado("", "IECTBASIENTO", "", {}, {}, {}, {}),
+              kCabecera + "\r\nOBJETO=IECTBASIENTO");
+    EXPECT_EQ(data::MensajeRecursoBloqueado(kBaseDeDatos, "", "", {}, {}, {}, {}), kCabecera);
+    EXPECT_EQ(data::MensajeRecursoBloqueado(kBaseDeDatos, "", "", Value(""), Value(""), Value(""), {}),
+              kCabecera);
 }
 
 TEST(SinConexion, EveryLockCallRefusesWithItsMessage) {
