@@ -481,5 +481,36 @@ TEST_P(AjusteNuevo, ASaveKeptWaitingAndCancelledIsToldInTheProgramsWords) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOM WHERE TCE_IDCOMPROBANTE = 101"), 1);
 }
 
+// Half way through the save, a step's statement meets a row another station's save holds and its lock
+// box is answered "Cancelar" (on either engine): the refusal is told once, in the program's words and
+// naming the station, never as the library's "Numero: " box; nothing is written and the form keeps
+// what was typed.
+TEST_P(AjusteNuevo, ARefusalHalfWayThroughTheSaveIsToldOnceInTheProgramsWords) {
+    prueba::CatalogoConRegistroTomado catalogo("Alta_ComprobantesTerceros", "IETERCEROSCOM",
+                                               "Orvanel:LUIS@PC-LUIS");
+    auto f = compra();
+    s().Catalogo = catalogo.get();
+    host().expectMessage(ui::MsgIcon::Exclamation,
+                         "Otra estación tiene tomado un registro que esta grabación necesita (tabla "
+                         "IETERCEROSCOM)\r\nUSUARIO=LUIS\r\nMAQUINA=PC-LUIS\r\nNo se grabó nada. Reintente "
+                         "cuando la otra estación termine.",
+                         ui::MsgResult::OK, prueba::kCajaBloqueo);
+    const std::size_t antes = host().messages().size();
+    aceptar(*f);
+    s().Catalogo = &db::Catalogue::global();
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    EXPECT_EQ(host().messages().size(), antes + 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOM"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO"), 0);
+    EXPECT_EQ(valor("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'CT'").toInt32(), 100);
+    EXPECT_EQ(valor("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_CODIGO = 1").toInt32(), 50);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->FintCodigoCuenta.value(), "10");
+    EXPECT_EQ(f->FtxtReferencia.text(), "Ajuste marzo");
+    EXPECT_EQ(f->GL_Cla_CAR_COMPROBA, 0);
+    EXPECT_TRUE(f->ScmdGrabar.enabled());
+}
+
 }  // namespace
 }  // namespace ajustesivatest

@@ -318,6 +318,37 @@ TEST_P(GrabacionFacturaVarios, ASaveKeptWaitingAndCancelledIsToldInTheProgramsWo
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 1);
 }
 
+// Half way through the save, a step's statement meets a row another station's save holds and its lock
+// box is answered "Cancelar" (on either engine): the refusal is told once, in the program's words and
+// naming the station, never as the step's or the library's "Numero: " box; nothing is written and the
+// voucher stays as typed.
+TEST_P(GrabacionFacturaVarios, ARefusalHalfWayThroughTheSaveIsToldOnceInTheProgramsWords) {
+    prueba::CatalogoConRegistroTomado catalogo("ALTA_IECTASCTES", "IECTASCTES", "Orvanel:LUIS@PC-LUIS");
+    auto f = tipeada(1);
+    s().Catalogo = catalogo.get();
+    host().expectMessage(ui::MsgIcon::Exclamation,
+                         "Otra estación tiene tomado un registro que esta grabación necesita (tabla "
+                         "IECTASCTES)\r\nUSUARIO=LUIS\r\n"
+                         "MAQUINA=PC-LUIS\r\nNo se grabó nada. Reintente cuando la otra estación termine.",
+                         ui::MsgResult::OK, prueba::kCajaBloqueo);
+    const std::size_t antes = host().messages().size();
+    aceptar(*f);
+    s().Catalogo = &db::Catalogue::global();
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    EXPECT_EQ(host().messages().size(), antes + 1);
+    EXPECT_FALSE(mostro("Numero: "));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOM"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOMIMP"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), 0);
+    EXPECT_EQ(libroCT(1), 100);
+    EXPECT_EQ(asientos(), 50);
+    EXPECT_EQ(f->GL_Cla_CAR_COMPROBA, 0);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->FintComprobante.value(), "1500");
+    EXPECT_EQ(f->SsprDCContabilidad.value(2, colfv::Monto), "200");
+    EXPECT_TRUE(f->ScmdGrabar.enabled());
+}
+
 // Two saves, and between them another station's manual journal entry of the branch that takes its
 // number from the same counter under its own lock key: no number is handed out twice.
 TEST_P(GrabacionFacturaVarios, TwoStationsAndAManualEntryNeverShareANumber) {
