@@ -213,17 +213,25 @@ std::string HoraBloqueo(const db::DateTime& d) {
 std::string MensajeRecursoBloqueado(std::string_view base, std::string_view tabla, std::string_view clave,
                                     const db::Value& usuario, const db::Value& maquina,
                                     const db::Value& tarea, const db::Value& hora) {
-    db::DateTime h = hora.isNull() ? db::DateTime{} : hora.toDate();
+    // Only what is known is said: a label without its value tells the user nothing (a row written
+    // without its holder, a record held inside another station's save, which names no key, no task nor
+    // time, and on SQLite not even the table or the holder).
+    std::string lineas;
+    const auto linea = [&lineas](const char* etiqueta, const std::string& valor) {
+        if (!valor.empty()) lineas += kCrLf + std::string(etiqueta) + valor;
+    };
+    linea("OBJETO=", std::string(tabla));
+    linea("IDENTIFICACION=", std::string(clave));
+    linea("USUARIO=", usuario.toText());
+    linea("MAQUINA=", maquina.toText());
+    linea("TAREA=", tarea.toText());
+    const db::DateTime h = hora.isNull() ? db::DateTime{} : hora.toDate();
+    linea("FECHA=", hora.isNull() ? std::string() : FechaLargaBloqueo(h));
+    linea("HORA=", hora.isNull() ? std::string() : HoraBloqueo(h));
     std::string t = "El Recurso se encuentra momentáneamente Bloqueado por la Red";
-    t += kCrLf + std::string("RECURSO=") + std::string(base);
-    t += kCrLf + std::string("OBJETO=") + std::string(tabla);
-    t += kCrLf + std::string("IDENTIFICACION=") + std::string(clave);
-    t += kCrLf + std::string("USUARIO=") + usuario.toText();
-    t += kCrLf + std::string("MAQUINA=") + maquina.toText();
-    t += kCrLf + std::string("TAREA=") + tarea.toText();
-    t += kCrLf + std::string("FECHA=") + (hora.isNull() ? std::string() : FechaLargaBloqueo(h));
-    t += kCrLf + std::string("HORA=") + (hora.isNull() ? std::string() : HoraBloqueo(h));
-    return t;
+    // The resource group is every record's: alone it names nothing.
+    if (!lineas.empty() && !base.empty()) t += kCrLf + std::string("RECURSO=") + std::string(base);
+    return t + lineas;
 }
 
 namespace {
@@ -268,13 +276,27 @@ std::string TextoRegistroTomado(const db::LockTimeout& e, std::string_view que) 
 }
 
 ui::MsgResult MostrarRegistroTomado(Session& s, const std::string& texto, const std::string& detalle) {
-    return s.host.msgBox(texto, ui::msg::Exclamation, kTituloBloqueo, detalle);
+    return MostrarRegistroTomado(s.host, texto, detalle);
+}
+
+ui::MsgResult MostrarRegistroTomado(ui::Host& host, const std::string& texto, const std::string& detalle) {
+    return host.msgBox(texto, ui::msg::Exclamation, kTituloBloqueo, detalle);
+}
+
+bool AvisarRegistroTomado(ui::Host& host, const std::exception& e) {
+    const auto* tomado = dynamic_cast<const db::LockTimeout*>(&e);
+    if (!tomado) return false;
+    if (tomado->told()) return true;
+    MostrarRegistroTomado(host, TextoRegistroTomado(*tomado), tomado->what());
+    tomado->markTold();
+    return true;
 }
 
 bool ReintentarRecursoOcupado(Session& s, std::string_view base, std::string_view tabla,
                               std::string_view clave, std::string_view cliente) {
     const TenedorRegistro quien = TenedorDeCliente(cliente);
-    std::string texto = MensajeRecursoBloqueado(base, tabla, clave, textoONulo(quien.usuario),
+    // The table as the save's refusal names it.
+    std::string texto = MensajeRecursoBloqueado(base, os::upperCase(tabla), clave, textoONulo(quien.usuario),
                                                 textoONulo(quien.maquina), {}, {});
     // SQLite tells no holder, nor does a session of another program on the server: the user still
     // learns why he waits.

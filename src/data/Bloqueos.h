@@ -28,6 +28,7 @@
 #include "platform/db/Error.h"
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,7 +69,9 @@ inline std::string ClaveBloqueoComprobanteTerceros(std::int16_t sucursal, std::i
     return ClaveBloqueoSucursalNumero(sucursal, idComprobante);
 }
 
-// The lock message for a held row (the lines of the box).
+// The lock message for a held row (the lines of the box): the heading, then RECURSO, OBJETO,
+// IDENTIFICACION, USUARIO, MAQUINA, TAREA, FECHA and HORA, each only when it has a value (RECURSO only
+// beside another line).
 std::string MensajeRecursoBloqueado(std::string_view base, std::string_view tabla, std::string_view clave,
                                     const db::Value& usuario, const db::Value& maquina,
                                     const db::Value& tarea, const db::Value& hora);
@@ -76,7 +79,8 @@ std::string MensajeRecursoBloqueado(std::string_view base, std::string_view tabl
 // "Reintentar" or "Cancelar"; true for Reintentar. `cliente` is the name the holder's session gave
 // the server (db::LockWait::holder); its user and machine fill USUARIO and MAQUINA when it is this
 // program's (NombreClienteEstacion). Without a holder it can name (SQLite, another program's session)
-// the box ends saying that another station or program is saving.
+// the box ends saying that another station or program is saving; on SQLite, which names neither the
+// table nor the holder, that is the one line under the heading.
 bool ReintentarRecursoOcupado(Session& s, std::string_view base, std::string_view tabla,
                               std::string_view clave, std::string_view cliente = {});
 
@@ -97,6 +101,13 @@ std::string TextoRegistroTomado(const db::LockTimeout& e, std::string_view que =
 // The box of a save refused that way (TextoRegistroTomado's text, the engine's as its detail): the
 // lock box's title, a warning, not an internal error.
 ui::MsgResult MostrarRegistroTomado(Session& s, const std::string& texto, const std::string& detalle);
+ui::MsgResult MostrarRegistroTomado(ui::Host& host, const std::string& texto, const std::string& detalle);
+// The one way every error box tells such a refusal (db::LockTimeout: the lock box answered "Cancelar",
+// or the wait given up on): MostrarRegistroTomado with TextoRegistroTomado's words, once. The error is
+// marked told (db::Error::told), so that the step's box, the save's and the form's it is raised again
+// through say nothing more. True when `e` is such a refusal (shown now or before); false, with nothing
+// shown, for any other error, which the caller's box tells.
+bool AvisarRegistroTomado(ui::Host& host, const std::exception& e);
 // "dddd, mmm d yyyy" and "hh:mm:ss AMPM" in the program's language.
 std::string FechaLargaBloqueo(const db::DateTime& d);
 std::string HoraBloqueo(const db::DateTime& d);

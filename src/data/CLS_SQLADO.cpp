@@ -240,11 +240,8 @@ void CLS_SQLADO::fallo(db::Connection* conexion, const std::exception& e, bool m
     sesion_.ProcesoGrabacion = NombreSP;
     ++sesion_.PasosFallidos;
     if (!mostrar) return;
+    if (AvisarRegistroTomado(sesion_.host, e)) return;
     PalabrasError p = PalabrasDe(e);
-    if (dynamic_cast<const db::LockTimeout*>(&e)) {
-        MostrarRegistroTomado(sesion_, p.propias, p.delMotor);
-        return;
-    }
     sesion_.host.msgBox("Ha Ocurrido un Error al Intentar Grabar en:  " + NombreSP + kCR + kCR + "Error: (" +
                             std::to_string(sinBaseObjeto(NumeroErrorADO(e))) + ")" + p.tras(" - ") + kCR +
                             kCR + kCR + "Consulte con Kelvora - Te. " + sesion_.TelefonoSoporte,
@@ -276,6 +273,8 @@ void CLS_SQLADO::ExecCmdSql(ConexionADO& Conexion, std::string_view CommandText,
         marcarFallida(usada);
         if (Conectar) DesconectarDeSQL(Conexion);
         PalabrasError p = PalabrasDe(e);
+        // A record another station holds ends the caller's save as a refusal told once.
+        if (AvisarRegistroTomado(sesion_.host, e)) throw GrabacionRehusada(numero, p.propias, p.delMotor);
         sesion_.host.msgBox(
             "No se puede ejecutar el comando SQL" + kCR + "Error: " + std::to_string(numero) + p.tras("-"),
             ui::msg::Critical, "Advertencia", p.delMotor);

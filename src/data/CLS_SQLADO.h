@@ -113,7 +113,8 @@ class CLS_SQLADO {
     // longer be committed, and ExecSP's box shows `error` unless the caller shows its own.
     void FallaSP(ConexionADO& Conexion, const std::exception& error, bool mostrar = true);
     // Runs SQL text that returns no rows. On failure shows "No se puede ejecutar el comando SQL"
-    // and raises the error.
+    // and raises the error; a record another station holds is told as every save's refusal
+    // (AvisarRegistroTomado) and raised as a GrabacionRehusada, which no box tells again.
     void ExecCmdSql(ConexionADO& Conexion, std::string_view CommandText, bool Conectar = false,
                     std::int16_t TimeOut = 0);
     // The same with the values of the text's "?" markers bound as parameters.

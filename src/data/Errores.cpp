@@ -80,6 +80,7 @@ std::string ConNadaGrabado(std::string texto) {
 }
 
 void MostrarErrorRDO(Session& s, const std::exception& e, std::string_view prefijo) {
+    if (AvisarRegistroTomado(s.host, e)) return;
     PalabrasError p = PalabrasDe(e);
     s.host.msgBox(std::string(prefijo) + std::to_string(NumeroErrorRDO(e)) + p.tras("\r\n"),
                   ui::msg::Critical, "Mensaje de Error", p.delMotor);

@@ -51,7 +51,8 @@ std::string TextoClaveRepetida(std::string_view tabla);
 // text does not say it.
 std::string ConNadaGrabado(std::string texto);
 // The error box of the routines that read on the read connection: `prefijo`, the RDO number, a line
-// break (CR LF) and the description, with the critical-error icon and the title "Mensaje de Error".
+// break (CR LF) and the description, with the critical-error icon and the title "Mensaje de Error". A
+// record another station holds is told as every save's refusal instead (AvisarRegistroTomado).
 void MostrarErrorRDO(Session& s, const std::exception& e, std::string_view prefijo = "Numero: ");
 
 }  // namespace data

@@ -1,5 +1,6 @@
 #include "forms/Libreria.h"
 
+#include "data/Bloqueos.h"
 #include "data/Errores.h"
 #include "data/Grabacion.h"
 #include "forms/RegistroFormulario.h"
@@ -58,6 +59,8 @@ void MostrarError(ui::Host& host, const std::exception& e, std::string_view pref
     if (dynamic_cast<const data::GrabacionRehusada*>(&e)) return;
     const auto* bd = dynamic_cast<const db::Error*>(&e);
     if (bd && bd->told()) return;
+    // A record another station holds: the save's refusal in the program's words, as every save tells it.
+    if (data::AvisarRegistroTomado(host, e)) return;
     data::PalabrasError p = data::PalabrasDe(e);
     if (bd && bd->isUniqueViolation()) {
         // A row already stored under the key a step wrote is a plain condition, not an internal error:

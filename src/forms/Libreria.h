@@ -71,8 +71,9 @@ int NumeroError(const std::exception& e);
 // `prefijo` names the operation where the message does ("CMAsignaControl_"). A row already stored
 // under the key a write gave (a unique violation) is "Registro Existente" instead: the program's words
 // and that nothing was saved, with no number or prefix, and the error is marked told (db::Error::told),
-// so that a step's box and its save's show it once; a told error, or a refusal its box told
-// (data::GrabacionRehusada), shows nothing.
+// so that a step's box and its save's show it once; a record another station holds (db::LockTimeout) is
+// the save's refusal of data::AvisarRegistroTomado, told once the same way; a told error, or a refusal
+// its box told (data::GrabacionRehusada), shows nothing.
 void MostrarError(ui::Host& host, const std::exception& e, std::string_view prefijo = "");
 
 // Runs an operation that handles its own errors: on an exception the message is shown and the

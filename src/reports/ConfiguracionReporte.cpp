@@ -1,5 +1,6 @@
 #include "reports/ConfiguracionReporte.h"
 
+#include "data/Bloqueos.h"
 #include "data/Grabacion.h"
 #include "platform/os/Text.h"
 
@@ -117,6 +118,8 @@ bool ActualizarUltimoNumeroImpreso(Reportes& r, const std::string& tipoComproban
         data::MostrarErrorGrabacion(s, res.returnValue.toInt32());
     } catch (const std::exception& e) {
         s.ProcesoGrabacion = "ActualizarUltimoNumeroImpreso";
+        // A record another station holds is told as every save tells it.
+        if (data::AvisarRegistroTomado(s.host, e)) return false;
         s.host.msgBox("No se puede registrar el último número impreso" + kCR + e.what(), ui::msg::Critical,
                       "Advertencia");
     }

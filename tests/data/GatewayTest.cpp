@@ -3,10 +3,12 @@
 #include "data/Bloqueos.h"
 #include "data/CLS_SQLADO.h"
 #include "data/Errores.h"
+#include "data/Grabacion.h"
 #include "platform/db/Error.h"
 #include "platform/db/TextTooLong.h"
 #include "platform/db/Value.h"
 #include "tests/data/Prueba.h"
+#include "tests/support/Estacion.h"
 
 #include <memory>
 #include <system_error>
@@ -192,6 +194,41 @@ TEST_P(Gateway, ReadAndCommandErrorsShowTheirBoxAndRaiseTheNumber) {
     }
     EXPECT_FALSE(s().GLO_ConexionADO);
     EXPECT_EQ(filas(), 1);
+}
+
+// A record another station holds, met by a procedure of an ADO save or by a command: told once in the
+// words of every save's refusal (who holds what, nothing was saved), not as an internal error; the
+// command raises the refusal as told, for no box of the save to tell it again.
+TEST_P(Gateway, ARecordAnotherStationHoldsIsToldAsEverySavesRefusal) {
+    const std::string refusal =
+        "Otra estación tiene tomado un registro que esta grabación necesita (tabla GW_PRUEBA)\r\n"
+        "USUARIO=ANA\r\nMAQUINA=PC-ANA\r\nNo se grabó nada. Reintente cuando la otra estación termine.";
+    s().GLO_SQLADO.BeginTransaccion(s().GLO_ConexionTransaccion);
+    IniciarSP(s(), "GW_Tomado");
+    AgregarArgumentoSP(s(), db::adInteger, 1, 1);
+    host_.expectMessage(ui::MsgIcon::Exclamation, refusal, ui::MsgResult::OK, prueba::kCajaBloqueo);
+    EXPECT_FALSE(s().GLO_SQLADO.ExecSP(s().GLO_ConexionTransaccion));
+    EXPECT_EQ(host_.lastMessage()->detail, "GW_Tomado: canceling statement due to lock timeout");
+    s().GLO_SQLADO.RollbackTransaccion(s().GLO_ConexionTransaccion);
+    EXPECT_EQ(host_.messages().size(), 1u);
+
+    host_.expectMessage(ui::MsgIcon::Exclamation, refusal, ui::MsgResult::OK, prueba::kCajaBloqueo);
+    try {
+        s().GLO_SQLADO.ExecCmdSql(s().GLO_ConexionADO, "EXEC GW_Tomado 1", true);
+        ADD_FAILURE() << "no error raised";
+    } catch (const data::GrabacionRehusada& e) {
+        EXPECT_EQ(e.numero(), data::kErrorTiempoAgotado);
+        EXPECT_EQ(e.descripcion(), refusal);
+        EXPECT_EQ(e.detalle(), "GW_Tomado: canceling statement due to lock timeout");
+    }
+    EXPECT_EQ(host_.messages().size(), 2u);
+
+    // The read routines' box the same way.
+    host_.expectMessage(ui::MsgIcon::Exclamation, refusal, ui::MsgResult::OK, prueba::kCajaBloqueo);
+    data::MostrarErrorRDO(
+        s(), db::LockTimeout("canceling statement due to lock timeout", "GW_PRUEBA", "Orvanel:ANA@PC-ANA"));
+    EXPECT_EQ(host_.messages().size(), 3u);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
 }
 
 TEST_P(Gateway, ValuesTravelAsBoundParameters) {

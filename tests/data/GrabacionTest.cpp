@@ -276,6 +276,7 @@ TEST_P(Grabacion, TheLockBoxComesAfterTheCompanysLockWaitOnBothEngines) {
         isSqlite() ? db::ConnectionString::sqlite(fresh->cs().value("path")) : fresh->cs();
     const char* kTomar = "UPDATE GW_PRUEBA SET TXT = 'otra' WHERE ID = 1";
     const char* kOtroGrabando = "\r\nOtra estación u otro programa está grabando en la base de datos.";
+    const char* kCabecera = "El Recurso se encuentra momentáneamente Bloqueado por la Red";
     const struct {
         const char* nombre;
         const char* esperaBloqueo;  // the connection's lock_timeout, none for the default
@@ -336,12 +337,11 @@ TEST_P(Grabacion, TheLockBoxComesAfterTheCompanysLockWaitOnBothEngines) {
                                          "grabación necesita") +
                                  (isSqlite() ? "" : " (tabla GW_PRUEBA)") +
                                  "\r\nNo se grabó nada. Reintente cuando termine.");
-        EXPECT_EQ(texto.find("USUARIO=ANA\r\nMAQUINA=PC-ANA\r\n") != std::string::npos, nombrado) << texto;
-        EXPECT_EQ(texto.size() > std::strlen(kOtroGrabando) &&
-                      texto.compare(texto.size() - std::strlen(kOtroGrabando), std::string::npos,
-                                    kOtroGrabando) == 0,
-                  !nombrado)
-            << texto;
+        // The box says only what the engine told: on SQLite nothing but that someone is saving; on
+        // PostgreSQL the table and, for a station, who holds it; never a label without its value.
+        EXPECT_EQ(texto, std::string(kCabecera) +
+                             (isSqlite() ? "" : "\r\nRECURSO=BASE_DE_DATOS\r\nOBJETO=GW_PRUEBA") +
+                             (nombrado ? "\r\nUSUARIO=ANA\r\nMAQUINA=PC-ANA" : kOtroGrabando));
         if (programa) programa->rollback();
         if (ana > 0) {
             kill(ana, SIGKILL);

@@ -40,6 +40,12 @@ const db::Registration kFalla{{"GW_Falla", {{"id", db::adInteger}}, db::adVarCha
                                    throw db::Error(db::ErrorKind::General, "fallo provocado");
                                }}};
 
+// Gives up waiting for a row another station's save holds: the lock box's "Cancelar".
+const db::Registration kTomado{{"GW_Tomado", {{"id", db::adInteger}}, db::adVarChar, [](db::ProcedureCall&) {
+                                    throw db::LockTimeout("canceling statement due to lock timeout",
+                                                          "GW_PRUEBA", "Orvanel:ANA@PC-ANA");
+                                }}};
+
 // Writes one row, then reports failure 547 through its return text without an error.
 const db::Registration kRechazo{
     {"GW_Rechazo", {{"id", db::adInteger}}, db::adVarChar, [](db::ProcedureCall& c) {

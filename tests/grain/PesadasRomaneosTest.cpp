@@ -253,9 +253,11 @@ TEST_P(Granos, AWeighingKeptWaitingByAnotherStationsSaveShowsTheLockBox) {
         const std::string& caja = luis.host.messages().front().box.text;
         EXPECT_NE(
             caja.find(isSqlite() ? "\r\nOtra estación u otro programa está grabando en la base de datos."
-                                 : "\r\nUSUARIO=BETO\r\nMAQUINA=PC-BETO\r\n"),
+                                 : "\r\nUSUARIO=BETO\r\nMAQUINA=PC-BETO"),
             std::string::npos)
             << caja;
+        // Nothing it cannot tell: no label without its value.
+        EXPECT_EQ(caja.find("TAREA="), std::string::npos) << caja;
         sl.GLO_ConexionNegocio.reset();
     }
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/db/Catalogue.h"
+#include "platform/db/Error.h"
 #include "platform/db/Value.h"
 
 #include <cstdint>
@@ -26,6 +27,28 @@ class CatalogoConFalla {
         for (const std::string& n : base.names()) {
             db::Procedure p = *base.find(n);
             if (n == falla) p.body = [numero](db::ProcedureCall& c) { c.setReturn(db::Value(numero)); };
+            catalogo_.add(std::move(p));
+        }
+    }
+    const db::Catalogue* get() const { return &catalogo_; }
+
+  private:
+    db::Catalogue catalogo_;
+};
+
+// The same with the procedure giving up on a record another station holds, as a statement of it does
+// when its lock box is answered "Cancelar" (db::LockTimeout, naming `tabla` and the holder's client
+// name `tenedor`): the refusal half way through a save, on either engine, without a real wait.
+class CatalogoConRegistroTomado {
+  public:
+    CatalogoConRegistroTomado(const std::string& falla, const std::string& tabla, const std::string& tenedor,
+                              const db::Catalogue& base = db::Catalogue::global()) {
+        for (const std::string& n : base.names()) {
+            db::Procedure p = *base.find(n);
+            if (n == falla)
+                p.body = [tabla, tenedor](db::ProcedureCall&) {
+                    throw db::LockTimeout("canceling statement due to lock timeout", tabla, tenedor);
+                };
             catalogo_.add(std::move(p));
         }
     }

@@ -1,5 +1,6 @@
 #include "accounts/due_dates/MFRMModificacionDescripcionVtos.h"
 
+#include "data/Bloqueos.h"
 #include "data/FuncionesAPIs.h"
 #include "data/Grabacion.h"
 #include "data/rdoQuery.h"
@@ -110,7 +111,8 @@ bool MFRMModificacionDescripcionVtos::GrabarDescripcion() {
         if (!data::GrabarSP(s_, resultado)) return false;
         return grabacion.CommitTrans();
     } catch (const std::exception& e) {
-        host().msgBox(e.what(), ui::msg::Critical, "Atención");
+        // A record another station holds is told as every save tells it.
+        if (!data::AvisarRegistroTomado(host(), e)) host().msgBox(e.what(), ui::msg::Critical, "Atención");
         return false;
     }
 }

@@ -3,6 +3,7 @@
 #include "accounts/due_dates/LectorVencimientos.h"
 #include "accounts/statement/LectorResumenCuenta.h"
 #include "data/Auditoria.h"
+#include "data/Bloqueos.h"
 #include "data/FuncionesAPIs.h"
 #include "forms/RegistroFormulario.h"
 #include "platform/os/Text.h"
@@ -263,7 +264,8 @@ bool MFRMModificacionFechaVto::GrabarFechaVto(const db::DateTime& fecha) {
                 s_.GLO_SQLADO.RollbackTransaccion(s_.GLO_ConexionTransaccion);
             } catch (...) {
             }
-        host().msgBox(e.what(), ui::msg::Critical, "Atención");
+        // A record another station holds is told as every save tells it.
+        if (!data::AvisarRegistroTomado(host(), e)) host().msgBox(e.what(), ui::msg::Critical, "Atención");
         return false;
     }
 }

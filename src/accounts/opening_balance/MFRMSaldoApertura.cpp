@@ -3,6 +3,7 @@
 #include "business/Monedas.h"
 #include "business/journal/Comprobantes.h"
 #include "data/Auditoria.h"
+#include "data/Bloqueos.h"
 #include "data/FuncionesAPIs.h"
 #include "data/Grabacion.h"
 #include "data/rdoQuery.h"
@@ -429,7 +430,8 @@ bool MFRMSaldoApertura::Grabar() {
         if (!grabacion.CommitTrans()) throw FalloGrabacion("Error al grabar Auditoria ");
         return true;
     } catch (const std::exception& e) {
-        host().msgBox(e.what(), ui::msg::Critical, "Atención");
+        // A record another station holds is told as every save tells it.
+        if (!data::AvisarRegistroTomado(host(), e)) host().msgBox(e.what(), ui::msg::Critical, "Atención");
         return false;
     }
 }

@@ -552,9 +552,8 @@ bool GenerarCertificadoPreexistente(data::Session& s, std::int32_t KilosDisponib
         if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = "SCMDGrabar";
         // A save that gave up waiting for another station says so in the program's words; the
         // engine's are the detail. The COE stays kept for the next try.
-        if (const auto* tomado = dynamic_cast<const db::LockTimeout*>(&e))
-            data::MostrarRegistroTomado(s, data::TextoRegistroTomado(*tomado), e.what());
-        else if (!dynamic_cast<const data::GrabacionRehusada*>(&e))  // a refusal its box has told
+        if (!data::AvisarRegistroTomado(s.host, e) &&
+            !dynamic_cast<const data::GrabacionRehusada*>(&e))  // a refusal its box has told
             s.host.msgBox(e.what(), ui::msg::Critical, "Atención");
         s.GLO_Respuesta = Value(false);
         s.host.setScreenPointer(ui::MousePointer::Default);

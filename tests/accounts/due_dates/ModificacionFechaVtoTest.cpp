@@ -2,10 +2,12 @@
 // neighbours, the last one up to 31/12/2100, a treasury document's movement that cannot move, the
 // supervisor for an expired withholding with its two audit rows, and saves that fail leaving the
 // instalment as it was with the dialog open.
+#include "accounts/due_dates/MFRMModificacionDescripcionVtos.h"
 #include "accounts/due_dates/MFRMModificacionFechaVto.h"
 #include "accounts/due_dates/MFRMVervtosdeuncomprobante.h"
 #include "security/MFRMAutorizaTransaccion.h"
 #include "tests/accounts/statement/Resumen.h"
+#include "tests/support/Estacion.h"
 
 namespace {
 
@@ -172,6 +174,57 @@ TEST_P(ModificacionFechaVto, TheVouchersDueDatesListEveryInstalmentWithTotals) {
     EXPECT_EQ(v.FPDSTotalpesos.value(), "300");
     EXPECT_EQ(v.FPDSTotaldolares.value(), "3");
     v.unload();
+}
+
+// SQLite: another station's save keeps the file. Answered "Cancelar", the lock box is followed by the
+// refusal every save tells, not the engine's words; the instalment stays and the dialog keeps the date.
+TEST_P(ModificacionFechaVto, ASaveKeptWaitingAndCancelledIsToldInTheProgramsWords) {
+    if (!isSqlite()) GTEST_SKIP() << "PostgreSQL waits for rows, not for the file";
+    abrirCuota(2);
+    auto otra = base->open();
+    otra->begin(db::TransactionMode::Save);
+    host_.expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red", MsgResult::Cancel,
+                        prueba::kCajaBloqueo);
+    host_.expectMessage(ui::MsgIcon::Exclamation,
+                        "Otra estación u otro programa tiene tomado un registro que esta grabación "
+                        "necesita\r\nNo se grabó nada. Reintente cuando termine.",
+                        MsgResult::OK, prueba::kCajaBloqueo);
+    const std::size_t antes = host_.messages().size();
+    EXPECT_FALSE(grabar("20/04/2024"));
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_EQ(host_.messages().size(), antes + 2);
+    otra->rollback();
+    EXPECT_EQ(vencimiento(2), dia(10, 4, 2024));
+    EXPECT_EQ(auditorias(), 0);
+    EXPECT_EQ(d_->FPDTFecha.text(), "20/04/2024");
+}
+
+// The same for a new description of the instalment: the dialog stays with the text typed.
+TEST_P(ModificacionFechaVto, ADescriptionSaveKeptWaitingAndCancelledIsToldInTheProgramsWords) {
+    if (!isSqlite()) GTEST_SKIP() << "PostgreSQL waits for rows, not for the file";
+    accounts::MFRMModificacionDescripcionVtos d(s());
+    d.PrimeraActivacion = true;
+    d.LOC_Cuota = 2;
+    d.MLBLDescripcion.setCaption("Flete");
+    d.show();
+    d.FTXTDescripcion.setText("Flete Rosario");
+    auto otra = base->open();
+    otra->begin(db::TransactionMode::Save);
+    host_.expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red", MsgResult::Cancel,
+                        prueba::kCajaBloqueo);
+    host_.expectMessage(ui::MsgIcon::Exclamation,
+                        "Otra estación u otro programa tiene tomado un registro que esta grabación "
+                        "necesita\r\nNo se grabó nada. Reintente cuando termine.",
+                        MsgResult::OK, prueba::kCajaBloqueo);
+    const std::size_t antes = host_.messages().size();
+    d.clickControl(d.SCMDGrabar);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_EQ(host_.messages().size(), antes + 2);
+    otra->rollback();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.FTXTDescripcion.text(), "Flete Rosario");
+    EXPECT_EQ(s().GLO_Respuesta, Value(false));
+    d.unload();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // the user left it.
 #include "accounts/opening_balance/MFRMSaldoApertura.h"
 #include "tests/accounts/statement/Resumen.h"
+#include "tests/support/Estacion.h"
 
 namespace {
 
@@ -199,6 +200,32 @@ TEST_P(SaldoApertura, AFailingProcedureRollsTheMovementBackAndKeepsWhatWasTyped)
     completar(f, "100", "1");
     host_.expectMessage("Error al grabar el vencimiento ", MsgResult::OK, "Atención");
     f.clickControl(f.SCMDGrabar);
+    EXPECT_EQ(movimientos(), 0);
+    EXPECT_EQ(admin->scalar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'IECTASCTES'").toInt32(), 0);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.FTXTDescripcion.text(), "Saldo inicial");
+    EXPECT_EQ(f.FPDSImportevto.value(), "100");
+}
+
+// SQLite: another station's save keeps the file. Answered "Cancelar", the lock box is followed by the
+// refusal every save tells, not the engine's words; nothing is written and the form keeps what was typed.
+TEST_P(SaldoApertura, ASaveKeptWaitingAndCancelledIsToldInTheProgramsWords) {
+    if (!isSqlite()) GTEST_SKIP() << "PostgreSQL waits for rows, not for the file";
+    MFRMSaldoApertura& f = abrirApertura("A");
+    completar(f, "100", "1");
+    auto otra = base->open();
+    otra->begin(db::TransactionMode::Save);
+    host_.expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red", MsgResult::Cancel,
+                        prueba::kCajaBloqueo);
+    host_.expectMessage(ui::MsgIcon::Exclamation,
+                        "Otra estación u otro programa tiene tomado un registro que esta grabación "
+                        "necesita\r\nNo se grabó nada. Reintente cuando termine.",
+                        MsgResult::OK, prueba::kCajaBloqueo);
+    const std::size_t antes = host_.messages().size();
+    f.clickControl(f.SCMDGrabar);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_EQ(host_.messages().size(), antes + 2);
+    otra->rollback();
     EXPECT_EQ(movimientos(), 0);
     EXPECT_EQ(admin->scalar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'IECTASCTES'").toInt32(), 0);
     EXPECT_TRUE(f.isVisible());

@@ -3,6 +3,7 @@
 #include "platform/db/Catalogue.h"
 #include "tests/accounts/vat_adjustment/AjusteNuevo.h"
 #include "tests/support/CatalogoConFalla.h"
+#include "tests/support/Estacion.h"
 
 namespace ajustesivatest {
 namespace {
@@ -439,6 +440,74 @@ TEST_P(AjusteNuevo, AFailedCurrentAccountWriteLeavesNothingAndKeepsTheForm) {
     EXPECT_EQ(f->FintCodigoCuenta.value(), "10");
     EXPECT_EQ(f->FtxtReferencia.text(), "Ajuste marzo");
     EXPECT_EQ(f->GI_Cla_CAR_SUCURSAL, 0);
+    EXPECT_EQ(f->GL_Cla_CAR_COMPROBA, 0);
+    EXPECT_TRUE(f->ScmdGrabar.enabled());
+}
+
+// SQLite: another station's save keeps the file. The lock box comes; answered "Cancelar", the save ends
+// in the program's words, as every save does, never the library's "Numero: " box; nothing is written,
+// no number is drawn and the adjustment stays as typed, saved as it stands once the other has ended.
+TEST_P(AjusteNuevo, ASaveKeptWaitingAndCancelledIsToldInTheProgramsWords) {
+    if (!isSqlite()) GTEST_SKIP() << "PostgreSQL waits for rows, not for the file";
+    auto f = compra();
+    auto otra = base->open();
+    otra->begin(db::TransactionMode::Save);
+    host().expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red",
+                         ui::MsgResult::Cancel, prueba::kCajaBloqueo);
+    host().expectMessage(ui::MsgIcon::Exclamation,
+                         "Otra estación u otro programa tiene tomado un registro que esta grabación "
+                         "necesita\r\nNo se grabó nada. Reintente cuando termine.",
+                         ui::MsgResult::OK, prueba::kCajaBloqueo);
+    const std::size_t antes = host().messages().size();
+    aceptar(*f);
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    EXPECT_EQ(host().messages().size(), antes + 2);
+    EXPECT_EQ(host().lastMessage()->detail, "SQLite: database is locked");
+    otra->rollback();
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOM"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), 0);
+    EXPECT_EQ(valor("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'CT'").toInt32(), 100);
+    EXPECT_EQ(valor("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_CODIGO = 1").toInt32(), 50);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->FintCodigoCuenta.value(), "10");
+    EXPECT_EQ(f->FintComprobante.value(), "1234");
+    EXPECT_EQ(f->FtxtReferencia.text(), "Ajuste marzo");
+    EXPECT_EQ(f->GL_Cla_CAR_COMPROBA, 0);
+    EXPECT_TRUE(f->ScmdGrabar.enabled());
+    aceptar(*f);
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOM WHERE TCE_IDCOMPROBANTE = 101"), 1);
+}
+
+// Half way through the save, a step's statement meets a row another station's save holds and its lock
+// box is answered "Cancelar" (on either engine): the refusal is told once, in the program's words and
+// naming the station, never as the library's "Numero: " box; nothing is written and the form keeps
+// what was typed.
+TEST_P(AjusteNuevo, ARefusalHalfWayThroughTheSaveIsToldOnceInTheProgramsWords) {
+    prueba::CatalogoConRegistroTomado catalogo("Alta_ComprobantesTerceros", "IETERCEROSCOM",
+                                               "Orvanel:LUIS@PC-LUIS");
+    auto f = compra();
+    s().Catalogo = catalogo.get();
+    host().expectMessage(ui::MsgIcon::Exclamation,
+                         "Otra estación tiene tomado un registro que esta grabación necesita (tabla "
+                         "IETERCEROSCOM)\r\nUSUARIO=LUIS\r\nMAQUINA=PC-LUIS\r\nNo se grabó nada. Reintente "
+                         "cuando la otra estación termine.",
+                         ui::MsgResult::OK, prueba::kCajaBloqueo);
+    const std::size_t antes = host().messages().size();
+    aceptar(*f);
+    s().Catalogo = &db::Catalogue::global();
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    EXPECT_EQ(host().messages().size(), antes + 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOM"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO"), 0);
+    EXPECT_EQ(valor("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'CT'").toInt32(), 100);
+    EXPECT_EQ(valor("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_CODIGO = 1").toInt32(), 50);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->FintCodigoCuenta.value(), "10");
+    EXPECT_EQ(f->FtxtReferencia.text(), "Ajuste marzo");
     EXPECT_EQ(f->GL_Cla_CAR_COMPROBA, 0);
     EXPECT_TRUE(f->ScmdGrabar.enabled());
 }

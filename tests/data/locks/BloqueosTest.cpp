@@ -11,6 +11,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -69,6 +70,22 @@ TEST_P(Bloqueos, AnotherUsersLockShowsItsHolderAndCancelLeavesItAlone) {
     EXPECT_EQ(luis->host.messages()[0].box.buttons, MsgButtons::RetryCancel);
     EXPECT_EQ(titular("0001"), "ANA");
     EXPECT_LE(std::abs(hora.toSerial() - db::DateTime::now().toSerial()), 60.0 / 86400);  // taken just now
+}
+
+// A lock row written without its machine, task or time (by another program, or an older one): the box
+// names what the row holds and leaves out the labels it has no value for.
+TEST_P(Bloqueos, ALockRowWithoutItsDetailsShowsOnlyWhatItHolds) {
+    admin->execute(
+        "INSERT INTO IEBLOQUEOS (BLO_BASE, BLO_TABLA, BLO_CLAVE, BLO_USUARIO) VALUES ('BASE_DE_DATOS', "
+        "'IECTBASIENTO', '0001', 'ROSA')");
+    auto luis = estacion("LUIS", "PC-LUIS");
+    luis->host.answer(MsgResult::Cancel);
+    EXPECT_FALSE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Eliminación", 0));
+    ASSERT_EQ(luis->host.messages().size(), 1u);
+    EXPECT_EQ(luis->host.messages()[0].box.text,
+              "El Recurso se encuentra momentáneamente Bloqueado por la Red\r\nRECURSO=BASE_DE_DATOS\r\n"
+              "OBJETO=IECTBASIENTO\r\nIDENTIFICACION=0001\r\nUSUARIO=ROSA");
+    EXPECT_EQ(titular("0001"), "ROSA");
 }
 
 TEST_P(Bloqueos, RetryTakesTheLockOnceItsHolderLeftTheMenu) {
@@ -354,12 +371,15 @@ TEST_P(Bloqueos, RacesLostOverAndOverEndInTheLocksBoxNeverInTheEnginesError) {
     // Nobody holds it when we look: the box names no holder.
     luis->host.expectMessage(
         "El Recurso se encuentra momentáneamente Bloqueado por la Red\r\n"
-        "RECURSO=BASE_DE_DATOS\r\nOBJETO=IECTBASIENTO\r\nIDENTIFICACION=0001\r\n"
-        "USUARIO=\r\nMAQUINA=\r\nTAREA=\r\n",
+        "RECURSO=BASE_DE_DATOS\r\nOBJETO=IECTBASIENTO\r\nIDENTIFICACION=0001",
         MsgResult::Retry, "Recurso Bloqueado por la Red");
     luis->host.answer(MsgResult::Cancel);
     EXPECT_FALSE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Resumen", 0));
     ASSERT_EQ(luis->host.messages().size(), 2u);
+    // No label without its value.
+    EXPECT_EQ(luis->host.messages()[0].box.text,
+              "El Recurso se encuentra momentáneamente Bloqueado por la Red\r\n"
+              "RECURSO=BASE_DE_DATOS\r\nOBJETO=IECTBASIENTO\r\nIDENTIFICACION=0001");
     for (const auto& shown : luis->host.messages()) EXPECT_EQ(shown.box.buttons, MsgButtons::RetryCancel);
     EXPECT_GT(carreras, 2);
     EXPECT_EQ(bloqueos("0001"), 0);
@@ -540,11 +560,15 @@ TEST_P(Bloqueos, ALockTakenInsideASaveIsHonouredAtOnceAndGoesWithItsRollback) {
         ASSERT_TRUE(
             data::IEBloquearReg(**ana, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento", 0));
         if (isSqlite()) {
-            // One writer: the other station cannot write its lock while the save runs, and is refused.
+            // One writer: the other station cannot write its lock while the save runs, and is refused
+            // in the words of every save another station keeps waiting, not as an internal error.
             luis->host.answer(MsgResult::OK);
             EXPECT_FALSE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Eliminación", 0));
             ASSERT_EQ(luis->host.messages().size(), 1u);
-            EXPECT_EQ(luis->host.messages()[0].box.title, "Mensaje de Error");
+            EXPECT_EQ(luis->host.messages()[0].box.title, "Recurso Bloqueado por la Red");
+            EXPECT_EQ(luis->host.messages()[0].box.text,
+                      "Otra estación u otro programa tiene tomado un registro que esta grabación "
+                      "necesita\r\nNo se grabó nada. Reintente cuando termine.");
         } else {
             luis->host.answer(MsgResult::Cancel);
             EXPECT_FALSE(data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Eliminación", 0));
@@ -617,23 +641,39 @@ TEST(ClienteEstacion, TheStationsNameCarriesItsUserAndMachine) {
     s.GLO_UsuarioBloqueo = "ANA";
     s.GLO_NombrePC = "PC-ANA";
     EXPECT_EQ(data::NombreClienteEstacion(s), "Orvanel:ANA@PC-ANA");
-    // The holder as the boxes name it: the save's refusal, and the lock box a save waits in.
+    // The holder as the boxes name it: the save's refusal, and the lock box a save waits in, which
+    // says only what it knows (no label without its value).
+    const std::string kCabecera = "El Recurso se encuentra momentáneamente Bloqueado por la Red";
+    const std::string kOtroGrabando = "\r\nOtra estación u otro programa está grabando en la base de datos.";
+    const std::string kRegistro = kCabecera + "\r\nRECURSO=BASE_DE_DATOS\r\nOBJETO=IECTBASIENTO";
     struct Caso {
         const char* cliente;
+        const char* tabla;  // as the waiting statement named it
+        const char* clave;
         const char* usuario;
         const char* maquina;
         const char* rehusada;  // the refusal's text between "tiene tomado el asiento" and "No se grabó"
-        const char* caja;      // the lock box's holder lines
+        std::string caja;      // the lock box
     } casos[] = {
-        {"Orvanel:ANA@PC-ANA", "ANA", "PC-ANA", "\r\nUSUARIO=ANA\r\nMAQUINA=PC-ANA\r\n",
-         "USUARIO=ANA\r\nMAQUINA=PC-ANA\r\nTAREA="},
-        {"Orvanel:ana@sur@PC-2", "ana@sur", "PC-2", "\r\nUSUARIO=ana@sur\r\nMAQUINA=PC-2\r\n",
-         "USUARIO=ana@sur\r\nMAQUINA=PC-2\r\nTAREA="},  // a user's "@" stays his
-        {"Orvanel:ANA", "ANA", "", "\r\nUSUARIO=ANA\r\n", "USUARIO=ANA\r\nMAQUINA=\r\nTAREA="},
-        {"psql", "", "", "\r\n", "USUARIO=\r\nMAQUINA=\r\nTAREA="},  // another program names no station
+        {"Orvanel:ANA@PC-ANA", "IECTBASIENTO", "0001", "ANA", "PC-ANA",
+         "\r\nUSUARIO=ANA\r\nMAQUINA=PC-ANA\r\n",
+         kRegistro + "\r\nIDENTIFICACION=0001\r\nUSUARIO=ANA\r\nMAQUINA=PC-ANA"},
+        {"Orvanel:ana@sur@PC-2", "IECTBASIENTO", "0001", "ana@sur", "PC-2",
+         "\r\nUSUARIO=ana@sur\r\nMAQUINA=PC-2\r\n",
+         kRegistro + "\r\nIDENTIFICACION=0001\r\nUSUARIO=ana@sur\r\nMAQUINA=PC-2"},  // a user's "@" stays his
+        {"Orvanel:ANA", "IECTBASIENTO", "0001", "ANA", "", "\r\nUSUARIO=ANA\r\n",
+         kRegistro + "\r\nIDENTIFICACION=0001\r\nUSUARIO=ANA"},
+        // Another program names no station.
+        {"psql", "IECTBASIENTO", "0001", "", "", "\r\n",
+         kRegistro + "\r\nIDENTIFICACION=0001" + kOtroGrabando},
+        // A save's statement on PostgreSQL names its table as it was written, and no key.
+        {"Orvanel:ANA@PC-ANA", "iectbasiento", "", "ANA", "PC-ANA", "\r\nUSUARIO=ANA\r\nMAQUINA=PC-ANA\r\n",
+         kRegistro + "\r\nUSUARIO=ANA\r\nMAQUINA=PC-ANA"},
+        // SQLite names neither the table nor the holder: the one line it can say.
+        {"", "", "", "", "", "\r\n", kCabecera + kOtroGrabando},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.cliente);
+        SCOPED_TRACE(std::string(c.cliente) + " " + c.tabla);
         const data::TenedorRegistro quien = data::TenedorDeCliente(c.cliente);
         EXPECT_EQ(quien.usuario, c.usuario);
         EXPECT_EQ(quien.maquina, c.maquina);
@@ -643,11 +683,42 @@ TEST(ClienteEstacion, TheStationsNameCarriesItsUserAndMachine) {
                   std::string::npos)
             << rehusada;
         host.answer(MsgResult::Retry);
-        EXPECT_TRUE(data::ReintentarRecursoOcupado(s, kBaseDeDatos, "IECTBASIENTO", "0001", c.cliente));
-        const std::string& caja = host.lastMessage()->text;
-        EXPECT_NE(caja.find(c.caja), std::string::npos) << caja;
-        EXPECT_EQ(caja.find("Otra estación u otro programa está grabando") != std::string::npos, !*c.usuario);
+        EXPECT_TRUE(data::ReintentarRecursoOcupado(s, kBaseDeDatos, c.tabla, c.clave, c.cliente));
+        EXPECT_EQ(host.lastMessage()->text, c.caja);
     }
+}
+
+// A save's refusal for a record another station holds is told once, however many boxes it is raised
+// again through (the step's, the save's, the form's); any other error is left to the caller's box.
+TEST(RegistroTomado, TheRefusalIsToldOnceAndOtherErrorsAreLeftToTheCaller) {
+    ui::TestHost host;
+    const db::LockTimeout tomado("SQLite: database is locked", "", "");
+    host.answer(MsgResult::OK);
+    EXPECT_TRUE(data::AvisarRegistroTomado(host, tomado));
+    ASSERT_EQ(host.messages().size(), 1u);
+    EXPECT_EQ(host.lastMessage()->title, "Recurso Bloqueado por la Red");
+    EXPECT_EQ(host.lastMessage()->text,
+              "Otra estación u otro programa tiene tomado un registro que esta grabación necesita\r\nNo se "
+              "grabó nada. Reintente cuando termine.");
+    EXPECT_EQ(host.lastMessage()->detail, "SQLite: database is locked");
+    EXPECT_TRUE(tomado.told());
+    // Raised again through another box: nothing more.
+    EXPECT_TRUE(data::AvisarRegistroTomado(host, tomado));
+    EXPECT_EQ(host.messages().size(), 1u);
+    EXPECT_FALSE(data::AvisarRegistroTomado(host, db::Error(db::ErrorKind::Busy, "otro")));
+    EXPECT_FALSE(data::AvisarRegistroTomado(host, std::runtime_error("otro")));
+    EXPECT_EQ(host.messages().size(), 1u);
+}
+
+// The resource group alone names nothing: without it, or with nothing else known, the box has no
+// RECURSO line.
+TEST(MensajeBloqueo, TheResourceGroupComesOnlyWithWhatItGroups) {
+    const std::string kCabecera = "El Recurso se encuentra momentáneamente Bloqueado por la Red";
+    EXPECT_EQ(data::MensajeRecursoBloqueado("", "IECTBASIENTO", "", {}, {}, {}, {}),
+              kCabecera + "\r\nOBJETO=IECTBASIENTO");
+    EXPECT_EQ(data::MensajeRecursoBloqueado(kBaseDeDatos, "", "", {}, {}, {}, {}), kCabecera);
+    EXPECT_EQ(data::MensajeRecursoBloqueado(kBaseDeDatos, "", "", Value(""), Value(""), Value(""), {}),
+              kCabecera);
 }
 
 TEST(SinConexion, EveryLockCallRefusesWithItsMessage) {

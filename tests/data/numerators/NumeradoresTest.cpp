@@ -459,8 +459,12 @@ TEST_P(ProximosNumeros, ARecordHeldByAnotherSaveShowsTheLockBoxAndRetriesTheStat
             if (caja.text.rfind("El Recurso", 0) != 0) return;
             espera = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
             if (!isSqlite()) {
-                for (const char* linea : {"OBJETO=IETCOMPROBSUC", "USUARIO=ANA\r\n", "MAQUINA=PC-ANA\r\n"})
-                    EXPECT_NE(caja.text.find(linea), std::string::npos) << caja.text;
+                // The holder ends the box: no label follows without its value.
+                const std::string quien = "\r\nUSUARIO=ANA\r\nMAQUINA=PC-ANA";
+                EXPECT_NE(caja.text.find("\r\nOBJETO=IETCOMPROBSUC\r\n"), std::string::npos) << caja.text;
+                EXPECT_EQ(caja.text.substr(caja.text.size() - std::min(caja.text.size(), quien.size())),
+                          quien)
+                    << caja.text;
             }
             // Left open past the server's idle limit for a save.
             std::this_thread::sleep_for(std::chrono::milliseconds(1500));
@@ -1051,9 +1055,10 @@ TEST_P(Numeradores, ANumeratorRowHeldInsideASaveOfTheProtocolShowsItsOwnBox) {
     luis.host.expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red", MsgResult::Retry,
                             prueba::kCajaBloqueo);
     luis.host.alMostrar = [&](const ui::MessageBox& caja) {
-        for (const char* linea :
-             {"IDENTIFICACION=NUMERADOR_ASIENTOS", "USUARIO=ANA\r\n", "MAQUINA=PC-ANA\r\n"})
-            EXPECT_NE(caja.text.find(linea), std::string::npos) << caja.text;
+        EXPECT_EQ(
+            caja.text,
+            "El Recurso se encuentra momentáneamente Bloqueado por la Red\r\nRECURSO=BASE_DE_DATOS\r\n"
+            "OBJETO=IESUCURSALESNUM\r\nIDENTIFICACION=NUMERADOR_ASIENTOS\r\nUSUARIO=ANA\r\nMAQUINA=PC-ANA");
         deAna->CommitTrans();
     };
     data::TransaccionGrabacion grabacion(*luis.s);
@@ -1121,7 +1126,7 @@ TEST_P(Numeradores, AFrozenStationHoldingANumberIsHeardOfWithinTheLockWaitAndNoN
         luis.host.alMostrar = [&](const ui::MessageBox& caja) {
             cajas.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
             EXPECT_NE(caja.text.find("IDENTIFICACION=NUMERADOR_ASIENTOS"), std::string::npos) << caja.text;
-            EXPECT_NE(caja.text.find("USUARIO=ANA\r\n"), std::string::npos) << caja.text;
+            EXPECT_NE(caja.text.find("\r\nUSUARIO=ANA\r\nMAQUINA="), std::string::npos) << caja.text;
             // Answered "Reintentar": the frozen save is let go and commits while the box is up.
             if (c.respuesta == MsgResult::Retry) kill(ana, SIGCONT);
         };

@@ -279,6 +279,76 @@ TEST_P(GrabacionFacturaVarios, AFailedMovementRollsTheWholeEntryBack) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 1);
 }
 
+// SQLite: another station's save keeps the file. The lock box comes; answered "Cancelar", the save ends
+// in the program's words, as every save does (another station or program holds what it needs, nothing
+// was saved, retry), never the library's "Numero: " box; nothing is written, no number is drawn and the
+// voucher stays as typed, saved as it stands once the other station has ended.
+TEST_P(GrabacionFacturaVarios, ASaveKeptWaitingAndCancelledIsToldInTheProgramsWords) {
+    if (!isSqlite()) GTEST_SKIP() << "PostgreSQL waits for rows, not for the file";
+    auto f = tipeada(1);
+    auto otra = base->open();
+    otra->begin(db::TransactionMode::Save);
+    host().expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red",
+                         ui::MsgResult::Cancel, prueba::kCajaBloqueo);
+    host().expectMessage(ui::MsgIcon::Exclamation,
+                         "Otra estación u otro programa tiene tomado un registro que esta grabación "
+                         "necesita\r\nNo se grabó nada. Reintente cuando termine.",
+                         ui::MsgResult::OK, prueba::kCajaBloqueo);
+    const std::size_t antes = host().messages().size();
+    aceptar(*f);
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    EXPECT_EQ(host().messages().size(), antes + 2);
+    EXPECT_FALSE(mostro("Numero: "));
+    EXPECT_EQ(host().lastMessage()->detail, "SQLite: database is locked");
+    otra->rollback();
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOM"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), 0);
+    EXPECT_EQ(libroCT(1), 100);
+    EXPECT_EQ(asientos(), 50);
+    EXPECT_EQ(f->GL_Cla_CAR_COMPROBA, 0);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->FintComprobante.value(), "1500");
+    EXPECT_EQ(f->FtxtReferencia.text(), "Honorarios de marzo");
+    EXPECT_EQ(f->SsprDCContabilidad.value(2, colfv::Monto), "200");
+    EXPECT_TRUE(f->ScmdGrabar.enabled());
+    host().expectMessage("ORDEN: 101", ui::MsgResult::OK, "Mensaje de Información");
+    aceptar(*f);
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 1);
+}
+
+// Half way through the save, a step's statement meets a row another station's save holds and its lock
+// box is answered "Cancelar" (on either engine): the refusal is told once, in the program's words and
+// naming the station, never as the step's or the library's "Numero: " box; nothing is written and the
+// voucher stays as typed.
+TEST_P(GrabacionFacturaVarios, ARefusalHalfWayThroughTheSaveIsToldOnceInTheProgramsWords) {
+    prueba::CatalogoConRegistroTomado catalogo("ALTA_IECTASCTES", "IECTASCTES", "Orvanel:LUIS@PC-LUIS");
+    auto f = tipeada(1);
+    s().Catalogo = catalogo.get();
+    host().expectMessage(ui::MsgIcon::Exclamation,
+                         "Otra estación tiene tomado un registro que esta grabación necesita (tabla "
+                         "IECTASCTES)\r\nUSUARIO=LUIS\r\n"
+                         "MAQUINA=PC-LUIS\r\nNo se grabó nada. Reintente cuando la otra estación termine.",
+                         ui::MsgResult::OK, prueba::kCajaBloqueo);
+    const std::size_t antes = host().messages().size();
+    aceptar(*f);
+    s().Catalogo = &db::Catalogue::global();
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    EXPECT_EQ(host().messages().size(), antes + 1);
+    EXPECT_FALSE(mostro("Numero: "));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOM"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOMIMP"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), 0);
+    EXPECT_EQ(libroCT(1), 100);
+    EXPECT_EQ(asientos(), 50);
+    EXPECT_EQ(f->GL_Cla_CAR_COMPROBA, 0);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->FintComprobante.value(), "1500");
+    EXPECT_EQ(f->SsprDCContabilidad.value(2, colfv::Monto), "200");
+    EXPECT_TRUE(f->ScmdGrabar.enabled());
+}
+
 // Two saves, and between them another station's manual journal entry of the branch that takes its
 // number from the same counter under its own lock key: no number is handed out twice.
 TEST_P(GrabacionFacturaVarios, TwoStationsAndAManualEntryNeverShareANumber) {

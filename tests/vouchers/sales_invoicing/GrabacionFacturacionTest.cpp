@@ -2,7 +2,9 @@
 // remito's number and lines, an invoice's number, entry, authorisation and lines, the purchase tables
 // of AFIP's "CA"/"TL", the instalments, perceptions, register rows and barter row, a failed step
 // rolling back with every number drawn, and two stations numbering one book.
+#include "tests/support/CatalogoConFalla.h"
 #include "tests/support/EsperasEstacion.h"
+#include "tests/support/Estacion.h"
 #include "tests/vouchers/sales_invoicing/GrabacionFacturacion.h"
 #include "vouchers/GrabacionVenta.h"
 
@@ -380,6 +382,53 @@ TEST_P(GrabacionFacturacion, AFailedStepRollsEverythingBack) {
         for (const char* t : {"DA", "RA", "CA"}) EXPECT_EQ(libro(t), 41) << t;
         EXPECT_EQ(numerador("NUMERADOR_ASIENTOS"), 500);
         EXPECT_EQ(numerador("NUMERADOR_CERTIFICADOS"), 500);
+    }
+}
+
+// A step whose statement meets a row another station's save holds, its lock box answered "Cancelar":
+// the refusal is told once, in the program's words and naming the station, not as the save error box,
+// and the whole save rolls back.
+TEST_P(GrabacionFacturacion, AStepMeetingARowAnotherStationHoldsIsToldOnceInTheProgramsWords) {
+    for (const char* paso : {"ALTA_FACTURAVENTACABEZA", "ALTA_FACTURAVENTARENGLON", "ALTA_IECTASCTES",
+                             "ALTA_REMITOSCABEZA", "ALTA_FACTURACOMPRACABEZA"}) {
+        SCOPED_TRACE(paso);
+        const std::string p = paso;
+        const std::string tabla = p.substr(5);
+        f_ = formulario(s(), "7");
+        renglones(2);
+        clave(s(), "DA", "FV", 7);
+        s().GLO_ClaseMovimiento = 1;
+        f().FPDSPercIVa.setText("30");
+        f().ComprobanteCanje = "F";
+        f().DiscriminaIVA = true;
+        if (p.find("REMITOS") != std::string::npos) {
+            clave(s(), "RA", "RP", 7);
+            s().GLO_ClaseMovimiento = 9;
+        }
+        if (p.find("COMPRA") != std::string::npos) {
+            clave(s(), "CA", "FP", 7);
+            f().AltaxAFIP = true;
+            f().FTXTCodigoComprobante.setText("FP");
+        }
+        prueba::CatalogoConRegistroTomado catalogo(paso, tabla, "Orvanel:LUIS@PC-LUIS");
+        const db::Catalogue* propio = s().Catalogo;
+        s().Catalogo = catalogo.get();
+        host_.expectMessage(ui::MsgIcon::Exclamation,
+                            "Otra estación tiene tomado un registro que esta grabación necesita (tabla " +
+                                tabla +
+                                ")\r\nUSUARIO=LUIS\r\nMAQUINA=PC-LUIS\r\nNo se grabó nada. Reintente cuando "
+                                "la otra estación termine.",
+                            ui::MsgResult::OK, prueba::kCajaBloqueo);
+        const std::size_t antes = host_.messages().size();
+        EXPECT_FALSE(grabar(f(), true));
+        s().Catalogo = propio;
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        EXPECT_EQ(host_.messages().size(), antes + 1);
+        EXPECT_EQ(filas("FACTURAVENTACABEZA") + filas("FACTURAVENTARENGLON") + filas("IECTASCTES") +
+                      filas("REMITOSCABEZA") + filas("FACTURACOMPRACABEZA"),
+                  0);
+        for (const char* t : {"DA", "RA", "CA"}) EXPECT_EQ(libro(t), 41) << t;
+        EXPECT_EQ(numerador("NUMERADOR_ASIENTOS"), 500);
     }
 }
 
