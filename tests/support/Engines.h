@@ -52,6 +52,11 @@ db::ConnectionString postgresServer();
                              ::testing::Values(::db::Engine::SQLite, ::db::Engine::PostgreSQL), \
                              ::prueba::engineLabel)
 
+// Instantiates a suite on SQLite alone, for cases whose subject only that engine has (a save that
+// waits for the company file, which a PostgreSQL company does not lock): registered where it runs.
+#define ORV_ON_SQLITE(Suite) \
+    INSTANTIATE_TEST_SUITE_P(Engines, Suite, ::testing::Values(::db::Engine::SQLite), ::prueba::engineLabel)
+
 // A suite parameterised over the engine; SetUp skips the engine that cannot run here. A derived
 // SetUp calls it first and returns when IsSkipped().
 class EngineTest : public ::testing::TestWithParam<db::Engine> {

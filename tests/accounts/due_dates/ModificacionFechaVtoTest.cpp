@@ -176,10 +176,13 @@ TEST_P(ModificacionFechaVto, TheVouchersDueDatesListEveryInstalmentWithTotals) {
     v.unload();
 }
 
+// The saves that wait for the company file, which only a SQLite company has.
+class ModificacionFechaVtoEnArchivo : public ModificacionFechaVto {};
+ORV_ON_SQLITE(ModificacionFechaVtoEnArchivo);
+
 // SQLite: another station's save keeps the file. Answered "Cancelar", the lock box is followed by the
 // refusal every save tells, not the engine's words; the instalment stays and the dialog keeps the date.
-TEST_P(ModificacionFechaVto, ASaveKeptWaitingAndCancelledIsToldInTheProgramsWords) {
-    if (!isSqlite()) GTEST_SKIP() << "PostgreSQL waits for rows, not for the file";
+TEST_P(ModificacionFechaVtoEnArchivo, ASaveKeptWaitingAndCancelledIsToldInTheProgramsWords) {
     abrirCuota(2);
     auto otra = base->open();
     otra->begin(db::TransactionMode::Save);
@@ -200,8 +203,7 @@ TEST_P(ModificacionFechaVto, ASaveKeptWaitingAndCancelledIsToldInTheProgramsWord
 }
 
 // The same for a new description of the instalment: the dialog stays with the text typed.
-TEST_P(ModificacionFechaVto, ADescriptionSaveKeptWaitingAndCancelledIsToldInTheProgramsWords) {
-    if (!isSqlite()) GTEST_SKIP() << "PostgreSQL waits for rows, not for the file";
+TEST_P(ModificacionFechaVtoEnArchivo, ADescriptionSaveKeptWaitingAndCancelledIsToldInTheProgramsWords) {
     accounts::MFRMModificacionDescripcionVtos d(s());
     d.PrimeraActivacion = true;
     d.LOC_Cuota = 2;

@@ -207,10 +207,13 @@ TEST_P(SaldoApertura, AFailingProcedureRollsTheMovementBackAndKeepsWhatWasTyped)
     EXPECT_EQ(f.FPDSImportevto.value(), "100");
 }
 
+// The saves that wait for the company file, which only a SQLite company has.
+class SaldoAperturaEnArchivo : public SaldoApertura {};
+ORV_ON_SQLITE(SaldoAperturaEnArchivo);
+
 // SQLite: another station's save keeps the file. Answered "Cancelar", the lock box is followed by the
 // refusal every save tells, not the engine's words; nothing is written and the form keeps what was typed.
-TEST_P(SaldoApertura, ASaveKeptWaitingAndCancelledIsToldInTheProgramsWords) {
-    if (!isSqlite()) GTEST_SKIP() << "PostgreSQL waits for rows, not for the file";
+TEST_P(SaldoAperturaEnArchivo, ASaveKeptWaitingAndCancelledIsToldInTheProgramsWords) {
     MFRMSaldoApertura& f = abrirApertura("A");
     completar(f, "100", "1");
     auto otra = base->open();

@@ -444,11 +444,14 @@ TEST_P(AjusteNuevo, AFailedCurrentAccountWriteLeavesNothingAndKeepsTheForm) {
     EXPECT_TRUE(f->ScmdGrabar.enabled());
 }
 
+// The saves that wait for the company file, which only a SQLite company has.
+class AjusteNuevoEnArchivo : public AjusteNuevo {};
+ORV_ON_SQLITE(AjusteNuevoEnArchivo);
+
 // SQLite: another station's save keeps the file. The lock box comes; answered "Cancelar", the save ends
 // in the program's words, as every save does, never the library's "Numero: " box; nothing is written,
 // no number is drawn and the adjustment stays as typed, saved as it stands once the other has ended.
-TEST_P(AjusteNuevo, ASaveKeptWaitingAndCancelledIsToldInTheProgramsWords) {
-    if (!isSqlite()) GTEST_SKIP() << "PostgreSQL waits for rows, not for the file";
+TEST_P(AjusteNuevoEnArchivo, ASaveKeptWaitingAndCancelledIsToldInTheProgramsWords) {
     auto f = compra();
     auto otra = base->open();
     otra->begin(db::TransactionMode::Save);

@@ -279,12 +279,15 @@ TEST_P(GrabacionFacturaVarios, AFailedMovementRollsTheWholeEntryBack) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 1);
 }
 
+// The saves that wait for the company file, which only a SQLite company has.
+class GrabacionFacturaVariosEnArchivo : public GrabacionFacturaVarios {};
+ORV_ON_SQLITE(GrabacionFacturaVariosEnArchivo);
+
 // SQLite: another station's save keeps the file. The lock box comes; answered "Cancelar", the save ends
 // in the program's words, as every save does (another station or program holds what it needs, nothing
 // was saved, retry), never the library's "Numero: " box; nothing is written, no number is drawn and the
 // voucher stays as typed, saved as it stands once the other station has ended.
-TEST_P(GrabacionFacturaVarios, ASaveKeptWaitingAndCancelledIsToldInTheProgramsWords) {
-    if (!isSqlite()) GTEST_SKIP() << "PostgreSQL waits for rows, not for the file";
+TEST_P(GrabacionFacturaVariosEnArchivo, ASaveKeptWaitingAndCancelledIsToldInTheProgramsWords) {
     auto f = tipeada(1);
     auto otra = base->open();
     otra->begin(db::TransactionMode::Save);
