@@ -1,0 +1,301 @@
+// Each filter bound of the balance and due-date listings' procedures traced to the instalments or
+// accounts at it, on both engines (LimitesLectura.h), each called as the listing forms call it; a row
+// at each bound, one inside it and one outside it, each named by its detail or its account's name.
+#include "tests/accounts/statement/Resumen.h"
+#include "tests/support/LimitesLectura.h"
+
+#include <set>
+
+namespace {
+
+using db::Value;
+using prueba::Clase;
+using resumentest::dia;
+using resumentest::Movimiento;
+
+class LimitesListadosSaldos : public resumentest::Resumen {
+  protected:
+    // An instalment of account 7-600 (classifier 9), issued 05/03/2024, due 15/03/2024, instalment 3,
+    // grouping 6, a dollar debit open in full, changed by `cambio`; each its own number. The account is
+    // written the first time it is named, with `clasificador`. `despues` changes what the writer of
+    // the fixture leaves fixed.
+    void fila(const std::string& nombre, const std::function<void(Movimiento&)>& cambio = {},
+              const std::string& despues = "", std::int32_t clasificador = 9) {
+        Movimiento m;
+        m.uen = 7;
+        m.cuenta = 600;
+        m.moneda = 2;
+        m.agrupacion = 6;
+        m.cuota = 3;
+        m.fechaCbte = dia(5, 3, 2024);
+        m.fechaDeuda = dia(15, 3, 2024);
+        m.importe = "1500.25";
+        m.importeMoneda = "1200.75";
+        m.numero = ++numero_;
+        m.detalle = nombre;
+        if (cambio) cambio(m);
+        if (cuentas_.insert({m.uen, m.cuenta}).second)
+            cuenta(m.uen, m.cuenta, "Cuenta " + std::to_string(m.uen) + "-" + std::to_string(m.cuenta), 0, 0,
+                   clasificador);
+        mov(m);
+        admin->execute("UPDATE IECTASCTES SET DEU_CANCELADA = 0, DEU_IMPORTEPAGADO = 0 WHERE DEU_DETALLE = ?",
+                       {Value(nombre)});
+        if (!despues.empty())
+            admin->execute("UPDATE IECTASCTES SET " + despues + " WHERE DEU_DETALLE = ?", {Value(nombre)});
+    }
+    // The listing's rows, each named by the column `nombre`.
+    std::vector<std::string> llamar(const std::string& listado, const std::vector<Value>& argumentos,
+                                    const char* nombre = "DEU_DETALLE") {
+        std::vector<std::string> filas;
+        db::RecordSet rs = db::Catalogue::global().call(*admin, listado, argumentos).firstResult();
+        for (; !rs.eof(); rs.moveNext()) filas.push_back(rs[nombre].toText());
+        return filas;
+    }
+    std::int32_t numero_ = 0;
+    std::set<std::pair<std::int16_t, std::int32_t>> cuentas_;
+};
+ORV_ON_BOTH_ENGINES(LimitesListadosSaldos);
+
+// The obligations listing: the account range is one key, UEN first (7-500 to 12-300 holds every
+// account of UEN 8 and the high accounts of UEN 7); the due dates from 10/03 to 20/03/2024; the sides;
+// instalments 2 to 4; the currency; the grouping modes; classifier 9.
+TEST_P(LimitesListadosSaldos, EachBoundOfTheObligationsMovesTheInstalmentsAtIt) {
+    struct Filtro {
+        std::int32_t uenDesde = 7, cuentaDesde = 500, uenHasta = 12, cuentaHasta = 300;
+        std::string desde = "20240310", hasta = "20240320";
+        std::int32_t lado = 1, ladoHasta = 2, cuota = 2, cuotaHasta = 4, moneda = 0, modo = 0, agrupacion = 0,
+                     clasificador = 9;
+    };
+    using Cuenta = std::pair<std::int16_t, std::int32_t>;
+    for (auto [u, c] : {Cuenta{7, 499},
+                        {7, 500},
+                        {7, 501},
+                        {7, 999999},
+                        {8, 100},
+                        {12, 1},
+                        {12, 299},
+                        {12, 300},
+                        {12, 301}})
+        fila(std::to_string(u) + "-" + std::to_string(c), [u, c](Movimiento& m) {
+            m.uen = u;
+            m.cuenta = c;
+        });
+    for (int d : {9, 10, 11, 19, 20, 21})
+        fila("due " + std::string(d < 10 ? "0" : "") + std::to_string(d) + "/03",
+             [d](Movimiento& m) { m.fechaDeuda = dia(d, 3, 2024); });
+    for (std::int16_t c : {1, 2, 4, 5})
+        fila("instalment " + std::to_string(c), [c](Movimiento& m) { m.cuota = c; });
+    fila("credit", [](Movimiento& m) { m.afectacion = "H"; });
+    fila("pesos", [](Movimiento& m) {
+        m.moneda = 1;
+        m.importeMoneda = m.importe;
+    });
+    fila("grouping 5", [](Movimiento& m) { m.agrupacion = 5; });
+    fila(
+        "classifier 8", [](Movimiento& m) { m.cuenta = 601; }, "", 8);
+    fila("cancelled", {}, "DEU_CANCELADA = 1");
+    fila("paid", {}, "DEU_IMPORTEPAGADO = DEU_IMPORTEMONEDA");
+
+    const std::vector<std::string> uen7 = {"7-500",        "7-501",     "7-999999",  "due 10/03",
+                                           "due 11/03",    "due 19/03", "due 20/03", "instalment 2",
+                                           "instalment 4", "credit",    "pesos",     "grouping 5"};
+    std::vector<std::string> dentro = uen7;
+    for (const char* n : {"8-100", "12-1", "12-299", "12-300"}) dentro.push_back(n);
+    std::vector<std::string> enUen7y8100 = uen7;
+    enUen7y8100.push_back("8-100");
+    // `dentro` but for the named rows.
+    const auto sin = [&](std::initializer_list<std::string> fuera) {
+        std::vector<std::string> r;
+        for (const std::string& d : dentro)
+            if (std::find(fuera.begin(), fuera.end(), d) == fuera.end()) r.push_back(d);
+        return r;
+    };
+    prueba::VerificarLimites<Filtro>(
+        Filtro{}, dentro,
+        {
+            {"the first account",
+             Clase::Codigo,
+             "500",
+             "one up",
+             [](Filtro& f) { f.cuentaDesde = 501; },
+             {},
+             {"7-500"}},
+            {"the first account",
+             Clase::Codigo,
+             "500",
+             "one down",
+             [](Filtro& f) { f.cuentaDesde = 499; },
+             {"7-499"},
+             {}},
+            {"the first UEN",
+             Clase::Codigo,
+             "7",
+             "one down",
+             [](Filtro& f) { f.uenDesde = 6; },
+             {"7-499"},
+             {}},
+            // 8-500 on: UEN 8's account 100 is below it.
+            {"the first UEN",
+             Clase::Codigo,
+             "7",
+             "one up",
+             [](Filtro& f) { f.uenDesde = 8; },
+             {},
+             enUen7y8100},
+            {"the last account",
+             Clase::Codigo,
+             "300",
+             "one down",
+             [](Filtro& f) { f.cuentaHasta = 299; },
+             {},
+             {"12-300"}},
+            {"the last account",
+             Clase::Codigo,
+             "300",
+             "one up",
+             [](Filtro& f) { f.cuentaHasta = 301; },
+             {"12-301"},
+             {}},
+            {"the last UEN",
+             Clase::Codigo,
+             "12",
+             "one down",
+             [](Filtro& f) { f.uenHasta = 11; },
+             {},
+             {"12-1", "12-299", "12-300"}},
+            {"the last UEN",
+             Clase::Codigo,
+             "12",
+             "one up",
+             [](Filtro& f) { f.uenHasta = 13; },
+             {"12-301"},
+             {}},
+            {"the first due date",
+             Clase::Fecha,
+             "2024-03-10",
+             "a day later",
+             [](Filtro& f) { f.desde = "20240311"; },
+             {},
+             {"due 10/03"}},
+            {"the first due date",
+             Clase::Fecha,
+             "2024-03-10",
+             "a day earlier",
+             [](Filtro& f) { f.desde = "20240309"; },
+             {"due 09/03"},
+             {}},
+            {"the last due date",
+             Clase::Fecha,
+             "2024-03-20",
+             "a day earlier",
+             [](Filtro& f) { f.hasta = "20240319"; },
+             {},
+             {"due 20/03"}},
+            {"the last due date",
+             Clase::Fecha,
+             "2024-03-20",
+             "a day later",
+             [](Filtro& f) { f.hasta = "20240321"; },
+             {"due 21/03"},
+             {}},
+            {"the sides",
+             Clase::Opcion,
+             "1 to 2",
+             "sales (debits) only",
+             [](Filtro& f) { f.ladoHasta = 1; },
+             {},
+             {"credit"}},
+            {"the sides",
+             Clase::Opcion,
+             "1 to 2",
+             "purchases (credits) only",
+             [](Filtro& f) { f.lado = 2; },
+             {},
+             sin({"credit"})},
+            {"the first instalment",
+             Clase::Codigo,
+             "2",
+             "one up",
+             [](Filtro& f) { f.cuota = 3; },
+             {},
+             {"instalment 2"}},
+            {"the first instalment",
+             Clase::Codigo,
+             "2",
+             "one down",
+             [](Filtro& f) { f.cuota = 1; },
+             {"instalment 1"},
+             {}},
+            {"the last instalment",
+             Clase::Codigo,
+             "4",
+             "one down",
+             [](Filtro& f) { f.cuotaHasta = 3; },
+             {},
+             {"instalment 4"}},
+            {"the last instalment",
+             Clase::Codigo,
+             "4",
+             "one up",
+             [](Filtro& f) { f.cuotaHasta = 5; },
+             {"instalment 5"},
+             {}},
+            {"the currency",
+             Clase::Opcion,
+             "local",
+             "dollars",
+             [](Filtro& f) { f.moneda = 2; },
+             {},
+             {"pesos"}},
+            {"the currency",
+             Clase::Opcion,
+             "local",
+             "pesos by code",
+             [](Filtro& f) { f.moneda = 1; },
+             {},
+             {}},
+            {"the grouping",
+             Clase::Opcion,
+             "all",
+             "only grouping 6",
+             [](Filtro& f) {
+                 f.modo = 1;
+                 f.agrupacion = 6;
+             },
+             {},
+             {"grouping 5"}},
+            {"the grouping",
+             Clase::Opcion,
+             "all",
+             "all but grouping 6",
+             [](Filtro& f) {
+                 f.modo = -1;
+                 f.agrupacion = 6;
+             },
+             {},
+             sin({"grouping 5"})},
+            {"the classifier",
+             Clase::Codigo,
+             "9",
+             "classifier 8",
+             [](Filtro& f) { f.clasificador = 8; },
+             {"classifier 8"},
+             dentro},
+            {"the classifier",
+             Clase::Codigo,
+             "9",
+             "every classifier",
+             [](Filtro& f) { f.clasificador = 0; },
+             {"classifier 8"},
+             {}},
+        },
+        [&](const Filtro& f) {
+            return llamar("List_SaldosVencimientos",
+                          {Value(f.uenDesde), Value(f.cuentaDesde), Value(f.uenHasta), Value(f.cuentaHasta),
+                           Value(f.desde), Value(f.hasta), Value(f.lado), Value(f.ladoHasta), Value(f.cuota),
+                           Value(f.cuotaHasta), Value(f.moneda), Value(f.modo), Value(f.agrupacion),
+                           Value(f.clasificador)});
+        });
+}
+
+}  // namespace
