@@ -4,6 +4,7 @@
 #include "tests/accounts/statement/Resumen.h"
 #include "tests/support/LimitesLectura.h"
 
+#include <cmath>
 #include <set>
 
 namespace {
@@ -34,9 +35,7 @@ class LimitesListadosSaldos : public resumentest::Resumen {
         m.numero = ++numero_;
         m.detalle = nombre;
         if (cambio) cambio(m);
-        if (cuentas_.insert({m.uen, m.cuenta}).second)
-            cuenta(m.uen, m.cuenta, "Cuenta " + std::to_string(m.uen) + "-" + std::to_string(m.cuenta), 0, 0,
-                   clasificador);
+        if (cuentas_.insert({m.uen, m.cuenta}).second) cuenta(m.uen, m.cuenta, nombre, 0, 0, clasificador);
         mov(m);
         admin->execute("UPDATE IECTASCTES SET DEU_CANCELADA = 0, DEU_IMPORTEPAGADO = 0 WHERE DEU_DETALLE = ?",
                        {Value(nombre)});
@@ -51,7 +50,87 @@ class LimitesListadosSaldos : public resumentest::Resumen {
         for (; !rs.eof(); rs.moveNext()) filas.push_back(rs[nombre].toText());
         return filas;
     }
-    std::int32_t numero_ = 0;
+    // An account of its own for the row, named as it, of UEN 8 from code 601 on unless `cambio` moves
+    // it, with the row's instalment in grouping 5.
+    void cuentaPropia(const std::string& nombre, const std::function<void(Movimiento&)>& cambio = {},
+                      const std::string& despues = "", std::int32_t clasificador = 9) {
+        const std::int32_t codigo = ++propia_;
+        fila(
+            nombre,
+            [&](Movimiento& m) {
+                m.uen = 8;
+                m.cuenta = codigo;
+                m.agrupacion = 5;
+                if (cambio) cambio(m);
+            },
+            despues, clasificador);
+    }
+    // The balance listings' rows: each account's name and whether its due ("V") and not yet due ("A")
+    // parts are not 0.
+    std::vector<std::string> saldos(const std::string& listado, const std::vector<Value>& argumentos,
+                                    const char* moneda = nullptr) {
+        std::vector<std::string> filas;
+        db::RecordSet rs = db::Catalogue::global().call(*admin, listado, argumentos).firstResult();
+        for (; !rs.eof(); rs.moveNext()) {
+            std::string n = rs["MAE_RAZONSOCIAL"].toText();
+            if (moneda) n += " in " + rs[moneda].toText();
+            n += ":";
+            if (std::fabs(rs["VENCIDO"].toDoubleOr(0)) >= 0.005) n += " V";
+            if (std::fabs(rs["AVENCER"].toDoubleOr(0)) >= 0.005) n += " A";
+            filas.push_back(n);
+        }
+        return filas;
+    }
+    // The accounts of the balance listings' bounds, each of UEN 8 with a debit in grouping 5 issued
+    // 05/03/2024 and due 15/03/2024 unless its name says otherwise.
+    void filasDeSaldos() {
+        for (std::int16_t u : {6, 7, 12, 13})
+            cuentaPropia("UEN " + std::to_string(u), [u](Movimiento& m) { m.uen = u; });
+        for (std::int32_t c : {499, 500, 800, 801})
+            fila("account " + std::to_string(c), [c](Movimiento& m) {
+                m.uen = 8;
+                m.cuenta = c;
+                m.agrupacion = 5;
+            });
+        for (int d : {20, 21}) {
+            const std::string t = std::to_string(d) + "/03";
+            cuentaPropia("issued " + t, [d](Movimiento& m) { m.fechaCbte = dia(d, 3, 2024); });
+            cuentaPropia("due " + t, [d](Movimiento& m) { m.fechaDeuda = dia(d, 3, 2024); });
+        }
+        for (std::int32_t g : {3, 4, 6, 7})
+            cuentaPropia("grouping " + std::to_string(g), [g](Movimiento& m) { m.agrupacion = g; });
+        cuentaPropia("classifier 8", {}, "", 8);
+        cuentaPropia("zero");
+        fila("zero", [&](Movimiento& m) {  // the same account, paid off
+            m.uen = 8;
+            m.agrupacion = 5;
+            m.cuenta = propia_;
+            m.afectacion = "H";
+        });
+        // Nothing in local amounts, a credit in dollars.
+        cuentaPropia("pesos and dollars", [](Movimiento& m) {
+            m.moneda = 1;
+            m.importeMoneda = m.importe;
+        });
+        fila("pesos and dollars", [&](Movimiento& m) {
+            m.uen = 8;
+            m.agrupacion = 5;
+            m.cuenta = propia_;
+            m.afectacion = "H";
+        });
+        cuentaPropia("pesos", [](Movimiento& m) {
+            m.moneda = 1;
+            m.importeMoneda = m.importe;
+        });
+    }
+    // `filas` but for the named ones (each once).
+    static std::vector<std::string> sinFilas(std::vector<std::string> filas,
+                                             std::initializer_list<std::string> fuera) {
+        for (const std::string& f : fuera)
+            if (const auto i = std::find(filas.begin(), filas.end(), f); i != filas.end()) filas.erase(i);
+        return filas;
+    }
+    std::int32_t numero_ = 0, propia_ = 600;
     std::set<std::pair<std::int16_t, std::int32_t>> cuentas_;
 };
 ORV_ON_BOTH_ENGINES(LimitesListadosSaldos);
@@ -295,6 +374,339 @@ TEST_P(LimitesListadosSaldos, EachBoundOfTheObligationsMovesTheInstalmentsAtIt) 
                            Value(f.desde), Value(f.hasta), Value(f.lado), Value(f.ladoHasta), Value(f.cuota),
                            Value(f.cuotaHasta), Value(f.moneda), Value(f.modo), Value(f.agrupacion),
                            Value(f.clasificador)});
+        });
+}
+
+// The balances as of 20/03/2024: UENs 7 to 12 apart from accounts 500 to 800, what was issued by the
+// date (the part due by it apart), in local amounts, groupings 4 to 6, accounts with a balance,
+// classifier 9; each row an account of UEN 8 with a debit due 15/03 unless it moves one thing.
+TEST_P(LimitesListadosSaldos, EachBoundOfTheBalancesMovesTheAccountsAtIt) {
+    struct Filtro {
+        std::int32_t uenDesde = 7, cuentaDesde = 500, uenHasta = 12, cuentaHasta = 800;
+        std::string fecha = "20240320";
+        std::int32_t moneda = 0, agrupacion = 4, agrupacionHasta = 6, ceros = 0, clasificador = 9;
+    };
+    filasDeSaldos();
+
+    const std::vector<std::string> dentro = {
+        "UEN 7: V",     "UEN 12: V",    "account 500: V", "account 800: V", "issued 20/03: V",
+        "due 20/03: V", "due 21/03: A", "grouping 4: V",  "grouping 6: V",  "pesos: V"};
+    prueba::VerificarLimites<Filtro>(
+        Filtro{}, dentro,
+        {
+            {"the first UEN",
+             Clase::Codigo,
+             "7",
+             "one up",
+             [](Filtro& f) { f.uenDesde = 8; },
+             {},
+             {"UEN 7: V"}},
+            {"the first UEN",
+             Clase::Codigo,
+             "7",
+             "one down",
+             [](Filtro& f) { f.uenDesde = 6; },
+             {"UEN 6: V"},
+             {}},
+            {"the last UEN",
+             Clase::Codigo,
+             "12",
+             "one down",
+             [](Filtro& f) { f.uenHasta = 11; },
+             {},
+             {"UEN 12: V"}},
+            {"the last UEN",
+             Clase::Codigo,
+             "12",
+             "one up",
+             [](Filtro& f) { f.uenHasta = 13; },
+             {"UEN 13: V"},
+             {}},
+            {"the first account",
+             Clase::Codigo,
+             "500",
+             "one up",
+             [](Filtro& f) { f.cuentaDesde = 501; },
+             {},
+             {"account 500: V"}},
+            {"the first account",
+             Clase::Codigo,
+             "500",
+             "one down",
+             [](Filtro& f) { f.cuentaDesde = 499; },
+             {"account 499: V"},
+             {}},
+            {"the last account",
+             Clase::Codigo,
+             "800",
+             "one down",
+             [](Filtro& f) { f.cuentaHasta = 799; },
+             {},
+             {"account 800: V"}},
+            {"the last account",
+             Clase::Codigo,
+             "800",
+             "one up",
+             [](Filtro& f) { f.cuentaHasta = 801; },
+             {"account 801: V"},
+             {}},
+            {"the date",
+             Clase::Fecha,
+             "2024-03-20",
+             "a day later",
+             [](Filtro& f) { f.fecha = "20240321"; },
+             {"issued 21/03: V", "due 21/03: V"},
+             {"due 21/03: A"}},
+            {"the date",
+             Clase::Fecha,
+             "2024-03-20",
+             "a day earlier",
+             [](Filtro& f) { f.fecha = "20240319"; },
+             {"due 20/03: A"},
+             {"issued 20/03: V", "due 20/03: V"}},
+            {"the first grouping",
+             Clase::Codigo,
+             "4",
+             "one up",
+             [](Filtro& f) { f.agrupacion = 5; },
+             {},
+             {"grouping 4: V"}},
+            {"the first grouping",
+             Clase::Codigo,
+             "4",
+             "one down",
+             [](Filtro& f) { f.agrupacion = 3; },
+             {"grouping 3: V"},
+             {}},
+            {"the last grouping",
+             Clase::Codigo,
+             "6",
+             "one down",
+             [](Filtro& f) { f.agrupacionHasta = 5; },
+             {},
+             {"grouping 6: V"}},
+            {"the last grouping",
+             Clase::Codigo,
+             "6",
+             "one up",
+             [](Filtro& f) { f.agrupacionHasta = 7; },
+             {"grouping 7: V"},
+             {}},
+            // Every grouping: a movement in grouping 3 or 7 counts too.
+            {"the groupings",
+             Clase::Opcion,
+             "4 to 6",
+             "1 to 9999",
+             [](Filtro& f) {
+                 f.agrupacion = 1;
+                 f.agrupacionHasta = 9999;
+             },
+             {"grouping 3: V", "grouping 7: V"},
+             {}},
+            {"the currency",
+             Clase::Opcion,
+             "local",
+             "dollars",
+             [](Filtro& f) { f.moneda = 2; },
+             {"pesos and dollars: V"},
+             {"pesos: V"}},
+            // Zero balances shown: the accounts of the ranges whose movements all stay out, or add up to 0.
+            {"the zero balances",
+             Clase::Opcion,
+             "left out",
+             "shown",
+             [](Filtro& f) { f.ceros = 1; },
+             {"issued 21/03:", "grouping 3:", "grouping 7:", "zero:", "pesos and dollars:"},
+             {}},
+            {"the classifier",
+             Clase::Codigo,
+             "9",
+             "classifier 8",
+             [](Filtro& f) { f.clasificador = 8; },
+             {"classifier 8: V"},
+             dentro},
+            {"the classifier",
+             Clase::Codigo,
+             "9",
+             "every classifier",
+             [](Filtro& f) { f.clasificador = 0; },
+             {"classifier 8: V"},
+             {}},
+        },
+        [&](const Filtro& f) {
+            return saldos("List_SaldosCuentas",
+                          {Value(f.uenDesde), Value(f.cuentaDesde), Value(f.uenHasta), Value(f.cuentaHasta),
+                           Value(f.fecha), Value(f.moneda), Value(f.agrupacion), Value(f.agrupacionHasta),
+                           Value(f.ceros), Value(f.clasificador), Value("N")});
+        });
+}
+
+// The open instalments issued by 20/03/2024 of the balances' ranges and groupings, in any currency,
+// posted by any UEN, classifier 9.
+TEST_P(LimitesListadosSaldos, EachBoundOfTheOpenMovementsMovesTheInstalmentsAtIt) {
+    struct Filtro {
+        std::int32_t uenDesde = 7, cuentaDesde = 500, uenHasta = 12, cuentaHasta = 800;
+        std::string fecha = "20240320";
+        std::int32_t agrupacion = 4, agrupacionHasta = 6, moneda = 0, uenContable = 0, clasificador = 9;
+    };
+    filasDeSaldos();
+    cuentaPropia("cancelled", {}, "DEU_CANCELADA = 1");
+    cuentaPropia("paid", {}, "DEU_IMPORTEPAGADO = DEU_IMPORTEMONEDA");
+    // Each posted by its account's UEN but one.
+    admin->execute("UPDATE IECTASCTES SET DEU_SUCURSAL = DEU_CODIGOUEN");
+    cuentaPropia("posted by UEN 3", {}, "DEU_SUCURSAL = 3");
+
+    const std::vector<std::string> dentro = {"UEN 7",
+                                             "UEN 12",
+                                             "account 500",
+                                             "account 800",
+                                             "issued 20/03",
+                                             "due 20/03",
+                                             "due 21/03",
+                                             "grouping 4",
+                                             "grouping 6",
+                                             "zero",
+                                             "zero",
+                                             "pesos and dollars",
+                                             "pesos and dollars",
+                                             "pesos",
+                                             "posted by UEN 3"};
+    prueba::VerificarLimites<Filtro>(
+        Filtro{}, dentro,
+        {
+            {"the first UEN", Clase::Codigo, "7", "one up", [](Filtro& f) { f.uenDesde = 8; }, {}, {"UEN 7"}},
+            {"the first UEN",
+             Clase::Codigo,
+             "7",
+             "one down",
+             [](Filtro& f) { f.uenDesde = 6; },
+             {"UEN 6"},
+             {}},
+            {"the last UEN",
+             Clase::Codigo,
+             "12",
+             "one down",
+             [](Filtro& f) { f.uenHasta = 11; },
+             {},
+             {"UEN 12"}},
+            {"the last UEN",
+             Clase::Codigo,
+             "12",
+             "one up",
+             [](Filtro& f) { f.uenHasta = 13; },
+             {"UEN 13"},
+             {}},
+            {"the first account",
+             Clase::Codigo,
+             "500",
+             "one up",
+             [](Filtro& f) { f.cuentaDesde = 501; },
+             {},
+             {"account 500"}},
+            {"the first account",
+             Clase::Codigo,
+             "500",
+             "one down",
+             [](Filtro& f) { f.cuentaDesde = 499; },
+             {"account 499"},
+             {}},
+            {"the last account",
+             Clase::Codigo,
+             "800",
+             "one down",
+             [](Filtro& f) { f.cuentaHasta = 799; },
+             {},
+             {"account 800"}},
+            {"the last account",
+             Clase::Codigo,
+             "800",
+             "one up",
+             [](Filtro& f) { f.cuentaHasta = 801; },
+             {"account 801"},
+             {}},
+            {"the date",
+             Clase::Fecha,
+             "2024-03-20",
+             "a day later",
+             [](Filtro& f) { f.fecha = "20240321"; },
+             {"issued 21/03"},
+             {}},
+            {"the date",
+             Clase::Fecha,
+             "2024-03-20",
+             "a day earlier",
+             [](Filtro& f) { f.fecha = "20240319"; },
+             {},
+             {"issued 20/03"}},
+            {"the first grouping",
+             Clase::Codigo,
+             "4",
+             "one up",
+             [](Filtro& f) { f.agrupacion = 5; },
+             {},
+             {"grouping 4"}},
+            {"the first grouping",
+             Clase::Codigo,
+             "4",
+             "one down",
+             [](Filtro& f) { f.agrupacion = 3; },
+             {"grouping 3"},
+             {}},
+            {"the last grouping",
+             Clase::Codigo,
+             "6",
+             "one down",
+             [](Filtro& f) { f.agrupacionHasta = 5; },
+             {},
+             {"grouping 6"}},
+            {"the last grouping",
+             Clase::Codigo,
+             "6",
+             "one up",
+             [](Filtro& f) { f.agrupacionHasta = 7; },
+             {"grouping 7"},
+             {}},
+            {"the currency",
+             Clase::Opcion,
+             "any",
+             "dollars",
+             [](Filtro& f) { f.moneda = 2; },
+             {},
+             {"pesos", "pesos and dollars"}},
+            {"the posting UEN",
+             Clase::Opcion,
+             "any",
+             "another than the account's",
+             [](Filtro& f) { f.uenContable = 9999; },
+             {},
+             sinFilas(dentro, {"posted by UEN 3"})},
+            {"the posting UEN",
+             Clase::Opcion,
+             "any",
+             "UEN 8",
+             [](Filtro& f) { f.uenContable = 8; },
+             {},
+             {"UEN 7", "UEN 12", "posted by UEN 3"}},
+            {"the classifier",
+             Clase::Codigo,
+             "9",
+             "classifier 8",
+             [](Filtro& f) { f.clasificador = 8; },
+             {"classifier 8"},
+             dentro},
+            {"the classifier",
+             Clase::Codigo,
+             "9",
+             "every classifier",
+             [](Filtro& f) { f.clasificador = 0; },
+             {"classifier 8"},
+             {}},
+        },
+        [&](const Filtro& f) {
+            return llamar("List_SaldosMovimientos",
+                          {Value(f.uenDesde), Value(f.cuentaDesde), Value(f.uenHasta), Value(f.cuentaHasta),
+                           Value(f.fecha), Value(f.agrupacion), Value(f.agrupacionHasta), Value(f.moneda),
+                           Value(f.uenContable), Value(f.clasificador)});
         });
 }
 
