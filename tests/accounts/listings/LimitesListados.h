@@ -108,6 +108,7 @@ class LimitesListados : public resumentest::Resumen {
         }
         for (std::int32_t g : {3, 4, 6, 7})
             cuentaPropia("grouping " + std::to_string(g), [g](Movimiento& m) { m.agrupacion = g; });
+        cuentaPropia("no grouping", [](Movimiento& m) { m.agrupacion = 0; });
         cuentaPropia("classifier 8", {}, "", 8);
         cuentaPropia("zero");
         fila("zero", [&](Movimiento& m) {  // the same account, paid off
@@ -131,6 +132,64 @@ class LimitesListados : public resumentest::Resumen {
             m.moneda = 1;
             m.importeMoneda = m.importe;
         });
+    }
+    // The moves of the UEN and account ranges 7 to 12 and 500 to 800 of the balance listings' filters
+    // (members uenDesde, uenHasta, cuentaDesde, cuentaHasta), each account's row named by `en`.
+    template <class F>
+    static std::vector<prueba::LimiteLeido<F>> movidasDeRangos(
+        const std::function<std::string(const std::string&)>& en) {
+        return {
+            {"the first UEN", Clase::Codigo, "7", "one up", [](F& f) { f.uenDesde = 8; }, {}, {en("UEN 7")}},
+            {"the first UEN",
+             Clase::Codigo,
+             "7",
+             "one down",
+             [](F& f) { f.uenDesde = 6; },
+             {en("UEN 6")},
+             {}},
+            {"the last UEN",
+             Clase::Codigo,
+             "12",
+             "one down",
+             [](F& f) { f.uenHasta = 11; },
+             {},
+             {en("UEN 12")}},
+            {"the last UEN",
+             Clase::Codigo,
+             "12",
+             "one up",
+             [](F& f) { f.uenHasta = 13; },
+             {en("UEN 13")},
+             {}},
+            {"the first account",
+             Clase::Codigo,
+             "500",
+             "one up",
+             [](F& f) { f.cuentaDesde = 501; },
+             {},
+             {en("account 500")}},
+            {"the first account",
+             Clase::Codigo,
+             "500",
+             "one down",
+             [](F& f) { f.cuentaDesde = 499; },
+             {en("account 499")},
+             {}},
+            {"the last account",
+             Clase::Codigo,
+             "800",
+             "one down",
+             [](F& f) { f.cuentaHasta = 799; },
+             {},
+             {en("account 800")}},
+            {"the last account",
+             Clase::Codigo,
+             "800",
+             "one up",
+             [](F& f) { f.cuentaHasta = 801; },
+             {en("account 801")},
+             {}},
+        };
     }
     // `filas` but for the named ones (each once).
     static std::vector<std::string> sinFilas(std::vector<std::string> filas,

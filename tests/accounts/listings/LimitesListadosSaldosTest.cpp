@@ -376,7 +376,7 @@ TEST_P(LimitesListadosSaldos, EachBoundOfTheBalancesMovesTheAccountsAtIt) {
                  f.agrupacion = 1;
                  f.agrupacionHasta = 9999;
              },
-             {"grouping 3: V", "grouping 7: V"},
+             {"grouping 3: V", "grouping 7: V", "no grouping: V"},
              {}},
             {"the currency",
              Clase::Opcion,
@@ -391,7 +391,7 @@ TEST_P(LimitesListadosSaldos, EachBoundOfTheBalancesMovesTheAccountsAtIt) {
              "left out",
              "shown",
              [](Filtro& f) { f.ceros = 1; },
-             {"issued 21/03:", "grouping 3:", "grouping 7:", "zero:", "pesos and dollars:"},
+             {"issued 21/03:", "grouping 3:", "grouping 7:", "no grouping:", "zero:", "pesos and dollars:"},
              {}},
             {"the classifier",
              Clase::Codigo,
@@ -541,6 +541,16 @@ TEST_P(LimitesListadosSaldos, EachBoundOfTheOpenMovementsMovesTheInstalmentsAtIt
              [](Filtro& f) { f.agrupacionHasta = 7; },
              {"grouping 7"},
              {}},
+            {"the groupings",
+             Clase::Opcion,
+             "4 to 6",
+             "1 to 9999",
+             [](Filtro& f) {
+                 f.agrupacion = 1;
+                 f.agrupacionHasta = 9999;
+             },
+             {"grouping 3", "grouping 7", "no grouping"},
+             {}},
             {"the currency",
              Clase::Opcion,
              "any",
@@ -583,6 +593,229 @@ TEST_P(LimitesListadosSaldos, EachBoundOfTheOpenMovementsMovesTheInstalmentsAtIt
                            Value(f.fecha), Value(f.agrupacion), Value(f.agrupacionHasta), Value(f.moneda),
                            Value(f.uenContable), Value(f.clasificador)});
         });
+}
+
+// The due balances of UEN 8 as of 20/03/2024 ("V" the part due by then, "S" the balance of what was
+// issued by then), in local amounts; accounts whose balance is 0 left out.
+TEST_P(LimitesListadosSaldos, EachBoundOfTheDueBalancesMovesTheAccountsAtIt) {
+    struct Filtro {
+        std::int32_t uen = 8;
+        std::string fecha = "20240320";
+        std::int32_t moneda = 0;
+    };
+    filasDeSaldos();
+    const auto en = [](const std::string& c) { return c + ": V S"; };
+    const std::vector<std::string> dentro = {
+        en("account 499"), en("account 500"),  en("account 800"), en("account 801"), en("issued 20/03"),
+        en("due 20/03"),   "due 21/03: S",     en("grouping 3"),  en("grouping 4"),  en("grouping 6"),
+        en("grouping 7"),  en("classifier 8"), en("pesos"),       en("no grouping")};
+    prueba::VerificarLimites<Filtro>(
+        Filtro{}, dentro,
+        {
+            {"the UEN", Clase::Codigo, "8", "UEN 7", [](Filtro& f) { f.uen = 7; }, {en("UEN 7")}, dentro},
+            {"the date",
+             Clase::Fecha,
+             "2024-03-20",
+             "a day later",
+             [](Filtro& f) { f.fecha = "20240321"; },
+             {en("issued 21/03"), en("due 21/03")},
+             {"due 21/03: S"}},
+            {"the date",
+             Clase::Fecha,
+             "2024-03-20",
+             "a day earlier",
+             [](Filtro& f) { f.fecha = "20240319"; },
+             {"due 20/03: S"},
+             {en("issued 20/03"), en("due 20/03")}},
+            {"the currency",
+             Clase::Opcion,
+             "local",
+             "dollars",
+             [](Filtro& f) { f.moneda = 2; },
+             {en("pesos and dollars")},
+             {en("pesos")}},
+            {"the currency",
+             Clase::Opcion,
+             "local",
+             "pesos by code",
+             [](Filtro& f) { f.moneda = 1; },
+             {},
+             {}},
+        },
+        [&](const Filtro& f) {
+            std::vector<std::string> filas;
+            db::RecordSet rs =
+                db::Catalogue::global()
+                    .call(*admin, "List_SaldosVencidos", {Value(f.uen), Value(f.fecha), Value(f.moneda)})
+                    .firstResult();
+            for (; !rs.eof(); rs.moveNext()) {
+                std::string n = rs["MAE_RAZONSOCIAL"].toText() + ":";
+                if (std::fabs(rs["VENCIDO"].toDoubleOr(0)) >= 0.005) n += " V";
+                if (std::fabs(rs["SALDO"].toDoubleOr(0)) >= 0.005) n += " S";
+                filas.push_back(n);
+            }
+            return filas;
+        });
+}
+
+// The balances per account and currency, each in its currency, as of 20/03/2024: the balances' ranges
+// and groupings, accounts with a balance, classifier 9.
+TEST_P(LimitesListadosSaldos, EachBoundOfTheBalancesByCurrencyMovesTheAccountsAtIt) {
+    struct Filtro {
+        std::int32_t uenDesde = 7, cuentaDesde = 500, uenHasta = 12, cuentaHasta = 800;
+        std::string fecha = "20240320";
+        std::int32_t agrupacion = 4, agrupacionHasta = 6, ceros = 0, clasificador = 9;
+    };
+    filasDeSaldos();
+    const auto en = [](const std::string& c) { return c + " in 2: V"; };
+    const std::vector<std::string> dentro = {en("UEN 7"),
+                                             en("UEN 12"),
+                                             en("account 500"),
+                                             en("account 800"),
+                                             en("issued 20/03"),
+                                             en("due 20/03"),
+                                             "due 21/03 in 2: A",
+                                             en("grouping 4"),
+                                             en("grouping 6"),
+                                             "pesos and dollars in 1: V",
+                                             en("pesos and dollars"),
+                                             "pesos in 1: V"};
+    std::vector<prueba::LimiteLeido<Filtro>> tabla = movidasDeRangos<Filtro>(en);
+    const std::vector<prueba::LimiteLeido<Filtro>> propias = {
+        {"the date",
+         Clase::Fecha,
+         "2024-03-20",
+         "a day later",
+         [](Filtro& f) { f.fecha = "20240321"; },
+         {en("issued 21/03"), en("due 21/03")},
+         {"due 21/03 in 2: A"}},
+        {"the date",
+         Clase::Fecha,
+         "2024-03-20",
+         "a day earlier",
+         [](Filtro& f) { f.fecha = "20240319"; },
+         {"due 20/03 in 2: A"},
+         {en("issued 20/03"), en("due 20/03")}},
+        {"the first grouping",
+         Clase::Codigo,
+         "4",
+         "one up",
+         [](Filtro& f) { f.agrupacion = 5; },
+         {},
+         {en("grouping 4")}},
+        {"the first grouping",
+         Clase::Codigo,
+         "4",
+         "one down",
+         [](Filtro& f) { f.agrupacion = 3; },
+         {en("grouping 3")},
+         {}},
+        {"the last grouping",
+         Clase::Codigo,
+         "6",
+         "one down",
+         [](Filtro& f) { f.agrupacionHasta = 5; },
+         {},
+         {en("grouping 6")}},
+        {"the last grouping",
+         Clase::Codigo,
+         "6",
+         "one up",
+         [](Filtro& f) { f.agrupacionHasta = 7; },
+         {en("grouping 7")},
+         {}},
+        // Zero balances shown: only a currency whose movements add up to 0 has a row to show.
+        {"the zero balances",
+         Clase::Opcion,
+         "left out",
+         "shown",
+         [](Filtro& f) { f.ceros = 1; },
+         {"zero in 2:"},
+         {}},
+        {"the classifier",
+         Clase::Codigo,
+         "9",
+         "classifier 8",
+         [](Filtro& f) { f.clasificador = 8; },
+         {en("classifier 8")},
+         dentro},
+        {"the classifier",
+         Clase::Codigo,
+         "9",
+         "every classifier",
+         [](Filtro& f) { f.clasificador = 0; },
+         {en("classifier 8")},
+         {}},
+    };
+    tabla.insert(tabla.end(), propias.begin(), propias.end());
+    prueba::VerificarLimites<Filtro>(Filtro{}, dentro, tabla, [&](const Filtro& f) {
+        return saldos("List_SaldosCuentasPorMoneda",
+                      {Value(f.uenDesde), Value(f.cuentaDesde), Value(f.uenHasta), Value(f.cuentaHasta),
+                       Value(f.fecha), Value(f.agrupacion), Value(f.agrupacionHasta), Value(f.ceros),
+                       Value(f.clasificador), Value("N")},
+                      "DEU_MONEDA");
+    });
+}
+
+// The summary of balances per account as of 20/03/2024 in local amounts, by due date ("V") or by
+// issue date ("E": all of it due): the balances' ranges, every grouping, classifier 9.
+TEST_P(LimitesListadosSaldos, EachBoundOfTheBalanceSummaryMovesTheAccountsAtIt) {
+    struct Filtro {
+        std::int32_t uenDesde = 7, cuentaDesde = 500, uenHasta = 12, cuentaHasta = 800;
+        std::string fecha = "20240320";
+        std::int32_t clasificador = 9;
+        std::string vencEmi = "V";
+    };
+    filasDeSaldos();
+    const auto en = [](const std::string& c) { return c + ": V"; };
+    const std::vector<std::string> dentro = {
+        en("UEN 7"),      en("UEN 12"),   en("account 500"), en("account 800"), en("issued 20/03"),
+        en("due 20/03"),  "due 21/03: A", en("grouping 3"),  en("grouping 4"),  en("grouping 6"),
+        en("grouping 7"), en("pesos"),    en("no grouping")};
+    std::vector<prueba::LimiteLeido<Filtro>> tabla = movidasDeRangos<Filtro>(en);
+    const std::vector<prueba::LimiteLeido<Filtro>> propias = {
+        {"the date",
+         Clase::Fecha,
+         "2024-03-20",
+         "a day later",
+         [](Filtro& f) { f.fecha = "20240321"; },
+         {en("issued 21/03"), en("due 21/03")},
+         {"due 21/03: A"}},
+        {"the date",
+         Clase::Fecha,
+         "2024-03-20",
+         "a day earlier",
+         [](Filtro& f) { f.fecha = "20240319"; },
+         {"due 20/03: A"},
+         {en("issued 20/03"), en("due 20/03")}},
+        {"the date's kind",
+         Clase::Opcion,
+         "due",
+         "issue",
+         [](Filtro& f) { f.vencEmi = "E"; },
+         {en("due 21/03")},
+         {"due 21/03: A"}},
+        {"the classifier",
+         Clase::Codigo,
+         "9",
+         "classifier 8",
+         [](Filtro& f) { f.clasificador = 8; },
+         {en("classifier 8")},
+         dentro},
+        {"the classifier",
+         Clase::Codigo,
+         "9",
+         "every classifier",
+         [](Filtro& f) { f.clasificador = 0; },
+         {en("classifier 8")},
+         {}},
+    };
+    tabla.insert(tabla.end(), propias.begin(), propias.end());
+    prueba::VerificarLimites<Filtro>(Filtro{}, dentro, tabla, [&](const Filtro& f) {
+        return saldos("List_ResumenSaldosPorCuenta",
+                      {Value(f.uenDesde), Value(f.cuentaDesde), Value(f.uenHasta), Value(f.cuentaHasta),
+                       Value(f.fecha), Value(f.clasificador), Value(f.vencEmi), Value("N")});
+    });
 }
 
 }  // namespace
