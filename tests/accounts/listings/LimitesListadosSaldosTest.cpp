@@ -3,6 +3,8 @@
 // at each bound, one inside it and one outside it, each named by its detail or its account's name.
 #include "tests/accounts/listings/LimitesListados.h"
 
+#include <map>
+
 namespace {
 
 using namespace limitestest;
@@ -816,6 +818,166 @@ TEST_P(LimitesListadosSaldos, EachBoundOfTheBalanceSummaryMovesTheAccountsAtIt) 
                       {Value(f.uenDesde), Value(f.cuentaDesde), Value(f.uenHasta), Value(f.cuentaHasta),
                        Value(f.fecha), Value(f.clasificador), Value(f.vencEmi), Value("N")});
     });
+}
+
+// The obligations listing's pending orders: this module's and workstation's instalments of the work
+// table, the account range one key UEN first (7-500 to 12-300), due from 10/03 to 20/03/2024,
+// classifier 9; each named by its order's number.
+TEST_P(LimitesListadosSaldos, EachBoundOfThePendingOrdersObligationsMovesTheInstalmentsAtIt) {
+    struct Filtro {
+        std::int32_t uenDesde = 7, cuentaDesde = 500, uenHasta = 12, cuentaHasta = 300;
+        std::string desde = "20240310", hasta = "20240320", lado = "NV", subsistema = "Orvanel",
+                    pc = "PC-ANA";
+        std::int32_t clasificador = 9;
+    };
+    std::map<std::int32_t, std::string> nombres;
+    std::int32_t numero = 0;
+    // An instalment of the work table of account 8-600 (classifier 9) due 15/03/2024 unless changed.
+    const auto obligacion = [&](const std::string& nombre, std::int16_t uen = 8, std::int32_t cuenta = 600,
+                                int vence = 15, const char* pc = "PC-ANA", const char* subsistema = "Orvanel",
+                                std::int32_t clasificador = 9) {
+        nombres[++numero] = nombre;
+        if (cuentas_.insert({uen, cuenta}).second) this->cuenta(uen, cuenta, nombre, 0, 0, clasificador);
+        prueba::fila(*admin, "LST_OBLIGACIONESPORPEDIDO",
+                     {{"LST_SUBSISTEMA", Value(subsistema)},
+                      {"LST_NOMBREPC", Value(pc)},
+                      {"LST_TIPO", Value("PE")},
+                      {"LST_CODIGO", Value("NV")},
+                      {"LST_LETRA", Value("X")},
+                      {"LST_SUCURSAL", Value(std::int16_t{1})},
+                      {"LST_NUMERO", Value(numero)},
+                      {"LST_RENGLON", Value(std::int32_t{1})},
+                      {"LST_CUOTA", Value(std::int16_t{1})},
+                      {"LST_UENCUENTA", Value(uen)},
+                      {"LST_CODIGOMAE", Value(cuenta)},
+                      {"LST_FECHAVTO", Value(dia(vence, 3, 2024))}});
+    };
+    using Cuenta = std::pair<std::int16_t, std::int32_t>;
+    for (auto [u, c] : {Cuenta{7, 499}, {7, 500}, {7, 999999}, {12, 1}, {12, 300}, {12, 301}})
+        obligacion(std::to_string(u) + "-" + std::to_string(c), u, c);
+    for (int d : {9, 10, 20, 21})
+        obligacion("due " + std::string(d < 10 ? "0" : "") + std::to_string(d) + "/03", 8, 600, d);
+    obligacion("another workstation's", 8, 600, 15, "PC-BETO");
+    obligacion("another module's", 8, 600, 15, "PC-ANA", "Granos");
+    obligacion("classifier 8", 8, 601, 15, "PC-ANA", "Orvanel", 8);
+
+    const std::vector<std::string> dentro = {"7-500", "7-999999", "12-1", "12-300", "due 10/03", "due 20/03"};
+    prueba::VerificarLimites<Filtro>(
+        Filtro{}, dentro,
+        {
+            {"the first account",
+             Clase::Codigo,
+             "500",
+             "one up",
+             [](Filtro& f) { f.cuentaDesde = 501; },
+             {},
+             {"7-500"}},
+            {"the first account",
+             Clase::Codigo,
+             "500",
+             "one down",
+             [](Filtro& f) { f.cuentaDesde = 499; },
+             {"7-499"},
+             {}},
+            {"the first UEN",
+             Clase::Codigo,
+             "7",
+             "one down",
+             [](Filtro& f) { f.uenDesde = 6; },
+             {"7-499"},
+             {}},
+            {"the last account",
+             Clase::Codigo,
+             "300",
+             "one down",
+             [](Filtro& f) { f.cuentaHasta = 299; },
+             {},
+             {"12-300"}},
+            {"the last account",
+             Clase::Codigo,
+             "300",
+             "one up",
+             [](Filtro& f) { f.cuentaHasta = 301; },
+             {"12-301"},
+             {}},
+            {"the last UEN",
+             Clase::Codigo,
+             "12",
+             "one down",
+             [](Filtro& f) { f.uenHasta = 11; },
+             {},
+             {"12-1", "12-300"}},
+            {"the first due date",
+             Clase::Fecha,
+             "2024-03-10",
+             "a day later",
+             [](Filtro& f) { f.desde = "20240311"; },
+             {},
+             {"due 10/03"}},
+            {"the first due date",
+             Clase::Fecha,
+             "2024-03-10",
+             "a day earlier",
+             [](Filtro& f) { f.desde = "20240309"; },
+             {"due 09/03"},
+             {}},
+            {"the last due date",
+             Clase::Fecha,
+             "2024-03-20",
+             "a day earlier",
+             [](Filtro& f) { f.hasta = "20240319"; },
+             {},
+             {"due 20/03"}},
+            {"the last due date",
+             Clase::Fecha,
+             "2024-03-20",
+             "a day later",
+             [](Filtro& f) { f.hasta = "20240321"; },
+             {"due 21/03"},
+             {}},
+            {"the workstation",
+             Clase::Texto,
+             "PC-ANA",
+             "another",
+             [](Filtro& f) { f.pc = "PC-BETO"; },
+             {"another workstation's"},
+             dentro},
+            {"the module",
+             Clase::Texto,
+             "Orvanel",
+             "another",
+             [](Filtro& f) { f.subsistema = "Granos"; },
+             {"another module's"},
+             dentro},
+            // The work table holds the one side its generation just filled (the module's and
+            // workstation's rows are deleted first): the side selects nothing more.
+            {"the side", Clase::Opcion, "sales", "purchases", [](Filtro& f) { f.lado = "NP"; }, {}, {}},
+            {"the classifier",
+             Clase::Codigo,
+             "9",
+             "classifier 8",
+             [](Filtro& f) { f.clasificador = 8; },
+             {"classifier 8"},
+             dentro},
+            {"the classifier",
+             Clase::Codigo,
+             "9",
+             "every classifier",
+             [](Filtro& f) { f.clasificador = 0; },
+             {"classifier 8"},
+             {}},
+        },
+        [&](const Filtro& f) {
+            std::vector<std::string> filas;
+            db::RecordSet rs = db::Catalogue::global()
+                                   .call(*admin, "List_SaldosVencimientosPedidos",
+                                         {Value(f.uenDesde), Value(f.cuentaDesde), Value(f.uenHasta),
+                                          Value(f.cuentaHasta), Value(f.desde), Value(f.hasta), Value(f.lado),
+                                          Value(f.subsistema), Value(f.pc), Value(f.clasificador)})
+                                   .firstResult();
+            for (; !rs.eof(); rs.moveNext()) filas.push_back(nombres[rs["LST_NUMERO"].toInt32()]);
+            return filas;
+        });
 }
 
 }  // namespace
