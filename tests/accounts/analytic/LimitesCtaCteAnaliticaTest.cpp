@@ -164,6 +164,16 @@ TEST_P(LimitesCtaCteAnalitica, EachBoundOfTheInstalmentsMovesTheRowsAtIt) {
             {"the currency mode",
              Clase::Opcion,
              "every currency",
+             "only dollars, none configured",
+             [](FiltroCtaCte& x) {
+                 x.modo = ModoMoneda::SoloDolares;
+                 x.monedaDolares = 0;
+             },
+             {},
+             {}},
+            {"the currency mode",
+             Clase::Opcion,
+             "every currency",
              "only pesos, of any currency",
              [](FiltroCtaCte& x) {
                  x.modo = ModoMoneda::SoloPesos;
