@@ -485,4 +485,58 @@ TEST_P(LimitesListadoCuentas, EachBoundOfTheTaxRollMovesTheAccountsAtIt) {
         });
 }
 
+// The accounts of one grouping, by account (List_AgrupacionesCuentasNum) and by name
+// (List_AgrupacionesCuentasAlf): grouping 5, not its neighbours.
+TEST_P(LimitesListadoCuentas, EachBoundOfTheGroupingsAccountsMovesTheAccountsAtIt) {
+    struct Filtro {
+        std::int32_t agrupacion = 5;
+        std::string listado = "List_AgrupacionesCuentasNum";
+    };
+    prueba::fila(*admin, "AGRUPACIONES",
+                 {{"AGP_CODIGO", Value(std::int32_t{4})}, {"AGP_DESCRIPCION", Value("Cuatro")}});
+    prueba::fila(*admin, "AGRUPACIONES",
+                 {{"AGP_CODIGO", Value(std::int32_t{5})}, {"AGP_DESCRIPCION", Value("Cinco")}});
+    prueba::fila(*admin, "AGRUPACIONES",
+                 {{"AGP_CODIGO", Value(std::int32_t{6})}, {"AGP_DESCRIPCION", Value("Seis")}});
+    for (std::int32_t g : {4, 5, 6}) {
+        fila("grouping " + std::to_string(g));
+        prueba::fila(*admin, "AGRUPACIONESCUENTA",
+                     {{"ACU_CODIGOUEN", Value(std::int16_t{8})},
+                      {"ACU_CODIGOMAE", Value(codigo_)},
+                      {"ACU_CODIGOAGP", Value(g)}});
+    }
+    prueba::VerificarLimites<Filtro>(
+        Filtro{}, {"grouping 5"},
+        {
+            {"the grouping",
+             Clase::Codigo,
+             "5",
+             "one up",
+             [](Filtro& f) { f.agrupacion = 6; },
+             {"grouping 6"},
+             {"grouping 5"}},
+            {"the grouping",
+             Clase::Codigo,
+             "5",
+             "one down",
+             [](Filtro& f) { f.agrupacion = 4; },
+             {"grouping 4"},
+             {"grouping 5"}},
+            {"the order",
+             Clase::Opcion,
+             "by account",
+             "by name",
+             [](Filtro& f) { f.listado = "List_AgrupacionesCuentasAlf"; },
+             {},
+             {}},
+        },
+        [&](const Filtro& f) {
+            std::vector<std::string> filas;
+            db::RecordSet rs =
+                db::Catalogue::global().call(*admin, f.listado, {Value(f.agrupacion)}).firstResult();
+            for (; !rs.eof(); rs.moveNext()) filas.push_back(rs["MAE_RAZONSOCIAL"].toText());
+            return filas;
+        });
+}
+
 }  // namespace
