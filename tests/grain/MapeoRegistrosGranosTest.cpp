@@ -95,9 +95,12 @@ ValorMiembro Valores(const Columna& c, int n) {
             return {Clase::Fecha, TextoDia(d), db::Value(d), db::Value(Dia(2025, n))};
         }
         case Tipo::Hora: {
-            std::snprintf(t, sizeof t, "%02d:%02d", 6 + n / 60 % 12, n % 60);
-            return {Clase::Texto, t, db::Value(db::DateTime{1899, 12, 30, 6 + n / 60 % 12, n % 60, 0}),
-                    db::Value(db::DateTime{1899, 12, 30, 19, n % 60, 0})};
+            // The other time keeps the hour and moves the minutes only: a time written with another
+            // part in place of its minutes stores the same text for both and shows.
+            const int hora = 6 + n / 60 % 12, minuto = n % 60;
+            std::snprintf(t, sizeof t, "%02d:%02d", hora, minuto);
+            return {Clase::Texto, t, db::Value(db::DateTime{1899, 12, 30, hora, minuto, 0}),
+                    db::Value(db::DateTime{1899, 12, 30, hora, (minuto + 30) % 60, 0})};
         }
         case Tipo::Variante:
             if (c.marcas & registros::kVarianteFecha) {
