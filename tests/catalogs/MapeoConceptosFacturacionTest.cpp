@@ -1,0 +1,190 @@
+// Each field of a billing concept traced to the columns it stores, on both engines
+// (MapeoFormulario.h): a concept of kind "C" (its rubro typed, its prices and ledger accounts given),
+// every box, check and list typed with values of one kind that all differ, for an add and a change
+// of the stored concept VS-3, each saved into a fresh company and then once per field with only that
+// field changed.
+#include "catalogs/MFRMNovedadesConceptoFacturacion.h"
+#include "tests/catalogs/CatalogosComprobantes.h"
+#include "tests/catalogs/MapeoFormulario.h"
+#include "treasury/library/Parametros.h"
+
+#include <cstdio>
+
+namespace {
+
+using catalogostest::CampoFormulario;
+using catalogostest::ElegirDato;
+using catalogostest::Tecleado;
+using db::Value;
+using F = catalogs::MFRMNovedadesConceptoFacturacion;
+using prueba::Clase;
+using i16 = std::int16_t;
+
+// The internal code of "1.<n>.00.00.00" in the layout 1-2-2-2-2.
+std::string cta(int n) {
+    char nivel[6];
+    std::snprintf(nivel, sizeof nivel, "%05d", n);
+    return "00001" + std::string(nivel) + std::string(25, '0');
+}
+
+class MapeoConceptosFacturacion : public catalogostest::CatalogosComprobantes {
+  protected:
+    void SetUp() override {
+        CatalogosComprobantes::SetUp();
+        if (IsSkipped()) return;
+        s().GLO_Subsistema = "Orvanel";
+        s().GLO_FechaResto = db::DateTime::date(2024, 5, 10);
+        prueba::parametrosEmpresa(*admin, {{"PAR_GEN_FECHASINI", Value("19000101")},
+                                           {"PAR_GEN_MONEDAPESOS", Value(i16{1})},
+                                           {"PAR_GEN_MONEDADOLARES", Value(i16{2})},
+                                           {"PAR_CTB_NIVELCODCTA", Value(i16{5})},
+                                           {"PAR_CTB_DIGITOSNIVEL1", Value(i16{1})},
+                                           {"PAR_CTB_DIGITOSNIVEL2", Value(i16{2})},
+                                           {"PAR_CTB_DIGITOSNIVEL3", Value(i16{2})},
+                                           {"PAR_CTB_DIGITOSNIVEL4", Value(i16{2})},
+                                           {"PAR_CTB_DIGITOSNIVEL5", Value(i16{2})},
+                                           {"PAR_CTB_CUENTADIFERENCIA", Value(cta(90))}});
+        treasury::IECargarParametros(s());
+        for (int n : {10, 11, 20, 21, 90})
+            prueba::fila(*admin, "IECTBPLANCUENTAS",
+                         {{"CTA_CODIGOCUENTA", Value(cta(n))},
+                          {"CTA_DENOMINACION", Value("Cuenta " + std::to_string(n))}});
+        admin->execute(
+            "UPDATE ARTICULOS SET ART_UNIDAD = 1, ART_TASAIVA = 1, ART_PRECIOVENTA = 5, ART_PRECIOCOMPRA = 4 "
+            "WHERE ART_RUBRO = 'VS'");
+    }
+    db::Connection& grabar(const std::string& modo, const std::vector<CampoFormulario<F>>& tabla,
+                           const Tecleado& t) {
+        lib_.reset();  // the suite's TearDown keeps the forms library of its host
+        empresaNueva();
+        s().GLO_CodigoUEN = static_cast<i16>(std::stoi(t.at("the session's UEN")));
+        s().GLO_RubroElegido = "VS";
+        s().GLO_SubrubroElegido = "VS";
+        s().GLO_ArticuloElegido = 3;
+        s().GLO_Modo = modo;
+        F f(s());
+        f.FacturacionExplotacion = "C";
+        f.PrimeraActivacion = true;
+        f.show();
+        catalogostest::Teclear(f, tabla, t);
+        f.clickControl(f.SCMDGrabar);
+        const bool grabado = !f.isVisible();
+        f.unload();
+        if (!grabado) throw std::runtime_error("the form did not save");
+        return *admin;
+    }
+};
+ORV_ON_BOTH_ENGINES(MapeoConceptosFacturacion);
+
+// A box typed as the user does, the focus going on to the description (the checks run on leaving).
+void teclear(F& f, ui::Edit& caja, const std::string& v, bool mascara) {
+    caja.setFocus();
+    if (mascara)
+        static_cast<ui::MaskBox&>(caja).setUnFmtText(v);
+    else
+        caja.setText(v);
+    f.FTXTDescripcion.setFocus();
+}
+
+// The audit's information is "<rubro>-<number>   <description>".
+std::vector<CampoFormulario<F>> tabla(bool alta) {
+    std::vector<CampoFormulario<F>> t = {
+        {"the description",
+         Clase::Texto,
+         "Flete corto",
+         "Flete largo",
+         [](F& f, const std::string& v) { f.FTXTDescripcion.setText(v); },
+         {"ARTICULOS.ART_DESCRIPCION", "AUDITORIA.AUD_INFORMACION"}},
+        {"the unit",
+         Clase::Codigo,
+         "1",
+         "2",
+         [](F& f, const std::string& v) { teclear(f, f.FPLICodigoUnidad, v, false); },
+         {"ARTICULOS.ART_UNIDAD"}},
+        {"the VAT rate",
+         Clase::Codigo,
+         "3",
+         "2",
+         [](F& f, const std::string& v) { teclear(f, f.FPLICodigoTasaIVA, v, false); },
+         {"ARTICULOS.ART_TASAIVA"}},
+        {"the kind of good",
+         Clase::Opcion,
+         "1",
+         "2",
+         [](F& f, const std::string& v) { f.MCBXTipoBien.setListIndex(std::stoi(v)); },
+         {"ARTICULOS.ART_BIENDECAMBIO"}},
+        {"the purchase account",
+         Clase::Codigo,
+         "120000000",
+         "110000000",
+         [](F& f, const std::string& v) { teclear(f, f.FMSKImputacionCompra, v, true); },
+         {"ARTICULOS.ART_IMPUTACIONCOMPRA"}},
+        {"the sales account",
+         Clase::Codigo,
+         "121000000",
+         "111000000",
+         [](F& f, const std::string& v) { teclear(f, f.FMSKImputacionVenta, v, true); },
+         {"ARTICULOS.ART_IMPUTACIONVENTA"}},
+        {"the purchase price",
+         Clase::Importe,
+         "1080.3525",
+         "1080.8525",
+         [](F& f, const std::string& v) { f.FPDSPrecioCompra.setText(v); },
+         {"ARTICULOS.ART_PRECIOCOMPRA"}},
+        {"the sales price",
+         Clase::Importe,
+         "1100.5575",
+         "1100.9575",
+         [](F& f, const std::string& v) { f.FPDSPrecioVenta.setText(v); },
+         {"ARTICULOS.ART_PRECIOVENTA"}},
+        {"the currency",
+         Clase::Codigo,
+         "2",
+         "1",
+         [](F& f, const std::string& v) { ElegirDato(f.MCBXMoneda, v); },
+         {"ARTICULOS.ART_MONEDA"}},
+        {"on the cost list",
+         Clase::Opcion,
+         "1",
+         "0",
+         [](F& f, const std::string& v) { f.SCHKListacosto.setValue(v == "1"); },
+         {"ARTICULOS.ART_LISTACOSTO"}},
+        {"the session's UEN",
+         Clase::Codigo,
+         "5",
+         "6",
+         [](F&, const std::string&) {},
+         {"ARTICULOS.TRA_SUCURSAL", "AUDITORIA.AUD_UEN"}},
+    };
+    if (alta)
+        // The new concept takes the next number of its rubro (VS holds 3 and 4, AG 1).
+        t.insert(t.begin(), {"the rubro",
+                             Clase::Codigo,
+                             "VS",
+                             "AG",
+                             [](F& f, const std::string& v) { teclear(f, f.FTXTRubro, v, false); },
+                             {"ARTICULOS.ART_RUBRO", "ARTICULOS.ART_SUBRUBRO", "ARTICULOS.ART_ARTICULO",
+                              "AUDITORIA.AUD_INFORMACION"}});
+    else
+        t.push_back({"active",
+                     Clase::Opcion,
+                     "1",
+                     "0",
+                     [](F& f, const std::string& v) { f.SCHKActivo.setValue(v == "1"); },
+                     {"ARTICULOS.ART_ACTIVO"}});
+    return t;
+}
+
+TEST_P(MapeoConceptosFacturacion, EachFieldOfANewConceptFeedsItsColumns) {
+    const auto t = tabla(true);
+    catalogostest::VerificarFormulario<F>(
+        t, [&](const Tecleado& x) -> db::Connection& { return grabar("A", t, x); });
+}
+
+TEST_P(MapeoConceptosFacturacion, EachFieldOfAChangedConceptFeedsItsColumns) {
+    const auto t = tabla(false);
+    catalogostest::VerificarFormulario<F>(
+        t, [&](const Tecleado& x) -> db::Connection& { return grabar("M", t, x); });
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// The field tables of the catalogues' edit forms (tests/support/MapeoGrabacion.h), one row per field:
+// what the field is, its kind, the value typed and another of its kind, how the value reaches the form
+// (a box, a check, a list's item, or the session the form reads), and the columns it feeds. The record
+// is what is typed, field by field; the suite's `grabar` makes the fresh company, shows the form, types
+// every field in the table's order and saves.
+#pragma once
+
+#include "platform/ui/Lists.h"
+#include "tests/support/MapeoGrabacion.h"
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace catalogostest {
+
+// What is typed: each field's value by the field's name.
+using Tecleado = std::map<std::string, std::string>;
+
+template <class F>
+struct CampoFormulario {
+    std::string campo;
+    prueba::Clase clase;
+    std::string valor;  // a date as yyyy-mm-dd (DiaTecleado writes it as the box takes it)
+    std::string otro;   // another valid value of its kind
+    std::function<void(F&, const std::string&)> poner;
+    std::vector<std::string> columnas;
+};
+
+// "2025-03-14" as a date box takes it, "14/03/2025".
+inline std::string DiaTecleado(const std::string& dia) {
+    return dia.substr(8, 2) + "/" + dia.substr(5, 2) + "/" + dia.substr(0, 4);
+}
+
+// Chooses the item of a list whose data is `dato`; a list without it fails the save.
+template <class Lista>
+void ElegirDato(Lista& lista, const std::string& dato) {
+    for (int i = 0; i < lista.listCount(); ++i)
+        if (std::to_string(lista.itemData(i)) == dato) {
+            lista.setListIndex(i);
+            return;
+        }
+    throw std::runtime_error("no item " + dato + " in " + lista.name());
+}
+
+// Types every field of `tabla` into the form, in the table's order.
+template <class F>
+void Teclear(F& f, const std::vector<CampoFormulario<F>>& tabla, const Tecleado& t) {
+    for (const CampoFormulario<F>& c : tabla) c.poner(f, t.at(c.campo));
+}
+
+template <class F>
+void VerificarFormulario(const std::vector<CampoFormulario<F>>& tabla,
+                         const std::function<db::Connection&(const Tecleado&)>& grabar,
+                         const prueba::OpcionesMapeo& opciones = {}) {
+    Tecleado registro;
+    std::vector<prueba::CampoGrabado<Tecleado>> campos;
+    for (const CampoFormulario<F>& c : tabla) {
+        registro[c.campo] = c.valor;
+        campos.push_back({c.campo, c.clase, c.valor,
+                          [campo = c.campo, otro = c.otro](Tecleado& t) { t[campo] = otro; }, c.columnas});
+    }
+    prueba::VerificarMapeo<Tecleado>(registro, campos, grabar, opciones);
+}
+
+}  // namespace catalogostest
