@@ -337,10 +337,13 @@ MFRMAyuCheques::MFRMAyuCheques(data::Session& s)
                     .area = "SAR_SPRCHEQUES",
                     .filasPagina = 18,
                     .ordenPorDefecto = "",
+                    // The widths of the old lookup, less the number's and the postal code's
+                    // ("Localidad") spare room: its thirteen columns fill a 1024 screen with a
+                    // window manager's frame, "Localidad" in view without a sideways scroll.
                     .columnas = {{"Banco", "DOC_EMISOR", 675, "INT"},
                                  {"Record Banco", "", 0, "TXT"},
                                  {"Denominación", "BCO_DENOMINACION", 2025, "TXT"},
-                                 {"Cheque/Cupon", "DOC_NUMERODOC", 2145, "TXT"},
+                                 {"Cheque/Cupon", "DOC_NUMERODOC", 1740, "TXT"},
                                  {"Estado", "DOC_ESTADODOC", 1125, "TXT"},
                                  {"Clase", "DOC_CLASEDOC", 765, "TXT"},
                                  {"Origen", "DOC_ORIGENDOC", 765, "TXT"},
@@ -349,7 +352,7 @@ MFRMAyuCheques::MFRMAyuCheques(data::Session& s)
                                  {"Importe", "DOC_TOTALMONEDA", 1170, "DBL"},
                                  {"Vencimiento", "DOC_FECHAVENC", 1215, "TXT", "", kFecha},
                                  {"Entregado", "DOC_ING_ENTREGADOPOR", 1845, "TXT"},
-                                 {"Localidad", "DOC_ING_CODPOSTAL", 1545, "TXT"}},
+                                 {"Localidad", "DOC_ING_CODPOSTAL", 900, "TXT"}},
                     .cargaCondicionada = true,
                     .filasPorLectura = 200,
                     .campoCodigo = "DOC_EMISOR",

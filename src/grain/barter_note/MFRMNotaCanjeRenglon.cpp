@@ -39,14 +39,14 @@ const Columna kColumnas[] = {
     {ColPedido, "Pedido", 12},
     {ColRemito, "Remito", 12},
     {ColRubro, "Rb", 3},
-    {ColArticulo, "Art.", 5},
+    {ColArticulo, "Art.", 4},
     {ColDescripcion, "Descripción", 15},
-    {ColEntregado, "Entregado", 8},
-    {ColCanje, "Canje", 8},
+    {ColEntregado, "Entregado", 7},
+    {ColCanje, "Canje", 7},
     {ColUnidad, "Unidad", 6},
-    {ColCantidadEnvase, "Cant. Envase", 10},
-    {ColRelacion, "Relación", 8},
-    {ColDevolver, "Devolver", 9},
+    {ColCantidadEnvase, "Cant. Envase", 9},
+    {ColRelacion, "Relación", 7},
+    {ColDevolver, "Devolver", 8},
     {ColFecha, "Fecha", 9},
     {ColRemitoTipo, "Tp.", 0},
     {ColRemitoCodigo, "Có.", 0},
@@ -183,6 +183,10 @@ MFRMNotaCanjeRenglon::MFRMNotaCanjeRenglon(data::Session& s)
     // Only the exchanged quantity and the relation are typed.
     g.setLock(ui::Block::all(), true);
     g.setVisibleRows(8);
+    // Twelve columns, the order's and the delivery note's keys and the article's description among
+    // them: a point smaller than the window's other fields they are whole on a 1024 screen, "Fecha"
+    // in view without a sideways scroll.
+    g.setFont({.size = 7});
 
     int fila = 0;
     for (ui::Control* c :

@@ -127,11 +127,13 @@ MFRMAplicacionInsumos::MFRMAplicacionInsumos(data::Session& s) : ui::Form(s.host
                           "Sucursal",   "Numero",          "Renglon",      "Rb",       "Articulo",
                           "UEN Cuenta", "Codigo Cuenta",   "Repite Pedido"};
     for (int c = 1; c <= PlnColumnas; ++c) p.setColumnHeader(c, plan[c - 1]);
-    p.setColWidthChars(PlnPedido, 16);
-    p.setColWidthChars(PlnFechaPedido, 11);
+    // The order ("NV-01-000101/1") and each side's voucher ("RP-0001-00000002/1") as wide as they
+    // show: both sides' quantity and action in view on a 1024 screen.
+    p.setColWidthChars(PlnPedido, 14);
+    p.setColWidthChars(PlnFechaPedido, 10);
     for (int lado : {PlnPositivo, PlnNegativo}) {
         p.setColumnFormat(lado + kLadoCantidad, cantidad);
-        p.setColWidthChars(lado + kLadoComprobante, 18);
+        p.setColWidthChars(lado + kLadoComprobante, 16);
         p.setColWidthChars(lado + kLadoFecha, 10);
         p.setColWidthChars(lado + kLadoId, 4);
         p.setColWidthChars(lado + kLadoCantidad, 9);
@@ -142,6 +144,8 @@ MFRMAplicacionInsumos::MFRMAplicacionInsumos(data::Session& s) : ui::Form(s.host
     p.setColsFrozen(PlnFechaPedido);
     p.setMaxRows(0);
     p.setVisibleRows(14);
+    // A point smaller than the window's other fields, both sides of twelve columns whole.
+    p.setFont({.size = 7});
     p.setVisible(false);
     p.setLock(ui::Block::all(), true);
 

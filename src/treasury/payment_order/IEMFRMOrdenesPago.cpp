@@ -210,6 +210,11 @@ void IEMFRMOrdenesPago::Disenar() {
              &FdblDiferenciaValores});
     DisenarTotales();
     fila(11, {&SCMDGrabar, &ScmdRehacer, &ScmdListar, &ScmdListarRetencion, &SCMDObservaciones, &SCMDSalir});
+    // The instalments and the sundry vouchers show thirteen columns, six of them amounts, the
+    // voucher with its description and the UEN it is booked in as wide as its title: two points
+    // smaller than the other grids they are whole on a 1024 screen, "Pago $", the column the clerk
+    // types the payment into, in view without a sideways scroll.
+    for (ui::Grid* g : {&SsprCtaCte_, &SsprVarios_}) g->setFont({.size = 6});
 
     // Tab order: the header, each tab from its grid to its last field, the buttons. Tab 1 runs from
     // SsprCtaCte to Schkimpantiguedad (InicializarSolapas).

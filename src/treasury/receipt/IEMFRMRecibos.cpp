@@ -193,6 +193,11 @@ void IEMFRMRecibos::Disenar() {
     fila(2, {&MlblValoresTotal, &FdblValoresTotal, &MlblValoresNeto, &FdblValoresNeto, &MlblDiferenciaValores,
              &FdblDiferenciaValores});
     fila(12, {&ScmdGrabar, &ScmdRehacer, &ScmdListar, &ScmdObservaciones, &ScmdSalir});
+    // The instalments show thirteen columns, six of them amounts, "Comprobante" with the voucher's
+    // description and "Uen Contabilizacion" as wide as its title: two points smaller than the other
+    // grids they are whole on a 1024 screen, "Pago $", the column the clerk types the payment into,
+    // and the UEN it is booked in, in view without a sideways scroll.
+    SsprCtaCte.setFont({.size = 6});
 
     DisenarTotales();
 

@@ -176,6 +176,10 @@ void verificarInvariantes(Entorno& e, ui::Form& form) {
             EXPECT_GE(v->width(), contenedor->contentsRect().width() - 2 * 12)
                 << "a grid narrower than its container";
             int suma = 0, columnas = 0;
+            const int vista = v->viewport()->width();
+            // The columns whose right edge lies past the view: the clerk would scroll sideways to
+            // reach them.
+            std::string fuera;
             for (int col = 0; col < v->model()->columnCount(); ++col) {
                 if (v->isColumnHidden(col)) continue;
                 ++columnas;
@@ -183,15 +187,22 @@ void verificarInvariantes(Entorno& e, ui::Form& form) {
                 QString titulo = v->model()->headerData(col, Qt::Horizontal).toString();
                 EXPECT_GE(v->columnWidth(col), fm.horizontalAdvance(titulo))
                     << "a column narrower than its title";
+                if (suma > vista) fuera += " \"" + titulo.toStdString() + "\"";
             }
-            int vista = v->viewport()->width();
-            // Every column in view, and the room filled (one column takes what the others leave); a
-            // grid as wide as a window may be scrolls instead.
-            const bool tope =
-                v->minimumWidth() >= pantalla.width() * 9 / 10 || v->horizontalScrollBar()->isVisible();
+            // Every column in view on the least screen with a window manager's frame, and the room
+            // filled (one column takes what the others leave). Two windows still show more columns
+            // than such a screen holds at their titles' widths (the producer's deliveries, 21; the
+            // order lines, 19): they scroll until their grids take another layout.
+            const bool porRehacer =
+                form.name() == "MFRMMovimientosProductor" || form.name() == "MFRMSeleccionRenglonPedido";
+            if (!porRehacer) {
+                EXPECT_FALSE(v->horizontalScrollBar()->isVisible())
+                    << "the grid scrolls sideways: " << suma << " px of columns in " << vista
+                    << ", out of view:" << fuera;
+            }
             if (columnas > 0) {
-                if (!tope) {
-                    EXPECT_LE(suma, vista) << "columns out of view";
+                if (!porRehacer) {
+                    EXPECT_LE(suma, vista) << "columns out of view:" << fuera;
                 }
                 EXPECT_GE(suma, vista - 4) << "no column takes the room left";
             }

@@ -87,7 +87,10 @@ IEMFRMConUtilizacionChequera::IEMFRMConUtilizacionChequera(data::Session& s)
     importe.thousands = true;
     importe.alignment = ui::Alignment::Right;
     FSPRGrillaCheques.setColumnFormat(ColImporte, importe);
-    const int anchos[] = {10, 9, 13, 9, 9, 10, 8, 13, 11, 22};
+    // The cheque number, the bank account and the currency's name take no more than they show
+    // ("10.005", "4417/21", "Pesos"), so that "Entregado", the name of whom the cheque went to, is in
+    // view with every other column on a 1024 screen.
+    const int anchos[] = {8, 8, 13, 9, 9, 10, 7, 13, 11, 22};
     for (int c = 1; c <= Columnas; ++c) FSPRGrillaCheques.setColWidthChars(c, anchos[c - 1]);
 
     SCMDConsultar.setCaption("&Consultar");
