@@ -511,8 +511,9 @@ void FormWindow::syncGrid(ui::Grid& g, QTableView& v) {
     // The widths from content are measured on the rows in view: a browse grid reads no more.
     std::vector<int>& natural = gridWidths_[&g];
     natural.assign(static_cast<size_t>(g.maxCols() + 1), 0);
-    // What each column needs for what it shows now (see below).
-    std::vector<int> compact(natural.size(), 0);
+    // What each column needs for what it shows now, and what a text column widened past the form's
+    // width can give back of it (see below).
+    std::vector<int> compact(natural.size(), 0), giveBack(natural.size(), 0);
     int first = std::max(1, g.topRow()),
         last = std::min(g.maxRows(), first + std::max(1, g.visibleRows()) - 1);
     for (int c = 1; c <= g.maxCols(); ++c) {
@@ -538,7 +539,9 @@ void FormWindow::syncGrid(ui::Grid& g, QTableView& v) {
             const bool text =
                 whole == 0 && (format.type == ui::CellType::Static || format.type == ui::CellType::Edit);
             const int shown = text ? std::min(widestText(0), std::min(2 * given, 480)) : 0;
-            natural[static_cast<size_t>(c)] = std::max({given, whole, title + 4, shown});
+            const int floor = std::max({given, whole, title + 4});
+            natural[static_cast<size_t>(c)] = std::max(floor, shown);
+            giveBack[static_cast<size_t>(c)] = natural[static_cast<size_t>(c)] - floor;
         } else {
             const int widest = widestText(title + 16);
             natural[static_cast<size_t>(c)] = std::max(std::clamp(widest, 40, 480), whole);
@@ -575,6 +578,13 @@ void FormWindow::syncGrid(ui::Grid& g, QTableView& v) {
         if (screen)
             widest = std::max(widest, screen->availableGeometry().width() - host_.windowFrame().width() -
                                           kGridWindowMargins);
+        // Still too wide with longer texts than usual: the text columns widened past the form's width
+        // give back what the screen lacks, down to that width (their texts end in an ellipsis).
+        for (size_t c = 1; c < natural.size() && total > widest; ++c) {
+            const int back = std::min(giveBack[c], total - widest);
+            natural[c] -= back;
+            total -= back;
+        }
     }
     // Once the window is settled on screen the grid asks for no more room: rows filled later
     // scroll in it instead of widening the window.

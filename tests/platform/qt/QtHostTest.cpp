@@ -1415,6 +1415,56 @@ TEST_F(QtHostTest, AGridTooWideForItsAmountsShowsEveryColumnWithTheAmountsItHold
     }
 }
 
+// Texts longer than usual in a grid whose columns at their whole widths would not fit: the text
+// columns widened past the form's widths give back what the screen lacks, and every column stays in
+// view, none narrower than the form gave it.
+TEST_F(QtHostTest, LongTextsInAGridTooWideForTheScreenGiveBackWhatItLacks) {
+    class Vales : public ui::Form {
+      public:
+        Vales(ui::Host& h, int columnas, const std::string& texto) : ui::Form(h, "MFRMValesLargos") {
+            setCaption("Vales");
+            FSPRVales.setMaxCols(columnas);
+            FSPRVales.setMaxRows(2);
+            for (int c = 1; c <= columnas; ++c) {
+                FSPRVales.setColumnHeader(c, "Detalle " + std::to_string(c));
+                FSPRVales.setColWidthChars(c, 14);
+                for (int f = 1; f <= 2; ++f) FSPRVales.setText(f, c, texto);
+            }
+        }
+        ui::Grid& FSPRVales = add<ui::Grid>("FSPRVales");
+        ui::Button& SCMDSalir = add<ui::Button>("SCMDSalir");
+    };
+    const std::string texto = "FC-FAC-A-1-120-Secado, zarandeo y acondicionamiento de soja de exportación";
+    const int pantalla = QGuiApplication::primaryScreen()->availableGeometry().width();
+    // Enough columns that their texts at twice the form's width pass the screen, few enough that the
+    // form's widths fit in it.
+    // Two columns fit: the first shows its text in twice the form's width (the last one stretches).
+    Vales prueba(host, 2, texto);
+    prueba.show();
+    host.sync();
+    QApplication::processEvents();
+    const int dada = qobject_cast<QTableView*>(w(prueba.FSPRVales))->columnWidth(0) / 2;
+    prueba.unload();
+    host.sync();
+    ASSERT_GT(dada, 0);
+    const int columnas = (pantalla * 8 / 10) / (dada + 4);
+    ASSERT_GT(columnas * 2 * dada, pantalla) << "the case does not pass the screen at the texts' widths";
+    Vales f(host, columnas, texto);
+    f.show();
+    host.sync();
+    QApplication::processEvents();
+    auto* vista = qobject_cast<QTableView*>(w(f.FSPRVales));
+    ASSERT_NE(vista, nullptr);
+    int suma = 0;
+    for (int c = 0; c < columnas; ++c) suma += vista->columnWidth(c);
+    EXPECT_FALSE(vista->horizontalScrollBar()->isVisible()) << "its columns scroll";
+    EXPECT_LE(suma, vista->viewport()->width()) << "columns out of view";
+    for (int c = 0; c < columnas; ++c)
+        EXPECT_GE(vista->columnWidth(c), dada) << "column " << c + 1 << " narrower than the form gave it";
+    f.unload();
+    host.sync();
+}
+
 TEST_F(QtHostTest, AShownWindowFitsTheScreenAndKeepsItsPlaceWhileItFills) {
     class Larga : public ui::Form {
       public:
