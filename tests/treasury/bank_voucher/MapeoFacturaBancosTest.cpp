@@ -115,7 +115,7 @@ const std::vector<Posicion>& Posiciones() {
     static const std::vector<Posicion> p = {
         {1, Clase::Codigo, "6", "16", {"IETERCEROSCOM.TCE_SUCURSAL"}},
         {2, Clase::Codigo, "901", "902", {}},
-        {3, Clase::Codigo, "4", "14", {"IETERCEROSCOM.TCE_TIPOENTIDAD"}},
+        {3, Clase::Codigo, "34", "44", {"IETERCEROSCOM.TCE_TIPOENTIDAD"}},
         {4, Clase::Codigo, "21", "31", {"IETERCEROSCOM.TCE_CODIGOENTIDAD"}},
         {5, Clase::Opcion, "1", "3", {"IETERCEROSCOM.TCE_CLASEMOV"}},
         {6, Clase::Codigo, "A", "B", {"IETERCEROSCOM.TCE_LETRA"}},
@@ -128,9 +128,9 @@ const std::vector<Posicion>& Posiciones() {
         {13, Clase::Fecha, "20/02/2021", "26/02/2021", {"IETERCEROSCOM.TCE_FECHAVENC"}},
         {14, Clase::Fecha, "21/02/2021", "27/02/2021", {"IETERCEROSCOM.TCE_FECHAVENCORIGINAL"}},
         {15, Clase::Codigo, "DOCB1", "DOCB2", {"IETERCEROSCOM.TCE_CODDOCCONTABLE"}},
-        {16, Clase::Codigo, "7", "17", {"IETERCEROSCOM.TCE_SUBDIARIO"}},
+        {16, Clase::Codigo, "47", "57", {"IETERCEROSCOM.TCE_SUBDIARIO"}},
         {17, Clase::Codigo, "903", "904", {}},
-        {18, Clase::Codigo, "4417/21", "4417/23", {"IETERCEROSCOM.TCE_CODIGOCTACTE"}},
+        {18, Clase::Codigo, "4417/29", "4417/23", {"IETERCEROSCOM.TCE_CODIGOCTACTE"}},
         {19, Clase::Cambio, "3.50", "3.60", {"IETERCEROSCOM.TCE_COTIZACION"}},
         {20, Clase::Codigo, "MT", "MX", {"IETERCEROSCOM.TCE_TIPOCONCTACTE"}},
         {21, Clase::Codigo, "NDBAT", "NDBAX", {"IETERCEROSCOM.TCE_CONCEPTOCTACTE"}},
@@ -257,9 +257,9 @@ R Registro() {
     // the total on "H".
     a.total = pesos("4410.55");
     a.columnaTotal = "H";
-    a.banco = 11;
+    a.banco = 7;
     a.cuentaBanco = "4417/21";
-    a.moneda = 2;
+    a.moneda = 92;
     a.cambio = pesos("4.80");
     business::CabeceraAsiento& h = a.cabecera;
     h.ASE_SUCURSAL = 1;
@@ -267,11 +267,11 @@ R Registro() {
     h.ASE_FECHA = db::DateTime::date(2021, 1, 5);
     h.ASE_CLAVEMOVIMIENTO = "000010000000905";
     h.ASE_ANIOMESIVA = "202108";
-    h.ASE_NROIMPUTACION = 1;
+    h.ASE_NROIMPUTACION = 88;
     h.ASE_TIPOENTIDAD = 4;
-    h.ASE_CODIGOENTIDAD = "11";
-    h.ASE_TIPOCONCTACTE = "MB";
-    h.ASE_CONCEPTOCTACTE = "NDBAN";
+    h.ASE_CODIGOENTIDAD = "19";
+    h.ASE_TIPOCONCTACTE = "MV";
+    h.ASE_CONCEPTOCTACTE = "NDBAV";
     h.ASE_DOCCONTABLE = "BANCO";
     h.ASE_REFERENCIA = "COMPR. BANC.-MB: NDBAN-A-12-5566-Banco Galicia-4417/21";
     h.ASE_TIPOASIENTO = 1;
@@ -650,16 +650,16 @@ TEST_P(MapeoFacturaBancos, EachFieldOfANewBankVoucherFeedsItsColumns) {
         // The counter line's ledger account is the bank account's, found by bank and account.
         {"the entry's bank",
          Clase::Codigo,
-         "11 ",
-         [](R& r) { r.asiento.banco = 7; },
+         "7",
+         [](R& r) { r.asiento.banco = 11; },
          {"IECTBASIENTODET.ASD_CUENTAFISICA"}},
         {"the entry's bank account",
          Clase::Codigo,
-         "4417/21 ",
+         "4417/21",
          [](R& r) { r.asiento.cuentaBanco = "5530/08"; },
          {"IECTBASIENTODET.ASD_CUENTAFISICA"}},
         // The branch's entries are in pesos: the entry's currency and rate reach no line.
-        {"the entry's currency", Clase::Codigo, "2 ", [](R& r) { r.asiento.moneda = 3; }, {}},
+        {"the entry's currency", Clase::Codigo, "92", [](R& r) { r.asiento.moneda = 93; }, {}},
         {"the entry's rate", Clase::Cambio, "4.80", [](R& r) { r.asiento.cambio = pesos("4.85"); }, {}},
         // The lines are the voucher's branch's whatever the entry's header says.
         {"the entry's branch",
@@ -669,27 +669,27 @@ TEST_P(MapeoFacturaBancos, EachFieldOfANewBankVoucherFeedsItsColumns) {
          {"IECTBASIENTO.ASE_SUCURSAL"}},
         {"the entry's imputation",
          Clase::Codigo,
-         "1 ",
-         [](R& r) { r.asiento.cabecera.ASE_NROIMPUTACION = 2; },
+         "88",
+         [](R& r) { r.asiento.cabecera.ASE_NROIMPUTACION = 89; },
          {"IECTBASIENTO.ASE_NROIMPUTACION"}},
         {"the entry's entity type",
          Clase::Codigo,
-         "4 ",
+         "4",
          [](R& r) { r.asiento.cabecera.ASE_TIPOENTIDAD = 24; },
          {"IECTBASIENTO.ASE_TIPOENTIDAD"}},
         {"the entry's entity",
          Clase::Codigo,
-         "11  ",
+         "19",
          [](R& r) { r.asiento.cabecera.ASE_CODIGOENTIDAD = "25"; },
          {"IECTBASIENTO.ASE_CODIGOENTIDAD"}},
         {"the entry's voucher type",
          Clase::Codigo,
-         "MB ",
+         "MV",
          [](R& r) { r.asiento.cabecera.ASE_TIPOCONCTACTE = "MD"; },
          {"IECTBASIENTO.ASE_TIPOCONCTACTE"}},
         {"the entry's voucher code",
          Clase::Codigo,
-         "NDBAN ",
+         "NDBAV",
          [](R& r) { r.asiento.cabecera.ASE_CONCEPTOCTACTE = "NDBAD"; },
          {"IECTBASIENTO.ASE_CONCEPTOCTACTE"}},
         {"the entry's document",
