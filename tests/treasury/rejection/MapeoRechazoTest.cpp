@@ -25,8 +25,8 @@ class MapeoRechazo : public ContableRechazo {
         ContableRechazo::SetUp();
         if (IsSkipped()) return;
         asientosAutomaticos();
-        // A second document with the model of "RECHA", so that the entry's document can change; the
-        // grouping 8 on a ledger account of its own.
+        // A second document with the model of "RECHA" but for the commission's account, so that the
+        // documents can change; the grouping 8 on a ledger account of its own.
         admin->execute(
             "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION, CTD_SUBDIARIO, "
             "CTD_RESUMECUENTAS) VALUES (1, 'RECH2', 'Rechazos 2', 1, 0)");
@@ -37,6 +37,9 @@ class MapeoRechazo : public ContableRechazo {
             "CTM_GRUPOCONTABLE, CTM_CONCONTABLE, CTM_CUENTAFISICA FROM IECTBDOCCONTABLESMOD WHERE CTM_CODIGO "
             "= "
             "'RECHA'");
+        admin->execute(
+            "UPDATE IECTBDOCCONTABLESMOD SET CTM_CUENTAFISICA = '5110200' WHERE CTM_CODIGO = 'RECH2' AND "
+            "CTM_CLAVELOGICA = 'COMISION'");
         prueba::fila(
             *admin, "AGRUPACIONES",
             {{"AGP_CODIGO", std::int32_t{8}}, {"AGP_DESCRIPCION", "Morosos"}, {"AGP_IMPUTACION", "1130200"}});
@@ -67,10 +70,13 @@ class MapeoRechazo : public ContableRechazo {
 
     db::Connection& grabar(const R& r) {
         empresaNueva();
+        if (!situacion_.empty()) admin->execute("UPDATE IEDOCUMENTOS SET " + situacion_);
         std::uint8_t estado = 0;
         if (!rj::GrabarRechazo(s(), r, estado)) throw std::runtime_error("nothing saved");
         return *admin;
     }
+    // The cheques' documents as the case leaves them before the save (empty: a third party's deposited).
+    std::string situacion_;
 };
 ORV_ON_BOTH_ENGINES(MapeoRechazo);
 
@@ -537,6 +543,117 @@ TEST_P(MapeoRechazo, EachFieldOfANewRejectionFeedsItsColumns) {
     };
     tabla.insert(tabla.end(), campos.begin(), campos.end());
     prueba::VerificarMapeo<R>(Registro(), tabla, [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
+// The company's own cheque 7-1001 it delivered to account 1-2, rejected with the bank's commission and
+// charged to no account: the bank takes it back on the account's debit, the commission goes to the
+// document's "COMISION" account and the total to the rejected cheques' creditors; the cheque stays
+// rejected. The fields the first case writes alike are in its table; these are the ones this path
+// writes its own way.
+TEST_P(MapeoRechazo, AnOwnChequeDeliveredFeedsTheCreditorsAndTheCommissionsLines) {
+    situacion_ =
+        "DOC_ORIGENDOC = 1, DOC_ESTADODOC = 5, DOC_DEP_BOLETA = NULL, DOC_SAL_SUCURSAL = 1, DOC_SAL_CARATULA "
+        "= 6, "
+        "DOC_CODIGOCTACTE = '4417/21'";
+    R r = Registro();
+    r.notaIngreso.reset();
+    r.valor.origen = 1;
+    r.valor.estado = 5;
+    r.valor.origenDoc = Value(std::int16_t{1});
+    r.cuentaBancaria.banco = "7";
+    r.cuentaBancaria.boleta = false;
+    r.docContable = "RECHA";
+    r.asiento.ASE_DOCCONTABLE = "RECH2";
+    r.textoReferencia = "RZO. CH.-PRO-7-1001-ENT: 1-2-Fletes del Sur";
+    const std::string imd = "IECARATULASIMPDET.", ad = "IECTBASIENTODET.", doc = "IEDOCUMENTOS.";
+    const std::vector<std::string> importes = {
+        imd + "IMD_BRUTOLOCAL",     imd + "IMD_BRUTOMONEDA", imd + "IMD_NETOLOCAL", imd + "IMD_NETOMONEDA",
+        "IECTBASIENTO.ASE_IMPORTE", ad + "ASD_TOTAL",        ad + "ASD_TOTALMONEDA"};
+    const auto y = [](std::vector<std::string> a, const std::string& b) {
+        a.push_back(b);
+        return a;
+    };
+    prueba::VerificarMapeo<R>(
+        r,
+        {
+            {"the lines' UEN",
+             Clase::Codigo,
+             "24",
+             [](R& x) { x.uen = "34"; },
+             {"IEBANCOSCTACTE.DEU_CLAVEMOVIMIENTO", imd + "IMD_SUCURSAL", "IECARATULASVAL.VAL_SUCURSAL",
+              doc + "DOC_REC_SUCURSAL"}},
+            // The creditors' line keys the cheque by its bank as a number and its number, and is detailed
+            // by the reference box.
+            {"the value's bank as a number",
+             Clase::Codigo,
+             "17",
+             [](R& x) { x.valor.bancoNumero = 27; },
+             {imd + "IMD_BAN_CLAVEMOVIMIENTO"}},
+            {"the reference box",
+             Clase::Texto,
+             "Rechazo del cheque 1001",
+             [](R& x) { x.referencia = "Rechazo"; },
+             {imd + "IMD_BAN_DETALLE"}},
+            // The commission's line takes the account of the "COMISION" line of the voucher code's
+            // document; its entry line, with none, the entry's model's.
+            {"the accounting document",
+             Clase::Codigo,
+             "RECHA",
+             [](R& x) { x.docContable = "RECH2"; },
+             {imd + "IMD_CLAVEMOVIMIENTO"}},
+            {"the entry's document",
+             Clase::Codigo,
+             "RECH2",
+             [](R& x) { x.asiento.ASE_DOCCONTABLE = "RECHA"; },
+             {"IECTBASIENTO.ASE_DOCCONTABLE", ad + "ASD_CUENTAFISICA"}},
+            // The creditors' line is dated the rejection's day on both of its bank dates.
+            {"the rejection's date",
+             Clase::Fecha,
+             "2024-12-01",
+             [](R& x) { x.fechaIngreso = "30/11/2024"; },
+             {"IEBANCOSCTACTE.DEU_FECHAMOVIMIENTO", imd + "IMD_BAN_FECHAMOVIMIENTO",
+              imd + "IMD_BAN_FECHAVENCIMIENTO", imd + "IMD_FECHAMOVIMIENTO", ad + "ASD_BAN_FECHAMOVIMIENTO",
+              ad + "ASD_BAN_FECHAVENCIMIENTO", doc + "DOC_REC_FECHA"}},
+            {"the rejection's text",
+             Clase::Texto,
+             "RZO. CH.-PRO-7-1001-ENT: 1-2-Fletes del Sur",
+             [](R& x) { x.textoReferencia = "RZO. CH.-PRO-7-1001"; },
+             {"IEBANCOSCTACTE.DEU_DETALLE", imd + "IMD_BAN_DETALLE", ad + "ASD_BAN_DETALLE"}},
+            {"the total", Clase::Importe, "2310.80", [](R& x) { x.total = importe("2320.85"); }, importes},
+            {"the value in pesos", Clase::Importe, "1200.35", [](R& x) { x.totalPesos = importe("1210.40"); },
+             y(importes, "IEBANCOSCTACTE.DEU_IMPORTELOCAL")},
+            {"the commission", Clase::Importe, "1110.45", [](R& x) { x.comision = importe("1120.50"); },
+             importes},
+            // The commission goes on an account, not on the bank: nothing details it by the account's name.
+            {"the Ingreso account's name",
+             Clase::Texto,
+             "Agro Norte S.A.",
+             [](R& x) { x.nombreCuentaIngreso = "Agro Norte"; },
+             {}},
+            // A rejection changes the cheque's state, not its dates: they reach its value line only.
+            {"the value's issue date",
+             Clase::Fecha,
+             "2024-11-01",
+             [](R& x) { x.valor.fechaEmision = "02/11/2024"; },
+             {"IECARATULASVAL.VAL_FECHAEMISION"}},
+            {"the value's due date",
+             Clase::Fecha,
+             "2024-11-05",
+             [](R& x) { x.valor.fechaVencimiento = "06/11/2024"; },
+             {"IECARATULASVAL.VAL_FECHAVENCIMIENTO"}},
+            {"the bank",
+             Clase::Codigo,
+             "7",
+             [](R& x) { x.cuentaBancaria.banco = "11"; },
+             {"IEBANCOSCTACTE.DEU_CODIGOBANCO"}},
+            {"the bank's due date",
+             Clase::Fecha,
+             "2024-12-03",
+             [](R& x) { x.cuentaBancaria.vencimiento = "09/12/2024"; },
+             {"IEBANCOSCTACTE.DEU_FECHAVENCIMIENTO", imd + "IMD_BAN_FECHAVENCIMIENTO",
+              ad + "ASD_BAN_FECHAVENCIMIENTO"}},
+        },
+        [&](const R& x) -> db::Connection& { return grabar(x); });
 }
 
 }  // namespace
