@@ -770,6 +770,7 @@ TEST_P(RechazoDesdeRegistros, EachFieldOfARecordIsStoredInItsColumn) {
           {"the note in dollars", "SELECT DEU_IMPORTEMONEDA FROM IECTASCTES", "105"},
           {"the note in pesos", "SELECT DEU_IMPORTELOCAL FROM IECTASCTES", "1050"},
           {"the bank line's type", imd(200001, "IMD_TIPOCONCTACTE"), "CB"},
+          {"the bank line's label", imd(200001, "IMD_DIVISMOVIMIENTO"), "00001"},
           {"the bank line's grouping", imd(200001, "IMD_AGRUPACION"), "0"},
           {"the bank line's date", imd(200001, "IMD_BAN_FECHAMOVIMIENTO"), "2024-12-01"},
           {"the bank line's due date", imd(200001, "IMD_BAN_FECHAVENCIMIENTO"), "2024-12-03"},
@@ -782,6 +783,10 @@ TEST_P(RechazoDesdeRegistros, EachFieldOfARecordIsStoredInItsColumn) {
           {"the movement's due date",
            "SELECT DEU_FECHAVENCIMIENTO FROM IEBANCOSCTACTE WHERE DEU_CONCEPTOCTACTE = 'RZCCR'",
            "2024-12-03"},
+          {"the movement's label",
+           "SELECT DEU_DIVISMOVIMIENTO FROM IEBANCOSCTACTE WHERE DEU_CONCEPTOCTACTE = 'RZCCR'", "00001"},
+          {"every entry line numbered 1", "SELECT COUNT(*) FROM IECTBASIENTODET WHERE ASD_NROLINEA <> 1",
+           "0"},
           {"the entry's bank lines are bank movements",
            "SELECT COUNT(*) FROM IECTBASIENTODET WHERE ASD_CLAVELOGICAMODELO = 'BANCO' AND "
            "ASD_BAN_TIPOCONCTACTE = 'MB'",
