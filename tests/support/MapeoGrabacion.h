@@ -41,8 +41,8 @@ namespace prueba {
 
 // A field's kind: the fields of one kind must hold values that all differ. A date is a day
 // ("yyyy-mm-dd"); a code is any key (a UEN, a branch, a sub-journal, an account, a currency, a
-// voucher's type or number); an amount is above 1,000 with cents; a rate is not 1; a text is not
-// empty. Amounts and rates are one kind (a rate written as an amount). An option (a flag, a mode) is
+// voucher's type or number); an amount is above 1,000 with cents (or below -1,000); a rate is not 1; a text
+// is not empty. Amounts and rates are one kind (a rate written as an amount). An option (a flag, a mode) is
 // not compared with the others.
 enum class Clase { Fecha, Codigo, Importe, Cambio, Texto, Opcion };
 
@@ -100,8 +100,10 @@ inline std::string FueraDeClase(Clase c, const std::string& valor) {
         case Clase::Importe: {
             const auto v = db::Currency::parse(valor);
             if (!v) return "not an amount";
-            if (v->units <= 1000 * db::Currency::kScale) return "an amount is above 1,000";
-            if (v->units % db::Currency::kScale == 0) return "an amount has cents";
+            // A line of the other side may be stored negative: its size is what counts.
+            const auto tamano = v->units < 0 ? -v->units : v->units;
+            if (tamano <= 1000 * db::Currency::kScale) return "an amount is above 1,000";
+            if (tamano % db::Currency::kScale == 0) return "an amount has cents";
             return "";
         }
         case Clase::Cambio: {

@@ -143,4 +143,16 @@ TEST_P(MapeoGrabacion, AFixtureWithTwoFieldsOfAKindAlikeIsRefusedBeforeAnySave) 
     EXPECT_EQ(textos[2], "the fixture's value of the note (\"\") is no text: empty");
 }
 
+// An amount is judged by its size: a line of the other side stored negative is an amount of its kind.
+TEST(MapeoGrabacionClases, AnAmountIsJudgedByItsSize) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"1051.45", ""},
+        {"-1051.45", ""},
+        {"-999.50", "an amount is above 1,000"},
+        {"-1500", "an amount has cents"},
+    };
+    for (const auto& [valor, por] : casos)
+        EXPECT_EQ(prueba::mapeo::FueraDeClase(prueba::Clase::Importe, valor), por) << valor;
+}
+
 }  // namespace

@@ -10,7 +10,7 @@
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/support/FilasEscritas.h"
 #include "tests/support/ValoresGrabados.h"
-#include "tests/treasury/rejection/EntradaRechazo.h"
+#include "tests/treasury/rejection/ContableRechazo.h"
 #include "treasury/library/ListadoCaratula.h"
 #include "treasury/library/Parametros.h"
 #include "treasury/rejection/posting/GrabarRechazo.h"
@@ -24,35 +24,8 @@ namespace {
 
 using namespace rechazostest;
 
-class GrabacionRechazo : public EntradaRechazo {
+class GrabacionRechazo : public ContableRechazo {
   protected:
-    void SetUp() override {
-        EntradaRechazo::SetUp();
-        if (IsSkipped()) return;
-        admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 2");
-        for (const auto& [numerador, valor] : {std::pair{"NUMERADOR_CARATULAS", 76},
-                                               {"NUMERADOR_DEBCRE_CUENTAS", 100000},
-                                               {"NUMERADOR_DEBCRE_BANCARIOS", 41}})
-            prueba::fila(*admin, "IESUCURSALESNUM",
-                         {{"SUN_CODIGO", std::int16_t{1}},
-                          {"SUN_NUMERADOR", numerador},
-                          {"SUN_VALOR", std::int32_t{valor}}});
-        // The company's own cheques are drawn on the bank 7's account of the same number.
-        prueba::fila(*admin, "IEBANCOSCUENTA",
-                     {{"BCT_CODIGOBANCO", std::int16_t{7}},
-                      {"BCT_CODIGOCTACTE", "4417/21"},
-                      {"BCT_DENOMINACION", "Propia"},
-                      {"BCT_MONEDA", std::int16_t{1}}});
-        admin->execute("UPDATE IEBANCOSCUENTA SET BCT_CUENTAFISICA = '1110200'");
-        for (std::int32_t codigo : {1, 3})
-            prueba::fila(*admin, "IECTACTECODIGOS",
-                         {{"CCC_TIPOENTIDAD", std::int16_t{1}},
-                          {"CCC_CODIGOCTACTE", codigo},
-                          {"CCC_CUENTAFISICA", codigo == 1 ? "1130100" : "2110100"}});
-        admin->execute(
-            "UPDATE IEDOCUMENTOS SET DOC_DEP_CARATULA = 9, DOC_FECHAEMISION = ?, DOC_FECHAVENC = ?",
-            {Value(db::DateTime::date(2024, 11, 1)), Value(db::DateTime::date(2024, 11, 5))});
-    }
     static void tipear(IEMFRMRechazosCheques& f, ui::Control& c, std::string valor, ui::Control& siguiente) {
         c.setFocus();
         forms::CMAsignaControl(f, c, false, "", valor);
@@ -102,27 +75,6 @@ class GrabacionRechazo : public EntradaRechazo {
         admin->execute(
             "UPDATE IESUCURSALESNUM SET SUN_VALOR = CASE SUN_NUMERADOR WHEN 'NUMERADOR_CARATULAS' THEN "
             "76 WHEN 'NUMERADOR_DEBCRE_CUENTAS' THEN 100000 ELSE 41 END");
-    }
-    // The branch keeps automatic entries from 31 on: the model lines of "RECHA" and the rejected
-    // cheques' accounts.
-    void asientosAutomaticos() {
-        admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 1");
-        prueba::fila(*admin, "IESUCURSALESNUM",
-                     {{"SUN_CODIGO", std::int16_t{1}},
-                      {"SUN_NUMERADOR", "NUMERADOR_ASIENTOS"},
-                      {"SUN_VALOR", std::int32_t{30}}});
-        admin->execute("UPDATE IECTBDOCCONTABLES SET CTD_SUBDIARIO = 1, CTD_RESUMECUENTAS = 0");
-        admin->execute(
-            "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
-            "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_GRUPOCONTABLE, CTM_CONCONTABLE, CTM_CUENTAFISICA) VALUES "
-            "(1, 'RECHA', 'D', 1, 'DEUDORES_CHEQUES_RECHAZADOS', 0, -1, 0, NULL), "
-            "(1, 'RECHA', 'H', 1, 'ACREED_CHEQUES_RECHAZADOS', 0, -1, 0, NULL), "
-            "(1, 'RECHA', 'D', 2, 'BANCO', 0, -1, 0, NULL), (1, 'RECHA', 'H', 2, 'BANCO', 0, -1, 0, NULL), "
-            "(1, 'RECHA', 'D', 3, 'COMISION', 0, -1, 0, '5110100')");
-        admin->execute(
-            "INSERT INTO IEMONEDASCTAS (MOC_SUCURSAL, MOC_CODIGO, MOC_CLAVE, MOC_CUENTAFISICA) VALUES "
-            "(1, 1, 'DEUDORES_CHEQUES_RECHAZADOS', '1130100'), (1, 1, 'ACREEDORES_CHEQUES_RECHAZADOS', "
-            "'2110100')");
     }
 };
 
@@ -818,6 +770,7 @@ TEST_P(RechazoDesdeRegistros, EachFieldOfARecordIsStoredInItsColumn) {
           {"the note in dollars", "SELECT DEU_IMPORTEMONEDA FROM IECTASCTES", "105"},
           {"the note in pesos", "SELECT DEU_IMPORTELOCAL FROM IECTASCTES", "1050"},
           {"the bank line's type", imd(200001, "IMD_TIPOCONCTACTE"), "CB"},
+          {"the bank line's label", imd(200001, "IMD_DIVISMOVIMIENTO"), "00001"},
           {"the bank line's grouping", imd(200001, "IMD_AGRUPACION"), "0"},
           {"the bank line's date", imd(200001, "IMD_BAN_FECHAMOVIMIENTO"), "2024-12-01"},
           {"the bank line's due date", imd(200001, "IMD_BAN_FECHAVENCIMIENTO"), "2024-12-03"},
@@ -830,6 +783,10 @@ TEST_P(RechazoDesdeRegistros, EachFieldOfARecordIsStoredInItsColumn) {
           {"the movement's due date",
            "SELECT DEU_FECHAVENCIMIENTO FROM IEBANCOSCTACTE WHERE DEU_CONCEPTOCTACTE = 'RZCCR'",
            "2024-12-03"},
+          {"the movement's label",
+           "SELECT DEU_DIVISMOVIMIENTO FROM IEBANCOSCTACTE WHERE DEU_CONCEPTOCTACTE = 'RZCCR'", "00001"},
+          {"every entry line numbered 1", "SELECT COUNT(*) FROM IECTBASIENTODET WHERE ASD_NROLINEA <> 1",
+           "0"},
           {"the entry's bank lines are bank movements",
            "SELECT COUNT(*) FROM IECTBASIENTODET WHERE ASD_CLAVELOGICAMODELO = 'BANCO' AND "
            "ASD_BAN_TIPOCONCTACTE = 'MB'",
