@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -38,6 +39,34 @@ struct LimiteLeido {
     std::vector<std::string> entran;  // the rows the move lets in
     std::vector<std::string> salen;   // the rows it leaves out
 };
+
+// The four moves of a whole-number range from `de` to `a` kept in the filter's members `desde` and
+// `hasta`, whose rows are named `antes` + the number + `despues` ("UEN 7", "account 500: V"): each end
+// one step inward, where the row at that end leaves, and one step outward, where the row one step
+// outside it enters.
+template <class F, class M>
+std::vector<LimiteLeido<F>> Rango(const std::string& que, M F::*desde, long de, M F::*hasta, long a,
+                                  const std::string& antes, const std::string& despues = "") {
+    const auto fila = [&](long n) { return antes + std::to_string(n) + despues; };
+    const auto mover = [](M F::*miembro, long n) {
+        return [miembro, n](F& f) { f.*miembro = static_cast<M>(n); };
+    };
+    const std::string primero = "the first " + que, ultimo = "the last " + que;
+    return {
+        {primero, Clase::Codigo, std::to_string(de), "one up", mover(desde, de + 1), {}, {fila(de)}},
+        {primero, Clase::Codigo, std::to_string(de), "one down", mover(desde, de - 1), {fila(de - 1)}, {}},
+        {ultimo, Clase::Codigo, std::to_string(a), "one down", mover(hasta, a - 1), {}, {fila(a)}},
+        {ultimo, Clase::Codigo, std::to_string(a), "one up", mover(hasta, a + 1), {fila(a + 1)}, {}},
+    };
+}
+
+// One table of the parts given, in their order (ranges and rows of their own).
+template <class F>
+std::vector<LimiteLeido<F>> Unir(std::initializer_list<std::vector<LimiteLeido<F>>> partes) {
+    std::vector<LimiteLeido<F>> tabla;
+    for (const std::vector<LimiteLeido<F>>& p : partes) tabla.insert(tabla.end(), p.begin(), p.end());
+    return tabla;
+}
 
 namespace limites {
 
