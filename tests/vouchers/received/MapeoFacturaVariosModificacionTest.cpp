@@ -4,7 +4,7 @@
 // modification (or the stored voucher under it) changes that field alone. An open VAT month writes
 // the voucher again under its numbers and its distribution with new internal numbers; a closed one
 // keeps the header, the movements and the perception records the stored voucher wrote, and writes
-// its entry again on the stored entry's date.
+// its entry again on the stored entry's date. A deletion takes the stored voucher away by its stored row's keys.
 #include "tests/documents/distribution/DistribucionEP.h"
 #include "tests/support/MapeoGrabacion.h"
 #include "vouchers/received/posting/GrabarFacturaVarios.h"
@@ -66,6 +66,55 @@ class MapeoFacturaVariosModificacion : public DistribucionEP {
         e.numeros.orden = e.numeros.id = rs[8].toInt32Or(0);
         e.numeros.asiento = rs[0].toInt32Or(0);
         if (!rv::GrabarFacturaVarios(s(), r, e, estado)) throw std::runtime_error("nothing saved");
+        return *admin;
+    }
+
+    // The stored voucher's row as the form reads it, and its keys as the save's numbers.
+    void leerGuardado(R& r, rv::EstadoFacturaVarios& e) {
+        db::RecordSet rs = admin->query(
+            "SELECT TCE_ASIENTOINGRESO, TCE_SUCURSAL, TCE_TIPOENTIDAD, TCE_TIPOCONCTACTE, "
+            "TCE_CONCEPTOCTACTE, "
+            "TCE_LETRA, TCE_PUNTOVENTA, TCE_COMPROBANTE, TCE_IDCOMPROBANTE, TCE_FECHAEMISION FROM "
+            "IETERCEROSCOM WHERE TCE_REFERENCIA = 'Honorarios de febrero'");
+        if (rs.eof()) throw std::runtime_error("no stored voucher");
+        r.guardada =
+            rv::FacturaVariosGuardada{rs[0], rs[1], rs[2], rs[3], rs[4], rs[5], rs[6], rs[7], rs[8], rs[9]};
+        e.numeros.sucursal = static_cast<std::int16_t>(rs[1].toInt32Or(0));
+        e.numeros.orden = e.numeros.id = rs[8].toInt32Or(0);
+        e.numeros.asiento = rs[0].toInt32Or(0);
+    }
+
+    void guardar() {
+        empresaNueva();
+        rv::EstadoFacturaVarios nuevo;
+        std::uint8_t estado = 0;
+        if (!rv::GrabarFacturaVarios(s(), guardado(), nuevo, estado))
+            throw std::runtime_error("the stored voucher was not saved");
+    }
+
+    // The deletion of the stored voucher, its row read once; the audit's boxes given values of their
+    // own, so that one taken from the stored row shows.
+    R registroBaja() {
+        guardar();
+        R r = guardado();
+        r.accion = 3;
+        rv::EstadoFacturaVarios e;
+        leerGuardado(r, e);
+        r.tipo = "CX";
+        r.codigo = "FACP2";
+        r.letra = "B";
+        r.sucursal = "24";
+        r.comprobante = "1502";
+        return r;
+    }
+
+    db::Connection& borrar(const R& r) {
+        guardar();
+        R leido = r;  // only the numbers are taken from the row: the record keeps its own
+        rv::EstadoFacturaVarios e;
+        leerGuardado(leido, e);
+        std::uint8_t estado = 0;
+        if (!rv::GrabarFacturaVarios(s(), r, e, estado)) throw std::runtime_error("nothing deleted");
         return *admin;
     }
 
@@ -383,6 +432,68 @@ TEST_P(MapeoFacturaVariosModificacion, EachFieldOfAClosedMonthsModificationFeeds
              [](M& m) { m.cambio.distribucion[1].TEP_OBSERVACIONES = "Fumigacion"; }, kObservacionReparto},
         },
         [&](const M& m) -> db::Connection& { return grabar(m, true); });
+}
+
+// A deletion: the stored row's keys take the movements and tax rows away, its entry number marks the
+// entry deleted, and the audit rows (the voucher's and its distribution's) are written from the boxes.
+TEST_P(MapeoFacturaVariosModificacion, EachFieldOfADeletionFeedsItsColumns) {
+    const R base = registroBaja();
+    const auto texto = [](const Value& v) { return v.toText(); };
+    using G = rv::FacturaVariosGuardada;
+    const auto guardada = [](Value G::*campo, Value v) {
+        return [campo, v](R& r) { (*r.guardada).*campo = v; };
+    };
+    const std::vector<std::string> movimientos = {"IECTASCTES.*", "IECTASCTESIM.*"};
+    const std::vector<std::string> asiento = {"IECTBASIENTO.ASE_FECHABAJA", "IECTBASIENTO.TRA_OPERACION"};
+    prueba::VerificarMapeo<R>(
+        base,
+        {
+            {"the stored voucher type", Clase::Codigo, texto(base.guardada->tipoConCtaCte),
+             guardada(&G::tipoConCtaCte, Value("CY")), movimientos},
+            {"the stored voucher code", Clase::Codigo, texto(base.guardada->conceptoCtaCte),
+             guardada(&G::conceptoCtaCte, Value("FACP3")), movimientos},
+            {"the stored letter", Clase::Codigo, texto(base.guardada->letra), guardada(&G::letra, Value("C")),
+             movimientos},
+            {"the stored point of sale", Clase::Codigo, texto(base.guardada->puntoVenta),
+             guardada(&G::puntoVenta, Value(std::int16_t{34})), movimientos},
+            {"the stored number", Clase::Codigo, texto(base.guardada->comprobante),
+             guardada(&G::comprobante, Value(std::int32_t{1404})), movimientos},
+            {"the stored issue date", Clase::Fecha, "2024-03-02",
+             guardada(&G::fechaEmision, Value(db::DateTime::date(2024, 3, 1))), movimientos},
+            {"the stored entry's number", Clase::Codigo, texto(base.guardada->asientoIngreso),
+             guardada(&G::asientoIngreso, Value(std::int32_t{59})), asiento},
+            {"the stored branch (the entry's)", Clase::Codigo, texto(base.guardada->sucursal),
+             guardada(&G::sucursal, Value(std::int16_t{2})), asiento},
+            {"the account's UEN", Clase::Codigo, "3", [](R& r) { r.uenCuentaValor = 23; }, movimientos},
+            {"the account's code", Clase::Codigo, "125", [](R& r) { r.codigoCuentaValor = 135; },
+             movimientos},
+            {"the voucher type's box (audit)",
+             Clase::Codigo,
+             "CX",
+             [](R& r) { r.tipo = "CZ"; },
+             {"AUDITORIA.AUD_INFORMACION"}},
+            {"the voucher code's box (audit)",
+             Clase::Codigo,
+             "FACP2",
+             [](R& r) { r.codigo = "FACP4"; },
+             {"AUDITORIA.AUD_INFORMACION"}},
+            {"the letter's box (audit)",
+             Clase::Codigo,
+             "B",
+             [](R& r) { r.letra = "D"; },
+             {"AUDITORIA.AUD_INFORMACION"}},
+            {"the point of sale's box (audit)",
+             Clase::Codigo,
+             "24",
+             [](R& r) { r.sucursal = "44"; },
+             {"AUDITORIA.AUD_INFORMACION"}},
+            {"the number's box (audit)",
+             Clase::Codigo,
+             "1502",
+             [](R& r) { r.comprobante = "1506"; },
+             {"AUDITORIA.AUD_INFORMACION"}},
+        },
+        [&](const R& r) -> db::Connection& { return borrar(r); });
 }
 
 }  // namespace
