@@ -4,7 +4,8 @@
 // modification (or the stored voucher under it) changes that field alone. An open VAT month writes
 // the voucher again under its numbers and its distribution with new internal numbers; a closed one
 // keeps the header, the movements and the perception records the stored voucher wrote, and writes
-// its entry again on the stored entry's date. A deletion takes the stored voucher away by its stored row's keys.
+// its entry again on the stored entry's date. A deletion takes the stored voucher away by the keys
+// of its stored row.
 #include "tests/documents/distribution/DistribucionEP.h"
 #include "tests/support/MapeoGrabacion.h"
 #include "vouchers/received/posting/GrabarFacturaVarios.h"
