@@ -3,7 +3,7 @@
 // values of its own in every box the modification rewrites; once per field the modification (or the
 // stored voucher under it) changes that field alone. The modification rewrites the header's contract,
 // product, observations, taxpayer and reference voucher; the amounts, dates, lines, movement and
-// register line stay as the stored voucher wrote them.
+// register line stay as the stored voucher wrote them. A deletion takes the voucher away by its key.
 #include "tests/vouchers/withholding/MapeoRetencion.h"
 
 namespace {
@@ -186,6 +186,49 @@ TEST_P(MapeoRetencionModificacion, EachFieldOfAModificationFeedsItsColumns) {
              {}},
         },
         [&](const M& m) -> db::Connection& { return modificar(m); });
+}
+
+// A deletion ("B"): the voucher's key (the heading's) takes its header, lines, movement, tax item and
+// register line away and names it in the audit row, with the voucher's name.
+TEST_P(MapeoRetencionModificacion, EachFieldOfADeletionFeedsItsColumns) {
+    R base = registro();
+    base.modo = "B";
+    // Another key finds nothing: the voucher's rows stay. The audit text names the key but its date.
+    const std::vector<std::string> quedan = {"IECTASCTES.*", "IETIPOSENTRETEN.*", "RETENCIONESCABEZA.*",
+                                             "RETENCIONESRENGLON.*"};
+    std::vector<std::string> todo = quedan;
+    todo.push_back("AUDITORIA.AUD_INFORMACION");
+    prueba::VerificarMapeo<R>(
+        base,
+        {
+            {"the letter", Clase::Codigo, "A", [](R& r) { r.clave.Letra = "B"; }, todo},
+            {"the point of sale", Clase::Codigo, "3", [](R& r) { r.clave.Sucursal = 13; }, todo},
+            {"the number", Clase::Codigo, "42", [](R& r) { r.clave.Numero = 52; }, todo},
+            {"the date", Clase::Fecha, "2024-03-05",
+             [](R& r) { r.clave.Fecha = db::DateTime::date(2024, 3, 8); }, quedan},
+            {"the account's UEN", Clase::Codigo, "1", [](R& r) { r.clave.UenCuenta = 2; }, todo},
+            {"the account", Clase::Codigo, "100", [](R& r) { r.clave.CodigoCuenta = 110; }, todo},
+            {"the name (audit)",
+             Clase::Texto,
+             "Cuenta 100",
+             [](R& r) { r.nombre = "Cuenta 110"; },
+             {"AUDITORIA.AUD_INFORMACION"}},
+            {"the code's name (audit)",
+             Clase::Texto,
+             "Ret. IIBB",
+             [](R& r) { r.denominacion = "Ret. Ganancias"; },
+             {"AUDITORIA.AUD_TABLA"}},
+        },
+        [&](const R& r) -> db::Connection& {
+            grabar(registro());
+            retencion::NumerosRetencion n;
+            R b = r;
+            b.compraVentaCodigo = s().GLO_CompraVenta;
+            b.subdiarioIva = s().GLO_SubdiarioIva;
+            b.claseMovimiento = s().GLO_ClaseMovimiento;
+            if (!retencion::GrabarRetencion(s(), b, n)) throw std::runtime_error("nothing deleted");
+            return *admin;
+        });
 }
 
 }  // namespace
