@@ -1,7 +1,7 @@
 // Each field of a purchase adjustment note's deletion ("B") traced to what it takes away, on both
-// engines (MapeoGrabacion.h): the new debit note of the field tables is saved, then deleted by its key; once
-// per field the deletion changes that field alone: the note's name and its code's name reach the
-// audit row. The key finds the note or the deletion refuses, so each of its parts is held to the
+// engines (MapeoGrabacion.h): the new debit note of the field tables is saved, then deleted by its
+// key; once per field the deletion changes that field alone: the note's name and its code's name
+// reach the audit row. The key finds the note or the deletion refuses, so each of its parts is held to the
 // refusal instead.
 #include "tests/vouchers/purchase_adjustment/MapeoAjusteCompra.h"
 
