@@ -1,0 +1,501 @@
+// Each field of a received voucher's modification traced to the columns it stores, on both engines
+// (MapeoGrabacion.h): a supplier's invoice in dollars with its own-farm distribution is saved new,
+// then saved over by a modification whose values all differ from the stored ones; once per field the
+// modification (or the stored voucher under it) changes that field alone. An open VAT month writes
+// the voucher again under its numbers and its distribution with new internal numbers; a closed one
+// keeps the header, the movements and the perception records the stored voucher wrote, and writes
+// its entry again on the stored entry's date. A deletion takes the stored voucher away by the keys
+// of its stored row.
+#include "tests/documents/distribution/DistribucionEP.h"
+#include "tests/support/MapeoGrabacion.h"
+#include "vouchers/received/posting/GrabarFacturaVarios.h"
+
+namespace facturavariostest {
+namespace {
+
+namespace rv = vouchers::received;
+using prueba::Clase;
+using R = rv::FacturaVariosAGrabar;
+
+// The stored voucher and the modification saved over it.
+struct Modificacion {
+    R guardado;
+    R cambio;
+};
+
+class MapeoFacturaVariosModificacion : public DistribucionEP {
+  protected:
+    void SetUp() override {
+        DistribucionEP::SetUp();
+        if (IsSkipped()) return;
+        admin->execute(
+            "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR, SUN_TOPE) VALUES (1, "
+            "'NUMERADOR_CERTIFICADOS', 700, 999999)");
+        // The grid's expense account is a bridge account of the farm.
+        admin->execute(
+            "INSERT INTO EXPLOTACIONESCUENTA (EXC_CODIGOUENCTA, EXC_CODIGOMAE, EXC_CODIGOEXP, "
+            "EXC_DESCRIPCION, EXC_IMPUTACION) VALUES (1, 300, 14, 'Gastos', ?)",
+            {Value(kCuentaGasto)});
+    }
+
+    // `cerrado`: the purchases VAT month is closed over the stored voucher's once it is saved.
+    db::Connection& grabar(const Modificacion& m, bool cerrado) {
+        empresaNueva();
+        rv::EstadoFacturaVarios nuevo;
+        std::uint8_t estado = 0;
+        if (!rv::GrabarFacturaVarios(s(), m.guardado, nuevo, estado))
+            throw std::runtime_error("the stored voucher was not saved");
+        if (cerrado) {
+            admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = '202406'");
+            treasury::IECargarParametros(s());
+        }
+        // The modification as the form holds it: the stored row read, its keys as the save's numbers.
+        db::RecordSet rs = admin->query(
+            "SELECT TCE_ASIENTOINGRESO, TCE_SUCURSAL, TCE_TIPOENTIDAD, TCE_TIPOCONCTACTE, "
+            "TCE_CONCEPTOCTACTE, "
+            "TCE_LETRA, TCE_PUNTOVENTA, TCE_COMPROBANTE, TCE_IDCOMPROBANTE, TCE_FECHAEMISION FROM "
+            "IETERCEROSCOM WHERE TCE_SUCURSAL = ? AND TCE_IDCOMPROBANTE = ?",
+            {Value(nuevo.numeros.sucursal), Value(nuevo.numeros.id)});
+        if (rs.eof()) throw std::runtime_error("no stored voucher");
+        R r = m.cambio;
+        r.accion = 2;
+        r.periodoIvaCerrado = cerrado;
+        r.guardada =
+            rv::FacturaVariosGuardada{rs[0], rs[1], rs[2], rs[3], rs[4], rs[5], rs[6], rs[7], rs[8], rs[9]};
+        rv::EstadoFacturaVarios e;
+        e.numeros.sucursal = static_cast<std::int16_t>(rs[1].toInt32Or(0));
+        e.numeros.orden = e.numeros.id = rs[8].toInt32Or(0);
+        e.numeros.asiento = rs[0].toInt32Or(0);
+        if (!rv::GrabarFacturaVarios(s(), r, e, estado)) throw std::runtime_error("nothing saved");
+        return *admin;
+    }
+
+    // The stored voucher's row as the form reads it, and its keys as the save's numbers.
+    void leerGuardado(R& r, rv::EstadoFacturaVarios& e) {
+        db::RecordSet rs = admin->query(
+            "SELECT TCE_ASIENTOINGRESO, TCE_SUCURSAL, TCE_TIPOENTIDAD, TCE_TIPOCONCTACTE, "
+            "TCE_CONCEPTOCTACTE, "
+            "TCE_LETRA, TCE_PUNTOVENTA, TCE_COMPROBANTE, TCE_IDCOMPROBANTE, TCE_FECHAEMISION FROM "
+            "IETERCEROSCOM WHERE TCE_REFERENCIA = 'Honorarios de febrero'");
+        if (rs.eof()) throw std::runtime_error("no stored voucher");
+        r.guardada =
+            rv::FacturaVariosGuardada{rs[0], rs[1], rs[2], rs[3], rs[4], rs[5], rs[6], rs[7], rs[8], rs[9]};
+        e.numeros.sucursal = static_cast<std::int16_t>(rs[1].toInt32Or(0));
+        e.numeros.orden = e.numeros.id = rs[8].toInt32Or(0);
+        e.numeros.asiento = rs[0].toInt32Or(0);
+    }
+
+    void guardar() {
+        empresaNueva();
+        rv::EstadoFacturaVarios nuevo;
+        std::uint8_t estado = 0;
+        if (!rv::GrabarFacturaVarios(s(), guardado(), nuevo, estado))
+            throw std::runtime_error("the stored voucher was not saved");
+    }
+
+    // The deletion of the stored voucher, its row read once; the audit's boxes given values of their
+    // own, so that one taken from the stored row shows.
+    R registroBaja() {
+        guardar();
+        R r = guardado();
+        r.accion = 3;
+        rv::EstadoFacturaVarios e;
+        leerGuardado(r, e);
+        r.tipo = "CX";
+        r.codigo = "FACP2";
+        r.letra = "B";
+        r.sucursal = "24";
+        r.comprobante = "1502";
+        return r;
+    }
+
+    db::Connection& borrar(const R& r) {
+        guardar();
+        R leido = r;  // only the numbers are taken from the row: the record keeps its own
+        rv::EstadoFacturaVarios e;
+        leerGuardado(leido, e);
+        std::uint8_t estado = 0;
+        if (!rv::GrabarFacturaVarios(s(), r, e, estado)) throw std::runtime_error("nothing deleted");
+        return *admin;
+    }
+
+    static data::DistribucionEP reparto(std::int32_t fila, const char* importe, const char* observacion) {
+        data::DistribucionEP l = linea(fila, "EGEP", importe, observacion);
+        l.TEP_IMPUTACIONCONCEPTO = "5.01.01.00.00";
+        return l;
+    }
+
+    // Supplier 3-125's invoice "A" 4-1500 of branch 1 in dollars at 4.25: two grid lines on the
+    // bridge account, the first distributed to the farm in two lines.
+    static R modificacion() {
+        R r;
+        r.accion = 2;
+        r.sucursalComprobante = 1;
+        r.tipoEntidad = Value(std::int16_t{5});
+        r.codigoCtaCte = "8";
+        r.tipo = "CT";
+        r.codigo = "FACPR";
+        r.conCodigo = true;
+        r.docContable = "DCCOM";
+        r.subdiario = "11";
+        r.uenCompro = "1";
+        r.uenCuenta = "3";
+        r.codigoCuenta = "125";
+        // The account's boxes as numbers are the same boxes: the stored movements are taken away by
+        // them.
+        r.uenCuentaValor = 3;
+        r.codigoCuentaValor = 125;
+        r.tipoMovimiento = 1;
+        r.letra = "A";
+        r.sucursal = "4";
+        r.sucursalValor = 14;
+        r.comprobante = "1500";
+        r.comprobanteValor = 1501;
+        r.fechaEmision = "04/03/2024";
+        r.fechaTrabajo = "06/03/2024";
+        r.fechaVencimiento = "04/04/2024";
+        r.cambio = "4.25";
+        r.nombreCuenta = "Agro Insumos SA";
+        r.domicilio = "Ruta 8 km 12";
+        r.codigoPostalTexto = "B2700";
+        r.localidad = "Pergamino";
+        r.codigoPostal = Value(std::int16_t{2700});
+        r.telefono = "4412-3344";
+        r.condicionIva = 0;
+        r.cuit = "30712345671";
+        r.agrupacion = 7;
+        r.agrupacionTexto = "17";
+        r.referencia = "Honorarios de marzo";
+        r.moneda = 2;
+        r.monedaAsiento = 12;
+        r.subtotal = "2100.10";
+        r.noGravado = "1100.20";
+        r.iva = "1200.30";
+        r.ivaRni = "1300.40";
+        r.ivaPercepcion = "1400.50";
+        r.impuestos = "1500.60";
+        r.ingresosBrutos = "1600.70";
+        r.total = "10202.80";
+        // The entry balances: the grid's lines and the taxes are the total.
+        r.asientoImpuestos = {"1210.31", "1310.41", "1410.51", "1610.71", "1510.61", "10192.92"};
+        r.periodoIva = "032024";
+        r.cai = "71234567890123";
+        r.vencimientoCai = "30/06/2024";
+        r.afectacionComprobante = "D";
+        r.renglones = {{"057", "501010000", "D", "2080.24", "21", "", "", "", "", "", ""},
+                       {"057", "501010000", "D", "1060.13", "10.5", "", "", "", "", "", ""}};
+        r.cuotas = 1;
+        r.distribucion = {reparto(1, "1030.11", "Siembra"), reparto(1, "1050.13", "Cosecha")};
+        return r;
+    }
+
+    // The stored voucher under it: the same supplier's "A" 4-1400, issued, worked and due on days of
+    // its own, with another reference, amounts and one distribution line.
+    static R guardado() {
+        R r = modificacion();
+        r.accion = 1;
+        r.comprobante = "1400";
+        r.comprobanteValor = 1401;
+        r.fechaEmision = "02/03/2024";
+        r.fechaTrabajo = "03/03/2024";
+        r.fechaVencimiento = "02/04/2024";
+        r.referencia = "Honorarios de febrero";
+        r.subtotal = "2200.10";
+        r.total = "10302.80";
+        r.asientoImpuestos.total = "10292.92";
+        r.renglones[0].monto = "2180.24";
+        r.distribucion = {reparto(1, "2180.24", "Riego")};
+        return r;
+    }
+};
+ORV_ON_BOTH_ENGINES(MapeoFacturaVariosModificacion);
+
+using M = Modificacion;
+
+// The stored distribution's internal voucher goes, its entry stays marked deleted: it keeps the
+// stored voucher's issue date, in its key too.
+const std::vector<std::string> kEntradaRepartoGuardado = {"IECTBASIENTO.ASE_CLAVEMOVIMIENTO",
+                                                          "IECTBASIENTO.ASE_FECHA"};
+// A distribution line's amount: its internal voucher, its row and its entry.
+const std::vector<std::string> kImporteReparto = {"FACTURAVENTACABEZA.FVE_IMPORTETOTAL",
+                                                  "FACTURAVENTARENGLON.RVE_PRECIOVENTA",
+                                                  "IECTBASIENTO.ASE_IMPORTE",
+                                                  "IECTBASIENTODET.ASD_TOTAL",
+                                                  "IECTBASIENTODET.ASD_TOTALMONEDA",
+                                                  "IETERCEROSCOMEP.TEP_IMPORTE"};
+// A line's observation: its internal voucher, its row and its audit row.
+const std::vector<std::string> kObservacionReparto = {
+    "AUDITORIA.AUD_INFORMACION", "FACTURAVENTACABEZA.FVE_OBSERVACIONES", "IETERCEROSCOMEP.TEP_OBSERVACIONES"};
+
+TEST_P(MapeoFacturaVariosModificacion, EachFieldOfAnOpenMonthsModificationFeedsItsColumns) {
+    prueba::VerificarMapeo<M>(
+        {guardado(), modificacion()},
+        {
+            // The stored voucher's values: the modification takes away all it wrote, by its own keys.
+            // Its own audit row stays, a log.
+            {"the stored number",
+             Clase::Codigo,
+             "1400",
+             [](M& m) { m.guardado.comprobante = "1402"; },
+             {"AUDITORIA.AUD_INFORMACION"}},
+            {"the stored issue date", Clase::Fecha, "2024-03-02",
+             [](M& m) { m.guardado.fechaEmision = "01/03/2024"; }, kEntradaRepartoGuardado},
+            {"the stored reference",
+             Clase::Texto,
+             "Honorarios de febrero",
+             [](M& m) { m.guardado.referencia = "Honorarios de enero"; },
+             {}},
+            {"the stored total", Clase::Importe, "10302.80", [](M& m) { m.guardado.total = "10402.85"; }, {}},
+            {"the stored distribution's amount",
+             Clase::Importe,
+             "2180.24",
+             [](M& m) { m.guardado.distribucion[0].TEP_IMPORTE = *db::Currency::parse("2190.29"); },
+             {"IECTBASIENTO.ASE_IMPORTE", "IECTBASIENTODET.ASD_TOTAL", "IECTBASIENTODET.ASD_TOTALMONEDA"}},
+            // The modification keeps the stored voucher's branch and numbers.
+            {"the branch that would number a new one",
+             Clase::Opcion,
+             "1",
+             [](M& m) { m.cambio.sucursalComprobante = 2; },
+             {}},
+            {"the letter",
+             Clase::Codigo,
+             "A",
+             [](M& m) { m.cambio.letra = "B"; },
+             {"AUDITORIA.AUD_INFORMACION", "IECTASCTES.DEU_DETALLE", "IECTASCTES.DEU_LETRACBANTE",
+              "IECTASCTESIM.DIM_LETRACBANTE", "IECTBASIENTO.ASE_IVACOMPROBANTE",
+              "IECTBASIENTO.ASE_REFERENCIA", "IETERCEROSCOM.TCE_LETRA"}},
+            {"the number",
+             Clase::Codigo,
+             "1500",
+             [](M& m) { m.cambio.comprobante = "1502"; },
+             {"AUDITORIA.AUD_INFORMACION", "IECTASCTES.DEU_DETALLE", "IECTASCTES.DEU_NUMEROCBANTE",
+              "IECTASCTESIM.DIM_NUMEROCBANTE", "IECTBASIENTO.ASE_IVACOMPROBANTE",
+              "IETERCEROSCOM.TCE_COMPROBANTE"}},
+            {"the issue date",
+             Clase::Fecha,
+             "2024-03-04",
+             [](M& m) { m.cambio.fechaEmision = "07/03/2024"; },
+             {"FACTURAVENTACABEZA.FVE_FECHA", "FACTURAVENTARENGLON.RVE_FECHA", "IECTASCTES.DEU_FECHACBANTE",
+              "IECTASCTESIM.DIM_FECHACBANTE", "IECTBASIENTO.ASE_CLAVEMOVIMIENTO", "IECTBASIENTO.ASE_FECHA",
+              "IETCOMPROBSUC.TCO_ULTIMAGENERACION", "IETERCEROSCOM.TCE_FECHAEMISION",
+              "IETERCEROSCOMEP.TEP_FECHA", "IETIPOSENTRETEN.PRR_FECHACERTIFICADO"}},
+            {"the work date",
+             Clase::Fecha,
+             "2024-03-06",
+             [](M& m) { m.cambio.fechaTrabajo = "08/03/2024"; },
+             {"IETERCEROSCOM.TCE_FECHAINGRESO"}},
+            {"the due date",
+             Clase::Fecha,
+             "2024-04-04",
+             [](M& m) { m.cambio.fechaVencimiento = "09/04/2024"; },
+             {"IECTASCTES.DEU_FECHADEUDA", "IETERCEROSCOM.TCE_FECHAVENC",
+              "IETERCEROSCOM.TCE_FECHAVENCORIGINAL", "IETIPOSENTRETEN.PRR_FECHAVENCIMIENTO"}},
+            {"the reference",
+             Clase::Texto,
+             "Honorarios de marzo",
+             [](M& m) { m.cambio.referencia = "Honorarios de abril"; },
+             {"IECTASCTES.DEU_DETALLE", "IECTBASIENTO.ASE_REFERENCIA", "IETERCEROSCOM.TCE_REFERENCIA",
+              "IETIPOSENTRETEN.PRR_REFERENCIA"}},
+            {"the total",
+             Clase::Importe,
+             "10202.80",
+             [](M& m) { m.cambio.total = "10302.85"; },
+             {"IECTASCTES.DEU_IMPORTELOCAL", "IECTASCTES.DEU_IMPORTEMONEDA", "IETERCEROSCOM.TCE_TOTALLOCAL",
+              "IETERCEROSCOM.TCE_TOTALMONEDA"}},
+            {"the entry's total",
+             Clase::Importe,
+             "10192.92",
+             [](M& m) { m.cambio.asientoImpuestos.total = "10193.97"; },
+             {"IECTBASIENTO.ASE_IMPORTE", "IECTBASIENTODET.ASD_TOTAL", "IECTBASIENTODET.ASD_TOTALMONEDA"}},
+            {"the first line's amount",
+             Clase::Importe,
+             "2080.24",
+             [](M& m) { m.cambio.renglones[0].monto = "2081.29"; },
+             {"IECTBASIENTO.ASE_IMPORTE", "IECTBASIENTODET.ASD_TOTAL", "IECTBASIENTODET.ASD_TOTALMONEDA",
+              "IETERCEROSCOMIMP.TCD_TOTALLOCAL", "IETERCEROSCOMIMP.TCD_TOTALMONEDA"}},
+            {"the first distribution line's amount", Clase::Importe, "1030.11",
+             [](M& m) { m.cambio.distribucion[0].TEP_IMPORTE = *db::Currency::parse("1031.16"); },
+             kImporteReparto},
+            {"the second distribution line's observation", Clase::Texto, "Cosecha",
+             [](M& m) { m.cambio.distribucion[1].TEP_OBSERVACIONES = "Fumigacion"; }, kObservacionReparto},
+        },
+        [&](const M& m) -> db::Connection& { return grabar(m, false); });
+}
+
+// A closed VAT month: the stored voucher's header, movements and perception records stay as it wrote
+// them, and its entry is written again on the stored entry's date and VAT month; the modification
+// writes the lines, the entry's other values, its audit row and the distribution.
+TEST_P(MapeoFacturaVariosModificacion, EachFieldOfAClosedMonthsModificationFeedsItsColumns) {
+    M base{guardado(), modificacion()};
+    base.cambio.periodoIva = "042024";
+    prueba::VerificarMapeo<M>(
+        base,
+        {
+            {"the stored number",
+             Clase::Codigo,
+             "1400",
+             [](M& m) { m.guardado.comprobante = "1402"; },
+             {"AUDITORIA.AUD_INFORMACION", "IECTASCTES.DEU_DETALLE", "IECTASCTES.DEU_NUMEROCBANTE",
+              "IECTASCTESIM.DIM_NUMEROCBANTE", "IETERCEROSCOM.TCE_COMPROBANTE"}},
+            {"the stored issue date",
+             Clase::Fecha,
+             "2024-03-02",
+             [](M& m) { m.guardado.fechaEmision = "01/03/2024"; },
+             {"IECTASCTES.DEU_FECHACBANTE", "IECTASCTESIM.DIM_FECHACBANTE",
+              "IECTBASIENTO.ASE_CLAVEMOVIMIENTO", "IECTBASIENTO.ASE_FECHA", "IETERCEROSCOM.TCE_FECHAEMISION",
+              "IETIPOSENTRETEN.PRR_FECHACERTIFICADO"}},
+            {"the stored due date",
+             Clase::Fecha,
+             "2024-04-02",
+             [](M& m) { m.guardado.fechaVencimiento = "03/04/2024"; },
+             {"IECTASCTES.DEU_FECHADEUDA", "IETERCEROSCOM.TCE_FECHAVENC",
+              "IETERCEROSCOM.TCE_FECHAVENCORIGINAL", "IETIPOSENTRETEN.PRR_FECHAVENCIMIENTO"}},
+            {"the stored reference",
+             Clase::Texto,
+             "Honorarios de febrero",
+             [](M& m) { m.guardado.referencia = "Honorarios de enero"; },
+             {"IECTASCTES.DEU_DETALLE", "IETERCEROSCOM.TCE_REFERENCIA", "IETIPOSENTRETEN.PRR_REFERENCIA"}},
+            {"the stored total",
+             Clase::Importe,
+             "10302.80",
+             [](M& m) { m.guardado.total = "10402.85"; },
+             {"IECTASCTES.DEU_IMPORTELOCAL", "IECTASCTES.DEU_IMPORTEMONEDA", "IETERCEROSCOM.TCE_TOTALLOCAL",
+              "IETERCEROSCOM.TCE_TOTALMONEDA"}},
+            // A month after the issue's: the entry is dated on its first day (an earlier one dates it on
+            // the issue, in the issue's month).
+            {"the stored VAT month",
+             Clase::Codigo,
+             "032024",
+             [](M& m) { m.guardado.periodoIva = "052024"; },
+             {"IECTBASIENTO.ASE_ANIOMESIVA", "IECTBASIENTO.ASE_FECHA", "IETERCEROSCOM.TCE_ANIOMESIVA",
+              "IETIPOSENTRETEN.PRR_ANIOMES"}},
+            {"the stored distribution's amount",
+             Clase::Importe,
+             "2180.24",
+             [](M& m) { m.guardado.distribucion[0].TEP_IMPORTE = *db::Currency::parse("2190.29"); },
+             {"IECTBASIENTO.ASE_IMPORTE", "IECTBASIENTODET.ASD_TOTAL", "IECTBASIENTODET.ASD_TOTALMONEDA"}},
+            // The header and the movements stay: what only they take reaches nothing.
+            {"the work date",
+             Clase::Fecha,
+             "2024-03-06",
+             [](M& m) { m.cambio.fechaTrabajo = "08/03/2024"; },
+             {}},
+            {"the due date",
+             Clase::Fecha,
+             "2024-04-04",
+             [](M& m) { m.cambio.fechaVencimiento = "09/04/2024"; },
+             {}},
+            {"the total", Clase::Importe, "10202.80", [](M& m) { m.cambio.total = "10302.85"; }, {}},
+            {"the VAT perception",
+             Clase::Importe,
+             "1400.50",
+             [](M& m) { m.cambio.ivaPercepcion = "1440.55"; },
+             {}},
+            {"the letter",
+             Clase::Codigo,
+             "A",
+             [](M& m) { m.cambio.letra = "B"; },
+             {"AUDITORIA.AUD_INFORMACION", "IECTBASIENTO.ASE_IVACOMPROBANTE", "IECTBASIENTO.ASE_REFERENCIA"}},
+            // The entry keeps the stored entry's date; the distribution is dated on the issue.
+            {"the issue date",
+             Clase::Fecha,
+             "2024-03-04",
+             [](M& m) { m.cambio.fechaEmision = "07/03/2024"; },
+             {"FACTURAVENTACABEZA.FVE_FECHA", "FACTURAVENTARENGLON.RVE_FECHA",
+              "IECTBASIENTO.ASE_CLAVEMOVIMIENTO", "IETCOMPROBSUC.TCO_ULTIMAGENERACION",
+              "IETERCEROSCOMEP.TEP_FECHA"}},
+            // The distribution's entries are dated in it: the stored voucher's entry keeps its own.
+            {"the VAT month",
+             Clase::Codigo,
+             "042024",
+             [](M& m) { m.cambio.periodoIva = "062024"; },
+             {"IECTBASIENTO.ASE_ANIOMESIVA", "IECTBASIENTO.ASE_FECHA"}},
+            {"the reference",
+             Clase::Texto,
+             "Honorarios de marzo",
+             [](M& m) { m.cambio.referencia = "Honorarios de abril"; },
+             {"IECTBASIENTO.ASE_REFERENCIA"}},
+            {"the entry's total",
+             Clase::Importe,
+             "10192.92",
+             [](M& m) { m.cambio.asientoImpuestos.total = "10193.97"; },
+             {"IECTBASIENTO.ASE_IMPORTE", "IECTBASIENTODET.ASD_TOTAL", "IECTBASIENTODET.ASD_TOTALMONEDA"}},
+            {"the first line's amount",
+             Clase::Importe,
+             "2080.24",
+             [](M& m) { m.cambio.renglones[0].monto = "2081.29"; },
+             {"IECTBASIENTO.ASE_IMPORTE", "IECTBASIENTODET.ASD_TOTAL", "IECTBASIENTODET.ASD_TOTALMONEDA",
+              "IETERCEROSCOMIMP.TCD_TOTALLOCAL", "IETERCEROSCOMIMP.TCD_TOTALMONEDA"}},
+            {"the first distribution line's amount", Clase::Importe, "1030.11",
+             [](M& m) { m.cambio.distribucion[0].TEP_IMPORTE = *db::Currency::parse("1031.16"); },
+             kImporteReparto},
+            {"the second distribution line's observation", Clase::Texto, "Cosecha",
+             [](M& m) { m.cambio.distribucion[1].TEP_OBSERVACIONES = "Fumigacion"; }, kObservacionReparto},
+        },
+        [&](const M& m) -> db::Connection& { return grabar(m, true); });
+}
+
+// A deletion: the stored row's keys take the movements and tax rows away, its entry number marks the
+// entry deleted, and the audit rows (the voucher's and its distribution's) are written from the boxes.
+TEST_P(MapeoFacturaVariosModificacion, EachFieldOfADeletionFeedsItsColumns) {
+    const R base = registroBaja();
+    const auto texto = [](const Value& v) { return v.toText(); };
+    using G = rv::FacturaVariosGuardada;
+    const auto guardada = [](Value G::*campo, Value v) {
+        return [campo, v](R& r) { (*r.guardada).*campo = v; };
+    };
+    const std::vector<std::string> movimientos = {"IECTASCTES.*", "IECTASCTESIM.*"};
+    const std::vector<std::string> asiento = {"IECTBASIENTO.ASE_FECHABAJA", "IECTBASIENTO.TRA_OPERACION"};
+    prueba::VerificarMapeo<R>(
+        base,
+        {
+            {"the stored voucher type", Clase::Codigo, texto(base.guardada->tipoConCtaCte),
+             guardada(&G::tipoConCtaCte, Value("CY")), movimientos},
+            {"the stored voucher code", Clase::Codigo, texto(base.guardada->conceptoCtaCte),
+             guardada(&G::conceptoCtaCte, Value("FACP3")), movimientos},
+            {"the stored letter", Clase::Codigo, texto(base.guardada->letra), guardada(&G::letra, Value("C")),
+             movimientos},
+            {"the stored point of sale", Clase::Codigo, texto(base.guardada->puntoVenta),
+             guardada(&G::puntoVenta, Value(std::int16_t{34})), movimientos},
+            {"the stored number", Clase::Codigo, texto(base.guardada->comprobante),
+             guardada(&G::comprobante, Value(std::int32_t{1404})), movimientos},
+            {"the stored issue date", Clase::Fecha, "2024-03-02",
+             guardada(&G::fechaEmision, Value(db::DateTime::date(2024, 3, 1))), movimientos},
+            {"the stored entry's number", Clase::Codigo, texto(base.guardada->asientoIngreso),
+             guardada(&G::asientoIngreso, Value(std::int32_t{59})), asiento},
+            {"the stored branch (the entry's)", Clase::Codigo, texto(base.guardada->sucursal),
+             guardada(&G::sucursal, Value(std::int16_t{2})), asiento},
+            {"the account's UEN", Clase::Codigo, "3", [](R& r) { r.uenCuentaValor = 23; }, movimientos},
+            {"the account's code", Clase::Codigo, "125", [](R& r) { r.codigoCuentaValor = 135; },
+             movimientos},
+            {"the voucher type's box (audit)",
+             Clase::Codigo,
+             "CX",
+             [](R& r) { r.tipo = "CZ"; },
+             {"AUDITORIA.AUD_INFORMACION"}},
+            {"the voucher code's box (audit)",
+             Clase::Codigo,
+             "FACP2",
+             [](R& r) { r.codigo = "FACP4"; },
+             {"AUDITORIA.AUD_INFORMACION"}},
+            {"the letter's box (audit)",
+             Clase::Codigo,
+             "B",
+             [](R& r) { r.letra = "D"; },
+             {"AUDITORIA.AUD_INFORMACION"}},
+            {"the point of sale's box (audit)",
+             Clase::Codigo,
+             "24",
+             [](R& r) { r.sucursal = "44"; },
+             {"AUDITORIA.AUD_INFORMACION"}},
+            {"the number's box (audit)",
+             Clase::Codigo,
+             "1502",
+             [](R& r) { r.comprobante = "1506"; },
+             {"AUDITORIA.AUD_INFORMACION"}},
+        },
+        [&](const R& r) -> db::Connection& { return borrar(r); });
+}
+
+}  // namespace
+}  // namespace facturavariostest
