@@ -1,9 +1,10 @@
 // Each field of a new payment order's record traced to the columns it stores, on both engines
 // (MapeoGrabacion.h): an order of the branch 1 to the supplier 1-1004 in dollars at 4.25, with its own
-// current-account movement from one withholding source (an advance no debt covers), each value of one
-// kind its own, saved into a fresh company and then once per field with only that field changed.
-// Through it the document kit's carátula writer with its listing copy, the own movement's instalments
-// and the audit row.
+// current-account movement from one withholding source (an advance no debt covers) and one withholding
+// row applied, each value of one kind its own, saved into a fresh company and then once per field with
+// only that field changed. Through it the document kit's carátula writer with its listing copy, the own
+// movement's instalment, the withholding's imputation line with its copy and its register row, and the
+// audit row.
 #include "tests/support/MapeoGrabacion.h"
 #include "tests/treasury/Tesoreria.h"
 #include "treasury/payment_order/posting/GrabarOrdenPago.h"
@@ -27,8 +28,11 @@ class MapeoOrdenPago : public tesoreriatest::BaseTesoreria {
         cargarParametros();
         sucursalYOperador();
         s().GLO_UsuarioBloqueo = "ANA";
-        // The branch's carátula (151), entry (50) and "OP" book (47) counters.
-        for (auto [nombre, valor] : {std::pair{"NUMERADOR_CARATULAS", 151}, {"NUMERADOR_ASIENTOS", 50}})
+        // The branch's carátula (151), entry (50) and "OP" book (47) counters,
+        // and withholding certificates' (310) counters.
+        for (auto [nombre, valor] : {std::pair{"NUMERADOR_CARATULAS", 151},
+                                     {"NUMERADOR_ASIENTOS", 50},
+                                     {"NUMERADOR_CERTIFICADOS", 310}})
             admin->execute(
                 "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, ?, ?)",
                 {Value(nombre), Value(std::int32_t{valor})});
@@ -216,6 +220,31 @@ R Registro() {
     m.referencia = "Pago de fletes del mes";
     c.otrasFuentes = {{importe("1250.35"), "H", "D", "10/12/2024", "Ret. Ganancias", 0}};
     c.referencia = " - Pago de fletes";
+
+    // One withholding row applied, of a regime with no certificate book of its own.
+    po::RetencionesOrdenPagoAGrabar& w = o.retenciones;
+    w.disponible = true;
+    w.fecha = "13/12/2024";
+    po::RetencionOrdenPago f;
+    f.fila = 1;
+    f.linea = f.copia = f.mensual = true;
+    f.celdas = {"RT", "RQ", "RET-7", "5010.15", "1020.25", "2.50", "2030.35", "36", "5040.45", "1050.55"};
+    w.filas = {f};
+    documents::RetencionMensualAGrabar& j = w.sujeto;
+    j.paso = "IEMFRMOrdenesPago_SsprRetenciones_GrabarDetalle";
+    j.sucursal = 1;
+    j.uen = "37";
+    j.tipoEntidad = Value(std::int16_t{1});
+    j.codigoUen = "38";
+    j.codigoMae = "1009";
+    j.fecha = "14/12/2024";
+    j.razon = "Fletes del Sur S.A.";
+    j.domicilio = "Mitre 10 (2000) Rosario";
+    j.cuit = "30711112269";
+    j.referencia = "Retención de fletes";
+    j.tipoConCtaCte = Value("OC");
+    j.conceptoCtaCte = Value("PC");
+    j.codigoPostal = Value(std::int32_t{2005});
     return o;
 }
 
@@ -228,6 +257,7 @@ TEST_P(MapeoOrdenPago, EachFieldOfANewOrderFeedsItsColumns) {
                          p.clase == Clase::Fecha ? Dia(p.valor) : p.valor,
                          [i, otro](R& r) { r.cabecera.caratula[i] = Value(otro); }, p.columnas});
     }
+    const auto ret = [](R& r) -> documents::CeldasRetencion& { return r.retenciones.filas[0].celdas; };
     const auto mov = [](R& r) -> documents::MovimientoPropioCtaCte& { return r.ctasCtes.movimiento; };
     const std::vector<prueba::CampoGrabado<R>> campos = {
         {"the observations",
@@ -291,8 +321,12 @@ TEST_P(MapeoOrdenPago, EachFieldOfANewOrderFeedsItsColumns) {
          "PA",
          [](R& r) { r.comprobante.codigo = Value("PB"); },
          {"AUDITORIA.AUD_INFORMACION"}},
-        // With no grid rows the order's UEN, date and grouping reach no line.
-        {"the lines' UEN", Clase::Codigo, "24", [](R& r) { r.uen = 25; }, {}},
+        // The order's UEN is its lines' branch; with no D/C rows its date and grouping reach no line.
+        {"the lines' UEN",
+         Clase::Codigo,
+         "24",
+         [](R& r) { r.uen = 25; },
+         {"IECARATULASIMPDET.IMD_SUCURSAL", "LST_CARATULASIMPDET.IMD_SUCURSAL"}},
         {"the lines' date", Clase::Fecha, "2024-12-03", [](R& r) { r.fecha = "01/12/2024"; }, {}},
         {"the lines' grouping", Clase::Codigo, "97", [](R& r) { r.agrupacion = "98"; }, {}},
         {"the movement's entity type",
@@ -402,6 +436,128 @@ TEST_P(MapeoOrdenPago, EachFieldOfANewOrderFeedsItsColumns) {
          "Ret. Ganancias",
          [](R& r) { r.ctasCtes.otrasFuentes[0].detalle = "Ret. IVA"; },
          {"IECTASCTES.DEU_DETALLE"}},
+        {"the withholdings' date",
+         Clase::Fecha,
+         "2024-12-13",
+         [](R& r) { r.retenciones.fecha = "15/12/2024"; },
+         {"IECARATULASIMPDET.IMD_FECHAMOVIMIENTO", "LST_CARATULASIMPDET.IMD_FECHAMOVIMIENTO"}},
+        {"the withholding's type",
+         Clase::Codigo,
+         "RT",
+         [ret](R& r) { ret(r).tipo = "RU"; },
+         {"IECARATULASIMPDET.IMD_TIPOCONCTACTE", "IETIPOSENTRETEN.PRR_TIPCOMRETENCION",
+          "LST_CARATULASIMPDET.IMD_TIPOCONCTACTE"}},
+        {"the withholding's code",
+         Clase::Codigo,
+         "RQ",
+         [ret](R& r) { ret(r).codigo = "RV"; },
+         {"IECARATULASIMPDET.IMD_CONCEPTOCTACTE", "IETIPOSENTRETEN.PRR_CODCOMRETENCION",
+          "LST_CARATULASIMPDET.IMD_CONCEPTOCTACTE"}},
+        {"the withholding's key",
+         Clase::Texto,
+         "RET-7",
+         [ret](R& r) { ret(r).retencion = "RET-8"; },
+         {"IECARATULASIMPDET.IMD_CLAVEMOVIMIENTO", "LST_CARATULASIMPDET.IMD_CLAVEMOVIMIENTO",
+          "LST_CARATULASIMPDET.IMD_DENOMINACION"}},
+        {"the computed base",
+         Clase::Importe,
+         "5010.15",
+         [ret](R& r) { ret(r).baseCalculada = "5011.16"; },
+         {"IECARATULASIMPDET.IMD_BRUTOMONEDA", "LST_CARATULASIMPDET.IMD_BRUTOMONEDA"}},
+        {"the computed withholding",
+         Clase::Importe,
+         "1020.25",
+         [ret](R& r) { ret(r).retCalculada = "1021.26"; },
+         {"IECARATULASIMPDET.IMD_NETOMONEDA", "LST_CARATULASIMPDET.IMD_NETOMONEDA"}},
+        {"the withholding's rate",
+         Clase::Cambio,
+         "2.50",
+         [ret](R& r) { ret(r).tasa = "2.60"; },
+         {"IECARATULASIMPDET.IMD_PORCDRR", "IETIPOSENTRETEN.PRR_TASA", "LST_CARATULASIMPDET.IMD_PORCDRR"}},
+        {"the non-taxable minimum",
+         Clase::Importe,
+         "2030.35",
+         [ret](R& r) { ret(r).minimo = "2031.36"; },
+         {"IETIPOSENTRETEN.PRR_MINIMONOIMPONIBLE"}},
+        {"the withholding's concept",
+         Clase::Codigo,
+         "36",
+         [ret](R& r) { ret(r).concepto = "39"; },
+         {"IECARATULASIMPDET.IMD_CONCEPTORETEN", "IETIPOSENTRETEN.PRR_CONCEPTO",
+          "LST_CARATULASIMPDET.IMD_CONCEPTORETEN"}},
+        {"the applied base",
+         Clase::Importe,
+         "5040.45",
+         [ret](R& r) { ret(r).baseAplicada = "5041.46"; },
+         {"IECARATULASIMPDET.IMD_BRUTOLOCAL", "IETIPOSENTRETEN.PRR_BASERETENCION",
+          "LST_CARATULASIMPDET.IMD_BRUTOLOCAL"}},
+        {"the applied withholding",
+         Clase::Importe,
+         "1050.55",
+         [ret](R& r) { ret(r).retAplicada = "1051.56"; },
+         {"IECARATULASIMPDET.IMD_NETOLOCAL", "IETIPOSENTRETEN.PRR_TOTALRETENCION",
+          "LST_CARATULASIMPDET.IMD_NETOLOCAL"}},
+        {"the register's UEN",
+         Clase::Codigo,
+         "37",
+         [](R& r) { r.retenciones.sujeto.uen = "40"; },
+         {"IETIPOSENTRETEN.PRR_SUCURSAL"}},
+        {"the register's entity type",
+         Clase::Opcion,
+         "1",
+         [](R& r) { r.retenciones.sujeto.tipoEntidad = Value(std::int16_t{2}); },
+         {"IETIPOSENTRETEN.PRR_TIPOENTIDAD"}},
+        {"the register's account UEN",
+         Clase::Codigo,
+         "38",
+         [](R& r) { r.retenciones.sujeto.codigoUen = "42"; },
+         {"IETIPOSENTRETEN.PRR_CODIGOUEN"}},
+        {"the register's account",
+         Clase::Codigo,
+         "1009",
+         [](R& r) { r.retenciones.sujeto.codigoMae = "1010"; },
+         {"IETIPOSENTRETEN.PRR_CODIGOMAE"}},
+        {"the register's date",
+         Clase::Fecha,
+         "2024-12-14",
+         [](R& r) { r.retenciones.sujeto.fecha = "16/01/2025"; },
+         {"IETIPOSENTRETEN.PRR_ANIOMES", "IETIPOSENTRETEN.PRR_FECHACERTIFICADO",
+          "IETIPOSENTRETEN.PRR_FECHAVENCIMIENTO"}},
+        {"the certificate's name",
+         Clase::Texto,
+         "Fletes del Sur S.A.",
+         [](R& r) { r.retenciones.sujeto.razon = "Fletes del Sur"; },
+         {"IETIPOSENTRETEN.PRR_RAZONCERTIFICADO"}},
+        {"the certificate's address",
+         Clase::Texto,
+         "Mitre 10 (2000) Rosario",
+         [](R& r) { r.retenciones.sujeto.domicilio = "Mitre 12 (2000) Rosario"; },
+         {"IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
+        {"the certificate's tax id",
+         Clase::Codigo,
+         "30711112269",
+         [](R& r) { r.retenciones.sujeto.cuit = "30711112277"; },
+         {"IETIPOSENTRETEN.PRR_CUITCERTIFICADO"}},
+        {"the register's reference",
+         Clase::Texto,
+         "Retención de fletes",
+         [](R& r) { r.retenciones.sujeto.referencia = "Retención"; },
+         {"IETIPOSENTRETEN.PRR_REFERENCIA"}},
+        {"the register's voucher type",
+         Clase::Codigo,
+         "OC",
+         [](R& r) { r.retenciones.sujeto.tipoConCtaCte = Value("OD"); },
+         {"IETIPOSENTRETEN.PRR_TIPOCONCTACTE"}},
+        {"the register's voucher code",
+         Clase::Codigo,
+         "PC",
+         [](R& r) { r.retenciones.sujeto.conceptoCtaCte = Value("PD"); },
+         {"IETIPOSENTRETEN.PRR_CONCEPTOCTACTE"}},
+        {"the register's postal code",
+         Clase::Codigo,
+         "2005",
+         [](R& r) { r.retenciones.sujeto.codigoPostal = Value(std::int32_t{2007}); },
+         {"IETIPOSENTRETEN.PRR_CODIGOPOSTAL"}},
     };
     tabla.insert(tabla.end(), campos.begin(), campos.end());
     prueba::VerificarMapeo<R>(Registro(), tabla, [&](const R& r) -> db::Connection& { return grabar(r); });
