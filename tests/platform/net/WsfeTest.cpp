@@ -1159,8 +1159,9 @@ TEST(WsfeMask, NoCredentialIsLeftInAnyWellFormedShape) {
 }
 
 // The time the mask takes grows with the text, not faster: 8 MB, of well-formed shapes or of the texts it
-// meets at its worst, in well under two seconds, and not much more than eight times 1 MB (a mask that read
-// parts twice would take sixty-four times as long).
+// meets at its worst, in well under two seconds, and within four times the eight times 1 MB takes (a text
+// eight times larger no longer fits in the processor's caches, and the sanitizers' build doubles what it
+// touches; a mask that read parts twice would take sixty-four times as long).
 TEST(WsfeMask, ItsTimeIsLinearInTheText) {
     const auto tiempo = [](const std::string& text, int veces) {
         auto mejor = std::chrono::steady_clock::duration::max();
@@ -1195,7 +1196,7 @@ TEST(WsfeMask, ItsTimeIsLinearInTheText) {
         SCOPED_TRACE(t.nombre);
         const auto mega = tiempo(t.mega, 3), ocho = tiempo(t.ocho, 2);
         EXPECT_LT(ocho, kTope);
-        EXPECT_LT(ocho, 16 * mega + 20ms)
+        EXPECT_LT(ocho, 32 * mega + 50ms)
             << "1 MB: " << std::chrono::duration<double>(mega).count()
             << " s, 8 MB: " << std::chrono::duration<double>(ocho).count() << " s";
     }
