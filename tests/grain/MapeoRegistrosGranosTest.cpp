@@ -138,7 +138,9 @@ class MapeoRegistrosGranos : public prueba::EmpresaGranosTest {
         return *admin;
     }
 
-    void verificar(const Catalogo& cat) {
+    // The insert's table, or the update's (`modi`): apart, so that the largest catalogues' two halves
+    // run as two cases.
+    void verificar(const Catalogo& cat, bool modi) {
         SCOPED_TRACE(cat.tabla);
         Miembros base;
         std::vector<prueba::CampoGrabado<Miembros>> altas, modis;
@@ -163,12 +165,13 @@ class MapeoRegistrosGranos : public prueba::EmpresaGranosTest {
             modis.push_back({c.propiedad, v.clase, v.texto, cambiar,
                              enviado ? std::vector<std::string>{propia} : std::vector<std::string>{}});
         }
-        {
+        if (!modi) {
             SCOPED_TRACE("the insert");
             prueba::VerificarMapeo<Miembros>(
                 base, altas, [&](const Miembros& m) -> db::Connection& { return grabar(cat, m, nullptr); });
+            return;
         }
-        if (!*cat.modi) return;  // a table its record never updates
+        ASSERT_TRUE(*cat.modi) << "a table its record never updates has no update's case";
         SCOPED_TRACE("the update");
         prueba::VerificarMapeo<Miembros>(
             base, modis, [&](const Miembros& m) -> db::Connection& { return grabar(cat, base, &m); });
@@ -193,9 +196,16 @@ class MapeoRegistrosGranos : public prueba::EmpresaGranosTest {
 };
 ORV_ON_BOTH_ENGINES(MapeoRegistrosGranos);
 
-#define MAPEO_REGISTRO(Nombre)                    \
-    TEST_P(MapeoRegistrosGranos, Nombre) {        \
-        verificar(registros::Catalogo##Nombre()); \
+// Each catalogue's insert, and its update where its record updates (CertificadosFinal and
+// LST_CalidadesVenta have no update writer).
+#define MAPEO_ALTA(Nombre)                               \
+    TEST_P(MapeoRegistrosGranos, Nombre##Alta) {         \
+        verificar(registros::Catalogo##Nombre(), false); \
+    }
+#define MAPEO_REGISTRO(Nombre)                          \
+    MAPEO_ALTA(Nombre)                                  \
+    TEST_P(MapeoRegistrosGranos, Nombre##Modi) {        \
+        verificar(registros::Catalogo##Nombre(), true); \
     }
 
 MAPEO_REGISTRO(Pesadas)
@@ -209,7 +219,7 @@ MAPEO_REGISTRO(OrdenCompraCalidadRenglon)
 MAPEO_REGISTRO(RemitosCargaCereal)
 MAPEO_REGISTRO(SNSAArticulos)
 MAPEO_REGISTRO(C1116RT)
-MAPEO_REGISTRO(CertificadosFinal)
+MAPEO_ALTA(CertificadosFinal)
 MAPEO_REGISTRO(CartaPorte)
 MAPEO_REGISTRO(OOPPDiccionario)
 MAPEO_REGISTRO(OOPPAjusteAFIP)
@@ -217,6 +227,6 @@ MAPEO_REGISTRO(MQLContrato)
 MAPEO_REGISTRO(SaldosCereal)
 MAPEO_REGISTRO(ConjuntoBoletinCabeza)
 MAPEO_REGISTRO(ConjuntoBoletinAnalisis)
-MAPEO_REGISTRO(LSTCalidadesVenta)
+MAPEO_ALTA(LSTCalidadesVenta)
 
 }  // namespace
