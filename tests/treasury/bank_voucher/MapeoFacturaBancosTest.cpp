@@ -5,6 +5,7 @@
 // field changed. Through it the document kit's writers of the third-party tables, the bank movement,
 // the journal entry and the perceptions' register.
 #include "tests/support/MapeoGrabacion.h"
+#include "tests/treasury/PosicionesCaratula.h"
 #include "tests/treasury/bank_voucher/ContableFacturaBancos.h"
 #include "treasury/bank_voucher/posting/GrabarFacturaBancos.h"
 
@@ -14,6 +15,7 @@
 
 namespace {
 
+using namespace tesoreriatest;
 using namespace facturabancostest;
 namespace bv = treasury::bank_voucher;
 using R = bv::FacturaBancosAGrabar;
@@ -100,14 +102,10 @@ db::Currency pesos(const char* t) {
     return *db::Currency::parse(t);
 }
 
-// A header position: its value in the record and its change, each as the form would give it.
-struct Posicion {
-    int posicion;
-    Clase clase;
-    const char* valor;
-    const char* otro;
-    std::vector<std::string> columnas;
-};
+// The record's value of a header position.
+db::Value& Celda(R& r, int n) {
+    return r.cabecera[static_cast<std::size_t>(n - 1)];
+}
 
 // The header's values by position, each passed through to its column of IETERCEROSCOM but the order
 // number (2) and the entry (17), which the save puts; a position without a column is not stored.
@@ -177,18 +175,12 @@ const std::vector<Posicion>& Posiciones() {
     return p;
 }
 
-// "dd/mm/yyyy" as a day.
-std::string Dia(const std::string& t) {
-    return t.substr(6, 4) + "-" + t.substr(3, 2) + "-" + t.substr(0, 2);
-}
-
 R Registro() {
     R r;
     r.sucursal = 1;
     r.uen = "3";
     r.cabecera.resize(documents::kParametrosComprobanteTerceros);
-    for (const Posicion& p : Posiciones())
-        r.cabecera[static_cast<std::size_t>(p.posicion - 1)] = Value(p.valor);
+    LlenarPosiciones<R>(r, Posiciones(), Celda);
 
     bv::RenglonFacturaBancos concepto;
     concepto.fila = 2;
@@ -322,14 +314,7 @@ R Registro() {
 }
 
 TEST_P(MapeoFacturaBancos, EachFieldOfANewBankVoucherFeedsItsColumns) {
-    std::vector<prueba::CampoGrabado<R>> tabla;
-    for (const Posicion& p : Posiciones()) {
-        const std::size_t i = static_cast<std::size_t>(p.posicion - 1);
-        const std::string otro = p.otro;
-        tabla.push_back({"the header's position " + std::to_string(p.posicion), p.clase,
-                         p.clase == Clase::Fecha ? Dia(p.valor) : p.valor,
-                         [i, otro](R& r) { r.cabecera[i] = Value(otro); }, p.columnas});
-    }
+    std::vector<prueba::CampoGrabado<R>> tabla = FilasPosiciones<R>(Posiciones(), Celda);
     const auto fila = [](std::size_t n) {
         return [n](R& r) -> bv::RenglonFacturaBancos& { return r.renglones[n]; };
     };

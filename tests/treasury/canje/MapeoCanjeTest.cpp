@@ -5,6 +5,7 @@
 // register row, and the audit row. The journal entry goes to a stand-in of the entry engine: a canje
 // with no entry lines has no model to expand.
 #include "tests/support/MapeoGrabacion.h"
+#include "tests/treasury/PosicionesCaratula.h"
 #include "tests/treasury/canje/Canjes.h"
 #include "treasury/canje/posting/GrabarCanje.h"
 
@@ -14,6 +15,7 @@
 
 namespace {
 
+using namespace tesoreriatest;
 using namespace canjestest;
 namespace cj = treasury::canje;
 using R = cj::CanjeAGrabar;
@@ -56,19 +58,10 @@ class MapeoCanje : public Canjes {
 };
 ORV_ON_BOTH_ENGINES(MapeoCanje);
 
-// "dd/mm/yyyy" as a day.
-std::string Dia(const std::string& t) {
-    return t.substr(6, 4) + "-" + t.substr(3, 2) + "-" + t.substr(0, 2);
+// The record's value of a header position.
+db::Value& Celda(R& r, int n) {
+    return r.cabecera.caratula[static_cast<std::size_t>(n)];
 }
-
-// A header position: its value in the record and its change, each as the form would give it.
-struct Posicion {
-    int posicion;
-    Clase clase;
-    const char* valor;
-    const char* otro;
-    std::vector<std::string> columnas;
-};
 
 // The carátula's values by position, each to its column of IECARATULAS but the branch (1), the carátula
 // (2), the external number (16) and the entry (18), which the save puts, and 28, which the observations
@@ -127,8 +120,7 @@ const std::vector<Posicion>& Posiciones() {
 R Registro() {
     R c;
     c.sucursal = 1;
-    for (const Posicion& p : Posiciones())
-        c.cabecera.caratula[static_cast<std::size_t>(p.posicion)] = Value(p.valor);
+    LlenarPosiciones<R>(c, Posiciones(), Celda);
     c.cabecera.observaciones = "Canje de cheques";
     c.cabecera.sinCopia = true;
     c.codigo = "CA-CK";
@@ -165,14 +157,7 @@ R Registro() {
 }
 
 TEST_P(MapeoCanje, EachFieldOfANewCanjeFeedsItsColumns) {
-    std::vector<prueba::CampoGrabado<R>> tabla;
-    for (const Posicion& p : Posiciones()) {
-        const std::size_t i = static_cast<std::size_t>(p.posicion);
-        const std::string otro = p.otro;
-        tabla.push_back({"the header's position " + std::to_string(p.posicion), p.clase,
-                         p.clase == Clase::Fecha ? Dia(p.valor) : p.valor,
-                         [i, otro](R& r) { r.cabecera.caratula[i] = Value(otro); }, p.columnas});
-    }
+    std::vector<prueba::CampoGrabado<R>> tabla = FilasPosiciones<R>(Posiciones(), Celda);
     const auto ret = [](R& r) -> documents::CeldasRetencion& { return r.retenciones.filas[0].celdas; };
     const std::vector<prueba::CampoGrabado<R>> campos = {
         {"the observations",

@@ -6,6 +6,7 @@
 // movement's instalment, the withholding's imputation line with its copy and its register row, and the
 // audit row.
 #include "tests/support/MapeoGrabacion.h"
+#include "tests/treasury/PosicionesCaratula.h"
 #include "tests/treasury/Tesoreria.h"
 #include "treasury/payment_order/posting/GrabarOrdenPago.h"
 
@@ -15,6 +16,7 @@
 
 namespace {
 
+using namespace tesoreriatest;
 using db::Value;
 namespace po = treasury::payment_order;
 using R = po::OrdenPagoAGrabar;
@@ -68,19 +70,10 @@ db::Currency importe(const char* t) {
     return *db::Currency::parse(t);
 }
 
-// "dd/mm/yyyy" as a day.
-std::string Dia(const std::string& t) {
-    return t.substr(6, 4) + "-" + t.substr(3, 2) + "-" + t.substr(0, 2);
+// The record's value of a header position.
+db::Value& Celda(R& r, int n) {
+    return r.cabecera.caratula[static_cast<std::size_t>(n)];
 }
-
-// A header position: its value in the record and its change, each as the form would give it.
-struct Posicion {
-    int posicion;
-    Clase clase;
-    const char* valor;
-    const char* otro;
-    std::vector<std::string> columnas;
-};
 
 // The carátula's values by position, each to its column of IECARATULAS (and of its listing copy, which
 // shares them) but the branch (1), the carátula (2), the book's number (16) and the entry (18), which
@@ -185,8 +178,7 @@ R Registro() {
     R o;
     o.sucursal = 1;
     o.pagoA = 1;
-    for (const Posicion& p : Posiciones())
-        o.cabecera.caratula[static_cast<std::size_t>(p.posicion)] = Value(p.valor);
+    LlenarPosiciones<R>(o, Posiciones(), Celda);
     o.cabecera.observaciones = "Pago de noviembre";
     o.cabecera.lst = {"26", "1007",        "Transportes S.A.", "Ruta 9 km 12",  "2001",
                       "27", "30711112242", "Resp. Inscripto",  "PAGO A CUENTAS"};
@@ -249,14 +241,7 @@ R Registro() {
 }
 
 TEST_P(MapeoOrdenPago, EachFieldOfANewOrderFeedsItsColumns) {
-    std::vector<prueba::CampoGrabado<R>> tabla;
-    for (const Posicion& p : Posiciones()) {
-        const std::size_t i = static_cast<std::size_t>(p.posicion);
-        const std::string otro = p.otro;
-        tabla.push_back({"the header's position " + std::to_string(p.posicion), p.clase,
-                         p.clase == Clase::Fecha ? Dia(p.valor) : p.valor,
-                         [i, otro](R& r) { r.cabecera.caratula[i] = Value(otro); }, p.columnas});
-    }
+    std::vector<prueba::CampoGrabado<R>> tabla = FilasPosiciones<R>(Posiciones(), Celda);
     const auto ret = [](R& r) -> documents::CeldasRetencion& { return r.retenciones.filas[0].celdas; };
     const auto mov = [](R& r) -> documents::MovimientoPropioCtaCte& { return r.ctasCtes.movimiento; };
     const std::vector<prueba::CampoGrabado<R>> campos = {

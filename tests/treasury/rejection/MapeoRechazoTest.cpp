@@ -5,6 +5,7 @@
 // Through it the document kit's carátula writer, the imputation lines, the note's current-account
 // movement, the bank movements, the value line, the cheque's document and the journal entry.
 #include "tests/support/MapeoGrabacion.h"
+#include "tests/treasury/PosicionesCaratula.h"
 #include "tests/treasury/rejection/ContableRechazo.h"
 #include "treasury/rejection/posting/GrabarRechazo.h"
 
@@ -14,6 +15,7 @@
 
 namespace {
 
+using namespace tesoreriatest;
 using namespace rechazostest;
 namespace rj = treasury::rejection;
 using R = rj::RechazoAGrabar;
@@ -84,19 +86,10 @@ db::Currency importe(const char* t) {
     return *db::Currency::parse(t);
 }
 
-// "dd/mm/yyyy" as a day.
-std::string Dia(const std::string& t) {
-    return t.substr(6, 4) + "-" + t.substr(3, 2) + "-" + t.substr(0, 2);
+// The record's value of a header position.
+db::Value& Celda(R& r, int n) {
+    return r.cabecera.caratula[static_cast<std::size_t>(n)];
 }
-
-// A header position: its value in the record and its change, each as the form would give it.
-struct Posicion {
-    int posicion;
-    Clase clase;
-    const char* valor;
-    const char* otro;
-    std::vector<std::string> columnas;
-};
 
 // The carátula's values by position, each passed through to its column of IECARATULAS but the branch
 // (1), the carátula (2), the book's number (16) and the entry (18), which the save puts, and 28, which the
@@ -151,8 +144,7 @@ const std::vector<Posicion>& Posiciones() {
 R Registro() {
     R r;
     r.sucursal = 1;
-    for (const Posicion& p : Posiciones())
-        r.cabecera.caratula[static_cast<std::size_t>(p.posicion)] = Value(p.valor);
+    LlenarPosiciones<R>(r, Posiciones(), Celda);
     r.cabecera.observaciones = "Devuelto por el banco";
     r.uen = "24";
     r.uenNumero = 15;
@@ -228,14 +220,7 @@ R Registro() {
 }
 
 TEST_P(MapeoRechazo, EachFieldOfANewRejectionFeedsItsColumns) {
-    std::vector<prueba::CampoGrabado<R>> tabla;
-    for (const Posicion& p : Posiciones()) {
-        const std::size_t i = static_cast<std::size_t>(p.posicion);
-        const std::string otro = p.otro;
-        tabla.push_back({"the header's position " + std::to_string(p.posicion), p.clase,
-                         p.clase == Clase::Fecha ? Dia(p.valor) : p.valor,
-                         [i, otro](R& r) { r.cabecera.caratula[i] = Value(otro); }, p.columnas});
-    }
+    std::vector<prueba::CampoGrabado<R>> tabla = FilasPosiciones<R>(Posiciones(), Celda);
     const auto nota = [](R& r) -> rj::NotaRechazo& { return *r.notaIngreso; };
     const std::vector<prueba::CampoGrabado<R>> campos = {
         {"the observations",
