@@ -52,10 +52,10 @@ class MapeoBajasRegistrosGranos : public prueba::EmpresaGranosTest {
         for (std::size_t i = 0; i < cat.columnas.size(); ++i) {
             const Columna& c = cat.columnas[i];
             const bool esClave = deGemela[i] != 0;
-            campos.push_back({c.propiedad, valores[i].clase, valores[i].texto,
-                              [i, otro = valores[i].otro](Miembros& m) { m[i] = otro; },
-                              esClave ? std::vector<std::string>{tabla + "." + c.columna}
-                                      : std::vector<std::string>{}});
+            campos.push_back(
+                {c.propiedad, valores[i].clase, valores[i].texto,
+                 [i, otro = valores[i].otro](Miembros& m) { m[i] = otro; },
+                 esClave ? std::vector<std::string>{tabla + "." + c.columna} : std::vector<std::string>{}});
         }
         const auto grabar = [&](const Miembros& baja) -> db::Connection& {
             ana.reset();
@@ -72,8 +72,7 @@ class MapeoBajasRegistrosGranos : public prueba::EmpresaGranosTest {
             return *admin;
         };
         // The record's own delete leaves the twins alone.
-        const std::int32_t quedan =
-            grabar(base).scalar("SELECT COUNT(*) FROM " + tabla).toInt32Or(-1);
+        const std::int32_t quedan = grabar(base).scalar("SELECT COUNT(*) FROM " + tabla).toInt32Or(-1);
         EXPECT_EQ(quedan, static_cast<std::int32_t>(clave.empty() ? 1 : gemelas.size()))
             << (clave.empty() ? "a delete that names no row removes none"
                               : "the record's delete removes its own row alone");
@@ -108,9 +107,9 @@ class MapeoBajasRegistrosGranos : public prueba::EmpresaGranosTest {
 };
 ORV_ON_BOTH_ENGINES(MapeoBajasRegistrosGranos);
 
-#define MAPEO_BAJA(Nombre)                                  \
-    TEST_P(MapeoBajasRegistrosGranos, Nombre) {             \
-        verificar(registros::Catalogo##Nombre());           \
+#define MAPEO_BAJA(Nombre)                        \
+    TEST_P(MapeoBajasRegistrosGranos, Nombre) {   \
+        verificar(registros::Catalogo##Nombre()); \
     }
 
 MAPEO_BAJA(Pesadas)
