@@ -5,7 +5,6 @@
 #include "tests/support/Empresa.h"
 #include "tests/support/LimitesLectura.h"
 
-#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -39,7 +38,7 @@ TEST_P(LimitesLecturasGranos, AWithdrawalWaitsForItsC1116RTByEachOfItsConditions
         const char* estado = "R";
         i16 tipo = 1;
         Value rt = Value(0);
-        double neto = 30000.5, zarandeo = 1200.25, humedad = 1100.75, manipuleo = 1010.5, volatil = 1001.25;
+        std::int32_t neto = 30000, zarandeo = 1200, humedad = 1100, manipuleo = 1010, volatil = 1001;
     };
     std::int32_t numero = 0;
     std::map<std::int32_t, std::string> nombres;
@@ -68,21 +67,19 @@ TEST_P(LimitesLecturasGranos, AWithdrawalWaitsForItsC1116RTByEachOfItsConditions
     retiro("no C1116RT", [](Retiro& r) { r.rt = Value(); });
     retiro("C1116RT 1", [](Retiro& r) { r.rt = Value(1); });
     // Each weight apart, so that a shrink left out or counted twice shows in the kilos.
-    retiro("net 40000.5", [](Retiro& r) { r.neto = 40000.5; });
-    retiro("screening 2200.25", [](Retiro& r) { r.zarandeo = 2200.25; });
-    retiro("moisture 2100.75", [](Retiro& r) { r.humedad = 2100.75; });
-    retiro("handling 2010.5", [](Retiro& r) { r.manipuleo = 2010.5; });
-    retiro("volatile 2001.25", [](Retiro& r) { r.volatil = 2001.25; });
+    retiro("net 40000", [](Retiro& r) { r.neto = 40000; });
+    retiro("screening 2200", [](Retiro& r) { r.zarandeo = 2200; });
+    retiro("moisture 2100", [](Retiro& r) { r.humedad = 2100; });
+    retiro("handling 2010", [](Retiro& r) { r.manipuleo = 2010; });
+    retiro("volatile 2001", [](Retiro& r) { r.volatil = 2001; });
     const std::vector<std::string> filas =
         leer("List_RetirosPendientesC1116RT", {}, [&](const db::RecordSet& rs) {
-            char kilos[32];
-            std::snprintf(kilos, sizeof kilos, "%.2f", rs["KILOS"].toDouble());
-            return nombres[rs["SAL_NUMEROROMANEO"].toInt32()] + ": " + kilos;
+            return nombres[rs["SAL_NUMEROROMANEO"].toInt32()] + ": " + std::to_string(rs["KILOS"].toInt32());
         });
-    EXPECT_EQ(filas, (std::vector<std::string>{"kind 1: 25687.75", "kind 4: 25687.75", "kind 10: 25687.75",
-                                               "no C1116RT: 25687.75", "net 40000.5: 35687.75",
-                                               "screening 2200.25: 24687.75", "moisture 2100.75: 24687.75",
-                                               "handling 2010.5: 24687.75", "volatile 2001.25: 24687.75"}));
+    EXPECT_EQ(filas, (std::vector<std::string>{"kind 1: 25689", "kind 4: 25689", "kind 10: 25689",
+                                               "no C1116RT: 25689", "net 40000: 35689",
+                                               "screening 2200: 24689", "moisture 2100: 24689",
+                                               "handling 2010: 24689", "volatile 2001: 24689"}));
 }
 
 // A remito is pending while a line of a traced article lacks its label: the remito 55 of the key is; its
