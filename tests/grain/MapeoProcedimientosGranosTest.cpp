@@ -1,9 +1,10 @@
 // The grain writers beyond the record engine's insert, update and delete, each value they take traced
 // to the columns it stores (MapeoGrabacion.h), on both engines: the toll-processing contract's closing,
 // the grain balances' delete of a campaign, the presentations' rectification row, a remito's SENASA
-// mark. Where a writer names its row by a key, the company holds the row and one twin per key value,
-// the twin differing from it in that value alone (and from what the writer writes): a key value
-// changed alone writes the twin instead, so the two differ in that key's column only.
+// mark, the scale's closing of the weighing sheets. Where a writer names its row by a key, the company holds
+// the row and one twin per key value, the twin differing from it in that value alone (and from what the
+// writer writes): a key value changed alone writes the twin instead, so the two differ in that key's column
+// only.
 #include "data/Grabacion.h"
 #include "database/procedures/granos/CatalogosGranos.h"
 #include "grain/library/EtiquetasSenasa.h"
@@ -29,9 +30,7 @@ using registros::Catalogo;
 using Miembros = std::vector<db::Value>;
 using namespace prueba::granos;
 
-Value i16(int v) {
-    return Value(static_cast<std::int16_t>(v));
-}
+using i16 = std::int16_t;
 
 class MapeoProcedimientosGranos : public prueba::EmpresaGranosTest {
   protected:
@@ -287,14 +286,14 @@ TEST_P(MapeoProcedimientosGranos, ARemitosSenasaMarkGoesToTheRemitoOfTheKey) {
                           {"CRE_TIPOCOMPROBANTE", Value(r.tipo)},
                           {"CRE_CODIGOCOMPROBANTE", Value(r.codigo)},
                           {"CRE_LETRACOMPROBANTE", Value(r.letra)},
-                          {"CRE_SUCURSALCOMPROBANTE", i16(r.sucursal)},
+                          {"CRE_SUCURSALCOMPROBANTE", Value(r.sucursal)},
                           {"CRE_NUMEROCOMPROBANTE", Value(r.numero)},
-                          {"CRE_CODIGOUENCTA", i16(r.uenCuenta)},
+                          {"CRE_CODIGOUENCTA", Value(r.uenCuenta)},
                           {"CRE_CODIGOMAE", Value(r.cuenta)},
                           {"CRE_FECHA", Value(r.fecha)},
                           {"CRE_SNSA", Value("P")},
                           {"TRA_OPERACION", Value("A")},
-                          {"TRA_SUCURSAL", i16(9)}});
+                          {"TRA_SUCURSAL", Value(i16{9})}});
         s().GLO_EntradaSalidaComprobante = m.entradaSalida;
         s().GLO_TipoComprobante = m.tipo;
         s().GLO_CodigoComprobante = m.codigo;
@@ -344,6 +343,56 @@ TEST_P(MapeoProcedimientosGranos, ARemitosSenasaMarkGoesToTheRemitoOfTheKey) {
     entrada.entradaSalida = "E";
     EXPECT_THROW(marcar(entrada, true), std::runtime_error);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM REMITOSCABEZA WHERE CRE_SNSA <> 'P'"), 0);
+}
+
+// The scale's closing sheets the own weighings of the UEN it is given, each direction on the next sheet
+// of its counter; the user, the table and the program it is also given are the caller's report of who
+// closed, which the closing keeps nowhere.
+TEST_P(MapeoProcedimientosGranos, TheScalesClosingSheetsTheWeighingsOfItsUen) {
+    struct Cierre {
+        std::string operacion = "A";
+        i16 planilla = 0;
+        i16 uen = 3;
+        std::string usuario = "ANA", tabla = "PESADAS", programa = "orvanel";
+        i16 retorno = 0;
+    };
+    prueba::VerificarMapeo<Cierre>(
+        Cierre{},
+        {{"the operation", Clase::Opcion, "A", [](Cierre& c) { c.operacion = "B"; }, {}},
+         {"the sheet", Clase::Opcion, "0", [](Cierre& c) { c.planilla = 1; }, {}},
+         {"the UEN",
+          Clase::Codigo,
+          "3",
+          [](Cierre& c) { c.uen = 4; },
+          {"PESADAS.PES_PLANILLA", "PLANILLASPESADASNUMERACION.PPN_ULTIMAPLANILLA"}},
+         {"the user", Clase::Texto, "ANA", [](Cierre& c) { c.usuario = "BOB"; }, {}},
+         {"the table", Clase::Texto, "PESADAS", [](Cierre& c) { c.tabla = "ROMANEOS"; }, {}},
+         {"the program", Clase::Texto, "orvanel", [](Cierre& c) { c.programa = "otro"; }, {}},
+         {"the answer's room", Clase::Opcion, "0", [](Cierre& c) { c.retorno = 1; }, {}}},
+        [&](const Cierre& c) -> db::Connection& {
+            db::Connection& cn = empresa();
+            // Own weighings of both directions waiting for a sheet in UEN 3 and 4, each counter its own.
+            std::int32_t pesada = 0;
+            for (i16 uen : {3, 4})
+                for (const char* operacion : {"E", "S"}) {
+                    prueba::fila(cn, "PESADAS",
+                                 {{"PES_TIPOPESADA", Value("P")},
+                                  {"PES_OPERACION", Value(operacion)},
+                                  {"PES_UENPESADA", Value(uen)},
+                                  {"PES_PESADA", Value(++pesada)},
+                                  {"PES_FECHA", Value(db::DateTime(2024, 5, 10, 9, 30, 0))}});
+                    prueba::fila(cn, "PLANILLASPESADASNUMERACION",
+                                 {{"PPN_UENPESADA", Value(uen)},
+                                  {"PPN_OPERACION", Value(operacion)},
+                                  {"PPN_ULTIMAPLANILLA",
+                                   Value(std::int32_t{10 * uen + (*operacion == 'E' ? 1 : 2)})}});
+                }
+            db::Catalogue::global().call(
+                cn, "Nove_CierrePlanillasPlanta",
+                {Value(c.operacion), Value(c.planilla), Value(c.uen), Value(c.usuario), Value(c.tabla),
+                 Value(c.programa), Value(c.retorno)});
+            return cn;
+        });
 }
 
 }  // namespace
