@@ -165,6 +165,54 @@ TEST_P(MapeoCumplimientoEntregas, EachValueOfTheDeliveryFeedsItsWorkRowColumns) 
         },
         // The order and remito lines are the fixture's own rows: the listing writes its work rows alone.
         {{}, {"PEDIDOSRENGLON", "REMITOSRENGLON"}});
+    // The table tells which columns move; the dates themselves are the lines' days (the last copy saved,
+    // the computer's, keeps the record's).
+    db::RecordSet rs =
+        admin->query("SELECT FECHAPEDIDO, FECHAPREVISTA, FECHAREMITO FROM LST_COEFCUMPLIMIENTOENTREGAS");
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs[0].toDate().dateOnly(), marzo(1));
+    EXPECT_EQ(rs[1].toDate().dateOnly(), marzo(11));
+    EXPECT_EQ(rs[2].toDate().dateOnly(), marzo(6));
+}
+
+// A number names an order's line under an order's code ("NV", "NP"), a remito's line under a remito's
+// ("RP", "DN", "PP"); under any other code it names nothing and every line is listed.
+TEST_P(MapeoCumplimientoEntregas, TheCodeSaysWhetherTheNumberNamesAnOrderOrARemito) {
+    const std::vector<std::string> codigos{"NV", "NP", "RP", "DN", "PP", "FA"};
+    // One order and one remito of each code, each of its own number.
+    for (std::size_t i = 0; i < codigos.size(); ++i) {
+        Entrega e;
+        e.pedidoCodigo = e.remitoCodigo = codigos[i];
+        e.remitoTipo = "PG";
+        e.pedidoNumero = static_cast<std::int32_t>(10 + i);
+        e.remitoNumero = static_cast<std::int32_t>(20 + i);
+        pedido(e);
+        remito(e);
+    }
+    struct Caso {
+        const char* codigo;
+        std::int32_t numero, renglon;
+        std::vector<std::int32_t> remitos;
+    };
+    const std::vector<std::int32_t> todos{20, 21, 22, 23, 24, 25};
+    for (const Caso& c :
+         {Caso{"NV", 10, 3, {20}}, Caso{"NP", 11, 3, {21}}, Caso{"RP", 22, 5, {22}}, Caso{"DN", 23, 5, {23}},
+          Caso{"PP", 24, 5, {24}}, Caso{"FA", 25, 5, todos}, Caso{"NV", 10, 4, {}}, Caso{"RP", 22, 6, {}}}) {
+        SCOPED_TRACE(std::string(c.codigo) + " " + std::to_string(c.numero) + " line " +
+                     std::to_string(c.renglon));
+        const Entrega e;
+        const bool pedidoDe = c.codigo[0] == 'N';
+        ASSERT_TRUE(grain::GenerarListadoCoefCumplimientoEntregas(
+            s(), c.codigo, pedidoDe ? e.pedidoLetra : e.remitoLetra,
+            pedidoDe ? e.pedidoSucursal : e.remitoSucursal, c.numero, static_cast<i16>(c.renglon), marzo(1),
+            marzo(1), 0, 0, "", 0));
+        std::vector<std::int32_t> leidos;
+        for (db::RecordSet rs =
+                 admin->query("SELECT REMITONUMERO FROM LST_COEFCUMPLIMIENTOENTREGAS ORDER BY REMITONUMERO");
+             !rs.eof(); rs.moveNext())
+            leidos.push_back(rs[0].toInt32());
+        EXPECT_EQ(leidos, c.remitos);
+    }
 }
 
 // The listing by dates, account and article: remito lines of order NV X 2-7 line 3 dated 10/03 to
@@ -295,6 +343,17 @@ TEST_P(MapeoCumplimientoEntregas, EachBoundOfTheListingsFilterMovesTheRemitoLine
              [](Filtro& f) { f.articulo = 13; },
              {"article 13"},
              {"inside", "dated 10/03", "dated 20/03"}},
+            // With neither an account nor an article the group given filters nothing.
+            {"the article",
+             Clase::Codigo,
+             "12",
+             "none, with no account",
+             [](Filtro& f) {
+                 f.articulo = 0;
+                 f.uenCuenta = 0;
+             },
+             {"account UEN 7", "account 301", "group AH", "article 13"},
+             {}},
             // A number names one order line (or one remito line) whatever the dates, account and article.
             {"the order's number",
              Clase::Codigo,
