@@ -5,9 +5,10 @@
 // member changed alone removes that member's twin instead (the two differ in its column and nothing
 // else), and any other member, sent or not, changes nothing: a delete removes the row its key names,
 // whatever else it carries. A key column the delete leaves out of its match removes the twin as well
-// (the table keeps another number of rows); a key value sent at another's position names no row.
+// (the table keeps another number of rows); a key value sent at another's position names no row. A key
+// that names several rows (a bulletin's analysis lines) has a second row under the record's key, which
+// its delete removes as well.
 #include "database/procedures/granos/CatalogosGranos.h"
-#include "grain/records/CLS_SaldosCereal.h"
 #include "grain/records/ObjetoRegistro.h"
 #include "tests/grain/EmpresaGranos.h"
 #include "tests/grain/ValoresMiembros.h"
@@ -47,15 +48,27 @@ class MapeoBajasRegistrosGranos : public prueba::EmpresaGranosTest {
             gemelas.back()[i] = valores[i].otro;
             deGemela[i] = gemelas.size();
         }
+        // A table whose key names several rows (a bulletin's analysis lines, told apart by the item its
+        // update writes) holds another row of the record's key: the record's delete removes it too.
+        std::vector<Miembros> otras;
+        for (const char* p : cat.claveModi) {
+            const std::size_t i = registros::IndicePropiedad(cat, p);
+            if (deGemela[i] != 0) continue;
+            otras.push_back(base);
+            otras.back()[i] = valores[i].otro;
+        }
         const std::string tabla = cat.tabla;
         std::vector<prueba::CampoGrabado<Miembros>> campos;
         for (std::size_t i = 0; i < cat.columnas.size(); ++i) {
             const Columna& c = cat.columnas[i];
             const bool esClave = deGemela[i] != 0;
-            campos.push_back(
-                {c.propiedad, valores[i].clase, valores[i].texto,
-                 [i, otro = valores[i].otro](Miembros& m) { m[i] = otro; },
-                 esClave ? std::vector<std::string>{tabla + "." + c.columna} : std::vector<std::string>{}});
+            // Under a key of several rows the twin, one row, goes instead of the record's rows: the table
+            // keeps another number of them.
+            std::vector<std::string> columnas;
+            if (esClave) columnas.push_back(tabla + "." + c.columna);
+            if (esClave && !otras.empty()) columnas.push_back(tabla + ".*");
+            campos.push_back({c.propiedad, valores[i].clase, valores[i].texto,
+                              [i, otro = valores[i].otro](Miembros& m) { m[i] = otro; }, columnas});
         }
         const auto grabar = [&](const Miembros& baja) -> db::Connection& {
             ana.reset();
@@ -63,6 +76,7 @@ class MapeoBajasRegistrosGranos : public prueba::EmpresaGranosTest {
             // The members as each row was stored (a key the insert draws comes back from it).
             std::vector<Miembros> guardadas{insertar(cat, base)};
             for (const Miembros& g : gemelas) guardadas.push_back(insertar(cat, g));
+            for (const Miembros& o : otras) insertar(cat, o);
             Miembros enviada = baja;
             // A drawn key names the row it was drawn for: the record's, or the twin of that member.
             for (std::size_t i : clave)
@@ -75,7 +89,7 @@ class MapeoBajasRegistrosGranos : public prueba::EmpresaGranosTest {
         const std::int32_t quedan = grabar(base).scalar("SELECT COUNT(*) FROM " + tabla).toInt32Or(-1);
         EXPECT_EQ(quedan, static_cast<std::int32_t>(clave.empty() ? 1 : gemelas.size()))
             << (clave.empty() ? "a delete that names no row removes none"
-                              : "the record's delete removes its own row alone");
+                              : "the record's delete removes the rows of its key alone");
         prueba::VerificarMapeo<Miembros>(base, campos, grabar);
     }
 
