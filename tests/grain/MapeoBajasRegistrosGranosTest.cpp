@@ -1,13 +1,13 @@
 // Which row each grain record's delete removes, traced member by member (MapeoGrabacion.h), on both
 // engines: a fresh company holds the record's row and, for each member of the key, a twin that differs
-// from it in that member alone; the delete is sent with the record's values, then once per member with
-// that member changed alone. The record's own delete removes its row and leaves every twin; a key
-// member changed alone removes that member's twin instead (the two differ in its column and nothing
-// else), and any other member, sent or not, changes nothing: a delete removes the row its key names,
-// whatever else it carries. A key column the delete leaves out of its match removes the twin as well
-// (the table keeps another number of rows); a key value sent at another's position names no row. A key
-// that names several rows (a bulletin's analysis lines) has a second row under the record's key, which
-// its delete removes as well.
+// from it in that member alone; the delete is sent with the record's values, then once per member it
+// sends with that member changed alone. The record's own delete removes its row and leaves every twin;
+// a key member changed alone removes that member's twin instead (the two differ in its column and
+// nothing else), and any other member it sends (the stamp's branch, a state, a date) changes nothing: a
+// delete removes the row its key names, whatever else it carries. A key column the delete leaves out of its
+// match removes the twin as well (the table keeps another number of rows); a key value sent at another's
+// position names no row. A key that names several rows (a bulletin's analysis lines) has a second row under
+// the record's key, which its delete removes as well.
 #include "database/procedures/granos/CatalogosGranos.h"
 #include "grain/records/ObjetoRegistro.h"
 #include "tests/grain/EmpresaGranos.h"
@@ -58,8 +58,10 @@ class MapeoBajasRegistrosGranos : public prueba::EmpresaGranosTest {
             otras.back()[i] = valores[i].otro;
         }
         const std::string tabla = cat.tabla;
+        // A row per member the delete sends: one it does not send cannot reach it, and one sent in a key
+        // member's place leaves that key's row unmoved.
         std::vector<prueba::CampoGrabado<Miembros>> campos;
-        for (std::size_t i = 0; i < cat.columnas.size(); ++i) {
+        for (std::size_t i : registros::ColumnasBaja(cat)) {
             const Columna& c = cat.columnas[i];
             const bool esClave = deGemela[i] != 0;
             // Under a key of several rows the twin, one row, goes instead of the record's rows: the table
