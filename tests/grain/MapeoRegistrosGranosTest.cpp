@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -39,8 +40,11 @@ class MapeoRegistrosGranos : public prueba::EmpresaGranosTest {
     }
 
     // The insert's table, or the update's (`modi`): apart, so that the largest catalogues' two halves
-    // run as two cases. `segunda` names a second update of the table, of the first one's shape.
-    void verificar(const Catalogo& cat, bool modi, const char* segunda = nullptr) {
+    // run as two cases. `segunda` names a second update of the table, of the first one's shape. The
+    // largest tables run in `partes` cases, each the `parte`-th of their rows (from 0), so that none
+    // runs long under the sanitizers.
+    void verificar(const Catalogo& cat, bool modi, const char* segunda = nullptr, std::size_t parte = 0,
+                   std::size_t partes = 1) {
         segunda_ = segunda;
         SCOPED_TRACE(cat.tabla);
         Miembros base;
@@ -66,6 +70,13 @@ class MapeoRegistrosGranos : public prueba::EmpresaGranosTest {
             modis.push_back({c.propiedad, v.clase, v.texto, cambiar,
                              enviado ? std::vector<std::string>{propia} : std::vector<std::string>{}});
         }
+        const auto tramo = [&](std::vector<prueba::CampoGrabado<Miembros>>& filas) {
+            const std::size_t n = filas.size();
+            filas.erase(filas.begin() + static_cast<std::ptrdiff_t>(n * (parte + 1) / partes), filas.end());
+            filas.erase(filas.begin(), filas.begin() + static_cast<std::ptrdiff_t>(n * parte / partes));
+        };
+        tramo(altas);
+        tramo(modis);
         if (!modi) {
             SCOPED_TRACE("the insert");
             prueba::VerificarMapeo<Miembros>(
@@ -110,29 +121,50 @@ ORV_ON_BOTH_ENGINES(MapeoRegistrosGranos);
         verificar(registros::Catalogo##Nombre(), true); \
     }
 
-MAPEO_REGISTRO(Pesadas)
-MAPEO_REGISTRO(RomaneosEntrada)
-MAPEO_REGISTRO(RomaneosSalida)
+// The largest catalogues in parts.
+#define MAPEO_PARTE(Nombre, Caso, modi, parte, partes)                          \
+    TEST_P(MapeoRegistrosGranos, Nombre##Caso) {                                \
+        verificar(registros::Catalogo##Nombre(), modi, nullptr, parte, partes); \
+    }
+#define MAPEO_EN_DOS(Nombre)                \
+    MAPEO_PARTE(Nombre, Alta1, false, 0, 2) \
+    MAPEO_PARTE(Nombre, Alta2, false, 1, 2) \
+    MAPEO_PARTE(Nombre, Modi1, true, 0, 2)  \
+    MAPEO_PARTE(Nombre, Modi2, true, 1, 2)
+
+MAPEO_EN_DOS(Pesadas)
+MAPEO_EN_DOS(RomaneosEntrada)
+MAPEO_EN_DOS(RomaneosSalida)
 MAPEO_REGISTRO(AnalisisRomaneos)
 MAPEO_REGISTRO(AnalisisCamaraBahia)
 MAPEO_REGISTRO(AplicacionComprobantes)
-MAPEO_REGISTRO(OrdenCompraCalidadCabeza)
+MAPEO_EN_DOS(OrdenCompraCalidadCabeza)
 MAPEO_REGISTRO(OrdenCompraCalidadRenglon)
 MAPEO_REGISTRO(RemitosCargaCereal)
 MAPEO_REGISTRO(SNSAArticulos)
 MAPEO_REGISTRO(C1116RT)
 MAPEO_ALTA(CertificadosFinal)
-MAPEO_REGISTRO(CartaPorte)
+MAPEO_PARTE(CartaPorte, Alta1, false, 0, 3)
+MAPEO_PARTE(CartaPorte, Alta2, false, 1, 3)
+MAPEO_PARTE(CartaPorte, Alta3, false, 2, 3)
+MAPEO_PARTE(CartaPorte, Modi1, true, 0, 3)
+MAPEO_PARTE(CartaPorte, Modi2, true, 1, 3)
+MAPEO_PARTE(CartaPorte, Modi3, true, 2, 3)
 // The waybill's update under the weigh ticket's name sends the same values as its own.
-TEST_P(MapeoRegistrosGranos, CartaPorteModiXRomaneo) {
-    verificar(registros::CatalogoCartaPorte(), true, "Modi_CartaPorteXRomaneo");
-}
+#define MAPEO_MODI_X_ROMANEO(parte)                                                                \
+    TEST_P(MapeoRegistrosGranos, CartaPorteModiXRomaneo##parte) {                                  \
+        verificar(registros::CatalogoCartaPorte(), true, "Modi_CartaPorteXRomaneo", parte - 1, 3); \
+    }
+MAPEO_MODI_X_ROMANEO(1)
+MAPEO_MODI_X_ROMANEO(2)
+MAPEO_MODI_X_ROMANEO(3)
 MAPEO_REGISTRO(OOPPDiccionario)
 MAPEO_REGISTRO(OOPPAjusteAFIP)
 MAPEO_REGISTRO(MQLContrato)
 MAPEO_REGISTRO(SaldosCereal)
 MAPEO_REGISTRO(ConjuntoBoletinCabeza)
 MAPEO_REGISTRO(ConjuntoBoletinAnalisis)
-MAPEO_ALTA(LSTCalidadesVenta)
+MAPEO_PARTE(LSTCalidadesVenta, Alta1, false, 0, 2)
+MAPEO_PARTE(LSTCalidadesVenta, Alta2, false, 1, 2)
 
 }  // namespace
