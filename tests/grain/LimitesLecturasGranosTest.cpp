@@ -1,7 +1,8 @@
 // The grain readers' rows traced to what picks them, on both engines (LimitesLectura.h): the producer
 // withdrawals still waiting for their C1116RT, each condition a withdrawal meets at its bound and the
 // kilos it lists from each of its weights; whether a remito still has SENASA labels to read, by each
-// part of its key; the weighing sheets' three listings by the sheet's UEN and number.
+// part of its key and of the label and GTIN rows that complete a line; the weighing sheets' three
+// listings by the sheet's UEN and number.
 #include "tests/support/Empresa.h"
 #include "tests/support/LimitesLectura.h"
 
@@ -225,6 +226,97 @@ TEST_P(LimitesLecturasGranos, EachWeighingSheetListsTheWeighingsOfItsUenAndNumbe
             [&](const Planilla& p) {
                 return leer(l.procedimiento, {Value(p.uen), Value(p.numero)}, nombre);
             });
+    }
+}
+
+// The line of a traced article is complete when a label names it by all ten parts (the remito's key,
+// its date and the line): a label that differs in one part leaves it pending. A line is traced when its
+// article's group, subgroup and number all have a GTIN row.
+TEST_P(LimitesLecturasGranos, ALabelCompletesTheLineItNamesByEveryPart) {
+    const db::DateTime fecha = db::DateTime::date(2024, 5, 2);
+    prueba::fila(*admin, "REMITOSCABEZA",
+                 {{"CRE_ENTRADASALIDA", Value("S")},
+                  {"CRE_TIPOCOMPROBANTE", Value("PG")},
+                  {"CRE_CODIGOCOMPROBANTE", Value("RP")},
+                  {"CRE_LETRACOMPROBANTE", Value("R")},
+                  {"CRE_SUCURSALCOMPROBANTE", Value(i16{1})},
+                  {"CRE_NUMEROCOMPROBANTE", Value(55)},
+                  {"CRE_CODIGOUENCTA", Value(i16{4})},
+                  {"CRE_CODIGOMAE", Value(300)},
+                  {"CRE_FECHA", Value(fecha)}});
+    prueba::fila(*admin, "REMITOSRENGLON",
+                 {{"RRE_ENTRADASALIDA", Value("S")},
+                  {"RRE_TIPOCOMPROBANTE", Value("PG")},
+                  {"RRE_CODIGOCOMPROBANTE", Value("RP")},
+                  {"RRE_LETRACOMPROBANTE", Value("R")},
+                  {"RRE_SUCURSALCOMPROBANTE", Value(i16{1})},
+                  {"RRE_NUMEROCOMPROBANTE", Value(55)},
+                  {"RRE_RENGLON", Value(i16{3})},
+                  {"RRE_CODIGOUENCTA", Value(i16{4})},
+                  {"RRE_CODIGOMAE", Value(300)},
+                  {"RRE_FECHA", Value(fecha)},
+                  {"RRE_RUBRO", Value("AG")},
+                  {"RRE_SUBRUBRO", Value("01")},
+                  {"RRE_ARTICULO", Value(12)}});
+    using prueba::Columnas;
+    const Columnas etiqueta{{"SRR_ENTRADASALIDA", Value("S")},
+                            {"SRR_TIPOCOMPROBANTE", Value("PG")},
+                            {"SRR_CODIGOCOMPROBANTE", Value("RP")},
+                            {"SRR_LETRACOMPROBANTE", Value("R")},
+                            {"SRR_SUCURSALCOMPROBANTE", Value(i16{1})},
+                            {"SRR_NUMEROCOMPROBANTE", Value(55)},
+                            {"SRR_CODIGOUENCTA", Value(i16{4})},
+                            {"SRR_CODIGOMAE", Value(300)},
+                            {"SRR_FECHA", Value(fecha)},
+                            {"SRR_RENGLON", Value(i16{3})}};
+    const Columnas articulo{
+        {"SAR_RUBRO", Value("AG")}, {"SAR_SUBRUBRO", Value("01")}, {"SAR_ARTICULO", Value(12)}};
+    // Each case: the label's and the GTIN row's one part changed (none: as the line has them).
+    struct Caso {
+        std::string parte;
+        Value otro;
+        bool pendiente;
+    };
+    const std::vector<Caso> casos{{"", Value(), false},
+                                  {"SRR_ENTRADASALIDA", Value("E"), true},
+                                  {"SRR_TIPOCOMPROBANTE", Value("PC"), true},
+                                  {"SRR_CODIGOCOMPROBANTE", Value("RQ"), true},
+                                  {"SRR_LETRACOMPROBANTE", Value("X"), true},
+                                  {"SRR_SUCURSALCOMPROBANTE", Value(i16{2}), true},
+                                  {"SRR_NUMEROCOMPROBANTE", Value(56), true},
+                                  {"SRR_CODIGOUENCTA", Value(i16{5}), true},
+                                  {"SRR_CODIGOMAE", Value(301), true},
+                                  {"SRR_FECHA", Value(db::DateTime::date(2024, 5, 3)), true},
+                                  {"SRR_RENGLON", Value(i16{4}), true},
+                                  // A GTIN row of another article: the line is not traced, nothing to read.
+                                  {"SAR_RUBRO", Value("AH"), false},
+                                  {"SAR_SUBRUBRO", Value("02"), false},
+                                  {"SAR_ARTICULO", Value(13), false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.parte.empty() ? std::string("every part alike") : c.parte);
+        admin->execute("DELETE FROM SNSAREMITOSRENGLON");
+        admin->execute("DELETE FROM SNSAARTICULOS");
+        // Only a traced line waits for a label: the GTIN row's cases come without one.
+        const bool deArticulo = c.parte.rfind("SAR_", 0) == 0;
+        const auto conParte = [&](Columnas columnas) {
+            for (auto& [columna, valor] : columnas)
+                if (columna == c.parte) valor = c.otro;
+            return columnas;
+        };
+        Columnas gtin = conParte(articulo);
+        gtin.emplace_back("SAR_GTIN", Value("07791234567890"));
+        prueba::fila(*admin, "SNSAARTICULOS", gtin);
+        if (!deArticulo) {
+            Columnas leida = conParte(etiqueta);
+            leida.emplace_back("SRR_GTIN", Value("07791234567890"));
+            prueba::fila(*admin, "SNSAREMITOSRENGLON", leida);
+        }
+        const std::vector<std::string> r =
+            leer("Func_SNSARtoPteCompletar",
+                 {Value("S"), Value("PG"), Value("RP"), Value("R"), Value(i16{1}), Value(55),
+                  Value(fecha.yyyymmdd()), Value(i16{4}), Value(300)},
+                 [](const db::RecordSet& rs) { return std::string(rs["Pendiente"].toText()); });
+        EXPECT_EQ(r, std::vector<std::string>{c.pendiente ? "N" : "S"});
     }
 }
 
