@@ -31,6 +31,31 @@ class MapeoRetencionModificacion : public MapeoRetencion {
         return *admin;
     }
 
+    // A deletion of the stored voucher (its entry, when it names one, as the loaded header gave it).
+    void borrar(const R& r) {
+        retencion::NumerosRetencion n;
+        R b = r;
+        b.compraVentaCodigo = s().GLO_CompraVenta;
+        b.subdiarioIva = s().GLO_SubdiarioIva;
+        b.claseMovimiento = s().GLO_ClaseMovimiento;
+        if (!retencion::GrabarRetencion(s(), b, n)) throw std::runtime_error("nothing deleted");
+    }
+
+    std::int32_t filas(const std::string& tabla) {
+        return admin->scalar("SELECT COUNT(*) FROM " + tabla).toInt32Or(0);
+    }
+
+    // Two live entries, of branches 4 and 5, each with the other's number too, for the deletion to mark.
+    void entradas() {
+        for (std::int16_t sucursal : {4, 5})
+            for (std::int32_t numero : {501, 502})
+                prueba::fila(*admin, "IECTBASIENTO",
+                             {{"ASE_SUCURSAL", Value(sucursal)},
+                              {"ASE_NUMEROASIENTOINT", Value(numero)},
+                              {"ASE_REFERENCIA", Value("Retencion")},
+                              {"ASE_FECHABAJA", Value(db::DateTime::date(1900, 1, 1))}});
+    }
+
     // The stored voucher's key, and a value of its own in every box the modification rewrites.
     static R modificacion() {
         R r = registro();
@@ -189,46 +214,179 @@ TEST_P(MapeoRetencionModificacion, EachFieldOfAModificationFeedsItsColumns) {
 }
 
 // A deletion ("B"): the voucher's key (the heading's) takes its header, lines, movement, tax item and
-// register line away and names it in the audit row, with the voucher's name.
+// register line away and names it in the audit row, with the voucher's name; the stored entry's branch
+// and number (the loaded header's) mark that entry deleted. A key field is changed in the stored
+// voucher and in the deletion alike, so the deletion must find the voucher by every field of its key.
 TEST_P(MapeoRetencionModificacion, EachFieldOfADeletionFeedsItsColumns) {
-    R base = registro();
-    base.modo = "B";
-    // Another key finds nothing: the voucher's rows stay. The audit text names the key but its date.
-    const std::vector<std::string> quedan = {"IECTASCTES.*", "IETIPOSENTRETEN.*", "RETENCIONESCABEZA.*",
-                                             "RETENCIONESRENGLON.*"};
-    std::vector<std::string> todo = quedan;
-    todo.push_back("AUDITORIA.AUD_INFORMACION");
-    prueba::VerificarMapeo<R>(
+    M base{registro(), registro()};
+    base.cambio.modo = "B";
+    base.cambio.asientoSucursal = 4;
+    base.cambio.asientoNumero = 501;
+    // Everything the stored voucher wrote goes: its own values reach nothing.
+    const auto clave = [](auto cambiar) {
+        return [cambiar](M& m) {
+            cambiar(m.guardado.clave);
+            cambiar(m.cambio.clave);
+        };
+    };
+    const std::vector<std::string> auditoria = {"AUDITORIA.AUD_INFORMACION"};
+    prueba::VerificarMapeo<M>(
         base,
         {
-            {"the letter", Clase::Codigo, "A", [](R& r) { r.clave.Letra = "B"; }, todo},
-            {"the point of sale", Clase::Codigo, "3", [](R& r) { r.clave.Sucursal = 13; }, todo},
-            {"the number", Clase::Codigo, "42", [](R& r) { r.clave.Numero = 52; }, todo},
-            {"the date", Clase::Fecha, "2024-03-05",
-             [](R& r) { r.clave.Fecha = db::DateTime::date(2024, 3, 8); }, quedan},
-            {"the account's UEN", Clase::Codigo, "1", [](R& r) { r.clave.UenCuenta = 2; }, todo},
-            {"the account", Clase::Codigo, "100", [](R& r) { r.clave.CodigoCuenta = 110; }, todo},
-            {"the name (audit)",
-             Clase::Texto,
-             "Cuenta 100",
-             [](R& r) { r.nombre = "Cuenta 110"; },
-             {"AUDITORIA.AUD_INFORMACION"}},
+            {"the letter", Clase::Codigo, "A", clave([](business::ClaveDocumento& k) { k.Letra = "B"; }),
+             auditoria},
+            {"the point of sale", Clase::Codigo, "3",
+             clave([](business::ClaveDocumento& k) { k.Sucursal = 13; }), auditoria},
+            {"the number", Clase::Codigo, "42", clave([](business::ClaveDocumento& k) { k.Numero = 52; }),
+             auditoria},
+            // The audit text names the key but its date.
+            {"the date",
+             Clase::Fecha,
+             "2024-03-05",
+             clave([](business::ClaveDocumento& k) { k.Fecha = db::DateTime::date(2024, 3, 8); }),
+             {}},
+            {"the account's UEN", Clase::Codigo, "1",
+             clave([](business::ClaveDocumento& k) { k.UenCuenta = 2; }), auditoria},
+            {"the account", Clase::Codigo, "100",
+             clave([](business::ClaveDocumento& k) { k.CodigoCuenta = 200; }), auditoria},
+            {"the name (audit)", Clase::Texto, "Cuenta 100", [](M& m) { m.cambio.nombre = "Cuenta 110"; },
+             auditoria},
             {"the code's name (audit)",
              Clase::Texto,
              "Ret. IIBB",
-             [](R& r) { r.denominacion = "Ret. Ganancias"; },
+             [](M& m) { m.cambio.denominacion = "Ret. Ganancias"; },
              {"AUDITORIA.AUD_TABLA"}},
+            // The entry the loaded header named: the mark moves to the other entry, the audit row names it.
+            {"the entry's number",
+             Clase::Codigo,
+             "501",
+             [](M& m) { m.cambio.asientoNumero = 502; },
+             {"IECTBASIENTO.ASE_FECHABAJA", "IECTBASIENTO.TRA_OPERACION", "IECTBASIENTO.TRA_SUCURSAL",
+              "AUDITORIA.AUD_ASIENTO"}},
+            {"the entry's branch",
+             Clase::Codigo,
+             "4",
+             [](M& m) { m.cambio.asientoSucursal = 5; },
+             {"IECTBASIENTO.ASE_FECHABAJA", "IECTBASIENTO.TRA_OPERACION", "IECTBASIENTO.TRA_SUCURSAL",
+              "AUDITORIA.AUD_SUCURSAL"}},
+            {"the stored total", Clase::Importe, "1100.20", [](M& m) { m.guardado.total = "1110.25"; }, {}},
+            {"the stored product", Clase::Texto, "SOJA", [](M& m) { m.guardado.producto = "TRIGO"; }, {}},
         },
-        [&](const R& r) -> db::Connection& {
-            grabar(registro());
-            retencion::NumerosRetencion n;
-            R b = r;
-            b.compraVentaCodigo = s().GLO_CompraVenta;
-            b.subdiarioIva = s().GLO_SubdiarioIva;
-            b.claseMovimiento = s().GLO_ClaseMovimiento;
-            if (!retencion::GrabarRetencion(s(), b, n)) throw std::runtime_error("nothing deleted");
+        [&](const M& m) -> db::Connection& {
+            grabar(m.guardado);
+            entradas();
+            borrar(m.cambio);
             return *admin;
         });
+}
+
+// A key that finds none of the voucher's rows is no voucher: the deletion is refused, naming the key,
+// and nothing is written, not even the audit row (the voucher another station deleted first).
+TEST_P(MapeoRetencionModificacion, ADeletionThatFindsNothingIsRefusedAndWritesNothing) {
+    const std::vector<std::pair<const char*, std::function<void(business::ClaveDocumento&)>>> claves = {
+        {"I129 B 0003-00000042 (01-000100)", [](business::ClaveDocumento& k) { k.Letra = "B"; }},
+        {"I129 A 0013-00000042 (01-000100)", [](business::ClaveDocumento& k) { k.Sucursal = 13; }},
+        {"I129 A 0003-00000052 (01-000100)", [](business::ClaveDocumento& k) { k.Numero = 52; }},
+        {"I129 A 0003-00000042 (01-000100)",
+         [](business::ClaveDocumento& k) { k.Fecha = db::DateTime::date(2024, 3, 8); }},
+        {"I129 A 0003-00000042 (02-000100)", [](business::ClaveDocumento& k) { k.UenCuenta = 2; }},
+        {"I129 A 0003-00000042 (01-000200)", [](business::ClaveDocumento& k) { k.CodigoCuenta = 200; }},
+    };
+    for (const auto& [texto, cambiar] : claves) {
+        SCOPED_TRACE(texto);
+        grabar(registro());
+        const prueba::mapeo::Tablas antes = prueba::mapeo::LeerTodas(*admin, {});
+        R b = registro();
+        b.modo = "B";
+        cambiar(b.clave);
+        host_.expectMessage(std::string("El comprobante ") + texto + " Cuenta 100 no está grabado",
+                            ui::MsgResult::OK, "Atención");
+        EXPECT_THROW(borrar(b), std::runtime_error);
+        EXPECT_EQ(prueba::mapeo::Lista(
+                      prueba::mapeo::ColumnasDistintas(antes, prueba::mapeo::LeerTodas(*admin, {}))),
+                  "");
+    }
+}
+
+// A voucher that keeps only some of its rows (a "BAGRO" one keeps no header, only its canje link) is
+// still deleted: whichever row alone is left, the deletion takes it away and writes its audit row.
+TEST_P(MapeoRetencionModificacion, AVoucherKeptInOnePlaceIsDeleted) {
+    const std::vector<std::string> propias = {"RETENCIONESCABEZA", "RETENCIONESRENGLON", "IECTASCTES",
+                                              "IETIPOSENTRETEN"};
+    const Value fecha(db::DateTime::date(2024, 3, 5));
+    struct Caso {
+        std::string tabla;                 // the only table that keeps the voucher
+        std::function<void()> plantar;     // its row, when the add writes none there
+        std::function<void(R&)> deLaBaja;  // the deletion's own values
+    };
+    const std::vector<Caso> casos = {
+        {"RETENCIONESCABEZA", {}, {}},
+        {"RETENCIONESRENGLON", {}, {}},
+        {"IECTASCTES", {}, {}},
+        {"IETIPOSENTRETEN", {}, {}},
+        {"FACTURAVENTAQR",
+         [&] {
+             prueba::fila(*admin, "FACTURAVENTAQR",
+                          {{"QR_TIPOCOMPROBANTE", Value("RI")},
+                           {"QR_CODIGOCOMPROBANTE", Value("I129")},
+                           {"QR_LETRACOMPROBANTE", Value("A")},
+                           {"QR_SUCURSALCOMPROBANTE", Value(i16(3))},
+                           {"QR_NUMEROCOMPROBANTE", Value(42)},
+                           {"QR_CODIGOUENCTA", Value(i16(1))},
+                           {"QR_CODIGOMAE", Value(100)},
+                           {"QR_FECHA", fecha}});
+         },
+         {}},
+        {"IECTASCTESIM",
+         [&] {
+             prueba::fila(*admin, "IECTASCTESIM",
+                          {{"DIM_CODIGOUEN", Value(i16(1))},
+                           {"DIM_CODIGOMAE", Value(100)},
+                           {"DIM_TIPOCONCTACTE", Value("RI")},
+                           {"DIM_CONCEPTOCTACTE", Value("I129")},
+                           {"DIM_LETRACBANTE", Value("A")},
+                           {"DIM_PUNTOVENTACBANTE", Value(i16(3))},
+                           {"DIM_NUMEROCBANTE", Value(42)},
+                           {"DIM_FECHACBANTE", fecha},
+                           {"DIM_IMPUESTO", Value(i16(1))}});
+         },
+         {}},
+        {"CERTIFICADOSFINAL",
+         [&] {
+             prueba::fila(*admin, "CERTIFICADOSFINAL",
+                          {{"CYF_UENPRODUCTOR", Value(i16(1))},
+                           {"CYF_CODIGOPRODUCTOR", Value(100)},
+                           {"CYF_TIPOCOMPROBANTEFINAL", Value("RI")},
+                           {"CYF_CODIGOCOMPROBANTEFINAL", Value("I129")},
+                           {"CYF_LETRACOMPROBANTEFINAL", Value("A")},
+                           {"CYF_SUCURSALCOMPROBANTEFINAL", Value(3)},
+                           {"CYF_NUMEROCOMPROBANTEFINAL", Value(42)}});
+         },
+         {}},
+        // The canje link names the voucher by its boxes as typed, under the contract's key.
+        {"COMPROBANTESENCANJE", [&] { enlaceCanje(7, "RI", "BAGRO", 42); },
+         [](R& r) {
+             r.clave.Codigo = r.codigo = "BAGRO";
+             r.sucursalValor = "1";
+             r.uenContrato = "7";
+             r.numeroContrato = "9";
+             r.secuenciaContrato = "0";
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tabla);
+        grabar(registro());
+        for (const std::string& t : propias)
+            if (t != c.tabla) admin->execute("DELETE FROM " + t);
+        if (c.plantar) c.plantar();
+        ASSERT_GT(filas(c.tabla), 0);
+        R b = registro();
+        b.modo = "B";
+        if (c.deLaBaja) c.deLaBaja(b);
+        borrar(b);
+        EXPECT_EQ(filas(c.tabla), 0);
+        EXPECT_EQ(admin->scalar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B'").toInt32Or(0), 1);
+    }
 }
 
 }  // namespace
