@@ -3,7 +3,9 @@
 // values of its own in every box the modification rewrites; once per field the modification (or the
 // stored voucher under it) changes that field alone. The modification rewrites the header's contract,
 // product, observations, taxpayer and reference voucher; the amounts, dates, lines, movement and
-// register line stay as the stored voucher wrote them. A deletion takes the voucher away by its key.
+// register line stay as the stored voucher wrote them; a changed taxpayer also rewrites the stored
+// entry. A deletion takes the voucher away by its key, or refuses a key that finds none of its rows; a
+// detach leaves it, marked.
 #include "tests/vouchers/withholding/MapeoRetencion.h"
 
 namespace {
@@ -39,6 +41,16 @@ class MapeoRetencionModificacion : public MapeoRetencion {
         b.subdiarioIva = s().GLO_SubdiarioIva;
         b.claseMovimiento = s().GLO_ClaseMovimiento;
         if (!retencion::GrabarRetencion(s(), b, n)) throw std::runtime_error("nothing deleted");
+    }
+
+    // A modification saved over the stored voucher.
+    void modificarGrabado(const R& r) {
+        retencion::NumerosRetencion n;
+        R m = r;
+        m.compraVentaCodigo = s().GLO_CompraVenta;
+        m.subdiarioIva = s().GLO_SubdiarioIva;
+        m.claseMovimiento = s().GLO_ClaseMovimiento;
+        if (!retencion::GrabarRetencion(s(), m, n)) throw std::runtime_error("nothing modified");
     }
 
     std::int32_t filas(const std::string& tabla) {
@@ -211,6 +223,143 @@ TEST_P(MapeoRetencionModificacion, EachFieldOfAModificationFeedsItsColumns) {
              {}},
         },
         [&](const M& m) -> db::Connection& { return modificar(m); });
+}
+
+// A modification that changes the taxpayer (the UEN or account differs from the loaded one) also
+// rewrites the stored entry the loaded header named: its reference (the code's name, the voucher and
+// the taxpayer), VAT name and CUIT follow the new taxpayer. Without the change the entry stays.
+TEST_P(MapeoRetencionModificacion, ATaxpayerChangedAlsoRewritesTheEntry) {
+    M base{registro(), modificacion()};
+    base.cambio.contribuyenteCambiado = true;
+    base.cambio.asientoSucursal = 4;
+    base.cambio.asientoNumero = 501;
+    base.cambio.denominacionCodigo = "Retencion IIBB";
+    const std::vector<std::string> referencia = {"IECTBASIENTO.ASE_REFERENCIA"};
+    prueba::VerificarMapeo<M>(
+        base,
+        {
+            {"the taxpayer's UEN",
+             Clase::Codigo,
+             "14",
+             [](M& m) { m.cambio.contribuyente.uen = "24"; },
+             {"RETENCIONESCABEZA.REC_CONTRIBUYENTEUEN", "IECTBASIENTO.ASE_REFERENCIA"}},
+            {"the taxpayer's account",
+             Clase::Codigo,
+             "310",
+             [](M& m) { m.cambio.contribuyente.cuenta = "320"; },
+             {"RETENCIONESCABEZA.REC_CONTRIBUYENTECODIGO", "IECTBASIENTO.ASE_REFERENCIA"}},
+            {"the taxpayer's name",
+             Clase::Texto,
+             "Agro del Norte SA",
+             [](M& m) { m.cambio.contribuyente.razonSocial = "Agro del Este SA"; },
+             {"RETENCIONESCABEZA.REC_CONTRIBUYENTERAZONSOCIAL", "IECTBASIENTO.ASE_REFERENCIA",
+              "IECTBASIENTO.ASE_IVARAZONSOCIAL"}},
+            {"the tax id",
+             Clase::Codigo,
+             "30712345689",
+             [](M& m) { m.cambio.contribuyente.dniCuit = "30712345697"; },
+             {"RETENCIONESCABEZA.REC_CONTRIBUYENTEDNICUIT", "IECTBASIENTO.ASE_IVACUIT"}},
+            {"the code's name (entry)", Clase::Texto, "Retencion IIBB",
+             [](M& m) { m.cambio.denominacionCodigo = "Retencion Ganancias"; }, referencia},
+            // The other entry takes the rewrite; the audit row names it.
+            {"the entry's number",
+             Clase::Codigo,
+             "501",
+             [](M& m) { m.cambio.asientoNumero = 502; },
+             {"IECTBASIENTO.ASE_REFERENCIA", "IECTBASIENTO.ASE_IVARAZONSOCIAL", "IECTBASIENTO.ASE_IVACUIT",
+              "AUDITORIA.AUD_ASIENTO"}},
+            {"the entry's branch",
+             Clase::Codigo,
+             "4",
+             [](M& m) { m.cambio.asientoSucursal = 5; },
+             {"IECTBASIENTO.ASE_REFERENCIA", "IECTBASIENTO.ASE_IVARAZONSOCIAL", "IECTBASIENTO.ASE_IVACUIT",
+              "AUDITORIA.AUD_SUCURSAL"}},
+            {"the taxpayer changed",
+             Clase::Opcion,
+             "yes",
+             [](M& m) { m.cambio.contribuyenteCambiado = false; },
+             {"IECTBASIENTO.ASE_REFERENCIA", "IECTBASIENTO.ASE_IVARAZONSOCIAL", "IECTBASIENTO.ASE_IVACUIT"}},
+        },
+        [&](const M& m) -> db::Connection& {
+            grabar(m.guardado);
+            entradas();
+            modificarGrabado(m.cambio);
+            return *admin;
+        });
+}
+
+// The detach ("B" with LOC_Desengancha, an electronic voucher that cannot be deleted): the voucher
+// stays, its reference letter marked "*"; the audit row, an "M", names the key and the detach. A key
+// field is changed in the stored voucher and in the detach alike.
+TEST_P(MapeoRetencionModificacion, EachFieldOfADetachFeedsItsColumns) {
+    M base{registro(), registro()};
+    base.cambio.modo = "B";
+    base.cambio.desengancha = true;
+    base.cambio.asientoSucursal = 4;
+    base.cambio.asientoNumero = 501;
+    const auto clave = [](auto cambiar) {
+        return [cambiar](M& m) {
+            cambiar(m.guardado.clave);
+            cambiar(m.cambio.clave);
+        };
+    };
+    // The stored voucher's rows under another key: every key column of them moves.
+    const auto movidas = [](std::vector<std::string> columnas) {
+        columnas.push_back("AUDITORIA.AUD_INFORMACION");
+        return columnas;
+    };
+    prueba::VerificarMapeo<M>(
+        base,
+        {
+            {"the number", Clase::Codigo, "42", clave([](business::ClaveDocumento& k) { k.Numero = 52; }),
+             movidas({"RETENCIONESCABEZA.REC_NUMEROCOMPROBANTE", "RETENCIONESRENGLON.RER_NUMEROCOMPROBANTE",
+                      "IECTASCTES.DEU_NUMEROCBANTE", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+                      "IETIPOSENTRETEN.PRR_CARATULA"})},
+            {"the account", Clase::Codigo, "100",
+             clave([](business::ClaveDocumento& k) { k.CodigoCuenta = 200; }),
+             movidas({"RETENCIONESCABEZA.REC_CODIGOMAE", "RETENCIONESRENGLON.RER_CODIGOMAE",
+                      "IECTASCTES.DEU_CODIGOMAE", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+                      "IETIPOSENTRETEN.PRR_CODIGOMAE"})},
+            // The detach names itself in the audit row instead of the account.
+            {"the name", Clase::Texto, "Cuenta 100", [](M& m) { m.cambio.nombre = "Cuenta 110"; }, {}},
+            {"the code's name (audit)",
+             Clase::Texto,
+             "Ret. IIBB",
+             [](M& m) { m.cambio.denominacion = "Ret. Ganancias"; },
+             {"AUDITORIA.AUD_TABLA"}},
+            // The entry is not touched; the audit row names it.
+            {"the entry's number",
+             Clase::Codigo,
+             "501",
+             [](M& m) { m.cambio.asientoNumero = 502; },
+             {"AUDITORIA.AUD_ASIENTO"}},
+            {"the entry's branch",
+             Clase::Codigo,
+             "4",
+             [](M& m) { m.cambio.asientoSucursal = 5; },
+             {"AUDITORIA.AUD_SUCURSAL"}},
+            // The mark overwrites the stored reference letter; the rest of the voucher stays.
+            {"the stored reference letter",
+             Clase::Texto,
+             "B",
+             [](M& m) { m.guardado.letraReferencia = "C"; },
+             {}},
+            {"the stored observations",
+             Clase::Texto,
+             "Segun certificado",
+             [](M& m) { m.guardado.observaciones = "Segun acta"; },
+             {"RETENCIONESCABEZA.REC_DETALLE", "IETIPOSENTRETEN.PRR_REFERENCIA"}},
+        },
+        [&](const M& m) -> db::Connection& {
+            grabar(m.guardado);
+            admin->execute(
+                "UPDATE IETCOMPROBTCODIGO SET TCC_TCB_COM_TABLAMAESTRA = 'RETENCIONESCABEZA' WHERE "
+                "TCC_CODIGO = "
+                "'I129'");
+            entradas();
+            borrar(m.cambio);
+            return *admin;
+        });
 }
 
 // A deletion ("B"): the voucher's key (the heading's) takes its header, lines, movement, tax item and
