@@ -467,8 +467,9 @@ TEST_P(MapeoRetencionModificacion, AVoucherKeptInOnePlaceIsDeleted) {
         std::string tabla;                 // the only table that keeps the voucher
         std::function<void()> plantar;     // its row, when the add writes none there
         std::function<void(R&)> deLaBaja;  // the deletion's own values
+        std::string donde = "";            // the voucher's rows of that table, when it keeps others'
     };
-    const std::vector<Caso> casos = {
+    std::vector<Caso> casos = {
         {"RETENCIONESCABEZA", {}, {}},
         {"RETENCIONESRENGLON", {}, {}},
         {"IECTASCTES", {}, {}},
@@ -512,28 +513,53 @@ TEST_P(MapeoRetencionModificacion, AVoucherKeptInOnePlaceIsDeleted) {
                            {"CYF_NUMEROCOMPROBANTEFINAL", Value(42)}});
          },
          {}},
-        // The canje link names the voucher by its boxes as typed, under the contract's key.
-        {"COMPROBANTESENCANJE", [&] { enlaceCanje(7, "RI", "BAGRO", 42); },
-         [](R& r) {
-             r.clave.Codigo = r.codigo = "BAGRO";
-             r.sucursalValor = "1";
-             r.uenContrato = "7";
-             r.numeroContrato = "9";
-             r.secuenciaContrato = "0";
-         }},
     };
+    // The canje link names a "BAGRO" or "DBSEL" voucher by its boxes as typed, under the contract's key.
+    for (const char* codigo : {"BAGRO", "DBSEL"})
+        casos.push_back({"COMPROBANTESENCANJE", [this, codigo] { enlaceCanje(7, "RI", codigo, 42); },
+                         [codigo](R& r) {
+                             r.clave.Codigo = r.codigo = codigo;
+                             r.sucursalValor = "1";
+                             r.uenContrato = "7";
+                             r.numeroContrato = "9";
+                             r.secuenciaContrato = "0";
+                         }});
+    // An "I2459" or "P4325" voucher is the RG 2459 voucher of its grain voucher's link: the deletion
+    // clears it there, the link stays.
+    for (const char* codigo : {"I2459", "P4325"})
+        casos.push_back({"COMPROBANTESENCANJE",
+                         [this, codigo] {
+                             enlaceCanje(7, "FC", "FCA", 5);
+                             admin->execute(
+                                 "UPDATE COMPROBANTESENCANJE SET CEC_COMPROBANTERG2459TIPO = 'RI', "
+                                 "CEC_COMPROBANTERG2459CODIGO = ?, CEC_COMPROBANTERG2459LETRA = 'A', "
+                                 "CEC_COMPROBANTERG2459SUCURSAL = 3, CEC_COMPROBANTERG2459NUMERO = 42",
+                                 {Value(codigo)});
+                         },
+                         [codigo](R& r) {
+                             r.clave.Codigo = r.codigo = codigo;
+                             r.uenContrato = "7";
+                             r.numeroContrato = "9";
+                             r.secuenciaContrato = "0";
+                             r.tipoReferencia = "LP";
+                             r.codigoReferencia = "LPC";
+                             r.letraReferencia = "A";
+                             r.sucursalReferencia = "3";
+                             r.numeroReferencia = "7";
+                         },
+                         " WHERE CEC_COMPROBANTERG2459NUMERO = 42"});
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.tabla);
+        SCOPED_TRACE(c.tabla + c.donde);
         grabar(registro());
         for (const std::string& t : propias)
             if (t != c.tabla) admin->execute("DELETE FROM " + t);
         if (c.plantar) c.plantar();
-        ASSERT_GT(filas(c.tabla), 0);
+        ASSERT_GT(filas(c.tabla + c.donde), 0);
         R b = registro();
         b.modo = "B";
         if (c.deLaBaja) c.deLaBaja(b);
         borrar(b);
-        EXPECT_EQ(filas(c.tabla), 0);
+        EXPECT_EQ(filas(c.tabla + c.donde), 0);
         EXPECT_EQ(admin->scalar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B'").toInt32Or(0), 1);
     }
 }
