@@ -514,12 +514,18 @@ TEST_P(MapeoRetencionModificacion, AVoucherKeptInOnePlaceIsDeleted) {
          },
          {}},
     };
+    // A sale contract's link (the contract's side apart from the voucher code's).
+    const auto enlace = [this](const char* insumo) {
+        enlaceCanje(7, "RI", insumo, 42);
+        admin->execute("UPDATE COMPROBANTESENCANJE SET CEC_TIPOCONTRATO = 'V'");
+    };
     // The canje link names a "BAGRO" or "DBSEL" voucher by its boxes as typed, under the contract's key.
     for (const char* codigo : {"BAGRO", "DBSEL"})
-        casos.push_back({"COMPROBANTESENCANJE", [this, codigo] { enlaceCanje(7, "RI", codigo, 42); },
+        casos.push_back({"COMPROBANTESENCANJE", [enlace, codigo] { enlace(codigo); },
                          [codigo](R& r) {
                              r.clave.Codigo = r.codigo = codigo;
                              r.sucursalValor = "1";
+                             r.compraVenta = "V";
                              r.uenContrato = "7";
                              r.numeroContrato = "9";
                              r.secuenciaContrato = "0";
@@ -528,8 +534,8 @@ TEST_P(MapeoRetencionModificacion, AVoucherKeptInOnePlaceIsDeleted) {
     // clears it there, the link stays.
     for (const char* codigo : {"I2459", "P4325"})
         casos.push_back({"COMPROBANTESENCANJE",
-                         [this, codigo] {
-                             enlaceCanje(7, "FC", "FCA", 5);
+                         [this, enlace, codigo] {
+                             enlace("FCA");
                              admin->execute(
                                  "UPDATE COMPROBANTESENCANJE SET CEC_COMPROBANTERG2459TIPO = 'RI', "
                                  "CEC_COMPROBANTERG2459CODIGO = ?, CEC_COMPROBANTERG2459LETRA = 'A', "
@@ -538,6 +544,7 @@ TEST_P(MapeoRetencionModificacion, AVoucherKeptInOnePlaceIsDeleted) {
                          },
                          [codigo](R& r) {
                              r.clave.Codigo = r.codigo = codigo;
+                             r.compraVenta = "V";
                              r.uenContrato = "7";
                              r.numeroContrato = "9";
                              r.secuenciaContrato = "0";

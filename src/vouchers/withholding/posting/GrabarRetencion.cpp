@@ -190,7 +190,7 @@ class Grabacion {
         db::Connection& c = *s_.Graba_conexion;
         const Value fecha(k.Fecha.dateOnly());
         const auto hay = [&](const std::string& tabla, const std::string& donde, const Valores& p) {
-            return c.scalar("SELECT COUNT(*) FROM " + tabla + " WHERE " + donde, p).toInt32Or(0) > 0;
+            return c.scalar("SELECT COUNT(*) FROM " + tabla + " WHERE " + donde, p).toInt32() > 0;
         };
         const auto porClave = [&](const std::string& x) {
             return x + "TIPOCOMPROBANTE = ? AND " + x + "CODIGOCOMPROBANTE = ? AND " + x +
