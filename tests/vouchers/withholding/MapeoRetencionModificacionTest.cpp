@@ -6,7 +6,11 @@
 // register line stay as the stored voucher wrote them; a changed taxpayer also rewrites the stored
 // entry. A deletion takes the voucher away by its key, or refuses a key that finds none of its rows; a
 // detach leaves it, marked.
+#include "tests/support/CatalogoConFalla.h"
+#include "tests/support/EsperasEstacion.h"
 #include "tests/vouchers/withholding/MapeoRetencion.h"
+
+#include <optional>
 
 namespace {
 
@@ -569,6 +573,43 @@ TEST_P(MapeoRetencionModificacion, AVoucherKeptInOnePlaceIsDeleted) {
         EXPECT_EQ(filas(c.tabla + c.donde), 0);
         EXPECT_EQ(admin->scalar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B'").toInt32Or(0), 1);
     }
+}
+
+// Two stations deleting one voucher at once: the second waits for the first's commit (PostgreSQL: for
+// the rows the first is taking away; SQLite: for the write lock), then finds nothing and is refused;
+// one audit row tells of one deletion.
+TEST_P(MapeoRetencionModificacion, TwoStationsDeletingOneVoucherDeleteItOnce) {
+    grabar(registro());
+    prueba::Estacion luis(base->cs(), "LUIS", "PC-LUIS");
+    data::Session& otra = *luis.s;
+    otra.GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+    otra.GLO_Subsistema = s().GLO_Subsistema;
+    otra.GLO_UenProceso = s().GLO_UenProceso;
+    otra.GLO_FechaResto = s().GLO_FechaResto;
+    otra.GLO_CodigoUEN = s().GLO_CodigoUEN;
+    R b = registro();
+    b.modo = "B";
+    b.compraVentaCodigo = s().GLO_CompraVenta;
+    b.claseMovimiento = s().GLO_ClaseMovimiento;
+    std::optional<prueba::EstacionEnHilo> estacion;
+    std::optional<bool> suya;
+    luis.host.expectMessage("no está grabado (otra estación pudo haberlo borrado); no se borró nada.",
+                            ui::MsgResult::OK, "Atención");
+    // The other station starts once this one has taken the voucher's rows away, before its commit.
+    prueba::CatalogoConPaso catalogo("BAJA_RETENCIONESMENSUALES_TOT", [&](db::ProcedureCall&) {
+        otraEstacionDentro(estacion, [&] {
+            retencion::NumerosRetencion n;
+            suya = retencion::GrabarRetencion(otra, b, n);
+        });
+    });
+    s().Catalogo = catalogo.get();
+    retencion::NumerosRetencion n;
+    EXPECT_TRUE(retencion::GrabarRetencion(s(), b, n));
+    s().Catalogo = &db::Catalogue::global();
+    if (estacion) estacion->terminar();
+    EXPECT_EQ(suya, std::optional<bool>(false));
+    EXPECT_EQ(filas("RETENCIONESCABEZA"), 0);
+    EXPECT_EQ(filas("AUDITORIA WHERE AUD_OPERACION = 'B'"), 1);
 }
 
 }  // namespace

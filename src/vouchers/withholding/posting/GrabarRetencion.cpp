@@ -190,7 +190,9 @@ class Grabacion {
         db::Connection& c = *s_.Graba_conexion;
         const Value fecha(k.Fecha.dateOnly());
         const auto hay = [&](const std::string& tabla, const std::string& donde, const Valores& p) {
-            return c.scalar("SELECT COUNT(*) FROM " + tabla + " WHERE " + donde, p).toInt32() > 0;
+            // Locked as found: a station deleting the same voucher at once waits here for the other's
+            // commit, then finds nothing.
+            return !c.queryForUpdate("SELECT 1 FROM " + tabla + " WHERE " + donde, p).eof();
         };
         const auto porClave = [&](const std::string& x) {
             return x + "TIPOCOMPROBANTE = ? AND " + x + "CODIGOCOMPROBANTE = ? AND " + x +
