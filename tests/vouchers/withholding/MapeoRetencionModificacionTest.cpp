@@ -445,20 +445,29 @@ TEST_P(MapeoRetencionModificacion, ADeletionThatFindsNothingIsRefusedAndWritesNo
         {"I129 A 0003-00000042 (02-000100)", [](business::ClaveDocumento& k) { k.UenCuenta = 2; }},
         {"I129 A 0003-00000042 (01-000200)", [](business::ClaveDocumento& k) { k.CodigoCuenta = 200; }},
     };
-    for (const auto& [texto, cambiar] : claves) {
-        SCOPED_TRACE(texto);
-        grabar(registro());
-        const prueba::mapeo::Tablas antes = prueba::mapeo::LeerTodas(*admin, {});
-        R b = registro();
-        b.modo = "B";
-        cambiar(b.clave);
-        host_.expectMessage(std::string("El comprobante ") + texto + " Cuenta 100 no está grabado",
-                            ui::MsgResult::OK, "Atención");
-        EXPECT_THROW(borrar(b), std::runtime_error);
-        EXPECT_EQ(prueba::mapeo::Lista(
-                      prueba::mapeo::ColumnasDistintas(antes, prueba::mapeo::LeerTodas(*admin, {}))),
-                  "");
-    }
+    // A detach by such a key is refused too, by the mark that finds no header to mark.
+    for (const bool desengancha : {false, true})
+        for (const auto& [texto, cambiar] : claves) {
+            SCOPED_TRACE(std::string(texto) + (desengancha ? " detached" : " deleted"));
+            grabar(registro());
+            admin->execute(
+                "UPDATE IETCOMPROBTCODIGO SET TCC_TCB_COM_TABLAMAESTRA = 'RETENCIONESCABEZA' WHERE "
+                "TCC_CODIGO = 'I129'");
+            const prueba::mapeo::Tablas antes = prueba::mapeo::LeerTodas(*admin, {});
+            R b = registro();
+            b.modo = "B";
+            b.desengancha = desengancha;
+            cambiar(b.clave);
+            if (desengancha)
+                host_.expectMessage("MODI_DESENGANCHACOMPROBANTEASOCIADO", ui::MsgResult::OK);
+            else
+                host_.expectMessage(std::string("El comprobante ") + texto + " Cuenta 100 no está grabado",
+                                    ui::MsgResult::OK, "Atención");
+            EXPECT_THROW(borrar(b), std::runtime_error);
+            EXPECT_EQ(prueba::mapeo::Lista(
+                          prueba::mapeo::ColumnasDistintas(antes, prueba::mapeo::LeerTodas(*admin, {}))),
+                      "");
+        }
 }
 
 // A voucher that keeps only some of its rows (a "BAGRO" one keeps no header, only its canje link) is
