@@ -510,21 +510,26 @@ class MapeoFacturaVariosPercepciones : public MapeoFacturaVariosModificacion {
         if (IsSkipped()) return;
         jurisdicciones();
     }
+    // The stored voucher with its gross income in one row of its own jurisdiction; the modification
+    // with it in two, whose entry lines replace the header's gross income line, and in two instalments.
+    static M conPercepciones() {
+        M base{guardado(), modificacion()};
+        base.guardado.percepciones = {{"1610.71", "INGRESOS_BRUTOS_02000"}};
+        base.cambio.percepciones = {{"1100.36", "INGRESOS_BRUTOS_01900"},
+                                    {"1200.45", "INGRESOS_BRUTOS_02000"}};
+        base.cambio.asientoImpuestos.total = "10883.02";
+        base.cambio.cuotas = 2;
+        base.cambio.plan.Cargado = true;
+        base.cambio.plan.Cuotas = {
+            {"05/04/2024", *db::Currency::parse("1200.09"), *db::Currency::parse("5100.40")},
+            {"06/05/2024", *db::Currency::parse("1200.57"), *db::Currency::parse("5102.40")}};
+        return base;
+    }
 };
 ORV_ON_BOTH_ENGINES(MapeoFacturaVariosPercepciones);
 
 TEST_P(MapeoFacturaVariosPercepciones, EachPerceptionRowAndInstalmentOfAModificationFeedsItsColumns) {
-    M base{guardado(), modificacion()};
-    // The stored voucher's gross income in one row of its own jurisdiction.
-    base.guardado.percepciones = {{"1610.71", "INGRESOS_BRUTOS_02000"}};
-    // The modification's in two, whose entry lines replace the header's gross income line.
-    base.cambio.percepciones = {{"1100.36", "INGRESOS_BRUTOS_01900"}, {"1200.45", "INGRESOS_BRUTOS_02000"}};
-    base.cambio.asientoImpuestos.total = "10883.02";
-    base.cambio.cuotas = 2;
-    base.cambio.plan.Cargado = true;
-    base.cambio.plan.Cuotas = {
-        {"05/04/2024", *db::Currency::parse("1200.09"), *db::Currency::parse("5100.40")},
-        {"06/05/2024", *db::Currency::parse("1200.57"), *db::Currency::parse("5102.40")}};
+    const M base = conPercepciones();
     const auto mover = [](M& m, const char* que, const char* cuanto) {
         const db::Currency d = *db::Currency::parse(cuanto);
         documents::CuotaVencimiento& primera = m.cambio.plan.Cuotas[0];
@@ -601,6 +606,50 @@ TEST_P(MapeoFacturaVariosPercepciones, EachPerceptionRowAndInstalmentOfAModifica
              {"IECTASCTES.DEU_IMPORTEMONEDA"}},
         },
         [&](const M& m) -> db::Connection& { return grabar(m, false); });
+}
+
+// The same modification over a closed VAT month: the stored voucher's perception records and
+// movements stay as it wrote them; the modification's perception rows reach only the entry written
+// again, and its instalments nothing.
+TEST_P(MapeoFacturaVariosPercepciones, EachPerceptionRowOfAClosedMonthsModificationFeedsItsColumns) {
+    M base = conPercepciones();
+    base.cambio.periodoIva = "042024";
+    const std::vector<std::string> lineaAsiento = {
+        "IECTBASIENTODET.ASD_TOTAL", "IECTBASIENTODET.ASD_TOTALMONEDA", "IECTBASIENTO.ASE_IMPORTE"};
+    prueba::VerificarMapeo<M>(
+        base,
+        {
+            {"the stored perception's amount",
+             Clase::Importe,
+             "1610.71",
+             [](M& m) {
+                 m.guardado.percepciones[0].importe = "1620.76";
+                 m.guardado.asientoImpuestos.total = "10302.97";
+             },
+             {"IETIPOSENTRETEN.PRR_TOTALRETENCION", "IETIPOSENTRETEN.PRR_TASA"}},
+            {"the stored perception's jurisdiction",
+             Clase::Texto,
+             "INGRESOS_BRUTOS_02000",
+             [](M& m) { m.guardado.percepciones[0].clave = "INGRESOS_BRUTOS_01900"; },
+             {"IETIPOSENTRETEN.PRR_CODIGOPOSTAL", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
+            {"the first perception's amount", Clase::Importe, "1100.36",
+             [](M& m) {
+                 m.cambio.percepciones[0].importe = "1105.41";
+                 m.cambio.asientoImpuestos.total = "10888.07";
+             },
+             lineaAsiento},
+            {"the first perception's jurisdiction",
+             Clase::Texto,
+             "INGRESOS_BRUTOS_01900",
+             [](M& m) { m.cambio.percepciones[0].clave = "INGRESOS_BRUTOS_02000"; },
+             {"IECTBASIENTODET.ASD_CLAVELOGICAMODELO", "IECTBASIENTODET.ASD_CUENTAFISICA"}},
+            {"the first instalment's date",
+             Clase::Fecha,
+             "2024-04-05",
+             [](M& m) { m.cambio.plan.Cuotas[0].Vencimiento = "08/04/2024"; },
+             {}},
+        },
+        [&](const M& m) -> db::Connection& { return grabar(m, true); });
 }
 
 // A deletion of a voucher that applied quality orders: each order of the selection's list takes its
