@@ -434,7 +434,8 @@ TEST_P(MapeoRetencionModificacion, EachFieldOfADeletionFeedsItsColumns) {
 }
 
 // A key that finds none of the voucher's rows is no voucher: the deletion is refused, naming the key,
-// and nothing is written, not even the audit row (the voucher another station deleted first).
+// and nothing is written, not even the audit row (the voucher another station deleted first); so are
+// a detach and a modification by such a key.
 TEST_P(MapeoRetencionModificacion, ADeletionThatFindsNothingIsRefusedAndWritesNothing) {
     const std::vector<std::pair<const char*, std::function<void(business::ClaveDocumento&)>>> claves = {
         {"I129 B 0003-00000042 (01-000100)", [](business::ClaveDocumento& k) { k.Letra = "B"; }},
@@ -445,24 +446,27 @@ TEST_P(MapeoRetencionModificacion, ADeletionThatFindsNothingIsRefusedAndWritesNo
         {"I129 A 0003-00000042 (02-000100)", [](business::ClaveDocumento& k) { k.UenCuenta = 2; }},
         {"I129 A 0003-00000042 (01-000200)", [](business::ClaveDocumento& k) { k.CodigoCuenta = 200; }},
     };
-    // A detach by such a key is refused too, by the mark that finds no header to mark.
-    for (const bool desengancha : {false, true})
+    // A detach or a modification by such a key is refused too, by the writer that finds no header.
+    enum class Modo { Baja, Desengancha, Modificacion };
+    for (const Modo modo : {Modo::Baja, Modo::Desengancha, Modo::Modificacion})
         for (const auto& [texto, cambiar] : claves) {
-            SCOPED_TRACE(std::string(texto) + (desengancha ? " detached" : " deleted"));
+            SCOPED_TRACE(std::string(texto) + " " + std::to_string(static_cast<int>(modo)));
             grabar(registro());
             admin->execute(
                 "UPDATE IETCOMPROBTCODIGO SET TCC_TCB_COM_TABLAMAESTRA = 'RETENCIONESCABEZA' WHERE "
                 "TCC_CODIGO = 'I129'");
             const prueba::mapeo::Tablas antes = prueba::mapeo::LeerTodas(*admin, {});
-            R b = registro();
-            b.modo = "B";
-            b.desengancha = desengancha;
+            R b = modo == Modo::Modificacion ? modificacion() : registro();
+            b.modo = modo == Modo::Modificacion ? "M" : "B";
+            b.desengancha = modo == Modo::Desengancha;
             cambiar(b.clave);
-            if (desengancha)
-                host_.expectMessage("MODI_DESENGANCHACOMPROBANTEASOCIADO", ui::MsgResult::OK);
-            else
+            if (modo == Modo::Baja)
                 host_.expectMessage(std::string("El comprobante ") + texto + " Cuenta 100 no está grabado",
                                     ui::MsgResult::OK, "Atención");
+            else
+                host_.expectMessage(modo == Modo::Desengancha ? "MODI_DESENGANCHACOMPROBANTEASOCIADO"
+                                                              : "MODI_RETENCIONCABEZA",
+                                    ui::MsgResult::OK);
             EXPECT_THROW(borrar(b), std::runtime_error);
             EXPECT_EQ(prueba::mapeo::Lista(
                           prueba::mapeo::ColumnasDistintas(antes, prueba::mapeo::LeerTodas(*admin, {}))),
