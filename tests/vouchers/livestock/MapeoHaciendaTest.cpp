@@ -1,7 +1,8 @@
 // Each field of a new livestock settlement's record traced to the columns it stores, on both engines
 // (MapeoGrabacion.h): a sale in dollars at 4.25 to account 1-100 with two item lines and two
 // instalments, no journal entry (the entry's fields are the entry tests'), each value of one kind its
-// own, saved into a fresh company and then once per field with only that field changed.
+// own, saved into a fresh company and then once per field with only that field changed. A settlement is
+// never modified (the form offers add, view and delete): its deletion has a table of its own.
 #include "tests/support/MapeoGrabacion.h"
 #include "tests/vouchers/livestock/Hacienda.h"
 #include "vouchers/livestock/posting/GrabarLiquidacionHacienda.h"
@@ -366,6 +367,135 @@ TEST_P(MapeoHacienda, EachFieldOfANewSettlementFeedsItsColumns) {
              {}},
         },
         [&](const L& l) -> db::Connection& { return grabar(l); });
+}
+
+// A deletion ("B"): the stored settlement and the deletion saved over it, each copy over its own
+// stored settlement in a fresh company.
+struct Baja {
+    L guardada;
+    L baja;
+};
+
+class MapeoHaciendaBaja : public MapeoHacienda {
+  protected:
+    static Baja registroBaja() {
+        Baja b{registro(), registro()};
+        b.baja.modo = "B";
+        b.baja.asientoSucursal = 4;
+        b.baja.asientoNumero = 601;
+        return b;
+    }
+    // The stored settlement, two live entries of branches 4 and 5 (each with the other's number too)
+    // for the deletion to mark, and the deletion.
+    db::Connection& borrar(const Baja& b) {
+        grabar(b.guardada);
+        for (std::int16_t sucursal : {4, 5})
+            for (std::int32_t numero : {601, 602})
+                prueba::fila(*admin, "IECTBASIENTO",
+                             {{"ASE_SUCURSAL", Value(sucursal)},
+                              {"ASE_NUMEROASIENTOINT", Value(numero)},
+                              {"ASE_REFERENCIA", Value("Hacienda")},
+                              {"ASE_FECHABAJA", Value(db::DateTime::date(1900, 1, 1))}});
+        liquidacion::NumerosLiquidacionHacienda n;
+        if (!liquidacion::GrabarLiquidacionHacienda(s(), b.baja, n))
+            throw std::runtime_error("nothing deleted");
+        return *admin;
+    }
+};
+ORV_ON_BOTH_ENGINES(MapeoHaciendaBaja);
+
+// The deletion takes the header, lines, movements, tax items and register lines of its key away and
+// marks the entry the loaded header named; the audit row names the key, the account's name, the
+// voucher's name and the entry. A key field is changed in the stored settlement and in the deletion
+// alike, so the deletion must find the settlement by every field of its key; the stored settlement's
+// own values reach nothing.
+TEST_P(MapeoHaciendaBaja, EachFieldOfADeletionFeedsItsColumns) {
+    const auto clave = [](auto cambiar) {
+        return [cambiar](Baja& b) {
+            cambiar(b.guardada.clave);
+            cambiar(b.baja.clave);
+        };
+    };
+    using K = business::ClaveDocumento;
+    const std::vector<std::string> auditoria = {"AUDITORIA.AUD_INFORMACION"};
+    const std::vector<std::string> marca = {"IECTBASIENTO.ASE_FECHABAJA", "IECTBASIENTO.TRA_OPERACION",
+                                            "IECTBASIENTO.TRA_SUCURSAL"};
+    const auto conMarca = [&](const char* auditada) {
+        std::vector<std::string> c = marca;
+        c.push_back(auditada);
+        return c;
+    };
+    prueba::VerificarMapeo<Baja>(
+        registroBaja(),
+        {
+            {"the letter", Clase::Codigo, "A", clave([](K& k) { k.Letra = "B"; }), auditoria},
+            {"the point of sale", Clase::Codigo, "3", clave([](K& k) { k.Sucursal = 13; }), auditoria},
+            {"the number", Clase::Codigo, "42", clave([](K& k) { k.Numero = 52; }), auditoria},
+            // The audit text names the key but its date.
+            {"the date",
+             Clase::Fecha,
+             "2024-03-05",
+             clave([](K& k) { k.Fecha = db::DateTime::date(2024, 3, 8); }),
+             {}},
+            {"the account's UEN", Clase::Codigo, "1", clave([](K& k) { k.UenCuenta = 2; }), auditoria},
+            {"the account", Clase::Codigo, "100", clave([](K& k) { k.CodigoCuenta = 200; }), auditoria},
+            // A final settlement is stored and deleted in the final tables.
+            {"the settlement's kind",
+             Clase::Opcion,
+             "P",
+             [](Baja& b) { b.guardada.tipoLiquidacion = b.baja.tipoLiquidacion = "F"; },
+             {}},
+            {"the name (audit)", Clase::Texto, "Cuenta 100", [](Baja& b) { b.baja.nombre = "Cuenta 110"; },
+             auditoria},
+            {"the voucher's name (audit)",
+             Clase::Texto,
+             "Liquidacion Hacienda",
+             [](Baja& b) { b.baja.denominacion = "Liquidacion Ganado"; },
+             {"AUDITORIA.AUD_TABLA"}},
+            {"the entry's number", Clase::Codigo, "601", [](Baja& b) { b.baja.asientoNumero = 602; },
+             conMarca("AUDITORIA.AUD_ASIENTO")},
+            {"the entry's branch", Clase::Codigo, "4", [](Baja& b) { b.baja.asientoSucursal = 5; },
+             conMarca("AUDITORIA.AUD_SUCURSAL")},
+            {"the stored VAT", Clase::Importe, "1110.10", [](Baja& b) { b.guardada.iva = "1115.15"; }, {}},
+            {"the stored first line's quantity",
+             Clase::Importe,
+             "1200.25",
+             [](Baja& b) { linea(b.guardada, 0).cantidad = 1210.5; },
+             {}},
+            {"the stored first due date",
+             Clase::Fecha,
+             "2024-04-05",
+             [](Baja& b) { b.guardada.plan.Cuotas[0].Vencimiento = "08/04/2024"; },
+             {}},
+        },
+        [&](const Baja& b) -> db::Connection& { return borrar(b); });
+}
+
+// A key that finds no settlement is refused and writes nothing: not the lines, movements or register
+// lines its other fields would still find, not the entry's mark, not the audit row.
+TEST_P(MapeoHaciendaBaja, ADeletionThatFindsNoSettlementWritesNothing) {
+    const std::vector<std::pair<const char*, std::function<void(Baja&)>>> casos = {
+        {"the letter", [](Baja& b) { b.baja.clave.Letra = "B"; }},
+        {"the point of sale", [](Baja& b) { b.baja.clave.Sucursal = 13; }},
+        {"the number", [](Baja& b) { b.baja.clave.Numero = 52; }},
+        {"the date", [](Baja& b) { b.baja.clave.Fecha = db::DateTime::date(2024, 3, 8); }},
+        {"the account's UEN", [](Baja& b) { b.baja.clave.UenCuenta = 2; }},
+        {"the account", [](Baja& b) { b.baja.clave.CodigoCuenta = 200; }},
+        {"the settlement's kind", [](Baja& b) { b.baja.tipoLiquidacion = "F"; }},
+    };
+    for (const auto& [campo, cambiar] : casos) {
+        SCOPED_TRACE(campo);
+        Baja b = registroBaja();
+        cambiar(b);
+        grabar(b.guardada);
+        const prueba::mapeo::Tablas antes = prueba::mapeo::LeerTodas(*admin, {});
+        host_.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_", ui::MsgResult::OK);
+        liquidacion::NumerosLiquidacionHacienda n;
+        EXPECT_FALSE(liquidacion::GrabarLiquidacionHacienda(s(), b.baja, n));
+        EXPECT_EQ(prueba::mapeo::Lista(
+                      prueba::mapeo::ColumnasDistintas(antes, prueba::mapeo::LeerTodas(*admin, {}))),
+                  "");
+    }
 }
 
 }  // namespace

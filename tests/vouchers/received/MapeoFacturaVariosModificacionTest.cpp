@@ -4,8 +4,10 @@
 // modification (or the stored voucher under it) changes that field alone. An open VAT month writes
 // the voucher again under its numbers and its distribution with new internal numbers; a closed one
 // keeps the header, the movements and the perception records the stored voucher wrote, and writes
-// its entry again on the stored entry's date. A deletion takes the stored voucher away by the keys
-// of its stored row.
+// its entry again on the stored entry's date; a modification's perception grid rows and instalment
+// plan write their records, entry lines and movements in place of the stored voucher's. A deletion
+// takes the stored voucher away by the keys of its stored row, and its quality orders' applications
+// by the identifications the selection's list shows.
 #include "tests/documents/distribution/DistribucionEP.h"
 #include "tests/support/MapeoGrabacion.h"
 #include "vouchers/received/posting/GrabarFacturaVarios.h"
@@ -495,6 +497,214 @@ TEST_P(MapeoFacturaVariosModificacion, EachFieldOfADeletionFeedsItsColumns) {
              {"AUDITORIA.AUD_INFORMACION"}},
         },
         [&](const R& r) -> db::Connection& { return borrar(r); });
+}
+
+// The perception grid and the instalment plan through a modification of an open VAT month: the
+// stored voucher's perception records and movements go (the kit's deletion writers), the
+// modification's perception rows each write their register record and their entry line on their
+// jurisdiction's key, and each instalment its movement.
+class MapeoFacturaVariosPercepciones : public MapeoFacturaVariosModificacion {
+  protected:
+    void SetUp() override {
+        MapeoFacturaVariosModificacion::SetUp();
+        if (IsSkipped()) return;
+        jurisdicciones();
+    }
+    // The stored voucher with its gross income in one row of its own jurisdiction; the modification
+    // with it in two, whose entry lines replace the header's gross income line, and in two instalments.
+    static M conPercepciones() {
+        M base{guardado(), modificacion()};
+        base.guardado.percepciones = {{"1610.71", "INGRESOS_BRUTOS_02000"}};
+        base.cambio.percepciones = {{"1100.36", "INGRESOS_BRUTOS_01900"},
+                                    {"1200.45", "INGRESOS_BRUTOS_02000"}};
+        base.cambio.asientoImpuestos.total = "10883.02";
+        base.cambio.cuotas = 2;
+        base.cambio.plan.Cargado = true;
+        base.cambio.plan.Cuotas = {
+            {"05/04/2024", *db::Currency::parse("1200.09"), *db::Currency::parse("5100.40")},
+            {"06/05/2024", *db::Currency::parse("1200.57"), *db::Currency::parse("5102.40")}};
+        return base;
+    }
+};
+ORV_ON_BOTH_ENGINES(MapeoFacturaVariosPercepciones);
+
+TEST_P(MapeoFacturaVariosPercepciones, EachPerceptionRowAndInstalmentOfAModificationFeedsItsColumns) {
+    const M base = conPercepciones();
+    const auto mover = [](M& m, const char* que, const char* cuanto) {
+        const db::Currency d = *db::Currency::parse(cuanto);
+        documents::CuotaVencimiento& primera = m.cambio.plan.Cuotas[0];
+        documents::CuotaVencimiento& segunda = m.cambio.plan.Cuotas[1];
+        if (std::string(que) == "pesos") {
+            primera.Importe = primera.Importe + d;
+            segunda.Importe = segunda.Importe - d;
+        } else {
+            primera.ImporteMoneda = primera.ImporteMoneda + d;
+            segunda.ImporteMoneda = segunda.ImporteMoneda - d;
+        }
+    };
+    // A perception's amount: its record and its entry line (the entry's total moves with it, so that
+    // it still balances).
+    const std::vector<std::string> montoPercepcion = {
+        "IETIPOSENTRETEN.PRR_TOTALRETENCION", "IETIPOSENTRETEN.PRR_TASA", "IECTBASIENTODET.ASD_TOTAL",
+        "IECTBASIENTODET.ASD_TOTALMONEDA", "IECTBASIENTO.ASE_IMPORTE"};
+    prueba::VerificarMapeo<M>(
+        base,
+        {
+            // What the stored voucher wrote goes with it.
+            {"the stored perception's amount",
+             Clase::Importe,
+             "1610.71",
+             [](M& m) {
+                 m.guardado.percepciones[0].importe = "1620.76";
+                 m.guardado.asientoImpuestos.total = "10302.97";
+             },
+             {}},
+            {"the stored perception's jurisdiction",
+             Clase::Texto,
+             "INGRESOS_BRUTOS_02000",
+             [](M& m) { m.guardado.percepciones[0].clave = "INGRESOS_BRUTOS_01900"; },
+             {}},
+            {"the first perception's amount", Clase::Importe, "1100.36",
+             [](M& m) {
+                 m.cambio.percepciones[0].importe = "1105.41";
+                 m.cambio.asientoImpuestos.total = "10888.07";
+             },
+             montoPercepcion},
+            {"the second perception's amount", Clase::Importe, "1200.45",
+             [](M& m) {
+                 m.cambio.percepciones[1].importe = "1207.52";
+                 m.cambio.asientoImpuestos.total = "10890.09";
+             },
+             montoPercepcion},
+            // A jurisdiction: the record's postal code and address, the entry line's key and account.
+            {"the first perception's jurisdiction",
+             Clase::Texto,
+             "INGRESOS_BRUTOS_01900",
+             [](M& m) { m.cambio.percepciones[0].clave = "INGRESOS_BRUTOS_02000"; },
+             {"IETIPOSENTRETEN.PRR_CODIGOPOSTAL", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO",
+              "IECTBASIENTODET.ASD_CLAVELOGICAMODELO", "IECTBASIENTODET.ASD_CUENTAFISICA"}},
+            {"the first instalment's date",
+             Clase::Fecha,
+             "2024-04-05",
+             [](M& m) { m.cambio.plan.Cuotas[0].Vencimiento = "08/04/2024"; },
+             {"IECTASCTES.DEU_FECHADEUDA"}},
+            {"the second instalment's date",
+             Clase::Fecha,
+             "2024-05-06",
+             [](M& m) { m.cambio.plan.Cuotas[1].Vencimiento = "07/05/2024"; },
+             {"IECTASCTES.DEU_FECHADEUDA"}},
+            // The instalments add up to the total: an amount moves from one to the other.
+            {"the instalments' pesos",
+             Clase::Importe,
+             "5100.40",
+             [&](M& m) { mover(m, "pesos", "100.10"); },
+             {"IECTASCTES.DEU_IMPORTELOCAL"}},
+            {"the instalments' dollars",
+             Clase::Importe,
+             "1200.09",
+             [&](M& m) { mover(m, "moneda", "10.01"); },
+             {"IECTASCTES.DEU_IMPORTEMONEDA"}},
+        },
+        [&](const M& m) -> db::Connection& { return grabar(m, false); });
+}
+
+// The same modification over a closed VAT month: the stored voucher's perception records and
+// movements stay as it wrote them; the modification's perception rows reach only the entry written
+// again, and its instalments nothing.
+TEST_P(MapeoFacturaVariosPercepciones, EachPerceptionRowOfAClosedMonthsModificationFeedsItsColumns) {
+    M base = conPercepciones();
+    base.cambio.periodoIva = "042024";
+    const std::vector<std::string> lineaAsiento = {
+        "IECTBASIENTODET.ASD_TOTAL", "IECTBASIENTODET.ASD_TOTALMONEDA", "IECTBASIENTO.ASE_IMPORTE"};
+    prueba::VerificarMapeo<M>(
+        base,
+        {
+            {"the stored perception's amount",
+             Clase::Importe,
+             "1610.71",
+             [](M& m) {
+                 m.guardado.percepciones[0].importe = "1620.76";
+                 m.guardado.asientoImpuestos.total = "10302.97";
+             },
+             {"IETIPOSENTRETEN.PRR_TOTALRETENCION", "IETIPOSENTRETEN.PRR_TASA"}},
+            {"the stored perception's jurisdiction",
+             Clase::Texto,
+             "INGRESOS_BRUTOS_02000",
+             [](M& m) { m.guardado.percepciones[0].clave = "INGRESOS_BRUTOS_01900"; },
+             {"IETIPOSENTRETEN.PRR_CODIGOPOSTAL", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
+            {"the first perception's amount", Clase::Importe, "1100.36",
+             [](M& m) {
+                 m.cambio.percepciones[0].importe = "1105.41";
+                 m.cambio.asientoImpuestos.total = "10888.07";
+             },
+             lineaAsiento},
+            {"the first perception's jurisdiction",
+             Clase::Texto,
+             "INGRESOS_BRUTOS_01900",
+             [](M& m) { m.cambio.percepciones[0].clave = "INGRESOS_BRUTOS_02000"; },
+             {"IECTBASIENTODET.ASD_CLAVELOGICAMODELO", "IECTBASIENTODET.ASD_CUENTAFISICA"}},
+            {"the first instalment's date",
+             Clase::Fecha,
+             "2024-04-05",
+             [](M& m) { m.cambio.plan.Cuotas[0].Vencimiento = "08/04/2024"; },
+             {}},
+        },
+        [&](const M& m) -> db::Connection& { return grabar(m, true); });
+}
+
+// A deletion of a voucher that applied quality orders: each order of the selection's list takes its
+// application row away by the identification the list shows; without the selection they stay.
+TEST_P(MapeoFacturaVariosModificacion, EachQualityOrderOfADeletionTakesItsApplicationAway) {
+    const auto ordenes = [](R& r) {
+        r.ordenesCalidad = true;
+        r.ordenes = {{true, "1", "3101", "20240301", "0", "", "1100.10", "", ""},
+                     {true, "1", "3102", "20240302", "0", "", "1200.20", "", ""}};
+    };
+    R base = registroBaja();
+    ordenes(base);
+    base.ordenes[0].identificacion = "1";
+    base.ordenes[1].identificacion = "2";
+    prueba::VerificarMapeo<R>(base,
+                              {
+                                  {"the selection opened",
+                                   Clase::Opcion,
+                                   "yes",
+                                   [](R& r) { r.ordenesCalidad = false; },
+                                   {"APLICACIONCOMPROBANTES.*"}},
+                                  {"the first order's application",
+                                   Clase::Codigo,
+                                   "1",
+                                   [](R& r) { r.ordenes[0].identificacion = "7"; },
+                                   {"APLICACIONCOMPROBANTES.*"}},
+                                  {"the second order's application",
+                                   Clase::Codigo,
+                                   "2",
+                                   [](R& r) { r.ordenes[1].identificacion = "8"; },
+                                   {"APLICACIONCOMPROBANTES.*"}},
+                                  // What the stored voucher's applications held goes with them.
+                                  {"the first order's number",
+                                   Clase::Codigo,
+                                   "3101",
+                                   [](R& r) { r.ordenes[0].numero = "3103"; },
+                                   {}},
+                              },
+                              [&](const R& r) -> db::Connection& {
+                                  empresaNueva();
+                                  R g = guardado();
+                                  ordenes(g);
+                                  // The stored voucher applied what this record names as its own orders.
+                                  g.ordenes = r.ordenes;
+                                  rv::EstadoFacturaVarios nuevo;
+                                  std::uint8_t estado = 0;
+                                  if (!rv::GrabarFacturaVarios(s(), g, nuevo, estado))
+                                      throw std::runtime_error("the stored voucher was not saved");
+                                  R leido = r;
+                                  rv::EstadoFacturaVarios e;
+                                  leerGuardado(leido, e);
+                                  if (!rv::GrabarFacturaVarios(s(), r, e, estado))
+                                      throw std::runtime_error("nothing deleted");
+                                  return *admin;
+                              });
 }
 
 }  // namespace

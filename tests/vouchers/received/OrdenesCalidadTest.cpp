@@ -242,10 +242,15 @@ TEST_P(OrdenesCalidad, TheToleranceClosesTheOrdersTheVoucherCovers) {
         int cantidad;
         const char* subtotal = "900";  // with 90 not taxed
     };
-    // 905 and 90 differ from the orders by half a percent, within a tolerance under one.
+    // 905 and 90 differ from the orders by half a percent, within a tolerance under one. The
+    // tolerance applies to the movements 1, 3, 56 and 58 only; a difference of exactly the tolerance
+    // (990 against 1,000 at 1) is within it, and so is a voucher just under half a percent above
+    // the orders (1,005, at 0.5).
     for (const Caso& c : {Caso{"2", 1, false, 1}, Caso{"0.5", 1, false, 0}, Caso{"0.5", 1, true, 1},
                           Caso{"50", 1, false, 0}, Caso{"x", 1, false, 0}, Caso{"2", 2, false, 0},
-                          Caso{"2", 2, true, 1}, Caso{"0.8", 1, false, 1, "905"}}) {
+                          Caso{"2", 2, true, 1}, Caso{"0.8", 1, false, 1, "905"}, Caso{"2", 3, false, 1},
+                          Caso{"2", 56, false, 1}, Caso{"2", 57, false, 0}, Caso{"2", 58, false, 1},
+                          Caso{"1", 1, false, 1}, Caso{"0.5", 1, false, 1, "915"}}) {
         SCOPED_TRACE(std::string(c.tolerancia) + " " + std::to_string(c.movimiento));
         admin->execute("DELETE FROM APLICACIONCOMPROBANTES");
         admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO WHERE PAR_CODIGO = 128");

@@ -3,8 +3,14 @@
 // values of its own in every box the modification rewrites; once per field the modification (or the
 // stored voucher under it) changes that field alone. The modification rewrites the header's contract,
 // product, observations, taxpayer and reference voucher; the amounts, dates, lines, movement and
-// register line stay as the stored voucher wrote them. A deletion takes the voucher away by its key.
+// register line stay as the stored voucher wrote them; a changed taxpayer also rewrites the stored
+// entry. A deletion takes the voucher away by its key, or refuses a key that finds none of its rows; a
+// detach leaves it, marked.
+#include "tests/support/CatalogoConFalla.h"
+#include "tests/support/EsperasEstacion.h"
 #include "tests/vouchers/withholding/MapeoRetencion.h"
+
+#include <optional>
 
 namespace {
 
@@ -29,6 +35,41 @@ class MapeoRetencionModificacion : public MapeoRetencion {
         r.claseMovimiento = s().GLO_ClaseMovimiento;
         if (!retencion::GrabarRetencion(s(), r, n)) throw std::runtime_error("nothing modified");
         return *admin;
+    }
+
+    // A deletion of the stored voucher (its entry, when it names one, as the loaded header gave it).
+    void borrar(const R& r) {
+        retencion::NumerosRetencion n;
+        R b = r;
+        b.compraVentaCodigo = s().GLO_CompraVenta;
+        b.subdiarioIva = s().GLO_SubdiarioIva;
+        b.claseMovimiento = s().GLO_ClaseMovimiento;
+        if (!retencion::GrabarRetencion(s(), b, n)) throw std::runtime_error("nothing deleted");
+    }
+
+    // A modification saved over the stored voucher.
+    void modificarGrabado(const R& r) {
+        retencion::NumerosRetencion n;
+        R m = r;
+        m.compraVentaCodigo = s().GLO_CompraVenta;
+        m.subdiarioIva = s().GLO_SubdiarioIva;
+        m.claseMovimiento = s().GLO_ClaseMovimiento;
+        if (!retencion::GrabarRetencion(s(), m, n)) throw std::runtime_error("nothing modified");
+    }
+
+    std::int32_t filas(const std::string& tabla) {
+        return admin->scalar("SELECT COUNT(*) FROM " + tabla).toInt32Or(0);
+    }
+
+    // Two live entries, of branches 4 and 5, each with the other's number too, for the deletion to mark.
+    void entradas() {
+        for (std::int16_t sucursal : {4, 5})
+            for (std::int32_t numero : {501, 502})
+                prueba::fila(*admin, "IECTBASIENTO",
+                             {{"ASE_SUCURSAL", Value(sucursal)},
+                              {"ASE_NUMEROASIENTOINT", Value(numero)},
+                              {"ASE_REFERENCIA", Value("Retencion")},
+                              {"ASE_FECHABAJA", Value(db::DateTime::date(1900, 1, 1))}});
     }
 
     // The stored voucher's key, and a value of its own in every box the modification rewrites.
@@ -188,47 +229,400 @@ TEST_P(MapeoRetencionModificacion, EachFieldOfAModificationFeedsItsColumns) {
         [&](const M& m) -> db::Connection& { return modificar(m); });
 }
 
-// A deletion ("B"): the voucher's key (the heading's) takes its header, lines, movement, tax item and
-// register line away and names it in the audit row, with the voucher's name.
-TEST_P(MapeoRetencionModificacion, EachFieldOfADeletionFeedsItsColumns) {
-    R base = registro();
-    base.modo = "B";
-    // Another key finds nothing: the voucher's rows stay. The audit text names the key but its date.
-    const std::vector<std::string> quedan = {"IECTASCTES.*", "IETIPOSENTRETEN.*", "RETENCIONESCABEZA.*",
-                                             "RETENCIONESRENGLON.*"};
-    std::vector<std::string> todo = quedan;
-    todo.push_back("AUDITORIA.AUD_INFORMACION");
-    prueba::VerificarMapeo<R>(
+// A modification that changes the taxpayer (the UEN or account differs from the loaded one) also
+// rewrites the stored entry the loaded header named: its reference (the code's name, the voucher and
+// the taxpayer), VAT name and CUIT follow the new taxpayer. Without the change the entry stays.
+TEST_P(MapeoRetencionModificacion, ATaxpayerChangedAlsoRewritesTheEntry) {
+    M base{registro(), modificacion()};
+    base.cambio.contribuyenteCambiado = true;
+    base.cambio.asientoSucursal = 4;
+    base.cambio.asientoNumero = 501;
+    base.cambio.denominacionCodigo = "Retencion IIBB";
+    const std::vector<std::string> referencia = {"IECTBASIENTO.ASE_REFERENCIA"};
+    prueba::VerificarMapeo<M>(
         base,
         {
-            {"the letter", Clase::Codigo, "A", [](R& r) { r.clave.Letra = "B"; }, todo},
-            {"the point of sale", Clase::Codigo, "3", [](R& r) { r.clave.Sucursal = 13; }, todo},
-            {"the number", Clase::Codigo, "42", [](R& r) { r.clave.Numero = 52; }, todo},
-            {"the date", Clase::Fecha, "2024-03-05",
-             [](R& r) { r.clave.Fecha = db::DateTime::date(2024, 3, 8); }, quedan},
-            {"the account's UEN", Clase::Codigo, "1", [](R& r) { r.clave.UenCuenta = 2; }, todo},
-            {"the account", Clase::Codigo, "100", [](R& r) { r.clave.CodigoCuenta = 110; }, todo},
-            {"the name (audit)",
+            {"the taxpayer's UEN",
+             Clase::Codigo,
+             "14",
+             [](M& m) { m.cambio.contribuyente.uen = "24"; },
+             {"RETENCIONESCABEZA.REC_CONTRIBUYENTEUEN", "IECTBASIENTO.ASE_REFERENCIA"}},
+            {"the taxpayer's account",
+             Clase::Codigo,
+             "310",
+             [](M& m) { m.cambio.contribuyente.cuenta = "320"; },
+             {"RETENCIONESCABEZA.REC_CONTRIBUYENTECODIGO", "IECTBASIENTO.ASE_REFERENCIA"}},
+            {"the taxpayer's name",
              Clase::Texto,
-             "Cuenta 100",
-             [](R& r) { r.nombre = "Cuenta 110"; },
-             {"AUDITORIA.AUD_INFORMACION"}},
+             "Agro del Norte SA",
+             [](M& m) { m.cambio.contribuyente.razonSocial = "Agro del Este SA"; },
+             {"RETENCIONESCABEZA.REC_CONTRIBUYENTERAZONSOCIAL", "IECTBASIENTO.ASE_REFERENCIA",
+              "IECTBASIENTO.ASE_IVARAZONSOCIAL"}},
+            {"the tax id",
+             Clase::Codigo,
+             "30712345689",
+             [](M& m) { m.cambio.contribuyente.dniCuit = "30712345697"; },
+             {"RETENCIONESCABEZA.REC_CONTRIBUYENTEDNICUIT", "IECTBASIENTO.ASE_IVACUIT"}},
+            {"the code's name (entry)", Clase::Texto, "Retencion IIBB",
+             [](M& m) { m.cambio.denominacionCodigo = "Retencion Ganancias"; }, referencia},
+            // The other entry takes the rewrite; the audit row names it.
+            {"the entry's number",
+             Clase::Codigo,
+             "501",
+             [](M& m) { m.cambio.asientoNumero = 502; },
+             {"IECTBASIENTO.ASE_REFERENCIA", "IECTBASIENTO.ASE_IVARAZONSOCIAL", "IECTBASIENTO.ASE_IVACUIT",
+              "AUDITORIA.AUD_ASIENTO"}},
+            {"the entry's branch",
+             Clase::Codigo,
+             "4",
+             [](M& m) { m.cambio.asientoSucursal = 5; },
+             {"IECTBASIENTO.ASE_REFERENCIA", "IECTBASIENTO.ASE_IVARAZONSOCIAL", "IECTBASIENTO.ASE_IVACUIT",
+              "AUDITORIA.AUD_SUCURSAL"}},
+            {"the taxpayer changed",
+             Clase::Opcion,
+             "yes",
+             [](M& m) { m.cambio.contribuyenteCambiado = false; },
+             {"IECTBASIENTO.ASE_REFERENCIA", "IECTBASIENTO.ASE_IVARAZONSOCIAL", "IECTBASIENTO.ASE_IVACUIT"}},
+        },
+        [&](const M& m) -> db::Connection& {
+            grabar(m.guardado);
+            entradas();
+            modificarGrabado(m.cambio);
+            return *admin;
+        });
+}
+
+// The detach ("B" with LOC_Desengancha, an electronic voucher that cannot be deleted): the voucher
+// stays, its reference letter marked "*"; the audit row, an "M", names the key and the detach. A key
+// field is changed in the stored voucher and in the detach alike.
+TEST_P(MapeoRetencionModificacion, EachFieldOfADetachFeedsItsColumns) {
+    M base{registro(), registro()};
+    base.cambio.modo = "B";
+    base.cambio.desengancha = true;
+    base.cambio.asientoSucursal = 4;
+    base.cambio.asientoNumero = 501;
+    const auto clave = [](auto cambiar) {
+        return [cambiar](M& m) {
+            cambiar(m.guardado.clave);
+            cambiar(m.cambio.clave);
+        };
+    };
+    // The stored voucher's rows under another key: every key column of them moves.
+    const auto movidas = [](std::vector<std::string> columnas) {
+        columnas.push_back("AUDITORIA.AUD_INFORMACION");
+        return columnas;
+    };
+    prueba::VerificarMapeo<M>(
+        base,
+        {
+            {"the number", Clase::Codigo, "42", clave([](business::ClaveDocumento& k) { k.Numero = 52; }),
+             movidas({"RETENCIONESCABEZA.REC_NUMEROCOMPROBANTE", "RETENCIONESRENGLON.RER_NUMEROCOMPROBANTE",
+                      "IECTASCTES.DEU_NUMEROCBANTE", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+                      "IETIPOSENTRETEN.PRR_CARATULA"})},
+            {"the account", Clase::Codigo, "100",
+             clave([](business::ClaveDocumento& k) { k.CodigoCuenta = 200; }),
+             movidas({"RETENCIONESCABEZA.REC_CODIGOMAE", "RETENCIONESRENGLON.RER_CODIGOMAE",
+                      "IECTASCTES.DEU_CODIGOMAE", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+                      "IETIPOSENTRETEN.PRR_CODIGOMAE"})},
+            // The detach names itself in the audit row instead of the account.
+            {"the name", Clase::Texto, "Cuenta 100", [](M& m) { m.cambio.nombre = "Cuenta 110"; }, {}},
             {"the code's name (audit)",
              Clase::Texto,
              "Ret. IIBB",
-             [](R& r) { r.denominacion = "Ret. Ganancias"; },
+             [](M& m) { m.cambio.denominacion = "Ret. Ganancias"; },
              {"AUDITORIA.AUD_TABLA"}},
+            // The entry is not touched; the audit row names it.
+            {"the entry's number",
+             Clase::Codigo,
+             "501",
+             [](M& m) { m.cambio.asientoNumero = 502; },
+             {"AUDITORIA.AUD_ASIENTO"}},
+            {"the entry's branch",
+             Clase::Codigo,
+             "4",
+             [](M& m) { m.cambio.asientoSucursal = 5; },
+             {"AUDITORIA.AUD_SUCURSAL"}},
+            // The mark overwrites the stored reference letter; the rest of the voucher stays.
+            {"the stored reference letter",
+             Clase::Texto,
+             "B",
+             [](M& m) { m.guardado.letraReferencia = "C"; },
+             {}},
+            {"the stored observations",
+             Clase::Texto,
+             "Segun certificado",
+             [](M& m) { m.guardado.observaciones = "Segun acta"; },
+             {"RETENCIONESCABEZA.REC_DETALLE", "IETIPOSENTRETEN.PRR_REFERENCIA"}},
         },
-        [&](const R& r) -> db::Connection& {
-            grabar(registro());
-            retencion::NumerosRetencion n;
-            R b = r;
-            b.compraVentaCodigo = s().GLO_CompraVenta;
-            b.subdiarioIva = s().GLO_SubdiarioIva;
-            b.claseMovimiento = s().GLO_ClaseMovimiento;
-            if (!retencion::GrabarRetencion(s(), b, n)) throw std::runtime_error("nothing deleted");
+        [&](const M& m) -> db::Connection& {
+            grabar(m.guardado);
+            admin->execute(
+                "UPDATE IETCOMPROBTCODIGO SET TCC_TCB_COM_TABLAMAESTRA = 'RETENCIONESCABEZA' WHERE "
+                "TCC_CODIGO = "
+                "'I129'");
+            entradas();
+            borrar(m.cambio);
             return *admin;
         });
+}
+
+// A deletion ("B"): the voucher's key (the heading's) takes its header, lines, movement, tax item and
+// register line away and names it in the audit row, with the voucher's name; the stored entry's branch
+// and number (the loaded header's) mark that entry deleted. A key field is changed in the stored
+// voucher and in the deletion alike, so the deletion must find the voucher by every field of its key.
+TEST_P(MapeoRetencionModificacion, EachFieldOfADeletionFeedsItsColumns) {
+    M base{registro(), registro()};
+    base.cambio.modo = "B";
+    base.cambio.asientoSucursal = 4;
+    base.cambio.asientoNumero = 501;
+    // Everything the stored voucher wrote goes: its own values reach nothing.
+    const auto clave = [](auto cambiar) {
+        return [cambiar](M& m) {
+            cambiar(m.guardado.clave);
+            cambiar(m.cambio.clave);
+        };
+    };
+    const std::vector<std::string> auditoria = {"AUDITORIA.AUD_INFORMACION"};
+    prueba::VerificarMapeo<M>(
+        base,
+        {
+            {"the letter", Clase::Codigo, "A", clave([](business::ClaveDocumento& k) { k.Letra = "B"; }),
+             auditoria},
+            {"the point of sale", Clase::Codigo, "3",
+             clave([](business::ClaveDocumento& k) { k.Sucursal = 13; }), auditoria},
+            {"the number", Clase::Codigo, "42", clave([](business::ClaveDocumento& k) { k.Numero = 52; }),
+             auditoria},
+            // The audit text names the key but its date.
+            {"the date",
+             Clase::Fecha,
+             "2024-03-05",
+             clave([](business::ClaveDocumento& k) { k.Fecha = db::DateTime::date(2024, 3, 8); }),
+             {}},
+            {"the account's UEN", Clase::Codigo, "1",
+             clave([](business::ClaveDocumento& k) { k.UenCuenta = 2; }), auditoria},
+            {"the account", Clase::Codigo, "100",
+             clave([](business::ClaveDocumento& k) { k.CodigoCuenta = 200; }), auditoria},
+            {"the name (audit)", Clase::Texto, "Cuenta 100", [](M& m) { m.cambio.nombre = "Cuenta 110"; },
+             auditoria},
+            {"the code's name (audit)",
+             Clase::Texto,
+             "Ret. IIBB",
+             [](M& m) { m.cambio.denominacion = "Ret. Ganancias"; },
+             {"AUDITORIA.AUD_TABLA"}},
+            // The entry the loaded header named: the mark moves to the other entry, the audit row names it.
+            {"the entry's number",
+             Clase::Codigo,
+             "501",
+             [](M& m) { m.cambio.asientoNumero = 502; },
+             {"IECTBASIENTO.ASE_FECHABAJA", "IECTBASIENTO.TRA_OPERACION", "IECTBASIENTO.TRA_SUCURSAL",
+              "AUDITORIA.AUD_ASIENTO"}},
+            {"the entry's branch",
+             Clase::Codigo,
+             "4",
+             [](M& m) { m.cambio.asientoSucursal = 5; },
+             {"IECTBASIENTO.ASE_FECHABAJA", "IECTBASIENTO.TRA_OPERACION", "IECTBASIENTO.TRA_SUCURSAL",
+              "AUDITORIA.AUD_SUCURSAL"}},
+            {"the stored total", Clase::Importe, "1100.20", [](M& m) { m.guardado.total = "1110.25"; }, {}},
+            {"the stored product", Clase::Texto, "SOJA", [](M& m) { m.guardado.producto = "TRIGO"; }, {}},
+        },
+        [&](const M& m) -> db::Connection& {
+            grabar(m.guardado);
+            entradas();
+            borrar(m.cambio);
+            return *admin;
+        });
+}
+
+// A key that finds none of the voucher's rows is no voucher: the deletion is refused, naming the key,
+// and nothing is written, not even the audit row (the voucher another station deleted first); so are
+// a detach and a modification by such a key.
+TEST_P(MapeoRetencionModificacion, ADeletionThatFindsNothingIsRefusedAndWritesNothing) {
+    const std::vector<std::pair<const char*, std::function<void(business::ClaveDocumento&)>>> claves = {
+        {"I129 B 0003-00000042 (01-000100)", [](business::ClaveDocumento& k) { k.Letra = "B"; }},
+        {"I129 A 0013-00000042 (01-000100)", [](business::ClaveDocumento& k) { k.Sucursal = 13; }},
+        {"I129 A 0003-00000052 (01-000100)", [](business::ClaveDocumento& k) { k.Numero = 52; }},
+        {"I129 A 0003-00000042 (01-000100)",
+         [](business::ClaveDocumento& k) { k.Fecha = db::DateTime::date(2024, 3, 8); }},
+        {"I129 A 0003-00000042 (02-000100)", [](business::ClaveDocumento& k) { k.UenCuenta = 2; }},
+        {"I129 A 0003-00000042 (01-000200)", [](business::ClaveDocumento& k) { k.CodigoCuenta = 200; }},
+    };
+    // A detach or a modification by such a key is refused too, by the writer that finds no header.
+    enum class Modo { Baja, Desengancha, Modificacion };
+    for (const Modo modo : {Modo::Baja, Modo::Desengancha, Modo::Modificacion})
+        for (const auto& [texto, cambiar] : claves) {
+            SCOPED_TRACE(std::string(texto) + " " + std::to_string(static_cast<int>(modo)));
+            grabar(registro());
+            admin->execute(
+                "UPDATE IETCOMPROBTCODIGO SET TCC_TCB_COM_TABLAMAESTRA = 'RETENCIONESCABEZA' WHERE "
+                "TCC_CODIGO = 'I129'");
+            const prueba::mapeo::Tablas antes = prueba::mapeo::LeerTodas(*admin, {});
+            R b = modo == Modo::Modificacion ? modificacion() : registro();
+            b.modo = modo == Modo::Modificacion ? "M" : "B";
+            b.desengancha = modo == Modo::Desengancha;
+            cambiar(b.clave);
+            if (modo == Modo::Baja)
+                host_.expectMessage(std::string("El comprobante ") + texto + " Cuenta 100 no está grabado",
+                                    ui::MsgResult::OK, "Atención");
+            else
+                host_.expectMessage(modo == Modo::Desengancha ? "MODI_DESENGANCHACOMPROBANTEASOCIADO"
+                                                              : "MODI_RETENCIONCABEZA",
+                                    ui::MsgResult::OK);
+            EXPECT_THROW(borrar(b), std::runtime_error);
+            EXPECT_EQ(prueba::mapeo::Lista(
+                          prueba::mapeo::ColumnasDistintas(antes, prueba::mapeo::LeerTodas(*admin, {}))),
+                      "");
+        }
+}
+
+// A voucher that keeps only some of its rows (a "BAGRO" one keeps no header, only its canje link) is
+// still deleted: whichever row alone is left, the deletion takes it away and writes its audit row.
+TEST_P(MapeoRetencionModificacion, AVoucherKeptInOnePlaceIsDeleted) {
+    const std::vector<std::string> propias = {"RETENCIONESCABEZA", "RETENCIONESRENGLON", "IECTASCTES",
+                                              "IETIPOSENTRETEN"};
+    const Value fecha(db::DateTime::date(2024, 3, 5));
+    struct Caso {
+        std::string tabla;                 // the only table that keeps the voucher
+        std::function<void()> plantar;     // its row, when the add writes none there
+        std::function<void(R&)> deLaBaja;  // the deletion's own values
+        std::string donde = "";            // the voucher's rows of that table, when it keeps others'
+    };
+    std::vector<Caso> casos = {
+        {"RETENCIONESCABEZA", {}, {}},
+        {"RETENCIONESRENGLON", {}, {}},
+        {"IECTASCTES", {}, {}},
+        {"IETIPOSENTRETEN", {}, {}},
+        {"FACTURAVENTAQR",
+         [&] {
+             prueba::fila(*admin, "FACTURAVENTAQR",
+                          {{"QR_TIPOCOMPROBANTE", Value("RI")},
+                           {"QR_CODIGOCOMPROBANTE", Value("I129")},
+                           {"QR_LETRACOMPROBANTE", Value("A")},
+                           {"QR_SUCURSALCOMPROBANTE", Value(i16(3))},
+                           {"QR_NUMEROCOMPROBANTE", Value(42)},
+                           {"QR_CODIGOUENCTA", Value(i16(1))},
+                           {"QR_CODIGOMAE", Value(100)},
+                           {"QR_FECHA", fecha}});
+         },
+         {}},
+        {"IECTASCTESIM",
+         [&] {
+             prueba::fila(*admin, "IECTASCTESIM",
+                          {{"DIM_CODIGOUEN", Value(i16(1))},
+                           {"DIM_CODIGOMAE", Value(100)},
+                           {"DIM_TIPOCONCTACTE", Value("RI")},
+                           {"DIM_CONCEPTOCTACTE", Value("I129")},
+                           {"DIM_LETRACBANTE", Value("A")},
+                           {"DIM_PUNTOVENTACBANTE", Value(i16(3))},
+                           {"DIM_NUMEROCBANTE", Value(42)},
+                           {"DIM_FECHACBANTE", fecha},
+                           {"DIM_IMPUESTO", Value(i16(1))}});
+         },
+         {}},
+        {"CERTIFICADOSFINAL",
+         [&] {
+             prueba::fila(*admin, "CERTIFICADOSFINAL",
+                          {{"CYF_UENPRODUCTOR", Value(i16(1))},
+                           {"CYF_CODIGOPRODUCTOR", Value(100)},
+                           {"CYF_TIPOCOMPROBANTEFINAL", Value("RI")},
+                           {"CYF_CODIGOCOMPROBANTEFINAL", Value("I129")},
+                           {"CYF_LETRACOMPROBANTEFINAL", Value("A")},
+                           {"CYF_SUCURSALCOMPROBANTEFINAL", Value(3)},
+                           {"CYF_NUMEROCOMPROBANTEFINAL", Value(42)}});
+         },
+         {}},
+    };
+    // A sale contract's link (the contract's side apart from the voucher code's).
+    const auto enlace = [this](const char* insumo) {
+        enlaceCanje(7, "RI", insumo, 42);
+        admin->execute("UPDATE COMPROBANTESENCANJE SET CEC_TIPOCONTRATO = 'V'");
+    };
+    // The canje link names a "BAGRO" or "DBSEL" voucher by its boxes as typed, under the contract's key.
+    for (const char* codigo : {"BAGRO", "DBSEL"})
+        casos.push_back({"COMPROBANTESENCANJE", [enlace, codigo] { enlace(codigo); },
+                         [codigo](R& r) {
+                             r.clave.Codigo = r.codigo = codigo;
+                             r.sucursalValor = "1";
+                             r.compraVenta = "V";
+                             r.uenContrato = "7";
+                             r.numeroContrato = "9";
+                             r.secuenciaContrato = "0";
+                         }});
+    // An "I2459" or "P4325" voucher is the RG 2459 voucher of its grain voucher's link: the deletion
+    // clears it there, the link stays.
+    for (const char* codigo : {"I2459", "P4325"})
+        casos.push_back({"COMPROBANTESENCANJE",
+                         [this, enlace, codigo] {
+                             enlace("FCA");
+                             admin->execute(
+                                 "UPDATE COMPROBANTESENCANJE SET CEC_COMPROBANTERG2459TIPO = 'RI', "
+                                 "CEC_COMPROBANTERG2459CODIGO = ?, CEC_COMPROBANTERG2459LETRA = 'A', "
+                                 "CEC_COMPROBANTERG2459SUCURSAL = 3, CEC_COMPROBANTERG2459NUMERO = 42",
+                                 {Value(codigo)});
+                         },
+                         [codigo](R& r) {
+                             r.clave.Codigo = r.codigo = codigo;
+                             r.compraVenta = "V";
+                             r.uenContrato = "7";
+                             r.numeroContrato = "9";
+                             r.secuenciaContrato = "0";
+                             r.tipoReferencia = "LP";
+                             r.codigoReferencia = "LPC";
+                             r.letraReferencia = "A";
+                             r.sucursalReferencia = "3";
+                             r.numeroReferencia = "7";
+                         },
+                         " WHERE CEC_COMPROBANTERG2459NUMERO = 42"});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tabla + c.donde);
+        grabar(registro());
+        for (const std::string& t : propias)
+            if (t != c.tabla) admin->execute("DELETE FROM " + t);
+        if (c.plantar) c.plantar();
+        ASSERT_GT(filas(c.tabla + c.donde), 0);
+        R b = registro();
+        b.modo = "B";
+        if (c.deLaBaja) c.deLaBaja(b);
+        borrar(b);
+        EXPECT_EQ(filas(c.tabla + c.donde), 0);
+        EXPECT_EQ(admin->scalar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B'").toInt32Or(0), 1);
+    }
+}
+
+// Two stations deleting one voucher at once: the second waits for the first's commit (PostgreSQL: for
+// the rows the first is taking away; SQLite: for the write lock), then finds nothing and is refused;
+// one audit row tells of one deletion.
+TEST_P(MapeoRetencionModificacion, TwoStationsDeletingOneVoucherDeleteItOnce) {
+    grabar(registro());
+    prueba::Estacion luis(base->cs(), "LUIS", "PC-LUIS");
+    data::Session& otra = *luis.s;
+    otra.GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+    otra.GLO_Subsistema = s().GLO_Subsistema;
+    otra.GLO_UenProceso = s().GLO_UenProceso;
+    otra.GLO_FechaResto = s().GLO_FechaResto;
+    otra.GLO_CodigoUEN = s().GLO_CodigoUEN;
+    R b = registro();
+    b.modo = "B";
+    b.compraVentaCodigo = s().GLO_CompraVenta;
+    b.claseMovimiento = s().GLO_ClaseMovimiento;
+    std::optional<prueba::EstacionEnHilo> estacion;
+    std::optional<bool> suya;
+    luis.host.expectMessage("no está grabado (otra estación pudo haberlo borrado); no se borró nada.",
+                            ui::MsgResult::OK, "Atención");
+    // The other station starts once this one has taken the voucher's rows away, before its commit.
+    prueba::CatalogoConPaso catalogo("BAJA_RETENCIONESMENSUALES_TOT", [&](db::ProcedureCall&) {
+        otraEstacionDentro(estacion, [&] {
+            retencion::NumerosRetencion n;
+            suya = retencion::GrabarRetencion(otra, b, n);
+        });
+    });
+    s().Catalogo = catalogo.get();
+    retencion::NumerosRetencion n;
+    EXPECT_TRUE(retencion::GrabarRetencion(s(), b, n));
+    s().Catalogo = &db::Catalogue::global();
+    if (estacion) estacion->terminar();
+    EXPECT_EQ(suya, std::optional<bool>(false));
+    EXPECT_EQ(filas("RETENCIONESCABEZA"), 0);
+    EXPECT_EQ(filas("AUDITORIA WHERE AUD_OPERACION = 'B'"), 1);
 }
 
 }  // namespace

@@ -156,6 +156,12 @@ class Grabacion {
             if (codigo == "DBSEL") BajaComprobanteEnCanje();
             return true;
         }
+        if (!HayAlgoGuardado(k)) {
+            s_.host.msgBox("El comprobante " + documents::InformacionAuditoria(k, r_.nombre) +
+                               " no está grabado (otra estación pudo haberlo borrado); no se borró nada.",
+                           ui::msg::Exclamation, "Atención");
+            return false;
+        }
         std::int16_t marca = 0, puntoVenta = 0, valor = 0;
         std::int32_t vinculado = 0;
         std::string certificado = "RS";
@@ -174,6 +180,84 @@ class Grabacion {
     }
 
   private:
+    // Whether any row the deletion takes away is there: the header, its lines and QR row, the
+    // settlements it closed, its movements and their tax items, its register lines and its canje link,
+    // each by the key its own deletion uses. A voucher may lack any of them (a "BAGRO" one keeps no
+    // header), so only a key that finds none of them is no voucher: deleting it would commit an audit
+    // row for nothing, as when another station deleted it first. The journal entry is not looked at:
+    // it is reached through the numbers the loaded header held, not through the voucher's key.
+    bool HayAlgoGuardado(const business::ClaveDocumento& k) {
+        db::Connection& c = *s_.Graba_conexion;
+        const Value fecha(k.Fecha.dateOnly());
+        const auto hay = [&](const std::string& tabla, const std::string& donde, const Valores& p) {
+            // Locked as found: a station deleting the same voucher at once waits here for the other's
+            // commit, then finds nothing.
+            return !c.queryForUpdate("SELECT 1 FROM " + tabla + " WHERE " + donde, p).eof();
+        };
+        const auto porClave = [&](const std::string& x) {
+            return x + "TIPOCOMPROBANTE = ? AND " + x + "CODIGOCOMPROBANTE = ? AND " + x +
+                   "LETRACOMPROBANTE = ? AND " + x + "SUCURSALCOMPROBANTE = ? AND " + x +
+                   "NUMEROCOMPROBANTE = ? AND " + x + "FECHA = ? AND " + x + "CODIGOUENCTA = ? AND " + x +
+                   "CODIGOMAE = ?";
+        };
+        Valores clave = comprobante(k);
+        agregar(clave, {fecha, Value(k.UenCuenta), Value(k.CodigoCuenta)});
+        for (const auto& [tabla, prefijo] : {std::pair{"RETENCIONESCABEZA", "REC_"},
+                                             {"RETENCIONESRENGLON", "RER_"},
+                                             {"FACTURAVENTAQR", "QR_"}})
+            if (hay(tabla, porClave(prefijo), clave)) return true;
+        const auto porMovimiento = [](const std::string& x) {
+            return x + "TIPOCONCTACTE = ? AND " + x + "CONCEPTOCTACTE = ? AND " + x + "LETRACBANTE = ? AND " +
+                   x + "PUNTOVENTACBANTE = ? AND " + x + "NUMEROCBANTE = ? AND " + x +
+                   "FECHACBANTE = ? AND " + x + "CODIGOUEN = ? AND " + x + "CODIGOMAE = ?";
+        };
+        for (const auto& [tabla, prefijo] : {std::pair{"IECTASCTES", "DEU_"}, {"IECTASCTESIM", "DIM_"}})
+            if (hay(tabla, porMovimiento(prefijo), clave)) return true;
+        if (hay("IETIPOSENTRETEN", "PRR_CLAVEMOVIMIENTO = ?", {Value(business::ClaveMovimiento(k))}))
+            return true;
+        Valores cuenta{Value(k.UenCuenta), Value(k.CodigoCuenta)};
+        Valores final = cuenta;
+        agregar(final, comprobante(k));
+        if (hay("CERTIFICADOSFINAL",
+                "CYF_UENPRODUCTOR = ? AND CYF_CODIGOPRODUCTOR = ? AND CYF_TIPOCOMPROBANTEFINAL = ? AND "
+                "CYF_CODIGOCOMPROBANTEFINAL = ? AND CYF_LETRACOMPROBANTEFINAL = ? AND "
+                "CYF_SUCURSALCOMPROBANTEFINAL = ? AND CYF_NUMEROCOMPROBANTEFINAL = ?",
+                final))
+            return true;
+        const std::string enCanje =
+            "CEC_UENCUENTA = ? AND CEC_CODIGOCUENTA = ? AND CEC_TIPOCONTRATO = ? AND CEC_UENCONTRATO = ? AND "
+            "CEC_NUMEROCONTRATO = ? AND CEC_SECUENCIACONTRATO = ? AND ";
+        // The link's columns by their types: the contract's UEN and number are numbers.
+        const auto entero = [](const std::string& t) { return Value(static_cast<std::int32_t>(numero(t))); };
+        Valores canje = cuenta;
+        agregar(canje, {Value(r_.compraVenta), entero(r_.uenContrato), entero(r_.numeroContrato),
+                        Value(r_.secuenciaContrato)});
+        // As BajaComprobanteEnCanje names the voucher: from the boxes as typed.
+        if (esCodigo(k.Codigo, {"BAGRO", "DBSEL"})) {
+            Valores p = canje;
+            agregar(p, {Value(k.Tipo), Value(r_.codigo), Value(r_.letra), entero(r_.sucursalValor),
+                        entero(r_.numero)});
+            if (hay("COMPROBANTESENCANJE",
+                    enCanje + "CEC_COMPROBANTEINSUMOTIPO = ? AND CEC_COMPROBANTEINSUMOCODIGO = ? AND "
+                              "CEC_COMPROBANTEINSUMOLETRA = ? AND CEC_COMPROBANTEINSUMOSUCURSAL = ? AND "
+                              "CEC_COMPROBANTEINSUMONUMERO = ?",
+                    p))
+                return true;
+        }
+        // The grain voucher's link names this one as its RG 2459 voucher.
+        if (esCodigo(k.Codigo, {"I2459", "P4325"})) {
+            Valores p = canje;
+            agregar(p, comprobante(k));
+            if (hay("COMPROBANTESENCANJE",
+                    enCanje + "CEC_COMPROBANTERG2459TIPO = ? AND CEC_COMPROBANTERG2459CODIGO = ? AND "
+                              "CEC_COMPROBANTERG2459LETRA = ? AND CEC_COMPROBANTERG2459SUCURSAL = ? AND "
+                              "CEC_COMPROBANTERG2459NUMERO = ?",
+                    p))
+                return true;
+        }
+        return false;
+    }
+
     void AltaCabeza() {
         const char* nombre = "GrabarAltaCabeza";
         documents::PasoEscrituraComprobante(s_, nombre, [&] {

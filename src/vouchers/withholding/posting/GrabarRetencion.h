@@ -5,9 +5,9 @@
 // there), the lines, the settlements it closes, the current-account movement and its tax item, the
 // canje link, the monthly register line (with its certificate number) and the journal entry; mode "M"
 // rewrites the editable header (and the entry's taxpayer when it changed); mode "B" deletes the voucher
-// or only detaches it. Then the kept CAE's release (an add) and the audit row. Every writer raises; the
-// first refusal shows the save error box once and rolls everything back, as does any other error
-// (shown under the step that met it).
+// (refused, with nothing written, when its key finds none of its rows) or only detaches it. Then the kept
+// CAE's release (an add) and the audit row. Every writer raises; the first refusal shows the save error box
+// once and rolls everything back, as does any other error (shown under the step that met it).
 //
 //   vouchers::withholding::RetencionAGrabar r = form.ArmarRetencionAGrabar();
 //   vouchers::withholding::NumerosRetencion n;
