@@ -6,6 +6,7 @@
 // seller 7-35, invoicing planned for 15/03/2024, unless its name says otherwise; each read as the bare
 // row of its line and named by its order's number.
 #include "database/procedures/Pendientes.h"
+#include "platform/db/Catalogue.h"
 #include "tests/support/LimitesLectura.h"
 #include "tests/vouchers/order_lines/Pedidos.h"
 
@@ -133,10 +134,35 @@ class LimitesPendientes : public pedidostest::Pedidos {
                 c.push_back(p);
         prueba::fila(*admin, "APLIFACVTAREMITO", c);
     }
+    // The rows of List_Pendientes called with the request's twenty arguments in their places, as the
+    // generation sends them: each bound's row also pins the argument that carries it.
     std::vector<std::string> leer(const SolicitudPendientes& q) {
-        const procedimientos::ConsultaPendientes c = procedimientos::ArmarConsultaPendientes(*admin, q);
+        const auto corto = [](std::int32_t n) { return Value(static_cast<i16>(n)); };
+        db::RecordSet rs = db::Catalogue::global()
+                               .call(*admin, "List_Pendientes",
+                                     {Value(q.tipo),
+                                      Value(q.lado),
+                                      Value(q.comercializacion),
+                                      Value(q.rubroDesde),
+                                      Value(q.articuloDesde),
+                                      Value(q.rubroHasta),
+                                      Value(q.articuloHasta),
+                                      corto(q.uenDesde),
+                                      Value(q.cuentaDesde),
+                                      corto(q.uenHasta),
+                                      Value(q.cuentaHasta),
+                                      Value(q.fechaDesde),
+                                      Value(q.fechaHasta),
+                                      corto(q.uenVendedorDesde),
+                                      Value(q.vendedorDesde),
+                                      corto(q.uenVendedorHasta),
+                                      Value(q.vendedorHasta),
+                                      corto(q.autorizacion),
+                                      Value("A"),
+                                      Value(q.formaPago)})
+                               .firstResult();
         std::vector<std::string> filas;
-        for (db::RecordSet rs = admin->query(c.sql, c.parametros); !rs.eof(); rs.moveNext()) {
+        for (; !rs.eof(); rs.moveNext()) {
             std::string f = nombres_[{rs["RPE_NUMEROCOMPROBANTE"].toInt32(), rs["CodigoUenMae"].toInt32()}];
             if (const db::Value v = rs["ComprobanteNumero"]; !v.isNull())
                 f += ": " + aplicaciones_[v.toInt32()];
