@@ -1,8 +1,9 @@
 // The chequebook save's key and range traced to the chequebooks they reach, on both engines
 // (LimitesLectura.h): a deletion (Baja_Fisica_Chequera) removes exactly the chequebook its bank, first
 // and last number name, among stored ones one number or one bank apart; an addition (Alta_ChequeraFC)
-// of bank 7's cheques 1001 to 1050 is refused exactly by the chequebook of its bank and value class
-// that one of its ends, moved past it, reaches. Each read starts from the same stored chequebooks.
+// of bank 7's cheques 1001 to 1050, or an edit, is refused exactly by the chequebook of its bank and
+// value class that one of its ends, moved past it, reaches. Each read starts from the same stored
+// chequebooks.
 #include "tests/support/LimitesLectura.h"
 #include "tests/treasury/chequebooks/Chequeras.h"
 #include "treasury/library/Chequeras.h"
@@ -46,10 +47,10 @@ class LimitesGrabacionChequera : public chequerastest::Chequeras {
         return r;
     }
     // "saved", or the stored chequebook ("first-last") whose numbers the addition's refusal names.
-    std::vector<std::string> choques(const DatosChequera& d) {
+    std::vector<std::string> choques(const DatosChequera& d, OperacionChequera operacion) {
         reponer();
         try {
-            EXPECT_TRUE(treasury::GrabarChequera(s(), OperacionChequera::Alta, d, "\r\n"));
+            EXPECT_TRUE(treasury::GrabarChequera(s(), operacion, d, "\r\n"));
             return {"saved"};
         } catch (const treasury::RechazoChequera& e) {
             const std::string m = e.what();
@@ -107,10 +108,10 @@ TEST_P(LimitesGrabacionChequera, EachPartOfTheKeyOfADeletionRemovesTheChequebook
 }
 
 TEST_P(LimitesGrabacionChequera, EachEndOfAnAdditionIsRefusedByTheChequebookItReaches) {
-    // Paper chequebooks of bank 7 on either side, bank 11's with the same numbers, and bank 7's
-    // electronic cheques (format 32767) over them.
+    // Paper chequebooks of bank 7 on either side, bank 11's holding the new numbers (only a number
+    // inside it meets it) and bank 7's electronic cheques within them (only the range holds them).
     guardadas(
-        {{7, "951", "1000", 0}, {7, "1051", "1100", 0}, {11, "1001", "1050", 0}, {7, "1001", "1060", 32767}});
+        {{7, "951", "1000", 0}, {7, "1051", "1100", 0}, {11, "951", "1100", 0}, {7, "1010", "1020", 32767}});
     const D d{{7, "1001", "1050"}, {}, "555/0", "15/10/2024", 2, 0, 0};
     prueba::VerificarLimites<D>(d, {"saved"},
                                 {
@@ -147,17 +148,42 @@ TEST_P(LimitesGrabacionChequera, EachEndOfAnAdditionIsRefusedByTheChequebookItRe
                                      "7",
                                      "bank 11",
                                      [](D& x) { x.clave.banco = 11; },
-                                     {"refused by 1001-1050"},
+                                     {"refused by 951-1100"},
                                      {"saved"}},
                                     {"the value class",
                                      Clase::Opcion,
                                      "paper cheque",
                                      "electronic cheque",
                                      [](D& x) { x.claseValor = treasury::kClaseValorChequeElectronico; },
-                                     {"refused by 1001-1060"},
+                                     {"refused by 1010-1020"},
                                      {"saved"}},
                                 },
-                                [&](const D& x) { return choques(x); });
+                                [&](const D& x) { return choques(x, OperacionChequera::Alta); });
+}
+
+// An edit of bank 7's 1001-1050 to end at 1049 is checked against the bank's other chequebooks, never
+// against the one it replaces; an end it did not change is not checked again.
+TEST_P(LimitesGrabacionChequera, EachChangedEndOfAnEditIsRefusedByAnotherChequebookItReaches) {
+    guardadas({{7, "951", "1000", 0}, {7, "1001", "1050", 0}, {7, "1051", "1100", 0}});
+    const D d{{7, "1001", "1049"}, {7, "1001", "1050"}, "555/0", "15/10/2024", 2, 0, 0};
+    prueba::VerificarLimites<D>(d, {"saved"},
+                                {
+                                    {"the first number",
+                                     Clase::Codigo,
+                                     "1001",
+                                     "one down",
+                                     [](D& x) { x.clave.desde = "1000"; },
+                                     {"refused by 951-1000"},
+                                     {"saved"}},
+                                    {"the last number",
+                                     Clase::Codigo,
+                                     "1049",
+                                     "two up",
+                                     [](D& x) { x.clave.hasta = "1051"; },
+                                     {"refused by 1051-1100"},
+                                     {"saved"}},
+                                },
+                                [&](const D& x) { return choques(x, OperacionChequera::Modificacion); });
 }
 
 }  // namespace
