@@ -49,8 +49,11 @@ class LimitesBajaCostoRenglon : public prueba::EmpresaTest {
             db::Catalogue::global().call(*admin, "BAJA_LCOSTORENGLON",
                                          {Value(c.lista), Value(c.rubro), Value(c.subrubro),
                                           Value(c.articulo), Value(std::int16_t{3})});
-        } catch (const db::ProcedureRefusal&) {
+        } catch (const db::ProcedureRefusal& e) {
             EXPECT_EQ(lineas(), antes);
+            // The refusal names the article as the article forms show it.
+            EXPECT_EQ(std::string(e.what()), "La línea de costo del artículo " + c.rubro + "-" +
+                                                 std::to_string(c.articulo) + " no existe.");
             return {"refused"};
         }
         const std::set<std::string> despues = lineas();
