@@ -3,8 +3,8 @@
 // kind, rubros "02" to "04", articles 20 to 40, account UENs 2 to 5 apart from accounts 500 to 800,
 // planned invoicing from 10/03 to 20/03/2024, seller UENs 6 to 9 apart from sellers 30 to 39, authorised
 // or not, any payment terms. Each order line its own order, of account 3-600, rubro "03", article 30,
-// seller 7-35, invoicing planned for 15/03/2024, unless its name says otherwise; each read as the bare
-// row of its line and named by its order's number.
+// seller 7-35, invoicing planned for 15/03/2024, unless its name says otherwise. A bare row is named by
+// its order line, an application row by its order line and its own name ("common: out").
 #include "database/procedures/Pendientes.h"
 #include "platform/db/Catalogue.h"
 #include "tests/support/LimitesLectura.h"
