@@ -92,7 +92,7 @@ class LimitesPendientes : public pedidostest::Pedidos {
     }
     // An application row of the order line `r`, named by the number of the voucher its row shows: a
     // remittance (`remito` "S" out, "E" back) not invoiced yet, an invoice or credit note (`factura`
-    // its code, "FV", "NC" or the barter note's "NK") not delivered yet, or both.
+    // its code: the invoices' "FV" and "FE", "NC" or the barter note's "NK") not delivered yet, or both.
     struct Aplicacion {
         std::string remito, factura;
     };
@@ -120,9 +120,9 @@ class LimitesPendientes : public pedidostest::Pedidos {
                                             {"ARF_REMITOCANTIDAD", Value(db::Currency::fromDouble(310.25))}})
                 c.push_back(p);
         if (!a.factura.empty())
-            for (auto& p : prueba::Columnas{{"ARF_FACTURATIPO", Value(a.factura == "FV"   ? "FA"
-                                                                      : a.factura == "NC" ? "CA"
-                                                                                          : "NK")},
+            for (auto& p : prueba::Columnas{{"ARF_FACTURATIPO", Value(a.factura == "NC"   ? "CA"
+                                                                      : a.factura == "NK" ? "NK"
+                                                                                          : "FA")},
                                             {"ARF_FACTURACODIGO", Value(a.factura)},
                                             {"ARF_FACTURALETRA", Value("A")},
                                             {"ARF_FACTURASUCURSAL", Value(i16{1})},
@@ -481,7 +481,11 @@ TEST_P(LimitesPendientes, TheApplicationRowsOfEachKindMoveWithTheirOrderLine) {
     aplicacion(comun, "back", A{"E", ""});
     aplicacion(comun, "invoiced", A{"", "FV"});
     aplicacion(comun, "credited", A{"", "NC"});
+    // An invoice of the other class that delivers later (117) is pending to remit as a plain one.
+    codigo("FA", "FE", 117, 20);
+    aplicacion(comun, "invoiced to deliver later", A{"", "FE"});
     aplicacion(comun, "out and invoiced", A{"S", "FV"});
+    aplicacion(comun, "back and credited", A{"E", "NC"});
     aplicacion(comun, "barter note", A{"S", "NK"});
     aplicacion(renglon("barter", [](Renglon& x) { x.comercializacion = "CAN"; }), "barter note",
                A{"S", "NK"});
@@ -522,79 +526,80 @@ TEST_P(LimitesPendientes, TheApplicationRowsOfEachKindMoveWithTheirOrderLine) {
             if (std::find(quedan.begin(), quedan.end(), d) == quedan.end()) r.push_back(d);
         return r;
     };
-    prueba::VerificarLimites<Q>(q, dentro,
-                                prueba::Unir<Q>({
-                                    {
-                                        {"the first UEN",
-                                         Clase::Codigo,
-                                         "2",
-                                         "one up",
-                                         [](Q& x) { x.uenDesde = 3; },
-                                         {},
-                                         {"UEN 2", "UEN 2: out"}},
-                                        {"the first UEN",
-                                         Clase::Codigo,
-                                         "2",
-                                         "one down",
-                                         [](Q& x) { x.uenDesde = 1; },
-                                         {"UEN 1", "UEN 1: out"},
-                                         {}},
-                                        {"the last UEN",
-                                         Clase::Codigo,
-                                         "5",
-                                         "one down",
-                                         [](Q& x) { x.uenHasta = 4; },
-                                         {},
-                                         {"UEN 5", "UEN 5: out"}},
-                                        {"the last UEN",
-                                         Clase::Codigo,
-                                         "5",
-                                         "one up",
-                                         [](Q& x) { x.uenHasta = 6; },
-                                         {"UEN 6", "UEN 6: out"},
-                                         {}},
-                                        {"the trading kind",
-                                         Clase::Opcion,
-                                         "any",
-                                         "COM",
-                                         [](Q& x) { x.comercializacion = "COM"; },
-                                         {},
-                                         {"barter", "barter: barter note"}},
-                                        {"the kind",
-                                         Clase::Opcion,
-                                         "to invoice",
-                                         "to credit",
-                                         [](Q& x) { x.tipo = "C"; },
-                                         {"no more invoicing: back"},
-                                         sin({"common: back"})},
-                                        {"the kind",
-                                         Clase::Opcion,
-                                         "to invoice",
-                                         "to remit",
-                                         [](Q& x) { x.tipo = "R"; },
-                                         {"no more invoicing", "common: invoiced"},
-                                         {"common: out", "common: back", "barter: barter note",
-                                          "no more credit notes: back", "UEN 2: out", "UEN 5: out"}},
-                                        {"the side",
-                                         Clase::Opcion,
-                                         "sales",
-                                         "purchases",
-                                         [](Q& x) { x.lado = "NP"; },
-                                         {"purchase", "purchase: received", "purchase: given back"},
-                                         dentro},
-                                        {"the side",
-                                         Clase::Opcion,
-                                         "sales",
-                                         "purchases to credit",
-                                         [](Q& x) {
-                                             x.lado = "NP";
-                                             x.tipo = "C";
-                                         },
-                                         {"purchase: given back"},
-                                         dentro},
-                                    },
-                                }),
-                                [&](const Q& x) { return leer(x); });
+    prueba::VerificarLimites<Q>(
+        q, dentro,
+        prueba::Unir<Q>({
+            {
+                {"the first UEN",
+                 Clase::Codigo,
+                 "2",
+                 "one up",
+                 [](Q& x) { x.uenDesde = 3; },
+                 {},
+                 {"UEN 2", "UEN 2: out"}},
+                {"the first UEN",
+                 Clase::Codigo,
+                 "2",
+                 "one down",
+                 [](Q& x) { x.uenDesde = 1; },
+                 {"UEN 1", "UEN 1: out"},
+                 {}},
+                {"the last UEN",
+                 Clase::Codigo,
+                 "5",
+                 "one down",
+                 [](Q& x) { x.uenHasta = 4; },
+                 {},
+                 {"UEN 5", "UEN 5: out"}},
+                {"the last UEN",
+                 Clase::Codigo,
+                 "5",
+                 "one up",
+                 [](Q& x) { x.uenHasta = 6; },
+                 {"UEN 6", "UEN 6: out"},
+                 {}},
+                {"the trading kind",
+                 Clase::Opcion,
+                 "any",
+                 "COM",
+                 [](Q& x) { x.comercializacion = "COM"; },
+                 {},
+                 {"barter", "barter: barter note"}},
+                {"the kind",
+                 Clase::Opcion,
+                 "to invoice",
+                 "to credit",
+                 [](Q& x) { x.tipo = "C"; },
+                 {"no more invoicing: back"},
+                 sin({"common: back"})},
+                {"the kind",
+                 Clase::Opcion,
+                 "to invoice",
+                 "to remit",
+                 [](Q& x) { x.tipo = "R"; },
+                 {"no more invoicing", "common: invoiced", "common: invoiced to deliver later"},
+                 {"common: out", "common: back", "barter: barter note", "no more credit notes: back",
+                  "UEN 2: out", "UEN 5: out"}},
+                {"the side",
+                 Clase::Opcion,
+                 "sales",
+                 "purchases",
+                 [](Q& x) { x.lado = "NP"; },
+                 {"purchase", "purchase: received", "purchase: given back"},
+                 dentro},
+                {"the side",
+                 Clase::Opcion,
+                 "sales",
+                 "purchases to credit",
+                 [](Q& x) {
+                     x.lado = "NP";
+                     x.tipo = "C";
+                 },
+                 {"purchase: given back"},
+                 dentro},
+            },
+        }),
+        [&](const Q& x) { return leer(x); });
 }
 
 }  // namespace
