@@ -4,7 +4,7 @@
 // the previous balance each name their instalments: every instalment of account 7-150 is a peso debit
 // of grouping 5, issued 15/03 and due 25/03/2024 unless its name says otherwise, of an amount of its
 // own, a power of two in cents, so each total says which instalments it holds. Before the from-date
-// an instalment counts in the previous balance whatever its grouping.
+// an instalment counts in the previous balance whatever its grouping, and only its open part.
 #include "accounts/analytic/LectorCtaCteAnalitica.h"
 #include "tests/accounts/statement/Resumen.h"
 #include "tests/support/LimitesLectura.h"
@@ -23,9 +23,16 @@ class LimitesTotalesSeleccion : public resumentest::Resumen {
         std::int32_t agrupacion = 5;
         bool porVencimiento = false;
     };
-    void cuota(const std::string& nombre, const std::function<void(Movimiento&)>& cambio = {}) {
-        const std::int64_t centavos = std::int64_t{1} << (17 + nombres_.size());
-        nombres_.push_back(nombre);
+    // `pagada`: a part of it paid, an amount of its own too ("<name> (paid part)"): the instalment's
+    // amount holds both, what is open only its own.
+    void cuota(const std::string& nombre, const std::function<void(Movimiento&)>& cambio = {},
+               bool pagada = false) {
+        const auto bit = [&](const std::string& n) {
+            nombres_.push_back(n);
+            return std::int64_t{1} << (17 + nombres_.size() - 1);
+        };
+        const std::int64_t abierto = bit(nombre), pagado = pagada ? bit(nombre + " (paid part)") : 0;
+        const std::int64_t centavos = abierto + pagado;
         Movimiento m;
         m.uen = 7;
         m.cuenta = 150;
@@ -33,12 +40,12 @@ class LimitesTotalesSeleccion : public resumentest::Resumen {
         m.fechaCbte = dia(15, 3, 2024);
         m.fechaDeuda = dia(25, 3, 2024);
         m.importe = db::Currency::fromUnits(centavos * 100).toFixed();
-        m.numero = static_cast<std::int32_t>(nombres_.size());
+        m.numero = ++numero_;
         m.detalle = nombre;
         if (cambio) cambio(m);
         mov(m);
-        admin->execute("UPDATE IECTASCTES SET DEU_CANCELADA = 0, DEU_IMPORTEPAGADO = 0 WHERE DEU_DETALLE = ?",
-                       {Value(nombre)});
+        admin->execute("UPDATE IECTASCTES SET DEU_CANCELADA = 0, DEU_IMPORTEPAGADO = ? WHERE DEU_DETALLE = ?",
+                       {Value(db::Currency::fromUnits(pagado * 100)), Value(nombre)});
     }
     // The instalments a total holds, by the powers of two it adds up to.
     void nombrar(const db::Currency& total, const std::string& sufijo, std::vector<std::string>& filas) {
@@ -63,7 +70,8 @@ class LimitesTotalesSeleccion : public resumentest::Resumen {
         nombrar(t.anterior, " (previous balance)", filas);
         return filas;
     }
-    std::vector<std::string> nombres_;
+    std::vector<std::string> nombres_;  // by the power of two of their amount
+    std::int32_t numero_ = 0;
 };
 ORV_ON_BOTH_ENGINES(LimitesTotalesSeleccion);
 
@@ -83,12 +91,16 @@ TEST_P(LimitesTotalesSeleccion, EachFilterOfTheTotalsCountsTheInstalmentsAtIt) {
         m.fechaDeuda = dia(10, 3, 2024);
     });
 
+    cuota(
+        "paid in part, issued 08/03", [](Movimiento& m) { m.fechaCbte = dia(8, 3, 2024); }, true);
+
     using F = Filtro;
     const std::string antes = " (previous balance)";
     prueba::VerificarLimites<F>(
         F{},
         {"issued 10/03", "issued 11/03", "due 09/03", "issued 09/03" + antes,
-         "grouping 4 issued 09/03" + antes, "issued 01/03 due 10/03" + antes},
+         "grouping 4 issued 09/03" + antes, "issued 01/03 due 10/03" + antes,
+         "paid in part, issued 08/03" + antes},
         {
             {"the from-date",
              Clase::Fecha,
@@ -109,8 +121,10 @@ TEST_P(LimitesTotalesSeleccion, EachFilterOfTheTotalsCountsTheInstalmentsAtIt) {
              "2024-03-10",
              "none",
              [](F& f) { f.desde.clear(); },
-             {"issued 09/03", "issued 01/03 due 10/03"},
-             {"issued 09/03" + antes, "grouping 4 issued 09/03" + antes, "issued 01/03 due 10/03" + antes}},
+             {"issued 09/03", "issued 01/03 due 10/03", "paid in part, issued 08/03",
+              "paid in part, issued 08/03 (paid part)"},
+             {"issued 09/03" + antes, "grouping 4 issued 09/03" + antes, "issued 01/03 due 10/03" + antes,
+              "paid in part, issued 08/03" + antes}},
             {"the grouping",
              Clase::Codigo,
              "5",
@@ -130,9 +144,10 @@ TEST_P(LimitesTotalesSeleccion, EachFilterOfTheTotalsCountsTheInstalmentsAtIt) {
              "issue",
              "due",
              [](F& f) { f.porVencimiento = true; },
-             {"issued 09/03", "issued 01/03 due 10/03", "due 09/03" + antes},
+             {"issued 09/03", "issued 01/03 due 10/03", "due 09/03" + antes, "paid in part, issued 08/03",
+              "paid in part, issued 08/03 (paid part)"},
              {"due 09/03", "issued 09/03" + antes, "grouping 4 issued 09/03" + antes,
-              "issued 01/03 due 10/03" + antes}},
+              "issued 01/03 due 10/03" + antes, "paid in part, issued 08/03" + antes}},
         },
         [&](const F& f) { return leer(f); });
 }
