@@ -3,9 +3,10 @@
 // kind, rubros "02" to "04", articles 20 to 40, account UENs 2 to 5 apart from accounts 500 to 800,
 // planned invoicing from 10/03 to 20/03/2024, seller UENs 6 to 9 apart from sellers 30 to 39, authorised
 // or not, any payment terms. Each order line its own order, of account 3-600, rubro "03", article 30,
-// seller 7-35, invoicing planned for 15/03/2024, unless its name says otherwise; each read as the bare
-// row of its line and named by its order's number.
+// seller 7-35, invoicing planned for 15/03/2024, unless its name says otherwise. A bare row is named by
+// its order line, an application row by its order line and its own name ("common: out").
 #include "database/procedures/Pendientes.h"
+#include "platform/db/Catalogue.h"
 #include "tests/support/LimitesLectura.h"
 #include "tests/vouchers/order_lines/Pedidos.h"
 
@@ -28,16 +29,19 @@ class LimitesPendientes : public pedidostest::Pedidos {
         std::int32_t cuenta = 600;
         i16 uenVendedor = 7;
         std::int32_t vendedor = 35;
+        std::int32_t numero = 0;  // 0: the next number
         std::optional<db::DateTime> facturacion = db::DateTime::date(2024, 3, 15);
         db::DateTime fecha = pedidostest::kFechaPedido;
-        i16 noFacturarMas = 0, noEntregarMas = 0, formaPago = 1;
+        i16 noFacturarMas = 0, noEntregarMas = 0, noAcreditarMas = 0, formaPago = 1;
         bool autorizado = false;
     };
-    void renglon(const std::string& nombre, const std::function<void(Renglon&)>& cambio = {}) {
+    // The order line written, as its application rows name it.
+    Renglon renglon(const std::string& nombre, const std::function<void(Renglon&)>& cambio = {}) {
         Renglon r;
         if (cambio) cambio(r);
-        const std::int32_t numero = ++numero_;
-        nombres_[numero] = nombre;
+        const std::int32_t numero = r.numero != 0 ? r.numero : ++numero_;
+        r.numero = numero;
+        nombres_[{numero, r.uen}] = nombre;
         prueba::fila(*admin, "PEDIDOSCABEZA",
                      {{"CPE_TIPOCOMPROBANTE", Value("PE")},
                       {"CPE_CODIGOCOMPROBANTE", Value(r.codigo)},
@@ -70,6 +74,7 @@ class LimitesPendientes : public pedidostest::Pedidos {
                       {"RPE_CODIGOMAEVENDEDOR", Value(r.vendedor)},
                       {"RPE_NOFACTURARMAS", Value(r.noFacturarMas)},
                       {"RPE_NOENTREGARMAS", Value(r.noEntregarMas)},
+                      {"RPE_NONCMAS", Value(r.noAcreditarMas)},
                       {"TRA_OPERACION", Value("A")}});
         if (r.autorizado)
             prueba::fila(*admin, "PEDIDOSRENGLONAUTORIZADO",
@@ -83,16 +88,91 @@ class LimitesPendientes : public pedidostest::Pedidos {
                           {"RPA_FECHA", Value(r.fecha)},
                           {"RPA_RENGLON", Value(i16{1})},
                           {"RPA_ESTADO", Value("A")}});
+        return r;
     }
+    // An application row of the order line `r`, named by the number of the voucher its row shows: a
+    // remittance (`remito` "S" out, "E" back) not invoiced yet, an invoice or credit note (`factura`
+    // its code: the invoices' "FV" and "FE", "NC" or the barter note's "NK") not delivered yet, or both.
+    struct Aplicacion {
+        std::string remito, factura;
+    };
+    void aplicacion(const Renglon& r, const std::string& nombre, const Aplicacion& a) {
+        const std::int32_t numero = ++comprobante_;
+        aplicaciones_[numero] = nombre;
+        prueba::Columnas c = {{"ARF_IDENTIFICACION", Value(numero)}, {"ARF_CODIGOUEN", Value(r.uen)},
+                              {"ARF_CODIGOMAE", Value(r.cuenta)},    {"ARF_PEDIDOTIPO", Value("PE")},
+                              {"ARF_PEDIDOCODIGO", Value(r.codigo)}, {"ARF_PEDIDOLETRA", Value("X")},
+                              {"ARF_PEDIDOSUCURSAL", Value(i16{1})}, {"ARF_PEDIDONUMERO", Value(r.numero)},
+                              {"ARF_PEDIDORENGLON", Value(i16{1})},  {"ARF_PEDIDOFECHA", Value(r.fecha)},
+                              {"ARF_RUBRO", Value(r.rubro)},         {"ARF_SUBRUBRO", Value("01")},
+                              {"ARF_ARTICULO", Value(r.articulo)},   {"TRA_IDENTIFICACION", Value(numero)},
+                              {"TRA_OPERACION", Value("A")}};
+        // Both sides carry the row's own number; the row shows the invoice's when it has one.
+        if (!a.remito.empty())
+            for (auto& p : prueba::Columnas{{"ARF_REMITOTIPO", Value("RG")},
+                                            {"ARF_REMITOCODIGO", Value("RP")},
+                                            {"ARF_REMITOLETRA", Value("R")},
+                                            {"ARF_REMITOSUCURSAL", Value(i16{1})},
+                                            {"ARF_REMITONUMERO", Value(numero)},
+                                            {"ARF_REMITORENGLON", Value(i16{1})},
+                                            {"ARF_REMITOFECHA", Value(db::DateTime::date(2024, 2, 12))},
+                                            {"ARF_REMITOENTSAL", Value(a.remito)},
+                                            {"ARF_REMITOCANTIDAD", Value(db::Currency::fromDouble(310.25))}})
+                c.push_back(p);
+        if (!a.factura.empty())
+            for (auto& p : prueba::Columnas{{"ARF_FACTURATIPO", Value(a.factura == "NC"   ? "CA"
+                                                                      : a.factura == "NK" ? "NK"
+                                                                                          : "FA")},
+                                            {"ARF_FACTURACODIGO", Value(a.factura)},
+                                            {"ARF_FACTURALETRA", Value("A")},
+                                            {"ARF_FACTURASUCURSAL", Value(i16{1})},
+                                            {"ARF_FACTURANUMERO", Value(numero)},
+                                            {"ARF_FACTURARENGLON", Value(i16{1})},
+                                            {"ARF_FACTURAFECHA", Value(db::DateTime::date(2024, 2, 14))},
+                                            {"ARF_AFECTACION", Value(a.factura == "NC" ? "D" : "H")},
+                                            {"ARF_FACTURACANTIDAD", Value(db::Currency::fromDouble(205.75))}})
+                c.push_back(p);
+        prueba::fila(*admin, "APLIFACVTAREMITO", c);
+    }
+    // The rows of List_Pendientes called with the request's twenty arguments in their places, as the
+    // generation sends them: each bound's row also pins the argument that carries it.
     std::vector<std::string> leer(const SolicitudPendientes& q) {
-        const procedimientos::ConsultaPendientes c = procedimientos::ArmarConsultaPendientes(*admin, q);
+        const auto corto = [](std::int32_t n) { return Value(static_cast<i16>(n)); };
+        db::RecordSet rs = db::Catalogue::global()
+                               .call(*admin, "List_Pendientes",
+                                     {Value(q.tipo),
+                                      Value(q.lado),
+                                      Value(q.comercializacion),
+                                      Value(q.rubroDesde),
+                                      Value(q.articuloDesde),
+                                      Value(q.rubroHasta),
+                                      Value(q.articuloHasta),
+                                      corto(q.uenDesde),
+                                      Value(q.cuentaDesde),
+                                      corto(q.uenHasta),
+                                      Value(q.cuentaHasta),
+                                      Value(q.fechaDesde),
+                                      Value(q.fechaHasta),
+                                      corto(q.uenVendedorDesde),
+                                      Value(q.vendedorDesde),
+                                      corto(q.uenVendedorHasta),
+                                      Value(q.vendedorHasta),
+                                      corto(q.autorizacion),
+                                      Value("A"),
+                                      Value(q.formaPago)})
+                               .firstResult();
         std::vector<std::string> filas;
-        for (db::RecordSet rs = admin->query(c.sql, c.parametros); !rs.eof(); rs.moveNext())
-            filas.push_back(nombres_[rs["RPE_NUMEROCOMPROBANTE"].toInt32()]);
+        for (; !rs.eof(); rs.moveNext()) {
+            std::string f = nombres_[{rs["RPE_NUMEROCOMPROBANTE"].toInt32(), rs["CodigoUenMae"].toInt32()}];
+            if (const db::Value v = rs["ComprobanteNumero"]; !v.isNull())
+                f += ": " + aplicaciones_[v.toInt32()];
+            filas.push_back(f);
+        }
         return filas;
     }
-    std::int32_t numero_ = 0;
-    std::map<std::int32_t, std::string> nombres_;
+    std::int32_t numero_ = 0, comprobante_ = 100;
+    std::map<std::pair<std::int32_t, std::int32_t>, std::string> nombres_;  // by number and UEN
+    std::map<std::int32_t, std::string> aplicaciones_;
 };
 ORV_ON_BOTH_ENGINES(LimitesPendientes);
 
@@ -385,6 +465,140 @@ TEST_P(LimitesPendientes, EachBoundOfThePendingLinesMovesTheLinesAtIt) {
              {"prepaid", "no more invoicing"},
              {"no more delivering"}},
         },
+        [&](const Q& x) { return leer(x); });
+}
+
+// The application rows (a remittance not invoiced yet, an invoice not delivered yet, a return not
+// credited yet) come with the order line they apply to and its bounds, and each kind keeps its own:
+// to invoice, what went out or came back not invoiced, and a barter order's barter note; to credit,
+// only what came back, of the lines still to credit, with no bare order row; to remit, the invoices
+// not delivered. Four order lines share a number apart only in their account's UEN, each with a
+// remittance of its own: each row stays with its own line.
+TEST_P(LimitesPendientes, TheApplicationRowsOfEachKindMoveWithTheirOrderLine) {
+    using A = Aplicacion;
+    const Renglon comun = renglon("common");
+    aplicacion(comun, "out", A{"S", ""});
+    aplicacion(comun, "back", A{"E", ""});
+    aplicacion(comun, "invoiced", A{"", "FV"});
+    aplicacion(comun, "credited", A{"", "NC"});
+    // An invoice of the other class that delivers later (117) is pending to remit as a plain one.
+    codigo("FA", "FE", 117, 20);
+    aplicacion(comun, "invoiced to deliver later", A{"", "FE"});
+    aplicacion(comun, "out and invoiced", A{"S", "FV"});
+    aplicacion(comun, "back and credited", A{"E", "NC"});
+    aplicacion(comun, "barter note", A{"S", "NK"});
+    aplicacion(renglon("barter", [](Renglon& x) { x.comercializacion = "CAN"; }), "barter note",
+               A{"S", "NK"});
+    aplicacion(renglon("no more invoicing", [](Renglon& x) { x.noFacturarMas = 1; }), "back", A{"E", ""});
+    aplicacion(renglon("no more credit notes", [](Renglon& x) { x.noAcreditarMas = 1; }), "back", A{"E", ""});
+    for (i16 u : {1, 2, 5, 6})
+        aplicacion(renglon("UEN " + std::to_string(u),
+                           [u](Renglon& x) {
+                               x.uen = u;
+                               x.numero = 900;
+                           }),
+                   "out", A{"S", ""});
+    // A purchase order receives ("E") and gives back ("S").
+    const Renglon compra = renglon("purchase", [](Renglon& x) { x.codigo = "NP"; });
+    aplicacion(compra, "received", A{"E", ""});
+    aplicacion(compra, "given back", A{"S", ""});
+
+    SolicitudPendientes q;
+    q.tipo = "F";
+    q.lado = "NV";
+    q.uenDesde = 2;
+    q.uenHasta = 5;
+    const std::vector<std::string> dentro = {"common",
+                                             "common: out",
+                                             "common: back",
+                                             "barter",
+                                             "barter: barter note",
+                                             "no more credit notes",
+                                             "no more credit notes: back",
+                                             "UEN 2",
+                                             "UEN 2: out",
+                                             "UEN 5",
+                                             "UEN 5: out"};
+    using Q = SolicitudPendientes;
+    const auto sin = [&](std::initializer_list<std::string> quedan) {
+        std::vector<std::string> r;
+        for (const std::string& d : dentro)
+            if (std::find(quedan.begin(), quedan.end(), d) == quedan.end()) r.push_back(d);
+        return r;
+    };
+    prueba::VerificarLimites<Q>(
+        q, dentro,
+        prueba::Unir<Q>({
+            {
+                {"the first UEN",
+                 Clase::Codigo,
+                 "2",
+                 "one up",
+                 [](Q& x) { x.uenDesde = 3; },
+                 {},
+                 {"UEN 2", "UEN 2: out"}},
+                {"the first UEN",
+                 Clase::Codigo,
+                 "2",
+                 "one down",
+                 [](Q& x) { x.uenDesde = 1; },
+                 {"UEN 1", "UEN 1: out"},
+                 {}},
+                {"the last UEN",
+                 Clase::Codigo,
+                 "5",
+                 "one down",
+                 [](Q& x) { x.uenHasta = 4; },
+                 {},
+                 {"UEN 5", "UEN 5: out"}},
+                {"the last UEN",
+                 Clase::Codigo,
+                 "5",
+                 "one up",
+                 [](Q& x) { x.uenHasta = 6; },
+                 {"UEN 6", "UEN 6: out"},
+                 {}},
+                {"the trading kind",
+                 Clase::Opcion,
+                 "any",
+                 "COM",
+                 [](Q& x) { x.comercializacion = "COM"; },
+                 {},
+                 {"barter", "barter: barter note"}},
+                {"the kind",
+                 Clase::Opcion,
+                 "to invoice",
+                 "to credit",
+                 [](Q& x) { x.tipo = "C"; },
+                 {"no more invoicing: back"},
+                 sin({"common: back"})},
+                {"the kind",
+                 Clase::Opcion,
+                 "to invoice",
+                 "to remit",
+                 [](Q& x) { x.tipo = "R"; },
+                 {"no more invoicing", "common: invoiced", "common: invoiced to deliver later"},
+                 {"common: out", "common: back", "barter: barter note", "no more credit notes: back",
+                  "UEN 2: out", "UEN 5: out"}},
+                {"the side",
+                 Clase::Opcion,
+                 "sales",
+                 "purchases",
+                 [](Q& x) { x.lado = "NP"; },
+                 {"purchase", "purchase: received", "purchase: given back"},
+                 dentro},
+                {"the side",
+                 Clase::Opcion,
+                 "sales",
+                 "purchases to credit",
+                 [](Q& x) {
+                     x.lado = "NP";
+                     x.tipo = "C";
+                 },
+                 {"purchase: given back"},
+                 dentro},
+            },
+        }),
         [&](const Q& x) { return leer(x); });
 }
 
