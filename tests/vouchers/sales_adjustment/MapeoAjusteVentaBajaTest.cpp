@@ -1,8 +1,9 @@
-// Each field of a sales adjustment note's deletion ("B") traced to what it takes away, on both engines
-// (MapeoGrabacion.h): the new credit note of the field tables is saved, then deleted by its key; once
-// per field the deletion changes that field alone: the note's name and its code's name reach the
-// audit row. The key finds the note or the deletion refuses, so each of its parts is held to the
-// refusal instead.
+// Each field of a sales adjustment note's deletion ("B") and of its unhooking traced to what it takes
+// away, on both engines (MapeoGrabacion.h, the notes' deletion set-up in MapeoBajaNota.h): the new
+// credit note of the field tables is saved beside its journal entry, then deleted by its key; once per
+// field the deletion changes that field alone. The key finds the note or the deletion refuses, so each
+// of its parts is held to the refusal instead.
+#include "tests/vouchers/MapeoBajaNota.h"
 #include "tests/vouchers/sales_adjustment/MapeoAjusteVenta.h"
 
 namespace {
@@ -10,74 +11,154 @@ namespace {
 using namespace mapeoajusteventa;
 using prueba::Clase;
 
-class MapeoAjusteVentaBaja : public MapeoAjusteVenta {
+class MapeoAjusteVentaBaja
+    : public mapeobajanota::BajaNota<MapeoAjusteVenta, A, sa::NumerosAjusteVenta, sa::GrabarAjusteVenta> {
   protected:
-    // The stored note's number: its pre-numbered book gave it.
-    std::int32_t guardada() {
-        empresaNueva();
-        sa::NumerosAjusteVenta n;
-        if (!sa::GrabarAjusteVenta(s(), registro(), n)) throw std::runtime_error("the note was not saved");
-        return n.numero;
+    // The pre-numbered book gave the stored note its number.
+    std::int32_t numeroGuardado(const sa::NumerosAjusteVenta& n) const override { return n.numero; }
+    // An invoice's exchange difference the stored note `numero` settled, with what it paid.
+    void diferenciaSaldada(std::int32_t numero) {
+        prueba::fila(*admin, "IECTASCTESDC",
+                     {{"DDC_TIPOENTIDAD", Value(i16(1))},
+                      {"DDC_CODIGOUEN", Value(i16(3))},
+                      {"DDC_CODIGOMAE", Value(125)},
+                      {"DDC_CODIGOCTACTE", Value(1)},
+                      {"DDC_TIPOCONCTACTE", Value("FA")},
+                      {"DDC_CONCEPTOCTACTE", Value("FVTA")},
+                      {"DDC_LETRACBANTE", Value("A")},
+                      {"DDC_PUNTOVENTACBANTE", Value(i16(1))},
+                      {"DDC_NUMEROCBANTE", Value(3)},
+                      {"DDC_FECHACBANTE", Value(db::DateTime::date(2024, 2, 1))},
+                      {"DDC_CUOTA", Value(i16(1))},
+                      {"DDC_NUMERODC", Value(i16(1))},
+                      {"DDC_APL_TIPOCONCTACTE", Value("TA")},
+                      {"DDC_APL_CONCEPTOCTACTE", Value("NCRE")},
+                      {"DDC_APL_LETRACBANTE", Value("A")},
+                      {"DDC_APL_PUNTOVENTACBANTE", Value(i16(1))},
+                      {"DDC_APL_NUMEROCBANTE", Value(numero)},
+                      {"DDC_APL_FECHACBANTE", Value(db::DateTime::date(2024, 3, 6))},
+                      {"DDC_APL_IMPORTEPAGADO", Value(1234.56)},
+                      {"TRA_OPERACION", Value("A")}});
     }
 };
 ORV_ON_BOTH_ENGINES(MapeoAjusteVentaBaja);
 
+// The entry's branch and number find the entry the deletion marks deleted: changed alone, the twin
+// they name is marked instead, and the audit row names it.
 TEST_P(MapeoAjusteVentaBaja, EachFieldOfADeletionFeedsItsColumns) {
-    A base = registro();
-    base.modo = "B";
-    base.clave.Numero = guardada();
-    prueba::VerificarMapeo<A>(base,
-                              {
-                                  {"the name (audit)",
-                                   Clase::Texto,
-                                   "Agro Norte SA",
-                                   [](A& a) { a.nombre = "Agro Sur SA"; },
-                                   {"AUDITORIA.AUD_INFORMACION"}},
-                                  {"the note's name (audit)",
-                                   Clase::Texto,
-                                   "Nota de Credito",
-                                   [](A& a) { a.denominacion = "Nota de Debito"; },
-                                   {"AUDITORIA.AUD_TABLA"}},
-                              },
-                              [&](const A& a) -> db::Connection& {
-                                  guardada();
-                                  sa::NumerosAjusteVenta n;
-                                  if (!sa::GrabarAjusteVenta(s(), a, n))
-                                      throw std::runtime_error("nothing deleted");
-                                  return *admin;
-                              });
+    prueba::VerificarMapeo<A>(
+        baja(registro()),
+        {
+            {"the name (audit)",
+             Clase::Texto,
+             "Agro Norte SA",
+             [](A& a) { a.nombre = "Agro Sur SA"; },
+             {"AUDITORIA.AUD_INFORMACION"}},
+            {"the note's name (audit)",
+             Clase::Texto,
+             "Nota de Credito",
+             [](A& a) { a.denominacion = "Nota de Debito"; },
+             {"AUDITORIA.AUD_TABLA"}},
+            {"the entry's branch",
+             Clase::Codigo,
+             "1",
+             [](A& a) { a.asientoSucursal = 2; },
+             {"IECTBASIENTO.ASE_FECHABAJA", "IECTBASIENTO.TRA_OPERACION", "AUDITORIA.AUD_SUCURSAL"}},
+            {"the entry's number",
+             Clase::Codigo,
+             "501",
+             [](A& a) { a.asientoNumero = 502; },
+             {"IECTBASIENTO.ASE_FECHABAJA", "IECTBASIENTO.TRA_OPERACION", "AUDITORIA.AUD_ASIENTO"}},
+        },
+        borrar(registro()));
 }
 
-// The note's key finds its header or the deletion refuses: a deletion by another letter, point of
-// sale, number, date or account shows the save's error box, writes nothing and keeps the note whole.
-TEST_P(MapeoAjusteVentaBaja, ADeletionByAnotherKeyRefusesAndKeepsTheNote) {
-    A base = registro();
-    base.modo = "B";
-    base.clave.Numero = guardada();
-    struct Caso {
-        const char* campo;
-        std::function<void(A&)> cambiar;
+// A deletion by another letter, point of sale, number, date or account finds no header; a refused or
+// failed marking of its entry stops it too: the save's error box, nothing written, the note whole.
+TEST_P(MapeoAjusteVentaBaja, ADeletionThatCannotBeDoneRefusesAndKeepsTheNote) {
+    const std::string cabeza = "Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_FACTURAVENTA";
+    const std::string asiento = "Ha Ocurrido un Error al Intentar Grabar en:";
+    Rechazos(registro(), baja(registro()),
+             {
+                 {"the letter", [](A& a) { a.clave.Letra = "B"; }, {}, cabeza},
+                 {"the point of sale", [](A& a) { a.clave.Sucursal = 11; }, {}, cabeza},
+                 {"the number", [](A& a) { a.clave.Numero += 10; }, {}, cabeza},
+                 {"the date", [](A& a) { a.clave.Fecha = db::DateTime::date(2024, 3, 9); }, {}, cabeza},
+                 {"the account's UEN", [](A& a) { a.clave.UenCuenta = 13; }, {}, cabeza},
+                 {"the account", [](A& a) { a.clave.CodigoCuenta = 135; }, {}, cabeza},
+                 {"the entry's marking refused", {}, {}, asiento, "Baja_Logica_Asientos"},
+                 {"an entry line without its side",
+                  {},
+                  [](db::Connection& c) {
+                      c.execute(
+                          "UPDATE IECTBASIENTODET SET ASD_COLUMNA = NULL WHERE ASD_SUCURSAL = 1 AND "
+                          "ASD_NUMEROASIENTOINT = 501 AND ASD_NROSECUENCIA = 2");
+                  },
+                  asiento},
+             });
+}
+
+// Unhooking ("Desenganchar") lets go of the exchange differences the note settled and keeps the note:
+// its key finds the differences (a part of it changed alone finds none, and they stay settled), the
+// audit row "M" names the note by its key with its own text, whatever the name.
+TEST_P(MapeoAjusteVentaBaja, EachFieldOfAnUnhookingFeedsItsColumns) {
+    A base = baja(registro());
+    base.desenganchar = true;
+    // Another branch than the note's point of sale, so that one is not taken for the other.
+    base.asientoSucursal = 2;
+    const std::vector<std::string> soltadas = {
+        "IECTASCTESDC.DDC_APL_TIPOCONCTACTE", "IECTASCTESDC.DDC_APL_CONCEPTOCTACTE",
+        "IECTASCTESDC.DDC_APL_LETRACBANTE",   "IECTASCTESDC.DDC_APL_PUNTOVENTACBANTE",
+        "IECTASCTESDC.DDC_APL_NUMEROCBANTE",  "IECTASCTESDC.DDC_APL_FECHACBANTE",
+        "IECTASCTESDC.DDC_APL_IMPORTEPAGADO", "IECTASCTESDC.TRA_OPERACION"};
+    const auto yAuditoria = [&](std::vector<std::string> c) {
+        c.insert(c.end(), soltadas.begin(), soltadas.end());
+        return c;
     };
-    for (const Caso& c : {Caso{"the letter", [](A& a) { a.clave.Letra = "B"; }},
-                          Caso{"the point of sale", [](A& a) { a.clave.Sucursal = 11; }},
-                          Caso{"the number", [](A& a) { a.clave.Numero += 10; }},
-                          Caso{"the date", [](A& a) { a.clave.Fecha = db::DateTime::date(2024, 3, 9); }},
-                          Caso{"the account's UEN", [](A& a) { a.clave.UenCuenta = 13; }},
-                          Caso{"the account", [](A& a) { a.clave.CodigoCuenta = 135; }}}) {
-        SCOPED_TRACE(c.campo);
-        guardada();
-        const prueba::mapeo::Tablas antes = prueba::mapeo::LeerTodas(*admin, {});
-        A a = base;
-        c.cambiar(a);
-        host_.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_FACTURAVENTA",
-                            ui::MsgResult::OK);
-        sa::NumerosAjusteVenta n;
-        EXPECT_FALSE(sa::GrabarAjusteVenta(s(), a, n));
-        EXPECT_EQ(host_.pendingAnswers(), 0u);
-        EXPECT_EQ(prueba::mapeo::Lista(
-                      prueba::mapeo::ColumnasDistintas(antes, prueba::mapeo::LeerTodas(*admin, {}))),
-                  "");
-    }
+    const std::int32_t numero = base.clave.Numero;
+    prueba::VerificarMapeo<A>(
+        base,
+        {
+            {"the code", Clase::Codigo, "NCRE", [](A& a) { a.clave.Codigo = "NCRX"; },
+             yAuditoria({"AUDITORIA.AUD_INFORMACION"})},
+            {"the letter", Clase::Codigo, "A", [](A& a) { a.clave.Letra = "B"; },
+             yAuditoria({"AUDITORIA.AUD_INFORMACION"})},
+            {"the point of sale", Clase::Codigo, "1", [](A& a) { a.clave.Sucursal = 11; },
+             yAuditoria({"AUDITORIA.AUD_INFORMACION"})},
+            {"the number", Clase::Codigo, std::to_string(numero), [](A& a) { a.clave.Numero += 10; },
+             yAuditoria({"AUDITORIA.AUD_INFORMACION"})},
+            {"the date", Clase::Fecha, "2024-03-06",
+             [](A& a) { a.clave.Fecha = db::DateTime::date(2024, 3, 9); }, soltadas},
+            {"the account's UEN", Clase::Codigo, "3", [](A& a) { a.clave.UenCuenta = 13; },
+             yAuditoria({"AUDITORIA.AUD_INFORMACION"})},
+            {"the account", Clase::Codigo, "125", [](A& a) { a.clave.CodigoCuenta = 135; },
+             yAuditoria({"AUDITORIA.AUD_INFORMACION"})},
+            // The unhooking's audit text is its own: the name reaches nothing.
+            {"the name", Clase::Texto, "Agro Norte SA", [](A& a) { a.nombre = "Agro Sur SA"; }, {}},
+            {"the note's name (audit)",
+             Clase::Texto,
+             "Nota de Credito",
+             [](A& a) { a.denominacion = "Nota de Debito"; },
+             {"AUDITORIA.AUD_TABLA"}},
+            // The note and its entry stay: the entry's numbers only name it in the audit row.
+            {"the entry's branch",
+             Clase::Codigo,
+             "2",
+             [](A& a) { a.asientoSucursal = 4; },
+             {"AUDITORIA.AUD_SUCURSAL"}},
+            {"the entry's number",
+             Clase::Codigo,
+             "501",
+             [](A& a) { a.asientoNumero = 502; },
+             {"AUDITORIA.AUD_ASIENTO"}},
+        },
+        [&](const A& a) -> db::Connection& {
+            guardada(registro());
+            diferenciaSaldada(numero);
+            sa::NumerosAjusteVenta n;
+            if (!sa::GrabarAjusteVenta(s(), a, n)) throw std::runtime_error("nothing unhooked");
+            return *admin;
+        });
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ class Grabacion {
         if (!business::BajaRetencionesMensuales(s_, k, uen)) return false;
         if (n_.asientoNumero != 0) {
             business::LAPL_NORAX motor(s_, treasury::ParametrosContablesSesion(s_));
-            motor.BajaLogicaAsiento(n_.asientoSucursal, n_.asientoNumero);
+            if (!motor.BajaLogicaAsiento(n_.asientoSucursal, n_.asientoNumero)) return false;
         }
         return true;
     }

@@ -1,0 +1,137 @@
+#pragma once
+// What the sales and the purchase adjustment notes' deletion tables share (MapeoGrabacion.h): the
+// stored note with its journal entry, the deletion's record and save, and the refusals of a deletion
+// that cannot be done. Each note keeps its own rows: what its fields feed and what its key refuses.
+//
+//   class MapeoAjusteVentaBaja
+//       : public mapeobajanota::BajaNota<MapeoAjusteVenta, A, sa::NumerosAjusteVenta, sa::GrabarAjusteVenta> {
+//     protected:
+//       std::int32_t numeroGuardado(const sa::NumerosAjusteVenta& n) const override { return n.numero; }
+//   };
+//   prueba::VerificarMapeo<A>(baja(registro()), {...rows...}, borrar());
+//
+// The note is stored from its add table's record; the entry 1-501 the deletion marks deleted stands
+// beside two twins, 1-502 and 2-501, so that a deletion whose entry branch or number comes from
+// another field marks the wrong one and its row shows it.
+#include "platform/ui/TestHost.h"
+#include "tests/support/CatalogoConFalla.h"
+#include "tests/support/Filas.h"
+#include "tests/support/MapeoGrabacion.h"
+
+#include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace mapeobajanota {
+
+using db::Value;
+
+// The entries the deletion finds: the note's (1-501) and its twins, each with its two lines, none
+// deleted yet (the empty date), each last written by the session's UEN.
+constexpr std::int16_t kSucursalAsiento = 1;
+constexpr std::int32_t kNumeroAsiento = 501;
+
+inline void AsientosGuardados(db::Connection& c) {
+    for (auto [sucursal, numero] : {std::pair{1, 501}, std::pair{1, 502}, std::pair{2, 501}}) {
+        prueba::fila(c, "IECTBASIENTO",
+                     {{"ASE_SUCURSAL", Value(std::int16_t(sucursal))},
+                      {"ASE_NUMEROASIENTOINT", Value(numero)},
+                      {"ASE_FECHA", Value(db::DateTime::date(2024, 3, 6))},
+                      {"ASE_FECHABAJA", Value(db::DateTime::date(1900, 1, 1))},
+                      {"TRA_OPERACION", Value("A")},
+                      {"TRA_SUCURSAL", Value(std::int16_t{1})}});
+        for (int n : {1, 2})
+            prueba::fila(c, "IECTBASIENTODET",
+                         {{"ASD_SUCURSAL", Value(std::int16_t(sucursal))},
+                          {"ASD_NUMEROASIENTOINT", Value(numero)},
+                          {"ASD_NROSECUENCIA", Value(n)},
+                          {"ASD_COLUMNA", Value(n == 1 ? "D" : "H")},
+                          {"ASD_CUENTAFISICA", Value(n == 1 ? "11" : "41")},
+                          {"ASD_TOTAL", Value(1210.15)}});
+    }
+}
+
+// One way a deletion is refused: what is changed (the record, or the company before the save), and
+// the start of the box's text the save shows once.
+template <class A>
+struct RechazoBaja {
+    const char* caso;
+    std::function<void(A&)> cambiar;
+    std::function<void(db::Connection&)> preparar;
+    std::string caja;
+    const char* fallida = nullptr;  // the procedure that refuses (the catalogue's), or none
+};
+
+// `Base`: the note's add fixture (its company); `A`, `N`, `Grabar`: its record, numbers and save.
+template <class Base, class A, class N, bool (*Grabar)(data::Session&, const A&, N&)>
+class BajaNota : public Base {
+  protected:
+    // The number the note's add gave it (its book's, or the one typed).
+    virtual std::int32_t numeroGuardado(const N& n) const = 0;
+
+    // A fresh company with the note `alta` stored and the entries beside it; the stored number.
+    std::int32_t guardada(const A& alta) {
+        this->empresaNueva();
+        N n;
+        if (!Grabar(this->s(), alta, n)) throw std::runtime_error("the note was not saved");
+        AsientosGuardados(*this->admin);
+        // The deletion's day, apart from every date the note and its entry carry.
+        this->s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
+        return numeroGuardado(n);
+    }
+
+    // The deletion of the note `alta` stored, as the form reads it back: its key and its entry.
+    A baja(const A& alta) {
+        A b = alta;
+        b.modo = "B";
+        b.clave.Numero = guardada(alta);
+        b.asientoSucursal = kSucursalAsiento;
+        b.asientoNumero = kNumeroAsiento;
+        return b;
+    }
+
+    // The save of a deletion into a fresh company holding `alta`.
+    std::function<db::Connection&(const A&)> borrar(const A& alta) {
+        return [this, alta](const A& b) -> db::Connection& {
+            guardada(alta);
+            N n;
+            if (!Grabar(this->s(), b, n)) throw std::runtime_error("nothing deleted");
+            return *this->admin;
+        };
+    }
+
+    // Each refusal of `casos` on the deletion `base` of `alta`: the box shows once, the answer is
+    // false and no row of the company changes (the note, its movements and its entry stay whole,
+    // no audit row).
+    void Rechazos(const A& alta, const A& base, const std::vector<RechazoBaja<A>>& casos) {
+        for (const RechazoBaja<A>& c : casos) {
+            SCOPED_TRACE(c.caso);
+            guardada(alta);
+            if (c.preparar) c.preparar(*this->admin);
+            const prueba::mapeo::Tablas antes = prueba::mapeo::LeerTodas(*this->admin, {});
+            A b = base;
+            if (c.cambiar) c.cambiar(b);
+            std::unique_ptr<prueba::CatalogoConFalla> catalogo;
+            const db::Catalogue* propio = this->s().Catalogo;
+            if (c.fallida) {
+                catalogo = std::make_unique<prueba::CatalogoConFalla>(c.fallida, 547);
+                this->s().Catalogo = catalogo->get();
+            }
+            this->host_.expectMessage(c.caja, ui::MsgResult::OK);
+            N n;
+            const bool borrada = Grabar(this->s(), b, n);
+            this->s().Catalogo = propio;
+            EXPECT_FALSE(borrada);
+            EXPECT_EQ(this->host_.pendingAnswers(), 0u);
+            EXPECT_EQ(prueba::mapeo::Lista(prueba::mapeo::ColumnasDistintas(
+                          antes, prueba::mapeo::LeerTodas(*this->admin, {}))),
+                      "");
+        }
+    }
+};
+
+}  // namespace mapeobajanota
