@@ -4,7 +4,8 @@
 // that cannot be done. Each note keeps its own rows: what its fields feed and what its key refuses.
 //
 //   class MapeoAjusteVentaBaja
-//       : public mapeobajanota::BajaNota<MapeoAjusteVenta, A, sa::NumerosAjusteVenta, sa::GrabarAjusteVenta> {
+//       : public mapeobajanota::BajaNota<MapeoAjusteVenta, A, sa::NumerosAjusteVenta, sa::GrabarAjusteVenta>
+//       {
 //     protected:
 //       std::int32_t numeroGuardado(const sa::NumerosAjusteVenta& n) const override { return n.numero; }
 //   };

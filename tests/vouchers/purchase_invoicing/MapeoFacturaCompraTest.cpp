@@ -4,6 +4,7 @@
 // value of one kind its own, saved into a fresh company and then once per field with only that field
 // changed.
 #include "tests/support/MapeoGrabacion.h"
+#include "tests/vouchers/MapeoCuentaComprobante.h"
 #include "tests/vouchers/purchase_invoicing/FacturacionCompra.h"
 #include "vouchers/purchase_invoicing/posting/GrabarFacturaCompra.h"
 
@@ -27,31 +28,15 @@ ORV_ON_BOTH_ENGINES(MapeoFacturaCompra);
 
 R registro() {
     R r;
+    mapeocuentacomprobante::Llenar(r);
     r.modo = "A";
     r.clave = {"CA", "FC", "A", 3, 77, 1, 100, db::DateTime::date(2024, 3, 6)};
     r.fecha = "07/03/2024";
     r.denominacion = "Factura de compra";
-    r.nombre = "Agro Norte SA";
-    r.documentoMostrado = "30-71234567-1";
     r.puntoVenta = "0003";
     r.subdiarioIva = "C";
     r.afectacion = "H";
     r.conCuentaCorriente = true;
-    documents::CuentaComprobanteAGrabar& c = r.cuenta;
-    c.calle = Value("Ruta 8");
-    c.numero = Value("1250");
-    c.bloque = Value("B2");
-    c.piso = Value("P3");
-    c.depto = Value("DC");
-    c.codigoPostal = Value(std::int16_t{2700});
-    c.identificacion = Value(std::int16_t{80});
-    c.dniCuit = Value("30712345671");
-    c.situacionIva = Value(std::int16_t{5});
-    c.conceptoGcias = Value(std::int16_t{19});
-    c.razonSocial = Value("Agro Norte Sociedad Anonima");
-    c.postalCodigo = Value(std::int16_t{2710});
-    c.postalOficial = Value("B2710");
-    c.postalDescripcion = Value("Pergamino");
     r.subtotal = "2100.10";
     r.iva = "1200.30";
     r.acrecIva = "1300.40";
@@ -59,9 +44,6 @@ R registro() {
     r.percIibb = "0";
     r.impuestosInternos = "1600.70";
     r.total = "7602.05";
-    r.minimoPercepcionIva = 1100.35;
-    r.agrupacion = 9;
-    r.moneda = 2;
     r.cotizacion = "4.25";
     r.observaciones = "Entrega en planta";
     r.cai = "12345678901234";
@@ -92,7 +74,7 @@ pi::RenglonFacturaCompraAGrabar& linea(R& r) {
 TEST_P(MapeoFacturaCompra, EachFieldOfANewInvoiceFeedsItsColumns) {
     prueba::VerificarMapeo<R>(
         registro(),
-        {
+        mapeocuentacomprobante::Con<R>("FACTURACOMPRACABEZA.FCO_", {
             {"the code",
              Clase::Codigo,
              "FC",
@@ -153,93 +135,18 @@ TEST_P(MapeoFacturaCompra, EachFieldOfANewInvoiceFeedsItsColumns) {
              "Factura de compra",
              [](R& r) { r.denominacion = "Factura A"; },
              {"AUDITORIA.AUD_TABLA"}},
-            {"the name",
-             Clase::Texto,
-             "Agro Norte SA",
-             [](R& r) { r.nombre = "Agro Norte SRL"; },
-             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_RAZONSOCIALMAE"}},
-            {"the entry's taxpayer document",
-             Clase::Codigo,
-             "30-71234567-1",
-             [](R& r) { r.documentoMostrado = "30-71234567-9"; },
-             {}},
             {"the point of sale's text", Clase::Codigo, "0003", [](R& r) { r.puntoVenta = "0013"; }, {}},
             {"the side",
              Clase::Opcion,
              "H",
              [](R& r) { r.afectacion = "D"; },
              {"IECTASCTES.DEU_AFECTACION", "IETIPOSENTRETEN.PRR_CODCOMRETENCION"}},
-            {"the street",
-             Clase::Texto,
-             "Ruta 8",
-             [](R& r) { r.cuenta.calle = Value("Ruta 9"); },
-             {"FACTURACOMPRACABEZA.FCO_CALLEMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
-            {"the street number",
-             Clase::Codigo,
-             "1250",
-             [](R& r) { r.cuenta.numero = Value("1260"); },
-             {"FACTURACOMPRACABEZA.FCO_NUMEROMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
-            {"the block",
-             Clase::Texto,
-             "B2",
-             [](R& r) { r.cuenta.bloque = Value("B4"); },
-             {"FACTURACOMPRACABEZA.FCO_BLOQUEMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
-            {"the floor",
-             Clase::Texto,
-             "P3",
-             [](R& r) { r.cuenta.piso = Value("P5"); },
-             {"FACTURACOMPRACABEZA.FCO_PISOMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
-            {"the flat",
-             Clase::Texto,
-             "DC",
-             [](R& r) { r.cuenta.depto = Value("DE"); },
-             {"FACTURACOMPRACABEZA.FCO_DEPTOMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
-            {"the account's postal code",
-             Clase::Codigo,
-             "2700",
-             [](R& r) { r.cuenta.codigoPostal = Value(std::int16_t{2701}); },
-             {"FACTURACOMPRACABEZA.FCO_CODIGOPOSTALMAE"}},
-            {"the id kind",
-             Clase::Codigo,
-             "80",
-             [](R& r) { r.cuenta.identificacion = Value(std::int16_t{86}); },
-             {"FACTURACOMPRACABEZA.FCO_CODIGOIDENTIFICACIONMAE"}},
-            {"the tax id",
-             Clase::Codigo,
-             "30712345671",
-             [](R& r) { r.cuenta.dniCuit = Value("30712345689"); },
-             {"FACTURACOMPRACABEZA.FCO_DNICUITMAE", "IETIPOSENTRETEN.PRR_CUITCERTIFICADO"}},
-            {"the VAT condition",
-             Clase::Codigo,
-             "5",
-             [](R& r) { r.cuenta.situacionIva = Value(std::int16_t{15}); },
-             {"FACTURACOMPRACABEZA.FCO_SITUACIONIVAMAE"}},
             // The purchase header takes the income-tax concept and sends it to no column.
             {"the income-tax concept",
              Clase::Codigo,
              "19",
              [](R& r) { r.cuenta.conceptoGcias = Value(std::int16_t{29}); },
              {}},
-            {"the company name",
-             Clase::Texto,
-             "Agro Norte Sociedad Anonima",
-             [](R& r) { r.cuenta.razonSocial = Value("Agro Norte SA 2"); },
-             {"IETIPOSENTRETEN.PRR_RAZONCERTIFICADO"}},
-            {"the postal code's code",
-             Clase::Codigo,
-             "2710",
-             [](R& r) { r.cuenta.postalCodigo = Value(std::int16_t{2711}); },
-             {"IETIPOSENTRETEN.PRR_CODIGOPOSTAL"}},
-            {"the postal code's official code",
-             Clase::Codigo,
-             "B2710",
-             [](R& r) { r.cuenta.postalOficial = Value("B2711"); },
-             {"IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
-            {"the postal code's town",
-             Clase::Texto,
-             "Pergamino",
-             [](R& r) { r.cuenta.postalDescripcion = Value("Colon"); },
-             {"IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
             {"the subtotal",
              Clase::Importe,
              "2100.10",
@@ -278,21 +185,6 @@ TEST_P(MapeoFacturaCompra, EachFieldOfANewInvoiceFeedsItsColumns) {
              },
              {"FACTURACOMPRACABEZA.FCO_IMPORTETOTAL", "IECTASCTES.DEU_IMPORTELOCAL",
               "IECTASCTES.DEU_IMPORTEMONEDA"}},
-            {"the VAT perception's minimum",
-             Clase::Importe,
-             "1100.35",
-             [](R& r) { r.minimoPercepcionIva = 1110.45; },
-             {"IETIPOSENTRETEN.PRR_MINIMONOIMPONIBLE"}},
-            {"the grouping",
-             Clase::Codigo,
-             "9",
-             [](R& r) { r.agrupacion = 7; },
-             {"FACTURACOMPRACABEZA.FCO_CODIGOAGP", "IECTASCTES.DEU_AGRUPACION"}},
-            {"the currency",
-             Clase::Codigo,
-             "2",
-             [](R& r) { r.moneda = 1; },
-             {"FACTURACOMPRACABEZA.FCO_MONEDA", "IECTASCTES.DEU_MONEDA"}},
             // The instalment in currency follows the rate.
             {"the rate",
              Clase::Cambio,
@@ -381,7 +273,7 @@ TEST_P(MapeoFacturaCompra, EachFieldOfANewInvoiceFeedsItsColumns) {
              [](R& r) { linea(r).renglon.tasaPercepcionIva = 4.5; },
              {"FACTURACOMPRARENGLON.RCO_PORCENTAJEPERIVA"}},
             {"the line's kind of good", Clase::Codigo, "12", [](R& r) { linea(r).tipoBien = 22; }, {}},
-        },
+        }),
         [&](const R& r) -> db::Connection& { return grabar(r); });
 }
 

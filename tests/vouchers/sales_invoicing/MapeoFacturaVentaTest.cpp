@@ -4,6 +4,7 @@
 // one kind its own, saved into a fresh company and then once per field with only that field changed.
 #include "documents/posting/CuentaComprobante.h"
 #include "tests/support/MapeoGrabacion.h"
+#include "tests/vouchers/MapeoCuentaComprobante.h"
 #include "tests/vouchers/sales_invoicing/GrabacionFacturacion.h"
 #include "vouchers/sales_invoicing/posting/GrabarFacturaVenta.h"
 
@@ -44,30 +45,13 @@ const Value kNulo;
 
 R registro() {
     R r;
+    mapeocuentacomprobante::Llenar(r);
     r.modo = "A";
     r.clave = {"DA", "FV", "A", 1, 17, 3, 125, db::DateTime::date(2024, 3, 6)};
-    r.nombre = "Agro Norte SA";
     r.denominacion = "Factura de venta";
     r.prenumerado = true;
     r.afectacion = "D";
     r.fecha = "07/03/2024";
-    documents::CuentaComprobanteAGrabar& c = r.cuenta;
-    c.calle = Value("Ruta 8");
-    c.numero = Value("1250");
-    c.bloque = Value("B2");
-    c.piso = Value("P3");
-    c.depto = Value("DC");
-    c.codigoPostal = Value(std::int16_t{2700});
-    c.provincia = Value(std::int16_t{4});
-    c.identificacion = Value(std::int16_t{80});
-    c.dniCuit = Value("30712345671");
-    c.situacionIva = Value(std::int16_t{5});
-    c.regProductores = Value("RP123");
-    c.conceptoGcias = Value(std::int16_t{19});
-    c.razonSocial = Value("Agro Norte Sociedad Anonima");
-    c.postalCodigo = Value(std::int16_t{2710});
-    c.postalOficial = Value("B2710");
-    c.postalDescripcion = Value("Pergamino");
     r.formaPago = Value(std::int16_t{205});
     r.subtotal = "2100.10";
     r.iva = "1200.30";
@@ -78,8 +62,6 @@ R registro() {
     r.total = "9105.20";
     r.cotizacion = "4.25";
     r.cotizacionNota = 4.5;
-    r.agrupacion = 9;
-    r.moneda = 2;
     r.monedaPesos = 1;
     r.conCuentaCorriente = true;
     r.plan.Cargado = true;
@@ -87,8 +69,6 @@ R registro() {
     r.plan.Cuotas = {{"05/04/2024", *db::Currency::parse("2142.40"), *db::Currency::parse("9105.20")}};
     r.observaciones = "Entrega en planta";
     r.tasaPercepcionIva = 3;
-    r.minimoPercepcionIva = 1100.35;
-    r.documentoMostrado = "30-71234567-1";
     r.puntoVenta = "0001";
     si::RenglonFacturaVentaAGrabar l;
     l.rubro = "VS";
@@ -123,7 +103,7 @@ si::RenglonFacturaVentaAGrabar& linea(R& r) {
 TEST_P(MapeoFacturaVenta, EachFieldOfANewInvoiceFeedsItsColumns) {
     prueba::VerificarMapeo<R>(
         registro(),
-        {
+        mapeocuentacomprobante::Con<R>("FACTURAVENTACABEZA.FVE_", {
             {"the type",
              Clase::Codigo,
              "DA",
@@ -195,67 +175,17 @@ TEST_P(MapeoFacturaVenta, EachFieldOfANewInvoiceFeedsItsColumns) {
               "IETIPOSENTRETEN.PRR_FECHAVENCIMIENTO"}},
             // The date's text dates a line only without an instalment plan.
             {"the date's text", Clase::Fecha, "2024-03-07", [](R& r) { r.fecha = "09/03/2024"; }, {}},
-            {"the name",
-             Clase::Texto,
-             "Agro Norte SA",
-             [](R& r) { r.nombre = "Agro Norte SRL"; },
-             {"AUDITORIA.AUD_INFORMACION", "FACTURAVENTACABEZA.FVE_RAZONSOCIALMAE"}},
             {"the voucher's name",
              Clase::Texto,
              "Factura de venta",
              [](R& r) { r.denominacion = "Factura B"; },
              {"AUDITORIA.AUD_TABLA"}},
-            {"the street",
-             Clase::Texto,
-             "Ruta 8",
-             [](R& r) { r.cuenta.calle = Value("Ruta 9"); },
-             {"FACTURAVENTACABEZA.FVE_CALLEMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
-            {"the street number",
-             Clase::Codigo,
-             "1250",
-             [](R& r) { r.cuenta.numero = Value("1260"); },
-             {"FACTURAVENTACABEZA.FVE_NUMEROMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
-            {"the block",
-             Clase::Texto,
-             "B2",
-             [](R& r) { r.cuenta.bloque = Value("B4"); },
-             {"FACTURAVENTACABEZA.FVE_BLOQUEMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
-            {"the floor",
-             Clase::Texto,
-             "P3",
-             [](R& r) { r.cuenta.piso = Value("P5"); },
-             {"FACTURAVENTACABEZA.FVE_PISOMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
-            {"the flat",
-             Clase::Texto,
-             "DC",
-             [](R& r) { r.cuenta.depto = Value("DE"); },
-             {"FACTURAVENTACABEZA.FVE_DEPTOMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
-            {"the account's postal code",
-             Clase::Codigo,
-             "2700",
-             [](R& r) { r.cuenta.codigoPostal = Value(std::int16_t{2701}); },
-             {"FACTURAVENTACABEZA.FVE_CODIGOPOSTALMAE"}},
             // The header takes the address without the province.
             {"the province",
              Clase::Codigo,
              "4",
              [](R& r) { r.cuenta.provincia = Value(std::int16_t{14}); },
              {}},
-            {"the id kind",
-             Clase::Codigo,
-             "80",
-             [](R& r) { r.cuenta.identificacion = Value(std::int16_t{86}); },
-             {"FACTURAVENTACABEZA.FVE_CODIGOIDENTIFICACIONMAE"}},
-            {"the tax id",
-             Clase::Codigo,
-             "30712345671",
-             [](R& r) { r.cuenta.dniCuit = Value("30712345689"); },
-             {"FACTURAVENTACABEZA.FVE_DNICUITMAE", "IETIPOSENTRETEN.PRR_CUITCERTIFICADO"}},
-            {"the VAT condition",
-             Clase::Codigo,
-             "5",
-             [](R& r) { r.cuenta.situacionIva = Value(std::int16_t{15}); },
-             {"FACTURAVENTACABEZA.FVE_SITUACIONIVAMAE"}},
             {"the producers' register",
              Clase::Codigo,
              "RP123",
@@ -268,26 +198,6 @@ TEST_P(MapeoFacturaVenta, EachFieldOfANewInvoiceFeedsItsColumns) {
              "19",
              [](R& r) { r.cuenta.conceptoGcias = Value(std::int16_t{29}); },
              {}},
-            {"the company name",
-             Clase::Texto,
-             "Agro Norte Sociedad Anonima",
-             [](R& r) { r.cuenta.razonSocial = Value("Agro Norte Sociedad Anonima 2"); },
-             {"IETIPOSENTRETEN.PRR_RAZONCERTIFICADO"}},
-            {"the postal code's code",
-             Clase::Codigo,
-             "2710",
-             [](R& r) { r.cuenta.postalCodigo = Value(std::int16_t{2711}); },
-             {"IETIPOSENTRETEN.PRR_CODIGOPOSTAL"}},
-            {"the postal code's official code",
-             Clase::Codigo,
-             "B2710",
-             [](R& r) { r.cuenta.postalOficial = Value("B2711"); },
-             {"IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
-            {"the postal code's town",
-             Clase::Texto,
-             "Pergamino",
-             [](R& r) { r.cuenta.postalDescripcion = Value("Colon"); },
-             {"IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
             {"the way of payment",
              Clase::Codigo,
              "205",
@@ -361,11 +271,6 @@ TEST_P(MapeoFacturaVenta, EachFieldOfANewInvoiceFeedsItsColumns) {
              "3",
              [](R& r) { r.tasaPercepcionIva = 3.5; },
              {"IETIPOSENTRETEN.PRR_TASA"}},
-            {"the VAT perception's minimum",
-             Clase::Importe,
-             "1100.35",
-             [](R& r) { r.minimoPercepcionIva = 1110.45; },
-             {"IETIPOSENTRETEN.PRR_MINIMONOIMPONIBLE"}},
             {"the side",
              Clase::Opcion,
              "D",
@@ -382,22 +287,7 @@ TEST_P(MapeoFacturaVenta, EachFieldOfANewInvoiceFeedsItsColumns) {
              "0",
              [](R& r) { r.altaCanje = true; },
              {"NODEBCREPENDIENTES.*"}},
-            {"the grouping",
-             Clase::Codigo,
-             "9",
-             [](R& r) { r.agrupacion = 7; },
-             {"FACTURAVENTACABEZA.FVE_CODIGOAGP", "IECTASCTES.DEU_AGRUPACION"}},
-            {"the currency",
-             Clase::Codigo,
-             "2",
-             [](R& r) { r.moneda = 1; },
-             {"FACTURAVENTACABEZA.FVE_MONEDA", "IECTASCTES.DEU_MONEDA"}},
             // No accounting document: the entry's fields reach nothing.
-            {"the entry's taxpayer document",
-             Clase::Codigo,
-             "30-71234567-1",
-             [](R& r) { r.documentoMostrado = "30-71234567-9"; },
-             {}},
             {"the entry's point of sale", Clase::Codigo, "0001", [](R& r) { r.puntoVenta = "0002"; }, {}},
             {"the instalment's date",
              Clase::Fecha,
@@ -497,7 +387,7 @@ TEST_P(MapeoFacturaVenta, EachFieldOfANewInvoiceFeedsItsColumns) {
              "Semilla de soja",
              [](R& r) { linea(r).descripcion = "Semilla de maiz"; },
              {}},
-        },
+        }),
         [&](const R& r) -> db::Connection& { return grabar(r); });
 }
 
