@@ -22,6 +22,8 @@
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -66,6 +68,55 @@ struct RechazoBaja {
     std::string caja;
     const char* fallida = nullptr;  // the procedure that refuses (the catalogue's), or none
 };
+
+// The rows both notes' deletions share, followed by the note's own: the name reaches only the audit
+// row's text; the entry's branch and number find the entry the deletion marks deleted (changed alone,
+// the twin they name is marked instead) and name it in the audit row.
+template <class A>
+std::vector<prueba::CampoGrabado<A>> FilasBaja(std::vector<prueba::CampoGrabado<A>> propias) {
+    using prueba::Clase;
+    std::vector<prueba::CampoGrabado<A>> tabla = {
+        {"the name (audit)",
+         Clase::Texto,
+         "Agro Norte SA",
+         [](A& a) { a.nombre = "Agro Sur SA"; },
+         {"AUDITORIA.AUD_INFORMACION"}},
+        {"the entry's branch",
+         Clase::Codigo,
+         "1",
+         [](A& a) { a.asientoSucursal = 2; },
+         {"IECTBASIENTO.ASE_FECHABAJA", "IECTBASIENTO.TRA_OPERACION", "AUDITORIA.AUD_SUCURSAL"}},
+        {"the entry's number",
+         Clase::Codigo,
+         "501",
+         [](A& a) { a.asientoNumero = 502; },
+         {"IECTBASIENTO.ASE_FECHABAJA", "IECTBASIENTO.TRA_OPERACION", "AUDITORIA.AUD_ASIENTO"}},
+    };
+    tabla.insert(tabla.end(), std::make_move_iterator(propias.begin()),
+                 std::make_move_iterator(propias.end()));
+    return tabla;
+}
+
+// The refusals both notes' deletions share, followed by the note's own (its key's): the marking of the
+// entry refused by its procedure, or failed on a stored line without its side, stops the deletion with
+// the save's error box.
+template <class A>
+std::vector<RechazoBaja<A>> RechazosBaja(std::vector<RechazoBaja<A>> propios) {
+    const std::string caja = "Ha Ocurrido un Error al Intentar Grabar en:";
+    std::vector<RechazoBaja<A>> casos = {
+        {"the entry's marking refused", {}, {}, caja, "Baja_Logica_Asientos"},
+        {"an entry line without its side",
+         {},
+         [](db::Connection& c) {
+             c.execute(
+                 "UPDATE IECTBASIENTODET SET ASD_COLUMNA = NULL WHERE ASD_SUCURSAL = 1 AND "
+                 "ASD_NUMEROASIENTOINT = 501 AND ASD_NROSECUENCIA = 2");
+         },
+         caja},
+    };
+    casos.insert(casos.end(), propios.begin(), propios.end());
+    return casos;
+}
 
 // `Base`: the note's add fixture (its company); `A`, `N`, `Grabar`: its record, numbers and save.
 template <class Base, class A, class N, bool (*Grabar)(data::Session&, const A&, N&)>

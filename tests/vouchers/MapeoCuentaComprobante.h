@@ -9,7 +9,8 @@
 //
 //   R r;
 //   mapeocuentacomprobante::Llenar(r);   // then the document's own values
-//   prueba::VerificarMapeo<R>(r, mapeocuentacomprobante::Con<R>("FACTURACOMPRACABEZA.FCO_", {...own rows...}),
+//   prueba::VerificarMapeo<R>(r, mapeocuentacomprobante::Con<R>("FACTURACOMPRACABEZA.FCO_", {...own
+//   rows...}),
 //                             grabar);
 //
 // Each document's fixture saves no journal entry, so the entry's taxpayer document reaches nothing.
@@ -59,8 +60,7 @@ void Llenar(R& r) {
 }
 
 // The rows of the fields Llenar gives, for a document whose header is `cabeza`. The account's
-// province, producers' register and income-tax concept are not here: what they reach is each
-// document's own.
+// producers' register and income-tax concept are not here: what they reach is each document's own.
 template <class R>
 std::vector<prueba::CampoGrabado<R>> Filas(const std::string& cabeza) {
     using prueba::Clase;
@@ -92,13 +92,23 @@ std::vector<prueba::CampoGrabado<R>> Filas(const std::string& cabeza) {
          "B2",
          [](R& r) { r.cuenta.bloque = Value("B4"); },
          {cabeza + "BLOQUEMAE", certificado}},
-        {"the floor", Clase::Texto, "P3", [](R& r) { r.cuenta.piso = Value("P5"); }, {cabeza + "PISOMAE", certificado}},
-        {"the flat", Clase::Texto, "DC", [](R& r) { r.cuenta.depto = Value("DE"); }, {cabeza + "DEPTOMAE", certificado}},
+        {"the floor",
+         Clase::Texto,
+         "P3",
+         [](R& r) { r.cuenta.piso = Value("P5"); },
+         {cabeza + "PISOMAE", certificado}},
+        {"the flat",
+         Clase::Texto,
+         "DC",
+         [](R& r) { r.cuenta.depto = Value("DE"); },
+         {cabeza + "DEPTOMAE", certificado}},
         {"the account's postal code",
          Clase::Codigo,
          "2700",
          [](R& r) { r.cuenta.codigoPostal = Value(std::int16_t{2701}); },
          {cabeza + "CODIGOPOSTALMAE"}},
+        // Every header takes the address without the province.
+        {"the province", Clase::Codigo, "4", [](R& r) { r.cuenta.provincia = Value(std::int16_t{14}); }, {}},
         {"the id kind",
          Clase::Codigo,
          "80",
@@ -154,9 +164,11 @@ std::vector<prueba::CampoGrabado<R>> Filas(const std::string& cabeza) {
 
 // The shared rows for `cabeza` followed by the document's own.
 template <class R>
-std::vector<prueba::CampoGrabado<R>> Con(const std::string& cabeza, std::vector<prueba::CampoGrabado<R>> propias) {
+std::vector<prueba::CampoGrabado<R>> Con(const std::string& cabeza,
+                                         std::vector<prueba::CampoGrabado<R>> propias) {
     std::vector<prueba::CampoGrabado<R>> tabla = Filas<R>(cabeza);
-    tabla.insert(tabla.end(), std::make_move_iterator(propias.begin()), std::make_move_iterator(propias.end()));
+    tabla.insert(tabla.end(), std::make_move_iterator(propias.begin()),
+                 std::make_move_iterator(propias.end()));
     return tabla;
 }
 

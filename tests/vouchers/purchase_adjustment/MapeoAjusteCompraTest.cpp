@@ -71,13 +71,8 @@ TEST_P(MapeoAjusteCompra, EachFieldOfANewNoteFeedsItsColumns) {
              {"AUDITORIA.AUD_TABLA"}},
             // No accounting document: the entry's fields reach nothing.
             {"the point of sale's text", Clase::Codigo, "0003", [](A& a) { a.puntoVenta = "0013"; }, {}},
-            // The purchase header takes the address alone: the province, the producers' register and the
-            // income-tax concept reach nothing.
-            {"the province",
-             Clase::Codigo,
-             "4",
-             [](A& a) { a.cuenta.provincia = Value(std::int16_t{14}); },
-             {}},
+            // The purchase header takes the address alone: the producers' register and the income-tax
+            // concept reach nothing.
             {"the producers' register",
              Clase::Codigo,
              "RP123",

@@ -43,59 +43,32 @@ class MapeoAjusteVentaBaja
 };
 ORV_ON_BOTH_ENGINES(MapeoAjusteVentaBaja);
 
-// The entry's branch and number find the entry the deletion marks deleted: changed alone, the twin
-// they name is marked instead, and the audit row names it.
+// The note's own name reaches the audit row's table (MapeoBajaNota.h: what both notes' fields feed).
 TEST_P(MapeoAjusteVentaBaja, EachFieldOfADeletionFeedsItsColumns) {
-    prueba::VerificarMapeo<A>(
-        baja(registro()),
-        {
-            {"the name (audit)",
-             Clase::Texto,
-             "Agro Norte SA",
-             [](A& a) { a.nombre = "Agro Sur SA"; },
-             {"AUDITORIA.AUD_INFORMACION"}},
-            {"the note's name (audit)",
-             Clase::Texto,
-             "Nota de Credito",
-             [](A& a) { a.denominacion = "Nota de Debito"; },
-             {"AUDITORIA.AUD_TABLA"}},
-            {"the entry's branch",
-             Clase::Codigo,
-             "1",
-             [](A& a) { a.asientoSucursal = 2; },
-             {"IECTBASIENTO.ASE_FECHABAJA", "IECTBASIENTO.TRA_OPERACION", "AUDITORIA.AUD_SUCURSAL"}},
-            {"the entry's number",
-             Clase::Codigo,
-             "501",
-             [](A& a) { a.asientoNumero = 502; },
-             {"IECTBASIENTO.ASE_FECHABAJA", "IECTBASIENTO.TRA_OPERACION", "AUDITORIA.AUD_ASIENTO"}},
-        },
-        borrar(registro()));
+    prueba::VerificarMapeo<A>(baja(registro()),
+                              mapeobajanota::FilasBaja<A>({
+                                  {"the note's name (audit)",
+                                   Clase::Texto,
+                                   "Nota de Credito",
+                                   [](A& a) { a.denominacion = "Nota de Debito"; },
+                                   {"AUDITORIA.AUD_TABLA"}},
+                              }),
+                              borrar(registro()));
 }
 
 // A deletion by another letter, point of sale, number, date or account finds no header; a refused or
 // failed marking of its entry stops it too: the save's error box, nothing written, the note whole.
 TEST_P(MapeoAjusteVentaBaja, ADeletionThatCannotBeDoneRefusesAndKeepsTheNote) {
     const std::string cabeza = "Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_FACTURAVENTA";
-    const std::string asiento = "Ha Ocurrido un Error al Intentar Grabar en:";
     Rechazos(registro(), baja(registro()),
-             {
+             mapeobajanota::RechazosBaja<A>({
                  {"the letter", [](A& a) { a.clave.Letra = "B"; }, {}, cabeza},
                  {"the point of sale", [](A& a) { a.clave.Sucursal = 11; }, {}, cabeza},
                  {"the number", [](A& a) { a.clave.Numero += 10; }, {}, cabeza},
                  {"the date", [](A& a) { a.clave.Fecha = db::DateTime::date(2024, 3, 9); }, {}, cabeza},
                  {"the account's UEN", [](A& a) { a.clave.UenCuenta = 13; }, {}, cabeza},
                  {"the account", [](A& a) { a.clave.CodigoCuenta = 135; }, {}, cabeza},
-                 {"the entry's marking refused", {}, {}, asiento, "Baja_Logica_Asientos"},
-                 {"an entry line without its side",
-                  {},
-                  [](db::Connection& c) {
-                      c.execute(
-                          "UPDATE IECTBASIENTODET SET ASD_COLUMNA = NULL WHERE ASD_SUCURSAL = 1 AND "
-                          "ASD_NUMEROASIENTOINT = 501 AND ASD_NROSECUENCIA = 2");
-                  },
-                  asiento},
-             });
+             }));
 }
 
 // Unhooking ("Desenganchar") lets go of the exchange differences the note settled and keeps the note:

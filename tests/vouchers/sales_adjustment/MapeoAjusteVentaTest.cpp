@@ -67,13 +67,7 @@ TEST_P(MapeoAjusteVenta, EachFieldOfANewNoteFeedsItsColumns) {
             // No accounting document: the entry's fields reach nothing.
             {"the point of sale's text", Clase::Codigo, "0001", [](A& a) { a.puntoVenta = "0011"; }, {}},
             // The header takes the producers' register and the income-tax concept after the address (the
-            // concept where an invoice sends its way of payment, so into the income-tax kind too); the
-            // province reaches nothing.
-            {"the province",
-             Clase::Codigo,
-             "4",
-             [](A& a) { a.cuenta.provincia = Value(std::int16_t{14}); },
-             {}},
+            // concept where an invoice sends its way of payment, so into the income-tax kind too).
             {"the producers' register",
              Clase::Codigo,
              "RP123",

@@ -180,12 +180,6 @@ TEST_P(MapeoFacturaVenta, EachFieldOfANewInvoiceFeedsItsColumns) {
              "Factura de venta",
              [](R& r) { r.denominacion = "Factura B"; },
              {"AUDITORIA.AUD_TABLA"}},
-            // The header takes the address without the province.
-            {"the province",
-             Clase::Codigo,
-             "4",
-             [](R& r) { r.cuenta.provincia = Value(std::int16_t{14}); },
-             {}},
             {"the producers' register",
              Clase::Codigo,
              "RP123",
