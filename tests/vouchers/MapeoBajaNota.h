@@ -11,9 +11,10 @@
 //   };
 //   prueba::VerificarMapeo<A>(baja(registro()), {...rows...}, borrar());
 //
-// The note is stored from its add table's record; the entry 1-501 the deletion marks deleted stands
-// beside two twins, 1-502 and 2-501, so that a deletion whose entry branch or number comes from
-// another field marks the wrong one and its row shows it.
+// The note is stored from its add table's record with an exchange difference it settled; the entry
+// 1-501 the deletion marks deleted stands beside two twins, 1-502 and 2-501, so that a deletion whose
+// entry branch or number comes from another field marks the wrong one and its row shows it.
+#include "business/journal/Comprobantes.h"
 #include "platform/ui/TestHost.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/support/Filas.h"
@@ -56,6 +57,43 @@ inline void AsientosGuardados(db::Connection& c) {
                           {"ASD_CUENTAFISICA", Value(n == 1 ? "11" : "41")},
                           {"ASD_TOTAL", Value(1210.15)}});
     }
+}
+
+// An invoice's exchange difference the stored note `k` settled, with what it paid, and the
+// application row a note with multiple application keeps for it: the deletion unmarks the one or
+// removes the other.
+inline void DiferenciaSaldada(db::Connection& c, const business::ClaveDocumento& k) {
+    const Value uen(k.UenCuenta), cuenta(k.CodigoCuenta), sucursal(k.Sucursal);
+    prueba::fila(c, "IECTASCTESDC",
+                 {{"DDC_TIPOENTIDAD", Value(std::int16_t{1})},
+                  {"DDC_CODIGOUEN", uen},
+                  {"DDC_CODIGOMAE", cuenta},
+                  {"DDC_CODIGOCTACTE", Value(1)},
+                  {"DDC_TIPOCONCTACTE", Value("FA")},
+                  {"DDC_CONCEPTOCTACTE", Value("FVTA")},
+                  {"DDC_LETRACBANTE", Value("C")},
+                  {"DDC_PUNTOVENTACBANTE", Value(std::int16_t{6})},
+                  {"DDC_NUMEROCBANTE", Value(903)},
+                  {"DDC_FECHACBANTE", Value(db::DateTime::date(2024, 2, 1))},
+                  {"DDC_CUOTA", Value(std::int16_t{1})},
+                  {"DDC_NUMERODC", Value(std::int16_t{1})},
+                  {"DDC_APL_TIPOCONCTACTE", Value(k.Tipo)},
+                  {"DDC_APL_CONCEPTOCTACTE", Value(k.Codigo)},
+                  {"DDC_APL_LETRACBANTE", Value(k.Letra)},
+                  {"DDC_APL_PUNTOVENTACBANTE", sucursal},
+                  {"DDC_APL_NUMEROCBANTE", Value(k.Numero)},
+                  {"DDC_APL_FECHACBANTE", Value(k.Fecha)},
+                  {"DDC_APL_IMPORTEPAGADO", Value(1234.56)},
+                  {"TRA_OPERACION", Value("A")}});
+    prueba::fila(c, "iectasctesdcapl",
+                 {{"dca_codigouen", uen},
+                  {"dca_codigomae", cuenta},
+                  {"dca_apl_tipoconctacte", Value(k.Tipo)},
+                  {"dca_apl_conceptoctacte", Value(k.Codigo)},
+                  {"dca_apl_letracbante", Value(k.Letra)},
+                  {"dca_apl_puntoventacbante", sucursal},
+                  {"dca_apl_numerocbante", Value(k.Numero)},
+                  {"dca_apl_fechacbante", Value(k.Fecha)}});
 }
 
 // One way a deletion is refused: what is changed (the record, or the company before the save), and
@@ -124,6 +162,8 @@ class BajaNota : public Base {
   protected:
     // The number the note's add gave it (its book's, or the one typed).
     virtual std::int32_t numeroGuardado(const N& n) const = 0;
+    // What else the company holds beside the stored note `numero` (rows that name it).
+    virtual void junto(std::int32_t) {}
 
     // A fresh company with the note `alta` stored and the entries beside it; the stored number.
     std::int32_t guardada(const A& alta) {
@@ -131,6 +171,10 @@ class BajaNota : public Base {
         N n;
         if (!Grabar(this->s(), alta, n)) throw std::runtime_error("the note was not saved");
         AsientosGuardados(*this->admin);
+        business::ClaveDocumento k = alta.clave;
+        k.Numero = numeroGuardado(n);
+        DiferenciaSaldada(*this->admin, k);
+        junto(k.Numero);
         // The deletion's day, apart from every date the note and its entry carry.
         this->s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
         return numeroGuardado(n);

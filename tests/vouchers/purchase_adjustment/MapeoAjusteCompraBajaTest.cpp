@@ -23,15 +23,26 @@ ORV_ON_BOTH_ENGINES(MapeoAjusteCompraBaja);
 
 // The note's own name reaches the audit row's table (MapeoBajaNota.h: what both notes' fields feed).
 TEST_P(MapeoAjusteCompraBaja, EachFieldOfADeletionFeedsItsColumns) {
-    prueba::VerificarMapeo<A>(baja(registro()),
-                              mapeobajanota::FilasBaja<A>({
-                                  {"the note's name (audit)",
-                                   Clase::Texto,
-                                   "Nota de Debito",
-                                   [](A& a) { a.denominacion = "Nota de Credito"; },
-                                   {"AUDITORIA.AUD_TABLA"}},
-                              }),
-                              borrar(registro()));
+    prueba::VerificarMapeo<A>(
+        baja(registro()),
+        mapeobajanota::FilasBaja<A>({
+            {"the note's name (audit)",
+             Clase::Texto,
+             "Nota de Debito",
+             [](A& a) { a.denominacion = "Nota de Credito"; },
+             {"AUDITORIA.AUD_TABLA"}},
+            // With multiple application the deletion removes the application rows instead of
+            // unmarking the differences.
+            {"the multiple application mark",
+             Clase::Opcion,
+             "0",
+             [](A& a) { a.multipleAplicacion = true; },
+             {"IECTASCTESDC.DDC_APL_TIPOCONCTACTE", "IECTASCTESDC.DDC_APL_CONCEPTOCTACTE",
+              "IECTASCTESDC.DDC_APL_LETRACBANTE", "IECTASCTESDC.DDC_APL_PUNTOVENTACBANTE",
+              "IECTASCTESDC.DDC_APL_NUMEROCBANTE", "IECTASCTESDC.DDC_APL_FECHACBANTE",
+              "IECTASCTESDC.DDC_APL_IMPORTEPAGADO", "IECTASCTESDC.TRA_OPERACION", "IECTASCTESDCAPL.*"}},
+        }),
+        borrar(registro()));
 }
 
 // A deletion by another letter, point of sale, number, date or account finds no header; a refused or

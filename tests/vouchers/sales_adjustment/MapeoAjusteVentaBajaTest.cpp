@@ -16,44 +16,60 @@ class MapeoAjusteVentaBaja
   protected:
     // The pre-numbered book gave the stored note its number.
     std::int32_t numeroGuardado(const sa::NumerosAjusteVenta& n) const override { return n.numero; }
-    // An invoice's exchange difference the stored note `numero` settled, with what it paid.
-    void diferenciaSaldada(std::int32_t numero) {
-        prueba::fila(*admin, "IECTASCTESDC",
-                     {{"DDC_TIPOENTIDAD", Value(i16(1))},
-                      {"DDC_CODIGOUEN", Value(i16(3))},
-                      {"DDC_CODIGOMAE", Value(125)},
-                      {"DDC_CODIGOCTACTE", Value(1)},
-                      {"DDC_TIPOCONCTACTE", Value("FA")},
-                      {"DDC_CONCEPTOCTACTE", Value("FVTA")},
-                      {"DDC_LETRACBANTE", Value("A")},
-                      {"DDC_PUNTOVENTACBANTE", Value(i16(1))},
-                      {"DDC_NUMEROCBANTE", Value(3)},
-                      {"DDC_FECHACBANTE", Value(db::DateTime::date(2024, 2, 1))},
-                      {"DDC_CUOTA", Value(i16(1))},
-                      {"DDC_NUMERODC", Value(i16(1))},
-                      {"DDC_APL_TIPOCONCTACTE", Value("TA")},
-                      {"DDC_APL_CONCEPTOCTACTE", Value("NCRE")},
-                      {"DDC_APL_LETRACBANTE", Value("A")},
-                      {"DDC_APL_PUNTOVENTACBANTE", Value(i16(1))},
-                      {"DDC_APL_NUMEROCBANTE", Value(numero)},
-                      {"DDC_APL_FECHACBANTE", Value(db::DateTime::date(2024, 3, 6))},
-                      {"DDC_APL_IMPORTEPAGADO", Value(1234.56)},
-                      {"TRA_OPERACION", Value("A")}});
+    // The invoice the note was made against, pending under the note's key, for the deletion to release.
+    void junto(std::int32_t numero) override {
+        prueba::fila(*admin, "NODEBCREPENDIENTES",
+                     {{"DCP_TIPOCOMPROBANTE", Value("DA")},
+                      {"DCP_CODIGOCOMPROBANTE", Value("FK")},
+                      {"DCP_LETRACOMPROBANTE", Value("B")},
+                      {"DCP_SUCURSALCOMPROBANTE", Value(i16(4))},
+                      {"DCP_NUMEROCOMPROBANTE", Value(907)},
+                      {"DCP_FECHA", Value(db::DateTime::date(2024, 2, 12))},
+                      {"DCP_CODIGOUENCTA", Value(i16(3))},
+                      {"DCP_CODIGOMAE", Value(125)},
+                      {"DCP_NOTATIPO", Value("TA")},
+                      {"DCP_NOTACODIGO", Value("NCRE")},
+                      {"DCP_NOTALETRA", Value("A")},
+                      {"DCP_NOTASUCURSAL", Value(i16(1))},
+                      {"DCP_NOTANUMERO", Value(numero)},
+                      {"DCP_NOTAFECHA", Value(db::DateTime::date(2024, 3, 6))}});
     }
 };
 ORV_ON_BOTH_ENGINES(MapeoAjusteVentaBaja);
 
 // The note's own name reaches the audit row's table (MapeoBajaNota.h: what both notes' fields feed).
+// The pending invoices are released by the note's key: the voucher the record says the note was made
+// against reaches nothing.
 TEST_P(MapeoAjusteVentaBaja, EachFieldOfADeletionFeedsItsColumns) {
-    prueba::VerificarMapeo<A>(baja(registro()),
-                              mapeobajanota::FilasBaja<A>({
-                                  {"the note's name (audit)",
-                                   Clase::Texto,
-                                   "Nota de Credito",
-                                   [](A& a) { a.denominacion = "Nota de Debito"; },
-                                   {"AUDITORIA.AUD_TABLA"}},
-                              }),
-                              borrar(registro()));
+    A base = baja(registro());
+    base.asociado = {"DA", "FK", "B", 4, 907, db::DateTime::date(2024, 2, 12)};
+    prueba::VerificarMapeo<A>(
+        base,
+        mapeobajanota::FilasBaja<A>({
+            {"the note's name (audit)",
+             Clase::Texto,
+             "Nota de Credito",
+             [](A& a) { a.denominacion = "Nota de Debito"; },
+             {"AUDITORIA.AUD_TABLA"}},
+            // The sales note's deletion unmarks its differences or removes their application rows by
+            // the processing UEN's behaviour option 138, not by the record's mark.
+            {"the multiple application mark",
+             Clase::Opcion,
+             "0",
+             [](A& a) { a.multipleAplicacion = true; },
+             {}},
+            {"the invoice's type", Clase::Codigo, "DA", [](A& a) { a.asociado.tipo = "DB"; }, {}},
+            {"the invoice's code", Clase::Codigo, "FK", [](A& a) { a.asociado.codigo = "FV"; }, {}},
+            {"the invoice's letter", Clase::Codigo, "B", [](A& a) { a.asociado.letra = "C"; }, {}},
+            {"the invoice's point of sale", Clase::Codigo, "4", [](A& a) { a.asociado.puntoVenta = 5; }, {}},
+            {"the invoice's number", Clase::Codigo, "907", [](A& a) { a.asociado.numero = 908; }, {}},
+            {"the invoice's date",
+             Clase::Fecha,
+             "2024-02-12",
+             [](A& a) { a.asociado.fecha = db::DateTime::date(2024, 2, 13); },
+             {}},
+        }),
+        borrar(registro()));
 }
 
 // A deletion by another letter, point of sale, number, date or account finds no header; a refused or
@@ -127,7 +143,6 @@ TEST_P(MapeoAjusteVentaBaja, EachFieldOfAnUnhookingFeedsItsColumns) {
         },
         [&](const A& a) -> db::Connection& {
             guardada(registro());
-            diferenciaSaldada(numero);
             sa::NumerosAjusteVenta n;
             if (!sa::GrabarAjusteVenta(s(), a, n)) throw std::runtime_error("nothing unhooked");
             return *admin;
