@@ -12,7 +12,7 @@
 //   prueba::VerificarMapeo<A>(baja(registro()), {...rows...}, borrar());
 //
 // The note is stored from its add table's record with an exchange difference it settled; the entry
-// 1-501 the deletion marks deleted stands beside two twins, 1-502 and 2-501, so that a deletion whose
+// 2-1 the deletion marks deleted stands beside two twins, 2-2 and 3-1, so that a deletion whose
 // entry branch or number comes from another field marks the wrong one and its row shows it.
 #include "business/journal/Comprobantes.h"
 #include "platform/ui/TestHost.h"
@@ -34,13 +34,13 @@ namespace mapeobajanota {
 
 using db::Value;
 
-// The entries the deletion finds: the note's (1-501) and its twins, each with its two lines, none
-// deleted yet (the empty date), each last written by the session's UEN.
-constexpr std::int16_t kSucursalAsiento = 1;
-constexpr std::int32_t kNumeroAsiento = 501;
+// The entries the deletion finds: the note's (2-1, a branch's first entry) and its twins, each with its
+// two lines, none deleted yet (the empty date), each last written by the session's UEN.
+constexpr std::int16_t kSucursalAsiento = 2;
+constexpr std::int32_t kNumeroAsiento = 1;
 
 inline void AsientosGuardados(db::Connection& c) {
-    for (auto [sucursal, numero] : {std::pair{1, 501}, std::pair{1, 502}, std::pair{2, 501}}) {
+    for (auto [sucursal, numero] : {std::pair{2, 1}, std::pair{2, 2}, std::pair{3, 1}}) {
         prueba::fila(c, "IECTBASIENTO",
                      {{"ASE_SUCURSAL", Value(std::int16_t(sucursal))},
                       {"ASE_NUMEROASIENTOINT", Value(numero)},
@@ -121,13 +121,13 @@ std::vector<prueba::CampoGrabado<A>> FilasBaja(std::vector<prueba::CampoGrabado<
          {"AUDITORIA.AUD_INFORMACION"}},
         {"the entry's branch",
          Clase::Codigo,
-         "1",
-         [](A& a) { a.asientoSucursal = 2; },
+         "2",
+         [](A& a) { a.asientoSucursal = 3; },
          {"IECTBASIENTO.ASE_FECHABAJA", "IECTBASIENTO.TRA_OPERACION", "AUDITORIA.AUD_SUCURSAL"}},
         {"the entry's number",
          Clase::Codigo,
-         "501",
-         [](A& a) { a.asientoNumero = 502; },
+         "1",
+         [](A& a) { a.asientoNumero = 2; },
          {"IECTBASIENTO.ASE_FECHABAJA", "IECTBASIENTO.TRA_OPERACION", "AUDITORIA.AUD_ASIENTO"}},
     };
     tabla.insert(tabla.end(), std::make_move_iterator(propias.begin()),
@@ -135,20 +135,25 @@ std::vector<prueba::CampoGrabado<A>> FilasBaja(std::vector<prueba::CampoGrabado<
     return tabla;
 }
 
-// The refusals both notes' deletions share, followed by the note's own (its key's): the marking of the
-// entry refused by its procedure, or failed on a stored line without its side, stops the deletion with
-// the save's error box.
+// The refusals both notes' deletions share, followed by the note's own (its key's): the unmarking of
+// its exchange differences refused, the marking of its entry refused by its procedure or failed on a
+// stored line without its side: each stops the deletion with the save's error box.
 template <class A>
 std::vector<RechazoBaja<A>> RechazosBaja(std::vector<RechazoBaja<A>> propios) {
     const std::string caja = "Ha Ocurrido un Error al Intentar Grabar en:";
     std::vector<RechazoBaja<A>> casos = {
+        {"the differences' unmarking refused",
+         {},
+         {},
+         caja + "  {?=CALL MODI_IECTASCTESDC",
+         "MODI_IECTASCTESDC"},
         {"the entry's marking refused", {}, {}, caja, "Baja_Logica_Asientos"},
         {"an entry line without its side",
          {},
          [](db::Connection& c) {
              c.execute(
-                 "UPDATE IECTBASIENTODET SET ASD_COLUMNA = NULL WHERE ASD_SUCURSAL = 1 AND "
-                 "ASD_NUMEROASIENTOINT = 501 AND ASD_NROSECUENCIA = 2");
+                 "UPDATE IECTBASIENTODET SET ASD_COLUMNA = NULL WHERE ASD_SUCURSAL = 2 AND "
+                 "ASD_NUMEROASIENTOINT = 1 AND ASD_NROSECUENCIA = 2");
          },
          caja},
     };

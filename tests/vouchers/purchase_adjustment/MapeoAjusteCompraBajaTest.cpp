@@ -57,6 +57,11 @@ TEST_P(MapeoAjusteCompraBaja, ADeletionThatCannotBeDoneRefusesAndKeepsTheNote) {
                  {"the date", [](A& a) { a.clave.Fecha = db::DateTime::date(2024, 3, 9); }, {}, cabeza},
                  {"the account's UEN", [](A& a) { a.clave.UenCuenta = 11; }, {}, cabeza},
                  {"the account", [](A& a) { a.clave.CodigoCuenta = 110; }, {}, cabeza},
+                 {"the applications' removal refused (multiple application)",
+                  [](A& a) { a.multipleAplicacion = true; },
+                  {},
+                  "Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_IECTASCTESDCAPL",
+                  "BAJA_IECTASCTESDCAPL"},
              }));
 }
 

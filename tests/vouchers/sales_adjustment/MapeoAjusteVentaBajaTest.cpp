@@ -84,6 +84,11 @@ TEST_P(MapeoAjusteVentaBaja, ADeletionThatCannotBeDoneRefusesAndKeepsTheNote) {
                  {"the date", [](A& a) { a.clave.Fecha = db::DateTime::date(2024, 3, 9); }, {}, cabeza},
                  {"the account's UEN", [](A& a) { a.clave.UenCuenta = 13; }, {}, cabeza},
                  {"the account", [](A& a) { a.clave.CodigoCuenta = 135; }, {}, cabeza},
+                 {"the applications' removal refused (option 138)",
+                  {},
+                  [](db::Connection& c) { prueba::opcion(c, 1, 138, "1"); },
+                  "Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_IECTASCTESDCAPL",
+                  "BAJA_IECTASCTESDCAPL"},
              }));
 }
 
@@ -93,8 +98,8 @@ TEST_P(MapeoAjusteVentaBaja, ADeletionThatCannotBeDoneRefusesAndKeepsTheNote) {
 TEST_P(MapeoAjusteVentaBaja, EachFieldOfAnUnhookingFeedsItsColumns) {
     A base = baja(registro());
     base.desenganchar = true;
-    // Another branch than the note's point of sale, so that one is not taken for the other.
-    base.asientoSucursal = 2;
+    // Another entry number than the note's point of sale, so that one is not taken for the other.
+    base.asientoNumero = 501;
     const std::vector<std::string> soltadas = {
         "IECTASCTESDC.DDC_APL_TIPOCONCTACTE", "IECTASCTESDC.DDC_APL_CONCEPTOCTACTE",
         "IECTASCTESDC.DDC_APL_LETRACBANTE",   "IECTASCTESDC.DDC_APL_PUNTOVENTACBANTE",
