@@ -1,9 +1,9 @@
 // Each field of a purchase adjustment note's deletion ("B") traced to what it takes away, on both
-// engines (MapeoGrabacion.h, the notes' deletion set-up in MapeoBajaNota.h): the new debit note of the
+// engines (MapeoGrabacion.h, the notes' deletion set-up in MapeoBajaComprobante.h): the new debit note of the
 // field tables is saved beside its journal entry, then deleted by its key; once per field the deletion
 // changes that field alone. The key finds the note or the deletion refuses, so each of its parts is
 // held to the refusal instead.
-#include "tests/vouchers/MapeoBajaNota.h"
+#include "tests/vouchers/MapeoBajaComprobante.h"
 #include "tests/vouchers/purchase_adjustment/MapeoAjusteCompra.h"
 
 namespace {
@@ -11,8 +11,8 @@ namespace {
 using namespace mapeoajustecompra;
 using prueba::Clase;
 
-class MapeoAjusteCompraBaja
-    : public mapeobajanota::BajaNota<MapeoAjusteCompra, A, pa::NumerosAjusteCompra, pa::GrabarAjusteCompra> {
+class MapeoAjusteCompraBaja : public mapeobaja::BajaComprobante<MapeoAjusteCompra, A, pa::NumerosAjusteCompra,
+                                                                pa::GrabarAjusteCompra> {
   protected:
     // The supplier's number, as typed.
     std::int32_t numeroGuardado(const pa::NumerosAjusteCompra&) const override {
@@ -21,11 +21,11 @@ class MapeoAjusteCompraBaja
 };
 ORV_ON_BOTH_ENGINES(MapeoAjusteCompraBaja);
 
-// The note's own name reaches the audit row's table (MapeoBajaNota.h: what both notes' fields feed).
+// The note's own name reaches the audit row's table (MapeoBajaComprobante.h: what both notes' fields feed).
 TEST_P(MapeoAjusteCompraBaja, EachFieldOfADeletionFeedsItsColumns) {
     prueba::VerificarMapeo<A>(
         baja(registro()),
-        mapeobajanota::FilasBaja<A>({
+        mapeobaja::FilasBaja<A>({
             {"the note's name (audit)",
              Clase::Texto,
              "Nota de Debito",
@@ -45,12 +45,18 @@ TEST_P(MapeoAjusteCompraBaja, EachFieldOfADeletionFeedsItsColumns) {
         borrar(registro()));
 }
 
-// A deletion by another letter, point of sale, number, date or account finds no header; a refused or
-// failed marking of its entry stops it too: the save's error box, nothing written, the note whole.
+// A deletion by another letter, point of sale, number, date or account finds no header; a refused
+// unmarking of its differences, removal of their applications or marking of its entry stops it too:
+// the save's error box, nothing written, the note whole.
 TEST_P(MapeoAjusteCompraBaja, ADeletionThatCannotBeDoneRefusesAndKeepsTheNote) {
     const std::string cabeza = "Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_FACTURACOMPRA";
     Rechazos(registro(), baja(registro()),
-             mapeobajanota::RechazosBaja<A>({
+             mapeobaja::RechazosBaja<A>({
+                 {"the differences' unmarking refused",
+                  {},
+                  {},
+                  "Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL MODI_IECTASCTESDC",
+                  "MODI_IECTASCTESDC"},
                  {"the letter", [](A& a) { a.clave.Letra = "B"; }, {}, cabeza},
                  {"the point of sale", [](A& a) { a.clave.Sucursal = 13; }, {}, cabeza},
                  {"the number", [](A& a) { a.clave.Numero += 10; }, {}, cabeza},

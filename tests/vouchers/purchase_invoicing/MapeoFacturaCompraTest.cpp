@@ -4,6 +4,7 @@
 // value of one kind its own, saved into a fresh company and then once per field with only that field
 // changed.
 #include "tests/support/MapeoGrabacion.h"
+#include "tests/vouchers/MapeoBajaComprobante.h"
 #include "tests/vouchers/MapeoCuentaComprobante.h"
 #include "tests/vouchers/purchase_invoicing/FacturacionCompra.h"
 #include "vouchers/purchase_invoicing/posting/GrabarFacturaCompra.h"
@@ -275,6 +276,59 @@ TEST_P(MapeoFacturaCompra, EachFieldOfANewInvoiceFeedsItsColumns) {
             {"the line's kind of good", Clase::Codigo, "12", [](R& r) { linea(r).tipoBien = 22; }, {}},
         }),
         [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
+}  // namespace
+
+namespace {
+
+class MapeoFacturaCompraBaja
+    : public mapeobaja::BajaComprobante<MapeoFacturaCompra, R, pi::NumerosFacturaCompra,
+                                        pi::GrabarFacturaCompra> {
+  protected:
+    // The supplier's number, as typed.
+    std::int32_t numeroGuardado(const pi::NumerosFacturaCompra&) const override {
+        return registro().clave.Numero;
+    }
+};
+ORV_ON_BOTH_ENGINES(MapeoFacturaCompraBaja);
+
+// Each field of the invoice's deletion ("B") traced to what it takes away (MapeoBajaComprobante.h:
+// the name and the entry): the invoice's own name reaches the audit row's table; an internal invoice
+// keeps no movements, so its deletion leaves the current account's rows alone; a settlement on behalf
+// of others stops after its header and order rows, leaving its movements and its entry too.
+TEST_P(MapeoFacturaCompraBaja, EachFieldOfADeletionFeedsItsColumns) {
+    const std::vector<std::string> movimientos = {"IECTASCTES.*", "IECTASCTESIM.*", "IETIPOSENTRETEN.*"};
+    std::vector<std::string> conAsiento = movimientos;
+    conAsiento.insert(conAsiento.end(), {"IECTBASIENTO.ASE_FECHABAJA", "IECTBASIENTO.TRA_OPERACION"});
+    prueba::VerificarMapeo<R>(
+        baja(registro()),
+        mapeobaja::FilasBaja<R>({
+            {"the voucher's name (audit)",
+             Clase::Texto,
+             "Factura de compra",
+             [](R& r) { r.denominacion = "Factura A"; },
+             {"AUDITORIA.AUD_TABLA"}},
+            {"an internal invoice", Clase::Opcion, "0", [](R& r) { r.facturaInterna = true; }, movimientos},
+            {"a settlement on behalf of others", Clase::Opcion, "0",
+             [](R& r) { r.liquidacionCtaOrden = true; }, conAsiento},
+        }),
+        borrar(registro()));
+}
+
+// A deletion by another letter, point of sale, number, date or account finds no header; a refused or
+// failed marking of its entry stops it too: the save's error box, nothing written, the invoice whole.
+TEST_P(MapeoFacturaCompraBaja, ADeletionThatCannotBeDoneRefusesAndKeepsTheInvoice) {
+    const std::string cabeza = "Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_FACTURACOMPRA";
+    Rechazos(registro(), baja(registro()),
+             mapeobaja::RechazosBaja<R>({
+                 {"the letter", [](R& r) { r.clave.Letra = "B"; }, {}, cabeza},
+                 {"the point of sale", [](R& r) { r.clave.Sucursal = 13; }, {}, cabeza},
+                 {"the number", [](R& r) { r.clave.Numero += 10; }, {}, cabeza},
+                 {"the date", [](R& r) { r.clave.Fecha = db::DateTime::date(2024, 3, 9); }, {}, cabeza},
+                 {"the account's UEN", [](R& r) { r.clave.UenCuenta = 11; }, {}, cabeza},
+                 {"the account", [](R& r) { r.clave.CodigoCuenta = 110; }, {}, cabeza},
+             }));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // Each field of a sales adjustment note's deletion ("B") and of its unhooking traced to what it takes
-// away, on both engines (MapeoGrabacion.h, the notes' deletion set-up in MapeoBajaNota.h): the new
+// away, on both engines (MapeoGrabacion.h, the notes' deletion set-up in MapeoBajaComprobante.h): the new
 // credit note of the field tables is saved beside its journal entry, then deleted by its key; once per
 // field the deletion changes that field alone. The key finds the note or the deletion refuses, so each
 // of its parts is held to the refusal instead.
-#include "tests/vouchers/MapeoBajaNota.h"
+#include "tests/vouchers/MapeoBajaComprobante.h"
 #include "tests/vouchers/sales_adjustment/MapeoAjusteVenta.h"
 
 namespace {
@@ -12,7 +12,7 @@ using namespace mapeoajusteventa;
 using prueba::Clase;
 
 class MapeoAjusteVentaBaja
-    : public mapeobajanota::BajaNota<MapeoAjusteVenta, A, sa::NumerosAjusteVenta, sa::GrabarAjusteVenta> {
+    : public mapeobaja::BajaComprobante<MapeoAjusteVenta, A, sa::NumerosAjusteVenta, sa::GrabarAjusteVenta> {
   protected:
     // The pre-numbered book gave the stored note its number.
     std::int32_t numeroGuardado(const sa::NumerosAjusteVenta& n) const override { return n.numero; }
@@ -37,7 +37,7 @@ class MapeoAjusteVentaBaja
 };
 ORV_ON_BOTH_ENGINES(MapeoAjusteVentaBaja);
 
-// The note's own name reaches the audit row's table (MapeoBajaNota.h: what both notes' fields feed).
+// The note's own name reaches the audit row's table (MapeoBajaComprobante.h: what both notes' fields feed).
 // The pending invoices are released by the note's key: the voucher the record says the note was made
 // against reaches nothing.
 TEST_P(MapeoAjusteVentaBaja, EachFieldOfADeletionFeedsItsColumns) {
@@ -45,7 +45,7 @@ TEST_P(MapeoAjusteVentaBaja, EachFieldOfADeletionFeedsItsColumns) {
     base.asociado = {"DA", "FK", "B", 4, 907, db::DateTime::date(2024, 2, 12)};
     prueba::VerificarMapeo<A>(
         base,
-        mapeobajanota::FilasBaja<A>({
+        mapeobaja::FilasBaja<A>({
             {"the note's name (audit)",
              Clase::Texto,
              "Nota de Credito",
@@ -72,12 +72,18 @@ TEST_P(MapeoAjusteVentaBaja, EachFieldOfADeletionFeedsItsColumns) {
         borrar(registro()));
 }
 
-// A deletion by another letter, point of sale, number, date or account finds no header; a refused or
-// failed marking of its entry stops it too: the save's error box, nothing written, the note whole.
+// A deletion by another letter, point of sale, number, date or account finds no header; a refused
+// unmarking of its differences, removal of their applications or marking of its entry stops it too:
+// the save's error box, nothing written, the note whole.
 TEST_P(MapeoAjusteVentaBaja, ADeletionThatCannotBeDoneRefusesAndKeepsTheNote) {
     const std::string cabeza = "Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_FACTURAVENTA";
     Rechazos(registro(), baja(registro()),
-             mapeobajanota::RechazosBaja<A>({
+             mapeobaja::RechazosBaja<A>({
+                 {"the differences' unmarking refused",
+                  {},
+                  {},
+                  "Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL MODI_IECTASCTESDC",
+                  "MODI_IECTASCTESDC"},
                  {"the letter", [](A& a) { a.clave.Letra = "B"; }, {}, cabeza},
                  {"the point of sale", [](A& a) { a.clave.Sucursal = 11; }, {}, cabeza},
                  {"the number", [](A& a) { a.clave.Numero += 10; }, {}, cabeza},

@@ -1,19 +1,21 @@
 #pragma once
-// What the sales and the purchase adjustment notes' deletion tables share (MapeoGrabacion.h): the
-// stored note with its journal entry, the deletion's record and save, and the refusals of a deletion
-// that cannot be done. Each note keeps its own rows: what its fields feed and what its key refuses.
+// What the deletion tables (MapeoGrabacion.h) of the vouchers deleted with their journal entry share
+// (the sales and purchase adjustment notes, the supplier's invoice): the stored voucher with its
+// entry, the deletion's record and save, and the refusals of a deletion that cannot be done. Each
+// voucher keeps its own rows: what its fields feed and what its key refuses.
 //
 //   class MapeoAjusteVentaBaja
-//       : public mapeobajanota::BajaNota<MapeoAjusteVenta, A, sa::NumerosAjusteVenta, sa::GrabarAjusteVenta>
-//       {
+//       : public mapeobaja::BajaComprobante<MapeoAjusteVenta, A, sa::NumerosAjusteVenta,
+//       sa::GrabarAjusteVenta> {
 //     protected:
 //       std::int32_t numeroGuardado(const sa::NumerosAjusteVenta& n) const override { return n.numero; }
 //   };
-//   prueba::VerificarMapeo<A>(baja(registro()), {...rows...}, borrar());
+//   prueba::VerificarMapeo<A>(baja(registro()), mapeobaja::FilasBaja<A>({...own rows...}),
+//   borrar(registro()));
 //
-// The note is stored from its add table's record with an exchange difference it settled; the entry
-// 2-1 the deletion marks deleted stands beside two twins, 2-2 and 3-1, so that a deletion whose
-// entry branch or number comes from another field marks the wrong one and its row shows it.
+// The voucher is stored from its add table's record with an exchange difference it settled; the entry
+// 2-1 the deletion marks deleted stands beside two twins, 2-2 and 3-1, so that a deletion whose entry
+// branch or number comes from another field marks the wrong one and its row shows it.
 #include "business/journal/Comprobantes.h"
 #include "platform/ui/TestHost.h"
 #include "tests/support/CatalogoConFalla.h"
@@ -30,11 +32,11 @@
 #include <utility>
 #include <vector>
 
-namespace mapeobajanota {
+namespace mapeobaja {
 
 using db::Value;
 
-// The entries the deletion finds: the note's (2-1, a branch's first entry) and its twins, each with its
+// The entries the deletion finds: the voucher's (2-1, a branch's first entry) and its twins, each with its
 // two lines, none deleted yet (the empty date), each last written by the session's UEN.
 constexpr std::int16_t kSucursalAsiento = 2;
 constexpr std::int32_t kNumeroAsiento = 1;
@@ -59,7 +61,7 @@ inline void AsientosGuardados(db::Connection& c) {
     }
 }
 
-// An invoice's exchange difference the stored note `k` settled, with what it paid, and the
+// An invoice's exchange difference the stored voucher `k` settled, with what it paid, and the
 // application row a note with multiple application keeps for it: the deletion unmarks the one or
 // removes the other.
 inline void DiferenciaSaldada(db::Connection& c, const business::ClaveDocumento& k) {
@@ -107,7 +109,7 @@ struct RechazoBaja {
     const char* fallida = nullptr;  // the procedure that refuses (the catalogue's), or none
 };
 
-// The rows both notes' deletions share, followed by the note's own: the name reaches only the audit
+// The rows every such deletion shares, followed by the voucher's own: the name reaches only the audit
 // row's text; the entry's branch and number find the entry the deletion marks deleted (changed alone,
 // the twin they name is marked instead) and name it in the audit row.
 template <class A>
@@ -135,18 +137,13 @@ std::vector<prueba::CampoGrabado<A>> FilasBaja(std::vector<prueba::CampoGrabado<
     return tabla;
 }
 
-// The refusals both notes' deletions share, followed by the note's own (its key's): the unmarking of
-// its exchange differences refused, the marking of its entry refused by its procedure or failed on a
-// stored line without its side: each stops the deletion with the save's error box.
+// The refusals every such deletion shares, followed by the voucher's own (its key's, its other
+// writers'): the marking of its entry refused by its procedure or failed on a stored line without its
+// side stops the deletion with the save's error box.
 template <class A>
 std::vector<RechazoBaja<A>> RechazosBaja(std::vector<RechazoBaja<A>> propios) {
     const std::string caja = "Ha Ocurrido un Error al Intentar Grabar en:";
     std::vector<RechazoBaja<A>> casos = {
-        {"the differences' unmarking refused",
-         {},
-         {},
-         caja + "  {?=CALL MODI_IECTASCTESDC",
-         "MODI_IECTASCTESDC"},
         {"the entry's marking refused", {}, {}, caja, "Baja_Logica_Asientos"},
         {"an entry line without its side",
          {},
@@ -161,31 +158,31 @@ std::vector<RechazoBaja<A>> RechazosBaja(std::vector<RechazoBaja<A>> propios) {
     return casos;
 }
 
-// `Base`: the note's add fixture (its company); `A`, `N`, `Grabar`: its record, numbers and save.
+// `Base`: the voucher's add fixture (its company); `A`, `N`, `Grabar`: its record, numbers and save.
 template <class Base, class A, class N, bool (*Grabar)(data::Session&, const A&, N&)>
-class BajaNota : public Base {
+class BajaComprobante : public Base {
   protected:
-    // The number the note's add gave it (its book's, or the one typed).
+    // The number the voucher's add gave it (its book's, or the one typed).
     virtual std::int32_t numeroGuardado(const N& n) const = 0;
-    // What else the company holds beside the stored note `numero` (rows that name it).
+    // What else the company holds beside the stored voucher `numero` (rows that name it).
     virtual void junto(std::int32_t) {}
 
-    // A fresh company with the note `alta` stored and the entries beside it; the stored number.
+    // A fresh company with the voucher `alta` stored and the entries beside it; the stored number.
     std::int32_t guardada(const A& alta) {
         this->empresaNueva();
         N n;
-        if (!Grabar(this->s(), alta, n)) throw std::runtime_error("the note was not saved");
+        if (!Grabar(this->s(), alta, n)) throw std::runtime_error("the voucher was not saved");
         AsientosGuardados(*this->admin);
         business::ClaveDocumento k = alta.clave;
         k.Numero = numeroGuardado(n);
         DiferenciaSaldada(*this->admin, k);
         junto(k.Numero);
-        // The deletion's day, apart from every date the note and its entry carry.
+        // The deletion's day, apart from every date the voucher and its entry carry.
         this->s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
         return numeroGuardado(n);
     }
 
-    // The deletion of the note `alta` stored, as the form reads it back: its key and its entry.
+    // The deletion of the voucher `alta` stored, as the form reads it back: its key and its entry.
     A baja(const A& alta) {
         A b = alta;
         b.modo = "B";
@@ -206,7 +203,7 @@ class BajaNota : public Base {
     }
 
     // Each refusal of `casos` on the deletion `base` of `alta`: the box shows once, the answer is
-    // false and no row of the company changes (the note, its movements and its entry stay whole,
+    // false and no row of the company changes (the voucher, its movements and its entry stay whole,
     // no audit row).
     void Rechazos(const A& alta, const A& base, const std::vector<RechazoBaja<A>>& casos) {
         for (const RechazoBaja<A>& c : casos) {
@@ -235,4 +232,4 @@ class BajaNota : public Base {
     }
 };
 
-}  // namespace mapeobajanota
+}  // namespace mapeobaja
