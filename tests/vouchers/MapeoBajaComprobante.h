@@ -1,6 +1,6 @@
 #pragma once
 // What the deletion tables (MapeoGrabacion.h) of the vouchers deleted with their journal entry share
-// (the sales and purchase adjustment notes, the supplier's invoice): the stored voucher with its
+// (the sales and purchase adjustment notes and invoices): the stored voucher with its
 // entry, the deletion's record and save, and the refusals of a deletion that cannot be done. Each
 // voucher keeps its own rows: what its fields feed and what its key refuses.
 //
@@ -41,24 +41,28 @@ using db::Value;
 constexpr std::int16_t kSucursalAsiento = 2;
 constexpr std::int32_t kNumeroAsiento = 1;
 
+// One stored entry with its two lines.
+inline void AsientoGuardado(db::Connection& c, int sucursal, int numero) {
+    prueba::fila(c, "IECTBASIENTO",
+                 {{"ASE_SUCURSAL", Value(std::int16_t(sucursal))},
+                  {"ASE_NUMEROASIENTOINT", Value(numero)},
+                  {"ASE_FECHA", Value(db::DateTime::date(2024, 3, 6))},
+                  {"ASE_FECHABAJA", Value(db::DateTime::date(1900, 1, 1))},
+                  {"TRA_OPERACION", Value("A")},
+                  {"TRA_SUCURSAL", Value(std::int16_t{1})}});
+    for (int n : {1, 2})
+        prueba::fila(c, "IECTBASIENTODET",
+                     {{"ASD_SUCURSAL", Value(std::int16_t(sucursal))},
+                      {"ASD_NUMEROASIENTOINT", Value(numero)},
+                      {"ASD_NROSECUENCIA", Value(n)},
+                      {"ASD_COLUMNA", Value(n == 1 ? "D" : "H")},
+                      {"ASD_CUENTAFISICA", Value(n == 1 ? "11" : "41")},
+                      {"ASD_TOTAL", Value(1210.15)}});
+}
+
 inline void AsientosGuardados(db::Connection& c) {
-    for (auto [sucursal, numero] : {std::pair{2, 1}, std::pair{2, 2}, std::pair{3, 1}}) {
-        prueba::fila(c, "IECTBASIENTO",
-                     {{"ASE_SUCURSAL", Value(std::int16_t(sucursal))},
-                      {"ASE_NUMEROASIENTOINT", Value(numero)},
-                      {"ASE_FECHA", Value(db::DateTime::date(2024, 3, 6))},
-                      {"ASE_FECHABAJA", Value(db::DateTime::date(1900, 1, 1))},
-                      {"TRA_OPERACION", Value("A")},
-                      {"TRA_SUCURSAL", Value(std::int16_t{1})}});
-        for (int n : {1, 2})
-            prueba::fila(c, "IECTBASIENTODET",
-                         {{"ASD_SUCURSAL", Value(std::int16_t(sucursal))},
-                          {"ASD_NUMEROASIENTOINT", Value(numero)},
-                          {"ASD_NROSECUENCIA", Value(n)},
-                          {"ASD_COLUMNA", Value(n == 1 ? "D" : "H")},
-                          {"ASD_CUENTAFISICA", Value(n == 1 ? "11" : "41")},
-                          {"ASD_TOTAL", Value(1210.15)}});
-    }
+    for (auto [sucursal, numero] : {std::pair{2, 1}, std::pair{2, 2}, std::pair{3, 1}})
+        AsientoGuardado(c, sucursal, numero);
 }
 
 // An invoice's exchange difference the stored voucher `k` settled, with what it paid, and the

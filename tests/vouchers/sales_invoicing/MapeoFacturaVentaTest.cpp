@@ -4,6 +4,7 @@
 // one kind its own, saved into a fresh company and then once per field with only that field changed.
 #include "documents/posting/CuentaComprobante.h"
 #include "tests/support/MapeoGrabacion.h"
+#include "tests/vouchers/MapeoBajaComprobante.h"
 #include "tests/vouchers/MapeoCuentaComprobante.h"
 #include "tests/vouchers/sales_invoicing/GrabacionFacturacion.h"
 #include "vouchers/sales_invoicing/posting/GrabarFacturaVenta.h"
@@ -383,6 +384,74 @@ TEST_P(MapeoFacturaVenta, EachFieldOfANewInvoiceFeedsItsColumns) {
              {}},
         }),
         [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
+}  // namespace
+
+namespace {
+
+class MapeoFacturaVentaBaja : public mapeobaja::BajaComprobante<MapeoFacturaVenta, R, si::NumerosFacturaVenta,
+                                                                si::GrabarFacturaVenta> {
+  protected:
+    // The pre-numbered book gave the stored invoice its number.
+    std::int32_t numeroGuardado(const si::NumerosFacturaVenta& n) const override { return n.numero; }
+    // The invoice's cost entry 5-8 and its twins, 5-9 and 6-8.
+    void junto(std::int32_t) override {
+        for (auto [sucursal, numero] : {std::pair{5, 8}, std::pair{5, 9}, std::pair{6, 8}})
+            mapeobaja::AsientoGuardado(*admin, sucursal, numero);
+    }
+    R bajaConCosto() {
+        R b = baja(registro());
+        b.asientoCostoSucursal = 5;
+        b.asientoCostoNumero = 8;
+        return b;
+    }
+};
+ORV_ON_BOTH_ENGINES(MapeoFacturaVentaBaja);
+
+// Each field of the invoice's deletion ("B") traced to what it takes away (MapeoBajaComprobante.h:
+// the name and the sale's entry): the invoice's own name reaches the audit row's table; the cost
+// entry's branch and number find the cost entry the deletion marks deleted too (the audit row names
+// only the sale's).
+TEST_P(MapeoFacturaVentaBaja, EachFieldOfADeletionFeedsItsColumns) {
+    const std::vector<std::string> marca = {"IECTBASIENTO.ASE_FECHABAJA", "IECTBASIENTO.TRA_OPERACION"};
+    prueba::VerificarMapeo<R>(
+        bajaConCosto(),
+        mapeobaja::FilasBaja<R>({
+            {"the voucher's name (audit)",
+             Clase::Texto,
+             "Factura de venta",
+             [](R& r) { r.denominacion = "Factura B"; },
+             {"AUDITORIA.AUD_TABLA"}},
+            {"the cost entry's branch", Clase::Codigo, "5", [](R& r) { r.asientoCostoSucursal = 6; }, marca},
+            {"the cost entry's number", Clase::Codigo, "8", [](R& r) { r.asientoCostoNumero = 9; }, marca},
+        }),
+        borrar(registro()));
+}
+
+// A deletion by another type, letter, point of sale, number, date or account finds no header; a
+// refused or failed marking of its entries stops it too: the save's error box, nothing written, the
+// invoice whole.
+TEST_P(MapeoFacturaVentaBaja, ADeletionThatCannotBeDoneRefusesAndKeepsTheInvoice) {
+    const std::string cabeza = "Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_FACTURAVENTA";
+    Rechazos(registro(), bajaConCosto(),
+             mapeobaja::RechazosBaja<R>({
+                 {"the type", [](R& r) { r.clave.Tipo = "DB"; }, {}, cabeza},
+                 {"the letter", [](R& r) { r.clave.Letra = "B"; }, {}, cabeza},
+                 {"the point of sale", [](R& r) { r.clave.Sucursal = 2; }, {}, cabeza},
+                 {"the number", [](R& r) { r.clave.Numero += 10; }, {}, cabeza},
+                 {"the date", [](R& r) { r.clave.Fecha = db::DateTime::date(2024, 3, 9); }, {}, cabeza},
+                 {"the account's UEN", [](R& r) { r.clave.UenCuenta = 13; }, {}, cabeza},
+                 {"the account", [](R& r) { r.clave.CodigoCuenta = 135; }, {}, cabeza},
+                 {"a cost entry line without its side",
+                  {},
+                  [](db::Connection& c) {
+                      c.execute(
+                          "UPDATE IECTBASIENTODET SET ASD_COLUMNA = NULL WHERE ASD_SUCURSAL = 5 AND "
+                          "ASD_NUMEROASIENTOINT = 8 AND ASD_NROSECUENCIA = 2");
+                  },
+                  "Ha Ocurrido un Error al Intentar Grabar en:"},
+             }));
 }
 
 }  // namespace
