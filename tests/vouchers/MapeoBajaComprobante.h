@@ -102,6 +102,17 @@ inline void DiferenciaSaldada(db::Connection& c, const business::ClaveDocumento&
                   {"dca_apl_fechacbante", Value(k.Fecha)}});
 }
 
+// The columns of that difference which letting it go (unmarking it) clears, followed by `mas`.
+inline std::vector<std::string> Soltada(std::vector<std::string> mas = {}) {
+    std::vector<std::string> c = {
+        "IECTASCTESDC.DDC_APL_TIPOCONCTACTE", "IECTASCTESDC.DDC_APL_CONCEPTOCTACTE",
+        "IECTASCTESDC.DDC_APL_LETRACBANTE",   "IECTASCTESDC.DDC_APL_PUNTOVENTACBANTE",
+        "IECTASCTESDC.DDC_APL_NUMEROCBANTE",  "IECTASCTESDC.DDC_APL_FECHACBANTE",
+        "IECTASCTESDC.DDC_APL_IMPORTEPAGADO", "IECTASCTESDC.TRA_OPERACION"};
+    c.insert(c.end(), mas.begin(), mas.end());
+    return c;
+}
+
 // One way a deletion is refused: what is changed (the record, or the company before the save), and
 // the start of the box's text the save shows once.
 template <class A>

@@ -33,14 +33,8 @@ TEST_P(MapeoAjusteCompraBaja, EachFieldOfADeletionFeedsItsColumns) {
              {"AUDITORIA.AUD_TABLA"}},
             // With multiple application the deletion removes the application rows instead of
             // unmarking the differences.
-            {"the multiple application mark",
-             Clase::Opcion,
-             "0",
-             [](A& a) { a.multipleAplicacion = true; },
-             {"IECTASCTESDC.DDC_APL_TIPOCONCTACTE", "IECTASCTESDC.DDC_APL_CONCEPTOCTACTE",
-              "IECTASCTESDC.DDC_APL_LETRACBANTE", "IECTASCTESDC.DDC_APL_PUNTOVENTACBANTE",
-              "IECTASCTESDC.DDC_APL_NUMEROCBANTE", "IECTASCTESDC.DDC_APL_FECHACBANTE",
-              "IECTASCTESDC.DDC_APL_IMPORTEPAGADO", "IECTASCTESDC.TRA_OPERACION", "IECTASCTESDCAPL.*"}},
+            {"the multiple application mark", Clase::Opcion, "0", [](A& a) { a.multipleAplicacion = true; },
+             mapeobaja::Soltada({"IECTASCTESDCAPL.*"})},
         }),
         borrar(registro()));
 }

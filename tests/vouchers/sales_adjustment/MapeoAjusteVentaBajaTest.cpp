@@ -106,15 +106,8 @@ TEST_P(MapeoAjusteVentaBaja, EachFieldOfAnUnhookingFeedsItsColumns) {
     base.desenganchar = true;
     // Another entry number than the note's point of sale, so that one is not taken for the other.
     base.asientoNumero = 501;
-    const std::vector<std::string> soltadas = {
-        "IECTASCTESDC.DDC_APL_TIPOCONCTACTE", "IECTASCTESDC.DDC_APL_CONCEPTOCTACTE",
-        "IECTASCTESDC.DDC_APL_LETRACBANTE",   "IECTASCTESDC.DDC_APL_PUNTOVENTACBANTE",
-        "IECTASCTESDC.DDC_APL_NUMEROCBANTE",  "IECTASCTESDC.DDC_APL_FECHACBANTE",
-        "IECTASCTESDC.DDC_APL_IMPORTEPAGADO", "IECTASCTESDC.TRA_OPERACION"};
-    const auto yAuditoria = [&](std::vector<std::string> c) {
-        c.insert(c.end(), soltadas.begin(), soltadas.end());
-        return c;
-    };
+    const std::vector<std::string> soltadas = mapeobaja::Soltada();
+    const auto yAuditoria = [](std::vector<std::string> c) { return mapeobaja::Soltada(std::move(c)); };
     const std::int32_t numero = base.clave.Numero;
     prueba::VerificarMapeo<A>(
         base,

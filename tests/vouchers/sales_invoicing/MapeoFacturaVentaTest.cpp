@@ -454,4 +454,55 @@ TEST_P(MapeoFacturaVentaBaja, ADeletionThatCannotBeDoneRefusesAndKeepsTheInvoice
              }));
 }
 
+// Only unhooking ("soloDesenganchar") lets go of what the invoice's code links (here the exchange
+// differences it settled) and keeps the invoice: its key finds them (a part of it changed alone finds
+// none, and they stay settled), the audit row "M" names the invoice by its key with its own text,
+// whatever the name, and its sale's entry; the cost entry reaches nothing. The type and the code pick
+// the link from the code's master table: another has none, and the save fails.
+TEST_P(MapeoFacturaVentaBaja, EachFieldOfAnUnhookingFeedsItsColumns) {
+    R base = bajaConCosto();
+    base.soloDesenganchar = true;
+    // Another entry number than the invoice's point of sale, so that one is not taken for the other.
+    base.asientoNumero = 501;
+    const std::int32_t numero = base.clave.Numero;
+    const auto yAuditoria = [] { return mapeobaja::Soltada({"AUDITORIA.AUD_INFORMACION"}); };
+    prueba::VerificarMapeo<R>(
+        base,
+        {
+            {"the letter", Clase::Codigo, "A", [](R& r) { r.clave.Letra = "B"; }, yAuditoria()},
+            {"the point of sale", Clase::Codigo, "1", [](R& r) { r.clave.Sucursal = 2; }, yAuditoria()},
+            {"the number", Clase::Codigo, std::to_string(numero), [](R& r) { r.clave.Numero += 10; },
+             yAuditoria()},
+            {"the date", Clase::Fecha, "2024-03-06",
+             [](R& r) { r.clave.Fecha = db::DateTime::date(2024, 3, 9); }, mapeobaja::Soltada()},
+            {"the account's UEN", Clase::Codigo, "3", [](R& r) { r.clave.UenCuenta = 13; }, yAuditoria()},
+            {"the account", Clase::Codigo, "125", [](R& r) { r.clave.CodigoCuenta = 135; }, yAuditoria()},
+            {"the name", Clase::Texto, "Agro Norte SA", [](R& r) { r.nombre = "Agro Sur SA"; }, {}},
+            {"the voucher's name (audit)",
+             Clase::Texto,
+             "Factura de venta",
+             [](R& r) { r.denominacion = "Factura B"; },
+             {"AUDITORIA.AUD_TABLA"}},
+            {"the entry's branch",
+             Clase::Codigo,
+             "2",
+             [](R& r) { r.asientoSucursal = 4; },
+             {"AUDITORIA.AUD_SUCURSAL"}},
+            {"the entry's number",
+             Clase::Codigo,
+             "501",
+             [](R& r) { r.asientoNumero = 502; },
+             {"AUDITORIA.AUD_ASIENTO"}},
+            {"the cost entry's branch", Clase::Codigo, "5", [](R& r) { r.asientoCostoSucursal = 6; }, {}},
+            {"the cost entry's number", Clase::Codigo, "8", [](R& r) { r.asientoCostoNumero = 9; }, {}},
+        },
+        [&](const R& r) -> db::Connection& {
+            guardada(registro());
+            codigo("DA", "FV", "Factura de venta", 1, "DIFCAMBIO");
+            si::NumerosFacturaVenta n;
+            if (!si::GrabarFacturaVenta(s(), r, n)) throw std::runtime_error("nothing unhooked");
+            return *admin;
+        });
+}
+
 }  // namespace
