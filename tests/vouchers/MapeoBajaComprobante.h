@@ -113,6 +113,47 @@ inline std::vector<std::string> Soltada(std::vector<std::string> mas = {}) {
     return c;
 }
 
+// Two application rows of an invoice's order lines (identified 71 and 72), each with its invoice's
+// and its remito's part filled, for an invoice's deletion to let go of one part of one of them.
+inline void AplicacionesGuardadas(db::Connection& c) {
+    for (int id : {71, 72})
+        prueba::fila(c, "APLIFACVTAREMITO",
+                     {{"ARF_IDENTIFICACION", Value(id)},
+                      {"TRA_IDENTIFICACION", Value(id)},
+                      {"ARF_CODIGOUEN", Value(std::int16_t{1})},
+                      {"ARF_CODIGOMAE", Value(100)},
+                      {"ARF_FACTURATIPO", Value("DA")},
+                      {"ARF_FACTURACODIGO", Value("FV")},
+                      {"ARF_FACTURALETRA", Value("A")},
+                      {"ARF_FACTURASUCURSAL", Value(std::int16_t{1})},
+                      {"ARF_FACTURANUMERO", Value(id + 100)},
+                      {"ARF_FACTURARENGLON", Value(std::int16_t{1})},
+                      {"ARF_FACTURAFECHA", Value(db::DateTime::date(2024, 3, 6))},
+                      {"ARF_FACTURACANTIDAD", Value(1200.25)},
+                      {"ARF_AFECTACION", Value("D")},
+                      {"ARF_REMITOTIPO", Value("RA")},
+                      {"ARF_REMITOCODIGO", Value("RV")},
+                      {"ARF_REMITOLETRA", Value("R")},
+                      {"ARF_REMITOSUCURSAL", Value(std::int16_t{4})},
+                      {"ARF_REMITONUMERO", Value(id + 200)},
+                      {"ARF_REMITORENGLON", Value(std::int16_t{2})},
+                      {"ARF_REMITOFECHA", Value(db::DateTime::date(2024, 3, 1))},
+                      {"ARF_REMITOCANTIDAD", Value(1300.35)},
+                      {"ARF_REMITOENTSAL", Value("S")}});
+}
+
+// The columns of an application row's invoice part, or its remito part (`remito`), that letting go
+// of that part clears, followed by `mas`.
+inline std::vector<std::string> ParteAplicacion(bool remito, std::vector<std::string> mas = {}) {
+    const std::string parte = remito ? "APLIFACVTAREMITO.ARF_REMITO" : "APLIFACVTAREMITO.ARF_FACTURA";
+    std::vector<std::string> c;
+    for (const char* s : {"TIPO", "CODIGO", "LETRA", "SUCURSAL", "NUMERO", "RENGLON", "FECHA", "CANTIDAD"})
+        c.push_back(parte + s);
+    c.push_back(remito ? "APLIFACVTAREMITO.ARF_REMITOENTSAL" : "APLIFACVTAREMITO.ARF_AFECTACION");
+    c.insert(c.end(), mas.begin(), mas.end());
+    return c;
+}
+
 // One way a deletion is refused: what is changed (the record, or the company before the save), and
 // the start of the box's text the save shows once.
 template <class A>

@@ -290,19 +290,30 @@ class MapeoFacturaCompraBaja
     std::int32_t numeroGuardado(const pi::NumerosFacturaCompra&) const override {
         return registro().clave.Numero;
     }
+    // The application rows of its lines.
+    void junto(std::int32_t) override { mapeobaja::AplicacionesGuardadas(*admin); }
+    // The deletion with the application row 71 of an order line's own row.
+    R bajaConAplicacion() {
+        R b = baja(registro());
+        b.aplicaciones.resize(1);
+        b.aplicaciones[0].identificacion = 71;
+        return b;
+    }
 };
 ORV_ON_BOTH_ENGINES(MapeoFacturaCompraBaja);
 
 // Each field of the invoice's deletion ("B") traced to what it takes away (MapeoBajaComprobante.h:
 // the name and the entry): the invoice's own name reaches the audit row's table; an internal invoice
 // keeps no movements, so its deletion leaves the current account's rows alone; a settlement on behalf
-// of others stops after its header and order rows, leaving its movements and its entry too.
+// of others stops after its header and order rows, leaving its movements and its entry too; an
+// application row's id finds the row whose invoice part is let go, and a row linked to a remito
+// ("RC") gives up its remito part instead (an order line's own row, "" or "RG", its invoice part).
 TEST_P(MapeoFacturaCompraBaja, EachFieldOfADeletionFeedsItsColumns) {
     const std::vector<std::string> movimientos = {"IECTASCTES.*", "IECTASCTESIM.*", "IETIPOSENTRETEN.*"};
     std::vector<std::string> conAsiento = movimientos;
     conAsiento.insert(conAsiento.end(), {"IECTBASIENTO.ASE_FECHABAJA", "IECTBASIENTO.TRA_OPERACION"});
     prueba::VerificarMapeo<R>(
-        baja(registro()),
+        bajaConAplicacion(),
         mapeobaja::FilasBaja<R>({
             {"the voucher's name (audit)",
              Clase::Texto,
@@ -312,6 +323,16 @@ TEST_P(MapeoFacturaCompraBaja, EachFieldOfADeletionFeedsItsColumns) {
             {"an internal invoice", Clase::Opcion, "0", [](R& r) { r.facturaInterna = true; }, movimientos},
             {"a settlement on behalf of others", Clase::Opcion, "0",
              [](R& r) { r.liquidacionCtaOrden = true; }, conAsiento},
+            {"the application's id", Clase::Codigo, "71", [](R& r) { r.aplicaciones[0].identificacion = 72; },
+             mapeobaja::ParteAplicacion(false)},
+            {"the application's link", Clase::Opcion, "",
+             [](R& r) { r.aplicaciones[0].fila.VinculadoTipo = "RC"; },
+             mapeobaja::ParteAplicacion(false, mapeobaja::ParteAplicacion(true))},
+            {"the application's link",
+             Clase::Opcion,
+             "",
+             [](R& r) { r.aplicaciones[0].fila.VinculadoTipo = "RG"; },
+             {}},
         }),
         borrar(registro()));
 }
@@ -320,7 +341,7 @@ TEST_P(MapeoFacturaCompraBaja, EachFieldOfADeletionFeedsItsColumns) {
 // failed marking of its entry stops it too: the save's error box, nothing written, the invoice whole.
 TEST_P(MapeoFacturaCompraBaja, ADeletionThatCannotBeDoneRefusesAndKeepsTheInvoice) {
     const std::string cabeza = "Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_FACTURACOMPRA";
-    Rechazos(registro(), baja(registro()),
+    Rechazos(registro(), bajaConAplicacion(),
              mapeobaja::RechazosBaja<R>({
                  {"the letter", [](R& r) { r.clave.Letra = "B"; }, {}, cabeza},
                  {"the point of sale", [](R& r) { r.clave.Sucursal = 13; }, {}, cabeza},

@@ -395,15 +395,18 @@ class MapeoFacturaVentaBaja : public mapeobaja::BajaComprobante<MapeoFacturaVent
   protected:
     // The pre-numbered book gave the stored invoice its number.
     std::int32_t numeroGuardado(const si::NumerosFacturaVenta& n) const override { return n.numero; }
-    // The invoice's cost entry 5-8 and its twins, 5-9 and 6-8.
+    // The invoice's cost entry 5-8 and its twins, 5-9 and 6-8, and the application rows of its lines.
     void junto(std::int32_t) override {
         for (auto [sucursal, numero] : {std::pair{5, 8}, std::pair{5, 9}, std::pair{6, 8}})
             mapeobaja::AsientoGuardado(*admin, sucursal, numero);
+        mapeobaja::AplicacionesGuardadas(*admin);
     }
+    // The deletion with its cost entry and the application row 71 of an order line's own row.
     R bajaConCosto() {
         R b = baja(registro());
         b.asientoCostoSucursal = 5;
         b.asientoCostoNumero = 8;
+        b.aplicaciones = {{"", 71}};
         return b;
     }
 };
@@ -412,7 +415,9 @@ ORV_ON_BOTH_ENGINES(MapeoFacturaVentaBaja);
 // Each field of the invoice's deletion ("B") traced to what it takes away (MapeoBajaComprobante.h:
 // the name and the sale's entry): the invoice's own name reaches the audit row's table; the cost
 // entry's branch and number find the cost entry the deletion marks deleted too (the audit row names
-// only the sale's).
+// only the sale's); an application row's id finds the row whose invoice part is let go, and a row
+// linked to a remito ("RC") gives up its remito part instead (an order line's own row, "" or "RG",
+// its invoice part).
 TEST_P(MapeoFacturaVentaBaja, EachFieldOfADeletionFeedsItsColumns) {
     const std::vector<std::string> marca = {"IECTBASIENTO.ASE_FECHABAJA", "IECTBASIENTO.TRA_OPERACION"};
     prueba::VerificarMapeo<R>(
@@ -425,6 +430,16 @@ TEST_P(MapeoFacturaVentaBaja, EachFieldOfADeletionFeedsItsColumns) {
              {"AUDITORIA.AUD_TABLA"}},
             {"the cost entry's branch", Clase::Codigo, "5", [](R& r) { r.asientoCostoSucursal = 6; }, marca},
             {"the cost entry's number", Clase::Codigo, "8", [](R& r) { r.asientoCostoNumero = 9; }, marca},
+            {"the application's id", Clase::Codigo, "71", [](R& r) { r.aplicaciones[0].identificacion = 72; },
+             mapeobaja::ParteAplicacion(false)},
+            {"the application's link", Clase::Opcion, "",
+             [](R& r) { r.aplicaciones[0].tipoVinculado = "RC"; },
+             mapeobaja::ParteAplicacion(false, mapeobaja::ParteAplicacion(true))},
+            {"the application's link",
+             Clase::Opcion,
+             "",
+             [](R& r) { r.aplicaciones[0].tipoVinculado = "RG"; },
+             {}},
         }),
         borrar(registro()));
 }
