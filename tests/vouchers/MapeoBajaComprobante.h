@@ -214,6 +214,18 @@ std::vector<RechazoBaja<A>> RechazosBaja(std::vector<RechazoBaja<A>> propios) {
     return casos;
 }
 
+// The same for a note, whose deletion also unmarks the exchange differences it settled: that refused
+// stops it too.
+template <class A>
+std::vector<RechazoBaja<A>> RechazosNota(std::vector<RechazoBaja<A>> propios) {
+    propios.insert(propios.begin(), {"the differences' unmarking refused",
+                                     {},
+                                     {},
+                                     "Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL MODI_IECTASCTESDC",
+                                     "MODI_IECTASCTESDC"});
+    return RechazosBaja<A>(std::move(propios));
+}
+
 // `Base`: the voucher's add fixture (its company); `A`, `N`, `Grabar`: its record, numbers and save.
 template <class Base, class A, class N, bool (*Grabar)(data::Session&, const A&, N&)>
 class BajaComprobante : public Base {

@@ -45,12 +45,7 @@ TEST_P(MapeoAjusteCompraBaja, EachFieldOfADeletionFeedsItsColumns) {
 TEST_P(MapeoAjusteCompraBaja, ADeletionThatCannotBeDoneRefusesAndKeepsTheNote) {
     const std::string cabeza = "Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_FACTURACOMPRA";
     Rechazos(registro(), baja(registro()),
-             mapeobaja::RechazosBaja<A>({
-                 {"the differences' unmarking refused",
-                  {},
-                  {},
-                  "Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL MODI_IECTASCTESDC",
-                  "MODI_IECTASCTESDC"},
+             mapeobaja::RechazosNota<A>({
                  {"the letter", [](A& a) { a.clave.Letra = "B"; }, {}, cabeza},
                  {"the point of sale", [](A& a) { a.clave.Sucursal = 13; }, {}, cabeza},
                  {"the number", [](A& a) { a.clave.Numero += 10; }, {}, cabeza},

@@ -78,12 +78,7 @@ TEST_P(MapeoAjusteVentaBaja, EachFieldOfADeletionFeedsItsColumns) {
 TEST_P(MapeoAjusteVentaBaja, ADeletionThatCannotBeDoneRefusesAndKeepsTheNote) {
     const std::string cabeza = "Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_FACTURAVENTA";
     Rechazos(registro(), baja(registro()),
-             mapeobaja::RechazosBaja<A>({
-                 {"the differences' unmarking refused",
-                  {},
-                  {},
-                  "Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL MODI_IECTASCTESDC",
-                  "MODI_IECTASCTESDC"},
+             mapeobaja::RechazosNota<A>({
                  {"the letter", [](A& a) { a.clave.Letra = "B"; }, {}, cabeza},
                  {"the point of sale", [](A& a) { a.clave.Sucursal = 11; }, {}, cabeza},
                  {"the number", [](A& a) { a.clave.Numero += 10; }, {}, cabeza},
