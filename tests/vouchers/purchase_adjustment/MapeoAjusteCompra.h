@@ -4,6 +4,7 @@
 
 #include "documents/posting/CuentaComprobante.h"
 #include "tests/support/MapeoGrabacion.h"
+#include "tests/vouchers/MapeoCuentaComprobante.h"
 #include "tests/vouchers/withholding/Retenciones.h"
 #include "vouchers/purchase_adjustment/posting/GrabarAjusteCompra.h"
 
@@ -42,28 +43,17 @@ class MapeoAjusteCompra : public Retenciones {
 
 inline A registro() {
     A a;
+    mapeocuentacomprobante::Llenar(a);
     a.modo = "A";
     a.clave = {"CA", "NDEB", "A", 3, 77, 1, 100, db::DateTime::date(2024, 3, 6)};
     a.denominacion = "Nota de Debito";
-    a.nombre = "Agro Norte SA";
     a.puntoVenta = "0003";
-    a.documentoMostrado = "30-71234567-1";
-    a.cuenta.calle = Value("Ruta 8");
-    a.cuenta.numero = Value("1250");
-    a.cuenta.dniCuit = Value("30712345671");
-    a.cuenta.razonSocial = Value("Agro Norte Sociedad Anonima");
-    a.cuenta.postalCodigo = Value(std::int16_t{2710});
-    a.cuenta.postalOficial = Value("B2710");
-    a.cuenta.postalDescripcion = Value("Pergamino");
     a.subtotal = "2100.10";
     a.iva = "1200.30";
     a.acrecIva = "1300.40";
     a.percIva = "1400.50";
     a.percIibb = "1500.60";
     a.total = "7501.90";
-    a.minimoPercepcionIva = 1100.35;
-    a.agrupacion = 9;
-    a.moneda = 2;
     a.cotizacion = "4.25";
     a.observaciones = "Diferencia de precio";
     a.afectacion = "D";

@@ -1,8 +1,9 @@
 // Each field of a purchase adjustment note's deletion ("B") traced to what it takes away, on both
-// engines (MapeoGrabacion.h): the new debit note of the field tables is saved, then deleted by its
-// key; once per field the deletion changes that field alone: the note's name and its code's name
-// reach the audit row. The key finds the note or the deletion refuses, so each of its parts is held to the
-// refusal instead.
+// engines (MapeoGrabacion.h, the notes' deletion set-up in MapeoBajaComprobante.h): the new debit note of the
+// field tables is saved beside its journal entry, then deleted by its key; once per field the deletion
+// changes that field alone. The key finds the note or the deletion refuses, so each of its parts is
+// held to the refusal instead.
+#include "tests/vouchers/MapeoBajaComprobante.h"
 #include "tests/vouchers/purchase_adjustment/MapeoAjusteCompra.h"
 
 namespace {
@@ -10,74 +11,53 @@ namespace {
 using namespace mapeoajustecompra;
 using prueba::Clase;
 
-class MapeoAjusteCompraBaja : public MapeoAjusteCompra {
+class MapeoAjusteCompraBaja : public mapeobaja::BajaComprobante<MapeoAjusteCompra, A, pa::NumerosAjusteCompra,
+                                                                pa::GrabarAjusteCompra> {
   protected:
-    // The stored note's number: the supplier's, as typed.
-    std::int32_t guardada() {
-        empresaNueva();
-        pa::NumerosAjusteCompra n;
-        if (!pa::GrabarAjusteCompra(s(), registro(), n)) throw std::runtime_error("the note was not saved");
+    // The supplier's number, as typed.
+    std::int32_t numeroGuardado(const pa::NumerosAjusteCompra&) const override {
         return registro().clave.Numero;
     }
 };
 ORV_ON_BOTH_ENGINES(MapeoAjusteCompraBaja);
 
+// The note's own name reaches the audit row's table (MapeoBajaComprobante.h: what both notes' fields feed).
 TEST_P(MapeoAjusteCompraBaja, EachFieldOfADeletionFeedsItsColumns) {
-    A base = registro();
-    base.modo = "B";
-    base.clave.Numero = guardada();
-    prueba::VerificarMapeo<A>(base,
-                              {
-                                  {"the name (audit)",
-                                   Clase::Texto,
-                                   "Agro Norte SA",
-                                   [](A& a) { a.nombre = "Agro Sur SA"; },
-                                   {"AUDITORIA.AUD_INFORMACION"}},
-                                  {"the note's name (audit)",
-                                   Clase::Texto,
-                                   "Nota de Debito",
-                                   [](A& a) { a.denominacion = "Nota de Credito"; },
-                                   {"AUDITORIA.AUD_TABLA"}},
-                              },
-                              [&](const A& a) -> db::Connection& {
-                                  guardada();
-                                  pa::NumerosAjusteCompra n;
-                                  if (!pa::GrabarAjusteCompra(s(), a, n))
-                                      throw std::runtime_error("nothing deleted");
-                                  return *admin;
-                              });
+    prueba::VerificarMapeo<A>(
+        baja(registro()),
+        mapeobaja::FilasBaja<A>({
+            {"the note's name (audit)",
+             Clase::Texto,
+             "Nota de Debito",
+             [](A& a) { a.denominacion = "Nota de Credito"; },
+             {"AUDITORIA.AUD_TABLA"}},
+            // With multiple application the deletion removes the application rows instead of
+            // unmarking the differences.
+            {"the multiple application mark", Clase::Opcion, "0", [](A& a) { a.multipleAplicacion = true; },
+             mapeobaja::Soltada({"IECTASCTESDCAPL.*"})},
+        }),
+        borrar(registro()));
 }
 
-// The note's key finds its header or the deletion refuses: a deletion by another letter, point of
-// sale, number, date or account shows the save's error box, writes nothing and keeps the note whole.
-TEST_P(MapeoAjusteCompraBaja, ADeletionByAnotherKeyRefusesAndKeepsTheNote) {
-    A base = registro();
-    base.modo = "B";
-    base.clave.Numero = guardada();
-    struct Caso {
-        const char* campo;
-        std::function<void(A&)> cambiar;
-    };
-    for (const Caso& c : {Caso{"the letter", [](A& a) { a.clave.Letra = "B"; }},
-                          Caso{"the point of sale", [](A& a) { a.clave.Sucursal = 13; }},
-                          Caso{"the number", [](A& a) { a.clave.Numero += 10; }},
-                          Caso{"the date", [](A& a) { a.clave.Fecha = db::DateTime::date(2024, 3, 9); }},
-                          Caso{"the account's UEN", [](A& a) { a.clave.UenCuenta = 11; }},
-                          Caso{"the account", [](A& a) { a.clave.CodigoCuenta = 110; }}}) {
-        SCOPED_TRACE(c.campo);
-        guardada();
-        const prueba::mapeo::Tablas antes = prueba::mapeo::LeerTodas(*admin, {});
-        A a = base;
-        c.cambiar(a);
-        host_.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_FACTURACOMPRA",
-                            ui::MsgResult::OK);
-        pa::NumerosAjusteCompra n;
-        EXPECT_FALSE(pa::GrabarAjusteCompra(s(), a, n));
-        EXPECT_EQ(host_.pendingAnswers(), 0u);
-        EXPECT_EQ(prueba::mapeo::Lista(
-                      prueba::mapeo::ColumnasDistintas(antes, prueba::mapeo::LeerTodas(*admin, {}))),
-                  "");
-    }
+// A deletion by another letter, point of sale, number, date or account finds no header; a refused
+// unmarking of its differences, removal of their applications or marking of its entry stops it too:
+// the save's error box, nothing written, the note whole.
+TEST_P(MapeoAjusteCompraBaja, ADeletionThatCannotBeDoneRefusesAndKeepsTheNote) {
+    const std::string cabeza = "Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_FACTURACOMPRA";
+    Rechazos(registro(), baja(registro()),
+             mapeobaja::RechazosNota<A>({
+                 {"the letter", [](A& a) { a.clave.Letra = "B"; }, {}, cabeza},
+                 {"the point of sale", [](A& a) { a.clave.Sucursal = 13; }, {}, cabeza},
+                 {"the number", [](A& a) { a.clave.Numero += 10; }, {}, cabeza},
+                 {"the date", [](A& a) { a.clave.Fecha = db::DateTime::date(2024, 3, 9); }, {}, cabeza},
+                 {"the account's UEN", [](A& a) { a.clave.UenCuenta = 11; }, {}, cabeza},
+                 {"the account", [](A& a) { a.clave.CodigoCuenta = 110; }, {}, cabeza},
+                 {"the applications' removal refused (multiple application)",
+                  [](A& a) { a.multipleAplicacion = true; },
+                  {},
+                  "Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_IECTASCTESDCAPL",
+                  "BAJA_IECTASCTESDCAPL"},
+             }));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // value of one kind its own, saved into a fresh company and then once per field with only that field
 // changed.
 #include "tests/support/MapeoGrabacion.h"
+#include "tests/vouchers/MapeoBajaComprobante.h"
+#include "tests/vouchers/MapeoCuentaComprobante.h"
 #include "tests/vouchers/purchase_invoicing/FacturacionCompra.h"
 #include "vouchers/purchase_invoicing/posting/GrabarFacturaCompra.h"
 
@@ -27,31 +29,15 @@ ORV_ON_BOTH_ENGINES(MapeoFacturaCompra);
 
 R registro() {
     R r;
+    mapeocuentacomprobante::Llenar(r);
     r.modo = "A";
     r.clave = {"CA", "FC", "A", 3, 77, 1, 100, db::DateTime::date(2024, 3, 6)};
     r.fecha = "07/03/2024";
     r.denominacion = "Factura de compra";
-    r.nombre = "Agro Norte SA";
-    r.documentoMostrado = "30-71234567-1";
     r.puntoVenta = "0003";
     r.subdiarioIva = "C";
     r.afectacion = "H";
     r.conCuentaCorriente = true;
-    documents::CuentaComprobanteAGrabar& c = r.cuenta;
-    c.calle = Value("Ruta 8");
-    c.numero = Value("1250");
-    c.bloque = Value("B2");
-    c.piso = Value("P3");
-    c.depto = Value("DC");
-    c.codigoPostal = Value(std::int16_t{2700});
-    c.identificacion = Value(std::int16_t{80});
-    c.dniCuit = Value("30712345671");
-    c.situacionIva = Value(std::int16_t{5});
-    c.conceptoGcias = Value(std::int16_t{19});
-    c.razonSocial = Value("Agro Norte Sociedad Anonima");
-    c.postalCodigo = Value(std::int16_t{2710});
-    c.postalOficial = Value("B2710");
-    c.postalDescripcion = Value("Pergamino");
     r.subtotal = "2100.10";
     r.iva = "1200.30";
     r.acrecIva = "1300.40";
@@ -59,9 +45,6 @@ R registro() {
     r.percIibb = "0";
     r.impuestosInternos = "1600.70";
     r.total = "7602.05";
-    r.minimoPercepcionIva = 1100.35;
-    r.agrupacion = 9;
-    r.moneda = 2;
     r.cotizacion = "4.25";
     r.observaciones = "Entrega en planta";
     r.cai = "12345678901234";
@@ -92,7 +75,7 @@ pi::RenglonFacturaCompraAGrabar& linea(R& r) {
 TEST_P(MapeoFacturaCompra, EachFieldOfANewInvoiceFeedsItsColumns) {
     prueba::VerificarMapeo<R>(
         registro(),
-        {
+        mapeocuentacomprobante::Con<R>("FACTURACOMPRACABEZA.FCO_", {
             {"the code",
              Clase::Codigo,
              "FC",
@@ -153,93 +136,18 @@ TEST_P(MapeoFacturaCompra, EachFieldOfANewInvoiceFeedsItsColumns) {
              "Factura de compra",
              [](R& r) { r.denominacion = "Factura A"; },
              {"AUDITORIA.AUD_TABLA"}},
-            {"the name",
-             Clase::Texto,
-             "Agro Norte SA",
-             [](R& r) { r.nombre = "Agro Norte SRL"; },
-             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_RAZONSOCIALMAE"}},
-            {"the entry's taxpayer document",
-             Clase::Codigo,
-             "30-71234567-1",
-             [](R& r) { r.documentoMostrado = "30-71234567-9"; },
-             {}},
             {"the point of sale's text", Clase::Codigo, "0003", [](R& r) { r.puntoVenta = "0013"; }, {}},
             {"the side",
              Clase::Opcion,
              "H",
              [](R& r) { r.afectacion = "D"; },
              {"IECTASCTES.DEU_AFECTACION", "IETIPOSENTRETEN.PRR_CODCOMRETENCION"}},
-            {"the street",
-             Clase::Texto,
-             "Ruta 8",
-             [](R& r) { r.cuenta.calle = Value("Ruta 9"); },
-             {"FACTURACOMPRACABEZA.FCO_CALLEMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
-            {"the street number",
-             Clase::Codigo,
-             "1250",
-             [](R& r) { r.cuenta.numero = Value("1260"); },
-             {"FACTURACOMPRACABEZA.FCO_NUMEROMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
-            {"the block",
-             Clase::Texto,
-             "B2",
-             [](R& r) { r.cuenta.bloque = Value("B4"); },
-             {"FACTURACOMPRACABEZA.FCO_BLOQUEMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
-            {"the floor",
-             Clase::Texto,
-             "P3",
-             [](R& r) { r.cuenta.piso = Value("P5"); },
-             {"FACTURACOMPRACABEZA.FCO_PISOMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
-            {"the flat",
-             Clase::Texto,
-             "DC",
-             [](R& r) { r.cuenta.depto = Value("DE"); },
-             {"FACTURACOMPRACABEZA.FCO_DEPTOMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
-            {"the account's postal code",
-             Clase::Codigo,
-             "2700",
-             [](R& r) { r.cuenta.codigoPostal = Value(std::int16_t{2701}); },
-             {"FACTURACOMPRACABEZA.FCO_CODIGOPOSTALMAE"}},
-            {"the id kind",
-             Clase::Codigo,
-             "80",
-             [](R& r) { r.cuenta.identificacion = Value(std::int16_t{86}); },
-             {"FACTURACOMPRACABEZA.FCO_CODIGOIDENTIFICACIONMAE"}},
-            {"the tax id",
-             Clase::Codigo,
-             "30712345671",
-             [](R& r) { r.cuenta.dniCuit = Value("30712345689"); },
-             {"FACTURACOMPRACABEZA.FCO_DNICUITMAE", "IETIPOSENTRETEN.PRR_CUITCERTIFICADO"}},
-            {"the VAT condition",
-             Clase::Codigo,
-             "5",
-             [](R& r) { r.cuenta.situacionIva = Value(std::int16_t{15}); },
-             {"FACTURACOMPRACABEZA.FCO_SITUACIONIVAMAE"}},
             // The purchase header takes the income-tax concept and sends it to no column.
             {"the income-tax concept",
              Clase::Codigo,
              "19",
              [](R& r) { r.cuenta.conceptoGcias = Value(std::int16_t{29}); },
              {}},
-            {"the company name",
-             Clase::Texto,
-             "Agro Norte Sociedad Anonima",
-             [](R& r) { r.cuenta.razonSocial = Value("Agro Norte SA 2"); },
-             {"IETIPOSENTRETEN.PRR_RAZONCERTIFICADO"}},
-            {"the postal code's code",
-             Clase::Codigo,
-             "2710",
-             [](R& r) { r.cuenta.postalCodigo = Value(std::int16_t{2711}); },
-             {"IETIPOSENTRETEN.PRR_CODIGOPOSTAL"}},
-            {"the postal code's official code",
-             Clase::Codigo,
-             "B2710",
-             [](R& r) { r.cuenta.postalOficial = Value("B2711"); },
-             {"IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
-            {"the postal code's town",
-             Clase::Texto,
-             "Pergamino",
-             [](R& r) { r.cuenta.postalDescripcion = Value("Colon"); },
-             {"IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
             {"the subtotal",
              Clase::Importe,
              "2100.10",
@@ -278,21 +186,6 @@ TEST_P(MapeoFacturaCompra, EachFieldOfANewInvoiceFeedsItsColumns) {
              },
              {"FACTURACOMPRACABEZA.FCO_IMPORTETOTAL", "IECTASCTES.DEU_IMPORTELOCAL",
               "IECTASCTES.DEU_IMPORTEMONEDA"}},
-            {"the VAT perception's minimum",
-             Clase::Importe,
-             "1100.35",
-             [](R& r) { r.minimoPercepcionIva = 1110.45; },
-             {"IETIPOSENTRETEN.PRR_MINIMONOIMPONIBLE"}},
-            {"the grouping",
-             Clase::Codigo,
-             "9",
-             [](R& r) { r.agrupacion = 7; },
-             {"FACTURACOMPRACABEZA.FCO_CODIGOAGP", "IECTASCTES.DEU_AGRUPACION"}},
-            {"the currency",
-             Clase::Codigo,
-             "2",
-             [](R& r) { r.moneda = 1; },
-             {"FACTURACOMPRACABEZA.FCO_MONEDA", "IECTASCTES.DEU_MONEDA"}},
             // The instalment in currency follows the rate.
             {"the rate",
              Clase::Cambio,
@@ -381,8 +274,82 @@ TEST_P(MapeoFacturaCompra, EachFieldOfANewInvoiceFeedsItsColumns) {
              [](R& r) { linea(r).renglon.tasaPercepcionIva = 4.5; },
              {"FACTURACOMPRARENGLON.RCO_PORCENTAJEPERIVA"}},
             {"the line's kind of good", Clase::Codigo, "12", [](R& r) { linea(r).tipoBien = 22; }, {}},
-        },
+        }),
         [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
+}  // namespace
+
+namespace {
+
+class MapeoFacturaCompraBaja
+    : public mapeobaja::BajaComprobante<MapeoFacturaCompra, R, pi::NumerosFacturaCompra,
+                                        pi::GrabarFacturaCompra> {
+  protected:
+    // The supplier's number, as typed.
+    std::int32_t numeroGuardado(const pi::NumerosFacturaCompra&) const override {
+        return registro().clave.Numero;
+    }
+    // The application rows of its lines.
+    void junto(std::int32_t) override { mapeobaja::AplicacionesGuardadas(*admin); }
+    // The deletion with the application row 71 of an order line's own row.
+    R bajaConAplicacion() {
+        R b = baja(registro());
+        b.aplicaciones.resize(1);
+        b.aplicaciones[0].identificacion = 71;
+        return b;
+    }
+};
+ORV_ON_BOTH_ENGINES(MapeoFacturaCompraBaja);
+
+// Each field of the invoice's deletion ("B") traced to what it takes away (MapeoBajaComprobante.h:
+// the name and the entry): the invoice's own name reaches the audit row's table; an internal invoice
+// keeps no movements, so its deletion leaves the current account's rows alone; a settlement on behalf
+// of others stops after its header and order rows, leaving its movements and its entry too; an
+// application row's id finds the row whose invoice part is let go, and a row linked to a remito
+// ("RC") gives up its remito part instead (an order line's own row, "" or "RG", its invoice part).
+TEST_P(MapeoFacturaCompraBaja, EachFieldOfADeletionFeedsItsColumns) {
+    const std::vector<std::string> movimientos = {"IECTASCTES.*", "IECTASCTESIM.*", "IETIPOSENTRETEN.*"};
+    std::vector<std::string> conAsiento = movimientos;
+    conAsiento.insert(conAsiento.end(), {"IECTBASIENTO.ASE_FECHABAJA", "IECTBASIENTO.TRA_OPERACION"});
+    prueba::VerificarMapeo<R>(
+        bajaConAplicacion(),
+        mapeobaja::FilasBaja<R>({
+            {"the voucher's name (audit)",
+             Clase::Texto,
+             "Factura de compra",
+             [](R& r) { r.denominacion = "Factura A"; },
+             {"AUDITORIA.AUD_TABLA"}},
+            {"an internal invoice", Clase::Opcion, "0", [](R& r) { r.facturaInterna = true; }, movimientos},
+            {"a settlement on behalf of others", Clase::Opcion, "0",
+             [](R& r) { r.liquidacionCtaOrden = true; }, conAsiento},
+            {"the application's id", Clase::Codigo, "71", [](R& r) { r.aplicaciones[0].identificacion = 72; },
+             mapeobaja::ParteAplicacion(false)},
+            {"the application's link", Clase::Opcion, "",
+             [](R& r) { r.aplicaciones[0].fila.VinculadoTipo = "RC"; },
+             mapeobaja::ParteAplicacion(false, mapeobaja::ParteAplicacion(true))},
+            {"the application's link",
+             Clase::Opcion,
+             "",
+             [](R& r) { r.aplicaciones[0].fila.VinculadoTipo = "RG"; },
+             {}},
+        }),
+        borrar(registro()));
+}
+
+// A deletion by another letter, point of sale, number, date or account finds no header; a refused or
+// failed marking of its entry stops it too: the save's error box, nothing written, the invoice whole.
+TEST_P(MapeoFacturaCompraBaja, ADeletionThatCannotBeDoneRefusesAndKeepsTheInvoice) {
+    const std::string cabeza = "Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_FACTURACOMPRA";
+    Rechazos(registro(), bajaConAplicacion(),
+             mapeobaja::RechazosBaja<R>({
+                 {"the letter", [](R& r) { r.clave.Letra = "B"; }, {}, cabeza},
+                 {"the point of sale", [](R& r) { r.clave.Sucursal = 13; }, {}, cabeza},
+                 {"the number", [](R& r) { r.clave.Numero += 10; }, {}, cabeza},
+                 {"the date", [](R& r) { r.clave.Fecha = db::DateTime::date(2024, 3, 9); }, {}, cabeza},
+                 {"the account's UEN", [](R& r) { r.clave.UenCuenta = 11; }, {}, cabeza},
+                 {"the account", [](R& r) { r.clave.CodigoCuenta = 110; }, {}, cabeza},
+             }));
 }
 
 }  // namespace

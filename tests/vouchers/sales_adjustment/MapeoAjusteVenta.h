@@ -3,6 +3,7 @@
 #pragma once
 
 #include "tests/support/MapeoGrabacion.h"
+#include "tests/vouchers/MapeoCuentaComprobante.h"
 #include "tests/vouchers/withholding/Retenciones.h"
 #include "vouchers/sales_adjustment/posting/GrabarAjusteVenta.h"
 
@@ -45,32 +46,17 @@ class MapeoAjusteVenta : public Retenciones {
 
 inline A registro() {
     A a;
+    mapeocuentacomprobante::Llenar(a);
     a.modo = "A";
     a.clave = {"TA", "NCRE", "A", 1, 17, 3, 125, db::DateTime::date(2024, 3, 6)};
     a.denominacion = "Nota de Credito";
-    a.nombre = "Agro Norte SA";
     a.puntoVenta = "0001";
-    a.documentoMostrado = "30-71234567-1";
-    a.cuenta.calle = Value("Ruta 8");
-    a.cuenta.numero = Value("1250");
-    a.cuenta.bloque = Value("B2");
-    a.cuenta.piso = Value("P3");
-    a.cuenta.depto = Value("DC");
-    a.cuenta.dniCuit = Value("30712345671");
-    a.cuenta.situacionIva = Value(std::int16_t{5});
-    a.cuenta.razonSocial = Value("Agro Norte Sociedad Anonima");
-    a.cuenta.postalCodigo = Value(std::int16_t{2710});
-    a.cuenta.postalOficial = Value("B2710");
-    a.cuenta.postalDescripcion = Value("Pergamino");
     a.subtotal = "2100.10";
     a.iva = "1200.30";
     a.acrecIva = "1300.40";
     a.percIva = "1400.50";
     a.percIibb = "0";
     a.total = "6001.30";
-    a.minimoPercepcionIva = 1100.35;
-    a.agrupacion = 9;
-    a.moneda = 2;
     a.cotizacion = "4.25";
     a.observaciones = "Bonificacion";
     a.afectacion = "H";

@@ -1,8 +1,9 @@
-// Each field of a sales adjustment note's deletion ("B") traced to what it takes away, on both engines
-// (MapeoGrabacion.h): the new credit note of the field tables is saved, then deleted by its key; once
-// per field the deletion changes that field alone: the note's name and its code's name reach the
-// audit row. The key finds the note or the deletion refuses, so each of its parts is held to the
-// refusal instead.
+// Each field of a sales adjustment note's deletion ("B") and of its unhooking traced to what it takes
+// away, on both engines (MapeoGrabacion.h, the notes' deletion set-up in MapeoBajaComprobante.h): the new
+// credit note of the field tables is saved beside its journal entry, then deleted by its key; once per
+// field the deletion changes that field alone. The key finds the note or the deletion refuses, so each
+// of its parts is held to the refusal instead.
+#include "tests/vouchers/MapeoBajaComprobante.h"
 #include "tests/vouchers/sales_adjustment/MapeoAjusteVenta.h"
 
 namespace {
@@ -10,74 +11,141 @@ namespace {
 using namespace mapeoajusteventa;
 using prueba::Clase;
 
-class MapeoAjusteVentaBaja : public MapeoAjusteVenta {
+class MapeoAjusteVentaBaja
+    : public mapeobaja::BajaComprobante<MapeoAjusteVenta, A, sa::NumerosAjusteVenta, sa::GrabarAjusteVenta> {
   protected:
-    // The stored note's number: its pre-numbered book gave it.
-    std::int32_t guardada() {
-        empresaNueva();
-        sa::NumerosAjusteVenta n;
-        if (!sa::GrabarAjusteVenta(s(), registro(), n)) throw std::runtime_error("the note was not saved");
-        return n.numero;
+    // The pre-numbered book gave the stored note its number.
+    std::int32_t numeroGuardado(const sa::NumerosAjusteVenta& n) const override { return n.numero; }
+    // The invoice the note was made against, pending under the note's key, for the deletion to release.
+    void junto(std::int32_t numero) override {
+        prueba::fila(*admin, "NODEBCREPENDIENTES",
+                     {{"DCP_TIPOCOMPROBANTE", Value("DA")},
+                      {"DCP_CODIGOCOMPROBANTE", Value("FK")},
+                      {"DCP_LETRACOMPROBANTE", Value("B")},
+                      {"DCP_SUCURSALCOMPROBANTE", Value(i16(4))},
+                      {"DCP_NUMEROCOMPROBANTE", Value(907)},
+                      {"DCP_FECHA", Value(db::DateTime::date(2024, 2, 12))},
+                      {"DCP_CODIGOUENCTA", Value(i16(3))},
+                      {"DCP_CODIGOMAE", Value(125)},
+                      {"DCP_NOTATIPO", Value("TA")},
+                      {"DCP_NOTACODIGO", Value("NCRE")},
+                      {"DCP_NOTALETRA", Value("A")},
+                      {"DCP_NOTASUCURSAL", Value(i16(1))},
+                      {"DCP_NOTANUMERO", Value(numero)},
+                      {"DCP_NOTAFECHA", Value(db::DateTime::date(2024, 3, 6))}});
     }
 };
 ORV_ON_BOTH_ENGINES(MapeoAjusteVentaBaja);
 
+// The note's own name reaches the audit row's table (MapeoBajaComprobante.h: what both notes' fields feed).
+// The pending invoices are released by the note's key: the voucher the record says the note was made
+// against reaches nothing.
 TEST_P(MapeoAjusteVentaBaja, EachFieldOfADeletionFeedsItsColumns) {
-    A base = registro();
-    base.modo = "B";
-    base.clave.Numero = guardada();
-    prueba::VerificarMapeo<A>(base,
-                              {
-                                  {"the name (audit)",
-                                   Clase::Texto,
-                                   "Agro Norte SA",
-                                   [](A& a) { a.nombre = "Agro Sur SA"; },
-                                   {"AUDITORIA.AUD_INFORMACION"}},
-                                  {"the note's name (audit)",
-                                   Clase::Texto,
-                                   "Nota de Credito",
-                                   [](A& a) { a.denominacion = "Nota de Debito"; },
-                                   {"AUDITORIA.AUD_TABLA"}},
-                              },
-                              [&](const A& a) -> db::Connection& {
-                                  guardada();
-                                  sa::NumerosAjusteVenta n;
-                                  if (!sa::GrabarAjusteVenta(s(), a, n))
-                                      throw std::runtime_error("nothing deleted");
-                                  return *admin;
-                              });
+    A base = baja(registro());
+    base.asociado = {"DA", "FK", "B", 4, 907, db::DateTime::date(2024, 2, 12)};
+    prueba::VerificarMapeo<A>(
+        base,
+        mapeobaja::FilasBaja<A>({
+            {"the note's name (audit)",
+             Clase::Texto,
+             "Nota de Credito",
+             [](A& a) { a.denominacion = "Nota de Debito"; },
+             {"AUDITORIA.AUD_TABLA"}},
+            // The sales note's deletion unmarks its differences or removes their application rows by
+            // the processing UEN's behaviour option 138, not by the record's mark.
+            {"the multiple application mark",
+             Clase::Opcion,
+             "0",
+             [](A& a) { a.multipleAplicacion = true; },
+             {}},
+            {"the invoice's type", Clase::Codigo, "DA", [](A& a) { a.asociado.tipo = "DB"; }, {}},
+            {"the invoice's code", Clase::Codigo, "FK", [](A& a) { a.asociado.codigo = "FV"; }, {}},
+            {"the invoice's letter", Clase::Codigo, "B", [](A& a) { a.asociado.letra = "C"; }, {}},
+            {"the invoice's point of sale", Clase::Codigo, "4", [](A& a) { a.asociado.puntoVenta = 5; }, {}},
+            {"the invoice's number", Clase::Codigo, "907", [](A& a) { a.asociado.numero = 908; }, {}},
+            {"the invoice's date",
+             Clase::Fecha,
+             "2024-02-12",
+             [](A& a) { a.asociado.fecha = db::DateTime::date(2024, 2, 13); },
+             {}},
+        }),
+        borrar(registro()));
 }
 
-// The note's key finds its header or the deletion refuses: a deletion by another letter, point of
-// sale, number, date or account shows the save's error box, writes nothing and keeps the note whole.
-TEST_P(MapeoAjusteVentaBaja, ADeletionByAnotherKeyRefusesAndKeepsTheNote) {
-    A base = registro();
-    base.modo = "B";
-    base.clave.Numero = guardada();
-    struct Caso {
-        const char* campo;
-        std::function<void(A&)> cambiar;
-    };
-    for (const Caso& c : {Caso{"the letter", [](A& a) { a.clave.Letra = "B"; }},
-                          Caso{"the point of sale", [](A& a) { a.clave.Sucursal = 11; }},
-                          Caso{"the number", [](A& a) { a.clave.Numero += 10; }},
-                          Caso{"the date", [](A& a) { a.clave.Fecha = db::DateTime::date(2024, 3, 9); }},
-                          Caso{"the account's UEN", [](A& a) { a.clave.UenCuenta = 13; }},
-                          Caso{"the account", [](A& a) { a.clave.CodigoCuenta = 135; }}}) {
-        SCOPED_TRACE(c.campo);
-        guardada();
-        const prueba::mapeo::Tablas antes = prueba::mapeo::LeerTodas(*admin, {});
-        A a = base;
-        c.cambiar(a);
-        host_.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_FACTURAVENTA",
-                            ui::MsgResult::OK);
-        sa::NumerosAjusteVenta n;
-        EXPECT_FALSE(sa::GrabarAjusteVenta(s(), a, n));
-        EXPECT_EQ(host_.pendingAnswers(), 0u);
-        EXPECT_EQ(prueba::mapeo::Lista(
-                      prueba::mapeo::ColumnasDistintas(antes, prueba::mapeo::LeerTodas(*admin, {}))),
-                  "");
-    }
+// A deletion by another letter, point of sale, number, date or account finds no header; a refused
+// unmarking of its differences, removal of their applications or marking of its entry stops it too:
+// the save's error box, nothing written, the note whole.
+TEST_P(MapeoAjusteVentaBaja, ADeletionThatCannotBeDoneRefusesAndKeepsTheNote) {
+    const std::string cabeza = "Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_FACTURAVENTA";
+    Rechazos(registro(), baja(registro()),
+             mapeobaja::RechazosNota<A>({
+                 {"the letter", [](A& a) { a.clave.Letra = "B"; }, {}, cabeza},
+                 {"the point of sale", [](A& a) { a.clave.Sucursal = 11; }, {}, cabeza},
+                 {"the number", [](A& a) { a.clave.Numero += 10; }, {}, cabeza},
+                 {"the date", [](A& a) { a.clave.Fecha = db::DateTime::date(2024, 3, 9); }, {}, cabeza},
+                 {"the account's UEN", [](A& a) { a.clave.UenCuenta = 13; }, {}, cabeza},
+                 {"the account", [](A& a) { a.clave.CodigoCuenta = 135; }, {}, cabeza},
+                 {"the applications' removal refused (option 138)",
+                  {},
+                  [](db::Connection& c) { prueba::opcion(c, 1, 138, "1"); },
+                  "Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_IECTASCTESDCAPL",
+                  "BAJA_IECTASCTESDCAPL"},
+             }));
+}
+
+// Unhooking ("Desenganchar") lets go of the exchange differences the note settled and keeps the note:
+// its key finds the differences (a part of it changed alone finds none, and they stay settled), the
+// audit row "M" names the note by its key with its own text, whatever the name.
+TEST_P(MapeoAjusteVentaBaja, EachFieldOfAnUnhookingFeedsItsColumns) {
+    A base = baja(registro());
+    base.desenganchar = true;
+    // Another entry number than the note's point of sale, so that one is not taken for the other.
+    base.asientoNumero = 501;
+    const std::vector<std::string> soltadas = mapeobaja::Soltada();
+    const auto yAuditoria = [](std::vector<std::string> c) { return mapeobaja::Soltada(std::move(c)); };
+    const std::int32_t numero = base.clave.Numero;
+    prueba::VerificarMapeo<A>(
+        base,
+        {
+            {"the code", Clase::Codigo, "NCRE", [](A& a) { a.clave.Codigo = "NCRX"; },
+             yAuditoria({"AUDITORIA.AUD_INFORMACION"})},
+            {"the letter", Clase::Codigo, "A", [](A& a) { a.clave.Letra = "B"; },
+             yAuditoria({"AUDITORIA.AUD_INFORMACION"})},
+            {"the point of sale", Clase::Codigo, "1", [](A& a) { a.clave.Sucursal = 11; },
+             yAuditoria({"AUDITORIA.AUD_INFORMACION"})},
+            {"the number", Clase::Codigo, std::to_string(numero), [](A& a) { a.clave.Numero += 10; },
+             yAuditoria({"AUDITORIA.AUD_INFORMACION"})},
+            {"the date", Clase::Fecha, "2024-03-06",
+             [](A& a) { a.clave.Fecha = db::DateTime::date(2024, 3, 9); }, soltadas},
+            {"the account's UEN", Clase::Codigo, "3", [](A& a) { a.clave.UenCuenta = 13; },
+             yAuditoria({"AUDITORIA.AUD_INFORMACION"})},
+            {"the account", Clase::Codigo, "125", [](A& a) { a.clave.CodigoCuenta = 135; },
+             yAuditoria({"AUDITORIA.AUD_INFORMACION"})},
+            // The unhooking's audit text is its own: the name reaches nothing.
+            {"the name", Clase::Texto, "Agro Norte SA", [](A& a) { a.nombre = "Agro Sur SA"; }, {}},
+            {"the note's name (audit)",
+             Clase::Texto,
+             "Nota de Credito",
+             [](A& a) { a.denominacion = "Nota de Debito"; },
+             {"AUDITORIA.AUD_TABLA"}},
+            // The note and its entry stay: the entry's numbers only name it in the audit row.
+            {"the entry's branch",
+             Clase::Codigo,
+             "2",
+             [](A& a) { a.asientoSucursal = 4; },
+             {"AUDITORIA.AUD_SUCURSAL"}},
+            {"the entry's number",
+             Clase::Codigo,
+             "501",
+             [](A& a) { a.asientoNumero = 502; },
+             {"AUDITORIA.AUD_ASIENTO"}},
+        },
+        [&](const A& a) -> db::Connection& {
+            guardada(registro());
+            sa::NumerosAjusteVenta n;
+            if (!sa::GrabarAjusteVenta(s(), a, n)) throw std::runtime_error("nothing unhooked");
+            return *admin;
+        });
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // one kind its own, saved into a fresh company and then once per field with only that field changed.
 #include "documents/posting/CuentaComprobante.h"
 #include "tests/support/MapeoGrabacion.h"
+#include "tests/vouchers/MapeoBajaComprobante.h"
+#include "tests/vouchers/MapeoCuentaComprobante.h"
 #include "tests/vouchers/sales_invoicing/GrabacionFacturacion.h"
 #include "vouchers/sales_invoicing/posting/GrabarFacturaVenta.h"
 
@@ -44,30 +46,13 @@ const Value kNulo;
 
 R registro() {
     R r;
+    mapeocuentacomprobante::Llenar(r);
     r.modo = "A";
     r.clave = {"DA", "FV", "A", 1, 17, 3, 125, db::DateTime::date(2024, 3, 6)};
-    r.nombre = "Agro Norte SA";
     r.denominacion = "Factura de venta";
     r.prenumerado = true;
     r.afectacion = "D";
     r.fecha = "07/03/2024";
-    documents::CuentaComprobanteAGrabar& c = r.cuenta;
-    c.calle = Value("Ruta 8");
-    c.numero = Value("1250");
-    c.bloque = Value("B2");
-    c.piso = Value("P3");
-    c.depto = Value("DC");
-    c.codigoPostal = Value(std::int16_t{2700});
-    c.provincia = Value(std::int16_t{4});
-    c.identificacion = Value(std::int16_t{80});
-    c.dniCuit = Value("30712345671");
-    c.situacionIva = Value(std::int16_t{5});
-    c.regProductores = Value("RP123");
-    c.conceptoGcias = Value(std::int16_t{19});
-    c.razonSocial = Value("Agro Norte Sociedad Anonima");
-    c.postalCodigo = Value(std::int16_t{2710});
-    c.postalOficial = Value("B2710");
-    c.postalDescripcion = Value("Pergamino");
     r.formaPago = Value(std::int16_t{205});
     r.subtotal = "2100.10";
     r.iva = "1200.30";
@@ -78,8 +63,6 @@ R registro() {
     r.total = "9105.20";
     r.cotizacion = "4.25";
     r.cotizacionNota = 4.5;
-    r.agrupacion = 9;
-    r.moneda = 2;
     r.monedaPesos = 1;
     r.conCuentaCorriente = true;
     r.plan.Cargado = true;
@@ -87,8 +70,6 @@ R registro() {
     r.plan.Cuotas = {{"05/04/2024", *db::Currency::parse("2142.40"), *db::Currency::parse("9105.20")}};
     r.observaciones = "Entrega en planta";
     r.tasaPercepcionIva = 3;
-    r.minimoPercepcionIva = 1100.35;
-    r.documentoMostrado = "30-71234567-1";
     r.puntoVenta = "0001";
     si::RenglonFacturaVentaAGrabar l;
     l.rubro = "VS";
@@ -123,7 +104,7 @@ si::RenglonFacturaVentaAGrabar& linea(R& r) {
 TEST_P(MapeoFacturaVenta, EachFieldOfANewInvoiceFeedsItsColumns) {
     prueba::VerificarMapeo<R>(
         registro(),
-        {
+        mapeocuentacomprobante::Con<R>("FACTURAVENTACABEZA.FVE_", {
             {"the type",
              Clase::Codigo,
              "DA",
@@ -195,67 +176,11 @@ TEST_P(MapeoFacturaVenta, EachFieldOfANewInvoiceFeedsItsColumns) {
               "IETIPOSENTRETEN.PRR_FECHAVENCIMIENTO"}},
             // The date's text dates a line only without an instalment plan.
             {"the date's text", Clase::Fecha, "2024-03-07", [](R& r) { r.fecha = "09/03/2024"; }, {}},
-            {"the name",
-             Clase::Texto,
-             "Agro Norte SA",
-             [](R& r) { r.nombre = "Agro Norte SRL"; },
-             {"AUDITORIA.AUD_INFORMACION", "FACTURAVENTACABEZA.FVE_RAZONSOCIALMAE"}},
             {"the voucher's name",
              Clase::Texto,
              "Factura de venta",
              [](R& r) { r.denominacion = "Factura B"; },
              {"AUDITORIA.AUD_TABLA"}},
-            {"the street",
-             Clase::Texto,
-             "Ruta 8",
-             [](R& r) { r.cuenta.calle = Value("Ruta 9"); },
-             {"FACTURAVENTACABEZA.FVE_CALLEMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
-            {"the street number",
-             Clase::Codigo,
-             "1250",
-             [](R& r) { r.cuenta.numero = Value("1260"); },
-             {"FACTURAVENTACABEZA.FVE_NUMEROMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
-            {"the block",
-             Clase::Texto,
-             "B2",
-             [](R& r) { r.cuenta.bloque = Value("B4"); },
-             {"FACTURAVENTACABEZA.FVE_BLOQUEMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
-            {"the floor",
-             Clase::Texto,
-             "P3",
-             [](R& r) { r.cuenta.piso = Value("P5"); },
-             {"FACTURAVENTACABEZA.FVE_PISOMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
-            {"the flat",
-             Clase::Texto,
-             "DC",
-             [](R& r) { r.cuenta.depto = Value("DE"); },
-             {"FACTURAVENTACABEZA.FVE_DEPTOMAE", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
-            {"the account's postal code",
-             Clase::Codigo,
-             "2700",
-             [](R& r) { r.cuenta.codigoPostal = Value(std::int16_t{2701}); },
-             {"FACTURAVENTACABEZA.FVE_CODIGOPOSTALMAE"}},
-            // The header takes the address without the province.
-            {"the province",
-             Clase::Codigo,
-             "4",
-             [](R& r) { r.cuenta.provincia = Value(std::int16_t{14}); },
-             {}},
-            {"the id kind",
-             Clase::Codigo,
-             "80",
-             [](R& r) { r.cuenta.identificacion = Value(std::int16_t{86}); },
-             {"FACTURAVENTACABEZA.FVE_CODIGOIDENTIFICACIONMAE"}},
-            {"the tax id",
-             Clase::Codigo,
-             "30712345671",
-             [](R& r) { r.cuenta.dniCuit = Value("30712345689"); },
-             {"FACTURAVENTACABEZA.FVE_DNICUITMAE", "IETIPOSENTRETEN.PRR_CUITCERTIFICADO"}},
-            {"the VAT condition",
-             Clase::Codigo,
-             "5",
-             [](R& r) { r.cuenta.situacionIva = Value(std::int16_t{15}); },
-             {"FACTURAVENTACABEZA.FVE_SITUACIONIVAMAE"}},
             {"the producers' register",
              Clase::Codigo,
              "RP123",
@@ -268,26 +193,6 @@ TEST_P(MapeoFacturaVenta, EachFieldOfANewInvoiceFeedsItsColumns) {
              "19",
              [](R& r) { r.cuenta.conceptoGcias = Value(std::int16_t{29}); },
              {}},
-            {"the company name",
-             Clase::Texto,
-             "Agro Norte Sociedad Anonima",
-             [](R& r) { r.cuenta.razonSocial = Value("Agro Norte Sociedad Anonima 2"); },
-             {"IETIPOSENTRETEN.PRR_RAZONCERTIFICADO"}},
-            {"the postal code's code",
-             Clase::Codigo,
-             "2710",
-             [](R& r) { r.cuenta.postalCodigo = Value(std::int16_t{2711}); },
-             {"IETIPOSENTRETEN.PRR_CODIGOPOSTAL"}},
-            {"the postal code's official code",
-             Clase::Codigo,
-             "B2710",
-             [](R& r) { r.cuenta.postalOficial = Value("B2711"); },
-             {"IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
-            {"the postal code's town",
-             Clase::Texto,
-             "Pergamino",
-             [](R& r) { r.cuenta.postalDescripcion = Value("Colon"); },
-             {"IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
             {"the way of payment",
              Clase::Codigo,
              "205",
@@ -361,11 +266,6 @@ TEST_P(MapeoFacturaVenta, EachFieldOfANewInvoiceFeedsItsColumns) {
              "3",
              [](R& r) { r.tasaPercepcionIva = 3.5; },
              {"IETIPOSENTRETEN.PRR_TASA"}},
-            {"the VAT perception's minimum",
-             Clase::Importe,
-             "1100.35",
-             [](R& r) { r.minimoPercepcionIva = 1110.45; },
-             {"IETIPOSENTRETEN.PRR_MINIMONOIMPONIBLE"}},
             {"the side",
              Clase::Opcion,
              "D",
@@ -382,22 +282,7 @@ TEST_P(MapeoFacturaVenta, EachFieldOfANewInvoiceFeedsItsColumns) {
              "0",
              [](R& r) { r.altaCanje = true; },
              {"NODEBCREPENDIENTES.*"}},
-            {"the grouping",
-             Clase::Codigo,
-             "9",
-             [](R& r) { r.agrupacion = 7; },
-             {"FACTURAVENTACABEZA.FVE_CODIGOAGP", "IECTASCTES.DEU_AGRUPACION"}},
-            {"the currency",
-             Clase::Codigo,
-             "2",
-             [](R& r) { r.moneda = 1; },
-             {"FACTURAVENTACABEZA.FVE_MONEDA", "IECTASCTES.DEU_MONEDA"}},
             // No accounting document: the entry's fields reach nothing.
-            {"the entry's taxpayer document",
-             Clase::Codigo,
-             "30-71234567-1",
-             [](R& r) { r.documentoMostrado = "30-71234567-9"; },
-             {}},
             {"the entry's point of sale", Clase::Codigo, "0001", [](R& r) { r.puntoVenta = "0002"; }, {}},
             {"the instalment's date",
              Clase::Fecha,
@@ -497,8 +382,142 @@ TEST_P(MapeoFacturaVenta, EachFieldOfANewInvoiceFeedsItsColumns) {
              "Semilla de soja",
              [](R& r) { linea(r).descripcion = "Semilla de maiz"; },
              {}},
-        },
+        }),
         [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
+}  // namespace
+
+namespace {
+
+class MapeoFacturaVentaBaja : public mapeobaja::BajaComprobante<MapeoFacturaVenta, R, si::NumerosFacturaVenta,
+                                                                si::GrabarFacturaVenta> {
+  protected:
+    // The pre-numbered book gave the stored invoice its number.
+    std::int32_t numeroGuardado(const si::NumerosFacturaVenta& n) const override { return n.numero; }
+    // The invoice's cost entry 5-8 and its twins, 5-9 and 6-8, and the application rows of its lines.
+    void junto(std::int32_t) override {
+        for (auto [sucursal, numero] : {std::pair{5, 8}, std::pair{5, 9}, std::pair{6, 8}})
+            mapeobaja::AsientoGuardado(*admin, sucursal, numero);
+        mapeobaja::AplicacionesGuardadas(*admin);
+    }
+    // The deletion with its cost entry and the application row 71 of an order line's own row.
+    R bajaConCosto() {
+        R b = baja(registro());
+        b.asientoCostoSucursal = 5;
+        b.asientoCostoNumero = 8;
+        b.aplicaciones = {{"", 71}};
+        return b;
+    }
+};
+ORV_ON_BOTH_ENGINES(MapeoFacturaVentaBaja);
+
+// Each field of the invoice's deletion ("B") traced to what it takes away (MapeoBajaComprobante.h:
+// the name and the sale's entry): the invoice's own name reaches the audit row's table; the cost
+// entry's branch and number find the cost entry the deletion marks deleted too (the audit row names
+// only the sale's); an application row's id finds the row whose invoice part is let go, and a row
+// linked to a remito ("RC") gives up its remito part instead (an order line's own row, "" or "RG",
+// its invoice part).
+TEST_P(MapeoFacturaVentaBaja, EachFieldOfADeletionFeedsItsColumns) {
+    const std::vector<std::string> marca = {"IECTBASIENTO.ASE_FECHABAJA", "IECTBASIENTO.TRA_OPERACION"};
+    prueba::VerificarMapeo<R>(
+        bajaConCosto(),
+        mapeobaja::FilasBaja<R>({
+            {"the voucher's name (audit)",
+             Clase::Texto,
+             "Factura de venta",
+             [](R& r) { r.denominacion = "Factura B"; },
+             {"AUDITORIA.AUD_TABLA"}},
+            {"the cost entry's branch", Clase::Codigo, "5", [](R& r) { r.asientoCostoSucursal = 6; }, marca},
+            {"the cost entry's number", Clase::Codigo, "8", [](R& r) { r.asientoCostoNumero = 9; }, marca},
+            {"the application's id", Clase::Codigo, "71", [](R& r) { r.aplicaciones[0].identificacion = 72; },
+             mapeobaja::ParteAplicacion(false)},
+            {"the application's link", Clase::Opcion, "",
+             [](R& r) { r.aplicaciones[0].tipoVinculado = "RC"; },
+             mapeobaja::ParteAplicacion(false, mapeobaja::ParteAplicacion(true))},
+            {"the application's link",
+             Clase::Opcion,
+             "",
+             [](R& r) { r.aplicaciones[0].tipoVinculado = "RG"; },
+             {}},
+        }),
+        borrar(registro()));
+}
+
+// A deletion by another type, letter, point of sale, number, date or account finds no header; a
+// refused or failed marking of its entries stops it too: the save's error box, nothing written, the
+// invoice whole.
+TEST_P(MapeoFacturaVentaBaja, ADeletionThatCannotBeDoneRefusesAndKeepsTheInvoice) {
+    const std::string cabeza = "Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_FACTURAVENTA";
+    Rechazos(registro(), bajaConCosto(),
+             mapeobaja::RechazosBaja<R>({
+                 {"the type", [](R& r) { r.clave.Tipo = "DB"; }, {}, cabeza},
+                 {"the letter", [](R& r) { r.clave.Letra = "B"; }, {}, cabeza},
+                 {"the point of sale", [](R& r) { r.clave.Sucursal = 2; }, {}, cabeza},
+                 {"the number", [](R& r) { r.clave.Numero += 10; }, {}, cabeza},
+                 {"the date", [](R& r) { r.clave.Fecha = db::DateTime::date(2024, 3, 9); }, {}, cabeza},
+                 {"the account's UEN", [](R& r) { r.clave.UenCuenta = 13; }, {}, cabeza},
+                 {"the account", [](R& r) { r.clave.CodigoCuenta = 135; }, {}, cabeza},
+                 {"a cost entry line without its side",
+                  {},
+                  [](db::Connection& c) {
+                      c.execute(
+                          "UPDATE IECTBASIENTODET SET ASD_COLUMNA = NULL WHERE ASD_SUCURSAL = 5 AND "
+                          "ASD_NUMEROASIENTOINT = 8 AND ASD_NROSECUENCIA = 2");
+                  },
+                  "Ha Ocurrido un Error al Intentar Grabar en:"},
+             }));
+}
+
+// Only unhooking ("soloDesenganchar") lets go of what the invoice's code links (here the exchange
+// differences it settled) and keeps the invoice: its key finds them (a part of it changed alone finds
+// none, and they stay settled), the audit row "M" names the invoice by its key with its own text,
+// whatever the name, and its sale's entry; the cost entry reaches nothing. The type and the code pick
+// the link from the code's master table: another has none, and the save fails.
+TEST_P(MapeoFacturaVentaBaja, EachFieldOfAnUnhookingFeedsItsColumns) {
+    R base = bajaConCosto();
+    base.soloDesenganchar = true;
+    // Another entry number than the invoice's point of sale, so that one is not taken for the other.
+    base.asientoNumero = 501;
+    const std::int32_t numero = base.clave.Numero;
+    const auto yAuditoria = [] { return mapeobaja::Soltada({"AUDITORIA.AUD_INFORMACION"}); };
+    prueba::VerificarMapeo<R>(
+        base,
+        {
+            {"the letter", Clase::Codigo, "A", [](R& r) { r.clave.Letra = "B"; }, yAuditoria()},
+            {"the point of sale", Clase::Codigo, "1", [](R& r) { r.clave.Sucursal = 2; }, yAuditoria()},
+            {"the number", Clase::Codigo, std::to_string(numero), [](R& r) { r.clave.Numero += 10; },
+             yAuditoria()},
+            {"the date", Clase::Fecha, "2024-03-06",
+             [](R& r) { r.clave.Fecha = db::DateTime::date(2024, 3, 9); }, mapeobaja::Soltada()},
+            {"the account's UEN", Clase::Codigo, "3", [](R& r) { r.clave.UenCuenta = 13; }, yAuditoria()},
+            {"the account", Clase::Codigo, "125", [](R& r) { r.clave.CodigoCuenta = 135; }, yAuditoria()},
+            {"the name", Clase::Texto, "Agro Norte SA", [](R& r) { r.nombre = "Agro Sur SA"; }, {}},
+            {"the voucher's name (audit)",
+             Clase::Texto,
+             "Factura de venta",
+             [](R& r) { r.denominacion = "Factura B"; },
+             {"AUDITORIA.AUD_TABLA"}},
+            {"the entry's branch",
+             Clase::Codigo,
+             "2",
+             [](R& r) { r.asientoSucursal = 4; },
+             {"AUDITORIA.AUD_SUCURSAL"}},
+            {"the entry's number",
+             Clase::Codigo,
+             "501",
+             [](R& r) { r.asientoNumero = 502; },
+             {"AUDITORIA.AUD_ASIENTO"}},
+            {"the cost entry's branch", Clase::Codigo, "5", [](R& r) { r.asientoCostoSucursal = 6; }, {}},
+            {"the cost entry's number", Clase::Codigo, "8", [](R& r) { r.asientoCostoNumero = 9; }, {}},
+        },
+        [&](const R& r) -> db::Connection& {
+            guardada(registro());
+            codigo("DA", "FV", "Factura de venta", 1, "DIFCAMBIO");
+            si::NumerosFacturaVenta n;
+            if (!si::GrabarFacturaVenta(s(), r, n)) throw std::runtime_error("nothing unhooked");
+            return *admin;
+        });
 }
 
 }  // namespace

@@ -76,6 +76,8 @@ class Grabacion {
             return false;
         if (!business::BajaCtaCteIm(s_, k, uen)) return false;
         if (!business::BajaRetencionesMensuales(s_, k, uen)) return false;
+        // The marking gives True or raises: a refusal or a failure of it reaches the save's transaction,
+        // which rolls the whole deletion back.
         if (n_.asientoNumero != 0) {
             business::LAPL_NORAX motor(s_, treasury::ParametrosContablesSesion(s_));
             motor.BajaLogicaAsiento(n_.asientoSucursal, n_.asientoNumero);
