@@ -2,13 +2,15 @@
 // (MapeoGrabacion.h): a canje of the branch 1 in dollars at 4.25 with one withholding row applied, each
 // value of one kind its own, saved into a fresh company and then once per field with only that field
 // changed. Through it the document kit's carátula writer, the withholding's imputation line and its
-// register row, and the audit row. The journal entry goes to a stand-in of the entry engine: a canje
-// with no entry lines has no model to expand.
+// register row, and the audit row. The header's case sends its journal entry to a stand-in of the entry
+// engine (a canje with no entry lines has no model to expand); the cases of the canje's lines set up the
+// document's model and let the engine write the entry.
 #include "tests/support/MapeoGrabacion.h"
 #include "tests/treasury/PosicionesCaratula.h"
 #include "tests/treasury/canje/Canjes.h"
 #include "treasury/canje/posting/GrabarCanje.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,7 +31,8 @@ class MapeoCanje : public Canjes {
         s().GLO_UsuarioBloqueo = "ANA";
         for (auto [nombre, valor] : {std::pair{"NUMERADOR_CARATULAS", 100},
                                      {"NUMERADOR_ASIENTOS", 50},
-                                     {"NUMERADOR_CERTIFICADOS", 310}})
+                                     {"NUMERADOR_CERTIFICADOS", 310},
+                                     {"NUMERADOR_DEBCRE_CUENTAS", 40}})
             admin->execute(
                 "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, ?, ?)",
                 {Value(nombre), Value(std::int32_t{valor})});
@@ -37,6 +40,7 @@ class MapeoCanje : public Canjes {
 
     db::Connection& grabar(const R& r) {
         empresaNueva();
+        if (preparar) preparar();
         R c = r;
         documents::NumerosCaratula n;
         std::uint8_t estado = 0;
@@ -54,6 +58,14 @@ class MapeoCanje : public Canjes {
             throw std::runtime_error(f.paso + ": " + por);
         }
         return *admin;
+    }
+    // What a case's saves need in each fresh company besides the suite's rows.
+    std::function<void()> preparar;
+    // The entry model of the canje's document at branch 1: each key on both sides on its own account.
+    void modelo() {
+        modeloCanje(1, {"CUENTA_CORRIENTE"}, "00090000000000000000000000000000000");
+        modeloCanje(1, {"CONTABILIDAD"}, "00091000000000000000000000000000000");
+        modeloCanje(1, {"VALORES"}, "00092000000000000000000000000000000");
     }
 };
 ORV_ON_BOTH_ENGINES(MapeoCanje);
@@ -294,6 +306,399 @@ TEST_P(MapeoCanje, EachFieldOfANewCanjeFeedsItsColumns) {
     };
     tabla.insert(tabla.end(), campos.begin(), campos.end());
     prueba::VerificarMapeo<R>(Registro(), tabla, [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
+db::Currency importe(const char* t) {
+    return db::Currency::parse(t).value();
+}
+
+// One field of an imputation line as the form sends it: its number, its kind, its value and another as
+// the grid gives them ("dd/mm/yyyy" for a date), and the columns it feeds.
+struct CampoLinea {
+    int campo;
+    Clase clase;
+    const char* valor;
+    const char* otro;
+    std::vector<std::string> columnas;
+};
+
+// The line's value of field `campo`.
+db::Value& CampoDe(cj::LineaImputacionCanje& l, int campo) {
+    for (auto& [n, v] : l.campos)
+        if (n == campo) return v;
+    throw std::logic_error("no field " + std::to_string(campo));
+}
+
+// Fills `l` with the fields and adds a row per field to `tabla`; `linea` names the record's line.
+void Linea(cj::LineaImputacionCanje& l, const std::string& que, const std::vector<CampoLinea>& campos,
+           const std::function<cj::LineaImputacionCanje&(R&)>& linea,
+           std::vector<prueba::CampoGrabado<R>>& tabla) {
+    for (const CampoLinea& c : campos) {
+        l.campos.emplace_back(c.campo, Value(c.valor));
+        const int n = c.campo;
+        const std::string otro = c.otro;
+        tabla.push_back({que + "'s field " + std::to_string(n), c.clase,
+                         c.clase == Clase::Fecha ? Dia(c.valor) : c.valor,
+                         [linea, n, otro](R& r) { CampoDe(linea(r), n) = Value(otro); }, c.columnas});
+    }
+}
+
+// The columns of IECARATULASIMPDET.
+std::vector<std::string> Imd(std::initializer_list<const char*> columnas) {
+    std::vector<std::string> r;
+    for (const char* c : columnas) r.push_back(std::string("IECARATULASIMPDET.IMD_") + c);
+    return r;
+}
+
+// A canje of one instalment's imputation line, one sundry voucher's and one D/C note on an account with
+// its line and its open movement, and its journal entry expanded by the engine on the document's model
+// (each key on its own account): each field to its columns. The D/C note's number and the entry's are
+// drawn by the save.
+TEST_P(MapeoCanje, EachFieldOfTheLinesTheNoteAndTheEntryFeedsItsColumns) {
+    preparar = [this] { modelo(); };
+    R c = Registro();
+    c.GenerarAsiento = nullptr;
+    std::vector<prueba::CampoGrabado<R>> tabla;
+    // The fields every line of these grids carries, by grid.
+    cj::LineaImputacionCanje ctaCte, varios, dc;
+    Linea(
+        ctaCte, "the Cta. Cte. line",
+        {{4, Clase::Codigo, "9", "10", Imd({"GRUPOLINEA"})},
+         {5, Clase::Codigo, "11", "12", Imd({"TIPOENTIDAD"})},
+         {6, Clase::Codigo, "000010000001001", "000010000001002", Imd({"CODIGOENTIDAD"})},
+         {7, Clase::Codigo, "13", "14", Imd({"CODIGOCTACTE"})},
+         {8, Clase::Codigo, "FC", "FD", Imd({"TIPOCONCTACTE"})},
+         {9, Clase::Codigo, "A1", "A2", Imd({"CONCEPTOCTACTE"})},
+         {10, Clase::Fecha, "28/11/2024", "27/11/2024", Imd({"FECHAMOVIMIENTO"})},
+         {12, Clase::Codigo, "15", "16", Imd({"DIVISMOVIMIENTO"})},
+         {13, Clase::Opcion, "D", "H", Imd({"AFECTACION"})},
+         {14, Clase::Codigo, "17", "18", Imd({"AGRUPACION"})},
+         {15, Clase::Importe, "1015.15", "1015.25", Imd({"AUXILIAR"})},
+         {16, Clase::Codigo, "19", "20", Imd({"MONEDA"})},
+         {17, Clase::Cambio, "4.15", "4.16", Imd({"CAMBIO"})},
+         {18, Clase::Importe, "1018.18", "1018.28", Imd({"DEUDAMONEDA"})},
+         {19, Clase::Importe, "1019.19", "1019.29", Imd({"DEUDALOCAL"})},
+         {20, Clase::Importe, "1020.20", "1020.30", Imd({"BRUTOMONEDA"})},
+         {21, Clase::Importe, "1021.21", "1021.31", Imd({"BRUTOLOCAL"})},
+         {25, Clase::Importe, "1025.25", "1025.35", Imd({"MONTODRRMONEDA"})},
+         {27, Clase::Importe, "1027.27", "1027.37", Imd({"MONTODRR"})},
+         {29, Clase::Importe, "1029.29", "1029.39", Imd({"NETOMONEDA"})},
+         {30, Clase::Importe, "1030.30", "1030.40", Imd({"NETOLOCAL"})},
+         {31, Clase::Texto, "Flete de trigo", "Flete de maíz", Imd({"REFERENCIA"})},
+         {37, Clase::Fecha, "02/01/1900", "04/01/1900", Imd({"BAN_FECHAMOVIMIENTO"})},
+         {38, Clase::Fecha, "03/01/1900", "05/01/1900", Imd({"BAN_FECHAVENCIMIENTO"})},
+         {39, Clase::Codigo, "21", "22", {"IECARATULASIMPDET.TRA_SUCURSAL"}}},
+        [](R& r) -> cj::LineaImputacionCanje& { return r.lineasCtaCte[0]; }, tabla);
+    ctaCte.directos.emplace_back(treasury::campoimp::ClaveMovimiento, "A000020000001534");
+    Linea(
+        varios, "the Varios line",
+        {{4, Clase::Codigo, "300002", "300005", Imd({"GRUPOLINEA"})},
+         {5, Clase::Codigo, "23", "24", Imd({"TIPOENTIDAD"})},
+         {6, Clase::Codigo, "0", "000010000001005", Imd({"CODIGOENTIDAD"})},
+         {7, Clase::Codigo, "25", "26", Imd({"CODIGOCTACTE"})},
+         {8, Clase::Codigo, "FV", "FW", Imd({"TIPOCONCTACTE"})},
+         {9, Clase::Codigo, "V1", "V2", Imd({"CONCEPTOCTACTE"})},
+         {10, Clase::Fecha, "26/11/2024", "25/11/2024", Imd({"FECHAMOVIMIENTO"})},
+         {12, Clase::Codigo, "27", "28", Imd({"DIVISMOVIMIENTO"})},
+         {13, Clase::Opcion, "H", "D", Imd({"AFECTACION"})},
+         {14, Clase::Codigo, "29", "30", Imd({"AGRUPACION"})},
+         {16, Clase::Codigo, "31", "32", Imd({"MONEDA"})},
+         {17, Clase::Cambio, "3.15", "3.16", Imd({"CAMBIO"})},
+         {18, Clase::Importe, "2018.18", "2018.28", Imd({"DEUDAMONEDA"})},
+         {19, Clase::Importe, "2019.19", "2019.29", Imd({"DEUDALOCAL"})},
+         {20, Clase::Importe, "2020.20", "2020.30", Imd({"BRUTOMONEDA"})},
+         {21, Clase::Importe, "2021.21", "2021.31", Imd({"BRUTOLOCAL"})},
+         {25, Clase::Importe, "2025.25", "2025.35", Imd({"MONTODRRMONEDA"})},
+         {27, Clase::Importe, "2027.27", "2027.37", Imd({"MONTODRR"})},
+         {29, Clase::Importe, "2029.29", "2029.39", Imd({"NETOMONEDA"})},
+         {30, Clase::Importe, "2030.30", "2030.40", Imd({"NETOLOCAL"})},
+         {31, Clase::Texto, "Honorarios", "Honorarios de noviembre", Imd({"REFERENCIA"})}},
+        [](R& r) -> cj::LineaImputacionCanje& { return r.lineasVarios[0]; }, tabla);
+    varios.directos.emplace_back(treasury::campoimp::ClaveMovimiento, "000030000000071");
+    Linea(
+        dc, "the D/C line",
+        {{4, Clase::Codigo, "100003", "100006", Imd({"GRUPOLINEA"})},
+         {5, Clase::Codigo, "33", "34", Imd({"TIPOENTIDAD"})},
+         {6, Clase::Codigo, "000010000001003", "000010000001004", Imd({"CODIGOENTIDAD"})},
+         {7, Clase::Codigo, "35", "36", Imd({"CODIGOCTACTE"})},
+         {8, Clase::Codigo, "NX", "NY", Imd({"TIPOCONCTACTE"})},
+         {9, Clase::Codigo, "D7", "D8", Imd({"CONCEPTOCTACTE"})},
+         {10, Clase::Fecha, "24/11/2024", "23/11/2024", Imd({"FECHAMOVIMIENTO"})},
+         {13, Clase::Opcion, "D", "H", Imd({"AFECTACION"})},
+         {16, Clase::Codigo, "41", "42", Imd({"MONEDA"})},
+         {17, Clase::Cambio, "5.15", "5.16", Imd({"CAMBIO"})},
+         {21, Clase::Importe, "3021.21", "3021.31", Imd({"BRUTOLOCAL"})},
+         {29, Clase::Importe, "3029.29", "3029.39", Imd({"NETOMONEDA"})},
+         {30, Clase::Importe, "3030.30", "3030.40", Imd({"NETOLOCAL"})},
+         {31, Clase::Texto, "Ajuste de flete", "Ajuste", Imd({"REFERENCIA"})}},
+        [](R& r) -> cj::LineaImputacionCanje& { return *r.notasDC[0].linea; }, tabla);
+    c.lineasCtaCte = {ctaCte};
+    c.lineasVarios = {varios};
+    cj::NotaDCCanje nota;
+    nota.fila = 1;
+    nota.linea = dc;
+    documents::NotaDCCtaCte& m = nota.movimiento;
+    m.cuenta = "011001";
+    m.codigo = "NDD1";
+    m.codigoCtaCte = "43";
+    m.claseMov = "44";
+    m.tipoEntidad = "1";
+    m.detalle = "Diferencia de flete";
+    m.dh = "D";
+    m.monto = "4050.45";
+    m.vencimiento = "20/12/2024";
+    m.agrupacion = "45";
+    m.moneda = "2";
+    m.cambio = "4.45";
+    c.notasDC = {nota};
+    c.ctaCte.fecha = "18/12/2024";
+    // The entry: its header as the form fills it and three input lines, the two debits balanced by the
+    // credit, each in its own currency and rate.
+    business::CabeceraAsiento& a = c.asiento.cabecera;
+    a.ASE_FECHA = db::DateTime::date(2024, 12, 9);
+    a.ASE_SUCURSAL = 1;
+    a.ASE_NROIMPUTACION = 51;
+    a.ASE_TIPOENTIDAD = 52;
+    a.ASE_CODIGOENTIDAD = "53";
+    a.ASE_TIPOCONCTACTE = "CB";
+    a.ASE_CONCEPTOCTACTE = "CJ";
+    a.ASE_DOCCONTABLE = "CANJE";
+    a.ASE_REFERENCIA = "lo que el formulario puso";
+    a.ASE_TIPOASIENTO = 1;
+    a.ASE_FECHACARGA = db::DateTime::date(2024, 12, 8);
+    a.ASE_CLASEMOV = 16;
+    c.asiento.referencia = "Canje de fletes";
+    struct Renglon {
+        const char* lado;
+        const char* clave;
+        std::int16_t moneda;
+        const char* enMoneda;
+        const char* cambio;
+        const char* total;
+        std::int16_t sucursal;
+    };
+    for (const Renglon& k : {Renglon{"D", "CUENTA_CORRIENTE", 6, "1100.11", "4.25", "4675.47", 54},
+                             Renglon{"D", "CONTABILIDAD", 7, "1200.12", "1.10", "1320.13", 55},
+                             Renglon{"H", "VALORES", 8, "4996.33", "1.20", "5995.60", 56}}) {
+        business::RenglonAsiento r;
+        r.ASD_COLUMNA = k.lado;
+        r.ASD_CLAVELOGICAMODELO = k.clave;
+        r.ASD_CODIGOMONEDA = k.moneda;
+        r.ASD_TOTALMONEDA = importe(k.enMoneda);
+        r.ASD_CAMBIOMONEDA = importe(k.cambio);
+        r.ASD_TOTAL = importe(k.total);
+        r.ASD_SUCURSAL = k.sucursal;
+        r.ASD_NROIMPUTACION = 1;
+        c.asiento.renglones.push_back(r);
+    }
+    const auto mov = [](R& r) -> documents::NotaDCCtaCte& { return r.notasDC[0].movimiento; };
+    const std::string deu = "IECTASCTES.DEU_", dim = "IECTASCTESIM.DIM_";
+    const std::vector<prueba::CampoGrabado<R>> campos = {
+        {"the Cta. Cte. line's key", Clase::Codigo, "A000020000001534",
+         [](R& r) { r.lineasCtaCte[0].directos[0].second = "A000020000001535"; }, Imd({"CLAVEMOVIMIENTO"})},
+        {"the Varios line's key", Clase::Codigo, "000030000000071",
+         [](R& r) { r.lineasVarios[0].directos[0].second = "000030000000072"; }, Imd({"CLAVEMOVIMIENTO"})},
+        {"the note's account",
+         Clase::Codigo,
+         "011001",
+         [mov](R& r) { mov(r).cuenta = "011002"; },
+         {deu + "CODIGOMAE", dim + "CODIGOMAE"}},
+        {"the note's voucher code",
+         Clase::Codigo,
+         "NDD1",
+         [mov](R& r) { mov(r).codigo = "NDD2"; },
+         {deu + "CONCEPTOCTACTE", dim + "CONCEPTOCTACTE"}},
+        {"the note's current account",
+         Clase::Codigo,
+         "43",
+         [mov](R& r) { mov(r).codigoCtaCte = "46"; },
+         {deu + "CODIGOCTACTE", dim + "CODIGOCTACTE"}},
+        {"the note's movement class",
+         Clase::Codigo,
+         "44",
+         [mov](R& r) { mov(r).claseMov = "47"; },
+         {deu + "CLASEMOV"}},
+        {"the note's entity type",
+         Clase::Opcion,
+         "1",
+         [mov](R& r) { mov(r).tipoEntidad = "2"; },
+         {deu + "TIPOENTIDAD", dim + "TIPOENTIDAD"}},
+        {"the note's detail",
+         Clase::Texto,
+         "Diferencia de flete",
+         [mov](R& r) { mov(r).detalle = "Diferencia"; },
+         {deu + "DETALLE"}},
+        // The side gives the line key's letter ("D" or "C") and the movement's letter and side.
+        {"the note's side",
+         Clase::Opcion,
+         "D",
+         [mov](R& r) { mov(r).dh = "H"; },
+         {"IECARATULASIMPDET.IMD_CLAVEMOVIMIENTO", deu + "AFECTACION", deu + "LETRACBANTE",
+          dim + "LETRACBANTE"}},
+        {"the note's amount",
+         Clase::Importe,
+         "4050.45",
+         [mov](R& r) { mov(r).monto = "4060.55"; },
+         {deu + "IMPORTELOCAL", deu + "IMPORTEMONEDA", dim + "BASEIMPONIBLE"}},
+        {"the note's due date",
+         Clase::Fecha,
+         "2024-12-20",
+         [mov](R& r) { mov(r).vencimiento = "21/12/2024"; },
+         {deu + "FECHADEUDA"}},
+        {"the note's grouping",
+         Clase::Codigo,
+         "45",
+         [mov](R& r) { mov(r).agrupacion = "48"; },
+         {deu + "AGRUPACION"}},
+        // A note in a currency other than pesos is converted at its rate: another such currency moves
+        // only the code.
+        {"the note's currency", Clase::Codigo, "2", [mov](R& r) { mov(r).moneda = "3"; }, {deu + "MONEDA"}},
+        {"the note's rate",
+         Clase::Cambio,
+         "4.45",
+         [mov](R& r) { mov(r).cambio = "4.55"; },
+         {deu + "CAMBIO", deu + "IMPORTEMONEDA", dim + "BASEIMPONIBLE"}},
+        // The note is dated the canje's entry date; it falls due on its own date.
+        {"the current accounts' date",
+         Clase::Fecha,
+         "2024-12-18",
+         [](R& r) { r.ctaCte.fecha = "19/12/2024"; },
+         {deu + "FECHACBANTE", dim + "FECHACBANTE"}},
+    };
+    tabla.insert(tabla.end(), campos.begin(), campos.end());
+    const auto cab = [](R& r) -> business::CabeceraAsiento& { return r.asiento.cabecera; };
+    const std::string ase = "IECTBASIENTO.ASE_", asd = "IECTBASIENTODET.ASD_";
+    const std::vector<prueba::CampoGrabado<R>> asiento = {
+        {"the entry's date",
+         Clase::Fecha,
+         "2024-12-09",
+         [cab](R& r) { cab(r).ASE_FECHA = db::DateTime::date(2024, 12, 10); },
+         {ase + "FECHA"}},
+        {"the entry's imputation",
+         Clase::Codigo,
+         "51",
+         [cab](R& r) { cab(r).ASE_NROIMPUTACION = 57; },
+         {ase + "NROIMPUTACION"}},
+        {"the entry's entity type",
+         Clase::Codigo,
+         "52",
+         [cab](R& r) { cab(r).ASE_TIPOENTIDAD = 58; },
+         {ase + "TIPOENTIDAD"}},
+        {"the entry's entity",
+         Clase::Codigo,
+         "53",
+         [cab](R& r) { cab(r).ASE_CODIGOENTIDAD = "59"; },
+         {ase + "CODIGOENTIDAD"}},
+        {"the entry's voucher type",
+         Clase::Codigo,
+         "CB",
+         [cab](R& r) { cab(r).ASE_TIPOCONCTACTE = "CC"; },
+         {ase + "TIPOCONCTACTE"}},
+        {"the entry's voucher code",
+         Clase::Codigo,
+         "CJ",
+         [cab](R& r) { cab(r).ASE_CONCEPTOCTACTE = "CK"; },
+         {ase + "CONCEPTOCTACTE"}},
+        // The save writes the entry's reference itself, from the carátula drawn and the canje's reference.
+        {"the entry's header reference",
+         Clase::Texto,
+         "lo que el formulario puso",
+         [cab](R& r) { cab(r).ASE_REFERENCIA = "otra cosa"; },
+         {}},
+        {"the entry's type",
+         Clase::Opcion,
+         "1",
+         [cab](R& r) { cab(r).ASE_TIPOASIENTO = 2; },
+         {ase + "TIPOASIENTO"}},
+        {"the entry's load date",
+         Clase::Fecha,
+         "2024-12-08",
+         [cab](R& r) { cab(r).ASE_FECHACARGA = db::DateTime::date(2024, 12, 7); },
+         {ase + "FECHACARGA"}},
+        {"the entry's movement class",
+         Clase::Opcion,
+         "16",
+         [cab](R& r) { cab(r).ASE_CLASEMOV = 17; },
+         {ase + "CLASEMOV"}},
+        {"the canje's reference",
+         Clase::Texto,
+         "Canje de fletes",
+         [](R& r) { r.asiento.referencia = "Canje"; },
+         {ase + "REFERENCIA"}},
+    };
+    tabla.insert(tabla.end(), asiento.begin(), asiento.end());
+    struct CampoRenglon {
+        const char* nombre;
+        Clase clase;
+        std::vector<std::string> valores;  // by line
+        std::function<void(business::RenglonAsiento&, std::size_t)> cambiar;
+        std::vector<std::vector<std::string>> columnas;  // by line
+    };
+    // A line's side or amount in pesos changed alone unbalances the entry: the engine adds the
+    // difference to the first line of the smaller side, so the total and some line's amount move with it
+    // (a line moved to the credit side also comes after the debits). Line 3 is the only credit: on the
+    // debit side it leaves nothing to balance and the engine refuses, so its side has no row.
+    const std::vector<std::string> total = {ase + "IMPORTE", asd + "TOTAL"};
+    const auto mas = [](std::vector<std::string> a, std::initializer_list<std::string> b) {
+        a.insert(a.end(), b);
+        return a;
+    };
+    const std::vector<CampoRenglon> renglones = {
+        {"side",
+         Clase::Opcion,
+         {"D", "D"},
+         [](business::RenglonAsiento& x, std::size_t) { x.ASD_COLUMNA = "H"; },
+         {mas(total, {asd + "COLUMNA", asd + "NROSECUENCIA"}), mas(total, {asd + "COLUMNA"})}},
+        // Each key on its own account in the model.
+        {"model key",
+         Clase::Texto,
+         {"CUENTA_CORRIENTE", "CONTABILIDAD", "VALORES"},
+         [](business::RenglonAsiento& x, std::size_t i) {
+             x.ASD_CLAVELOGICAMODELO = i == 0 ? "CONTABILIDAD" : i == 1 ? "VALORES" : "CUENTA_CORRIENTE";
+         },
+         std::vector<std::vector<std::string>>(3, {asd + "CLAVELOGICAMODELO", asd + "CUENTAFISICA"})},
+        {"currency",
+         Clase::Codigo,
+         {"6", "7", "8"},
+         [](business::RenglonAsiento& x, std::size_t) {
+             x.ASD_CODIGOMONEDA = static_cast<std::int16_t>(x.ASD_CODIGOMONEDA + 60);
+         },
+         std::vector<std::vector<std::string>>(3, {asd + "CODIGOMONEDA"})},
+        // The balance is kept in pesos: the amount in its currency is the line's own.
+        {"amount in its currency",
+         Clase::Importe,
+         {"1100.11", "1200.12", "4996.33"},
+         [](business::RenglonAsiento& x, std::size_t) {
+             x.ASD_TOTALMONEDA = x.ASD_TOTALMONEDA + importe("0.05");
+         },
+         std::vector<std::vector<std::string>>(3, {asd + "TOTALMONEDA"})},
+        {"rate",
+         Clase::Cambio,
+         {"4.25", "1.10", "1.20"},
+         [](business::RenglonAsiento& x, std::size_t) {
+             x.ASD_CAMBIOMONEDA = x.ASD_CAMBIOMONEDA + importe("0.03");
+         },
+         std::vector<std::vector<std::string>>(3, {asd + "CAMBIOMONEDA"})},
+        {"amount in pesos",
+         Clase::Importe,
+         {"4675.47", "1320.13", "5995.60"},
+         [](business::RenglonAsiento& x, std::size_t) { x.ASD_TOTAL = x.ASD_TOTAL + importe("0.07"); },
+         std::vector<std::vector<std::string>>(3, total)},
+        {"branch",
+         Clase::Codigo,
+         {"54", "55", "56"},
+         [](business::RenglonAsiento& x,
+            std::size_t) { x.ASD_SUCURSAL = static_cast<std::int16_t>(x.ASD_SUCURSAL + 10); },
+         std::vector<std::vector<std::string>>(3, {asd + "SUCURSAL"})},
+    };
+    for (const CampoRenglon& k : renglones)
+        for (std::size_t i = 0; i < k.valores.size(); ++i) {
+            const auto cambiar = k.cambiar;
+            tabla.push_back({"the entry line " + std::to_string(i + 1) + "'s " + k.nombre, k.clase,
+                             k.valores[i], [cambiar, i](R& r) { cambiar(r.asiento.renglones[i], i); },
+                             k.columnas[i]});
+        }
+    prueba::VerificarMapeo<R>(c, tabla, [&](const R& r) -> db::Connection& { return grabar(r); });
 }
 
 }  // namespace
