@@ -701,4 +701,279 @@ TEST_P(MapeoCanje, EachFieldOfTheLinesTheNoteAndTheEntryFeedsItsColumns) {
     prueba::VerificarMapeo<R>(c, tabla, [&](const R& r) -> db::Connection& { return grabar(r); });
 }
 
+// One cell of a values grid's row as the save reads it: its column, kind, value and another as the grid
+// gives them ("yyyymmdd" for a date), and the columns it feeds.
+struct CeldaValor {
+    int columna;
+    Clase clase;
+    const char* valor;
+    const char* otro;
+    std::vector<std::string> columnas;
+};
+
+// Fills `f` with the cells and adds a row per cell to `tabla`; `fila` names the record's row.
+void Valor(documents::FilaValor& f, const std::string& que, const std::vector<CeldaValor>& celdas,
+           const std::function<documents::FilaValor&(R&)>& fila,
+           std::vector<prueba::CampoGrabado<R>>& tabla) {
+    for (const CeldaValor& c : celdas) {
+        const auto n = static_cast<std::size_t>(c.columna);
+        f.celdas[n] = c.valor;
+        const std::string v = c.valor, otro = c.otro;
+        tabla.push_back(
+            {que + "'s column " + std::to_string(n), c.clase,
+             c.clase == Clase::Fecha ? v.substr(0, 4) + "-" + v.substr(4, 2) + "-" + v.substr(6, 2) : v,
+             [fila, n, otro](R& r) { fila(r).celdas[n] = otro; }, c.columnas});
+    }
+}
+
+// A canje that takes in a third party's cheque and a deposit and gives out an own cheque already numbered:
+// each cell to the value line, the cheque register and the bank movements it feeds. The entry goes to the
+// stand-in engine (the entry's own table is the lines' case).
+TEST_P(MapeoCanje, EachValueReceivedAndGivenFeedsItsColumns) {
+    preparar = [this] {
+        admin->execute(
+            "INSERT INTO IEBANCOS (BCO_CODIGO, BCO_ABREVIATURA, BCO_DENOMINACION) VALUES (17, 'NAC', "
+            "'Banco de la Nación'), (18, 'PRO', 'Banco Provincia'), (27, 'GAL', 'Banco de Galicia'), (28, "
+            "'MAC', 'Banco Macro')");
+        for (auto [banco, cuenta] : {std::pair<std::int16_t, const char*>{17, "456/2"},
+                                     {18, "456/2"},
+                                     {17, "456/3"},
+                                     {27, "789/4"},
+                                     {28, "789/4"},
+                                     {27, "789/5"}})
+            prueba::fila(*admin, "IEBANCOSCUENTA",
+                         {{"BCT_CODIGOBANCO", banco},
+                          {"BCT_CODIGOCTACTE", cuenta},
+                          {"BCT_DENOMINACION", "Cuenta corriente"},
+                          {"BCT_FECHABAJA", db::DateTime::date(1900, 1, 1)}});
+        admin->execute(
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CLASEMOV) VALUES "
+            "('MB', 'BDTER', 'Depósito de terceros', 5), ('MB', 'CHPRO', 'Cheque propio', 7)");
+    };
+    R c = Registro();
+    std::vector<prueba::CampoGrabado<R>> tabla;
+    documents::FilaValor cheque, deposito, propio;
+    cheque.celdas[1] = "2";
+    cheque.celdas[13] = "0";
+    cheque.celdas[14] = "0";
+    Valor(
+        cheque, "the cheque received",
+        {{5, Clase::Codigo, "90011", "90012", {"IECARATULASVAL.VAL_NUMERODOC", "IEDOCUMENTOS.DOC_NUMERODOC"}},
+         {6, Clase::Codigo, "101", "102", {"IECARATULASVAL.VAL_EMISOR", "IEDOCUMENTOS.DOC_EMISOR"}},
+         {7, Clase::Codigo, "111/1", "111/2", {"IECARATULASVAL.VAL_EMI_CODIGOCTACTE"}},
+         {8, Clase::Codigo, "103", "104", {"IECARATULASVAL.VAL_RECEPTOR"}},
+         {9, Clase::Codigo, "112/1", "112/2", {"IECARATULASVAL.VAL_REC_CODIGOCTACTE"}},
+         {10,
+          Clase::Fecha,
+          "20241202",
+          "20241203",
+          {"IECARATULASVAL.VAL_FECHAEMISION", "IEDOCUMENTOS.DOC_FECHAEMISION"}},
+         {11,
+          Clase::Fecha,
+          "20241230",
+          "20241231",
+          {"IECARATULASVAL.VAL_FECHAVENCIMIENTO", "IEDOCUMENTOS.DOC_FECHAVENC"}},
+         {12, Clase::Opcion, "0", "1", {"IECARATULASVAL.VAL_CLASEDOC", "IEDOCUMENTOS.DOC_CLASEDOC"}},
+         {15, Clase::Codigo, "105", "106", {"IECARATULASVAL.VAL_CLEARING", "IEDOCUMENTOS.DOC_CLEARING"}},
+         {16,
+          Clase::Texto,
+          "Agro Norte S.A.",
+          "Agro Norte",
+          {"IECARATULASVAL.VAL_ENTREGADO", "IEDOCUMENTOS.DOC_ING_ENTREGADOPOR"}},
+         {17,
+          Clase::Codigo,
+          "2101",
+          "2102",
+          {"IECARATULASVAL.VAL_CODPOSTAL", "IEDOCUMENTOS.DOC_ING_CODPOSTAL"}},
+         {18,
+          Clase::Texto,
+          "Cheque a 30 días",
+          "Cheque a 28 días",
+          {"IECARATULASVAL.VAL_OBSERVACION", "IEDOCUMENTOS.DOC_ING_OBSERVACION"}},
+         {19, Clase::Codigo, "4500111122223333", "4500111122224444", {"IECARATULASVAL.VAL_NUMEROTARJETA"}},
+         {20,
+          Clase::Codigo,
+          "00094000000000000000000000000000000",
+          "00094100000000000000000000000000000",
+          {"IECARATULASVAL.VAL_CUENTAFISICA"}},
+         {21,
+          Clase::Codigo,
+          "107",
+          "108",
+          {"IECARATULASVAL.VAL_CODIGOMONEDA", "IEDOCUMENTOS.DOC_CODIGOMONEDA"}},
+         {22,
+          Clase::Importe,
+          "1510.11",
+          "1510.21",
+          {"IECARATULASVAL.VAL_TOTALMONEDA", "IEDOCUMENTOS.DOC_TOTALMONEDA"}},
+         {23,
+          Clase::Cambio,
+          "3.25",
+          "3.26",
+          {"IECARATULASVAL.VAL_CAMBIOMONEDA", "IEDOCUMENTOS.DOC_CAMBIOMONEDA"}},
+         {24, Clase::Texto, "Nor. - Ter. - NACION - 90011", "Dif. - Ter. - NACION - 90011", {}},
+         {25, Clase::Importe, "4907.86", "4907.96", {"IECARATULASVAL.VAL_TOTAL", "IEDOCUMENTOS.DOC_TOTAL"}}},
+        [](R& r) -> documents::FilaValor& { return r.valores.ingresos[0]; }, tabla);
+    deposito.celdas[1] = "3";
+    deposito.celdas[13] = "0";
+    deposito.celdas[14] = "0";
+    Valor(
+        deposito, "the deposit received",
+        {{5,
+          Clase::Codigo,
+          "471",
+          "472",
+          {"IEBANCOSCTACTE.DEU_CLAVEMOVIMIENTO", "IECARATULASVAL.VAL_NUMERODOC"}},
+         {6, Clase::Codigo, "121", "122", {"IEBANCOSCTACTE.DEU_DETALLE", "IECARATULASVAL.VAL_EMISOR"}},
+         {7,
+          Clase::Codigo,
+          "113/1",
+          "113/2",
+          {"IEBANCOSCTACTE.DEU_DETALLE", "IECARATULASVAL.VAL_EMI_CODIGOCTACTE"}},
+         {8, Clase::Codigo, "17", "18", {"IEBANCOSCTACTE.DEU_CODIGOBANCO", "IECARATULASVAL.VAL_RECEPTOR"}},
+         {9,
+          Clase::Codigo,
+          "456/2",
+          "456/3",
+          {"IEBANCOSCTACTE.DEU_CODIGOCTACTE", "IECARATULASVAL.VAL_REC_CODIGOCTACTE"}},
+         {10,
+          Clase::Fecha,
+          "20241204",
+          "20241205",
+          {"IEBANCOSCTACTE.DEU_FECHAMOVIMIENTO", "IECARATULASVAL.VAL_FECHAEMISION"}},
+         {11,
+          Clase::Fecha,
+          "20241206",
+          "20241207",
+          {"IEBANCOSCTACTE.DEU_FECHAVENCIMIENTO", "IECARATULASVAL.VAL_FECHAVENCIMIENTO"}},
+         {16, Clase::Texto, "Fletes del Sur", "Fletes del Norte", {"IECARATULASVAL.VAL_ENTREGADO"}},
+         {21,
+          Clase::Codigo,
+          "123",
+          "124",
+          {"IEBANCOSCTACTE.DEU_CODIGOMONEDA", "IEBANCOSCTACTE.DEU_CODIGOMONEDAVALOR",
+           "IECARATULASVAL.VAL_CODIGOMONEDA"}},
+         {22,
+          Clase::Importe,
+          "1520.12",
+          "1520.22",
+          {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "IECARATULASVAL.VAL_TOTALMONEDA"}},
+         {23,
+          Clase::Cambio,
+          "2.25",
+          "2.26",
+          {"IEBANCOSCTACTE.DEU_CAMBIOMONEDA", "IECARATULASVAL.VAL_CAMBIOMONEDA"}},
+         {25,
+          Clase::Importe,
+          "3420.27",
+          "3420.37",
+          {"IEBANCOSCTACTE.DEU_IMPORTELOCAL", "IECARATULASVAL.VAL_TOTAL"}}},
+        [](R& r) -> documents::FilaValor& { return r.valores.ingresos[1]; }, tabla);
+    propio.celdas[1] = "2";
+    propio.celdas[13] = "1";
+    propio.celdas[14] = "0";
+    Valor(
+        propio, "the own cheque given",
+        {{5,
+          Clase::Codigo,
+          "3301",
+          "3302",
+          {"IEBANCOSCTACTE.DEU_CLAVEMOVIMIENTO", "IECARATULASVAL.VAL_NUMERODOC",
+           "IEDOCUMENTOS.DOC_NUMERODOC"}},
+         {6,
+          Clase::Codigo,
+          "27",
+          "28",
+          {"IEBANCOSCTACTE.DEU_CODIGOBANCO", "IECARATULASVAL.VAL_EMISOR", "IEDOCUMENTOS.DOC_EMISOR"}},
+         {7,
+          Clase::Codigo,
+          "789/4",
+          "789/5",
+          {"IEBANCOSCTACTE.DEU_CODIGOCTACTE", "IECARATULASVAL.VAL_EMI_CODIGOCTACTE",
+           "IEDOCUMENTOS.DOC_CODIGOCTACTE"}},
+         {10,
+          Clase::Fecha,
+          "20241208",
+          "20241209",
+          {"IEBANCOSCTACTE.DEU_FECHAMOVIMIENTO", "IECARATULASVAL.VAL_FECHAEMISION",
+           "IEDOCUMENTOS.DOC_FECHAEMISION"}},
+         {11,
+          Clase::Fecha,
+          "20241211",
+          "20241212",
+          {"IEBANCOSCTACTE.DEU_FECHAVENCIMIENTO", "IECARATULASVAL.VAL_FECHAVENCIMIENTO",
+           "IEDOCUMENTOS.DOC_FECHAVENC"}},
+         {12,
+          Clase::Opcion,
+          "1",
+          "0",
+          {"IEBANCOSCTACTE.DEU_CLASEDOC", "IECARATULASVAL.VAL_CLASEDOC", "IEDOCUMENTOS.DOC_CLASEDOC"}},
+         {16,
+          Clase::Texto,
+          "Transportes Unidos",
+          "Transportes",
+          {"IEBANCOSCTACTE.DEU_DETALLE", "IECARATULASVAL.VAL_ENTREGADO", "IEDOCUMENTOS.DOC_SAL_ENTREGADOA"}},
+         {18,
+          Clase::Texto,
+          "Pago a cuenta",
+          "Pago",
+          {"IECARATULASVAL.VAL_OBSERVACION", "IEDOCUMENTOS.DOC_SAL_OBSERVACION"}},
+         {21,
+          Clase::Codigo,
+          "125",
+          "126",
+          {"IEBANCOSCTACTE.DEU_CODIGOMONEDA", "IEBANCOSCTACTE.DEU_CODIGOMONEDAVALOR",
+           "IECARATULASVAL.VAL_CODIGOMONEDA", "IEDOCUMENTOS.DOC_CODIGOMONEDA"}},
+         {22,
+          Clase::Importe,
+          "1530.13",
+          "1530.23",
+          {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "IECARATULASVAL.VAL_TOTALMONEDA",
+           "IEDOCUMENTOS.DOC_TOTALMONEDA"}},
+         {23,
+          Clase::Cambio,
+          "1.25",
+          "1.26",
+          {"IEBANCOSCTACTE.DEU_CAMBIOMONEDA", "IECARATULASVAL.VAL_CAMBIOMONEDA",
+           "IEDOCUMENTOS.DOC_CAMBIOMONEDA"}},
+         {25,
+          Clase::Importe,
+          "1912.66",
+          "1912.76",
+          {"IEBANCOSCTACTE.DEU_IMPORTELOCAL", "IECARATULASVAL.VAL_TOTAL", "IEDOCUMENTOS.DOC_TOTAL"}}},
+        [](R& r) -> documents::FilaValor& { return r.valores.egresos[0]; }, tabla);
+    c.valores.ingresos = {cheque, deposito};
+    c.valores.egresos = {propio};
+    documents::DocumentoValoresCaratula& d = c.valores.documento;
+    d.uen = "131";
+    d.sucursal = 1;
+    d.fechaIngreso = "13/12/2024";
+    d.referencia = "Canje de valores";
+    d.numeroDocumento = "132";
+    const std::vector<prueba::CampoGrabado<R>> campos = {
+        {"the values' UEN",
+         Clase::Codigo,
+         "131",
+         [](R& r) { r.valores.documento.uen = "133"; },
+         {"IECARATULASVAL.VAL_SUCURSAL"}},
+        {"the values' date",
+         Clase::Fecha,
+         "2024-12-13",
+         [](R& r) { r.valores.documento.fechaIngreso = "14/12/2024"; },
+         {"IEDOCUMENTOS.DOC_ING_FECHA", "IEDOCUMENTOS.DOC_SAL_FECHA"}},
+        {"the values' reference",
+         Clase::Texto,
+         "Canje de valores",
+         [](R& r) { r.valores.documento.referencia = "Canje"; },
+         {"IEBANCOSCTACTE.DEU_DETALLE"}},
+        {"the values' document number",
+         Clase::Codigo,
+         "132",
+         [](R& r) { r.valores.documento.numeroDocumento = "134"; },
+         {"IEBANCOSCTACTE.DEU_NUMERORECIBO"}},
+    };
+    tabla.insert(tabla.end(), campos.begin(), campos.end());
+    prueba::VerificarMapeo<R>(c, tabla, [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
 }  // namespace
