@@ -761,6 +761,8 @@ TEST_P(MapeoCanje, EachValueReceivedAndGivenFeedsItsColumns) {
         {{5, Clase::Codigo, "90011", "90012", {"IECARATULASVAL.VAL_NUMERODOC", "IEDOCUMENTOS.DOC_NUMERODOC"}},
          {6, Clase::Codigo, "101", "102", {"IECARATULASVAL.VAL_EMISOR", "IEDOCUMENTOS.DOC_EMISOR"}},
          {7, Clase::Codigo, "111/1", "111/2", {"IECARATULASVAL.VAL_EMI_CODIGOCTACTE"}},
+         // A third party's cheque enters the portfolio by its issuer and number: the receiving bank,
+         // the card and the ledger account stay on its value line.
          {8, Clase::Codigo, "103", "104", {"IECARATULASVAL.VAL_RECEPTOR"}},
          {9, Clase::Codigo, "112/1", "112/2", {"IECARATULASVAL.VAL_REC_CODIGOCTACTE"}},
          {10,
@@ -811,6 +813,7 @@ TEST_P(MapeoCanje, EachValueReceivedAndGivenFeedsItsColumns) {
           "3.25",
           "3.26",
           {"IECARATULASVAL.VAL_CAMBIOMONEDA", "IEDOCUMENTOS.DOC_CAMBIOMONEDA"}},
+         // The detail is what the grid shows: no column keeps it.
          {24, Clase::Texto, "Nor. - Ter. - NACION - 90011", "Dif. - Ter. - NACION - 90011", {}},
          {25, Clase::Importe, "4907.86", "4907.96", {"IECARATULASVAL.VAL_TOTAL", "IEDOCUMENTOS.DOC_TOTAL"}}},
         [](R& r) -> documents::FilaValor& { return r.valores.ingresos[0]; }, tabla);
@@ -824,6 +827,8 @@ TEST_P(MapeoCanje, EachValueReceivedAndGivenFeedsItsColumns) {
           "471",
           "472",
           {"IEBANCOSCTACTE.DEU_CLAVEMOVIMIENTO", "IECARATULASVAL.VAL_NUMERODOC"}},
+         // A deposit debits the receiving bank's account; the issuer's bank and account only name it
+         // in the movement's detail, with the canje's reference.
          {6, Clase::Codigo, "121", "122", {"IEBANCOSCTACTE.DEU_DETALLE", "IECARATULASVAL.VAL_EMISOR"}},
          {7,
           Clase::Codigo,
@@ -908,6 +913,7 @@ TEST_P(MapeoCanje, EachValueReceivedAndGivenFeedsItsColumns) {
           "1",
           "0",
           {"IEBANCOSCTACTE.DEU_CLASEDOC", "IECARATULASVAL.VAL_CLASEDOC", "IEDOCUMENTOS.DOC_CLASEDOC"}},
+         // An own cheque's movement is detailed by whom it was delivered to.
          {16,
           Clase::Texto,
           "Transportes Unidos",
@@ -951,6 +957,8 @@ TEST_P(MapeoCanje, EachValueReceivedAndGivenFeedsItsColumns) {
     d.referencia = "Canje de valores";
     d.numeroDocumento = "132";
     const std::vector<prueba::CampoGrabado<R>> campos = {
+        // The value lines' branch is the UEN box's text; the register and the bank movements are
+        // keyed by the canje's branch.
         {"the values' UEN",
          Clase::Codigo,
          "131",
