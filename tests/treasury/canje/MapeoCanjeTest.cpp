@@ -5,6 +5,7 @@
 // register row, and the audit row. The header's case sends its journal entry to a stand-in of the entry
 // engine (a canje with no entry lines has no model to expand); the cases of the canje's lines set up the
 // document's model and let the engine write the entry.
+#include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "tests/support/MapeoGrabacion.h"
 #include "tests/treasury/PosicionesCaratula.h"
 #include "tests/treasury/canje/Canjes.h"
@@ -979,6 +980,150 @@ TEST_P(MapeoCanje, EachValueReceivedAndGivenFeedsItsColumns) {
          "132",
          [](R& r) { r.valores.documento.numeroDocumento = "134"; },
          {"IEBANCOSCTACTE.DEU_NUMERORECIBO"}},
+    };
+    tabla.insert(tabla.end(), campos.begin(), campos.end());
+    prueba::VerificarMapeo<R>(c, tabla, [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
+// A canje's accounting lines: a bank line on a concept with its bank voucher typed, in dollars, and a
+// concept line on the other side, each cell to its imputation line and the bank line's movement. The
+// entry goes to the stand-in engine (the entry's own table is the lines' case).
+TEST_P(MapeoCanje, EachCellOfTheAccountingLinesFeedsItsColumns) {
+    preparar = [this] {
+        admin->execute(
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CLASEMOV) VALUES "
+            "('MB', 'NDBAN', 'Nota de débito bancaria', 5), ('MB', 'NCBAN', 'Nota de crédito bancaria', 6)");
+    };
+    namespace col = documents::col;
+    R c = Registro();
+    std::vector<prueba::CampoGrabado<R>> tabla;
+    documents::FilaContableAGrabar banco, concepto;
+    banco.celdas.celdas.assign(32, "");
+    concepto.celdas.celdas.assign(32, "");
+    banco.celdas.celdas[col::Bancaria] = "B";
+    banco.moneda = {"2", false, "4.25"};
+    concepto.moneda = {"3", false, "1.15"};
+    struct Celda {
+        int columna;
+        Clase clase;
+        const char* valor;
+        const char* otro;
+        std::vector<std::string> columnas;
+    };
+    const auto filas = [&tabla](documents::FilaContableAGrabar& f, std::size_t n, const std::string& que,
+                                const std::vector<Celda>& celdas) {
+        for (const Celda& k : celdas) {
+            const auto columna = static_cast<std::size_t>(k.columna);
+            f.celdas.celdas[columna] = k.valor;
+            const std::string v = k.valor, otro = k.otro;
+            tabla.push_back(
+                {que + "'s column " + std::to_string(columna), k.clase,
+                 k.clase == Clase::Fecha ? v.substr(0, 4) + "-" + v.substr(4, 2) + "-" + v.substr(6, 2) : v,
+                 [n, columna, otro](R& r) { r.contabilidad.filas[n].celdas.celdas[columna] = otro; },
+                 k.columnas});
+        }
+    };
+    filas(banco, 0, "the bank line",
+          {// A bank line on a concept names no bank account of its own: the concept keys only its line.
+           {col::Concepto, Clase::Codigo, "070005", "070006", {"IECARATULASIMPDET.IMD_CLAVEMOVIMIENTO"}},
+           // An accounting line keeps no reference of its own.
+           {col::Referencia, Clase::Texto, "Gastos del banco", "Gastos", {}},
+           {col::BanCodComp,
+            Clase::Codigo,
+            "MBNDBAN",
+            "MBNCBAN",
+            {"IEBANCOSCTACTE.DEU_CLASEMOV", "IEBANCOSCTACTE.DEU_CONCEPTOCTACTE",
+             "IECARATULASIMPDET.IMD_BAN_CONCEPTOCTACTE"}},
+           {col::BanClaveComp,
+            Clase::Codigo,
+            "555",
+            "556",
+            {"IEBANCOSCTACTE.DEU_CLAVEMOVIMIENTO", "IECARATULASIMPDET.IMD_BAN_CLAVEMOVIMIENTO"}},
+           {col::BanDivComp,
+            Clase::Codigo,
+            "13",
+            "14",
+            {"IEBANCOSCTACTE.DEU_DIVISMOVIMIENTO", "IECARATULASIMPDET.IMD_BAN_DIVISMOVIMIENTO"}},
+           {col::BanDetalleComp,
+            Clase::Texto,
+            "Comisión de noviembre",
+            "Comisión",
+            {"IEBANCOSCTACTE.DEU_DETALLE", "IECARATULASIMPDET.IMD_BAN_DETALLE"}},
+           {col::BanFechaMov,
+            Clase::Fecha,
+            "20241205",
+            "20241206",
+            {"IEBANCOSCTACTE.DEU_FECHAMOVIMIENTO", "IECARATULASIMPDET.IMD_BAN_FECHAMOVIMIENTO"}},
+           {col::BanFechaVen,
+            Clase::Fecha,
+            "20241207",
+            "20241208",
+            {"IEBANCOSCTACTE.DEU_FECHAVENCIMIENTO", "IECARATULASIMPDET.IMD_BAN_FECHAVENCIMIENTO"}},
+           {col::DH,
+            Clase::Opcion,
+            "D",
+            "H",
+            {"IEBANCOSCTACTE.DEU_AFECTACION", "IECARATULASIMPDET.IMD_AFECTACION"}},
+           // The currency and rate cells are read into the row's currency when the form fills the
+           // record (the rows below); the writer takes them from there.
+           {col::CodigoMoneda, Clase::Codigo, "5", "6", {}},
+           {col::MontoUss,
+            Clase::Importe,
+            "1150.05",
+            "1150.15",
+            {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "IECARATULASIMPDET.IMD_NETOMONEDA"}},
+           {col::Cambio, Clase::Cambio, "4.35", "4.36", {}},
+           {col::Monto,
+            Clase::Importe,
+            "4887.71",
+            "4887.81",
+            {"IEBANCOSCTACTE.DEU_IMPORTELOCAL", "IECARATULASIMPDET.IMD_NETOLOCAL"}}});
+    filas(concepto, 1, "the concept line",
+          {{col::Concepto, Clase::Codigo, "030027", "030028", {"IECARATULASIMPDET.IMD_CLAVEMOVIMIENTO"}},
+           {col::DH, Clase::Opcion, "H", "D", {"IECARATULASIMPDET.IMD_AFECTACION"}},
+           {col::MontoUss, Clase::Importe, "1160.06", "1160.16", {"IECARATULASIMPDET.IMD_NETOMONEDA"}},
+           {col::Monto, Clase::Importe, "1334.07", "1334.17", {"IECARATULASIMPDET.IMD_NETOLOCAL"}}});
+    c.contabilidad.filas = {banco, concepto};
+    c.contabilidad.uen = "141";
+    c.contabilidad.fecha = "15/12/2024";
+    const std::vector<prueba::CampoGrabado<R>> campos = {
+        // The lines' branch is the UEN box's text; the bank movement is keyed by the canje's branch
+        // and dated by its own dates.
+        {"the lines' UEN",
+         Clase::Codigo,
+         "141",
+         [](R& r) { r.contabilidad.uen = "142"; },
+         {"IECARATULASIMPDET.IMD_SUCURSAL"}},
+        {"the lines' date",
+         Clase::Fecha,
+         "2024-12-15",
+         [](R& r) { r.contabilidad.fecha = "16/12/2024"; },
+         {"IECARATULASIMPDET.IMD_FECHAMOVIMIENTO"}},
+        {"the bank line's currency",
+         Clase::Codigo,
+         "2",
+         [](R& r) { r.contabilidad.filas[0].moneda.moneda = "7"; },
+         {"IEBANCOSCTACTE.DEU_CODIGOMONEDA", "IECARATULASIMPDET.IMD_MONEDA"}},
+        {"the bank line's rate",
+         Clase::Cambio,
+         "4.25",
+         [](R& r) { r.contabilidad.filas[0].moneda.cambio = "4.27"; },
+         {"IEBANCOSCTACTE.DEU_CAMBIOMONEDA", "IECARATULASIMPDET.IMD_CAMBIO"}},
+        {"the bank line in pesos",
+         Clase::Opcion,
+         "dollars",
+         [](R& r) { r.contabilidad.filas[0].moneda.local = true; },
+         {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "IECARATULASIMPDET.IMD_NETOMONEDA"}},
+        {"the concept line's currency",
+         Clase::Codigo,
+         "3",
+         [](R& r) { r.contabilidad.filas[1].moneda.moneda = "8"; },
+         {"IECARATULASIMPDET.IMD_MONEDA"}},
+        {"the concept line's rate",
+         Clase::Cambio,
+         "1.15",
+         [](R& r) { r.contabilidad.filas[1].moneda.cambio = "1.17"; },
+         {"IECARATULASIMPDET.IMD_CAMBIO"}},
     };
     tabla.insert(tabla.end(), campos.begin(), campos.end());
     prueba::VerificarMapeo<R>(c, tabla, [&](const R& r) -> db::Connection& { return grabar(r); });
