@@ -1129,4 +1129,354 @@ TEST_P(MapeoCanje, EachCellOfTheAccountingLinesFeedsItsColumns) {
     prueba::VerificarMapeo<R>(c, tabla, [&](const R& r) -> db::Connection& { return grabar(r); });
 }
 
+// A canje that pays part of a dollar instalment of its account's invoice and spreads a withholding: the
+// payment, the instalment's paid part, the exchange difference and the canje's own movement balancing
+// what the payments applied, each field to its columns. The entry goes to the stand-in engine.
+TEST_P(MapeoCanje, EachFieldOfTheInstalmentPaidAndTheOwnMovementFeedsItsColumns) {
+    preparar = [this] {
+        // The account's dollar invoice and its peso credit note, both open.
+        struct Deuda {
+            const char* tipo;
+            std::int32_t numero;
+            const char* lado;
+            std::int16_t moneda;
+            const char* cambio;
+            const char* enMoneda;
+            const char* local;
+        };
+        for (const Deuda& d : {Deuda{"FC", 1534, "D", 2, "8.50", "1000.10", "8500.85"},
+                               Deuda{"NC", 1536, "H", 1, "1", "2400.40", "2400.40"}})
+            prueba::fila(*admin, "IECTASCTES",
+                         {{"DEU_TIPOENTIDAD", std::int16_t{1}},
+                          {"DEU_CODIGOUEN", std::int16_t{31}},
+                          {"DEU_CODIGOMAE", std::int32_t{1031}},
+                          {"DEU_CODIGOCTACTE", std::int32_t{32}},
+                          {"DEU_TIPOCONCTACTE", d.tipo},
+                          {"DEU_CONCEPTOCTACTE", "A1"},
+                          {"DEU_LETRACBANTE", "A"},
+                          {"DEU_PUNTOVENTACBANTE", std::int16_t{33}},
+                          {"DEU_NUMEROCBANTE", d.numero},
+                          {"DEU_FECHACBANTE", db::DateTime::date(2024, 11, 28)},
+                          {"DEU_CUOTA", std::int16_t{34}},
+                          {"DEU_FECHADEUDA", db::DateTime::date(2024, 12, 28)},
+                          {"DEU_AFECTACION", d.lado},
+                          {"DEU_MONEDA", d.moneda},
+                          {"DEU_CAMBIO", importe(d.cambio)},
+                          {"DEU_IMPORTEMONEDA", importe(d.enMoneda)},
+                          {"DEU_IMPORTELOCAL", importe(d.local)},
+                          {"DEU_IMPORTEPAGADO", importe("0")},
+                          {"DEU_CANCELADA", std::int16_t{0}}});
+        // The invoice's code takes exchange differences, worked out by rate.
+        admin->execute(
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_DIFERENCIACAMBIO) "
+            "VALUES ('FC', 'A1', 'Factura A', 1)");
+        admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_CONTDCCTASCTES = 1");
+        treasury::IECargarParametros(s());
+    };
+    R c = Registro();
+    documents::CuotaImputada q;
+    treasury::ClaveComprobanteCtaCte& k = q.clave;
+    k.TipoEntidad = 1;
+    k.UenCuenta = 31;
+    k.CodigoCuenta = 1031;
+    k.CodigoCtaCte = 32;
+    k.TipoConcepto = "FC";
+    k.Concepto = "A1";
+    k.Letra = "A";
+    k.PuntoVenta = 33;
+    k.Numero = 1534;
+    k.Fecha = "28/11/2024";
+    k.Cuota = 34;
+    q.afectacion = "D";
+    q.moneda = 2;
+    q.totalLocal = importe("8500.85");
+    q.deuda = importe("1000.10");
+    q.cambioOrigen = importe("8.50");
+    q.cambio = importe("9.25");
+    q.pagoLocal = importe("4625.47");
+    // The peso credit note paid too: the withholding is spread over what it applied first.
+    documents::CuotaImputada nc = q;
+    nc.clave.TipoConcepto = "NC";
+    nc.clave.Numero = 1536;
+    nc.afectacion = "H";
+    nc.moneda = 1;
+    nc.totalLocal = nc.deuda = importe("2400.40");
+    nc.cambioOrigen = nc.cambio = importe("1");
+    nc.pagoLocal = importe("1100.25");
+    c.ctaCte.cuotas = {q, nc};
+    c.ctaCte.fecha = "17/12/2024";
+    cj::MovimientoPropioCanje& p = c.ctaCte.propio;
+    documents::MovimientoPropioCtaCte& m = p.movimiento;
+    m.clave = {Value("1"),  Value("14"), Value("1003"), Value("16"),  Value("CB"),
+               Value("CJ"), Value("C"),  Value("18"),   Value("999"), Value("19/12/2024")};
+    m.afectacion = "D";
+    m.clasemov = Value("20");
+    m.agrupacion = Value("22");
+    m.moneda = 1;
+    m.cambio = importe("7.75");
+    m.sucursal = 26;
+    m.fecha = "21/12/2024";
+    m.referencia = "Canje de cuotas";
+    documents::FuenteMovimientoPropio f;
+    f.monto = importe("1210.35");
+    f.letra = f.afectacion = "D";
+    f.vencimiento = "23/12/2024";
+    f.detalle = "Ret. IIBB - Canje de cuotas";
+    p.fuentes = {f};
+    p.retenciones = importe("1310.55");
+    const auto cuota = [](R& r) -> documents::CuotaImputada& { return r.ctaCte.cuotas[0]; };
+    const auto clave = [cuota](R& r) -> treasury::ClaveComprobanteCtaCte& { return cuota(r).clave; };
+    const auto mov = [](R& r) -> documents::MovimientoPropioCtaCte& { return r.ctaCte.propio.movimiento; };
+    const auto fuente = [](R& r) -> documents::FuenteMovimientoPropio& { return r.ctaCte.propio.fuentes[0]; };
+    const std::vector<prueba::CampoGrabado<R>> tabla = {
+        // A key field changed alone names an instalment the account does not hold: the payment is
+        // recorded under it and the stored instalment stays unpaid.
+        {"the instalment's entity type",
+         Clase::Opcion,
+         "1",
+         [clave](R& r) { clave(r).TipoEntidad = 2; },
+         {"IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTES.TRA_OPERACION", "IECTASCTESDC.DDC_TIPOENTIDAD",
+          "IECTASCTESPG.PAG_TIPOENTIDAD"}},
+        {"the instalment's account UEN",
+         Clase::Codigo,
+         "31",
+         [clave](R& r) { clave(r).UenCuenta = 41; },
+         {"IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTES.TRA_OPERACION", "IECTASCTESDC.DDC_CODIGOUEN",
+          "IECTASCTESPG.PAG_CODIGOUEN"}},
+        {"the instalment's account",
+         Clase::Codigo,
+         "1031",
+         [clave](R& r) { clave(r).CodigoCuenta = 1032; },
+         {"IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTES.TRA_OPERACION", "IECTASCTESDC.DDC_CODIGOMAE",
+          "IECTASCTESPG.PAG_CODIGOMAE"}},
+        // The current account travels with the key but no read compares it: the stored instalment is
+        // paid all the same.
+        {"the instalment's current account",
+         Clase::Codigo,
+         "32",
+         [clave](R& r) { clave(r).CodigoCtaCte = 42; },
+         {"IECTASCTESDC.DDC_CODIGOCTACTE", "IECTASCTESPG.PAG_CODIGOCTACTE"}},
+        // Another voucher code takes no exchange difference: no difference row, no audit row of it.
+        {"the instalment's voucher type",
+         Clase::Codigo,
+         "FC",
+         [clave](R& r) { clave(r).TipoConcepto = "FD"; },
+         {"AUDITORIA.*", "IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTES.TRA_OPERACION", "IECTASCTESDC.*",
+          "IECTASCTESPG.PAG_TIPOCONCTACTE"}},
+        {"the instalment's voucher code",
+         Clase::Codigo,
+         "A1",
+         [clave](R& r) { clave(r).Concepto = "A2"; },
+         {"AUDITORIA.*", "IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTES.TRA_OPERACION", "IECTASCTESDC.*",
+          "IECTASCTESPG.PAG_CONCEPTOCTACTE"}},
+        {"the instalment's letter",
+         Clase::Codigo,
+         "A",
+         [clave](R& r) { clave(r).Letra = "B"; },
+         {"IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTES.TRA_OPERACION", "IECTASCTESDC.DDC_LETRACBANTE",
+          "IECTASCTESPG.PAG_LETRACBANTE"}},
+        {"the instalment's point of sale",
+         Clase::Codigo,
+         "33",
+         [clave](R& r) { clave(r).PuntoVenta = 43; },
+         {"IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTES.TRA_OPERACION", "IECTASCTESDC.DDC_PUNTOVENTACBANTE",
+          "IECTASCTESPG.PAG_PUNTOVENTACBANTE"}},
+        {"the instalment's number",
+         Clase::Codigo,
+         "1534",
+         [clave](R& r) { clave(r).Numero = 1535; },
+         {"IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTES.TRA_OPERACION", "IECTASCTESDC.DDC_NUMEROCBANTE",
+          "IECTASCTESPG.PAG_NUMEROCBANTE"}},
+        {"the instalment's voucher date",
+         Clase::Fecha,
+         "2024-11-28",
+         [clave](R& r) { clave(r).Fecha = "27/11/2024"; },
+         {"IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTES.TRA_OPERACION", "IECTASCTESDC.DDC_FECHACBANTE",
+          "IECTASCTESPG.PAG_FECHACBANTE"}},
+        {"the instalment",
+         Clase::Codigo,
+         "34",
+         [clave](R& r) { clave(r).Cuota = 44; },
+         {"IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTES.TRA_OPERACION", "IECTASCTESDC.DDC_CUOTA",
+          "IECTASCTESPG.PAG_CUOTA"}},
+        {"the instalment's side",
+         Clase::Opcion,
+         "D",
+         [cuota](R& r) { cuota(r).afectacion = "H"; },
+         {"IECTASCTES.DEU_AFECTACION", "IECTASCTES.DEU_CAMBIO", "IECTASCTES.DEU_DETALLE",
+          "IECTASCTES.DEU_FECHADEUDA", "IECTASCTES.DEU_IMPORTEDIFCAMBIO", "IECTASCTES.DEU_IMPORTELOCAL",
+          "IECTASCTES.DEU_IMPORTEMONEDA", "IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTES.DEU_MONEDA"}},
+        {"the instalment's currency",
+         Clase::Codigo,
+         "2",
+         [cuota](R& r) { cuota(r).moneda = 45; },
+         {"IECTASCTES.DEU_DETALLE", "IECTASCTES.DEU_MONEDA", "IECTASCTESPG.PAG_MONEDA"}},
+        // By rate a partial payment's difference does not read the instalment's total: only the
+        // difference's audit text shows it.
+        {"the instalment's total",
+         Clase::Importe,
+         "8500.85",
+         [cuota](R& r) { cuota(r).totalLocal = importe("8510.95"); },
+         {"AUDITORIA.AUD_INFORMACION"}},
+        // The balance the grid shows only tells a payment that another save paid first; this one
+        // pays in part either way.
+        {"the instalment's balance",
+         Clase::Importe,
+         "1000.10",
+         [cuota](R& r) { cuota(r).deuda = importe("1010.20"); },
+         {}},
+        {"the instalment's issue rate",
+         Clase::Cambio,
+         "8.50",
+         [cuota](R& r) { cuota(r).cambioOrigen = importe("8.60"); },
+         {"AUDITORIA.AUD_INFORMACION", "IECTASCTESDC.DDC_IMPORTEFINAL"}},
+        {"the payment's rate",
+         Clase::Cambio,
+         "9.25",
+         [cuota](R& r) { cuota(r).cambio = importe("9.35"); },
+         {"AUDITORIA.AUD_INFORMACION", "IECTASCTES.DEU_CAMBIO", "IECTASCTES.DEU_IMPORTEDIFCAMBIO",
+          "IECTASCTES.DEU_IMPORTEMONEDA", "IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTESDC.DDC_IMPORTEFINAL",
+          "IECTASCTESPG.PAG_CAMBIO", "IECTASCTESPG.PAG_IMPORTEMONEDA"}},
+        {"the payment",
+         Clase::Importe,
+         "4625.47",
+         [cuota](R& r) { cuota(r).pagoLocal = importe("4635.57"); },
+         {"AUDITORIA.AUD_INFORMACION", "IECTASCTES.DEU_IMPORTEDIFCAMBIO", "IECTASCTES.DEU_IMPORTELOCAL",
+          "IECTASCTES.DEU_IMPORTEMONEDA", "IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTESDC.DDC_IMPORTEFINAL",
+          "IECTASCTESPG.PAG_IMPORTELOCAL", "IECTASCTESPG.PAG_IMPORTEMONEDA"}},
+        {"the credit note's payment",
+         Clase::Importe,
+         "1100.25",
+         [](R& r) { r.ctaCte.cuotas[1].pagoLocal = importe("1110.35"); },
+         {"IECTASCTES.DEU_IMPORTEDIFCAMBIO", "IECTASCTES.DEU_IMPORTELOCAL", "IECTASCTES.DEU_IMPORTEMONEDA",
+          "IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTESPG.PAG_IMPORTELOCAL", "IECTASCTESPG.PAG_IMPORTEMONEDA"}},
+        {"the current accounts' date",
+         Clase::Fecha,
+         "2024-12-17",
+         [](R& r) { r.ctaCte.fecha = "18/12/2024"; },
+         {"IECTASCTESPG.PAG_FECHAPAGO"}},
+        {"the own movement's account UEN",
+         Clase::Codigo,
+         "14",
+         [mov](R& r) { mov(r).clave.CODIGOUEN = Value("15"); },
+         {"IECTASCTES.DEU_CODIGOUEN"}},
+        {"the own movement's account",
+         Clase::Codigo,
+         "1003",
+         [mov](R& r) { mov(r).clave.CODIGOMAE = Value("1004"); },
+         {"IECTASCTES.DEU_CODIGOMAE"}},
+        {"the own movement's current account",
+         Clase::Codigo,
+         "16",
+         [mov](R& r) { mov(r).clave.CODIGOCTACTE = Value("17"); },
+         {"IECTASCTES.DEU_CODIGOCTACTE"}},
+        {"the own movement's voucher type",
+         Clase::Codigo,
+         "CB",
+         [mov](R& r) { mov(r).clave.TIPOCONCTACTE = Value("CC"); },
+         {"IECTASCTES.DEU_TIPOCONCTACTE"}},
+        {"the own movement's voucher code",
+         Clase::Codigo,
+         "CJ",
+         [mov](R& r) { mov(r).clave.CONCEPTOCTACTE = Value("CK"); },
+         {"IECTASCTES.DEU_CONCEPTOCTACTE"}},
+        {"the own movement's letter",
+         Clase::Codigo,
+         "C",
+         [mov](R& r) { mov(r).clave.LETRACBANTE = Value("X"); },
+         {"IECTASCTES.DEU_LETRACBANTE"}},
+        {"the own movement's point of sale",
+         Clase::Codigo,
+         "18",
+         [mov](R& r) { mov(r).clave.PUNTOVENTACBANTE = Value("19"); },
+         {"IECTASCTES.DEU_PUNTOVENTACBANTE"}},
+        // The save numbers the own movement with the carátula and keys it by the canje's branch.
+        {"the own movement's number",
+         Clase::Codigo,
+         "999",
+         [mov](R& r) { mov(r).clave.NUMEROCBANTE = Value("998"); },
+         {}},
+        {"the own movement's voucher date",
+         Clase::Fecha,
+         "2024-12-19",
+         [mov](R& r) { mov(r).clave.FECHACBANTE = Value("20/12/2024"); },
+         {"IECTASCTES.DEU_FECHACBANTE"}},
+        {"the own movement's side",
+         Clase::Opcion,
+         "D",
+         [mov](R& r) { mov(r).afectacion = "H"; },
+         {"IECTASCTES.DEU_AFECTACION", "IECTASCTES.DEU_CAMBIO", "IECTASCTES.DEU_DETALLE",
+          "IECTASCTES.DEU_FECHADEUDA", "IECTASCTES.DEU_IMPORTEDIFCAMBIO", "IECTASCTES.DEU_IMPORTELOCAL",
+          "IECTASCTES.DEU_IMPORTEMONEDA", "IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTES.DEU_MONEDA"}},
+        {"the own movement's class",
+         Clase::Codigo,
+         "20",
+         [mov](R& r) { mov(r).clasemov = Value("21"); },
+         {"IECTASCTES.DEU_CLASEMOV"}},
+        {"the own movement's grouping",
+         Clase::Codigo,
+         "22",
+         [mov](R& r) { mov(r).agrupacion = Value("23"); },
+         {"IECTASCTES.DEU_AGRUPACION"}},
+        {"the own movement's currency",
+         Clase::Codigo,
+         "1",
+         [mov](R& r) { mov(r).moneda = 2; },
+         {"IECTASCTES.DEU_IMPORTEDIFCAMBIO", "IECTASCTES.DEU_IMPORTEMONEDA", "IECTASCTES.DEU_IMPORTEPAGADO",
+          "IECTASCTES.DEU_MONEDA"}},
+        {"the own movement's rate",
+         Clase::Cambio,
+         "7.75",
+         [mov](R& r) { mov(r).cambio = importe("7.85"); },
+         {"IECTASCTES.DEU_CAMBIO"}},
+        {"the own movement's branch", Clase::Codigo, "26", [mov](R& r) { mov(r).sucursal = 27; }, {}},
+        {"the own movement's date",
+         Clase::Fecha,
+         "2024-12-21",
+         [mov](R& r) { mov(r).fecha = "22/12/2024"; },
+         {"IECTASCTES.DEU_FECHADEUDA"}},
+        {"the own movement's reference",
+         Clase::Texto,
+         "Canje de cuotas",
+         [mov](R& r) { mov(r).referencia = "Canje"; },
+         {"IECTASCTES.DEU_DETALLE"}},
+        {"the withholding piece",
+         Clase::Importe,
+         "1210.35",
+         [fuente](R& r) { fuente(r).monto = importe("1220.45"); },
+         {"IECTASCTES.DEU_IMPORTEDIFCAMBIO", "IECTASCTES.DEU_IMPORTELOCAL", "IECTASCTES.DEU_IMPORTEMONEDA",
+          "IECTASCTES.DEU_IMPORTEPAGADO"}},
+        // A piece of the other letter hands back part of what the credit note's entry had covered.
+        {"the withholding piece's letter",
+         Clase::Opcion,
+         "D",
+         [fuente](R& r) { fuente(r).letra = "H"; },
+         {"IECTASCTES.DEU_AFECTACION", "IECTASCTES.DEU_CAMBIO", "IECTASCTES.DEU_DETALLE",
+          "IECTASCTES.DEU_FECHADEUDA", "IECTASCTES.DEU_IMPORTEDIFCAMBIO", "IECTASCTES.DEU_IMPORTELOCAL",
+          "IECTASCTES.DEU_IMPORTEMONEDA", "IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTES.DEU_MONEDA"}},
+        {"the withholding piece's side",
+         Clase::Opcion,
+         "D",
+         [fuente](R& r) { fuente(r).afectacion = "H"; },
+         {"IECTASCTES.DEU_AFECTACION"}},
+        {"the withholding piece's due date",
+         Clase::Fecha,
+         "2024-12-23",
+         [fuente](R& r) { fuente(r).vencimiento = "24/12/2024"; },
+         {"IECTASCTES.DEU_FECHADEUDA"}},
+        {"the withholding piece's detail",
+         Clase::Texto,
+         "Ret. IIBB - Canje de cuotas",
+         [fuente](R& r) { fuente(r).detalle = "Ret. IIBB"; },
+         {"IECTASCTES.DEU_DETALLE"}},
+        // A bound on what the pieces apply that a canje never reaches: it applies every piece whole.
+        {"the withholdings' total",
+         Clase::Importe,
+         "1310.55",
+         [](R& r) { r.ctaCte.propio.retenciones = importe("1320.65"); },
+         {}},
+    };
+    prueba::VerificarMapeo<R>(c, tabla, [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
 }  // namespace
