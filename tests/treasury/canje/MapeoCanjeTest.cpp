@@ -14,6 +14,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -1475,6 +1476,251 @@ TEST_P(MapeoCanje, EachFieldOfTheInstalmentPaidAndTheOwnMovementFeedsItsColumns)
          "1310.55",
          [](R& r) { r.ctaCte.propio.retenciones = importe("1320.65"); },
          {}},
+    };
+    prueba::VerificarMapeo<R>(c, tabla, [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
+// A canje distributed over a farm account: one debit line of the internal vouchers "DCA" (with its
+// entry on the sales document's model) and one credit line "CCA", each field of the document and of
+// the lines to the internal vouchers, their entries and the distribution rows. The canje's own entry
+// goes to the stand-in engine.
+TEST_P(MapeoCanje, EachFieldOfTheDistributionFeedsItsColumns) {
+    preparar = [this] {
+        admin->execute("INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION) VALUES ('DI', 'Internos')");
+        for (auto [codigo, nombre, documento] :
+             {std::tuple{"DCA", "Debitos de Canjes", "DVEP"}, std::tuple{"CCA", "Creditos de Canjes", ""}})
+            prueba::fila(*admin, "IETCOMPROBTCODIGO",
+                         {{"TCC_TIPO", "DI"},
+                          {"TCC_CODIGO", codigo},
+                          {"TCC_DENOMINACION", nombre},
+                          {"TCC_CLASEMOV", std::int16_t{1}},
+                          {"TCC_DOCCONTABLE", *documento ? Value(documento) : Value()}});
+        for (std::int16_t sucursal : {1, 5})
+            admin->execute(
+                "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
+                "TCO_NUMEROFINAL, TCO_TIPOTALONARIO, TCO_CODIGOFECHA) VALUES ('DI', ?, 'I', ?, 99999999, 1, "
+                "0)",
+                {Value(sucursal), Value(std::int32_t{sucursal * 1000})});
+        for (std::int16_t sucursal : {1, 5, 7, 8}) {
+            admin->execute(
+                "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION, "
+                "CTD_SUBDIARIO, "
+                "CTD_RESUMECUENTAS) VALUES (?, 'DVEP', 'Ventas a Explotaciones', 0, 0)",
+                {Value(sucursal)});
+            std::int16_t secuencia = 0;
+            for (auto [columna, clave] : {std::pair{"D", "DEUDORES_POR_VENTAS"}, std::pair{"H", "VENTAS"}})
+                prueba::fila(*admin, "IECTBDOCCONTABLESMOD",
+                             {{"CTM_SUCURSAL", sucursal},
+                              {"CTM_CODIGO", "DVEP"},
+                              {"CTM_COLUMNA", columna},
+                              {"CTM_NROSECUENCIA", ++secuencia},
+                              {"CTM_CLAVELOGICA", clave},
+                              {"CTM_TIPOENTRADA", std::int16_t{0}},
+                              {"CTM_GRUPOCONTABLE", std::int16_t{-1}},
+                              {"CTM_CONCONTABLE", std::int32_t{0}}});
+        }
+        prueba::cuenta(*admin, 1, 300, "30711111119");
+        prueba::cuenta(*admin, 1, 301, "30711111127");
+        prueba::cuenta(*admin, 2, 300, "30711111135");
+        // The chart's layout the lines' typed ledger accounts are written in: the entry lines take their
+        // internal codes.
+        admin->execute(
+            "UPDATE IEPARAMETROS SET PAR_CTB_NIVELCODCTA = 5, PAR_CTB_DIGITOSNIVEL1 = 1, "
+            "PAR_CTB_DIGITOSNIVEL2 = 2, PAR_CTB_DIGITOSNIVEL3 = 2, PAR_CTB_DIGITOSNIVEL4 = 2, "
+            "PAR_CTB_DIGITOSNIVEL5 = 2");
+        treasury::IECargarParametros(s());
+        for (std::int16_t sucursal : {5, 7, 8})
+            admin->execute(
+                "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (?, "
+                "'NUMERADOR_ASIENTOS', ?)",
+                {Value(sucursal), Value(std::int32_t{sucursal * 100})});
+    };
+    R c = Registro();
+    documents::DocumentoDistribucionEP& d = c.distribucion.documento;
+    d.Sucursal = 6;
+    d.IdComprobante = 151;
+    d.SucursalAuditoria = 3;
+    d.PuntoVenta = 5;
+    d.UenAsiento = 7;
+    d.Fecha = db::DateTime::date(2024, 12, 3);
+    d.moneda.modo = documents::MonedaDistribucionEP::Modo::Pesos;
+    d.moneda.Moneda = 2;
+    d.moneda.Cambio = importe("4.25");
+    d.InformacionBaja = "lo que el formulario puso";
+    c.distribucion.informacionBaja = "CB.CJ-C:";
+    const auto linea = [](std::int32_t fila, const char* codigo, const char* monto, const char* observacion) {
+        data::DistribucionEP l;
+        l.TEP_LINEA = fila;
+        l.TEP_NOMBRECUENTA = "1-300-Estancia La Loma";
+        l.TEP_NOMBRECONCEPTO = "(11)-Lote Norte";
+        l.TEP_IMPUTACIONCONCEPTO = "1.02.03.00.00";
+        l.TEP_COMPROBANTE = std::string("DI-") + codigo + "-";
+        l.TEP_NOMBREARTICULO = "EX-40000-Semillas";
+        l.TEP_IMPUTACIONARTICULO = "5.02.01.00.00";
+        l.TEP_IMPORTE = importe(monto);
+        l.TEP_TIPOCOMPROBANTE = "DI";
+        l.TEP_CODIGOCOMPROBANTE = codigo;
+        l.TEP_UEN = 1;
+        l.TEP_CUENTA = 300;
+        l.TEP_RUBRO = "EX";
+        l.TEP_ARTICULO = 40000;
+        l.TEP_AGRUPACION = 4;
+        l.TEP_OBSERVACIONES = observacion;
+        return l;
+    };
+    c.distribucion.lineas = {linea(1, "DCA", "2150.35", "Siembra"), linea(2, "CCA", "1340.45", "Cosecha")};
+    const auto doc = [](R& r) -> documents::DocumentoDistribucionEP& { return r.distribucion.documento; };
+    const auto l1 = [](R& r) -> data::DistribucionEP& { return r.distribucion.lineas[0]; };
+    const std::vector<prueba::CampoGrabado<R>> tabla = {
+        {"the document's branch",
+         Clase::Codigo,
+         "6",
+         [doc](R& r) { doc(r).Sucursal = 9; },
+         {"IETERCEROSCOMEP.TEP_SUCURSAL"}},
+        // The save keys the rows by the carátula it drew, and writes the removal's audit text as the
+        // prefix and that carátula; the text is written only when the distribution is removed.
+        {"the document's own id", Clase::Codigo, "151", [doc](R& r) { doc(r).IdComprobante = 152; }, {}},
+        {"the audit's branch",
+         Clase::Codigo,
+         "3",
+         [doc](R& r) { doc(r).SucursalAuditoria = 4; },
+         {"AUDITORIA.AUD_UEN"}},
+        // The point of sale numbers the internal vouchers from its own book.
+        {"the point of sale",
+         Clase::Codigo,
+         "5",
+         [doc](R& r) { doc(r).PuntoVenta = 1; },
+         {"FACTURAVENTACABEZA.FVE_NUMEROCOMPROBANTE", "FACTURAVENTACABEZA.FVE_SUCURSALCOMPROBANTE",
+          "FACTURAVENTARENGLON.RVE_NUMEROCOMPROBANTE", "FACTURAVENTARENGLON.RVE_SUCURSALCOMPROBANTE",
+          "IECTBASIENTO.ASE_CLAVEMOVIMIENTO", "IECTBASIENTO.ASE_IVACOMPROBANTE",
+          "IECTBASIENTO.ASE_REFERENCIA", "IETCOMPROBSUC.TCO_NUMEROINICIO",
+          "IETCOMPROBSUC.TCO_ULTIMAGENERACION", "IETERCEROSCOMEP.TEP_NUMEROCOMPROBANTE",
+          "IETERCEROSCOMEP.TEP_SUCURSALCOMPROBANTE"}},
+        {"the entry's UEN",
+         Clase::Codigo,
+         "7",
+         [doc](R& r) { doc(r).UenAsiento = 8; },
+         {"FACTURAVENTACABEZA.FVE_ASIENTO", "FACTURAVENTACABEZA.FVE_SUCURSAL",
+          "IECTBASIENTO.ASE_NUMEROASIENTOINT", "IECTBASIENTO.ASE_SUCURSAL",
+          "IECTBASIENTODET.ASD_NUMEROASIENTOINT", "IECTBASIENTODET.ASD_SUCURSAL",
+          "IESUCURSALESNUM.SUN_VALOR"}},
+        {"the document's date",
+         Clase::Fecha,
+         "2024-12-03",
+         [doc](R& r) { doc(r).Fecha = db::DateTime::date(2024, 12, 4); },
+         {"FACTURAVENTACABEZA.FVE_FECHA", "FACTURAVENTARENGLON.RVE_FECHA", "IECTBASIENTO.ASE_CLAVEMOVIMIENTO",
+          "IECTBASIENTO.ASE_FECHA", "IETCOMPROBSUC.TCO_ULTIMAGENERACION", "IETERCEROSCOMEP.TEP_FECHA"}},
+        {"the entries in dollars",
+         Clase::Opcion,
+         "pesos",
+         [doc](R& r) { doc(r).moneda.modo = documents::MonedaDistribucionEP::Modo::Dolares; },
+         {"IECTBASIENTODET.ASD_CAMBIOMONEDA", "IECTBASIENTODET.ASD_CODIGOMONEDA",
+          "IECTBASIENTODET.ASD_TOTALMONEDA"}},
+        // In pesos the entries carry neither the canje's currency nor its rate.
+        {"the document's currency", Clase::Codigo, "2", [doc](R& r) { doc(r).moneda.Moneda = 9; }, {}},
+        {"the document's rate",
+         Clase::Cambio,
+         "4.25",
+         [doc](R& r) { doc(r).moneda.Cambio = importe("4.35"); },
+         {}},
+        {"the removal's audit text",
+         Clase::Texto,
+         "lo que el formulario puso",
+         [doc](R& r) { doc(r).InformacionBaja = "otra cosa"; },
+         {}},
+        {"the removal's audit prefix",
+         Clase::Texto,
+         "CB.CJ-C:",
+         [](R& r) { r.distribucion.informacionBaja = "CB.CK-C:"; },
+         {}},
+        {"the first line's account name",
+         Clase::Texto,
+         "1-300-Estancia La Loma",
+         [l1](R& r) { l1(r).TEP_NOMBRECUENTA = "1-300-La Loma"; },
+         {"FACTURAVENTACABEZA.FVE_RAZONSOCIALMAE", "IECTBASIENTO.ASE_IVARAZONSOCIAL",
+          "IECTBASIENTO.ASE_REFERENCIA", "IETERCEROSCOMEP.TEP_NOMBRECUENTA"}},
+        {"the first line's concept name",
+         Clase::Texto,
+         "(11)-Lote Norte",
+         [l1](R& r) { l1(r).TEP_NOMBRECONCEPTO = "(11)-Lote Sur"; },
+         {"IETERCEROSCOMEP.TEP_NOMBRECONCEPTO"}},
+        {"the first line's concept account",
+         Clase::Codigo,
+         "1.02.03.00.00",
+         [l1](R& r) { l1(r).TEP_IMPUTACIONCONCEPTO = "1.02.04.00.00"; },
+         {"IECTBASIENTODET.ASD_CUENTAFISICA", "IETERCEROSCOMEP.TEP_IMPUTACIONCONCEPTO"}},
+        {"the first line's voucher text",
+         Clase::Texto,
+         "DI-DCA-",
+         [l1](R& r) { l1(r).TEP_COMPROBANTE = "DI-DCA"; },
+         {"IETERCEROSCOMEP.TEP_COMPROBANTE"}},
+        {"the first line's article name",
+         Clase::Texto,
+         "EX-40000-Semillas",
+         [l1](R& r) { l1(r).TEP_NOMBREARTICULO = "EX-40000-Semilla"; },
+         {"IETERCEROSCOMEP.TEP_NOMBREARTICULO"}},
+        {"the first line's article account",
+         Clase::Codigo,
+         "5.02.01.00.00",
+         [l1](R& r) { l1(r).TEP_IMPUTACIONARTICULO = "5.02.02.00.00"; },
+         {"IECTBASIENTODET.ASD_CUENTAFISICA", "IETERCEROSCOMEP.TEP_IMPUTACIONARTICULO"}},
+        {"the first line's amount",
+         Clase::Importe,
+         "2150.35",
+         [l1](R& r) { l1(r).TEP_IMPORTE = importe("2160.45"); },
+         {"FACTURAVENTACABEZA.FVE_IMPORTETOTAL", "FACTURAVENTARENGLON.RVE_PRECIOVENTA",
+          "IECTBASIENTO.ASE_IMPORTE", "IECTBASIENTODET.ASD_TOTAL", "IECTBASIENTODET.ASD_TOTALMONEDA",
+          "IETERCEROSCOMEP.TEP_IMPORTE"}},
+        {"the first line's farm UEN",
+         Clase::Codigo,
+         "1",
+         [l1](R& r) { l1(r).TEP_UEN = 2; },
+         {"FACTURAVENTACABEZA.FVE_CODIGOUENCTA", "FACTURAVENTACABEZA.FVE_DNICUITMAE",
+          "FACTURAVENTARENGLON.RVE_CODIGOUENCTA", "IECTBASIENTO.ASE_CLAVEMOVIMIENTO",
+          "IECTBASIENTO.ASE_CODIGOENTIDAD", "IECTBASIENTO.ASE_REFERENCIA", "IETERCEROSCOMEP.TEP_UEN"}},
+        {"the first line's farm account",
+         Clase::Codigo,
+         "300",
+         [l1](R& r) { l1(r).TEP_CUENTA = 301; },
+         {"FACTURAVENTACABEZA.FVE_CODIGOMAE", "FACTURAVENTACABEZA.FVE_DNICUITMAE",
+          "FACTURAVENTARENGLON.RVE_CODIGOMAE", "IECTBASIENTO.ASE_CLAVEMOVIMIENTO",
+          "IECTBASIENTO.ASE_CODIGOENTIDAD", "IECTBASIENTO.ASE_REFERENCIA", "IETERCEROSCOMEP.TEP_CUENTA"}},
+        {"the first line's item class",
+         Clase::Codigo,
+         "EX",
+         [l1](R& r) { l1(r).TEP_RUBRO = "EY"; },
+         {"FACTURAVENTARENGLON.RVE_RUBRO", "FACTURAVENTARENGLON.RVE_SUBRUBRO", "IETERCEROSCOMEP.TEP_RUBRO"}},
+        {"the first line's article",
+         Clase::Codigo,
+         "40000",
+         [l1](R& r) { l1(r).TEP_ARTICULO = 40001; },
+         {"FACTURAVENTARENGLON.RVE_ARTICULO", "IETERCEROSCOMEP.TEP_ARTICULO"}},
+        {"the first line's grouping",
+         Clase::Codigo,
+         "4",
+         [l1](R& r) { l1(r).TEP_AGRUPACION = 14; },
+         {"FACTURAVENTACABEZA.FVE_CODIGOAGP", "IETERCEROSCOMEP.TEP_AGRUPACION"}},
+        {"the first line's observations",
+         Clase::Texto,
+         "Siembra",
+         [l1](R& r) { l1(r).TEP_OBSERVACIONES = "Siembra de trigo"; },
+         {"AUDITORIA.AUD_INFORMACION", "FACTURAVENTACABEZA.FVE_OBSERVACIONES",
+          "IETERCEROSCOMEP.TEP_OBSERVACIONES"}},
+        // A line's own entry branch, when above 0, takes the entry from the document's UEN.
+        {"the first line's entry branch",
+         Clase::Codigo,
+         "0",
+         [l1](R& r) { l1(r).TEP_SUCURSALASIENTO = 8; },
+         {"FACTURAVENTACABEZA.FVE_ASIENTO", "FACTURAVENTACABEZA.FVE_SUCURSAL",
+          "IECTBASIENTO.ASE_NUMEROASIENTOINT", "IECTBASIENTO.ASE_SUCURSAL",
+          "IECTBASIENTODET.ASD_NUMEROASIENTOINT", "IECTBASIENTODET.ASD_SUCURSAL",
+          "IESUCURSALESNUM.SUN_VALOR"}},
+        {"the second line's amount",
+         Clase::Importe,
+         "1340.45",
+         [](R& r) { r.distribucion.lineas[1].TEP_IMPORTE = importe("1350.55"); },
+         {"FACTURAVENTACABEZA.FVE_IMPORTETOTAL", "FACTURAVENTARENGLON.RVE_PRECIOVENTA",
+          "IETERCEROSCOMEP.TEP_IMPORTE"}},
     };
     prueba::VerificarMapeo<R>(c, tabla, [&](const R& r) -> db::Connection& { return grabar(r); });
 }
