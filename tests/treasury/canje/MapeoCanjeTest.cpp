@@ -1725,4 +1725,113 @@ TEST_P(MapeoCanje, EachFieldOfTheDistributionFeedsItsColumns) {
     prueba::VerificarMapeo<R>(c, tabla, [&](const R& r) -> db::Connection& { return grabar(r); });
 }
 
+// A canje that pays part of a dollar instalment of a sundry creditor's received voucher (the Varios
+// grid): the payment, the instalment's paid part and the exchange difference, each field to its columns.
+// The key fields are those the instalments' case traces through the same posting; these are what the
+// Varios rows give their own way. The entry goes to the stand-in engine.
+TEST_P(MapeoCanje, EachFieldOfTheSundryPaymentFeedsItsColumns) {
+    preparar = [this] {
+        entidadVarios();
+        prueba::fila(*admin, "IECTASCTES",
+                     {{"DEU_TIPOENTIDAD", std::int16_t{8}},
+                      {"DEU_CODIGOUEN", std::int16_t{0}},
+                      {"DEU_CODIGOMAE", std::int32_t{0}},
+                      {"DEU_CODIGOCTACTE", std::int32_t{1}},
+                      {"DEU_TIPOCONCTACTE", "FV"},
+                      {"DEU_CONCEPTOCTACTE", "V1"},
+                      {"DEU_LETRACBANTE", "B"},
+                      {"DEU_PUNTOVENTACBANTE", std::int16_t{3}},
+                      {"DEU_NUMEROCBANTE", std::int32_t{771}},
+                      {"DEU_FECHACBANTE", db::DateTime::date(2024, 11, 26)},
+                      {"DEU_CUOTA", std::int16_t{2}},
+                      {"DEU_FECHADEUDA", db::DateTime::date(2024, 12, 26)},
+                      {"DEU_AFECTACION", "H"},
+                      {"DEU_MONEDA", std::int16_t{2}},
+                      {"DEU_CAMBIO", importe("7.50")},
+                      {"DEU_IMPORTEMONEDA", importe("1200.20")},
+                      {"DEU_IMPORTELOCAL", importe("9001.50")},
+                      {"DEU_IMPORTEPAGADO", importe("0")},
+                      {"DEU_CANCELADA", std::int16_t{0}}});
+        admin->execute(
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_DIFERENCIACAMBIO) "
+            "VALUES ('FV', 'V1', 'Factura de terceros', 1)");
+        admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_CONTDCCTASCTES = 1");
+        treasury::IECargarParametros(s());
+    };
+    R c = Registro();
+    documents::CuotaImputada q;
+    treasury::ClaveComprobanteCtaCte& k = q.clave;
+    k.TipoEntidad = 8;
+    k.CodigoCtaCte = 1;
+    k.TipoConcepto = "FV";
+    k.Concepto = "V1";
+    k.Letra = "B";
+    k.PuntoVenta = 3;
+    k.Numero = 771;
+    k.Fecha = "26/11/2024";
+    k.Cuota = 2;
+    q.afectacion = "H";
+    q.moneda = 2;
+    q.totalLocal = importe("9001.50");
+    q.deuda = importe("1200.20");
+    q.cambioOrigen = importe("7.50");
+    q.cambio = importe("6.25");
+    q.pagoLocal = importe("3126.57");
+    c.ctaCte.cuotasVarios = {q};
+    c.ctaCte.fechaVarios = "11/12/2024";
+    c.ctaCte.fecha = "12/12/2024";
+    const auto cuota = [](R& r) -> documents::CuotaImputada& { return r.ctaCte.cuotasVarios[0]; };
+    const std::vector<prueba::CampoGrabado<R>> tabla = {
+        {"the voucher's number",
+         Clase::Codigo,
+         "771",
+         [cuota](R& r) { cuota(r).clave.Numero = 772; },
+         {"IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTES.TRA_OPERACION", "IECTASCTESDC.DDC_NUMEROCBANTE",
+          "IECTASCTESPG.PAG_NUMEROCBANTE"}},
+        {"the instalment",
+         Clase::Codigo,
+         "2",
+         [cuota](R& r) { cuota(r).clave.Cuota = 4; },
+         {"IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTES.TRA_OPERACION", "IECTASCTESDC.DDC_CUOTA",
+          "IECTASCTESPG.PAG_CUOTA"}},
+        // A sundry payment joins no currency's totals: its side counts only in the entry (the lines'
+        // case), the difference's side comes from the two rates.
+        {"the instalment's side", Clase::Opcion, "H", [cuota](R& r) { cuota(r).afectacion = "D"; }, {}},
+        {"the instalment's total",
+         Clase::Importe,
+         "9001.50",
+         [cuota](R& r) { cuota(r).totalLocal = importe("9011.60"); },
+         {"AUDITORIA.AUD_INFORMACION"}},
+        {"the instalment's issue rate",
+         Clase::Cambio,
+         "7.50",
+         [cuota](R& r) { cuota(r).cambioOrigen = importe("7.60"); },
+         {"AUDITORIA.AUD_INFORMACION", "IECTASCTESDC.DDC_IMPORTEFINAL"}},
+        {"the payment's rate",
+         Clase::Cambio,
+         "6.25",
+         [cuota](R& r) { cuota(r).cambio = importe("6.35"); },
+         {"AUDITORIA.AUD_INFORMACION", "IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTESDC.DDC_IMPORTEFINAL",
+          "IECTASCTESPG.PAG_CAMBIO", "IECTASCTESPG.PAG_IMPORTEMONEDA"}},
+        {"the payment",
+         Clase::Importe,
+         "3126.57",
+         [cuota](R& r) { cuota(r).pagoLocal = importe("3136.67"); },
+         {"AUDITORIA.AUD_INFORMACION", "IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTESDC.DDC_IMPORTEFINAL",
+          "IECTASCTESPG.PAG_IMPORTELOCAL", "IECTASCTESPG.PAG_IMPORTEMONEDA"}},
+        {"the Varios' date",
+         Clase::Fecha,
+         "2024-12-11",
+         [](R& r) { r.ctaCte.fechaVarios = "13/12/2024"; },
+         {"IECTASCTESPG.PAG_FECHAPAGO"}},
+        // The sundry payments are dated by the Varios' own date.
+        {"the current accounts' date",
+         Clase::Fecha,
+         "2024-12-12",
+         [](R& r) { r.ctaCte.fecha = "14/12/2024"; },
+         {}},
+    };
+    prueba::VerificarMapeo<R>(c, tabla, [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
 }  // namespace
