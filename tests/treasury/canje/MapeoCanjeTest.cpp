@@ -1834,4 +1834,178 @@ TEST_P(MapeoCanje, EachFieldOfTheSundryPaymentFeedsItsColumns) {
     prueba::VerificarMapeo<R>(c, tabla, [&](const R& r) -> db::Connection& { return grabar(r); });
 }
 
+// A canje that regularises a rejected cheque on one accounting row and gives out a third party's cheque
+// from the portfolio: each field to the row's line and to the cheque register. Every key points at a
+// stored twin, so a key changed alone moves another cheque. The entry goes to the stand-in engine.
+TEST_P(MapeoCanje, EachFieldOfARegularisationAndOfAPortfolioChequeGivenFeedsItsColumns) {
+    preparar = [this] {
+        struct Cheque {
+            std::int16_t clase;
+            const char* emisor;
+            const char* numero;
+            std::int16_t estado;
+        };
+        for (const Cheque& k :
+             {Cheque{2, "7", "40021", 3}, Cheque{2, "8", "40021", 3}, Cheque{2, "7", "40022", 3},
+              Cheque{10, "7", "40021", 3}, Cheque{2, "27", "50031", 1}, Cheque{2, "28", "50031", 1},
+              Cheque{2, "27", "50032", 1}})
+            prueba::fila(*admin, "IEDOCUMENTOS",
+                         {{"DOC_CLASEVALOR", k.clase},
+                          {"DOC_EMISOR", k.emisor},
+                          {"DOC_NUMERODOC", k.numero},
+                          {"DOC_ORIGENDOC", std::int16_t{0}},
+                          {"DOC_ESTADODOC", k.estado}});
+    };
+    namespace col = documents::col;
+    R c = Registro();
+    documents::FilaContableAGrabar fila;
+    fila.celdas.celdas.assign(32, "");
+    fila.moneda = {"1", true, "1"};
+    for (const auto& [columna, valor] : {std::pair{col::Bancaria, "D"},
+                                         {col::BanCodComp, "RZRGDEU"},
+                                         {col::BanClaveComp, "0000740021"},
+                                         {col::BanFechaMov, "20241209"},
+                                         {col::BanFechaVen, "20241210"},
+                                         {col::DH, "D"},
+                                         {col::Monto, "3150.25"}})
+        fila.celdas.celdas[static_cast<std::size_t>(columna)] = valor;
+    c.contabilidad.filas = {fila};
+    c.contabilidad.regularizaciones = cj::LineasRegularizacion(c.contabilidad.filas);
+    c.contabilidad.uen = "161";
+    c.contabilidad.fecha = "11/12/2024";
+    documents::FilaValor cartera;
+    for (const auto& [columna, valor] : {std::pair{1, "2"},
+                                         {5, "50031"},
+                                         {6, "27"},
+                                         {10, "20241201"},
+                                         {11, "20241229"},
+                                         {13, "0"},
+                                         {14, "1"},
+                                         {16, "Fletes del Oeste"},
+                                         {18, "Entregado en mano"},
+                                         {21, "1"},
+                                         {22, "2210.35"},
+                                         {23, "1"},
+                                         {25, "2210.35"}})
+        cartera.celdas[static_cast<std::size_t>(columna)] = valor;
+    c.valores.egresos = {cartera};
+    documents::DocumentoValoresCaratula& d = c.valores.documento;
+    d.uen = "162";
+    d.sucursal = 1;
+    d.fechaIngreso = "12/12/2024";
+    d.referencia = "Canje de cheques";
+    d.numeroDocumento = "0";
+    const auto reg = [](R& r) -> cj::LineaRegularizacion& { return r.contabilidad.regularizaciones[0]; };
+    const auto celda = [](R& r, int columna) -> std::string& {
+        return r.contabilidad.filas[0].celdas.celdas[static_cast<std::size_t>(columna)];
+    };
+    const auto valor = [](R& r, std::size_t columna) -> std::string& {
+        return r.valores.egresos[0].celdas[columna];
+    };
+    const std::vector<prueba::CampoGrabado<R>> tabla = {
+        {"the regularised value's class",
+         Clase::Codigo,
+         "2",
+         [reg](R& r) { reg(r).clase = 10; },
+         {"IEDOCUMENTOS.DOC_ESTADODOC", "IEDOCUMENTOS.DOC_REG_CARATULA", "IEDOCUMENTOS.DOC_REG_FECHA",
+          "IEDOCUMENTOS.DOC_REG_SUCURSAL", "IEDOCUMENTOS.TRA_OPERACION", "IEDOCUMENTOS.TRA_SUCURSAL"}},
+        {"the regularised value's bank",
+         Clase::Codigo,
+         "7",
+         [reg](R& r) { reg(r).banco = 8; },
+         {"IEDOCUMENTOS.DOC_ESTADODOC", "IEDOCUMENTOS.DOC_REG_CARATULA", "IEDOCUMENTOS.DOC_REG_FECHA",
+          "IEDOCUMENTOS.DOC_REG_SUCURSAL", "IEDOCUMENTOS.TRA_OPERACION", "IEDOCUMENTOS.TRA_SUCURSAL"}},
+        {"the regularised value's number",
+         Clase::Codigo,
+         "40021",
+         [reg](R& r) { reg(r).numero = "40022"; },
+         {"IEDOCUMENTOS.DOC_ESTADODOC", "IEDOCUMENTOS.DOC_REG_CARATULA", "IEDOCUMENTOS.DOC_REG_FECHA",
+          "IEDOCUMENTOS.DOC_REG_SUCURSAL", "IEDOCUMENTOS.TRA_OPERACION", "IEDOCUMENTOS.TRA_SUCURSAL"}},
+        // The regularisation belongs to its row: named for a row the grid has not, it moves no cheque.
+        {"the regularising row",
+         Clase::Opcion,
+         "1",
+         [reg](R& r) { reg(r).fila = 2; },
+         {"IEDOCUMENTOS.DOC_ESTADODOC", "IEDOCUMENTOS.DOC_REG_CARATULA", "IEDOCUMENTOS.DOC_REG_FECHA",
+          "IEDOCUMENTOS.DOC_REG_SUCURSAL", "IEDOCUMENTOS.TRA_OPERACION", "IEDOCUMENTOS.TRA_SUCURSAL"}},
+        // The row's cells are read into its regularisation when the form fills the record (the rows
+        // above): on the line they are the bank references it shows.
+        {"the row's bank voucher",
+         Clase::Codigo,
+         "RZRGDEU",
+         [celda](R& r) { celda(r, col::BanCodComp) = "RZRGDEV"; },
+         {"IECARATULASIMPDET.IMD_BAN_CONCEPTOCTACTE"}},
+        {"the row's value key",
+         Clase::Codigo,
+         "0000740021",
+         [celda](R& r) { celda(r, col::BanClaveComp) = "0000740023"; },
+         {"IECARATULASIMPDET.IMD_BAN_CLAVEMOVIMIENTO"}},
+        // The regularisation sends the row's bank dates, but the register keeps only the canje's
+        // branch, carátula and date for it.
+        {"the row's bank date",
+         Clase::Fecha,
+         "2024-12-09",
+         [celda](R& r) { celda(r, col::BanFechaMov) = "20241206"; },
+         {"IECARATULASIMPDET.IMD_BAN_FECHAMOVIMIENTO"}},
+        {"the row's bank due date",
+         Clase::Fecha,
+         "2024-12-10",
+         [celda](R& r) { celda(r, col::BanFechaVen) = "20241207"; },
+         {"IECARATULASIMPDET.IMD_BAN_FECHAVENCIMIENTO"}},
+        {"the lines' UEN",
+         Clase::Codigo,
+         "161",
+         [](R& r) { r.contabilidad.uen = "163"; },
+         {"IECARATULASIMPDET.IMD_SUCURSAL", "IEDOCUMENTOS.DOC_REG_SUCURSAL"}},
+        {"the lines' date",
+         Clase::Fecha,
+         "2024-12-11",
+         [](R& r) { r.contabilidad.fecha = "13/12/2024"; },
+         {"IECARATULASIMPDET.IMD_FECHAMOVIMIENTO", "IEDOCUMENTOS.DOC_REG_FECHA"}},
+        {"the cheque given's number",
+         Clase::Codigo,
+         "50031",
+         [valor](R& r) { valor(r, 5) = "50032"; },
+         {"IECARATULASVAL.VAL_NUMERODOC", "IEDOCUMENTOS.DOC_ESTADODOC", "IEDOCUMENTOS.DOC_SAL_CARATULA",
+          "IEDOCUMENTOS.DOC_SAL_ENTREGADOA", "IEDOCUMENTOS.DOC_SAL_FECHA", "IEDOCUMENTOS.DOC_SAL_NROLINEA",
+          "IEDOCUMENTOS.DOC_SAL_OBSERVACION", "IEDOCUMENTOS.DOC_SAL_SUCURSAL", "IEDOCUMENTOS.TRA_OPERACION",
+          "IEDOCUMENTOS.TRA_SUCURSAL"}},
+        {"the cheque given's bank",
+         Clase::Codigo,
+         "27",
+         [valor](R& r) { valor(r, 6) = "28"; },
+         {"IECARATULASVAL.VAL_EMISOR", "IEDOCUMENTOS.DOC_ESTADODOC", "IEDOCUMENTOS.DOC_SAL_CARATULA",
+          "IEDOCUMENTOS.DOC_SAL_ENTREGADOA", "IEDOCUMENTOS.DOC_SAL_FECHA", "IEDOCUMENTOS.DOC_SAL_NROLINEA",
+          "IEDOCUMENTOS.DOC_SAL_OBSERVACION", "IEDOCUMENTOS.DOC_SAL_SUCURSAL", "IEDOCUMENTOS.TRA_OPERACION",
+          "IEDOCUMENTOS.TRA_SUCURSAL"}},
+        {"the cheque given's payee",
+         Clase::Texto,
+         "Fletes del Oeste",
+         [valor](R& r) { valor(r, 16) = "Fletes del Este"; },
+         {"IECARATULASVAL.VAL_ENTREGADO", "IEDOCUMENTOS.DOC_SAL_ENTREGADOA"}},
+        {"the cheque given's observation",
+         Clase::Texto,
+         "Entregado en mano",
+         [valor](R& r) { valor(r, 18) = "Entregado"; },
+         {"IECARATULASVAL.VAL_OBSERVACION", "IEDOCUMENTOS.DOC_SAL_OBSERVACION"}},
+        // A cheque leaving the portfolio keeps the register's own amount.
+        {"the cheque given's amount",
+         Clase::Importe,
+         "2210.35",
+         [valor](R& r) { valor(r, 25) = "2220.45"; },
+         {"IECARATULASVAL.VAL_TOTAL"}},
+        {"the values' UEN",
+         Clase::Codigo,
+         "162",
+         [](R& r) { r.valores.documento.uen = "164"; },
+         {"IECARATULASVAL.VAL_SUCURSAL"}},
+        {"the values' date",
+         Clase::Fecha,
+         "2024-12-12",
+         [](R& r) { r.valores.documento.fechaIngreso = "14/12/2024"; },
+         {"IEDOCUMENTOS.DOC_SAL_FECHA"}},
+    };
+    prueba::VerificarMapeo<R>(c, tabla, [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
 }  // namespace
