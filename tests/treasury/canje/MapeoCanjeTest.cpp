@@ -2008,4 +2008,192 @@ TEST_P(MapeoCanje, EachFieldOfARegularisationAndOfAPortfolioChequeGivenFeedsItsC
     prueba::VerificarMapeo<R>(c, tabla, [&](const R& r) -> db::Connection& { return grabar(r); });
 }
 
+// A canje that gives out an own cheque still without number, numbered by the save from its account's
+// chequebook, and an own interdeposit, and takes in a third party's interdeposit: each field to the
+// value lines, the register, the chequebooks and the bank movements. Every bank account the cheque may
+// name has a chequebook of its own. The entry goes to the stand-in engine.
+TEST_P(MapeoCanje, EachFieldOfAnOwnChequeNumberedAndOfTheInterdepositsFeedsItsColumns) {
+    preparar = [this] {
+        admin->execute(
+            "INSERT INTO IEBANCOS (BCO_CODIGO, BCO_ABREVIATURA, BCO_DENOMINACION) VALUES (7, 'GAL', 'Banco "
+            "de "
+            "Galicia'), (17, 'NAC', 'Banco de la Nación'), (37, 'MAC', 'Banco Macro'), (38, 'PRO', 'Banco "
+            "Provincia')");
+        struct Cuenta {
+            std::int16_t banco;
+            const char* cuenta;
+            std::int16_t libro;
+            std::int32_t proximo;
+        };
+        for (const Cuenta& k :
+             {Cuenta{7, "123/1", 12, 200}, Cuenta{17, "123/1", 13, 300}, Cuenta{7, "123/2", 14, 400},
+              Cuenta{37, "555/1", 0, 0}, Cuenta{38, "555/1", 0, 0}, Cuenta{37, "555/2", 0, 0},
+              Cuenta{38, "556/1", 0, 0}, Cuenta{37, "556/1", 0, 0}, Cuenta{38, "556/2", 0, 0}}) {
+            prueba::fila(*admin, "IEBANCOSCUENTA",
+                         {{"BCT_CODIGOBANCO", k.banco},
+                          {"BCT_CODIGOCTACTE", k.cuenta},
+                          {"BCT_DENOMINACION", "Cuenta corriente"},
+                          {"BCT_FECHABAJA", db::DateTime::date(1900, 1, 1)},
+                          {"BCT_CAUT_FORMATO", k.libro}});
+            if (k.libro == 0) continue;
+            prueba::fila(*admin, "IETCOMPROBTCODIGO",
+                         {{"TCC_TIPO", "FC"},
+                          {"TCC_CODIGO", std::to_string(k.libro)},
+                          {"TCC_DENOMINACION", "CHEQUERA"}});
+            prueba::fila(*admin, "IETCOMPROBSUC",
+                         {{"TCO_TIPO", "FC"},
+                          {"TCO_SUCURSAL", k.libro},
+                          {"TCO_LETRA", "0"},
+                          {"TCO_DESCRIPCION", "CHEQUERA"},
+                          {"TCO_NUMEROIMPRESO", std::int32_t{k.proximo - 1}},
+                          {"TCO_NUMEROINICIO", k.proximo},
+                          {"TCO_NUMEROFINAL", std::int32_t{k.proximo + 50}}});
+        }
+        admin->execute(
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CLASEMOV) VALUES "
+            "('MB', 'CHPRO', 'Cheque propio', 7), ('MB', 'IDPRO', 'Interdepósito propio', 8), ('MB', "
+            "'IDTER', "
+            "'Interdepósito de terceros', 6)");
+    };
+    R c = Registro();
+    std::vector<prueba::CampoGrabado<R>> tabla;
+    documents::FilaValor cheque, interdeposito, recibido;
+    cheque.celdas[1] = "2";
+    cheque.celdas[13] = "1";
+    cheque.celdas[14] = "0";
+    Valor(
+        cheque, "the own cheque",
+        {// Another bank or account is another chequebook: the cheque takes that book's next number, in
+         // its value line, the register and its movement's key.
+         {6,
+          Clase::Codigo,
+          "7",
+          "17",
+          {"IEBANCOSCTACTE.DEU_CLAVEMOVIMIENTO", "IEBANCOSCTACTE.DEU_CODIGOBANCO",
+           "IECARATULASVAL.VAL_EMISOR", "IECARATULASVAL.VAL_NUMERODOC", "IEDOCUMENTOS.DOC_EMISOR",
+           "IEDOCUMENTOS.DOC_NUMERODOC", "IETCOMPROBSUC.TCO_NUMEROINICIO"}},
+         {7,
+          Clase::Codigo,
+          "123/1",
+          "123/2",
+          {"IEBANCOSCTACTE.DEU_CLAVEMOVIMIENTO", "IEBANCOSCTACTE.DEU_CODIGOCTACTE",
+           "IECARATULASVAL.VAL_EMI_CODIGOCTACTE", "IECARATULASVAL.VAL_NUMERODOC",
+           "IEDOCUMENTOS.DOC_CODIGOCTACTE", "IEDOCUMENTOS.DOC_NUMERODOC", "IETCOMPROBSUC.TCO_NUMEROINICIO"}},
+         {10,
+          Clase::Fecha,
+          "20241203",
+          "20241204",
+          {"IEBANCOSCTACTE.DEU_FECHAMOVIMIENTO", "IECARATULASVAL.VAL_FECHAEMISION",
+           "IEDOCUMENTOS.DOC_FECHAEMISION"}},
+         {11,
+          Clase::Fecha,
+          "20241213",
+          "20241214",
+          {"IEBANCOSCTACTE.DEU_FECHAVENCIMIENTO", "IECARATULASVAL.VAL_FECHAVENCIMIENTO",
+           "IEDOCUMENTOS.DOC_FECHAVENC"}},
+         {16,
+          Clase::Texto,
+          "Transportes del Sur",
+          "Transportes",
+          {"IEBANCOSCTACTE.DEU_DETALLE", "IECARATULASVAL.VAL_ENTREGADO", "IEDOCUMENTOS.DOC_SAL_ENTREGADOA"}},
+         // The detail gets the number for the form to show; no column keeps it.
+         {24,
+          Clase::Texto,
+          "Nor. - Pro. - GALICIA -  - Cta: 123/1",
+          "Nor. - Pro. - GALICIA -  - Cta: 123/9",
+          {}},
+         {25,
+          Clase::Importe,
+          "1810.18",
+          "1810.28",
+          {"IEBANCOSCTACTE.DEU_IMPORTELOCAL", "IECARATULASVAL.VAL_TOTAL", "IEDOCUMENTOS.DOC_TOTAL"}}},
+        [](R& r) -> documents::FilaValor& { return r.valores.egresos[0]; }, tabla);
+    cheque.celdas[21] = "1";
+    cheque.celdas[22] = cheque.celdas[25];
+    cheque.celdas[23] = "1";
+    interdeposito.celdas[1] = "9";
+    interdeposito.celdas[13] = "1";
+    interdeposito.celdas[14] = "0";
+    Valor(
+        interdeposito, "the own interdeposit",
+        {{5,
+          Clase::Codigo,
+          "881",
+          "882",
+          {"IEBANCOSCTACTE.DEU_CLAVEMOVIMIENTO", "IECARATULASVAL.VAL_NUMERODOC"}},
+         {6, Clase::Codigo, "37", "38", {"IEBANCOSCTACTE.DEU_CODIGOBANCO", "IECARATULASVAL.VAL_EMISOR"}},
+         {7,
+          Clase::Codigo,
+          "555/1",
+          "555/2",
+          {"IEBANCOSCTACTE.DEU_CODIGOCTACTE", "IECARATULASVAL.VAL_EMI_CODIGOCTACTE"}},
+         // An own interdeposit credits the issuing bank's account; the receiving one only names it in
+         // the movement's detail, with the canje's reference.
+         {8, Clase::Codigo, "41", "42", {"IEBANCOSCTACTE.DEU_DETALLE", "IECARATULASVAL.VAL_RECEPTOR"}},
+         {9,
+          Clase::Codigo,
+          "666/1",
+          "666/2",
+          {"IEBANCOSCTACTE.DEU_DETALLE", "IECARATULASVAL.VAL_REC_CODIGOCTACTE"}},
+         {10,
+          Clase::Fecha,
+          "20241205",
+          "20241206",
+          {"IEBANCOSCTACTE.DEU_FECHAMOVIMIENTO", "IECARATULASVAL.VAL_FECHAEMISION"}},
+         {25,
+          Clase::Importe,
+          "1820.28",
+          "1820.38",
+          {"IEBANCOSCTACTE.DEU_IMPORTELOCAL", "IECARATULASVAL.VAL_TOTAL"}}},
+        [](R& r) -> documents::FilaValor& { return r.valores.egresos[1]; }, tabla);
+    recibido.celdas[1] = "9";
+    recibido.celdas[13] = "0";
+    recibido.celdas[14] = "0";
+    Valor(
+        recibido, "the interdeposit received",
+        {{5,
+          Clase::Codigo,
+          "991",
+          "992",
+          {"IEBANCOSCTACTE.DEU_CLAVEMOVIMIENTO", "IECARATULASVAL.VAL_NUMERODOC"}},
+         {6, Clase::Codigo, "43", "44", {"IEBANCOSCTACTE.DEU_DETALLE", "IECARATULASVAL.VAL_EMISOR"}},
+         {7,
+          Clase::Codigo,
+          "777/1",
+          "777/2",
+          {"IEBANCOSCTACTE.DEU_DETALLE", "IECARATULASVAL.VAL_EMI_CODIGOCTACTE"}},
+         {8, Clase::Codigo, "38", "37", {"IEBANCOSCTACTE.DEU_CODIGOBANCO", "IECARATULASVAL.VAL_RECEPTOR"}},
+         {9,
+          Clase::Codigo,
+          "556/1",
+          "556/2",
+          {"IEBANCOSCTACTE.DEU_CODIGOCTACTE", "IECARATULASVAL.VAL_REC_CODIGOCTACTE"}},
+         {10,
+          Clase::Fecha,
+          "20241207",
+          "20241208",
+          {"IEBANCOSCTACTE.DEU_FECHAMOVIMIENTO", "IECARATULASVAL.VAL_FECHAEMISION"}},
+         {25,
+          Clase::Importe,
+          "1830.38",
+          "1830.48",
+          {"IEBANCOSCTACTE.DEU_IMPORTELOCAL", "IECARATULASVAL.VAL_TOTAL"}}},
+        [](R& r) -> documents::FilaValor& { return r.valores.ingresos[0]; }, tabla);
+    c.valores.egresos = {cheque, interdeposito};
+    c.valores.ingresos = {recibido};
+    c.chequesSinNumero = true;
+    documents::DocumentoValoresCaratula& d = c.valores.documento;
+    d.uen = "1";
+    d.sucursal = 1;
+    d.fechaIngreso = "15/12/2024";
+    d.referencia = "Canje de interdepósitos";
+    d.numeroDocumento = "0";
+    tabla.push_back({"the values' reference",
+                     Clase::Texto,
+                     "Canje de interdepósitos",
+                     [](R& r) { r.valores.documento.referencia = "Canje"; },
+                     {"IEBANCOSCTACTE.DEU_DETALLE"}});
+    prueba::VerificarMapeo<R>(c, tabla, [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
 }  // namespace
