@@ -2196,4 +2196,53 @@ TEST_P(MapeoCanje, EachFieldOfAnOwnChequeNumberedAndOfTheInterdepositsFeedsItsCo
     prueba::VerificarMapeo<R>(c, tabla, [&](const R& r) -> db::Connection& { return grabar(r); });
 }
 
+// A withholding of a regime that has a certificate book ("G2784", the income-tax book "RJ"): what
+// draws its certificate's number, each to the register row and the books' counters. The rest of the
+// withholding's fields are the header's case's. The entry goes to the stand-in engine.
+TEST_P(MapeoCanje, WhatNumbersAWithholdingCertificateFeedsItsColumns) {
+    preparar = [this] {
+        admin->execute(
+            "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (5, "
+            "'NUMERADOR_CERTIFICADOS', 610)");
+        for (auto [libro, sucursal, proximo] :
+             {std::tuple{"RJ", 1, 500}, {"RB", 1, 10}, {"RJ", 5, 800}, {"RB", 5, 90}})
+            prueba::fila(*admin, "IETCOMPROBSUC",
+                         {{"TCO_TIPO", libro},
+                          {"TCO_SUCURSAL", static_cast<std::int16_t>(sucursal)},
+                          {"TCO_LETRA", "X"},
+                          {"TCO_NUMEROINICIO", std::int32_t{proximo}},
+                          {"TCO_NUMEROFINAL", std::int32_t{999999}}});
+    };
+    R c = Registro();
+    documents::CeldasRetencion& w = c.retenciones.filas[0].celdas;
+    w.tipo = "RJ";
+    w.codigo = "G2784";
+    const std::vector<prueba::CampoGrabado<R>> tabla = {
+        {"the withholding's code",
+         Clase::Codigo,
+         "G2784",
+         [](R& r) { r.retenciones.filas[0].celdas.codigo = "B4396"; },
+         {"IECARATULASIMPDET.IMD_CONCEPTOCTACTE", "IETCOMPROBSUC.TCO_NUMEROINICIO",
+          "IETIPOSENTRETEN.PRR_CODCOMRETENCION", "IETIPOSENTRETEN.PRR_NROCERTIFICADO"}},
+        {"the numbering branch",
+         Clase::Codigo,
+         "1",
+         [](R& r) { r.retenciones.sujeto.sucursal = 5; },
+         {"IESUCURSALESNUM.SUN_VALOR", "IETCOMPROBSUC.TCO_NUMEROINICIO", "IETIPOSENTRETEN.PRR_IDCERTIFICADO",
+          "IETIPOSENTRETEN.PRR_NROCERTIFICADO"}},
+        // An income-tax row with a base and nothing applied keeps its register row with no certificate:
+        // no number drawn, no date, payee or address, the computed base as its base.
+        {"nothing applied",
+         Clase::Opcion,
+         "applied",
+         [](R& r) { r.retenciones.filas[0].celdas.retAplicada = "0"; },
+         {"IECARATULASIMPDET.IMD_NETOLOCAL", "IETCOMPROBSUC.TCO_NUMEROINICIO",
+          "IETIPOSENTRETEN.PRR_BASERETENCION", "IETIPOSENTRETEN.PRR_CUITCERTIFICADO",
+          "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO", "IETIPOSENTRETEN.PRR_FECHACERTIFICADO",
+          "IETIPOSENTRETEN.PRR_NROCERTIFICADO", "IETIPOSENTRETEN.PRR_RAZONCERTIFICADO",
+          "IETIPOSENTRETEN.PRR_TOTALRETENCION"}},
+    };
+    prueba::VerificarMapeo<R>(c, tabla, [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
 }  // namespace
