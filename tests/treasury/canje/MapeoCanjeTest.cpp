@@ -2245,4 +2245,44 @@ TEST_P(MapeoCanje, WhatNumbersAWithholdingCertificateFeedsItsColumns) {
     prueba::VerificarMapeo<R>(c, tabla, [&](const R& r) -> db::Connection& { return grabar(r); });
 }
 
+// The canje's branch, changed alone on a canje with a withholding and a D/C note: what it numbers and keys.
+// Branch 5 numbers as branch 1 does, so that the numbers drawn are alike and only the branch differs.
+// The entry goes to the stand-in engine.
+TEST_P(MapeoCanje, TheBranchOfTheCanjeFeedsWhatItNumbersAndKeys) {
+    preparar = [this] {
+        for (auto [nombre, valor] : {std::pair{"NUMERADOR_CARATULAS", 100},
+                                     {"NUMERADOR_ASIENTOS", 50},
+                                     {"NUMERADOR_CERTIFICADOS", 310},
+                                     {"NUMERADOR_DEBCRE_CUENTAS", 40}})
+            admin->execute(
+                "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (5, ?, ?)",
+                {Value(nombre), Value(std::int32_t{valor})});
+    };
+    R c = Registro();
+    cj::NotaDCCanje nota;
+    nota.fila = 1;
+    cj::LineaImputacionCanje l;
+    l.campos = {{treasury::campoimp::GrupoLinea, Value("100001")},
+                {treasury::campoimp::TipoEntidad, Value("1")}};
+    nota.linea = l;
+    documents::NotaDCCtaCte& m = nota.movimiento;
+    m.cuenta = "011001";
+    m.codigo = "NDD1";
+    m.codigoCtaCte = "7";
+    m.claseMov = "3";
+    m.tipoEntidad = "1";
+    m.detalle = "Gastos";
+    m.dh = "D";
+    m.monto = "1160.15";
+    m.vencimiento = "20/12/2024";
+    m.agrupacion = "4";
+    m.moneda = "1";
+    m.cambio = "1";
+    c.notasDC = {nota};
+    c.ctaCte.fecha = "18/12/2024";
+    prueba::VerificarMapeo<R>(c,
+                              {{"the canje's branch", Clase::Codigo, "1", [](R& r) { r.sucursal = 5; }, {}}},
+                              [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
 }  // namespace
