@@ -2245,9 +2245,10 @@ TEST_P(MapeoCanje, WhatNumbersAWithholdingCertificateFeedsItsColumns) {
     prueba::VerificarMapeo<R>(c, tabla, [&](const R& r) -> db::Connection& { return grabar(r); });
 }
 
-// The canje's branch, changed alone on a canje with a withholding and a D/C note: what it numbers and keys.
-// Branch 5 numbers as branch 1 does, so that the numbers drawn are alike and only the branch differs.
-// The entry goes to the stand-in engine.
+// The canje's branch, changed alone on a canje with a withholding and a D/C note: what it numbers and keys
+// (the carátula, the note's key and point of sale, the audit). Branch 5 numbers as branch 1 does, so that
+// the numbers drawn are alike and only the branch and its numerators differ. The lines keep the UEN box's
+// branch and the register row its payee's. The entry goes to the stand-in engine.
 TEST_P(MapeoCanje, TheBranchOfTheCanjeFeedsWhatItNumbersAndKeys) {
     preparar = [this] {
         for (auto [nombre, valor] : {std::pair{"NUMERADOR_CARATULAS", 100},
@@ -2280,9 +2281,16 @@ TEST_P(MapeoCanje, TheBranchOfTheCanjeFeedsWhatItNumbersAndKeys) {
     m.cambio = "1";
     c.notasDC = {nota};
     c.ctaCte.fecha = "18/12/2024";
-    prueba::VerificarMapeo<R>(c,
-                              {{"the canje's branch", Clase::Codigo, "1", [](R& r) { r.sucursal = 5; }, {}}},
-                              [&](const R& r) -> db::Connection& { return grabar(r); });
+    prueba::VerificarMapeo<R>(
+        c,
+        {{"the canje's branch",
+          Clase::Codigo,
+          "1",
+          [](R& r) { r.sucursal = 5; },
+          {"AUDITORIA.AUD_UEN", "IECARATULAS.CAR_SUCURSAL", "IECARATULASIMPDET.IMD_CLAVEMOVIMIENTO",
+           "IECTASCTES.DEU_PUNTOVENTACBANTE", "IECTASCTES.DEU_SUCURSAL", "IECTASCTESIM.DIM_PUNTOVENTACBANTE",
+           "IESUCURSALESNUM.SUN_VALOR"}}},
+        [&](const R& r) -> db::Connection& { return grabar(r); });
 }
 
 }  // namespace
