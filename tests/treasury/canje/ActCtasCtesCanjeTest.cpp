@@ -274,6 +274,26 @@ TEST_P(ActCtasCtesCanje, TheOwnMovementBalancesThePaymentsByCurrency) {
     }
 }
 
+// From the method that posts no amounts on (3), the payments apply nothing and the canje writes no own
+// movement, not even its withholding's pieces; below it, as the cases above.
+TEST_P(ActCtasCtesCanje, TheMethodThatPostsNoAmountsWritesNoOwnMovement) {
+    for (const auto& [metodo, cuantas] :
+         {std::pair{2, std::size_t{2}}, {3, std::size_t{0}}, {4, std::size_t{0}}}) {
+        SCOPED_TRACE(metodo);
+        admin->execute("DELETE FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'CB'");
+        admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_CONTDCCTASCTES = ?", {Value(std::int16_t(metodo))});
+        treasury::IECargarParametros(s());
+        ASSERT_TRUE(postear(
+            [](IEMFRMCanjes& f) {
+                pagar(f, 1, kCreditoPesos, "30", "1");
+                FilaGrilla(f.SsprRetenciones, 1,
+                           {{2, "RB"}, {3, "B4396"}, {4, "Ret. IIBB"}, {12, "1000"}, {13, "50"}});
+            },
+            "2", "10"));
+        EXPECT_EQ(piezas().size(), cuantas);
+    }
+}
+
 // A D/C note: its movement on the note's account, with tax rows "B4396" and "G2784" only above 0; a
 // note naming no account stops the save with error 12 and nothing is stored.
 TEST_P(ActCtasCtesCanje, TheNotesArePostedWithTheirTaxRows) {

@@ -195,6 +195,15 @@ TEST_P(GrabarValoresCanje, TheWithholdingsAsOneTable) {
                          r["IMD_AFECTACION"].toText() + " " + r["TRA_SUCURSAL"].toText());
     // Each line carries the station's own UEN.
     EXPECT_EQ(lineas, (std::vector<std::string>{"400001 P D 9", "400003 R D 9", "400005 R D 9"}));
+    // A withholding line moves no bank: both its bank dates are the empty date.
+    for (db::RecordSet r = admin->query("SELECT IMD_BAN_FECHAMOVIMIENTO, IMD_BAN_FECHAVENCIMIENTO FROM "
+                                        "IECARATULASIMPDET WHERE IMD_CARATULA "
+                                        "= 101");
+         !r.eof(); r.moveNext())
+        for (const char* columna : {"IMD_BAN_FECHAMOVIMIENTO", "IMD_BAN_FECHAVENCIMIENTO"}) {
+            ASSERT_FALSE(r[columna].isNull()) << columna;
+            EXPECT_EQ(r[columna].toDate().dateOnly(), db::DateTime::date(1900, 1, 1)) << columna;
+        }
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IETIPOSENTRETEN"), 3);
     db::RecordSet cero = admin->query("SELECT * FROM IETIPOSENTRETEN WHERE PRR_IDCERTIFICADO = 42");
     ASSERT_FALSE(cero.eof());

@@ -3,6 +3,7 @@
 #include "forms/Libreria.h"
 #include "tests/support/FilasEscritas.h"
 #include "tests/treasury/canje/Canjes.h"
+#include "treasury/library/RegistroImputacion.h"
 
 #include <map>
 #include <string>
@@ -402,8 +403,8 @@ TEST_P(RegistrosCanjeGrabados, AFailingStepFromRecordsRollsTheCanjeBack) {
 }
 
 // Every part of a canje saved from its records goes under the carátula drawn (101), not the entry's
-// number (51): the D/C notes' lines, the ledger lines, the withholding's line, the cash it takes in and
-// the cash it gives out.
+// number (51): the current-account and Varios lines, the D/C notes' lines, the ledger lines, the
+// withholding's line, the cash it takes in and the cash it gives out.
 TEST_P(RegistrosCanjeGrabados, EachPartOfARecordGoesUnderTheCaratulaDrawn) {
     treasury::canje::CanjeAGrabar c = canjeDeNotas();
     c.valores.documento.uen = "1";
@@ -415,6 +416,14 @@ TEST_P(RegistrosCanjeGrabados, EachPartOfARecordGoesUnderTheCaratulaDrawn) {
     for (const auto& [columna, texto] : {std::pair{1, "1"}, {21, "1"}, {22, "100"}, {23, "1"}, {25, "100"}})
         efectivo.celdas[static_cast<std::size_t>(columna)] = texto;
     c.valores.ingresos = c.valores.egresos = {efectivo};
+    // One line of the current-account grid and one of the Varios grid.
+    for (auto [lineas, grupo] : {std::pair{&c.lineasCtaCte, "1"}, std::pair{&c.lineasVarios, "300001"}}) {
+        treasury::canje::LineaImputacionCanje l;
+        l.campos = {{treasury::campoimp::GrupoLinea, Value(grupo)},
+                    {treasury::campoimp::TipoEntidad, Value("1")}};
+        l.directos = {{treasury::campoimp::ClaveMovimiento, "A000020000001534"}};
+        *lineas = {l};
+    }
     documents::NumerosCaratula n;
     std::uint8_t estado = 0;
     ASSERT_TRUE(treasury::canje::GrabarCanje(s(), c, n, estado));
@@ -426,7 +435,9 @@ TEST_P(RegistrosCanjeGrabados, EachPartOfARecordGoesUnderTheCaratulaDrawn) {
             "BETWEEN ? AND ?",
             {Value(desde), Value(hasta)});
     };
+    EXPECT_EQ(lineas(1, 100000), 1) << "the current-account line";
     EXPECT_EQ(lineas(100001, 200000), 2) << "the D/C notes";
+    EXPECT_EQ(lineas(300001, 400000), 1) << "the Varios line";
     EXPECT_EQ(lineas(200001, 300000), 2) << "the ledger lines";
     EXPECT_EQ(lineas(400001, 500000), 1) << "the withholding";
     for (int sentido : {1, 2})
