@@ -135,23 +135,11 @@ TEST_P(MapeoCuotasOrdenPago, EachCellOfAPaidInstalmentFeedsItsColumns) {
         linea.push_back("IECTASCTESPG.PAG_" + c);
         return linea;
     };
-    const auto lineas = [](std::vector<std::string> columnas) {
-        std::vector<std::string> r;
-        for (const std::string& c : columnas) {
-            r.push_back("IECARATULASIMPDET.IMD_" + c);
-            r.push_back("LST_CARATULASIMPDET.IMD_" + c);
-        }
-        return r;
-    };
-    const auto con = [](std::vector<std::string> a, const std::vector<std::string>& b) {
-        a.insert(a.end(), b.begin(), b.end());
-        return a;
-    };
     // A request taken by the order: its state, the paying order and the row's stamps, on another row.
     const std::vector<std::string> pedido = {"IECARATULAS.CAR_CARATULAPAGO", "IECARATULAS.CAR_IMPUTCTACTE",
                                              "IECARATULAS.CAR_SUCURSALPAGO", "IECARATULAS.TRA_OPERACION",
                                              "IECARATULAS.TRA_SUCURSAL"};
-    const std::vector<std::string> referencia = lineas({"REFERENCIA"});
+    const std::vector<std::string> referencia = Lineas({"REFERENCIA"});
     const std::vector<prueba::CampoGrabado<R>> tabla = {
         {"the carátula's currency",
          C::Codigo,
@@ -166,40 +154,40 @@ TEST_P(MapeoCuotasOrdenPago, EachCellOfAPaidInstalmentFeedsItsColumns) {
         {"the request's UEN paid on account", C::Codigo, "63", [](R& r) { r.uenPopASaldo = 65; }, pedido},
         {"the request paid on account", C::Codigo, "11", [](R& r) { r.caratulaPopASaldo = 13; }, pedido},
         {"the row's entity type", C::Opcion, "1", celda(1, "2"),
-         clave(lineas({"TIPOENTIDAD"}), "TIPOENTIDAD")},
+         clave(Lineas({"TIPOENTIDAD"}), "TIPOENTIDAD")},
         {"the row's account UEN", C::Codigo, "51", celda(2, "57"),
-         clave(lineas({"CODIGOENTIDAD"}), "CODIGOUEN")},
+         clave(Lineas({"CODIGOENTIDAD"}), "CODIGOUEN")},
         {"the row's account", C::Codigo, "2051", celda(3, "2057"),
-         clave(lineas({"CODIGOENTIDAD"}), "CODIGOMAE")},
+         clave(Lineas({"CODIGOENTIDAD"}), "CODIGOMAE")},
         // The current account is no part of the instalment's key: the same instalment is paid.
         {"the row's current account", C::Codigo, "52", celda(4, "58"),
-         con(lineas({"CODIGOCTACTE"}), {"IECTASCTESDC.DDC_CODIGOCTACTE", "IECTASCTESPG.PAG_CODIGOCTACTE"})},
+         Con(Lineas({"CODIGOCTACTE"}), {"IECTASCTESDC.DDC_CODIGOCTACTE", "IECTASCTESPG.PAG_CODIGOCTACTE"})},
         {"the row's voucher type", C::Codigo, "FC", celda(5, "FD"),
-         con(clave(lineas({"TIPOCONCTACTE", "REFERENCIA"}), "TIPOCONCTACTE"),
+         Con(clave(Lineas({"TIPOCONCTACTE", "REFERENCIA"}), "TIPOCONCTACTE"),
              {"LST_CARATULASIMPDET.IMD_DENOMINACION"})},
         {"the row's voucher code", C::Codigo, "01", celda(6, "02"),
-         clave(lineas({"CONCEPTOCTACTE", "REFERENCIA"}), "CONCEPTOCTACTE")},
+         clave(Lineas({"CONCEPTOCTACTE", "REFERENCIA"}), "CONCEPTOCTACTE")},
         {"the row's letter", C::Codigo, "A", celda(7, "B"),
-         clave(lineas({"CLAVEMOVIMIENTO", "REFERENCIA"}), "LETRACBANTE")},
+         clave(Lineas({"CLAVEMOVIMIENTO", "REFERENCIA"}), "LETRACBANTE")},
         {"the row's point of sale", C::Codigo, "53", celda(8, "59"),
-         clave(lineas({"CLAVEMOVIMIENTO", "REFERENCIA"}), "PUNTOVENTACBANTE")},
+         clave(Lineas({"CLAVEMOVIMIENTO", "REFERENCIA"}), "PUNTOVENTACBANTE")},
         {"the row's voucher number", C::Codigo, "1534", celda(9, "1535"),
-         clave(lineas({"CLAVEMOVIMIENTO", "REFERENCIA"}), "NUMEROCBANTE")},
+         clave(Lineas({"CLAVEMOVIMIENTO", "REFERENCIA"}), "NUMEROCBANTE")},
         // The listing copy keeps no grouping of its lines.
         {"the row's grouping", C::Codigo, "54", celda(12, "60"), {"IECARATULASIMPDET.IMD_AGRUPACION"}},
         {"the row's voucher date", C::Fecha, "2021-03-05", celda(13, "06/03/2021"),
-         clave(lineas({"FECHAMOVIMIENTO", "REFERENCIA"}), "FECHACBANTE")},
+         clave(Lineas({"FECHAMOVIMIENTO", "REFERENCIA"}), "FECHACBANTE")},
         {"the row's text", C::Texto, "Flete de marzo", celda(14, "Flete de abril"), referencia},
-        {"the row's instalment", C::Codigo, "3", celda(15, "4"), clave(lineas({"DIVISMOVIMIENTO"}), "CUOTA")},
+        {"the row's instalment", C::Codigo, "3", celda(15, "4"), clave(Lineas({"DIVISMOVIMIENTO"}), "CUOTA")},
         // A debt on the order's own side is no longer one its movement covers: the piece that paid it
         // becomes an advance in the order's currency.
         {"the row's side", C::Opcion, "H", celda(17, "D"),
-         con(lineas({"AFECTACION"}),
+         Con(Lineas({"AFECTACION"}),
              {"IECTASCTES.DEU_AFECTACION", "IECTASCTES.DEU_CAMBIO", "IECTASCTES.DEU_IMPORTEDIFCAMBIO",
               "IECTASCTES.DEU_IMPORTELOCAL", "IECTASCTES.DEU_IMPORTEMONEDA", "IECTASCTES.DEU_IMPORTEPAGADO",
               "IECTASCTES.DEU_MONEDA"})},
         {"the row's currency", C::Codigo, "2", celda(18, "6"),
-         con(lineas({"MONEDA"}), {"IECTASCTES.DEU_MONEDA", "IECTASCTESPG.PAG_MONEDA"})},
+         Con(Lineas({"MONEDA"}), {"IECTASCTES.DEU_MONEDA", "IECTASCTESPG.PAG_MONEDA"})},
         // By totals (the company's method) the cancelling payment's difference is the pesos paid less
         // the instalment's total in pesos; the debt's balance and its recorded rate reach only the line.
         {"the instalment's total in pesos",
@@ -207,34 +195,34 @@ TEST_P(MapeoCuotasOrdenPago, EachCellOfAPaidInstalmentFeedsItsColumns) {
          "3440.75",
          celda(19, "3450.95"),
          {"IECTASCTESDC.DDC_IMPORTEFINAL", "AUDITORIA.AUD_INFORMACION"}},
-        {"the debt in its currency", C::Importe, "1600.35", celda(20, "1600.45"), lineas({"DEUDAMONEDA"})},
-        {"the recorded rate", C::Cambio, "2.15", celda(21, "2.25"), lineas({"MONTODRRMONEDA"})},
+        {"the debt in its currency", C::Importe, "1600.35", celda(20, "1600.45"), Lineas({"DEUDAMONEDA"})},
+        {"the recorded rate", C::Cambio, "2.15", celda(21, "2.25"), Lineas({"MONTODRRMONEDA"})},
         {"the debt in pesos at the recorded rate", C::Importe, "1010.15", celda(22, "1020.25"),
-         lineas({"MONTODRR"})},
+         Lineas({"MONTODRR"})},
         // A higher rate pays the instalment in part: no difference, the instalment stays open.
         {"the paying rate", C::Cambio, "2.45", celda(23, "2.55"),
-         con(lineas({"CAMBIO", "BRUTOMONEDA", "NETOMONEDA"}),
+         Con(Lineas({"CAMBIO", "BRUTOMONEDA", "NETOMONEDA"}),
              {"IECTASCTES.DEU_CAMBIO", "IECTASCTES.DEU_CANCELADA", "IECTASCTES.DEU_IMPORTEDIFCAMBIO",
               "IECTASCTES.DEU_IMPORTEMONEDA", "IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTESPG.PAG_CAMBIO",
               "IECTASCTESPG.PAG_IMPORTEMONEDA"})},
-        {"the debt in pesos", C::Importe, "3440.85", celda(24, "3450.65"), lineas({"DEUDALOCAL"})},
+        {"the debt in pesos", C::Importe, "3440.85", celda(24, "3450.65"), Lineas({"DEUDALOCAL"})},
         // Less paid leaves the instalment open, still above its total in pesos: a smaller difference.
         {"the payment", C::Importe, "3920.86", celda(25, "3910.96"),
-         con(lineas({"BRUTOLOCAL", "BRUTOMONEDA", "NETOLOCAL", "NETOMONEDA"}),
+         Con(Lineas({"BRUTOLOCAL", "BRUTOMONEDA", "NETOLOCAL", "NETOMONEDA"}),
              {"IECTASCTES.DEU_CANCELADA", "IECTASCTES.DEU_IMPORTEDIFCAMBIO", "IECTASCTES.DEU_IMPORTELOCAL",
               "IECTASCTES.DEU_IMPORTEMONEDA", "IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTESDC.DDC_IMPORTEFINAL",
               "IECTASCTESPG.PAG_IMPORTELOCAL", "IECTASCTESPG.PAG_IMPORTEMONEDA",
               "AUDITORIA.AUD_INFORMACION"})},
         // The vale's tag leads the reference; its link to the own movement needs an account that takes
         // freight vouchers.
-        {"the vale's letter", C::Codigo, "E", celda(27, "F"), lineas({"BAN_CLAVEMOVIMIENTO", "REFERENCIA"})},
-        {"the vale's UEN", C::Codigo, "55", celda(28, "61"), lineas({"BAN_CLAVEMOVIMIENTO", "REFERENCIA"})},
+        {"the vale's letter", C::Codigo, "E", celda(27, "F"), Lineas({"BAN_CLAVEMOVIMIENTO", "REFERENCIA"})},
+        {"the vale's UEN", C::Codigo, "55", celda(28, "61"), Lineas({"BAN_CLAVEMOVIMIENTO", "REFERENCIA"})},
         {"the vale's number", C::Codigo, "88", celda(29, "89"),
-         lineas({"BAN_CLAVEMOVIMIENTO", "REFERENCIA"})},
+         Lineas({"BAN_CLAVEMOVIMIENTO", "REFERENCIA"})},
         {"the row's request UEN", C::Codigo, "62", celda(35, "64"),
-         con(pedido, {"IECARATULASIMPDET.IMD_POPSUCURSAL"})},
+         Con(pedido, {"IECARATULASIMPDET.IMD_POPSUCURSAL"})},
         {"the row's request", C::Codigo, "9", celda(36, "12"),
-         con(pedido, {"IECARATULASIMPDET.IMD_POPNUMERO"})},
+         Con(pedido, {"IECARATULASIMPDET.IMD_POPNUMERO"})},
         // The request's number tags the reference only of a row without a vale.
         {"the row's request number", C::Codigo, "1536", celda(37, "1537"), {}},
         // With a debt paid, the movement's side chooses the debts its pieces cover (on the other side

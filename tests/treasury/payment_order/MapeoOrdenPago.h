@@ -238,4 +238,18 @@ inline R Registro() {
     return o;
 }
 
+// The columns of an imputation line and of its listing copy, by name after "IMD_".
+inline std::vector<std::string> Lineas(const std::vector<std::string>& columnas) {
+    std::vector<std::string> r;
+    for (const std::string& c : columnas) {
+        r.push_back("IECARATULASIMPDET.IMD_" + c);
+        r.push_back("LST_CARATULASIMPDET.IMD_" + c);
+    }
+    return r;
+}
+inline std::vector<std::string> Con(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 }  // namespace mapeoordenpago
