@@ -189,7 +189,8 @@ TEST_P(MapeoCuotasOrdenPago, EachCellOfAPaidInstalmentFeedsItsColumns) {
         {"the row's currency", C::Codigo, "2", celda(18, "6"),
          Con(Lineas({"MONEDA"}), {"IECTASCTES.DEU_MONEDA", "IECTASCTESPG.PAG_MONEDA"})},
         // By totals (the company's method) the cancelling payment's difference is the pesos paid less
-        // the instalment's total in pesos; the debt's balance and its recorded rate reach only the line.
+        // the instalment's total in pesos; the debt's balance (it only words a refusal of the check, which
+        // reads the stored one) and its recorded rate reach only the line.
         {"the instalment's total in pesos",
          C::Importe,
          "3440.75",
