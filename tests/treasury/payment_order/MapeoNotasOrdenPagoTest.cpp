@@ -24,7 +24,7 @@ class MapeoNotasOrdenPago : public MapeoOrdenPago {
         // The note's codes, each with the current account its lines take.
         admin->execute(
             "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CODIGOCTACTE) VALUES "
-            "('ND', '03', 'Nota de Débito', 75), ('ND', '04', 'Nota de Débito Fletes', 76)");
+            "('ND', '03', 'Nota de Débito', 75), ('NC', '04', 'Nota de Crédito Fletes', 76)");
     }
 };
 ORV_ON_BOTH_ENGINES(MapeoNotasOrdenPago);
@@ -84,10 +84,12 @@ TEST_P(MapeoNotasOrdenPago, EachCellOfAD_CRowFeedsItsColumns) {
         {"the row's note number", C::Codigo, "409", celda(1, "408"), {}},
         {"the row's account", C::Codigo, "713005", celda(2, "743006"),
          Con(Lineas({"CODIGOENTIDAD"}), {"IECTASCTES.DEU_CODIGOUEN", "IECTASCTES.DEU_CODIGOMAE"})},
-        // The line takes its current account from the code's row, the note from the row's own cell.
-        {"the row's code", C::Codigo, "ND03", celda(6, "ND04"),
-         Con(Lineas({"CODIGOCTACTE", "CONCEPTOCTACTE", "REFERENCIA"}),
-             {"LST_CARATULASIMPDET.IMD_DENOMINACION", "IECTASCTES.DEU_CONCEPTOCTACTE"})},
+        // Another type and concept: the line takes its current account from the code's row, the note from
+        // the row's own cell.
+        {"the row's code", C::Codigo, "ND03", celda(6, "NC04"),
+         Con(Lineas({"CODIGOCTACTE", "TIPOCONCTACTE", "CONCEPTOCTACTE", "REFERENCIA"}),
+             {"LST_CARATULASIMPDET.IMD_DENOMINACION", "IECTASCTES.DEU_TIPOCONCTACTE",
+              "IECTASCTES.DEU_CONCEPTOCTACTE"})},
         {"the row's current account", C::Codigo, "72", celda(10, "78"), {"IECTASCTES.DEU_CODIGOCTACTE"}},
         {"the row's movement class", C::Codigo, "73", celda(11, "79"), {"IECTASCTES.DEU_CLASEMOV"}},
         {"the row's entity type", C::Opcion, "1", celda(12, "2"), {"IECTASCTES.DEU_TIPOENTIDAD"}},
