@@ -30,9 +30,10 @@ class MapeoOrdenPago : public tesoreriatest::BaseTesoreria {
         cargarParametros();
         sucursalYOperador();
         s().GLO_UsuarioBloqueo = "ANA";
-        // The branch's carátula (151), entry (50) and "OP" book (47) counters,
-        // and withholding certificates' (310) counters.
-        for (auto [nombre, valor] : {std::pair{"NUMERADOR_CARATULAS", 151},
+        // The branch's carátula (40151: past what 16 bits hold, as a branch's counter of every treasury
+        // document reaches), entry (50) and "OP" book (47) counters, and withholding certificates' (310)
+        // counters.
+        for (auto [nombre, valor] : {std::pair{"NUMERADOR_CARATULAS", 40151},
                                      {"NUMERADOR_ASIENTOS", 50},
                                      {"NUMERADOR_CERTIFICADOS", 310}})
             admin->execute(
