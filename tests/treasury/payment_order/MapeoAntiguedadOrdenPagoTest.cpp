@@ -2,7 +2,8 @@
 // engines (MapeoGrabacion.h): the order of MapeoOrdenPago.h whose D/C credit of 2,700.55 is spread by age
 // over the open credits of the account 51-2051, paying the older invoice whole and part of the younger.
 // Through it the document kit's imputation by age: the lines with their copy, the payments of the
-// instalments and their paid state, and what it applied, which the own movement adds to its own.
+// instalments and their paid state, and what it applied, which the own movement adds to its own and
+// the entry takes off the advance it leaves open.
 #include "tests/treasury/payment_order/MapeoOrdenPago.h"
 
 #include <string>
@@ -19,6 +20,7 @@ class MapeoAntiguedadOrdenPago : public MapeoOrdenPago {
     void SetUp() override {
         MapeoOrdenPago::SetUp();
         if (IsSkipped()) return;
+        contabilidad();
         admin->execute(
             "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION) VALUES ('FC', '01', "
             "'Factura de Compra')");
@@ -49,8 +51,9 @@ ORV_ON_BOTH_ENGINES(MapeoAntiguedadOrdenPago);
 R RegistroAntiguedad() {
     R o = Registro();
     documents::DocumentoAntiguedad& d = o.ctasCtes.antiguedad;
-    d.documento = {1, 0, "09/12/2024", "D"};
-    d.uenLineas = Value("28");
+    d.documento = {3, 0, "09/12/2024", "D"};
+    // The lines under the order's branch, as the form gives them: where the entry reads them back.
+    d.uenLineas = Value("1");
     d.uenCuenta = 51;
     d.codigoCuenta = 2051;
     d.moneda = 2;
@@ -61,13 +64,17 @@ R RegistroAntiguedad() {
     d.porAntiguedad = true;
     d.afectacionDeudas = "H";
     d.afectacionAnticipo = "H";
+    // The entry's advance line is what the imputation left open of the advance.
+    o.asiento = AsientoOrden();
+    o.asiento->asiento.antiguedad = true;
     return o;
 }
 
 TEST_P(MapeoAntiguedadOrdenPago, EachFieldOfTheImputationByAgeFeedsItsColumns) {
     const auto d = [](R& r) -> documents::DocumentoAntiguedad& { return r.ctasCtes.antiguedad; };
     // A field that leaves no debt to pay: no lines and no payments; the listing copy lists the advance
-    // whole on its side instead, and the own movement's pieces apply nothing of it.
+    // whole on its side instead, the own movement's pieces apply nothing of it and the entry's advance
+    // line, in the order's currency, takes all of it.
     std::vector<std::string> nada = {"IECARATULASIMPDET.*",
                                      "LST_CARATULASIMPDET.*",
                                      "IECTASCTESPG.*",
@@ -79,7 +86,8 @@ TEST_P(MapeoAntiguedadOrdenPago, EachFieldOfTheImputationByAgeFeedsItsColumns) {
                                      "IECTASCTES.DEU_IMPORTEMONEDA",
                                      "IECTASCTES.DEU_IMPORTEPAGADO",
                                      "IECTASCTES.DEU_MONEDA",
-                                     "IECTASCTES.TRA_OPERACION"};
+                                     "IECTASCTES.TRA_OPERACION",
+                                     "IECTBASIENTODET.ASD_TOTALMONEDA"};
     for (const char* c : {"BRUTOLOCAL", "BRUTOMONEDA", "CLAVEMOVIMIENTO", "CODIGOCTACTE", "CODIGOENTIDAD",
                           "CONCEPTOCTACTE", "DENOMINACION", "DEUDALOCAL", "DEUDAMONEDA", "DIVISMOVIMIENTO",
                           "FECHAMOVIMIENTO", "GRUPOLINEA", "MONTODRR", "MONTODRRMONEDA", "NETOLOCAL",
@@ -89,7 +97,7 @@ TEST_P(MapeoAntiguedadOrdenPago, EachFieldOfTheImputationByAgeFeedsItsColumns) {
     const std::vector<prueba::CampoGrabado<R>> tabla = {
         {"the paying branch",
          C::Codigo,
-         "1",
+         "3",
          [d](R& r) { d(r).documento.sucursal = 2; },
          {"IECTASCTESPG.PAG_SUCURSAL"}},
         {"the payment's date",
@@ -105,8 +113,7 @@ TEST_P(MapeoAntiguedadOrdenPago, EachFieldOfTheImputationByAgeFeedsItsColumns) {
          {"IECTASCTES.DEU_AFECTACION", "IECTASCTES.DEU_CAMBIO", "IECTASCTES.DEU_IMPORTEDIFCAMBIO",
           "IECTASCTES.DEU_IMPORTELOCAL", "IECTASCTES.DEU_IMPORTEMONEDA", "IECTASCTES.DEU_IMPORTEPAGADO",
           "IECTASCTES.DEU_MONEDA"}},
-        {"the lines' UEN", C::Codigo, "28", [d](R& r) { d(r).uenLineas = Value("29"); },
-         Lineas({"SUCURSAL"})},
+        {"the lines' UEN", C::Codigo, "1", [d](R& r) { d(r).uenLineas = Value("29"); }, Lineas({"SUCURSAL"})},
         {"the account's UEN", C::Codigo, "51", [d](R& r) { d(r).uenCuenta = 52; }, nada},
         {"the account", C::Codigo, "2051", [d](R& r) { d(r).codigoCuenta = 2052; }, nada},
         // Debts in pesos are paid in pesos: the order's currency, rate and valuation date, and a foreign
@@ -122,7 +129,7 @@ TEST_P(MapeoAntiguedadOrdenPago, EachFieldOfTheImputationByAgeFeedsItsColumns) {
          Con(Lineas({"BRUTOLOCAL", "BRUTOMONEDA", "NETOLOCAL", "NETOMONEDA"}),
              {"IECTASCTES.DEU_IMPORTEDIFCAMBIO", "IECTASCTES.DEU_IMPORTELOCAL",
               "IECTASCTES.DEU_IMPORTEMONEDA", "IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTESPG.PAG_IMPORTELOCAL",
-              "IECTASCTESPG.PAG_IMPORTEMONEDA"})},
+              "IECTASCTESPG.PAG_IMPORTEMONEDA", "IECTBASIENTODET.ASD_TOTALMONEDA"})},
         {"by age", C::Opcion, "1", [d](R& r) { d(r).porAntiguedad = false; }, nada},
         {"the debts' side", C::Opcion, "H", [d](R& r) { d(r).afectacionDeudas = "D"; }, nada},
         // The advance is wholly applied: nothing is listed on its side.

@@ -7,87 +7,25 @@
 #include "tests/treasury/payment_order/MapeoOrdenPago.h"
 
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace {
 
 using namespace mapeoordenpago;
 
-// A ledger account of its own for each branch and use.
-std::string Cuenta(std::int16_t sucursal, int uso) {
-    std::string c = std::to_string(sucursal * 10000 + uso);
-    return std::string(35 - c.size(), '0') + c;
-}
-const char* const kAgrupacion97 = "00030000000000000000000000000000097";
-const char* const kAgrupacion98 = "00030000000000000000000000000000098";
-
 class MapeoAsientoOrdenPago : public MapeoOrdenPago {
   protected:
     void SetUp() override {
         MapeoOrdenPago::SetUp();
         if (IsSkipped()) return;
-        // The document's model on the branches 1 and 2, each of its own accounts.
-        for (std::int16_t sucursal : {std::int16_t{1}, std::int16_t{2}}) {
-            prueba::fila(*admin, "IECTBDOCCONTABLES",
-                         {{"CTD_SUCURSAL", sucursal},
-                          {"CTD_DOCCONTABLE", "ORDPA"},
-                          {"CTD_DENOMINACION", "Ordenes de Pago"},
-                          {"CTD_SUBDIARIO", std::int16_t{1}},
-                          {"CTD_RESUMECUENTAS", std::int16_t{0}}});
-            std::int16_t secuencia = 0;
-            for (auto [columna, clave, cuenta] : {std::tuple{"H", "VALORES", std::string()},
-                                                  std::tuple{"H", "RETENCION_B4396", Cuenta(sucursal, 1)},
-                                                  std::tuple{"H", "RETENCION_G2784", Cuenta(sucursal, 2)},
-                                                  std::tuple{"D", "CUENTA_CORRIENTE", std::string()}})
-                admin->execute(
-                    "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, "
-                    "CTM_NROSECUENCIA, "
-                    "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_GRUPOCONTABLE, CTM_CONCONTABLE, CTM_CUENTAFISICA) "
-                    "VALUES (?, 'ORDPA', ?, ?, ?, 0, -1, 0, ?)",
-                    {Value(sucursal), Value(columna), Value(++secuencia), Value(clave), Value(cuenta)});
-            // The cash accounts of the desks 73 and 74 in pesos (1) and dollars (2).
-            for (std::int32_t caja : {73, 74})
-                for (std::int16_t moneda : {std::int16_t{1}, std::int16_t{2}})
-                    prueba::fila(*admin, "IECAJASCTAS",
-                                 {{"CAC_SUCURSAL", sucursal},
-                                  {"CAC_CAJA", caja},
-                                  {"CAC_MONEDA", moneda},
-                                  {"CAC_CLAVE", "CAJA_EFECTIVO"},
-                                  {"CAC_CUENTAFISICA", Cuenta(sucursal, caja * 10 + moneda)}});
-        }
-        admin->execute("INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_IMPUTACION) VALUES (97, ?), (98, ?)",
-                       {Value(kAgrupacion97), Value(kAgrupacion98)});
+        contabilidad();
     }
 };
 ORV_ON_BOTH_ENGINES(MapeoAsientoOrdenPago);
 
 R RegistroAsiento() {
     R o = Registro();
-    po::AsientoOrdenPago a;
-    documents::AsientoCaratula& k = a.asiento;
-    k.sucursal = 1;
-    k.fecha = db::DateTime::date(2024, 12, 3);
-    k.codigo = {1, "OP", "PR", "ORDPA", 18, "85"};
-    k.codigoEntidad = "000010000001004";
-    k.moneda = 5;
-    k.cambio = importe("4.15");
-    k.caja = 73;
-    k.egreso = true;
-    documents::ValorAsiento v;
-    v.fila = 3;
-    v.clase = 1;
-    v.moneda = 2;
-    v.totalMoneda = importe("1020.15");
-    v.cambio = importe("2.94");
-    v.totalLocal = importe("3000.45");
-    k.valores = {v};
-    k.retenciones = {{"B4396", importe("1050.35")}};
-    k.anticipo = importe("4050.80");
-    k.agrupacion = 97;
-    a.titulo = "PAGO A CUENTAS";
-    a.detalle = "Transportes del Litoral S.A. Pago de fletes";
-    o.asiento = a;
+    o.asiento = AsientoOrden();
     return o;
 }
 
