@@ -2,8 +2,9 @@
 // engines (MapeoGrabacion.h): the order of MapeoOrdenPago.h whose D/C credit of 2,700.55 is spread by age
 // over the open credits of the account 51-2051, paying the older invoice whole and part of the younger.
 // Through it the document kit's imputation by age: the lines with their copy, the payments of the
-// instalments and their paid state, and what it applied, which the own movement adds to its own and
-// the entry takes off the advance it leaves open.
+// instalments and their paid state, what it applied, which the own movement adds to its own and the
+// entry takes off the advance it leaves open, and the entry's lines of the invoices paid, read back from
+// the lines written under the order's branch.
 #include "tests/treasury/payment_order/MapeoOrdenPago.h"
 
 #include <string>
@@ -21,6 +22,12 @@ class MapeoAntiguedadOrdenPago : public MapeoOrdenPago {
         MapeoOrdenPago::SetUp();
         if (IsSkipped()) return;
         contabilidad();
+        // The suppliers' current account 3 on a ledger account of its own: the entry's lines of the
+        // invoices paid by age.
+        prueba::fila(*admin, "IECTACTECODIGOS",
+                     {{"CCC_TIPOENTIDAD", std::int16_t{1}},
+                      {"CCC_CODIGOCTACTE", std::int32_t{3}},
+                      {"CCC_CUENTAFISICA", Cuenta(1, 3)}});
         admin->execute(
             "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION) VALUES ('FC', '01', "
             "'Factura de Compra')");
@@ -64,7 +71,7 @@ R RegistroAntiguedad() {
     d.porAntiguedad = true;
     d.afectacionDeudas = "H";
     d.afectacionAnticipo = "H";
-    // The entry's advance line is what the imputation left open of the advance.
+    // The entry's advance line is what the imputation left open; its lines by age those it wrote.
     o.asiento = AsientoOrden();
     o.asiento->asiento.antiguedad = true;
     return o;
@@ -88,6 +95,14 @@ TEST_P(MapeoAntiguedadOrdenPago, EachFieldOfTheImputationByAgeFeedsItsColumns) {
                                      "IECTASCTES.DEU_MONEDA",
                                      "IECTASCTES.TRA_OPERACION",
                                      "IECTBASIENTODET.ASD_TOTALMONEDA"};
+    // The entry's lines of the invoices paid by age, which it reads back under the order's branch.
+    const std::vector<std::string> asiento = {"IECTBASIENTODET.*",
+                                              "IECTBASIENTODET.ASD_CLAVELOGICAMODELO",
+                                              "IECTBASIENTODET.ASD_COLUMNA",
+                                              "IECTBASIENTODET.ASD_CUENTAFISICA",
+                                              "IECTBASIENTODET.ASD_NROLINEA",
+                                              "IECTBASIENTODET.ASD_TOTAL"};
+    nada = Con(nada, asiento);
     for (const char* c : {"BRUTOLOCAL", "BRUTOMONEDA", "CLAVEMOVIMIENTO", "CODIGOCTACTE", "CODIGOENTIDAD",
                           "CONCEPTOCTACTE", "DENOMINACION", "DEUDALOCAL", "DEUDAMONEDA", "DIVISMOVIMIENTO",
                           "FECHAMOVIMIENTO", "GRUPOLINEA", "MONTODRR", "MONTODRRMONEDA", "NETOLOCAL",
@@ -113,7 +128,10 @@ TEST_P(MapeoAntiguedadOrdenPago, EachFieldOfTheImputationByAgeFeedsItsColumns) {
          {"IECTASCTES.DEU_AFECTACION", "IECTASCTES.DEU_CAMBIO", "IECTASCTES.DEU_IMPORTEDIFCAMBIO",
           "IECTASCTES.DEU_IMPORTELOCAL", "IECTASCTES.DEU_IMPORTEMONEDA", "IECTASCTES.DEU_IMPORTEPAGADO",
           "IECTASCTES.DEU_MONEDA"}},
-        {"the lines' UEN", C::Codigo, "1", [d](R& r) { d(r).uenLineas = Value("29"); }, Lineas({"SUCURSAL"})},
+        // Under another UEN than the order's branch (the form gives both from one box) the entry finds no
+        // lines by age to post.
+        {"the lines' UEN", C::Codigo, "1", [d](R& r) { d(r).uenLineas = Value("29"); },
+         Con(Con(Lineas({"SUCURSAL"}), asiento), {"IECTBASIENTODET.ASD_TOTALMONEDA"})},
         {"the account's UEN", C::Codigo, "51", [d](R& r) { d(r).uenCuenta = 52; }, nada},
         {"the account", C::Codigo, "2051", [d](R& r) { d(r).codigoCuenta = 2052; }, nada},
         // Debts in pesos are paid in pesos: the order's currency, rate and valuation date, and a foreign
@@ -129,7 +147,8 @@ TEST_P(MapeoAntiguedadOrdenPago, EachFieldOfTheImputationByAgeFeedsItsColumns) {
          Con(Lineas({"BRUTOLOCAL", "BRUTOMONEDA", "NETOLOCAL", "NETOMONEDA"}),
              {"IECTASCTES.DEU_IMPORTEDIFCAMBIO", "IECTASCTES.DEU_IMPORTELOCAL",
               "IECTASCTES.DEU_IMPORTEMONEDA", "IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTESPG.PAG_IMPORTELOCAL",
-              "IECTASCTESPG.PAG_IMPORTEMONEDA", "IECTBASIENTODET.ASD_TOTALMONEDA"})},
+              "IECTASCTESPG.PAG_IMPORTEMONEDA", "IECTBASIENTODET.ASD_TOTALMONEDA",
+              "IECTBASIENTODET.ASD_TOTAL"})},
         {"by age", C::Opcion, "1", [d](R& r) { d(r).porAntiguedad = false; }, nada},
         {"the debts' side", C::Opcion, "H", [d](R& r) { d(r).afectacionDeudas = "D"; }, nada},
         // The advance is wholly applied: nothing is listed on its side.
