@@ -159,9 +159,10 @@ class InsercionMovimiento {
 // due date keeps them all. Value 23 is the part already paid, in the currency, and 25 its cancelled
 // mark (a treasury document's own movement is born applied to the debts it pays; an automatic
 // difference note born settled); both are kept under their voucher names too. Value 26 is the branch
-// that posted the movement and 27 its treasury document (0: none), the pair the listings by posting
-// branch and the treasury read; 13, 21, 22 and 28 to 29 are taken and not kept. A movement whose key is
-// stored already (a number its numerator gave again) is refused naming it, not with the engine's text.
+// that posted the movement and 27 its treasury document (0: none; a carátula number, as wide as
+// DEU_CARATULA), the pair the listings by posting branch and the treasury read; 13, 21, 22 and 28 to 29 are
+// taken and not kept. A movement whose key is stored already (a number its numerator gave again) is refused
+// naming it, not with the engine's text.
 const db::Registration kAltaIectasctes{
     {"ALTA_IECTASCTES", parametros({{"TIPOENTIDAD", db::adSmallInt},  {"CODIGOUEN", db::adSmallInt},
                                     {"CODIGOMAE", db::adInteger},     {"CODIGOCTACTE", db::adInteger},
@@ -176,7 +177,7 @@ const db::Registration kAltaIectasctes{
                                     {"UNO", db::adSmallInt},          {"CERO1", db::adSmallInt},
                                     {"IMPORTEDIFCAMBIO", kMoneda},    {"DETALLE", db::adVarChar},
                                     {"DIFCAMBIO", db::adSmallInt},    {"UENPROCESO", db::adSmallInt},
-                                    {"CERO2", db::adSmallInt},        {"CERO3", db::adSmallInt},
+                                    {"CERO2", db::adInteger},         {"CERO3", db::adSmallInt},
                                     {"CERO4", db::adSmallInt},        {"UEN", db::adSmallInt}}),
      db::adInteger, [](db::ProcedureCall& c) {
          static InsercionMovimiento fila("IECTASCTES", "DEU_");

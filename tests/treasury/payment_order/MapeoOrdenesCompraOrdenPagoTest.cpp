@@ -1,0 +1,154 @@
+// Each field of a new payment order's links to its payee's purchase orders traced to the columns it
+// stores, on both engines (MapeoGrabacion.h): the order of MapeoOrdenPago.h under options 90 and 128
+// (a tolerance of 5%), settling the last instalment of the received voucher CT FAC A 3-456 of the
+// account 51-2051, which two quality purchase orders of the payee 55-2055 are linked to (the payee and
+// the row's account apart, to show which one each read takes). Through it the
+// document kit's writer of voucher applications.
+#include "tests/treasury/payment_order/MapeoOrdenPago.h"
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using namespace mapeoordenpago;
+
+class MapeoOrdenesCompraOrdenPago : public MapeoOrdenPago {
+  protected:
+    void SetUp() override {
+        MapeoOrdenPago::SetUp();
+        if (IsSkipped()) return;
+        prueba::opcion(*admin, 1, 90, "1");
+        prueba::opcion(*admin, 1, 128, "5");
+        // The received voucher 1-77 of 51-2051 in two instalments.
+        prueba::fila(*admin, "IETERCEROSCOM",
+                     {{"TCE_SUCURSAL", std::int16_t{1}},
+                      {"TCE_IDCOMPROBANTE", std::int32_t{77}},
+                      {"TCE_TIPOENTIDAD", std::int16_t{1}},
+                      {"TCE_CODIGOENTIDAD", "000510000002051"},
+                      {"TCE_TIPOCONCTACTE", "CT"},
+                      {"TCE_CONCEPTOCTACTE", "FAC"},
+                      {"TCE_LETRA", "A"},
+                      {"TCE_PUNTOVENTA", std::int16_t{3}},
+                      {"TCE_COMPROBANTE", std::int32_t{456}},
+                      {"TCE_FECHAEMISION", db::DateTime::date(2024, 10, 15)}});
+        for (std::int16_t cuota : {std::int16_t{1}, std::int16_t{2}})
+            prueba::fila(*admin, "IECTASCTES",
+                         {{"DEU_TIPOENTIDAD", std::int16_t{1}},
+                          {"DEU_CODIGOUEN", std::int16_t{51}},
+                          {"DEU_CODIGOMAE", std::int32_t{2051}},
+                          {"DEU_CODIGOCTACTE", std::int32_t{7}},
+                          {"DEU_TIPOCONCTACTE", "CT"},
+                          {"DEU_CONCEPTOCTACTE", "FAC"},
+                          {"DEU_LETRACBANTE", "A"},
+                          {"DEU_PUNTOVENTACBANTE", std::int16_t{3}},
+                          {"DEU_NUMEROCBANTE", std::int32_t{456}},
+                          {"DEU_FECHACBANTE", db::DateTime::date(2024, 10, 15)},
+                          {"DEU_CUOTA", cuota},
+                          {"DEU_FECHADEUDA", db::DateTime::date(2024, 11, 15)},
+                          {"DEU_AFECTACION", "H"}});
+        // The supplier's orders 52-10 of 01/10/2024 and 53-11 of 20/09/2024, linked to the voucher.
+        for (auto [uen, numero, fecha] : {std::tuple{52, 10, db::DateTime::date(2024, 10, 1)},
+                                          std::tuple{53, 11, db::DateTime::date(2024, 9, 20)}}) {
+            prueba::fila(*admin, "ORDENCOMPRACALIDADCABEZA",
+                         {{"OCC_UENORDEN", static_cast<std::int16_t>(uen)},
+                          {"OCC_NUMEROORDEN", std::int32_t{numero}},
+                          {"OCC_FECHAORDEN", fecha},
+                          {"OCC_UENPROVEEDOR", std::int16_t{55}},
+                          {"OCC_CODIGOPROVEEDOR", std::int32_t{2055}}});
+            prueba::fila(*admin, "APLICACIONCOMPROBANTES",
+                         {{"TRA_IDENTIFICACION", std::int32_t{numero}},
+                          {"ACP_TIPOAPLICACION", std::int16_t{2}},
+                          {"ACP_COMPROBANTE1TIPO", "CT"},
+                          {"ACP_COMPROBANTE1SUCURSAL", std::int16_t{1}},
+                          {"ACP_COMPROBANTE1NUMERO", std::int32_t{77}},
+                          {"ACP_COMPROBANTE1UENCUENTA", std::int16_t{55}},
+                          {"ACP_COMPROBANTE1CODIGOCUENTA", std::int32_t{2055}},
+                          {"ACP_COMPROBANTE2SUCURSAL", static_cast<std::int16_t>(uen)},
+                          {"ACP_COMPROBANTE2NUMERO", std::int32_t{numero}}});
+        }
+    }
+};
+ORV_ON_BOTH_ENGINES(MapeoOrdenesCompraOrdenPago);
+
+R RegistroOrdenesCompra() {
+    R o = Registro();
+    po::VinculosOrdenPago& v = o.vinculos;
+    v.uenCuenta = 55;
+    v.cuenta = 2055;
+    v.tipo = Value("OB");
+    v.codigo = Value("PB");
+    v.fecha = "06/12/2024";
+    po::VinculosOrdenPago::Fila f;
+    f.clave.TipoEntidad = 1;
+    f.clave.UenCuenta = 51;
+    f.clave.CodigoCuenta = 2051;
+    f.clave.CodigoCtaCte = 7;
+    f.clave.TipoConcepto = "CT";
+    f.clave.Concepto = "FAC";
+    f.clave.Letra = "A";
+    f.clave.PuntoVenta = 3;
+    f.clave.Numero = 456;
+    f.clave.Fecha = "15/10/2024";
+    f.clave.Cuota = 2;
+    f.lado = "H";
+    f.deuda = "1500.25";
+    f.pago = "1510.35";
+    v.filas = {f};
+    return o;
+}
+
+TEST_P(MapeoOrdenesCompraOrdenPago, EachFieldOfThePurchaseOrderLinksFeedsItsColumns) {
+    const auto fila = [](R& r) -> po::VinculosOrdenPago::Fila& { return r.vinculos.filas[0]; };
+    const std::string acp = "APLICACIONCOMPROBANTES.ACP_";
+    // A field that decides whether the row links the order at all: changed, no link is written (the
+    // payee's orders are read by the payee, the voucher and its last instalment by the row's key).
+    const std::vector<std::string> ninguno = {"APLICACIONCOMPROBANTES.*"};
+    using C = Clase;
+    const std::vector<prueba::CampoGrabado<R>> tabla = {
+        {"the payee's UEN", C::Codigo, "55", [](R& r) { r.vinculos.uenCuenta = 54; }, ninguno},
+        {"the payee's account", C::Codigo, "2055", [](R& r) { r.vinculos.cuenta = 2054; }, ninguno},
+        {"the order's voucher type",
+         C::Codigo,
+         "OB",
+         [](R& r) { r.vinculos.tipo = Value("OC"); },
+         {acp + "COMPROBANTE1TIPO"}},
+        {"the order's voucher code",
+         C::Codigo,
+         "PB",
+         [](R& r) { r.vinculos.codigo = Value("PC"); },
+         {acp + "COMPROBANTE1CODIGO"}},
+        {"the order's date",
+         C::Fecha,
+         "2024-12-06",
+         [](R& r) { r.vinculos.fecha = "07/12/2024"; },
+         {acp + "COMPROBANTE1FECHA"}},
+        {"the row's entity type", C::Opcion, "1", [fila](R& r) { fila(r).clave.TipoEntidad = 2; }, ninguno},
+        {"the row's account UEN", C::Codigo, "51", [fila](R& r) { fila(r).clave.UenCuenta = 54; }, ninguno},
+        {"the row's account", C::Codigo, "2051", [fila](R& r) { fila(r).clave.CodigoCuenta = 2054; },
+         ninguno},
+        // No part of the received voucher's key nor of its instalments'.
+        {"the row's current account", C::Codigo, "7", [fila](R& r) { fila(r).clave.CodigoCtaCte = 8; }, {}},
+        // Only a received voucher links.
+        {"the row's voucher type", C::Codigo, "CT", [fila](R& r) { fila(r).clave.TipoConcepto = "FC"; },
+         ninguno},
+        {"the row's voucher code", C::Codigo, "FAC", [fila](R& r) { fila(r).clave.Concepto = "FAD"; },
+         ninguno},
+        {"the row's letter", C::Codigo, "A", [fila](R& r) { fila(r).clave.Letra = "B"; }, ninguno},
+        {"the row's point of sale", C::Codigo, "3", [fila](R& r) { fila(r).clave.PuntoVenta = 4; }, ninguno},
+        {"the row's voucher number", C::Codigo, "456", [fila](R& r) { fila(r).clave.Numero = 457; }, ninguno},
+        {"the row's voucher date", C::Fecha, "2024-10-15",
+         [fila](R& r) { fila(r).clave.Fecha = "16/10/2024"; }, ninguno},
+        // Not the voucher's last instalment.
+        {"the row's instalment", C::Codigo, "2", [fila](R& r) { fila(r).clave.Cuota = 1; }, ninguno},
+        {"the row's side", C::Opcion, "H", [fila](R& r) { fila(r).lado = "D"; }, ninguno},
+        // Beyond the tolerance of 5% between debt and payment; a payment changed within it links the same.
+        {"the row's debt", C::Importe, "1500.25", [fila](R& r) { fila(r).deuda = "1700.45"; }, ninguno},
+        {"the row's payment", C::Importe, "1510.35", [fila](R& r) { fila(r).pago = "1490.15"; }, {}},
+    };
+    prueba::VerificarMapeo<R>(RegistroOrdenesCompra(), tabla,
+                              [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
+}  // namespace
