@@ -1,9 +1,12 @@
-// The fields of a new receipt's current-account side and entry traced to the columns they store, on
-// both engines (MapeoGrabacion.h): the receipt to account 1-1 carrying a credit and a debit note and its
-// own movement, every date its own day, saved into a fresh company and then once per field with only
-// that field changed. Through it the document kit's D/C note writer, the own movement's writer and the
-// carátula's entry writer.
+// The fields of a new receipt's current-account side, values, withholdings and entry traced to the
+// columns they store, on both engines (MapeoGrabacion.h), each record saved into a fresh company and then
+// once per field with only that field changed: the receipt to account 1-1 with a credit and a debit
+// note; one of cash and a gross-income withholding the payer kept; one paying part of an invoice, as its
+// form reads it. Through them the document kit's writers: the D/C notes, the imputation lines and the
+// instalments' payments, the value lines, the withholdings' lines and register rows, the own movement's
+// pieces and the carátula's journal entry.
 #include "tests/support/MapeoGrabacion.h"
+#include "tests/treasury/CopiaListado.h"
 #include "tests/treasury/receipt/RegistrosRecibo.h"
 
 #include <stdexcept>
@@ -20,7 +23,7 @@ class MapeoReciboCtaCte : public RegistrosRecibo {
   protected:
     db::Connection& grabar(const R& r) {
         empresaNueva();
-        certificados();
+        filasPropias();
         R copia = r;
         treasury::receipt::NumerosRecibo n;
         std::uint8_t estado = 0;
@@ -29,8 +32,8 @@ class MapeoReciboCtaCte : public RegistrosRecibo {
         return *admin;
     }
     // In every company: the withholding's certificate numbers, the cash desk 4 and the groupings 7 and 28,
-    // each with a ledger account of its own.
-    void certificados() {
+    // each with a ledger account of its own, and the invoice the third record pays.
+    void filasPropias() {
         admin->execute(
             "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, "
             "'NUMERADOR_CERTIFICADOS', 7)");
@@ -46,6 +49,42 @@ class MapeoReciboCtaCte : public RegistrosRecibo {
         admin->execute(
             "INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION, AGP_IMPUTACION) VALUES (28, 'Zona Sur', "
             "'CTA-ZONA-SUR')");
+        // Invoice FC A 1-5 of account 1-1 of 05/11/2024, one instalment of 3,000.55 pesos due 05/12/2024.
+        facturaPendiente(5, db::DateTime::date(2024, 11, 5), db::DateTime::date(2024, 12, 5), "3000.55");
+    }
+    // The receipt to account 1-1 as its form reads it at "Grabar": entered on 03/12/2024, paying 1,210.35
+    // of the invoice in cash.
+    R reciboDeDeudas() {
+        R r;
+        abrir(1, [&](IEMFRMRecibos& f) {
+            encabezado(f, treasury::receipt::cobranza::CtaCteClientes);
+            f.FmskFechaIngreso.setText("03/12/2024");
+            tesoreriatest::FilaGrilla(f.SsprCtaCte, 1,
+                                      {{1, "1"},
+                                       {2, "1"},
+                                       {3, "1"},
+                                       {4, "1"},
+                                       {5, "FC"},
+                                       {6, "FAC"},
+                                       {7, "A"},
+                                       {8, "1"},
+                                       {9, "5"},
+                                       {13, "05112024"},
+                                       {15, "1"},
+                                       {17, "D"},
+                                       {18, "1"},
+                                       {19, "3000.55"},
+                                       {20, "3000.55"},
+                                       {25, "1210.35"}});
+            tesoreriatest::FilaGrilla(f.SsprValores, 1,
+                                      {{1, "1"}, {21, "1"}, {22, "1210.35"}, {23, "1"}, {25, "1210.35"}});
+            f.FintMoneda.setValue("1");
+            f.FdblCambio.setValue("1");
+            f.FdblTotalesValoresNeto.setValue("1210.35");
+            f.ArmarReciboAGrabar(r);
+            f.clickControl(f.ScmdSalir);
+        });
+        return r;
     }
 };
 ORV_ON_BOTH_ENGINES(MapeoReciboCtaCte);
@@ -58,12 +97,8 @@ R Registro() {
     r.lineas.dcCtaCte[0].vencimiento = "20/12/2024";
     r.lineas.dcCtaCte[1].vencimiento = "21/12/2024";
     r.lineas.fecha = "03/12/2024";
-    treasury::receipt::CtaCteRecibo& c = *r.ctaCte;
-    c.documento.fecha = "04/12/2024";
-    c.dc.fecha = "05/12/2024";
-    c.dc.agrupacion = Value("17");
-    c.movimiento->fecha = "06/12/2024";
-    c.movimiento->referencia = "Cobranza propia";
+    r.ctaCte->dc.fecha = "05/12/2024";
+    r.ctaCte->dc.agrupacion = Value("17");
     r.asiento->registros.fecha = db::DateTime::date(2024, 12, 9);
     r.asiento->registros.dcCtaCte = {{"H", "DRNDCOB", tesoreriatest::pesos("1030.35")},
                                      {"D", "DRNDCOB", tesoreriatest::pesos("1040.45")}};
@@ -90,12 +125,6 @@ TEST_P(MapeoReciboCtaCte, EachFieldOfTheCurrentAccountSideFeedsItsColumns) {
              "7",
              [](R& r) { r.lineas.agrupacion = "8"; },
              {"IECARATULASIMPDET.IMD_AGRUPACION"}},
-            // It dates the payments of the instalments the grid pays: this receipt pays none.
-            {"the imputing document's date",
-             Clase::Fecha,
-             "2024-12-04",
-             [](R& r) { r.ctaCte->documento.fecha = "11/12/2024"; },
-             {}},
             {"the notes' date",
              Clase::Fecha,
              "2024-12-05",
@@ -344,6 +373,122 @@ TEST_P(MapeoReciboCtaCte, EachFieldOfTheValuesAndWithholdingsFeedsItsColumns) {
              {"LST_CARATULASIMPDET.IMD_BRUTOLOCAL", "LST_CARATULASIMPDET.IMD_BRUTOMONEDA",
               "LST_CARATULASIMPDET.IMD_DEUDALOCAL", "LST_CARATULASIMPDET.IMD_DEUDAMONEDA",
               "LST_CARATULASIMPDET.IMD_NETOLOCAL", "LST_CARATULASIMPDET.IMD_NETOMONEDA"}},
+        },
+        [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
+// The instalment's key (its account, voucher and date) names the stored invoice the receipt pays:
+// another key pays nothing and refuses the receipt, so its fields are not changed alone here.
+TEST_P(MapeoReciboCtaCte, EachFieldOfAnInstalmentPaidFeedsItsColumns) {
+    R registro = reciboDeDeudas();
+    {
+        treasury::receipt::LineaCtaCteRecibo& l = registro.lineas.ctaCte.at(0);
+        l.agrupacion = "37";
+        l.detalle = "Factura de noviembre";
+        l.deudaLocal = "3010.65";
+        l.imputada.pagoLocal = tesoreriatest::pesos("1220.45");
+        treasury::receipt::CtaCteRecibo& c = *registro.ctaCte;
+        c.documento.fecha = "04/12/2024";
+        c.movimiento->fecha = "06/12/2024";
+        c.movimiento->referencia = "Cobranza de la factura";
+        c.fuentes.at(0).monto = tesoreriatest::pesos("1190.65");
+        documents::CuotaAsiento& q = registro.asiento->registros.ctaCte.at(0);
+        q.agrupacion = 7;
+        q.pago = tesoreriatest::pesos("1230.55");
+    }
+    const auto linea = [](R& r) -> treasury::receipt::LineaCtaCteRecibo& { return r.lineas.ctaCte.at(0); };
+    const auto cuota = [](R& r) -> documents::CuotaAsiento& { return r.asiento->registros.ctaCte.at(0); };
+    prueba::VerificarMapeo<R>(
+        registro,
+        {
+            // The listing copy keeps no grouping.
+            {"the line's grouping",
+             Clase::Codigo,
+             "37",
+             [=](R& r) { linea(r).agrupacion = "38"; },
+             {"IECARATULASIMPDET.IMD_AGRUPACION"}},
+            {"the line's detail",
+             Clase::Texto,
+             "Factura de noviembre",
+             [=](R& r) { linea(r).detalle = "Factura"; },
+             {"IECARATULASIMPDET.IMD_REFERENCIA", "LST_CARATULASIMPDET.IMD_REFERENCIA"}},
+            {"the line's payment",
+             Clase::Importe,
+             "1210.35",
+             [=](R& r) { linea(r).pago = "1215.40"; },
+             {"IECARATULASIMPDET.IMD_BRUTOLOCAL", "IECARATULASIMPDET.IMD_BRUTOMONEDA",
+              "IECARATULASIMPDET.IMD_NETOLOCAL", "IECARATULASIMPDET.IMD_NETOMONEDA",
+              "LST_CARATULASIMPDET.IMD_BRUTOLOCAL", "LST_CARATULASIMPDET.IMD_BRUTOMONEDA",
+              "LST_CARATULASIMPDET.IMD_NETOLOCAL", "LST_CARATULASIMPDET.IMD_NETOMONEDA"}},
+            {"the line's debt in its currency",
+             Clase::Importe,
+             "3000.55",
+             [=](R& r) { linea(r).deudaMoneda = "3005.60"; },
+             {"IECARATULASIMPDET.IMD_DEUDAMONEDA", "LST_CARATULASIMPDET.IMD_DEUDAMONEDA"}},
+            {"the line's debt in pesos",
+             Clase::Importe,
+             "3010.65",
+             [=](R& r) { linea(r).deudaLocal = "3015.70"; },
+             {"IECARATULASIMPDET.IMD_DEUDALOCAL", "LST_CARATULASIMPDET.IMD_DEUDALOCAL"}},
+            {"the line's side",
+             Clase::Opcion,
+             "D",
+             [=](R& r) { linea(r).lado = "H"; },
+             {"IECARATULASIMPDET.IMD_AFECTACION", "LST_CARATULASIMPDET.IMD_AFECTACION"}},
+            // The invoice's paid amount and its payment row; the cash covers less than it, and the own
+            // movement's closing piece is what is left short.
+            {"the instalment's payment",
+             Clase::Importe,
+             "1220.45",
+             [=](R& r) { linea(r).imputada.pagoLocal = tesoreriatest::pesos("1225.50"); },
+             {"IECTASCTES.DEU_IMPORTEDIFCAMBIO", "IECTASCTES.DEU_IMPORTELOCAL",
+              "IECTASCTES.DEU_IMPORTEMONEDA", "IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTESPG.PAG_IMPORTELOCAL",
+              "IECTASCTESPG.PAG_IMPORTEMONEDA"}},
+            {"the payment's date",
+             Clase::Fecha,
+             "2024-12-04",
+             [](R& r) { r.ctaCte->documento.fecha = "11/12/2024"; },
+             {"IECTASCTESPG.PAG_FECHAPAGO"}},
+            // The closing piece falls due on the movement's date and names its reference.
+            {"the own movement's date",
+             Clase::Fecha,
+             "2024-12-06",
+             [](R& r) { r.ctaCte->movimiento->fecha = "13/12/2024"; },
+             {"IECTASCTES.DEU_FECHADEUDA"}},
+            {"the own movement's reference",
+             Clase::Texto,
+             "Cobranza de la factura",
+             [](R& r) { r.ctaCte->movimiento->referencia = "Cobranza"; },
+             {"IECTASCTES.DEU_DETALLE"}},
+            // On the debts' side the cash no longer covers them: the pieces' amounts are worked out anew.
+            {"the own movement's side",
+             Clase::Opcion,
+             "H",
+             [](R& r) { r.ctaCte->movimiento->afectacion = "D"; },
+             {"IECTASCTES.DEU_IMPORTEDIFCAMBIO", "IECTASCTES.DEU_IMPORTELOCAL",
+              "IECTASCTES.DEU_IMPORTEMONEDA", "IECTASCTES.DEU_IMPORTEPAGADO"}},
+            {"the cash piece's amount",
+             Clase::Importe,
+             "1190.65",
+             [](R& r) { r.ctaCte->fuentes.at(0).monto = tesoreriatest::pesos("1195.70"); },
+             {"IECTASCTES.DEU_IMPORTEDIFCAMBIO", "IECTASCTES.DEU_IMPORTELOCAL",
+              "IECTASCTES.DEU_IMPORTEMONEDA", "IECTASCTES.DEU_IMPORTEPAGADO"}},
+            {"the entry's instalment grouping",
+             Clase::Codigo,
+             "7",
+             [=](R& r) { cuota(r).agrupacion = 28; },
+             {"IECTBASIENTODET.ASD_CUENTAFISICA"}},
+            {"the entry's instalment payment",
+             Clase::Importe,
+             "1230.55",
+             [=](R& r) { cuota(r).pago = tesoreriatest::pesos("1235.60"); },
+             {"IECTBASIENTO.ASE_IMPORTE", "IECTBASIENTODET.ASD_TOTAL", "IECTBASIENTODET.ASD_TOTALMONEDA"}},
+            // It dates the rate of a foreign instalment's exchange difference: a peso invoice has none.
+            {"the entry's instalment date",
+             Clase::Fecha,
+             "2024-11-05",
+             [=](R& r) { cuota(r).fecha = "07/11/2024"; },
+             {}},
         },
         [&](const R& r) -> db::Connection& { return grabar(r); });
 }
