@@ -51,6 +51,8 @@ class MapeoReciboCtaCte : public RegistrosRecibo {
             "'CTA-ZONA-SUR')");
         // Invoice FC A 1-5 of account 1-1 of 05/11/2024, one instalment of 3,000.55 pesos due 05/12/2024.
         facturaPendiente(5, db::DateTime::date(2024, 11, 5), db::DateTime::date(2024, 12, 5), "3000.55");
+        // The older FC A 1-4 of 10/10/2024, 1,010.65 due 10/11/2024, which an imputation by age pays first.
+        facturaPendiente(4, db::DateTime::date(2024, 10, 10), db::DateTime::date(2024, 11, 10), "1010.65");
     }
     // The receipt to account 1-1 as its form reads it at "Grabar": entered on 03/12/2024, paying 1,210.35
     // of the invoice in cash.
@@ -81,6 +83,25 @@ class MapeoReciboCtaCte : public RegistrosRecibo {
             f.FintMoneda.setValue("1");
             f.FdblCambio.setValue("1");
             f.FdblTotalesValoresNeto.setValue("1210.35");
+            f.ArmarReciboAGrabar(r);
+            f.clickControl(f.ScmdSalir);
+        });
+        return r;
+    }
+    // The same receipt imputed by age instead: its 2,410.75 in cash pay the FC A 1-4 whole and 1,400.10 of
+    // the FC A 1-5.
+    R reciboPorAntiguedad() {
+        R r;
+        abrir(1, [&](IEMFRMRecibos& f) {
+            encabezado(f, treasury::receipt::cobranza::CtaCteClientes);
+            f.FmskFechaIngreso.setText("03/12/2024");
+            f.Schkimpantiguedad.setValue(true);
+            tesoreriatest::FilaGrilla(f.SsprValores, 1,
+                                      {{1, "1"}, {21, "1"}, {22, "2410.75"}, {23, "1"}, {25, "2410.75"}});
+            f.FintMoneda.setValue("1");
+            f.FdblCambio.setValue("1");
+            f.FdblTotalesValoresNeto.setValue("2410.75");
+            f.FdblTotalesDCCtaCteCredito.setValue("2410.75");
             f.ArmarReciboAGrabar(r);
             f.clickControl(f.ScmdSalir);
         });
@@ -488,6 +509,53 @@ TEST_P(MapeoReciboCtaCte, EachFieldOfAnInstalmentPaidFeedsItsColumns) {
              Clase::Fecha,
              "2024-11-05",
              [=](R& r) { cuota(r).fecha = "07/11/2024"; },
+             {}},
+        },
+        [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
+// The lines' UEN is the receipt's branch, under whose carátula the entry reads the lines back: another
+// branch alone leaves the entry without them, so it is not changed alone here.
+TEST_P(MapeoReciboCtaCte, EachFieldOfAnImputationByAgeFeedsItsColumns) {
+    R registro = reciboPorAntiguedad();
+    documents::DocumentoAntiguedad& a = registro.ctaCte->antiguedad;
+    ASSERT_TRUE(a.porAntiguedad);
+    a.documento.fecha = "04/12/2024";
+    a.fechaCotizacion = "20241207";
+    const auto antiguedad = [](R& r) -> documents::DocumentoAntiguedad& { return r.ctaCte->antiguedad; };
+    prueba::VerificarMapeo<R>(
+        registro,
+        {
+            // The younger invoice's payment, its line and the entry's; the own movement's pieces are cut anew
+            // at what the debts took, one more of them.
+            {"the advance imputed",
+             Clase::Importe,
+             "2410.75",
+             [=](R& r) { antiguedad(r).anticipo = tesoreriatest::pesos("2415.80"); },
+             {"IECARATULASIMPDET.IMD_BRUTOLOCAL", "IECARATULASIMPDET.IMD_BRUTOMONEDA",
+              "IECARATULASIMPDET.IMD_NETOLOCAL", "IECARATULASIMPDET.IMD_NETOMONEDA", "IECTASCTES.*",
+              "IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTESPG.PAG_IMPORTELOCAL",
+              "IECTASCTESPG.PAG_IMPORTEMONEDA", "IECTBASIENTO.ASE_IMPORTE", "IECTBASIENTODET.ASD_TOTAL",
+              "IECTBASIENTODET.ASD_TOTALMONEDA", "LST_CARATULASIMPDET.IMD_BRUTOLOCAL",
+              "LST_CARATULASIMPDET.IMD_BRUTOMONEDA", "LST_CARATULASIMPDET.IMD_NETOLOCAL",
+              "LST_CARATULASIMPDET.IMD_NETOMONEDA"}},
+            {"the payments' date",
+             Clase::Fecha,
+             "2024-12-04",
+             [=](R& r) { antiguedad(r).documento.fecha = "11/12/2024"; },
+             {"IECTASCTESPG.PAG_FECHAPAGO"}},
+            // Only a debt in a currency other than the receipt's is paid at that day's rate: both are in
+            // pesos.
+            {"the rates' date",
+             Clase::Fecha,
+             "2024-12-07",
+             [=](R& r) { antiguedad(r).fechaCotizacion = "20241208"; },
+             {}},
+            // The debts take the whole advance: no listing line of an advance left is written.
+            {"the advance's listing side",
+             Clase::Opcion,
+             "D",
+             [=](R& r) { antiguedad(r).afectacionAnticipo = "H"; },
              {}},
         },
         [&](const R& r) -> db::Connection& { return grabar(r); });
