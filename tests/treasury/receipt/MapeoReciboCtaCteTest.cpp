@@ -170,9 +170,9 @@ TEST_P(MapeoReciboCtaCte, EachFieldOfTheCurrentAccountSideFeedsItsColumns) {
         [&](const R& r) -> db::Connection& { return grabar(r); });
 }
 
-// The receipt to account 1-1 of cash and a gross-income withholding the payer kept, no notes: the
-// value line, the withholding's line and register row with its certificate, the own movement's two
-// pieces and the entry's lines.
+// The receipt to account 1-1 of cash, a third-party cheque and a gross-income withholding the payer
+// kept, no notes: the value lines, the cheque's register row, the withholding's line and register row
+// with its certificate, the own movement's two pieces and the entry's lines.
 R RegistroValores() {
     R r = reciboDeRegistros();
     r.lineas.dcCtaCte.clear();
@@ -181,7 +181,15 @@ R RegistroValores() {
     for (const auto& [columna, valor] : {std::pair{1, "1"}, std::pair{21, "1"}, std::pair{22, "2050.65"},
                                          std::pair{23, "1"}, std::pair{25, "2060.75"}})
         efectivo.celdas[static_cast<std::size_t>(columna)] = valor;
-    r.valores = {{efectivo}, "Cuenta 1"};
+    // A third-party cheque of bank 11, issued 10/12/2024 and due 15/01/2025.
+    documents::FilaValor cheque;
+    for (const auto& [columna, valor] :
+         {std::pair{1, "2"}, std::pair{4, "Cheque"}, std::pair{5, "40021955"}, std::pair{6, "11"},
+          std::pair{10, "20241210"}, std::pair{11, "20250115"}, std::pair{15, "48"}, std::pair{17, "2600"},
+          std::pair{18, "Al portador"}, std::pair{21, "1"}, std::pair{22, "1310.15"}, std::pair{23, "1"},
+          std::pair{24, "Cheque de Agro Norte"}, std::pair{25, "1320.25"}})
+        cheque.celdas[static_cast<std::size_t>(columna)] = valor;
+    r.valores = {{efectivo, cheque}, "Cuenta 1"};
     const documents::CeldasRetencion iibb{"RB",  "B4396", "1 - IIBB", "3070.85", "1080.95",
                                           "3.5", "",      "1",        "3090.15", "1100.25"};
     r.retenciones.filas = {treasury::receipt::RetencionReciboFila(1, iibb, true)};
@@ -222,6 +230,9 @@ TEST_P(MapeoReciboCtaCte, EachFieldOfTheValuesAndWithholdingsFeedsItsColumns) {
     const auto celdaValor = [](std::size_t c) {
         return [c](R& r) -> std::string& { return r.valores.filas[0].celdas[c]; };
     };
+    const auto celdaCheque = [](std::size_t c) {
+        return [c](R& r) -> std::string& { return r.valores.filas[1].celdas[c]; };
+    };
     const auto retencion = [](R& r) -> documents::CeldasRetencion& { return r.retenciones.filas[0].celdas; };
     const auto fuente = [](std::size_t i) {
         return [i](R& r) -> documents::FuenteMovimientoPropio& { return r.ctaCte->fuentes[i]; };
@@ -240,6 +251,69 @@ TEST_P(MapeoReciboCtaCte, EachFieldOfTheValuesAndWithholdingsFeedsItsColumns) {
              "2060.75",
              [=](R& r) { celdaValor(25)(r) = "2065.80"; },
              {"IECARATULASVAL.VAL_TOTAL", "LST_CARATULASVAL.VAL_TOTAL"}},
+            // The cheque's line, its register row in the portfolio and the line's report copy.
+            {"the cheque's number",
+             Clase::Codigo,
+             "40021955",
+             [=](R& r) { celdaCheque(5)(r) = "40021956"; },
+             {"IECARATULASVAL.VAL_NUMERODOC", "IEDOCUMENTOS.DOC_NUMERODOC",
+              "LST_CARATULASVAL.VAL_NUMERODOC"}},
+            {"the cheque's bank",
+             Clase::Codigo,
+             "11",
+             [=](R& r) { celdaCheque(6)(r) = "12"; },
+             {"IECARATULASVAL.VAL_EMISOR", "IEDOCUMENTOS.DOC_EMISOR", "LST_CARATULASVAL.VAL_EMISOR"}},
+            {"the cheque's issue date",
+             Clase::Fecha,
+             "2024-12-10",
+             [=](R& r) { celdaCheque(10)(r) = "20241211"; },
+             {"IECARATULASVAL.VAL_FECHAEMISION", "IEDOCUMENTOS.DOC_FECHAEMISION",
+              "LST_CARATULASVAL.VAL_FECHAEMISION"}},
+            {"the cheque's due date",
+             Clase::Fecha,
+             "2025-01-15",
+             [=](R& r) { celdaCheque(11)(r) = "20250116"; },
+             {"IECARATULASVAL.VAL_FECHAVENCIMIENTO", "IEDOCUMENTOS.DOC_FECHAVENC",
+              "LST_CARATULASVAL.VAL_FECHAVENCIMIENTO"}},
+            {"the cheque's clearing",
+             Clase::Codigo,
+             "48",
+             [=](R& r) { celdaCheque(15)(r) = "72"; },
+             {"IECARATULASVAL.VAL_CLEARING", "IEDOCUMENTOS.DOC_CLEARING", "LST_CARATULASVAL.VAL_CLEARING"}},
+            {"the cheque's postal code",
+             Clase::Codigo,
+             "2600",
+             [=](R& r) { celdaCheque(17)(r) = "2000"; },
+             {"IECARATULASVAL.VAL_CODPOSTAL", "IEDOCUMENTOS.DOC_ING_CODPOSTAL",
+              "LST_CARATULASVAL.VAL_CODPOSTAL"}},
+            {"the cheque's observation",
+             Clase::Texto,
+             "Al portador",
+             [=](R& r) { celdaCheque(18)(r) = "A la orden"; },
+             {"IECARATULASVAL.VAL_OBSERVACION", "IEDOCUMENTOS.DOC_ING_OBSERVACION",
+              "LST_CARATULASVAL.VAL_OBSERVACION"}},
+            // The detail and the class's name are the report copy's alone.
+            {"the cheque's detail",
+             Clase::Texto,
+             "Cheque de Agro Norte",
+             [=](R& r) { celdaCheque(24)(r) = "Cheque de terceros"; },
+             {"LST_CARATULASVAL.VAL_DETALLE"}},
+            {"the cheque's description",
+             Clase::Texto,
+             "Cheque",
+             [=](R& r) { celdaCheque(4)(r) = "Cheque diferido"; },
+             {"LST_CARATULASVAL.VAL_DENOMINACION"}},
+            {"the cheque's total in its currency",
+             Clase::Importe,
+             "1310.15",
+             [=](R& r) { celdaCheque(22)(r) = "1315.20"; },
+             {"IECARATULASVAL.VAL_TOTALMONEDA", "IEDOCUMENTOS.DOC_TOTALMONEDA",
+              "LST_CARATULASVAL.VAL_TOTALMONEDA"}},
+            {"the cheque's total in pesos",
+             Clase::Importe,
+             "1320.25",
+             [=](R& r) { celdaCheque(25)(r) = "1325.30"; },
+             {"IECARATULASVAL.VAL_TOTAL", "IEDOCUMENTOS.DOC_TOTAL", "LST_CARATULASVAL.VAL_TOTAL"}},
             // Only a deposit's detail ends with the account's name: cash names none.
             {"the values' account name",
              Clase::Texto,
@@ -376,6 +450,26 @@ TEST_P(MapeoReciboCtaCte, EachFieldOfTheValuesAndWithholdingsFeedsItsColumns) {
              "7",
              [](R& r) { r.asiento->registros.agrupacion = 28; },
              {"IECTBASIENTODET.ASD_CUENTAFISICA"}},
+            {"the entry's voucher type",
+             Clase::Codigo,
+             "RC",
+             [](R& r) { r.asiento->registros.codigo.tipo = "RX"; },
+             {"IECTBASIENTO.ASE_TIPOCONCTACTE"}},
+            {"the entry's voucher code",
+             Clase::Codigo,
+             "CL",
+             [](R& r) { r.asiento->registros.codigo.codigo = "CX"; },
+             {"IECTBASIENTO.ASE_CONCEPTOCTACTE"}},
+            {"the entry's entity type",
+             Clase::Codigo,
+             "1",
+             [](R& r) { r.asiento->registros.codigo.tipoEntidad = 2; },
+             {"IECTBASIENTO.ASE_TIPOENTIDAD"}},
+            {"the entry's movement class",
+             Clase::Opcion,
+             "0",
+             [](R& r) { r.asiento->registros.codigo.claseMov = 5; },
+             {"IECTBASIENTO.ASE_CLASEMOV"}},
             {"the entry's withholding",
              Clase::Importe,
              "1150.75",
