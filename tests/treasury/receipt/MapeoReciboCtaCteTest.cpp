@@ -24,6 +24,12 @@ class MapeoReciboCtaCte : public RegistrosRecibo {
     db::Connection& grabar(const R& r) {
         empresaNueva();
         filasPropias();
+        if (asientosEnDolares_) {
+            admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_MONEDADOLARES = 2");
+            treasury::IECargarParametros(s());
+            // Behaviour option 140 "2": the branch's entries in pesos and dollars.
+            prueba::opcion(*admin, s().GLO_UenProceso, 140, "2");
+        }
         R copia = r;
         treasury::receipt::NumerosRecibo n;
         std::uint8_t estado = 0;
@@ -49,6 +55,9 @@ class MapeoReciboCtaCte : public RegistrosRecibo {
         admin->execute(
             "INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION, AGP_IMPUTACION) VALUES (28, 'Zona Sur', "
             "'CTA-ZONA-SUR')");
+        admin->execute(
+            "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (2, 'Dólares', 0), (3, "
+            "'Euros', 0), (4, 'Reales', 0), (5, 'Francos', 0), (6, 'Yenes', 0)");
         // Invoice FC A 1-5 of account 1-1 of 05/11/2024, one instalment of 3,000.55 pesos due 05/12/2024.
         facturaPendiente(5, db::DateTime::date(2024, 11, 5), db::DateTime::date(2024, 12, 5), "3000.55");
         // The older FC A 1-4 of 10/10/2024, 1,010.65 due 10/11/2024, which an imputation by age pays first.
@@ -107,6 +116,8 @@ class MapeoReciboCtaCte : public RegistrosRecibo {
         });
         return r;
     }
+    // The branch keeps its entries in pesos and dollars.
+    bool asientosEnDolares_ = false;
 };
 ORV_ON_BOTH_ENGINES(MapeoReciboCtaCte);
 
@@ -651,6 +662,78 @@ TEST_P(MapeoReciboCtaCte, EachFieldOfAnImputationByAgeFeedsItsColumns) {
              "D",
              [=](R& r) { antiguedad(r).afectacionAnticipo = "H"; },
              {}},
+        },
+        [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
+// The first record in a foreign currency. The form hands the header, the rate row, the notes and the entry
+// one currency and one rate from its two boxes; here each takes its own, so that one written from
+// another shows.
+R RegistroDolares() {
+    R r = Registro();
+    auto& c = r.cabecera;
+    c.extranjera = true;
+    c.moneda = 4;
+    c.cambio = "4.25";
+    c.caratula[31] = Value(std::int16_t{3});
+    c.caratula[32] = Value("4.20");
+    r.ctaCte->dc.moneda = 5;
+    r.ctaCte->dc.cambio = tesoreriatest::pesos("4.30");
+    r.asiento->registros.moneda = 2;
+    r.asiento->registros.cambio = tesoreriatest::pesos("4.35");
+    return r;
+}
+
+TEST_P(MapeoReciboCtaCte, EachCurrencyAndRateOfAForeignReceiptFeedsItsColumns) {
+    asientosEnDolares_ = true;
+    prueba::VerificarMapeo<R>(
+        RegistroDolares(),
+        {
+            {"the rate kept for the carátula",
+             Clase::Cambio,
+             "4.25",
+             [](R& r) { r.cabecera.cambio = "4.45"; },
+             {"IECARATULASCAMBIOS.CCB_CAMBIO"}},
+            {"the currency kept for the carátula",
+             Clase::Codigo,
+             "4",
+             [](R& r) { r.cabecera.moneda = 6; },
+             {"IECARATULASCAMBIOS.CCB_MONEDA"}},
+            {"the header's currency",
+             Clase::Codigo,
+             "3",
+             [](R& r) { r.cabecera.caratula[31] = Value(std::int16_t{6}); },
+             {"IECARATULAS.CAR_MONEDA", "LST_CARATULAS.CAR_MONEDA"}},
+            {"the header's rate",
+             Clase::Cambio,
+             "4.20",
+             [](R& r) { r.cabecera.caratula[32] = Value("4.40"); },
+             {"IECARATULAS.CAR_CAMBIO", "LST_CARATULAS.CAR_CAMBIO"}},
+            // The notes' lines are in pesos at 1 whatever the receipt's currency; their movements take it.
+            {"the notes' currency",
+             Clase::Codigo,
+             "5",
+             [](R& r) { r.ctaCte->dc.moneda = 6; },
+             {"IECTASCTES.DEU_MONEDA"}},
+            // A note's amount is typed in pesos: its amount in the receipt's currency is that over the rate.
+            {"the notes' rate",
+             Clase::Cambio,
+             "4.30",
+             [](R& r) { r.ctaCte->dc.cambio = tesoreriatest::pesos("4.50"); },
+             {"IECTASCTES.DEU_CAMBIO", "IECTASCTES.DEU_IMPORTEDIFCAMBIO", "IECTASCTES.DEU_IMPORTEMONEDA",
+              "IECTASCTES.DEU_IMPORTEPAGADO"}},
+            // The branch keeps its entries in dollars too: a line of a dollar document at the document's
+            // rate, of another currency at the dollar's rate of the day (none stored: 1).
+            {"the entry's currency",
+             Clase::Codigo,
+             "2",
+             [](R& r) { r.asiento->registros.moneda = std::int16_t{6}; },
+             {"IECTBASIENTODET.ASD_CAMBIOMONEDA", "IECTBASIENTODET.ASD_TOTALMONEDA"}},
+            {"the entry's rate",
+             Clase::Cambio,
+             "4.35",
+             [](R& r) { r.asiento->registros.cambio = tesoreriatest::pesos("4.55"); },
+             {"IECTBASIENTODET.ASD_CAMBIOMONEDA", "IECTBASIENTODET.ASD_TOTALMONEDA"}},
         },
         [&](const R& r) -> db::Connection& { return grabar(r); });
 }
