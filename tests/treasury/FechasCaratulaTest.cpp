@@ -4,8 +4,9 @@
 // writer (Alta_Caratulas and the listing copy), and the stored document opened as its callers open it
 // to view it: each date comes back in its own box. The stored columns keep what every other reader of
 // the carátula relies on: CAR_FECHAMOVIMIENTO the document's date (the voucher date the current account
-// and the rates use), CAR_FECHAINGRESO the cash date (the cash closings'); the listing copy the other
-// way round, as its templates print them ("Fecha: " and "Fecha de caja: "). On both engines.
+// and the rates use), CAR_FECHAINGRESO the cash date (the cash desk's closing reads its last one); the
+// listing copy the other way round, as its templates print them ("Fecha: " and "Fecha de caja: "). On both
+// engines.
 #include "documents/posting/GrabacionCaratula.h"
 #include "tests/treasury/canje/Canjes.h"
 #include "tests/treasury/deposits/Depositos.h"
@@ -14,6 +15,7 @@
 #include "tests/treasury/rejection/Rechazos.h"
 #include "tests/treasury/transfer/Transferencias.h"
 #include "treasury/library/Caratulas.h"
+#include "treasury/library/CierresCaja.h"
 #include "treasury/receipt/posting/GrabarRecibo.h"
 #include "treasury/rejection/posting/GrabarRechazo.h"
 
@@ -32,9 +34,9 @@ struct Fechas {
     const char* caja;     // FmskFechaCaja
 };
 const Fechas kFechas[] = {
-    {"entered before the cash date", "04/12/2024", "09/12/2024"},
-    {"entered after the cash date", "27/12/2024", "03/12/2024"},
-    {"a year apart", "31/12/2024", "02/01/2025"},
+    {"entered before the cash date", "04/12/2026", "09/12/2026"},
+    {"entered after the cash date", "27/12/2026", "03/12/2026"},
+    {"a year apart", "31/12/2026", "02/01/2027"},
 };
 constexpr std::int32_t kPrimera = 700;
 
@@ -94,6 +96,7 @@ void Completar(db::Connection& admin, std::int16_t sucursal, std::int32_t modelo
 
 void VerificarFechas(data::Session& s, db::Connection& admin, const Documento& d) {
     std::int32_t numero = kPrimera;
+    Value cajaGrabada;
     for (const Fechas& f : kFechas) {
         SCOPED_TRACE(f.nombre);
         ++numero;
@@ -130,7 +133,13 @@ void VerificarFechas(data::Session& s, db::Connection& admin, const Documento& d
         d.ver(numero, ingreso, caja);
         EXPECT_EQ(ingreso, f.ingreso);
         EXPECT_EQ(caja, f.caja);
+        cajaGrabada = c.caratula[11];
     }
+    // The desk's closing reads its last cash date: the latest of the cases' cash dates (later than the
+    // fixture's), later than every date they were entered on.
+    ASSERT_FALSE(cajaGrabada.isNull());
+    EXPECT_EQ(treasury::ObtenerUltimaFechaIngresoCaja(s, d.sucursal, cajaGrabada.toInt32Or(0)),
+              db::DateTime::date(2027, 1, 2));
 }
 
 template <class F>
