@@ -21,9 +21,13 @@ using prueba::Clase;
 
 class MapeoReciboCtaCte : public RegistrosRecibo {
   protected:
+    void SetUp() override {
+        RegistrosRecibo::SetUp();
+        if (IsSkipped()) return;
+        filasPropias();
+    }
     db::Connection& grabar(const R& r) {
         empresaNueva();
-        filasPropias();
         if (asientosEnDolares_) {
             admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_MONEDADOLARES = 2");
             treasury::IECargarParametros(s());
@@ -58,6 +62,7 @@ class MapeoReciboCtaCte : public RegistrosRecibo {
         admin->execute(
             "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (2, 'Dólares', 0), (3, "
             "'Euros', 0), (4, 'Reales', 0), (5, 'Francos', 0), (6, 'Yenes', 0)");
+        conceptoFletes();
         // Invoice FC A 1-5 of account 1-1 of 05/11/2024, one instalment of 3,000.55 pesos due 05/12/2024.
         facturaPendiente(5, db::DateTime::date(2024, 11, 5), db::DateTime::date(2024, 12, 5), "3000.55");
         // The older FC A 1-4 of 10/10/2024, 1,010.65 due 10/11/2024, which an imputation by age pays first.
@@ -111,6 +116,27 @@ class MapeoReciboCtaCte : public RegistrosRecibo {
             f.FdblCambio.setValue("1");
             f.FdblTotalesValoresNeto.setValue("2410.75");
             f.FdblTotalesDCCtaCteCredito.setValue("2410.75");
+            f.ArmarReciboAGrabar(r);
+            f.clickControl(f.ScmdSalir);
+        });
+        return r;
+    }
+    // A sundry receipt as its form reads it at "Grabar": 1,410.15 in cash for freight, on the ledger line
+    // of concept 01-25.
+    R reciboVarios() {
+        R r;
+        abrir(1, [&](IEMFRMRecibos& f) {
+            encabezado(f, treasury::receipt::cobranza::Varios);
+            f.FmskFechaIngreso.setText("03/12/2024");
+            tesoreriatest::FilaGrilla(f.SsprValores, 1,
+                                      {{1, "1"}, {21, "1"}, {22, "1410.15"}, {23, "1"}, {25, "1410.15"}});
+            tesoreriatest::FilaGrilla(f.SsprDCContabilidad, 1,
+                                      {{1, "0125"},
+                                       {7, "Fletes cobrados"},
+                                       {14, "Flete de noviembre"},
+                                       {17, "H"},
+                                       {21, "1410.15"}});
+            f.FdblTotalesValoresNeto.setValue("1410.15");
             f.ArmarReciboAGrabar(r);
             f.clickControl(f.ScmdSalir);
         });
@@ -734,6 +760,79 @@ TEST_P(MapeoReciboCtaCte, EachCurrencyAndRateOfAForeignReceiptFeedsItsColumns) {
              "4.35",
              [](R& r) { r.asiento->registros.cambio = tesoreriatest::pesos("4.55"); },
              {"IECTBASIENTODET.ASD_CAMBIOMONEDA", "IECTBASIENTODET.ASD_TOTALMONEDA"}},
+        },
+        [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
+// The entry line's side is not changed alone: on the values' side it leaves the entry with one side,
+// which the engine refuses.
+TEST_P(MapeoReciboCtaCte, EachFieldOfALedgerLineFeedsItsColumns) {
+    R registro = reciboVarios();
+    {
+        documents::CeldasFila& c = registro.contables.at(0).fila.celdas;
+        c.celdas.at(7) = "Fletes de la cosecha";
+        c.celdas.at(13) = "Norte";
+        documents::ContableAsiento& e = registro.asiento->registros.dcContabilidad.at(0);
+        e.detalle = "Flete del asiento";
+        e.monto = "1420.25";
+    }
+    const auto celda = [](std::size_t n) {
+        return [n](R& r) -> std::string& { return r.contables.at(0).fila.celdas.celdas.at(n); };
+    };
+    const auto imputacion = [](R& r) -> documents::ImputacionContable& {
+        return r.contables.at(0).imputacion;
+    };
+    const auto asiento = [](R& r) -> documents::ContableAsiento& {
+        return r.asiento->registros.dcContabilidad.at(0);
+    };
+    prueba::VerificarMapeo<R>(
+        registro,
+        {
+            // The line names the concept by its lookup's name, not by the cell the form showed it in.
+            {"the line's reference",
+             Clase::Texto,
+             "Fletes de la cosecha",
+             [=](R& r) { celda(7)(r) = "Fletes"; },
+             {}},
+            // The bank voucher's division and detail: a concept row is no bank row and leaves them empty.
+            {"the line's division", Clase::Texto, "Norte", [=](R& r) { celda(13)(r) = "Sur"; }, {}},
+            {"the line's detail",
+             Clase::Texto,
+             "Flete de noviembre",
+             [=](R& r) { celda(14)(r) = "Flete"; },
+             {}},
+            {"the line's side",
+             Clase::Opcion,
+             "H",
+             [=](R& r) { celda(17)(r) = "D"; },
+             {"IECARATULASIMPDET.IMD_AFECTACION", "LST_CARATULASIMPDET.IMD_AFECTACION"}},
+            {"the line's amount",
+             Clase::Importe,
+             "1410.15",
+             [=](R& r) { celda(21)(r) = "1415.20"; },
+             {"IECARATULASIMPDET.IMD_NETOLOCAL", "IECARATULASIMPDET.IMD_NETOMONEDA",
+              "LST_CARATULASIMPDET.IMD_NETOLOCAL", "LST_CARATULASIMPDET.IMD_NETOMONEDA"}},
+            {"the concept's name",
+             Clase::Texto,
+             "Fletes cobrados",
+             [=](R& r) { imputacion(r).nombre = "Fletes ganados"; },
+             {"IECARATULASIMPDET.IMD_REFERENCIA", "LST_CARATULASIMPDET.IMD_REFERENCIA"}},
+            // The listing copy names the line by its display code.
+            {"the concept's code as shown",
+             Clase::Codigo,
+             "1.25",
+             [=](R& r) { imputacion(r).codigoVisible = "1.26"; },
+             {"LST_CARATULASIMPDET.IMD_DENOMINACION"}},
+            {"the entry line's detail",
+             Clase::Texto,
+             "Flete del asiento",
+             [=](R& r) { asiento(r).detalle = "Asiento de flete"; },
+             {"IECTBASIENTODET.ASD_BAN_DETALLE"}},
+            {"the entry line's amount",
+             Clase::Importe,
+             "1420.25",
+             [=](R& r) { asiento(r).monto = "1425.30"; },
+             {"IECTBASIENTO.ASE_IMPORTE", "IECTBASIENTODET.ASD_TOTAL", "IECTBASIENTODET.ASD_TOTALMONEDA"}},
         },
         [&](const R& r) -> db::Connection& { return grabar(r); });
 }
