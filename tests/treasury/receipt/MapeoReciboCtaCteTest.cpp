@@ -3,8 +3,9 @@
 // once per field with only that field changed: the receipt to account 1-1 with a credit and a debit
 // note; one of cash and a gross-income withholding the payer kept; one paying part of an invoice, as its
 // form reads it. Through them the document kit's writers: the D/C notes, the imputation lines and the
-// instalments' payments, the value lines, the withholdings' lines and register rows, the own movement's
-// pieces and the carátula's journal entry.
+// instalments' payments (one by one and by age), the value lines with the portfolio and the bank
+// movements, the withholdings' lines and register rows, the own movement's pieces, the ledger lines and
+// the carátula's journal entry, in pesos and in a foreign currency.
 #include "tests/support/MapeoGrabacion.h"
 #include "tests/treasury/CopiaListado.h"
 #include "tests/treasury/receipt/RegistrosRecibo.h"
@@ -207,9 +208,10 @@ TEST_P(MapeoReciboCtaCte, EachFieldOfTheCurrentAccountSideFeedsItsColumns) {
         [&](const R& r) -> db::Connection& { return grabar(r); });
 }
 
-// The receipt to account 1-1 of cash, a third-party cheque and a gross-income withholding the payer
-// kept, no notes: the value lines, the cheque's register row, the withholding's line and register row
-// with its certificate, the own movement's two pieces and the entry's lines.
+// The receipt to account 1-1 of cash, a third-party cheque, a deposit into the company's bank account and
+// a gross-income withholding the payer kept, no notes: the value lines, the cheque's register row, the
+// deposit's bank movement, the withholding's line and register row with its certificate, the own
+// movement's two pieces and the entry's lines.
 R RegistroValores() {
     R r = reciboDeRegistros();
     r.lineas.dcCtaCte.clear();
@@ -226,7 +228,15 @@ R RegistroValores() {
           std::pair{18, "Al portador"}, std::pair{21, "1"}, std::pair{22, "1310.15"}, std::pair{23, "1"},
           std::pair{24, "Cheque de Agro Norte"}, std::pair{25, "1320.25"}})
         cheque.celdas[static_cast<std::size_t>(columna)] = valor;
-    r.valores = {{efectivo, cheque}, "Cuenta 1"};
+    // A deposit the payer made into account 1-0055/3 of bank 14, from its account 4417/21 at bank 13.
+    documents::FilaValor deposito;
+    for (const auto& [columna, valor] :
+         {std::pair{1, "3"}, std::pair{4, "Depósito"}, std::pair{5, "77001"}, std::pair{6, "13"},
+          std::pair{7, "4417/21"}, std::pair{8, "14"}, std::pair{9, "1-0055/3"}, std::pair{10, "20241212"},
+          std::pair{11, "20241213"}, std::pair{21, "1"}, std::pair{22, "1510.35"}, std::pair{23, "1"},
+          std::pair{25, "1520.45"}})
+        deposito.celdas[static_cast<std::size_t>(columna)] = valor;
+    r.valores = {{efectivo, cheque, deposito}, "Cuenta 1"};
     const documents::CeldasRetencion iibb{"RB",  "B4396", "1 - IIBB", "3070.85", "1080.95",
                                           "3.5", "",      "1",        "3090.15", "1100.25"};
     r.retenciones.filas = {treasury::receipt::RetencionReciboFila(1, iibb, true)};
@@ -266,6 +276,9 @@ R RegistroValores() {
 TEST_P(MapeoReciboCtaCte, EachFieldOfTheValuesAndWithholdingsFeedsItsColumns) {
     const auto celdaValor = [](std::size_t c) {
         return [c](R& r) -> std::string& { return r.valores.filas[0].celdas[c]; };
+    };
+    const auto celdaDeposito = [](std::size_t c) {
+        return [c](R& r) -> std::string& { return r.valores.filas[2].celdas[c]; };
     };
     const auto celdaCheque = [](std::size_t c) {
         return [c](R& r) -> std::string& { return r.valores.filas[1].celdas[c]; };
@@ -351,12 +364,65 @@ TEST_P(MapeoReciboCtaCte, EachFieldOfTheValuesAndWithholdingsFeedsItsColumns) {
              "1320.25",
              [=](R& r) { celdaCheque(25)(r) = "1325.30"; },
              {"IECARATULASVAL.VAL_TOTAL", "IEDOCUMENTOS.DOC_TOTAL", "LST_CARATULASVAL.VAL_TOTAL"}},
-            // Only a deposit's detail ends with the account's name: cash names none.
+            // The deposit's line, its copy and the receiving bank account's movement.
+            {"the deposit's number",
+             Clase::Codigo,
+             "77001",
+             [=](R& r) { celdaDeposito(5)(r) = "77002"; },
+             {"IEBANCOSCTACTE.DEU_CLAVEMOVIMIENTO", "IECARATULASVAL.VAL_NUMERODOC",
+              "LST_CARATULASVAL.VAL_NUMERODOC"}},
+            {"the deposit's paying bank",
+             Clase::Codigo,
+             "13",
+             [=](R& r) { celdaDeposito(6)(r) = "15"; },
+             {"IEBANCOSCTACTE.DEU_DETALLE", "IECARATULASVAL.VAL_EMISOR", "LST_CARATULASVAL.VAL_EMISOR"}},
+            {"the deposit's paying account",
+             Clase::Texto,
+             "4417/21",
+             [=](R& r) { celdaDeposito(7)(r) = "4417/22"; },
+             {"IEBANCOSCTACTE.DEU_DETALLE", "IECARATULASVAL.VAL_EMI_CODIGOCTACTE",
+              "LST_CARATULASVAL.VAL_EMI_CODIGOCTACTE"}},
+            {"the deposit's bank",
+             Clase::Codigo,
+             "14",
+             [=](R& r) { celdaDeposito(8)(r) = "16"; },
+             {"IEBANCOSCTACTE.DEU_CODIGOBANCO", "IECARATULASVAL.VAL_RECEPTOR",
+              "LST_CARATULASVAL.VAL_RECEPTOR"}},
+            {"the deposit's account",
+             Clase::Texto,
+             "1-0055/3",
+             [=](R& r) { celdaDeposito(9)(r) = "1-0055/4"; },
+             {"IEBANCOSCTACTE.DEU_CODIGOCTACTE", "IECARATULASVAL.VAL_REC_CODIGOCTACTE",
+              "LST_CARATULASVAL.VAL_REC_CODIGOCTACTE"}},
+            {"the deposit's date",
+             Clase::Fecha,
+             "2024-12-12",
+             [=](R& r) { celdaDeposito(10)(r) = "20241214"; },
+             {"IEBANCOSCTACTE.DEU_FECHAMOVIMIENTO", "IECARATULASVAL.VAL_FECHAEMISION",
+              "LST_CARATULASVAL.VAL_FECHAEMISION"}},
+            {"the deposit's due date",
+             Clase::Fecha,
+             "2024-12-13",
+             [=](R& r) { celdaDeposito(11)(r) = "20241215"; },
+             {"IEBANCOSCTACTE.DEU_FECHAVENCIMIENTO", "IECARATULASVAL.VAL_FECHAVENCIMIENTO",
+              "LST_CARATULASVAL.VAL_FECHAVENCIMIENTO"}},
+            {"the deposit's total in its currency",
+             Clase::Importe,
+             "1510.35",
+             [=](R& r) { celdaDeposito(22)(r) = "1515.40"; },
+             {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "IECARATULASVAL.VAL_TOTALMONEDA",
+              "LST_CARATULASVAL.VAL_TOTALMONEDA"}},
+            {"the deposit's total in pesos",
+             Clase::Importe,
+             "1520.45",
+             [=](R& r) { celdaDeposito(25)(r) = "1525.50"; },
+             {"IEBANCOSCTACTE.DEU_IMPORTELOCAL", "IECARATULASVAL.VAL_TOTAL", "LST_CARATULASVAL.VAL_TOTAL"}},
+            // The deposit's movement names the paying bank, its account and the receipt's account.
             {"the values' account name",
              Clase::Texto,
              "Cuenta 1",
              [](R& r) { r.valores.referencia = "Cuenta uno"; },
-             {}},
+             {"IEBANCOSCTACTE.DEU_DETALLE"}},
             {"the withholding's computed base",
              Clase::Importe,
              "3070.85",
