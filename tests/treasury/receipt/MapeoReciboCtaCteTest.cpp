@@ -1,11 +1,12 @@
 // The fields of a new receipt's current-account side, values, withholdings and entry traced to the
 // columns they store, on both engines (MapeoGrabacion.h), each record saved into a fresh company and then
-// once per field with only that field changed: the receipt to account 1-1 with a credit and a debit
-// note; one of cash and a gross-income withholding the payer kept; one paying part of an invoice, as its
-// form reads it. Through them the document kit's writers: the D/C notes, the imputation lines and the
-// instalments' payments (one by one and by age), the value lines with the portfolio and the bank
-// movements, the withholdings' lines and register rows, the own movement's pieces, the ledger lines and
-// the carátula's journal entry, in pesos and in a foreign currency.
+// once per field with only that field changed: the receipt to account 1-1 with a credit and a debit note
+// (and the same in a foreign currency); one of cash, a cheque, a deposit and a gross-income withholding;
+// one paying part of an invoice and one imputing its advance by age, and a sundry receipt's ledger line,
+// each as its form reads it at "Grabar". Through them the document kit's writers: the D/C notes, the
+// imputation lines and the instalments' payments, the value lines with the portfolio and the bank
+// movements, the withholdings' lines and register rows, the own movement's pieces and the carátula's
+// journal entry.
 #include "tests/support/MapeoGrabacion.h"
 #include "tests/treasury/CopiaListado.h"
 #include "tests/treasury/receipt/RegistrosRecibo.h"
