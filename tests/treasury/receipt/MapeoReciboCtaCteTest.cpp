@@ -309,6 +309,13 @@ TEST_P(MapeoReciboCtaCte, EachFieldOfTheValuesAndWithholdingsFeedsItsColumns) {
     prueba::VerificarMapeo<R>(
         RegistroValores(),
         {
+            // The withholding's line and the cheque's entry into the portfolio.
+            {"the lines' date",
+             Clase::Fecha,
+             "2024-12-02",
+             [](R& r) { r.lineas.fecha = "11/12/2024"; },
+             {"IECARATULASIMPDET.IMD_FECHAMOVIMIENTO", "IEDOCUMENTOS.DOC_ING_FECHA",
+              "LST_CARATULASIMPDET.IMD_FECHAMOVIMIENTO"}},
             {"the value's total in its currency",
              Clase::Importe,
              "2050.65",
@@ -872,6 +879,11 @@ TEST_P(MapeoReciboCtaCte, EachFieldOfALedgerLineFeedsItsColumns) {
     prueba::VerificarMapeo<R>(
         registro,
         {
+            {"the lines' date",
+             Clase::Fecha,
+             "2024-12-03",
+             [](R& r) { r.lineas.fecha = "10/12/2024"; },
+             {"IECARATULASIMPDET.IMD_FECHAMOVIMIENTO", "LST_CARATULASIMPDET.IMD_FECHAMOVIMIENTO"}},
             // The line names the concept by its lookup's name, not by the cell the form showed it in.
             {"the line's reference",
              Clase::Texto,
