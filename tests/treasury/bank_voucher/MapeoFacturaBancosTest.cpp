@@ -83,6 +83,22 @@ class MapeoFacturaBancos : public ContableFacturaBancos {
                       {"BCT_MONEDA", std::int16_t{1}},
                       {"BCT_CLASECUENTA", std::int16_t{1}},
                       {"BCT_CUENTAFISICA", kOtroBanco}});
+        // The voucher's branch 14 and the branch 15 number their vouchers, entries and certificates from
+        // numerators of their own, each apart from the other's.
+        for (const auto& [sucursal, base] : {std::pair{14, 300}, std::pair{15, 500}}) {
+            admin->execute(
+                "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
+                "TCO_NUMEROFINAL, TCO_TIPOTALONARIO, TCO_CODIGOFECHA) VALUES ('CT', ?, ' ', ?, 99999999, 1, "
+                "0)",
+                {Value(static_cast<std::int16_t>(sucursal)), Value(std::int32_t{base})});
+            for (const auto& [numerador, valor] :
+                 {std::pair{"NUMERADOR_ASIENTOS", base + 10}, std::pair{"NUMERADOR_CERTIFICADOS", base + 20}})
+                prueba::fila(*admin, "IESUCURSALESNUM",
+                             {{"SUN_CODIGO", static_cast<std::int16_t>(sucursal)},
+                              {"SUN_NUMERADOR", numerador},
+                              {"SUN_VALOR", std::int32_t{valor}},
+                              {"SUN_TOPE", std::int32_t{999999}}});
+        }
     }
 
     db::Connection& grabar(const R& r) {
@@ -177,7 +193,7 @@ const std::vector<Posicion>& Posiciones() {
 
 R Registro() {
     R r;
-    r.sucursal = 1;
+    r.sucursal = 14;
     r.uen = "3";
     r.cabecera.resize(documents::kParametrosComprobanteTerceros);
     LlenarPosiciones<R>(r, Posiciones(), Celda);
@@ -320,6 +336,33 @@ TEST_P(MapeoFacturaBancos, EachFieldOfANewBankVoucherFeedsItsColumns) {
     };
     const auto concepto = fila(0), cuenta = fila(1);
     const std::vector<prueba::CampoGrabado<R>> campos = {
+        // The branch draws the voucher's order number, its entry's and the perceptions' certificates from
+        // its own numerators: they key the stored voucher, its lines, the bank lines, the entry and the
+        // register; the lines of the entry and of the bank are the branch's, and so is the audit row.
+        {"the voucher's branch",
+         Clase::Codigo,
+         "14",
+         [](R& r) { r.sucursal = 15; },
+         {"AUDITORIA.AUD_INFORMACION", "AUDITORIA.AUD_UEN", "IEBANCOSCTACTE.DEU_CAR_SUCURSAL",
+          "IEBANCOSCTACTE.DEU_NUMERORECIBO", "IECTBASIENTO.ASE_CLAVEMOVIMIENTO",
+          "IECTBASIENTO.ASE_NUMEROASIENTOINT", "IECTBASIENTODET.ASD_NUMEROASIENTOINT",
+          "IECTBASIENTODET.ASD_SUCURSAL", "IESUCURSALESNUM.SUN_VALOR", "IETCOMPROBSUC.TCO_NUMEROINICIO",
+          "IETERCEROSCOM.TCE_ASIENTOINGRESO", "IETERCEROSCOM.TCE_IDCOMPROBANTE",
+          "IETERCEROSCOMIMP.TCD_IDCOMPROBANTE", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+          "IETIPOSENTRETEN.PRR_IDCERTIFICADO", "IETIPOSENTRETEN.PRR_SUCURSAL"},
+         // Branch 15's numbers follow its own numerators; branch 14's are left as they stood.
+         {{"IETERCEROSCOM.TCE_IDCOMPROBANTE", "501"},
+          {"IECTBASIENTO.ASE_NUMEROASIENTOINT", "511"},
+          {"IECTBASIENTO.ASE_CLAVEMOVIMIENTO", "000150000000501"},
+          {"IETIPOSENTRETEN.PRR_IDCERTIFICADO", "521"},
+          {"IETIPOSENTRETEN.PRR_IDCERTIFICADO", "522"},
+          {"IESUCURSALESNUM.SUN_VALOR", "511"},
+          {"IESUCURSALESNUM.SUN_VALOR", "522"},
+          {"IESUCURSALESNUM.SUN_VALOR", "310"},
+          {"IESUCURSALESNUM.SUN_VALOR", "320"},
+          {"IETCOMPROBSUC.TCO_NUMEROINICIO", "501"},
+          {"IETCOMPROBSUC.TCO_NUMEROINICIO", "300"},
+          {"AUDITORIA.AUD_UEN", "15"}}},
         {"the lines' UEN", Clase::Codigo, "3", [](R& r) { r.uen = "13"; }, {"IETERCEROSCOMIMP.TCD_SUCURSAL"}},
         {"the concept row's number",
          Clase::Codigo,
