@@ -63,6 +63,17 @@ class MapeoRechazo : public ContableRechazo {
             "CTM_CONCONTABLE, CTM_CUENTAFISICA FROM IECTBDOCCONTABLESMOD WHERE CTM_SUCURSAL = 1 AND "
             "CTM_CODIGO "
             "= 'RECHA'");
+        // The rejection's branch 14 and the branch 15 number their carátulas, notes and entries from
+        // numerators of their own, each apart from the other's.
+        for (const auto& [sucursal, base] : {std::pair{14, 300}, std::pair{15, 500}})
+            for (const auto& [numerador, valor] :
+                 {std::pair{"NUMERADOR_CARATULAS", base}, std::pair{"NUMERADOR_DEBCRE_CUENTAS", base + 10},
+                  std::pair{"NUMERADOR_DEBCRE_BANCARIOS", base + 20},
+                  std::pair{"NUMERADOR_ASIENTOS", base + 30}})
+                prueba::fila(*admin, "IESUCURSALESNUM",
+                             {{"SUN_CODIGO", static_cast<std::int16_t>(sucursal)},
+                              {"SUN_NUMERADOR", numerador},
+                              {"SUN_VALOR", std::int32_t{valor}}});
         cheque({{"DOC_CLASEVALOR", std::int16_t{10}}});
         admin->execute(
             "UPDATE IEDOCUMENTOS SET DOC_ORIGENDOC = 0, DOC_ESTADODOC = 2, DOC_REC_SUCURSAL = NULL, "
@@ -143,7 +154,7 @@ const std::vector<Posicion>& Posiciones() {
 
 R Registro() {
     R r;
-    r.sucursal = 1;
+    r.sucursal = 14;
     LlenarPosiciones<R>(r, Posiciones(), Celda);
     r.cabecera.observaciones = "Devuelto por el banco";
     r.uen = "24";
@@ -223,6 +234,40 @@ TEST_P(MapeoRechazo, EachFieldOfANewRejectionFeedsItsColumns) {
     std::vector<prueba::CampoGrabado<R>> tabla = FilasPosiciones<R>(Posiciones(), Celda);
     const auto nota = [](R& r) -> rj::NotaRechazo& { return *r.notaIngreso; };
     const std::vector<prueba::CampoGrabado<R>> campos = {
+        // The branch draws the carátula's, the note's, the bank note's and the entry's numbers from its own
+        // numerators: they key the carátula, its lines and values, the cheque's rejection, the movements
+        // and the entry; the carátula and the audit row are the branch's.
+        {"the rejection's branch",
+         Clase::Codigo,
+         "14",
+         [](R& r) { r.sucursal = 15; },
+         {"AUDITORIA.AUD_INFORMACION", "AUDITORIA.AUD_UEN", "IEBANCOSCTACTE.DEU_CAR_CARATULA",
+          "IEBANCOSCTACTE.DEU_CLAVEMOVIMIENTO", "IECARATULAS.CAR_ASIENTOINGRESO", "IECARATULAS.CAR_CARATULA",
+          "IECARATULAS.CAR_SUCURSAL", "IECARATULASIMPDET.IMD_CARATULA",
+          "IECARATULASIMPDET.IMD_CLAVEMOVIMIENTO", "IECARATULASVAL.VAL_CARATULA", "IECTASCTES.DEU_CARATULA",
+          "IECTASCTES.DEU_NUMEROCBANTE", "IECTBASIENTO.ASE_CARATULA", "IECTBASIENTO.ASE_NUMEROASIENTOINT",
+          "IECTBASIENTODET.ASD_CARATULA", "IECTBASIENTODET.ASD_NUMEROASIENTOINT",
+          "IEDOCUMENTOS.DOC_REC_CARATULA", "IEDOCUMENTOS.DOC_REG_CARATULA", "IESUCURSALESNUM.SUN_VALOR"},
+         // Branch 15's numbers follow its own numerators (carátula 501, note 511, bank notes 521-522, entry
+         // 531); branch 14's are left as they stood. The note's line is keyed by the branch and its number.
+         {{"IECARATULAS.CAR_SUCURSAL", "15"},
+          {"IECARATULAS.CAR_CARATULA", "501"},
+          {"IECARATULAS.CAR_ASIENTOINGRESO", "531"},
+          {"IECTASCTES.DEU_NUMEROCBANTE", "511"},
+          {"IEBANCOSCTACTE.DEU_CLAVEMOVIMIENTO", "0000000521-C:24-501-1"},
+          {"IEBANCOSCTACTE.DEU_CLAVEMOVIMIENTO", "0000000522-C:24-501-2"},
+          {"IECARATULASIMPDET.IMD_CLAVEMOVIMIENTO", "1110200"},
+          {"IECARATULASIMPDET.IMD_CLAVEMOVIMIENTO", "1110200"},
+          {"IECARATULASIMPDET.IMD_CLAVEMOVIMIENTO", "D000150000000511"},
+          {"IESUCURSALESNUM.SUN_VALOR", "300"},
+          {"IESUCURSALESNUM.SUN_VALOR", "310"},
+          {"IESUCURSALESNUM.SUN_VALOR", "320"},
+          {"IESUCURSALESNUM.SUN_VALOR", "330"},
+          {"IESUCURSALESNUM.SUN_VALOR", "501"},
+          {"IESUCURSALESNUM.SUN_VALOR", "511"},
+          {"IESUCURSALESNUM.SUN_VALOR", "522"},
+          {"IESUCURSALESNUM.SUN_VALOR", "531"},
+          {"AUDITORIA.AUD_UEN", "15"}}},
         {"the observations",
          Clase::Texto,
          "Devuelto por el banco",
@@ -551,6 +596,8 @@ TEST_P(MapeoRechazo, AnOwnChequeDeliveredFeedsTheCreditorsAndTheCommissionsLines
         "= 6, "
         "DOC_CODIGOCTACTE = '4417/21'";
     R r = Registro();
+    // The branch whose document model names the commission's account.
+    r.sucursal = 1;
     r.notaIngreso.reset();
     r.valor.origen = 1;
     r.valor.estado = 5;
