@@ -5,6 +5,7 @@
 // every field in the table's order and saves.
 #pragma once
 
+#include "platform/ui/Edit.h"
 #include "platform/ui/Lists.h"
 #include "tests/support/MapeoGrabacion.h"
 
@@ -32,6 +33,17 @@ struct CampoFormulario {
 // "2025-03-14" as a date box takes it, "14/03/2025".
 inline std::string DiaTecleado(const std::string& dia) {
     return dia.substr(8, 2) + "/" + dia.substr(5, 2) + "/" + dia.substr(0, 4);
+}
+
+// A box typed as the user does, the focus going on to `despues` so that the box's checks run on
+// leaving; a mask box takes the text without its mask.
+inline void TeclearCaja(ui::Edit& caja, const std::string& v, bool mascara, ui::Control& despues) {
+    caja.setFocus();
+    if (mascara)
+        static_cast<ui::MaskBox&>(caja).setUnFmtText(v);
+    else
+        caja.setText(v);
+    despues.setFocus();
 }
 
 // Chooses the item of a list whose data is `dato`; a list without it fails the save.
