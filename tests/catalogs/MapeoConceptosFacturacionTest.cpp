@@ -30,7 +30,7 @@ class MapeoConceptosFacturacion : public catalogostest::CatalogosComprobantes {
             "WHERE ART_RUBRO = 'VS'");
     }
     db::Connection& grabar(const std::string& modo, const std::vector<CampoFormulario<F>>& tabla,
-                           const Tecleado& t) {
+                           const Tecleado& t, const std::string& tipo = "C") {
         lib_.reset();  // the suite's TearDown keeps the forms library of its host
         empresaNueva();
         s().GLO_CodigoUEN = static_cast<i16>(std::stoi(t.at("the session's UEN")));
@@ -39,7 +39,7 @@ class MapeoConceptosFacturacion : public catalogostest::CatalogosComprobantes {
         s().GLO_ArticuloElegido = 3;
         s().GLO_Modo = modo;
         F f(s());
-        f.FacturacionExplotacion = "C";
+        f.FacturacionExplotacion = tipo;
         f.PrimeraActivacion = true;
         f.show();
         catalogostest::Teclear(f, tabla, t);
@@ -156,6 +156,45 @@ TEST_P(MapeoConceptosFacturacion, EachFieldOfAChangedConceptFeedsItsColumns) {
     const auto t = tabla(false);
     catalogostest::VerificarFormulario<F>(
         t, [&](const Tecleado& x) -> db::Connection& { return grabar("M", t, x); });
+}
+
+// The other kinds, added: each in its own rubro (the form fixes it: own-farm concepts "EX", weighing
+// tariffs "PT", other firms' articles "XX"), numbered after the rubro's highest (EX holds 1), stored
+// with its kind's letter and audited under its own table. An own-farm concept never joins the cost list, and
+// another firm's article has neither prices nor ledger accounts (the form hides them: they stay empty). The
+// master plan's levels of an own-farm concept are off here (no master plan in the session).
+TEST_P(MapeoConceptosFacturacion, EachFieldOfANewConceptOfTheOtherKindsFeedsItsColumns) {
+    const struct {
+        const char *tipo, *rubro, *numero, *auditoria;
+    } tipos[] = {{"E", "EX", "2", "Conceptos Explotación"},
+                 {"P", "PT", "1", "Servicios Pesadas"},
+                 {"V", "XX", "1", "Articulos"}};
+    for (const auto& k : tipos) {
+        SCOPED_TRACE(k.tipo);
+        const std::string tipo = k.tipo;
+        std::vector<CampoFormulario<F>> t;
+        for (CampoFormulario<F> c : tabla(true)) {
+            if (c.campo == "the rubro") continue;
+            const bool precioOCuenta =
+                c.campo.find("price") != std::string::npos || c.campo.find("account") != std::string::npos;
+            if (tipo == "V" && precioOCuenta) continue;
+            if (tipo == "E" && c.campo == "on the cost list") c.columnas = {};
+            if (c.campo == "the description") {
+                c.valores = {{"ARTICULOS.ART_RUBRO", k.rubro},     {"ARTICULOS.ART_SUBRUBRO", k.rubro},
+                             {"ARTICULOS.ART_ARTICULO", k.numero}, {"ARTICULOS.ART_TIPOINSUMO", k.tipo},
+                             {"AUDITORIA.AUD_TABLA", k.auditoria}, {"AUDITORIA.AUD_OPERACION", "A"}};
+                if (tipo == "V")
+                    for (const char* columna : {"ART_IMPUTACIONCOMPRA", "ART_IMPUTACIONVENTA"})
+                        c.valores.push_back({std::string("ARTICULOS.") + columna, ""});
+                if (tipo == "V")
+                    for (const char* columna : {"ART_PRECIOCOMPRA", "ART_PRECIOVENTA"})
+                        c.valores.push_back({std::string("ARTICULOS.") + columna, "0"});
+            }
+            t.push_back(std::move(c));
+        }
+        catalogostest::VerificarFormulario<F>(
+            t, [&](const Tecleado& x) -> db::Connection& { return grabar("A", t, x, tipo); });
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace catalogostest {
@@ -28,6 +29,10 @@ struct CampoFormulario {
     std::string otro;   // another valid value of its kind
     std::function<void(F&, const std::string&)> poner;
     std::vector<std::string> columnas;
+    // Optional: "TABLE.COLUMN" and the value each row the change wrote anew holds there
+    // (prueba::CampoGrabado::valores). (Sized 0, not braced: GCC 12 fails on a braced default here.)
+    std::vector<std::pair<std::string, std::string>> valores =
+        std::vector<std::pair<std::string, std::string>>(0);
 };
 
 // "2025-03-14" as a date box takes it, "14/03/2025".
@@ -72,7 +77,8 @@ void VerificarFormulario(const std::vector<CampoFormulario<F>>& tabla,
     for (const CampoFormulario<F>& c : tabla) {
         registro[c.campo] = c.valor;
         campos.push_back({c.campo, c.clase, c.valor,
-                          [campo = c.campo, otro = c.otro](Tecleado& t) { t[campo] = otro; }, c.columnas});
+                          [campo = c.campo, otro = c.otro](Tecleado& t) { t[campo] = otro; }, c.columnas,
+                          c.valores});
     }
     prueba::VerificarMapeo<Tecleado>(registro, campos, grabar, opciones);
 }
