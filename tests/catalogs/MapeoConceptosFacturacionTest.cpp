@@ -7,6 +7,9 @@
 #include "tests/catalogs/CatalogosComprobantes.h"
 #include "tests/catalogs/MapeoFormulario.h"
 
+#include <functional>
+#include <tuple>
+
 namespace {
 
 using catalogostest::CampoFormulario;
@@ -28,15 +31,29 @@ class MapeoConceptosFacturacion : public catalogostest::CatalogosComprobantes {
         admin->execute(
             "UPDATE ARTICULOS SET ART_UNIDAD = 1, ART_TASAIVA = 1, ART_PRECIOVENTA = 5, ART_PRECIOCOMPRA = 4 "
             "WHERE ART_RUBRO = 'VS'");
+        // A stored weighing tariff and another firm's article beside the own-farm concept EX-1.
+        for (const auto& [rubro, descripcion, tipo] :
+             {std::tuple{"PT", "Pesada de camión", "P"}, std::tuple{"XX", "Gasoil de terceros", "V"}})
+            prueba::fila(*admin, "ARTICULOS",
+                         {{"ART_RUBRO", Value(rubro)},
+                          {"ART_SUBRUBRO", Value(rubro)},
+                          {"ART_ARTICULO", Value(1)},
+                          {"ART_DESCRIPCION", Value(descripcion)},
+                          {"ART_TIPOINSUMO", Value(tipo)},
+                          {"ART_UNIDAD", Value(i16{1})},
+                          {"ART_TASAIVA", Value(i16{1})},
+                          {"ART_PRECIOCOMPRA", Value(4.0)},
+                          {"ART_PRECIOVENTA", Value(5.0)}});
     }
     db::Connection& grabar(const std::string& modo, const std::vector<CampoFormulario<F>>& tabla,
-                           const Tecleado& t, const std::string& tipo = "C") {
+                           const Tecleado& t, const std::string& tipo = "C", const std::string& rubro = "VS",
+                           int articulo = 3) {
         lib_.reset();  // the suite's TearDown keeps the forms library of its host
         empresaNueva();
         s().GLO_CodigoUEN = static_cast<i16>(std::stoi(t.at("the session's UEN")));
-        s().GLO_RubroElegido = "VS";
-        s().GLO_SubrubroElegido = "VS";
-        s().GLO_ArticuloElegido = 3;
+        s().GLO_RubroElegido = rubro;
+        s().GLO_SubrubroElegido = rubro;
+        s().GLO_ArticuloElegido = articulo;
         s().GLO_Modo = modo;
         F f(s());
         f.FacturacionExplotacion = tipo;
@@ -158,43 +175,63 @@ TEST_P(MapeoConceptosFacturacion, EachFieldOfAChangedConceptFeedsItsColumns) {
         t, [&](const Tecleado& x) -> db::Connection& { return grabar("M", t, x); });
 }
 
-// The other kinds, added: each in its own rubro (the form fixes it: own-farm concepts "EX", weighing
-// tariffs "PT", other firms' articles "XX"), numbered after the rubro's highest (EX holds 1), stored
-// with its kind's letter and audited under its own table. An own-farm concept never joins the cost list, and
-// another firm's article has neither prices nor ledger accounts (the form hides them: they stay empty). The
-// master plan's levels of an own-farm concept are off here (no master plan in the session).
-TEST_P(MapeoConceptosFacturacion, EachFieldOfANewConceptOfTheOtherKindsFeedsItsColumns) {
+// The other kinds: each in its own rubro (the form fixes it: own-farm concepts "EX", weighing tariffs
+// "PT", other firms' articles "XX"; each holds its concept 1), a new one numbered after the rubro's
+// highest and stored with its kind's letter, a changed one (its concept 1) keeping its number and letter,
+// both audited under the kind's own table. An own-farm concept never joins the cost list, and another
+// firm's article has no ledger accounts (the form hides them and its prices: a new one's prices are 0,
+// a changed one keeps its stored 4 and 5). The master plan's levels of an own-farm concept are off here
+// (no master plan in the session).
+void OtrosTipos(bool alta,
+                const std::function<db::Connection&(const std::vector<CampoFormulario<F>>&, const Tecleado&,
+                                                    const std::string&, const std::string&)>& grabar) {
     const struct {
-        const char *tipo, *rubro, *numero, *auditoria;
-    } tipos[] = {{"E", "EX", "2", "Conceptos Explotación"},
-                 {"P", "PT", "1", "Servicios Pesadas"},
-                 {"V", "XX", "1", "Articulos"}};
+        const char *tipo, *rubro, *auditoria;
+    } tipos[] = {
+        {"E", "EX", "Conceptos Explotación"}, {"P", "PT", "Servicios Pesadas"}, {"V", "XX", "Articulos"}};
     for (const auto& k : tipos) {
         SCOPED_TRACE(k.tipo);
-        const std::string tipo = k.tipo;
+        const std::string tipo = k.tipo, rubro = k.rubro;
         std::vector<CampoFormulario<F>> t;
-        for (CampoFormulario<F> c : tabla(true)) {
+        for (CampoFormulario<F> c : tabla(alta)) {
             if (c.campo == "the rubro") continue;
             const bool precioOCuenta =
                 c.campo.find("price") != std::string::npos || c.campo.find("account") != std::string::npos;
             if (tipo == "V" && precioOCuenta) continue;
             if (tipo == "E" && c.campo == "on the cost list") c.columnas = {};
             if (c.campo == "the description") {
-                c.valores = {{"ARTICULOS.ART_RUBRO", k.rubro},     {"ARTICULOS.ART_SUBRUBRO", k.rubro},
-                             {"ARTICULOS.ART_ARTICULO", k.numero}, {"ARTICULOS.ART_TIPOINSUMO", k.tipo},
-                             {"AUDITORIA.AUD_TABLA", k.auditoria}, {"AUDITORIA.AUD_OPERACION", "A"}};
+                c.valores = {{"ARTICULOS.ART_RUBRO", k.rubro},
+                             {"ARTICULOS.ART_SUBRUBRO", k.rubro},
+                             {"ARTICULOS.ART_ARTICULO", alta ? "2" : "1"},
+                             {"ARTICULOS.ART_TIPOINSUMO", k.tipo},
+                             {"AUDITORIA.AUD_TABLA", k.auditoria},
+                             {"AUDITORIA.AUD_OPERACION", alta ? "A" : "M"}};
                 if (tipo == "V")
-                    for (const char* columna : {"ART_IMPUTACIONCOMPRA", "ART_IMPUTACIONVENTA"})
-                        c.valores.push_back({std::string("ARTICULOS.") + columna, ""});
-                if (tipo == "V")
-                    for (const char* columna : {"ART_PRECIOCOMPRA", "ART_PRECIOVENTA"})
-                        c.valores.push_back({std::string("ARTICULOS.") + columna, "0"});
+                    for (const auto& [columna, valor] : std::vector<std::pair<const char*, const char*>>{
+                             {"ART_IMPUTACIONCOMPRA", ""},
+                             {"ART_IMPUTACIONVENTA", ""},
+                             {"ART_PRECIOCOMPRA", alta ? "0" : "4"},
+                             {"ART_PRECIOVENTA", alta ? "0" : "5"}})
+                        c.valores.push_back({std::string("ARTICULOS.") + columna, valor});
             }
             t.push_back(std::move(c));
         }
         catalogostest::VerificarFormulario<F>(
-            t, [&](const Tecleado& x) -> db::Connection& { return grabar("A", t, x, tipo); });
+            t, [&](const Tecleado& x) -> db::Connection& { return grabar(t, x, tipo, rubro); });
     }
+}
+
+TEST_P(MapeoConceptosFacturacion, EachFieldOfANewConceptOfTheOtherKindsFeedsItsColumns) {
+    OtrosTipos(true,
+               [&](const std::vector<CampoFormulario<F>>& t, const Tecleado& x, const std::string& tipo,
+                   const std::string& rubro) -> db::Connection& { return grabar("A", t, x, tipo, rubro); });
+}
+
+TEST_P(MapeoConceptosFacturacion, EachFieldOfAChangedConceptOfTheOtherKindsFeedsItsColumns) {
+    OtrosTipos(
+        false,
+        [&](const std::vector<CampoFormulario<F>>& t, const Tecleado& x, const std::string& tipo,
+            const std::string& rubro) -> db::Connection& { return grabar("M", t, x, tipo, rubro, 1); });
 }
 
 }  // namespace

@@ -373,7 +373,9 @@ TEST_P(MapeoFacturaBancos, EachFieldOfANewBankVoucherFeedsItsColumns) {
          Clase::Codigo,
          "01123",
          [=](R& r) { concepto(r).concepto = "01124"; },
-         {"IECTBASIENTODET.ASD_CUENTAFISICA", "IETERCEROSCOMIMP.TCD_CLAVEMOVIMIENTO"}},
+         {"IECTBASIENTODET.ASD_CUENTAFISICA", "IETERCEROSCOMIMP.TCD_CLAVEMOVIMIENTO"},
+         // The stored line keys a concept by its group in five digits and its code in ten.
+         {{"IETERCEROSCOMIMP.TCD_CLAVEMOVIMIENTO", "000010000000124"}}},
         {"the concept row's VAT rate",
          Clase::Cambio,
          "21",
@@ -392,6 +394,8 @@ TEST_P(MapeoFacturaBancos, EachFieldOfANewBankVoucherFeedsItsColumns) {
           "IECTBASIENTODET.ASD_CLAVELOGICAMODELO", "IECTBASIENTODET.ASD_COLUMNA",
           "IECTBASIENTODET.ASD_CUENTAFISICA", "IECTBASIENTODET.ASD_NROIMPUTACION",
           "IECTBASIENTODET.ASD_TOTAL", "IECTBASIENTODET.ASD_TOTALMONEDA"}},
+        // A row without a side is a debit's.
+        {"the concept row's side left empty", Clase::Opcion, "D", [=](R& r) { concepto(r).dh = ""; }, {}},
         // "Monto $" is the entry line's amount; the stored lines and the bank lines take the amount signed
         // by the voucher's side. A changed amount unbalances the entry, and the entry writer adds the
         // difference, in pesos only, to the first line of the smaller side: the columns of the entry's
@@ -413,6 +417,7 @@ TEST_P(MapeoFacturaBancos, EachFieldOfANewBankVoucherFeedsItsColumns) {
           {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "274.1523"},
           {"IETERCEROSCOMIMP.TCD_TOTALLOCAL", "1206.27"},
           {"IETERCEROSCOMIMP.TCD_TOTALMONEDA", "1206.27"},
+          {"IETERCEROSCOMIMP.TCD_CTB_TIPOCONCTACTE", "CB"},
           {"IETERCEROSCOMIMP.TCD_CTB_CONCEPTOCTACTE", "CT"}}},
         {"the concept row's reference",
          Clase::Texto,
@@ -488,6 +493,7 @@ TEST_P(MapeoFacturaBancos, EachFieldOfANewBankVoucherFeedsItsColumns) {
           {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "-240.1068"},
           {"IETERCEROSCOMIMP.TCD_TOTALLOCAL", "-1056.47"},
           {"IETERCEROSCOMIMP.TCD_TOTALMONEDA", "-1056.47"},
+          {"IETERCEROSCOMIMP.TCD_CTB_TIPOCONCTACTE", "CB"},
           {"IETERCEROSCOMIMP.TCD_CTB_CONCEPTOCTACTE", "CB"}}},
         {"the account row's reference",
          Clase::Texto,
