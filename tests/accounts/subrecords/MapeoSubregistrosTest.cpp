@@ -85,7 +85,8 @@ class MapeoSubregistros : public cuentastest::Cuentas {
     // keys the row and names it in the audit text, the session's UEN stamps both.
     static std::vector<prueba::CampoGrabado<Subregistro>> comunes(const std::string& uen,
                                                                   const std::string& cuenta,
-                                                                  std::vector<std::string> sucursal) {
+                                                                  std::vector<std::string> sucursal,
+                                                                  const std::string& auditoria) {
         sucursal.push_back("AUDITORIA.AUD_UEN");
         return {
             {"the account's UEN",
@@ -109,7 +110,10 @@ class MapeoSubregistros : public cuentastest::Cuentas {
              "LUIS",
              [](Subregistro& r) { r.usuario = "MARTA"; },
              {"AUDITORIA.AUD_USUARIO"},
-             {{"AUDITORIA.AUD_USUARIO", "MARTA"}}},
+             // The audit row is the add's, under the family's table.
+             {{"AUDITORIA.AUD_USUARIO", "MARTA"},
+              {"AUDITORIA.AUD_OPERACION", "A"},
+              {"AUDITORIA.AUD_TABLA", auditoria}}},
             {"the subsystem",
              Clase::Texto,
              "Cuentas Corrientes",
@@ -161,7 +165,7 @@ TEST_P(MapeoSubregistros, EachFieldOfANewBankAccountFeedsItsColumns) {
     // and the alias only the row.
     verificar<accounts::MFRMNovedadesMaestroCuentasCtasBancarias>(
         r,
-        Unir(comunes(t + "MCB_CODIGOUEN", t + "MCB_CODIGOMAE", {t + "TRA_SUCURSAL"}),
+        Unir(comunes(t + "MCB_CODIGOUEN", t + "MCB_CODIGOMAE", {t + "TRA_SUCURSAL"}, "MCCTASBANCARIAS"),
              {
                  caja("the description", Clase::Texto, "Cuenta sueldos", "FTXTDescripcion",
                       "Cuenta proveedores", {t + "MCB_DESCRIPCION"}),
@@ -188,7 +192,7 @@ TEST_P(MapeoSubregistros, EachFieldOfANewDeliveryPlaceFeedsItsColumns) {
                 {"FTXTCpostal", "2600"}};
     const std::string t = "MAESTROCUENTASLUGENTREGA.";
     verificar<accounts::MFRMNovedadesMaestroCuentasLugEntrega>(
-        r, Unir(comunes(t + "LEG_CODIGOUEN", t + "LEG_CODIGOMAE", {t + "TRA_SUCURSAL"}),
+        r, Unir(comunes(t + "LEG_CODIGOUEN", t + "LEG_CODIGOMAE", {t + "TRA_SUCURSAL"}, "LUGARENTREGA"),
                 {
                     caja("the description", Clase::Texto, "Planta Norte", "FTXTDescripcion", "Planta Sur",
                          {t + "LEG_DESCRIPCION"}),
@@ -219,7 +223,7 @@ TEST_P(MapeoSubregistros, EachFieldOfANewIncidentFeedsItsColumns) {
     // The audit text ends in the percentage as typed.
     verificar<accounts::MFRMNovedadesMaestroCuentasIncidentes>(
         r,
-        Unir(comunes(t + "ICD_CODIGOUEN", t + "ICD_CODIGOMAE", {t + "TRA_SUCURSAL"}),
+        Unir(comunes(t + "ICD_CODIGOUEN", t + "ICD_CODIGOMAE", {t + "TRA_SUCURSAL"}, "INCIDENTES"),
              {
                  caja("the description", Clase::Texto, "Entrega fuera de término", "FMEMObservaciones",
                       "Faltante de mercadería", {t + "ICD_DESCRIPCION"}),
