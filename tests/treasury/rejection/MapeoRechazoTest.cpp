@@ -315,7 +315,11 @@ TEST_P(MapeoRechazo, EachFieldOfANewRejectionFeedsItsColumns) {
          {"IECARATULASIMPDET.IMD_BRUTOLOCAL", "IECARATULASIMPDET.IMD_NETOLOCAL",
           "IECTASCTES.DEU_IMPORTELOCAL", "IECTBASIENTO.ASE_IMPORTE", "IECTBASIENTODET.ASD_TOTAL",
           "IECTBASIENTODET.ASD_TOTALMONEDA"},
-         {{"IECTASCTES.DEU_IMPORTELOCAL", "2320.85"}, {"IECTBASIENTO.ASE_IMPORTE", "2320.85"}}},
+         // The note's imputation line: a current-account "MC" line, its first division.
+         {{"IECTASCTES.DEU_IMPORTELOCAL", "2320.85"},
+          {"IECTBASIENTO.ASE_IMPORTE", "2320.85"},
+          {"IECARATULASIMPDET.IMD_TIPOCONCTACTE", "MC"},
+          {"IECARATULASIMPDET.IMD_DIVISMOVIMIENTO", "00001"}}},
         {"the value in pesos",
          Clase::Importe,
          "1200.35",
@@ -333,8 +337,10 @@ TEST_P(MapeoRechazo, EachFieldOfANewRejectionFeedsItsColumns) {
           "IECARATULASIMPDET.IMD_BRUTOLOCAL", "IECARATULASIMPDET.IMD_BRUTOMONEDA",
           "IECARATULASIMPDET.IMD_NETOLOCAL", "IECARATULASIMPDET.IMD_NETOMONEDA", "IECTBASIENTO.ASE_IMPORTE",
           "IECTBASIENTODET.ASD_TOTAL", "IECTBASIENTODET.ASD_TOTALMONEDA"},
+         // The bank's commission line, its first division, in the value's dollars at 4.35.
          {{"IEBANCOSCTACTE.DEU_IMPORTELOCAL", "1120.50"},
           {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "257.5862"},
+          {"IEBANCOSCTACTE.DEU_DIVISMOVIMIENTO", "00001"},
           {"IECTBASIENTO.ASE_IMPORTE", "2320.85"}}},
         // The class, bank and number name the cheque's document: another class rejects another document.
         {"the value's class",
@@ -470,7 +476,17 @@ TEST_P(MapeoRechazo, EachFieldOfANewRejectionFeedsItsColumns) {
          Clase::Codigo,
          "1110200",
          [](R& r) { r.cuentaBancaria.cuentaContable = Value("1110300"); },
-         {"IECARATULASIMPDET.IMD_CLAVEMOVIMIENTO", "IECTBASIENTODET.ASD_CUENTAFISICA"}},
+         {"IECARATULASIMPDET.IMD_CLAVEMOVIMIENTO", "IECTBASIENTODET.ASD_CUENTAFISICA"},
+         // The bank's two imputation lines (the value, the commission) are the ledger's "CB" lines in
+         // pesos at rate 1, each the movement's first division.
+         {{"IECARATULASIMPDET.IMD_CLAVEMOVIMIENTO", "1110300"},
+          {"IECARATULASIMPDET.IMD_CLAVEMOVIMIENTO", "1110300"},
+          {"IECARATULASIMPDET.IMD_TIPOCONCTACTE", "CB"},
+          {"IECARATULASIMPDET.IMD_TIPOCONCTACTE", "CB"},
+          {"IECARATULASIMPDET.IMD_DIVISMOVIMIENTO", "00001"},
+          {"IECARATULASIMPDET.IMD_DIVISMOVIMIENTO", "00001"},
+          {"IECARATULASIMPDET.IMD_CAMBIO", "1.00"},
+          {"IECARATULASIMPDET.IMD_CAMBIO", "1.00"}}},
         {"the bank",
          Clase::Codigo,
          "11",
