@@ -539,19 +539,24 @@ TEST_P(Subregistros, ARemovalOfASubRecordThatIsGoneFailsTheSave) {
     }
 }
 
-// A step that raises half way (its row written) rolls the whole save back with its audit row, and the
-// save error box names the step: the step's own name when it gave one, else the mode's, never a name
-// an earlier save left behind.
-TEST_P(Subregistros, AStepThatRaisesRollsTheSaveBackAndNamesItself) {
+// A step that fails half way (its row written) rolls the whole save back with its audit row, on the
+// save's own connection too: one that raises shows the save error box naming the step (the step's own
+// name when it gave one, else the mode's, never a name an earlier save left behind); one that answers
+// False has shown its own box and the save adds none.
+TEST_P(Subregistros, AStepThatFailsRollsTheSaveBackAndARaisedErrorNamesTheStep) {
     const struct {
-        const char* propio;  // the name the step gives itself before it raises ("" none)
+        bool lanza;
+        const char* propio;  // the name the step gives itself before it fails ("" none)
         const char* nombrado;
-    } casos[] = {{"", "GrabarAlta"}, {"Alta_EVAL_IncidentesProveedor", "Alta_EVAL_IncidentesProveedor"}};
+    } casos[] = {{true, "", "GrabarAlta"},
+                 {true, "Alta_EVAL_IncidentesProveedor", "Alta_EVAL_IncidentesProveedor"},
+                 {false, "", ""}};
     for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.nombrado);
+        SCOPED_TRACE(std::string(caso.lanza ? "raises " : "answers False ") + caso.nombrado);
         s().ProcesoGrabacion = "GrabarModificacion";
-        host_.expectMessage(std::string("Ha Ocurrido un Error al Intentar Grabar en:  ") + caso.nombrado,
-                            MsgResult::OK);
+        if (caso.lanza)
+            host_.expectMessage(std::string("Ha Ocurrido un Error al Intentar Grabar en:  ") + caso.nombrado,
+                                MsgResult::OK);
         const bool grabado = accounts::GrabarSubregistro(
             s(), "A", "GrabarAlta",
             [&]() -> bool {
@@ -561,11 +566,17 @@ TEST_P(Subregistros, AStepThatRaisesRollsTheSaveBackAndNamesItself) {
                     "VALUES (1, 10, 1, ?)",
                     {Value(db::DateTime::date(2024, 3, 1))});
                 if (*caso.propio) s().ProcesoGrabacion = caso.propio;
-                throw std::runtime_error("corte a mitad de la grabación");
+                if (caso.lanza) throw std::runtime_error("corte a mitad de la grabación");
+                return false;
             },
             accounts::AuditoriaSubregistro{"INCIDENTES", "1-10//"});
         EXPECT_FALSE(grabado);
         EXPECT_EQ(admin->scalar("SELECT COUNT(*) FROM EVAL_INCIDENTESPROVEEDOR").toInt32(), 0);
+        if (s().GLO_ConexionTransaccion) {
+            EXPECT_EQ(s().GLO_ConexionTransaccion->scalar("SELECT COUNT(*) FROM EVAL_INCIDENTESPROVEEDOR")
+                          .toInt32(),
+                      0);
+        }
         EXPECT_TRUE(auditoria().empty());
     }
 }
