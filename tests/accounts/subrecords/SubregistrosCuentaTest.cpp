@@ -571,6 +571,11 @@ TEST_P(Subregistros, AStepThatFailsRollsTheSaveBackAndARaisedErrorNamesTheStep) 
             },
             accounts::AuditoriaSubregistro{"INCIDENTES", "1-10//"});
         EXPECT_FALSE(grabado);
+        // The box gives no internal error number for an error the step raised.
+        if (caso.lanza) {
+            ASSERT_FALSE(host_.messages().empty());
+            EXPECT_NE(host_.messages().back().box.text.find("Error Interno: 0"), std::string::npos);
+        }
         EXPECT_EQ(admin->scalar("SELECT COUNT(*) FROM EVAL_INCIDENTESPROVEEDOR").toInt32(), 0);
         if (s().GLO_ConexionTransaccion) {
             EXPECT_EQ(s().GLO_ConexionTransaccion->scalar("SELECT COUNT(*) FROM EVAL_INCIDENTESPROVEEDOR")
