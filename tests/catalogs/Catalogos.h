@@ -19,6 +19,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace catalogostest {
@@ -54,6 +55,29 @@ class Catalogos : public prueba::EmpresaTest {
     }
 
     data::Session& s() { return *s_; }
+
+    // The UENs 1 "Central" and 2 "Norte" with their plants 1-1 "Acopio Sur" (physical), 1-2 "Tránsito
+    // Puerto" (transitory), both of state "H", and 2-1 "Planta Norte" (logical, state "I"), and the
+    // company's general parameters' row.
+    void sembrarPlantas() {
+        using db::Value;
+        using i16 = std::int16_t;
+        prueba::uen(*admin, 1, "Central");
+        prueba::uen(*admin, 2, "Norte");
+        const std::tuple<int, int, const char*, const char*, const char*> filas[] = {
+            {1, 1, "Acopio Sur", "F", "H"},
+            {1, 2, "Tránsito Puerto", "T", "H"},
+            {2, 1, "Planta Norte", "L", "I"}};
+        for (const auto& [u, c, d, t, e] : filas)
+            prueba::fila(*admin, "PLANTAS",
+                         {{"PTA_CODIGOUEN", Value(i16(u))},
+                          {"PTA_CODIGO", Value(i16(c))},
+                          {"PTA_DESCRIPCION", Value(d)},
+                          {"PTA_TIPO", Value(t)},
+                          {"PTA_ESTADO", Value(e)}});
+        prueba::fila(*admin, "PARAMETROSGRALES",
+                     {{"PAR_REGISTRO", Value(i16{1})}, {"PAR_IDENTIFICACION", Value(0)}});
+    }
 
     // The company's chart in levels 1-2-2-2-2 with 1.90 for the differences (pesos 1, dollars 2, the
     // empty date 1900-01-01), loaded into the session, and a ledger account "Cuenta <n>" at 1.<n> for
