@@ -341,6 +341,8 @@ TEST_P(MapeoRechazo, EachFieldOfANewRejectionFeedsItsColumns) {
          {{"IEBANCOSCTACTE.DEU_IMPORTELOCAL", "1120.50"},
           {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "257.5862"},
           {"IEBANCOSCTACTE.DEU_DIVISMOVIMIENTO", "00001"},
+          {"IECTBASIENTODET.ASD_NROLINEA", "1"},
+          {"IECTBASIENTODET.ASD_NROLINEA", "1"},
           {"IECTBASIENTO.ASE_IMPORTE", "2320.85"}}},
         // The class, bank and number name the cheque's document: another class rejects another document.
         {"the value's class",
@@ -365,7 +367,9 @@ TEST_P(MapeoRechazo, EachFieldOfANewRejectionFeedsItsColumns) {
          Clase::Fecha,
          "2024-11-01",
          [](R& r) { r.valor.fechaEmision = "02/11/2024"; },
-         {"IECARATULASVAL.VAL_FECHAEMISION"}},
+         {"IECARATULASVAL.VAL_FECHAEMISION"},
+         // The value's line goes out rejected.
+         {{"IECARATULASVAL.VAL_FECHAEMISION", "02/11/2024"}, {"IECARATULASVAL.VAL_ESTADODOC", "3"}}},
         {"the value's due date",
          Clase::Fecha,
          "2024-11-05",
@@ -513,7 +517,9 @@ TEST_P(MapeoRechazo, EachFieldOfANewRejectionFeedsItsColumns) {
           "IECARATULASIMPDET.IMD_AFECTACION", "IECARATULASIMPDET.IMD_BAN_CONCEPTOCTACTE",
           "IECTBASIENTO.ASE_IMPORTE", "IECTBASIENTODET.ASD_BAN_CONCEPTOCTACTE", "IECTBASIENTODET.ASD_COLUMNA",
           "IECTBASIENTODET.ASD_TOTAL", "IEDOCUMENTOS.DOC_ESTADODOC", "IEDOCUMENTOS.DOC_REG_CARATULA",
-          "IEDOCUMENTOS.DOC_REG_FECHA", "IEDOCUMENTOS.DOC_REG_SUCURSAL"}},
+          "IEDOCUMENTOS.DOC_REG_FECHA", "IEDOCUMENTOS.DOC_REG_SUCURSAL"},
+         // Without a slip the value's bank line is the bank's debit "RZCDB" on its "D" side.
+         {{"IEBANCOSCTACTE.DEU_CONCEPTOCTACTE", "RZCDB"}, {"IEBANCOSCTACTE.DEU_AFECTACION", "D"}}},
         {"the audit's type",
          Clase::Codigo,
          "RZ",
@@ -651,7 +657,9 @@ TEST_P(MapeoRechazo, AnOwnChequeDeliveredFeedsTheCreditorsAndTheCommissionsLines
              Clase::Texto,
              "Rechazo del cheque 1001",
              [](R& x) { x.referencia = "Rechazo"; },
-             {imd + "IMD_BAN_DETALLE"}},
+             {imd + "IMD_BAN_DETALLE"},
+             // The creditors' line names the cheque's bank division "0".
+             {{imd + "IMD_BAN_DETALLE", "Rechazo"}, {imd + "IMD_BAN_DIVISMOVIMIENTO", "0"}}},
             // The commission's line takes the account of the "COMISION" line of the voucher code's
             // document; its entry line, with none, the entry's model's.
             {"the accounting document",
