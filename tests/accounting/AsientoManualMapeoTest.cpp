@@ -95,6 +95,18 @@ ORV_ON_BOTH_ENGINES(AsientoManualMapeo);
 const std::vector<std::string> kImporteLinea = {
     "IECTBASIENTODET.ASD_TOTAL", "IECTBASIENTODET.ASD_TOTALMONEDA", "IECTBASIENTO.ASE_IMPORTE"};
 
+// What the two lines an amount's row rewrites hold: each line's pesos and its dollars (the pesos at
+// 4.25, to the cent), the rate and the dollar's code on both, and the entry's amount.
+std::vector<std::pair<std::string, std::string>> lineas(const char* pesos1, const char* dolares1,
+                                                        const char* pesos2, const char* dolares2,
+                                                        const char* asiento) {
+    return {{"IECTBASIENTODET.ASD_TOTAL", pesos1},         {"IECTBASIENTODET.ASD_TOTAL", pesos2},
+            {"IECTBASIENTODET.ASD_TOTALMONEDA", dolares1}, {"IECTBASIENTODET.ASD_TOTALMONEDA", dolares2},
+            {"IECTBASIENTODET.ASD_CAMBIOMONEDA", "4.25"},  {"IECTBASIENTODET.ASD_CAMBIOMONEDA", "4.25"},
+            {"IECTBASIENTODET.ASD_CODIGOMONEDA", "2"},     {"IECTBASIENTODET.ASD_CODIGOMONEDA", "2"},
+            {"IECTBASIENTO.ASE_IMPORTE", asiento}};
+}
+
 TEST_P(AsientoManualMapeo, EachFieldOfANewEntryFeedsItsColumns) {
     const auto mas = [](db::Currency& c, const char* d) { c = c + importe(d); };
     prueba::VerificarMapeo<AsientoManualAGrabar>(
@@ -107,7 +119,12 @@ TEST_P(AsientoManualMapeo, EachFieldOfANewEntryFeedsItsColumns) {
              [](AsientoManualAGrabar& a) { a.sucursal = 7; },
              {"IECTBASIENTO.ASE_SUCURSAL", "IECTBASIENTODET.ASD_SUCURSAL", "IESUCURSALESNUM.SUN_VALOR",
               "IECTBASIENTO.ASE_NUMEROASIENTOINT", "IECTBASIENTODET.ASD_NUMEROASIENTOINT",
-              "AUDITORIA.AUD_INFORMACION"}},
+              "AUDITORIA.AUD_INFORMACION"},
+             {{"IECTBASIENTO.ASE_SUCURSAL", "7"},
+              {"IECTBASIENTO.ASE_NUMEROASIENTOINT", "61"},
+              {"IESUCURSALESNUM.SUN_VALOR", "61"},
+              // Branch 1's numerator is left as it stood.
+              {"IESUCURSALESNUM.SUN_VALOR", "40"}}},
             {"the UEN's text (audit)",
              Clase::Codigo,
              "5",
@@ -132,12 +149,14 @@ TEST_P(AsientoManualMapeo, EachFieldOfANewEntryFeedsItsColumns) {
              Clase::Fecha,
              "2024-03-15",
              [](AsientoManualAGrabar& a) { a.fecha = db::DateTime::date(2024, 3, 18); },
-             {"IECTBASIENTO.ASE_FECHA"}},
+             {"IECTBASIENTO.ASE_FECHA"},
+             {{"IECTBASIENTO.ASE_FECHA", "18/03/2024"}}},
             {"the document",
              Clase::Codigo,
              "ASMAN",
              [](AsientoManualAGrabar& a) { a.docContable = "ASCIE"; },
-             {"IECTBASIENTO.ASE_DOCCONTABLE"}},
+             {"IECTBASIENTO.ASE_DOCCONTABLE"},
+             {{"IECTBASIENTO.ASE_DOCCONTABLE", "ASCIE"}}},
             {"the reference",
              Clase::Texto,
              "Arqueo de caja",
@@ -154,12 +173,44 @@ TEST_P(AsientoManualMapeo, EachFieldOfANewEntryFeedsItsColumns) {
              "3",
              [](AsientoManualAGrabar& a) { a.modoMoneda = 1; },
              {"IECTBASIENTODET.ASD_CODIGOMONEDA", "IECTBASIENTODET.ASD_TOTALMONEDA",
-              "IECTBASIENTODET.ASD_CAMBIOMONEDA"}},
+              "IECTBASIENTODET.ASD_CAMBIOMONEDA"},
+             // In pesos each line's second amount is its pesos at rate 1.
+             {{"IECTBASIENTODET.ASD_TOTALMONEDA", "1500.25"},
+              {"IECTBASIENTODET.ASD_TOTALMONEDA", "1200.40"},
+              {"IECTBASIENTODET.ASD_TOTALMONEDA", "1100.15"},
+              {"IECTBASIENTODET.ASD_TOTALMONEDA", "1600.50"},
+              {"IECTBASIENTODET.ASD_CAMBIOMONEDA", "1.00"},
+              {"IECTBASIENTODET.ASD_CAMBIOMONEDA", "1.00"},
+              {"IECTBASIENTODET.ASD_CAMBIOMONEDA", "1.00"},
+              {"IECTBASIENTODET.ASD_CAMBIOMONEDA", "1.00"}}},
+            // Dollars typed: each line's second amount is its typed dollars, without a rate.
+            {"the currency mode, dollars typed",
+             Clase::Opcion,
+             "3",
+             [](AsientoManualAGrabar& a) { a.modoMoneda = 2; },
+             {"IECTBASIENTODET.ASD_TOTALMONEDA", "IECTBASIENTODET.ASD_CAMBIOMONEDA"},
+             {{"IECTBASIENTODET.ASD_TOTALMONEDA", "1010.11"},
+              {"IECTBASIENTODET.ASD_TOTALMONEDA", "1020.22"},
+              {"IECTBASIENTODET.ASD_TOTALMONEDA", "1030.33"},
+              {"IECTBASIENTODET.ASD_TOTALMONEDA", "1040.44"},
+              {"IECTBASIENTODET.ASD_CAMBIOMONEDA", "0.00"},
+              {"IECTBASIENTODET.ASD_CAMBIOMONEDA", "0.00"},
+              {"IECTBASIENTODET.ASD_CAMBIOMONEDA", "0.00"},
+              {"IECTBASIENTODET.ASD_CAMBIOMONEDA", "0.00"}}},
             {"the rate",
              Clase::Cambio,
              "4.25",
              [](AsientoManualAGrabar& a) { a.cambio = importe("3.75"); },
-             {"IECTBASIENTODET.ASD_TOTALMONEDA", "IECTBASIENTODET.ASD_CAMBIOMONEDA"}},
+             {"IECTBASIENTODET.ASD_TOTALMONEDA", "IECTBASIENTODET.ASD_CAMBIOMONEDA"},
+             // Each line's pesos at 3.75, to the cent.
+             {{"IECTBASIENTODET.ASD_TOTALMONEDA", "400.07"},
+              {"IECTBASIENTODET.ASD_TOTALMONEDA", "320.11"},
+              {"IECTBASIENTODET.ASD_TOTALMONEDA", "293.37"},
+              {"IECTBASIENTODET.ASD_TOTALMONEDA", "426.80"},
+              {"IECTBASIENTODET.ASD_CAMBIOMONEDA", "3.75"},
+              {"IECTBASIENTODET.ASD_CAMBIOMONEDA", "3.75"},
+              {"IECTBASIENTODET.ASD_CAMBIOMONEDA", "3.75"},
+              {"IECTBASIENTODET.ASD_CAMBIOMONEDA", "3.75"}}},
             {"the first line's empty side",
              Clase::Opcion,
              "",
@@ -191,25 +242,25 @@ TEST_P(AsientoManualMapeo, EachFieldOfANewEntryFeedsItsColumns) {
                  mas(a.renglones[0].monto, "100.10");
                  mas(a.renglones[2].monto, "100.10");
              },
-             kImporteLinea},
+             kImporteLinea, lineas("1600.35", "376.55", "1200.25", "282.41", "2800.75")},
             {"the second debit's amount (the second credit's with it)", Clase::Importe, "1200.40",
              [&](AsientoManualAGrabar& a) {
                  mas(a.renglones[1].monto, "100.10");
                  mas(a.renglones[3].monto, "100.10");
              },
-             kImporteLinea},
+             kImporteLinea, lineas("1300.50", "306.00", "1700.60", "400.14", "2800.75")},
             {"the first credit's amount (the second debit's with it)", Clase::Importe, "1100.15",
              [&](AsientoManualAGrabar& a) {
                  mas(a.renglones[2].monto, "200.20");
                  mas(a.renglones[1].monto, "200.20");
              },
-             kImporteLinea},
+             kImporteLinea, lineas("1300.35", "305.96", "1400.60", "329.55", "2900.85")},
             {"the second credit's amount (the first debit's with it)", Clase::Importe, "1600.50",
              [&](AsientoManualAGrabar& a) {
                  mas(a.renglones[3].monto, "200.20");
                  mas(a.renglones[0].monto, "200.20");
              },
-             kImporteLinea},
+             kImporteLinea, lineas("1800.70", "423.69", "1700.45", "400.11", "2900.85")},
             // In dollars at a rate the amount in dollars is the pesos at the rate; the typed one goes
             // only where the mode takes it (mode 2).
             {"the first line's amount in dollars",

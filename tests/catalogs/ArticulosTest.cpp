@@ -10,16 +10,15 @@
 #include "tests/support/Aperturas.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/support/EsperasEstacion.h"
-#include "treasury/library/Parametros.h"
 
 #include <chrono>
-#include <cstdio>
 #include <optional>
 #include <thread>
 #include <utility>
 
 namespace {
 
+using catalogostest::CuentaNivel2;
 using catalogostest::Lista;
 using db::Value;
 using ui::MsgResult;
@@ -80,32 +79,13 @@ class Articulos : public catalogostest::CatalogosComprobantes {
         for (; !rs.eof(); rs.moveNext()) out.push_back(rs[0].toText() + " " + rs[1].toText());
         return out;
     }
-    // The chart in levels 1-2-2-2-2 ("1.20.00.00.00" is cta(20)) with accounts 10 (a bank's), 20, 21 and 90.
-    static std::string cta(int n) {
-        char nivel[6];
-        std::snprintf(nivel, sizeof nivel, "%05d", n);
-        return "00001" + std::string(nivel) + std::string(25, '0');
-    }
+    // The chart in levels 1-2-2-2-2 with the accounts 10 (a bank's), 20, 21 and 90.
     void planDeCuentas() {
-        prueba::parametrosEmpresa(*admin, {{"PAR_GEN_FECHASINI", Value("19000101")},
-                                           {"PAR_GEN_MONEDAPESOS", Value(std::int16_t{1})},
-                                           {"PAR_GEN_MONEDADOLARES", Value(std::int16_t{2})},
-                                           {"PAR_CTB_NIVELCODCTA", Value(std::int16_t{5})},
-                                           {"PAR_CTB_DIGITOSNIVEL1", Value(std::int16_t{1})},
-                                           {"PAR_CTB_DIGITOSNIVEL2", Value(std::int16_t{2})},
-                                           {"PAR_CTB_DIGITOSNIVEL3", Value(std::int16_t{2})},
-                                           {"PAR_CTB_DIGITOSNIVEL4", Value(std::int16_t{2})},
-                                           {"PAR_CTB_DIGITOSNIVEL5", Value(std::int16_t{2})},
-                                           {"PAR_CTB_CUENTADIFERENCIA", Value(cta(90))}});
-        treasury::IECargarParametros(s());
-        for (int n : {10, 20, 21, 90})
-            prueba::fila(*admin, "IECTBPLANCUENTAS",
-                         {{"CTA_CODIGOCUENTA", Value(cta(n))},
-                          {"CTA_DENOMINACION", Value("Cuenta " + std::to_string(n))}});
+        planEnNiveles({10, 20, 21, 90});
         prueba::fila(*admin, "IEBANCOSCUENTA",
                      {{"BCT_CODIGOBANCO", Value(std::int16_t{1})},
                       {"BCT_CODIGOCTACTE", Value("CC-1")},
-                      {"BCT_CUENTAFISICA", Value(cta(10))},
+                      {"BCT_CUENTAFISICA", Value(CuentaNivel2(10))},
                       {"BCT_CLASECUENTA", Value(std::int16_t{1})},
                       {"BCT_FECHABAJA", Value(db::DateTime::date(1900, 1, 1))}});
     }
@@ -552,8 +532,8 @@ TEST_P(Articulos, EveryFieldIsStoredInItsColumnOnAddAndChange) {
               {"ART_DESCRIPCION", "Urea granulada"},
               {"ART_PUNTOPEDIDO", "30"},
               {"ART_EXISTENCIACRITICA", "7"},
-              {"ART_IMPUTACIONCOMPRA", cta(20)},
-              {"ART_IMPUTACIONVENTA", cta(21)},
+              {"ART_IMPUTACIONCOMPRA", CuentaNivel2(20)},
+              {"ART_IMPUTACIONVENTA", CuentaNivel2(21)},
               {"ART_BIENDECAMBIO", "2"},
               {"ART_PRECIOCOMPRA", "10"},
               {"ART_PRECIOVENTA", "12.5"},
@@ -633,8 +613,8 @@ TEST_P(Articulos, EveryFieldIsStoredInItsColumnOnAddAndChange) {
               {"ART_DESCRIPCION", "Urea perlada"},
               {"ART_PUNTOPEDIDO", "40"},
               {"ART_EXISTENCIACRITICA", "9"},
-              {"ART_IMPUTACIONCOMPRA", cta(21)},
-              {"ART_IMPUTACIONVENTA", cta(20)},
+              {"ART_IMPUTACIONCOMPRA", CuentaNivel2(21)},
+              {"ART_IMPUTACIONVENTA", CuentaNivel2(20)},
               {"ART_BIENDECAMBIO", "1"},
               {"ART_PRECIOCOMPRA", "11"},
               {"ART_PRECIOVENTA", "13.75"},
@@ -872,7 +852,7 @@ TEST_P(Articulos, TheLedgerAccountsAreCheckedAgainstTheChart) {
     const Caso casos[] = {
         {"", "", true, "", "", 0},
         {"120000000", "", true, "120000000", "Cuenta 20", 0},
-        {"177000000", cta(21), true, "121000000", "Cuenta 21", 1},
+        {"177000000", CuentaNivel2(21), true, "121000000", "Cuenta 21", 1},
         {"177000000", "", true, "", "", 1},
         {"110000000", "", false, "110000000", "Cuenta 10", 0},
     };

@@ -10,14 +10,27 @@
 #include "lookups/AyudaBusqueda.h"
 #include "platform/ui/TestHost.h"
 #include "tests/support/Empresa.h"
+#include "tests/support/Filas.h"
+#include "treasury/library/Parametros.h"
 
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace catalogostest {
+
+// The internal code of the ledger account "1.<n>.00.00.00" in the chart of levels 1-2-2-2-2 that
+// Catalogos::planEnNiveles gives the company.
+inline std::string CuentaNivel2(int n) {
+    char nivel[6];
+    std::snprintf(nivel, sizeof nivel, "%05d", n);
+    return "00001" + std::string(nivel) + std::string(25, '0');
+}
 
 class Catalogos : public prueba::EmpresaTest {
   protected:
@@ -42,6 +55,52 @@ class Catalogos : public prueba::EmpresaTest {
     }
 
     data::Session& s() { return *s_; }
+
+    // The UENs 1 "Central" and 2 "Norte" with their plants 1-1 "Acopio Sur" (physical), 1-2 "Tránsito
+    // Puerto" (transitory), both of state "H", and 2-1 "Planta Norte" (logical, state "I"), and the
+    // company's general parameters' row.
+    void sembrarPlantas() {
+        using db::Value;
+        using i16 = std::int16_t;
+        prueba::uen(*admin, 1, "Central");
+        prueba::uen(*admin, 2, "Norte");
+        const std::tuple<int, int, const char*, const char*, const char*> filas[] = {
+            {1, 1, "Acopio Sur", "F", "H"},
+            {1, 2, "Tránsito Puerto", "T", "H"},
+            {2, 1, "Planta Norte", "L", "I"}};
+        for (const auto& [u, c, d, t, e] : filas)
+            prueba::fila(*admin, "PLANTAS",
+                         {{"PTA_CODIGOUEN", Value(i16(u))},
+                          {"PTA_CODIGO", Value(i16(c))},
+                          {"PTA_DESCRIPCION", Value(d)},
+                          {"PTA_TIPO", Value(t)},
+                          {"PTA_ESTADO", Value(e)}});
+        prueba::fila(*admin, "PARAMETROSGRALES",
+                     {{"PAR_REGISTRO", Value(i16{1})}, {"PAR_IDENTIFICACION", Value(0)}});
+    }
+
+    // The company's chart in levels 1-2-2-2-2 with 1.90 for the differences (pesos 1, dollars 2, the
+    // empty date 1900-01-01), loaded into the session, and a ledger account "Cuenta <n>" at 1.<n> for
+    // each n of `cuentas`.
+    void planEnNiveles(std::initializer_list<int> cuentas) {
+        using db::Value;
+        using i16 = std::int16_t;
+        prueba::parametrosEmpresa(*admin, {{"PAR_GEN_FECHASINI", Value("19000101")},
+                                           {"PAR_GEN_MONEDAPESOS", Value(i16{1})},
+                                           {"PAR_GEN_MONEDADOLARES", Value(i16{2})},
+                                           {"PAR_CTB_NIVELCODCTA", Value(i16{5})},
+                                           {"PAR_CTB_DIGITOSNIVEL1", Value(i16{1})},
+                                           {"PAR_CTB_DIGITOSNIVEL2", Value(i16{2})},
+                                           {"PAR_CTB_DIGITOSNIVEL3", Value(i16{2})},
+                                           {"PAR_CTB_DIGITOSNIVEL4", Value(i16{2})},
+                                           {"PAR_CTB_DIGITOSNIVEL5", Value(i16{2})},
+                                           {"PAR_CTB_CUENTADIFERENCIA", Value(CuentaNivel2(90))}});
+        treasury::IECargarParametros(s());
+        for (int n : cuentas)
+            prueba::fila(*admin, "IECTBPLANCUENTAS",
+                         {{"CTA_CODIGOCUENTA", Value(CuentaNivel2(n))},
+                          {"CTA_DENOMINACION", Value("Cuenta " + std::to_string(n))}});
+    }
 
     // Opens the lookup through the registry in selection mode, with its inputs; the script runs on
     // the shown grid. False when the registry did not open it.

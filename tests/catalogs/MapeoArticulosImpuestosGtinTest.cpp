@@ -6,9 +6,6 @@
 #include "catalogs/MFRMNovedadesArticulosImpuestos.h"
 #include "tests/catalogs/CatalogosComprobantes.h"
 #include "tests/catalogs/MapeoFormulario.h"
-#include "treasury/library/Parametros.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -20,13 +17,6 @@ using i16 = std::int16_t;
 using NI = catalogs::MFRMNovedadesArticulosImpuestos;
 using NG = catalogs::MFRMNovedadesArticuloGtin;
 
-// The internal code of "1.<n>.00.00.00" in the layout 1-2-2-2-2.
-std::string cta(int n) {
-    char nivel[6];
-    std::snprintf(nivel, sizeof nivel, "%05d", n);
-    return "00001" + std::string(nivel) + std::string(25, '0');
-}
-
 class MapeoArticulosImpuestosGtin : public catalogostest::CatalogosComprobantes {
   protected:
     void SetUp() override {
@@ -34,21 +24,7 @@ class MapeoArticulosImpuestosGtin : public catalogostest::CatalogosComprobantes 
         if (IsSkipped()) return;
         s().GLO_Subsistema = "Orvanel";
         s().GLO_FechaResto = db::DateTime::date(2024, 5, 10);
-        prueba::parametrosEmpresa(*admin, {{"PAR_GEN_FECHASINI", Value("19000101")},
-                                           {"PAR_GEN_MONEDAPESOS", Value(i16{1})},
-                                           {"PAR_GEN_MONEDADOLARES", Value(i16{2})},
-                                           {"PAR_CTB_NIVELCODCTA", Value(i16{5})},
-                                           {"PAR_CTB_DIGITOSNIVEL1", Value(i16{1})},
-                                           {"PAR_CTB_DIGITOSNIVEL2", Value(i16{2})},
-                                           {"PAR_CTB_DIGITOSNIVEL3", Value(i16{2})},
-                                           {"PAR_CTB_DIGITOSNIVEL4", Value(i16{2})},
-                                           {"PAR_CTB_DIGITOSNIVEL5", Value(i16{2})},
-                                           {"PAR_CTB_CUENTADIFERENCIA", Value(cta(90))}});
-        treasury::IECargarParametros(s());
-        for (int n : {10, 11, 20, 21, 90})
-            prueba::fila(*admin, "IECTBPLANCUENTAS",
-                         {{"CTA_CODIGOCUENTA", Value(cta(n))},
-                          {"CTA_DENOMINACION", Value("Cuenta " + std::to_string(n))}});
+        planEnNiveles({10, 11, 20, 21, 90});
         prueba::fila(*admin, "ARTICULOSIMPUESTOS",
                      {{"AIM_IMPUESTO", Value(i16{10})},
                       {"AIM_RUBRO", Value("SE")},
@@ -76,12 +52,7 @@ ORV_ON_BOTH_ENGINES(MapeoArticulosImpuestosGtin);
 
 // A box typed as the user does, the focus going on to the value (the checks run on leaving).
 void teclear(NI& f, ui::Edit& caja, const std::string& v, bool mascara) {
-    caja.setFocus();
-    if (mascara)
-        static_cast<ui::MaskBox&>(caja).setUnFmtText(v);
-    else
-        caja.setText(v);
-    f.FPDSValor.setFocus();
+    catalogostest::TeclearCaja(caja, v, mascara, f.FPDSValor);
 }
 
 // Tax 10 of the article SE-1, changed; its audit's information is the article's description.

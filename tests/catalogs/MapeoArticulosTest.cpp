@@ -7,9 +7,6 @@
 #include "forms/Aperturas.h"
 #include "tests/catalogs/CatalogosComprobantes.h"
 #include "tests/catalogs/MapeoFormulario.h"
-#include "treasury/library/Parametros.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -20,13 +17,6 @@ using db::Value;
 using F = catalogs::MFRMNovedadesarticulos;
 using prueba::Clase;
 using i16 = std::int16_t;
-
-// The chart in levels 1-2-2-2-2: "1.20.00.00.00" is cuenta(20).
-std::string cuenta(int n) {
-    char nivel[6];
-    std::snprintf(nivel, sizeof nivel, "%05d", n);
-    return "00001" + std::string(nivel) + std::string(25, '0');
-}
 
 class MapeoArticulos : public catalogostest::CatalogosComprobantes {
   protected:
@@ -41,21 +31,7 @@ class MapeoArticulos : public catalogostest::CatalogosComprobantes {
                      {{"LIS_NUMEROLISTA", Value(7)},
                       {"LIS_FECHAINICIAL", Value(db::DateTime::date(2024, 1, 1))},
                       {"LIS_FECHAFINAL", Value(db::DateTime::date(2024, 12, 31))}});
-        prueba::parametrosEmpresa(*admin, {{"PAR_GEN_FECHASINI", Value("19000101")},
-                                           {"PAR_GEN_MONEDAPESOS", Value(i16{1})},
-                                           {"PAR_GEN_MONEDADOLARES", Value(i16{2})},
-                                           {"PAR_CTB_NIVELCODCTA", Value(i16{5})},
-                                           {"PAR_CTB_DIGITOSNIVEL1", Value(i16{1})},
-                                           {"PAR_CTB_DIGITOSNIVEL2", Value(i16{2})},
-                                           {"PAR_CTB_DIGITOSNIVEL3", Value(i16{2})},
-                                           {"PAR_CTB_DIGITOSNIVEL4", Value(i16{2})},
-                                           {"PAR_CTB_DIGITOSNIVEL5", Value(i16{2})},
-                                           {"PAR_CTB_CUENTADIFERENCIA", Value(cuenta(90))}});
-        treasury::IECargarParametros(s());
-        for (int n : {20, 21, 22, 23, 90})
-            prueba::fila(*admin, "IECTBPLANCUENTAS",
-                         {{"CTA_CODIGOCUENTA", Value(cuenta(n))},
-                          {"CTA_DENOMINACION", Value("Cuenta " + std::to_string(n))}});
+        planEnNiveles({20, 21, 22, 23, 90});
         // Packaging types and units of their own, so that no two codes of the record meet.
         for (const auto& [c, d] : {std::pair{3, "Caja"}, {4, "Bidón"}})
             prueba::fila(*admin, "ENVASES", {{"ENV_CODIGO", Value(i16(c))}, {"ENV_DESCRIPCION", Value(d)}});

@@ -6,9 +6,9 @@
 #include "catalogs/MFRMNovedadesConceptoFacturacion.h"
 #include "tests/catalogs/CatalogosComprobantes.h"
 #include "tests/catalogs/MapeoFormulario.h"
-#include "treasury/library/Parametros.h"
 
-#include <cstdio>
+#include <functional>
+#include <tuple>
 
 namespace {
 
@@ -20,13 +20,6 @@ using F = catalogs::MFRMNovedadesConceptoFacturacion;
 using prueba::Clase;
 using i16 = std::int16_t;
 
-// The internal code of "1.<n>.00.00.00" in the layout 1-2-2-2-2.
-std::string cta(int n) {
-    char nivel[6];
-    std::snprintf(nivel, sizeof nivel, "%05d", n);
-    return "00001" + std::string(nivel) + std::string(25, '0');
-}
-
 class MapeoConceptosFacturacion : public catalogostest::CatalogosComprobantes {
   protected:
     void SetUp() override {
@@ -34,36 +27,36 @@ class MapeoConceptosFacturacion : public catalogostest::CatalogosComprobantes {
         if (IsSkipped()) return;
         s().GLO_Subsistema = "Orvanel";
         s().GLO_FechaResto = db::DateTime::date(2024, 5, 10);
-        prueba::parametrosEmpresa(*admin, {{"PAR_GEN_FECHASINI", Value("19000101")},
-                                           {"PAR_GEN_MONEDAPESOS", Value(i16{1})},
-                                           {"PAR_GEN_MONEDADOLARES", Value(i16{2})},
-                                           {"PAR_CTB_NIVELCODCTA", Value(i16{5})},
-                                           {"PAR_CTB_DIGITOSNIVEL1", Value(i16{1})},
-                                           {"PAR_CTB_DIGITOSNIVEL2", Value(i16{2})},
-                                           {"PAR_CTB_DIGITOSNIVEL3", Value(i16{2})},
-                                           {"PAR_CTB_DIGITOSNIVEL4", Value(i16{2})},
-                                           {"PAR_CTB_DIGITOSNIVEL5", Value(i16{2})},
-                                           {"PAR_CTB_CUENTADIFERENCIA", Value(cta(90))}});
-        treasury::IECargarParametros(s());
-        for (int n : {10, 11, 20, 21, 90})
-            prueba::fila(*admin, "IECTBPLANCUENTAS",
-                         {{"CTA_CODIGOCUENTA", Value(cta(n))},
-                          {"CTA_DENOMINACION", Value("Cuenta " + std::to_string(n))}});
+        planEnNiveles({10, 11, 20, 21, 90});
         admin->execute(
             "UPDATE ARTICULOS SET ART_UNIDAD = 1, ART_TASAIVA = 1, ART_PRECIOVENTA = 5, ART_PRECIOCOMPRA = 4 "
             "WHERE ART_RUBRO = 'VS'");
+        // A stored weighing tariff and another firm's article beside the own-farm concept EX-1.
+        for (const auto& [rubro, descripcion, tipo] :
+             {std::tuple{"PT", "Pesada de camión", "P"}, std::tuple{"XX", "Gasoil de terceros", "V"}})
+            prueba::fila(*admin, "ARTICULOS",
+                         {{"ART_RUBRO", Value(rubro)},
+                          {"ART_SUBRUBRO", Value(rubro)},
+                          {"ART_ARTICULO", Value(1)},
+                          {"ART_DESCRIPCION", Value(descripcion)},
+                          {"ART_TIPOINSUMO", Value(tipo)},
+                          {"ART_UNIDAD", Value(i16{1})},
+                          {"ART_TASAIVA", Value(i16{1})},
+                          {"ART_PRECIOCOMPRA", Value(4.0)},
+                          {"ART_PRECIOVENTA", Value(5.0)}});
     }
     db::Connection& grabar(const std::string& modo, const std::vector<CampoFormulario<F>>& tabla,
-                           const Tecleado& t) {
+                           const Tecleado& t, const std::string& tipo = "C", const std::string& rubro = "VS",
+                           int articulo = 3) {
         lib_.reset();  // the suite's TearDown keeps the forms library of its host
         empresaNueva();
         s().GLO_CodigoUEN = static_cast<i16>(std::stoi(t.at("the session's UEN")));
-        s().GLO_RubroElegido = "VS";
-        s().GLO_SubrubroElegido = "VS";
-        s().GLO_ArticuloElegido = 3;
+        s().GLO_RubroElegido = rubro;
+        s().GLO_SubrubroElegido = rubro;
+        s().GLO_ArticuloElegido = articulo;
         s().GLO_Modo = modo;
         F f(s());
-        f.FacturacionExplotacion = "C";
+        f.FacturacionExplotacion = tipo;
         f.PrimeraActivacion = true;
         f.show();
         catalogostest::Teclear(f, tabla, t);
@@ -78,12 +71,7 @@ ORV_ON_BOTH_ENGINES(MapeoConceptosFacturacion);
 
 // A box typed as the user does, the focus going on to the description (the checks run on leaving).
 void teclear(F& f, ui::Edit& caja, const std::string& v, bool mascara) {
-    caja.setFocus();
-    if (mascara)
-        static_cast<ui::MaskBox&>(caja).setUnFmtText(v);
-    else
-        caja.setText(v);
-    f.FTXTDescripcion.setFocus();
+    catalogostest::TeclearCaja(caja, v, mascara, f.FTXTDescripcion);
 }
 
 // The audit's information is "<rubro>-<number>   <description>".
@@ -185,6 +173,65 @@ TEST_P(MapeoConceptosFacturacion, EachFieldOfAChangedConceptFeedsItsColumns) {
     const auto t = tabla(false);
     catalogostest::VerificarFormulario<F>(
         t, [&](const Tecleado& x) -> db::Connection& { return grabar("M", t, x); });
+}
+
+// The other kinds: each in its own rubro (the form fixes it: own-farm concepts "EX", weighing tariffs
+// "PT", other firms' articles "XX"; each holds its concept 1), a new one numbered after the rubro's
+// highest and stored with its kind's letter, a changed one (its concept 1) keeping its number and letter,
+// both audited under the kind's own table. An own-farm concept never joins the cost list, and another
+// firm's article has no ledger accounts (the form hides them and its prices: a new one's prices are 0,
+// a changed one keeps its stored 4 and 5). The master plan's levels of an own-farm concept are off here
+// (no master plan in the session).
+void OtrosTipos(bool alta,
+                const std::function<db::Connection&(const std::vector<CampoFormulario<F>>&, const Tecleado&,
+                                                    const std::string&, const std::string&)>& grabar) {
+    const struct {
+        const char *tipo, *rubro, *auditoria;
+    } tipos[] = {
+        {"E", "EX", "Conceptos Explotación"}, {"P", "PT", "Servicios Pesadas"}, {"V", "XX", "Articulos"}};
+    for (const auto& k : tipos) {
+        SCOPED_TRACE(k.tipo);
+        const std::string tipo = k.tipo, rubro = k.rubro;
+        std::vector<CampoFormulario<F>> t;
+        for (CampoFormulario<F> c : tabla(alta)) {
+            if (c.campo == "the rubro") continue;
+            const bool precioOCuenta =
+                c.campo.find("price") != std::string::npos || c.campo.find("account") != std::string::npos;
+            if (tipo == "V" && precioOCuenta) continue;
+            if (tipo == "E" && c.campo == "on the cost list") c.columnas = {};
+            if (c.campo == "the description") {
+                c.valores = {{"ARTICULOS.ART_RUBRO", k.rubro},
+                             {"ARTICULOS.ART_SUBRUBRO", k.rubro},
+                             {"ARTICULOS.ART_ARTICULO", alta ? "2" : "1"},
+                             {"ARTICULOS.ART_TIPOINSUMO", k.tipo},
+                             {"AUDITORIA.AUD_TABLA", k.auditoria},
+                             {"AUDITORIA.AUD_OPERACION", alta ? "A" : "M"}};
+                if (tipo == "V")
+                    for (const auto& [columna, valor] : std::vector<std::pair<const char*, const char*>>{
+                             {"ART_IMPUTACIONCOMPRA", ""},
+                             {"ART_IMPUTACIONVENTA", ""},
+                             {"ART_PRECIOCOMPRA", alta ? "0" : "4"},
+                             {"ART_PRECIOVENTA", alta ? "0" : "5"}})
+                        c.valores.push_back({std::string("ARTICULOS.") + columna, valor});
+            }
+            t.push_back(std::move(c));
+        }
+        catalogostest::VerificarFormulario<F>(
+            t, [&](const Tecleado& x) -> db::Connection& { return grabar(t, x, tipo, rubro); });
+    }
+}
+
+TEST_P(MapeoConceptosFacturacion, EachFieldOfANewConceptOfTheOtherKindsFeedsItsColumns) {
+    OtrosTipos(true,
+               [&](const std::vector<CampoFormulario<F>>& t, const Tecleado& x, const std::string& tipo,
+                   const std::string& rubro) -> db::Connection& { return grabar("A", t, x, tipo, rubro); });
+}
+
+TEST_P(MapeoConceptosFacturacion, EachFieldOfAChangedConceptOfTheOtherKindsFeedsItsColumns) {
+    OtrosTipos(
+        false,
+        [&](const std::vector<CampoFormulario<F>>& t, const Tecleado& x, const std::string& tipo,
+            const std::string& rubro) -> db::Connection& { return grabar("M", t, x, tipo, rubro, 1); });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // every field in the table's order and saves.
 #pragma once
 
+#include "platform/ui/Edit.h"
 #include "platform/ui/Lists.h"
 #include "tests/support/MapeoGrabacion.h"
 
@@ -12,6 +13,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace catalogostest {
@@ -27,11 +29,26 @@ struct CampoFormulario {
     std::string otro;   // another valid value of its kind
     std::function<void(F&, const std::string&)> poner;
     std::vector<std::string> columnas;
+    // Optional: "TABLE.COLUMN" and the value each row the change wrote anew holds there
+    // (prueba::CampoGrabado::valores). (Sized 0, not braced: GCC 12 fails on a braced default here.)
+    std::vector<std::pair<std::string, std::string>> valores =
+        std::vector<std::pair<std::string, std::string>>(0);
 };
 
 // "2025-03-14" as a date box takes it, "14/03/2025".
 inline std::string DiaTecleado(const std::string& dia) {
     return dia.substr(8, 2) + "/" + dia.substr(5, 2) + "/" + dia.substr(0, 4);
+}
+
+// A box typed as the user does, the focus going on to `despues` so that the box's checks run on
+// leaving; a mask box takes the text without its mask.
+inline void TeclearCaja(ui::Edit& caja, const std::string& v, bool mascara, ui::Control& despues) {
+    caja.setFocus();
+    if (mascara)
+        static_cast<ui::MaskBox&>(caja).setUnFmtText(v);
+    else
+        caja.setText(v);
+    despues.setFocus();
 }
 
 // Chooses the item of a list whose data is `dato`; a list without it fails the save.
@@ -60,7 +77,8 @@ void VerificarFormulario(const std::vector<CampoFormulario<F>>& tabla,
     for (const CampoFormulario<F>& c : tabla) {
         registro[c.campo] = c.valor;
         campos.push_back({c.campo, c.clase, c.valor,
-                          [campo = c.campo, otro = c.otro](Tecleado& t) { t[campo] = otro; }, c.columnas});
+                          [campo = c.campo, otro = c.otro](Tecleado& t) { t[campo] = otro; }, c.columnas,
+                          c.valores});
     }
     prueba::VerificarMapeo<Tecleado>(registro, campos, grabar, opciones);
 }

@@ -8,9 +8,6 @@
 #include "tests/catalogs/Catalogos.h"
 #include "tests/catalogs/MapeoFormulario.h"
 #include "tests/support/Filas.h"
-#include "treasury/library/Parametros.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -21,33 +18,12 @@ using F = catalogs::MFRMNovedadesrubroart;
 using prueba::Clase;
 using i16 = std::int16_t;
 
-// The internal code of "1.<n>.00.00.00" in the layout 1-2-2-2-2.
-std::string cta(int n) {
-    char nivel[6];
-    std::snprintf(nivel, sizeof nivel, "%05d", n);
-    return "00001" + std::string(nivel) + std::string(25, '0');
-}
-
 class MapeoRubros : public catalogostest::Catalogos {
   protected:
     void SetUp() override {
         Catalogos::SetUp();
         if (IsSkipped()) return;
-        prueba::parametrosEmpresa(*admin, {{"PAR_GEN_FECHASINI", Value("19000101")},
-                                           {"PAR_GEN_MONEDAPESOS", Value(i16{1})},
-                                           {"PAR_GEN_MONEDADOLARES", Value(i16{2})},
-                                           {"PAR_CTB_NIVELCODCTA", Value(i16{5})},
-                                           {"PAR_CTB_DIGITOSNIVEL1", Value(i16{1})},
-                                           {"PAR_CTB_DIGITOSNIVEL2", Value(i16{2})},
-                                           {"PAR_CTB_DIGITOSNIVEL3", Value(i16{2})},
-                                           {"PAR_CTB_DIGITOSNIVEL4", Value(i16{2})},
-                                           {"PAR_CTB_DIGITOSNIVEL5", Value(i16{2})},
-                                           {"PAR_CTB_CUENTADIFERENCIA", Value(cta(90))}});
-        treasury::IECargarParametros(s());
-        for (int n : {10, 11, 20, 21, 90})
-            prueba::fila(*admin, "IECTBPLANCUENTAS",
-                         {{"CTA_CODIGOCUENTA", Value(cta(n))},
-                          {"CTA_DENOMINACION", Value("Cuenta " + std::to_string(n))}});
+        planEnNiveles({10, 11, 20, 21, 90});
         s().GLO_Unidad = "C";
     }
     db::Connection& grabar(const std::string& modo, const std::vector<CampoFormulario<F>>& tabla,
@@ -77,12 +53,7 @@ ORV_ON_BOTH_ENGINES(MapeoRubros);
 
 // A box typed as the user does, the focus going on to the description (the checks run on leaving).
 void teclear(F& f, ui::Edit& caja, const std::string& v, bool mascara) {
-    caja.setFocus();
-    if (mascara)
-        static_cast<ui::MaskBox&>(caja).setUnFmtText(v);
-    else
-        caja.setText(v);
-    f.FTXTDescripcion.setFocus();
+    catalogostest::TeclearCaja(caja, v, mascara, f.FTXTDescripcion);
 }
 
 // The audit's information is "<code> <description>".

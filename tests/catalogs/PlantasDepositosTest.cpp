@@ -32,21 +32,7 @@ class PlantasDepositos : public catalogostest::Catalogos {
     void SetUp() override {
         Catalogos::SetUp();
         if (IsSkipped()) return;
-        prueba::uen(*admin, 1, "Central");
-        prueba::uen(*admin, 2, "Norte");
-        const std::tuple<int, int, const char*, const char*, const char*> plantas[] = {
-            {1, 1, "Acopio Sur", "F", "H"},
-            {1, 2, "Tránsito Puerto", "T", "H"},
-            {2, 1, "Planta Norte", "L", "I"}};
-        for (const auto& [u, c, d, t, e] : plantas)
-            prueba::fila(*admin, "PLANTAS",
-                         {{"PTA_CODIGOUEN", Value(i16(u))},
-                          {"PTA_CODIGO", Value(i16(c))},
-                          {"PTA_DESCRIPCION", Value(d)},
-                          {"PTA_TIPO", Value(t)},
-                          {"PTA_ESTADO", Value(e)}});
-        prueba::fila(*admin, "PARAMETROSGRALES",
-                     {{"PAR_REGISTRO", Value(i16{1})}, {"PAR_IDENTIFICACION", Value(0)}});
+        sembrarPlantas();
         s().GLO_Subsistema = "Orvanel";
         s().GLO_CodigoUEN = 1;
         s().GLO_Unidad = "C";

@@ -7,49 +7,27 @@
 #include "tests/catalogs/Catalogos.h"
 #include "tests/support/Aperturas.h"
 #include "tests/support/Filas.h"
-#include "treasury/library/Parametros.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
 
+using catalogostest::CuentaNivel2;
 using Lista = std::vector<std::string>;
 using db::Value;
 using F = catalogs::MFRMNovedadesrubroart;
-
-// The internal code of "1.<n>.00.00.00" in the layout 1-2-2-2-2.
-std::string cta(int n) {
-    char nivel[6];
-    std::snprintf(nivel, sizeof nivel, "%05d", n);
-    return "00001" + std::string(nivel) + std::string(25, '0');
-}
 
 class Rubros : public catalogostest::Catalogos {
   protected:
     void SetUp() override {
         Catalogos::SetUp();
         if (IsSkipped()) return;
-        prueba::parametrosEmpresa(*admin, {{"PAR_GEN_FECHASINI", Value("19000101")},
-                                           {"PAR_GEN_MONEDAPESOS", Value(std::int16_t{1})},
-                                           {"PAR_GEN_MONEDADOLARES", Value(std::int16_t{2})},
-                                           {"PAR_CTB_NIVELCODCTA", Value(std::int16_t{5})},
-                                           {"PAR_CTB_DIGITOSNIVEL1", Value(std::int16_t{1})},
-                                           {"PAR_CTB_DIGITOSNIVEL2", Value(std::int16_t{2})},
-                                           {"PAR_CTB_DIGITOSNIVEL3", Value(std::int16_t{2})},
-                                           {"PAR_CTB_DIGITOSNIVEL4", Value(std::int16_t{2})},
-                                           {"PAR_CTB_DIGITOSNIVEL5", Value(std::int16_t{2})},
-                                           {"PAR_CTB_CUENTADIFERENCIA", Value(cta(90))}});
-        treasury::IECargarParametros(s());
-        for (int n : {10, 11, 12, 13, 14, 15, 20, 21, 90})
-            prueba::fila(*admin, "IECTBPLANCUENTAS",
-                         {{"CTA_CODIGOCUENTA", Value(cta(n))},
-                          {"CTA_DENOMINACION", Value("Cuenta " + std::to_string(n))}});
+        planEnNiveles({10, 11, 12, 13, 14, 15, 20, 21, 90});
         admin->execute(
             "UPDATE RUBROARTICULO SET RUB_IMPUTACIONCOMPRA = ?, RUB_IMPUTACIONVENTA = ? WHERE RUB_CODIGO = "
             "'SE'",
-            {Value(cta(20)), Value(cta(21))});
+            {Value(CuentaNivel2(20)), Value(CuentaNivel2(21))});
         s().GLO_Subsistema = "Orvanel";
         s().GLO_CodigoUEN = 1;
         s().GLO_Unidad = "C";
@@ -105,7 +83,7 @@ TEST_P(Rubros, AccountsOfTheRefusedKindsAreRefusedWithTheirMessages) {
     prueba::fila(*admin, "IEBANCOSCUENTA",
                  {{"BCT_CODIGOBANCO", Value(std::int16_t{1})},
                   {"BCT_CODIGOCTACTE", Value("CC-1")},
-                  {"BCT_CUENTAFISICA", Value(cta(10))},
+                  {"BCT_CUENTAFISICA", Value(CuentaNivel2(10))},
                   {"BCT_CLASECUENTA", Value(std::int16_t{1})},
                   {"BCT_FECHABAJA", Value(db::DateTime::date(1900, 1, 1))}});
     prueba::fila(*admin, "IECAJASCTAS",
@@ -113,11 +91,11 @@ TEST_P(Rubros, AccountsOfTheRefusedKindsAreRefusedWithTheirMessages) {
                   {"CAC_CAJA", Value(5)},
                   {"CAC_MONEDA", Value(std::int16_t{1})},
                   {"CAC_CLAVE", Value("CAJA_CHEQUE_DIFERIDO_TERCEROS")},
-                  {"CAC_CUENTAFISICA", Value(cta(11))}});
+                  {"CAC_CUENTAFISICA", Value(CuentaNivel2(11))}});
     prueba::fila(*admin, "IECTACTECODIGOS",
                  {{"CCC_TIPOENTIDAD", Value(std::int16_t{1})},
                   {"CCC_CODIGOCTACTE", Value(2)},
-                  {"CCC_CUENTAFISICA", Value(cta(12))}});
+                  {"CCC_CUENTAFISICA", Value(CuentaNivel2(12))}});
     const std::pair<int, const char*> claves[] = {
         {13, "RETENCION_IVA18_VENTAS"}, {14, "FACTURAS_A_PAGAR"}, {15, "DEUDORES_CHEQUES_RECHAZADOS"}};
     for (const auto& [n, clave] : claves)
@@ -125,7 +103,7 @@ TEST_P(Rubros, AccountsOfTheRefusedKindsAreRefusedWithTheirMessages) {
                      {{"MOC_SUCURSAL", Value(std::int16_t{1})},
                       {"MOC_CODIGO", Value(std::int16_t{1})},
                       {"MOC_CLAVE", Value(clave)},
-                      {"MOC_CUENTAFISICA", Value(cta(n))}});
+                      {"MOC_CUENTAFISICA", Value(CuentaNivel2(n))}});
     const std::pair<int, const char*> casos[] = {
         {10, "La Cuenta ingresada es una Cuenta Bancaria"},
         {11, "La Cuenta ingresada es una Cuenta Caja"},
@@ -160,7 +138,7 @@ TEST_P(Rubros, AnEmptyOrUnknownAccountIsChosenInTheChart) {
         EXPECT_EQ(tipear(e, e.FMSKImputacionVenta, ""), &e.FMSKImputacionVenta);
         EXPECT_EQ(tipear(e, e.FMSKImputacionVenta, "177000000"), &e.FMSKImputacionVenta);
         EXPECT_EQ(lookupsPlan_, 2);
-        elegidaEnPlan_ = cta(21);
+        elegidaEnPlan_ = CuentaNivel2(21);
         EXPECT_EQ(tipear(e, e.FMSKImputacionVenta, ""), &e.FTXTDescripcion);
         EXPECT_EQ(e.FMSKImputacionVenta.unFmtText(), "121000000");
         EXPECT_EQ(e.FTXTImputacionVenta.text(), "Cuenta 21");
@@ -190,7 +168,8 @@ TEST_P(Rubros, AddAndModifyWithTheAccountsInMaskForm) {
         EXPECT_FALSE(e.isVisible());
     });
     EXPECT_EQ(s().GLO_RubroElegido, "FE");
-    EXPECT_EQ(rubros()[1], "FE Fertilizantes " + cta(20).substr(0, 10) + " " + cta(21).substr(0, 10));
+    EXPECT_EQ(rubros()[1],
+              "FE Fertilizantes " + CuentaNivel2(20).substr(0, 10) + " " + CuentaNivel2(21).substr(0, 10));
     db::RecordSet aud = admin->query("SELECT AUD_OPERACION, AUD_INFORMACION, AUD_TABLA FROM AUDITORIA");
     ASSERT_FALSE(aud.eof());
     EXPECT_EQ(aud[0].toText() + "|" + aud[1].toText() + "|" + aud[2].toText(),
@@ -209,7 +188,7 @@ TEST_P(Rubros, AddAndModifyWithTheAccountsInMaskForm) {
         EXPECT_FALSE(e.isVisible());
     });
     EXPECT_EQ(rubros()[2], "SE Semillas finas de alfalfa, trébol, festuca y cebadilla " +
-                               cta(20).substr(0, 10) + " " + cta(21).substr(0, 10));
+                               CuentaNivel2(20).substr(0, 10) + " " + CuentaNivel2(21).substr(0, 10));
     // The audit row: the station's UEN, user and subsystem, and the first 50 characters of the code and
     // description, its column's width.
     aud = admin->query(

@@ -18,6 +18,11 @@
 // is refused, naming both, before anything is saved. Each field that fails gets one failure that names
 // the columns that changed but are not in its row and those of its row that did not change.
 //
+// Which columns move does not say what they hold: a derived column computed wrong (an amount in pesos
+// that forgot the rate) still moves with its field, and a constant written wrong never moves. A row may
+// then give `valores`, "TABLE.COLUMN" and the value the copy must hold there in each row the change
+// wrote anew; a failure names the values held and expected.
+//
 // Both saves start from companies made alike, so the numbers they draw and the ids they take are the
 // same; the audit's moment is compared only as set or not (FilasEscritas), and `regla` writes any
 // other column that differs between two saves of one record (a moment of its own) by its role.
@@ -32,6 +37,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -71,6 +77,14 @@ struct CampoGrabado {
     std::string valor;                  // its value in the record, as text
     std::function<void(R&)> cambiar;    // only this field to another valid value of its kind
     std::vector<std::string> columnas;  // "TABLE.COLUMN", each column the field feeds
+    // Optional: "TABLE.COLUMN" and a value the copy's save must hold there, once for each row of that
+    // table the change wrote anew (the rows the copy holds and the first save does not). A column listed
+    // above is seen to move with its field; this pins what it moved to (a total, an amount in pesos, an
+    // entry's line); a column it does not list, written alike by both saves, is pinned on the rows the
+    // change touched (a label, a constant). A column given twice holds one value per changed row.
+    // (Sized 0, not braced: GCC 12 stops with an internal error on a braced default in this template.)
+    std::vector<std::pair<std::string, std::string>> valores =
+        std::vector<std::pair<std::string, std::string>>(0);
 };
 
 struct OpcionesMapeo {
@@ -275,6 +289,72 @@ bool FixtureValido(const std::vector<CampoGrabado<R>>& tabla) {
     return valido;
 }
 
+// The copy's rows of `tabla` that the first save does not hold, as often as the copy holds them.
+inline std::vector<Fila> FilasCambiadas(const Tablas& base, const Tablas& copia, const std::string& tabla) {
+    std::vector<Fila> nuevas;
+    const auto ib = copia.find(tabla);
+    if (ib == copia.end()) return nuevas;
+    std::multiset<Fila> enBase;
+    if (const auto ia = base.find(tabla); ia != base.end())
+        enBase.insert(ia->second.filas.begin(), ia->second.filas.end());
+    for (const Fila& f : ib->second.filas) {
+        const auto igual = enBase.find(f);
+        if (igual != enBase.end())
+            enBase.erase(igual);
+        else
+            nuevas.push_back(f);
+    }
+    return nuevas;
+}
+
+// A stored value as the expected one is written: an amount by its value (1500.5 is 1500.50, whatever
+// the column's scale), any other text as it is.
+inline bool MismoValor(const std::string& guardado, const std::string& esperado) {
+    if (guardado == esperado) return true;
+    if (esperado.find('.') == std::string::npos) return false;
+    const auto g = db::Currency::parse(guardado), e = db::Currency::parse(esperado);
+    return g && e && g->units == e->units;
+}
+
+// Where the copy's changed rows do not hold the values `valores` gives: "" when they all do.
+inline std::string ValoresDistintos(const Tablas& base, const Tablas& copia,
+                                    const std::vector<std::pair<std::string, std::string>>& valores) {
+    std::map<std::string, std::vector<std::string>> porColumna;
+    for (const auto& [columna, valor] : valores) porColumna[Mayusculas(columna)].push_back(valor);
+    std::string falla;
+    for (auto& [columna, esperados] : porColumna) {
+        const auto punto = columna.find('.');
+        const std::string tabla = columna.substr(0, punto);
+        const std::string nombre = punto == std::string::npos ? "" : columna.substr(punto + 1);
+        std::vector<std::string> guardados;
+        for (const Fila& f : FilasCambiadas(base, copia, tabla)) {
+            const auto v = f.find(nombre);
+            guardados.push_back(v == f.end() ? std::string("(no such column)") : v->second);
+        }
+        std::sort(esperados.begin(), esperados.end());
+        std::sort(guardados.begin(), guardados.end());
+        // Each expected value taken by a stored one of its own.
+        std::vector<bool> tomado(guardados.size(), false);
+        bool iguales = esperados.size() == guardados.size();
+        for (std::size_t i = 0; iguales && i < esperados.size(); ++i) {
+            bool hallado = false;
+            for (std::size_t j = 0; j < guardados.size() && !hallado; ++j)
+                if (!tomado[j] && MismoValor(guardados[j], esperados[i])) tomado[j] = hallado = true;
+            iguales = hallado;
+        }
+        if (iguales) continue;
+        std::string e, g;
+        for (const std::string& t : esperados) e += (e.empty() ? "" : ", ") + t;
+        // An amount shown by its value, as either engine gives it.
+        for (const std::string& t : guardados) {
+            const auto v = t.find('.') == std::string::npos ? std::nullopt : db::Currency::parse(t);
+            g += (g.empty() ? "" : ", ") + (v ? v->toString() : t);
+        }
+        falla += "\n  " + columna + " holds " + (g.empty() ? "no changed row" : g) + ", expected " + e;
+    }
+    return falla;
+}
+
 }  // namespace mapeo
 
 // The save of `registro` and of each field's copy, each into a fresh company: `grabar` makes the
@@ -325,12 +405,14 @@ void VerificarMapeo(const R& registro, const std::vector<CampoGrabado<R>>& tabla
             if (!listadas.count(d)) sinListar.insert(d);
         for (const std::string& l : listadas)
             if (!distintas.count(l)) (conocidas.count(l) ? sinCambio : inexistentes).insert(l);
-        if (sinListar.empty() && sinCambio.empty() && inexistentes.empty()) continue;
+        const std::string valoresMal = mapeo::ValoresDistintos(base, otra, c.valores);
+        if (sinListar.empty() && sinCambio.empty() && inexistentes.empty() && valoresMal.empty()) continue;
         std::string falla = c.campo + " (" + NombreClase(c.clase) + " \"" + c.valor + "\"):";
         if (!sinListar.empty()) falla += "\n  changed, not listed: " + mapeo::Lista(sinListar);
         if (!sinCambio.empty()) falla += "\n  listed, unchanged: " + mapeo::Lista(sinCambio);
         if (!inexistentes.empty())
             falla += "\n  listed, no such stored column: " + mapeo::Lista(inexistentes);
+        falla += valoresMal;
         ADD_FAILURE() << falla;
     }
 }

@@ -2,7 +2,8 @@
 // alike, or a value not of its kind, is refused naming them, with nothing saved; a save that writes a
 // field from its sibling fails each field involved once, naming the columns; a field that adds a row
 // shows as "TABLE.*"; a row under its key is compared with the same row (not the one it differs
-// from least); the right table passes.
+// from least); a derived value computed wrong but moving with its field, or a constant written wrong,
+// fails the row that pins its value; the right table passes.
 #include "tests/support/Engines.h"
 #include "tests/support/MapeoGrabacion.h"
 
@@ -20,16 +21,22 @@ struct Registro {
     std::string libro = "FA";
 };
 
+// A fault planted in the stand-in save.
+enum class Falla { Ninguna, VencimientoDeLaFecha, PesosSinCambio, EtiquetaSinCeros, CuotaRepetida };
+
 class MapeoGrabacion : public prueba::EngineTest {
   protected:
-    // Saves `r` into a fresh database; `deLaFecha` writes the due date from the date, as a fault would.
-    db::Connection& grabar(const Registro& r, bool deLaFecha = false) {
+    // Saves `r` into a fresh database, with the fault `falla` planted: the due date written from the
+    // date, the amount in pesos without the rate (4.25), the label "00001" without its zeros, every
+    // instalment numbered 1.
+    db::Connection& grabar(const Registro& r, Falla falla = Falla::Ninguna) {
+        const bool deLaFecha = falla == Falla::VencimientoDeLaFecha;
         conn.reset();
         fresh = std::make_unique<prueba::FreshDatabase>(GetParam());
         conn = fresh->open();
         conn->execute(
             "CREATE TABLE DOC (DOC_FECHA DATE, DOC_VTO DATE, DOC_IMPORTE NUMERIC(15,4), DOC_NOTA "
-            "VARCHAR(20))");
+            "VARCHAR(20), DOC_PESOS NUMERIC(15,4), DOC_ETIQUETA VARCHAR(5))");
         conn->execute("CREATE TABLE CUOTA (CUO_NUMERO INTEGER)");
         // Two books under their key, the record's drawing its next number: changing the book moves
         // the number from one row to the other, whichever row has the closer values.
@@ -38,10 +45,15 @@ class MapeoGrabacion : public prueba::EngineTest {
         conn->execute("INSERT INTO LIBRO VALUES ('FA', 41, '2024-02-20'), ('FB', 61, '2024-02-20')");
         conn->execute("UPDATE LIBRO SET LIB_PROXIMO = LIB_PROXIMO + 1, LIB_ULTIMA = ? WHERE LIB_TIPO = ?",
                       {db::Value(r.fecha), db::Value(r.libro)});
-        conn->execute("INSERT INTO DOC VALUES (?, ?, ?, ?)",
-                      {db::Value(r.fecha), db::Value(deLaFecha ? r.fecha : r.vencimiento),
-                       db::Value(*db::Currency::parse(r.importe)), db::Value(r.nota)});
-        for (int i = 1; i <= r.cuotas; ++i) conn->execute("INSERT INTO CUOTA VALUES (?)", {db::Value(i)});
+        const db::Currency importe = *db::Currency::parse(r.importe);
+        const db::Currency pesos =
+            falla == Falla::PesosSinCambio ? importe : db::Currency::fromDouble(importe.toDouble() * 4.25);
+        conn->execute("INSERT INTO DOC VALUES (?, ?, ?, ?, ?, ?)",
+                      {db::Value(r.fecha), db::Value(deLaFecha ? r.fecha : r.vencimiento), db::Value(importe),
+                       db::Value(r.nota), db::Value(pesos),
+                       db::Value(falla == Falla::EtiquetaSinCeros ? "1" : "00001")});
+        for (int i = 1; i <= r.cuotas; ++i)
+            conn->execute("INSERT INTO CUOTA VALUES (?)", {db::Value(falla == Falla::CuotaRepetida ? 1 : i)});
         return *conn;
     }
     static std::vector<prueba::CampoGrabado<Registro>> tabla() {
@@ -56,13 +68,20 @@ class MapeoGrabacion : public prueba::EngineTest {
              "2024-04-15",
              [](Registro& r) { r.vencimiento = "2024-04-19"; },
              {"doc.doc_vto"}},
+            // 1600.35 x 4.25; the label is the same in both saves, pinned on the row the amount rewrote.
             {"the amount",
              Clase::Importe,
              "1500.25",
              [](Registro& r) { r.importe = "1600.35"; },
-             {"DOC.DOC_IMPORTE"}},
+             {"DOC.DOC_IMPORTE", "DOC.DOC_PESOS"},
+             {{"DOC.DOC_PESOS", "6801.4875"}, {"doc.doc_etiqueta", "00001"}}},
             {"the note", Clase::Texto, "Arqueo", [](Registro& r) { r.nota = "Cierre"; }, {"DOC.DOC_NOTA"}},
-            {"the instalments", Clase::Opcion, "1", [](Registro& r) { r.cuotas = 2; }, {"CUOTA.*"}},
+            {"the instalments",
+             Clase::Opcion,
+             "1",
+             [](Registro& r) { r.cuotas = 2; },
+             {"CUOTA.*"},
+             {{"CUOTA.CUO_NUMERO", "2"}}},
             {"the book",
              Clase::Codigo,
              "FA",
@@ -100,12 +119,52 @@ TEST_P(MapeoGrabacion, TheRightTablePasses) {
 
 TEST_P(MapeoGrabacion, AFieldWrittenFromItsSiblingFailsBothFieldsNamingTheColumns) {
     const auto textos = fallas([&] {
-        prueba::VerificarMapeo<Registro>(
-            Registro{}, tabla(), [&](const Registro& r) -> db::Connection& { return grabar(r, true); });
+        prueba::VerificarMapeo<Registro>(Registro{}, tabla(), [&](const Registro& r) -> db::Connection& {
+            return grabar(r, Falla::VencimientoDeLaFecha);
+        });
     });
     ASSERT_EQ(textos.size(), 2u);
     EXPECT_EQ(textos[0], "the date (date \"2024-03-15\"):\n  changed, not listed: DOC.DOC_VTO");
     EXPECT_EQ(textos[1], "the due date (date \"2024-04-15\"):\n  listed, unchanged: DOC.DOC_VTO");
+}
+
+// What the columns hold: each fault moves or keeps its columns as the right save does, and only the
+// value the row gives names it.
+TEST_P(MapeoGrabacion, AValueComputedOrWrittenWrongFailsTheRowThatPinsIt) {
+    const struct {
+        Falla falla;
+        const char* texto;
+    } casos[] = {
+        {Falla::PesosSinCambio,
+         "the amount (amount \"1500.25\"):\n  DOC.DOC_PESOS holds 1600.35, expected 6801.4875"},
+        {Falla::EtiquetaSinCeros,
+         "the amount (amount \"1500.25\"):\n  DOC.DOC_ETIQUETA holds 1, expected 00001"},
+        {Falla::CuotaRepetida, "the instalments (option \"1\"):\n  CUOTA.CUO_NUMERO holds 1, expected 2"},
+    };
+    for (const auto& caso : casos) {
+        const auto textos = fallas([&] {
+            prueba::VerificarMapeo<Registro>(Registro{}, tabla(), [&](const Registro& r) -> db::Connection& {
+                return grabar(r, caso.falla);
+            });
+        });
+        EXPECT_EQ(textos, std::vector<std::string>{caso.texto});
+    }
+}
+
+// A column given once per changed row holds one value for each, in any order; a value given for a
+// table the change did not touch is named as such.
+TEST_P(MapeoGrabacion, AValuePerChangedRowAndNoChangedRowAreTold) {
+    auto t = tabla();
+    t[4].cambiar = [](Registro& r) { r.cuotas = 3; };
+    t[4].valores = {{"CUOTA.CUO_NUMERO", "3"}, {"CUOTA.CUO_NUMERO", "2"}};
+    t[3].valores = {{"CUOTA.CUO_NUMERO", "1"}};
+    const auto textos = fallas([&] {
+        prueba::VerificarMapeo<Registro>(Registro{}, t,
+                                         [&](const Registro& r) -> db::Connection& { return grabar(r); });
+    });
+    EXPECT_EQ(textos,
+              std::vector<std::string>{
+                  "the note (text \"Arqueo\"):\n  CUOTA.CUO_NUMERO holds no changed row, expected 1"});
 }
 
 TEST_P(MapeoGrabacion, AMissingOrWrongEntryIsNamed) {

@@ -145,4 +145,61 @@ TEST_P(MapeoContacto, EachFieldOfANewClassifierFeedsItsColumns) {
         [&](const K& k) -> db::Connection& { return grabar(k); });
 }
 
+// The short saves of the account master's catalogues (classifiers, marks, groupings) stamp their audit
+// row with the session's values: each one changed alone reaches its column and no other.
+struct ClasificadorEnSesion {
+    accounts::Clasificador clasificador{0, "Acopiadores", false};
+    std::int16_t uen = 7;
+    std::string usuario = "LUIS", subsistema = "Cuentas Corrientes";
+    db::DateTime fecha = db::DateTime::date(2024, 3, 6);
+};
+
+TEST_P(MapeoContacto, EachSessionValueOfACatalogueSaveStampsItsAuditColumn) {
+    using S = ClasificadorEnSesion;
+    const auto grabar = [&](const S& x) -> db::Connection& {
+        empresaNueva();
+        s().GLO_CodigoUEN = x.uen;
+        s().GLO_Usuario = x.usuario;
+        s().GLO_Subsistema = x.subsistema;
+        s().GLO_FechaResto = x.fecha;
+        if (!accounts::GuardarClasificador(s(), "A", x.clasificador))
+            throw std::runtime_error("nothing saved");
+        return *admin;
+    };
+    prueba::VerificarMapeo<S>(S{},
+                              {
+                                  {"the installation's UEN",
+                                   Clase::Codigo,
+                                   "7",
+                                   [](S& x) { x.uen = 12; },
+                                   {"AUDITORIA.AUD_UEN"},
+                                   {{"AUDITORIA.AUD_UEN", "12"},
+                                    {"AUDITORIA.AUD_OPERACION", "A"},
+                                    {"AUDITORIA.AUD_TABLA", "CLASIFICADOR"}}},
+                                  {"the user",
+                                   Clase::Texto,
+                                   "LUIS",
+                                   [](S& x) { x.usuario = "MARTA"; },
+                                   {"AUDITORIA.AUD_USUARIO"},
+                                   {{"AUDITORIA.AUD_USUARIO", "MARTA"}}},
+                                  {"the subsystem",
+                                   Clase::Texto,
+                                   "Cuentas Corrientes",
+                                   [](S& x) { x.subsistema = "Tesorería"; },
+                                   {"AUDITORIA.AUD_SUBSISTEMA"},
+                                   {{"AUDITORIA.AUD_SUBSISTEMA", "Tesorería"}}},
+                                  // The session's working date dates the audit row; the helper compares the
+                                  // audit's date only as set, so its value is asserted after the table.
+                                  {"the session's date",
+                                   Clase::Fecha,
+                                   "2024-03-06",
+                                   [](S& x) { x.fecha = db::DateTime::date(2024, 3, 8); },
+                                   {}},
+                              },
+                              grabar);
+    grabar(S{});
+    EXPECT_EQ(admin->scalar("SELECT AUD_FECHA FROM AUDITORIA").toDate().dateOnly(),
+              db::DateTime::date(2024, 3, 6));
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "accounts/delivery_places/MFRMNovedadesMaestroCuentasLugEntrega.h"
 #include "accounts/incidents/MFRMGrillaMaestroCuentasIncidentes.h"
 #include "accounts/incidents/MFRMNovedadesMaestroCuentasIncidentes.h"
+#include "accounts/subrecords/posting/GrabarSubregistro.h"
 #include "forms/Aperturas.h"
 #include "platform/db/Catalogue.h"
 #include "platform/db/Error.h"
@@ -21,6 +22,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -534,6 +536,53 @@ TEST_P(Subregistros, ARemovalOfASubRecordThatIsGoneFailsTheSave) {
         } catch (const db::ProcedureRefusal& e) {
             EXPECT_NE(std::string(e.what()).find(c.falta), std::string::npos) << e.what();
         }
+    }
+}
+
+// A step that fails half way (its row written) rolls the whole save back with its audit row, on the
+// save's own connection too: one that raises shows the save error box naming the step (the step's own
+// name when it gave one, else the mode's, never a name an earlier save left behind); one that answers
+// False has shown its own box and the save adds none.
+TEST_P(Subregistros, AStepThatFailsRollsTheSaveBackAndARaisedErrorNamesTheStep) {
+    const struct {
+        bool lanza;
+        const char* propio;  // the name the step gives itself before it fails ("" none)
+        const char* nombrado;
+    } casos[] = {{true, "", "GrabarAlta"},
+                 {true, "Alta_EVAL_IncidentesProveedor", "Alta_EVAL_IncidentesProveedor"},
+                 {false, "", ""}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.lanza ? "raises " : "answers False ") + caso.nombrado);
+        s().ProcesoGrabacion = "GrabarModificacion";
+        if (caso.lanza)
+            host_.expectMessage(std::string("Ha Ocurrido un Error al Intentar Grabar en:  ") + caso.nombrado,
+                                MsgResult::OK);
+        const bool grabado = accounts::GrabarSubregistro(
+            s(), "A", "GrabarAlta",
+            [&]() -> bool {
+                s().GLO_ConexionTransaccion->execute(
+                    "INSERT INTO EVAL_INCIDENTESPROVEEDOR (ICD_CODIGOUEN, ICD_CODIGOMAE, ICD_ITEM, "
+                    "ICD_FECHA) "
+                    "VALUES (1, 10, 1, ?)",
+                    {Value(db::DateTime::date(2024, 3, 1))});
+                if (*caso.propio) s().ProcesoGrabacion = caso.propio;
+                if (caso.lanza) throw std::runtime_error("corte a mitad de la grabación");
+                return false;
+            },
+            accounts::AuditoriaSubregistro{"INCIDENTES", "1-10//"});
+        EXPECT_FALSE(grabado);
+        // The box gives no internal error number for an error the step raised.
+        if (caso.lanza) {
+            ASSERT_FALSE(host_.messages().empty());
+            EXPECT_NE(host_.messages().back().box.text.find("Error Interno: 0"), std::string::npos);
+        }
+        EXPECT_EQ(admin->scalar("SELECT COUNT(*) FROM EVAL_INCIDENTESPROVEEDOR").toInt32(), 0);
+        if (s().GLO_ConexionTransaccion) {
+            EXPECT_EQ(s().GLO_ConexionTransaccion->scalar("SELECT COUNT(*) FROM EVAL_INCIDENTESPROVEEDOR")
+                          .toInt32(),
+                      0);
+        }
+        EXPECT_TRUE(auditoria().empty());
     }
 }
 

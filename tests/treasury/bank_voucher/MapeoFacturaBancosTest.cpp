@@ -83,6 +83,22 @@ class MapeoFacturaBancos : public ContableFacturaBancos {
                       {"BCT_MONEDA", std::int16_t{1}},
                       {"BCT_CLASECUENTA", std::int16_t{1}},
                       {"BCT_CUENTAFISICA", kOtroBanco}});
+        // The voucher's branch 14 and the branch 15 number their vouchers, entries and certificates from
+        // numerators of their own, each apart from the other's.
+        for (const auto& [sucursal, base] : {std::pair{14, 300}, std::pair{15, 500}}) {
+            admin->execute(
+                "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
+                "TCO_NUMEROFINAL, TCO_TIPOTALONARIO, TCO_CODIGOFECHA) VALUES ('CT', ?, ' ', ?, 99999999, 1, "
+                "0)",
+                {Value(static_cast<std::int16_t>(sucursal)), Value(std::int32_t{base})});
+            for (const auto& [numerador, valor] :
+                 {std::pair{"NUMERADOR_ASIENTOS", base + 10}, std::pair{"NUMERADOR_CERTIFICADOS", base + 20}})
+                prueba::fila(*admin, "IESUCURSALESNUM",
+                             {{"SUN_CODIGO", static_cast<std::int16_t>(sucursal)},
+                              {"SUN_NUMERADOR", numerador},
+                              {"SUN_VALOR", std::int32_t{valor}},
+                              {"SUN_TOPE", std::int32_t{999999}}});
+        }
     }
 
     db::Connection& grabar(const R& r) {
@@ -177,7 +193,7 @@ const std::vector<Posicion>& Posiciones() {
 
 R Registro() {
     R r;
-    r.sucursal = 1;
+    r.sucursal = 14;
     r.uen = "3";
     r.cabecera.resize(documents::kParametrosComprobanteTerceros);
     LlenarPosiciones<R>(r, Posiciones(), Celda);
@@ -320,6 +336,33 @@ TEST_P(MapeoFacturaBancos, EachFieldOfANewBankVoucherFeedsItsColumns) {
     };
     const auto concepto = fila(0), cuenta = fila(1);
     const std::vector<prueba::CampoGrabado<R>> campos = {
+        // The branch draws the voucher's order number, its entry's and the perceptions' certificates from
+        // its own numerators: they key the stored voucher, its lines, the bank lines, the entry and the
+        // register; the lines of the entry and of the bank are the branch's, and so is the audit row.
+        {"the voucher's branch",
+         Clase::Codigo,
+         "14",
+         [](R& r) { r.sucursal = 15; },
+         {"AUDITORIA.AUD_INFORMACION", "AUDITORIA.AUD_UEN", "IEBANCOSCTACTE.DEU_CAR_SUCURSAL",
+          "IEBANCOSCTACTE.DEU_NUMERORECIBO", "IECTBASIENTO.ASE_CLAVEMOVIMIENTO",
+          "IECTBASIENTO.ASE_NUMEROASIENTOINT", "IECTBASIENTODET.ASD_NUMEROASIENTOINT",
+          "IECTBASIENTODET.ASD_SUCURSAL", "IESUCURSALESNUM.SUN_VALOR", "IETCOMPROBSUC.TCO_NUMEROINICIO",
+          "IETERCEROSCOM.TCE_ASIENTOINGRESO", "IETERCEROSCOM.TCE_IDCOMPROBANTE",
+          "IETERCEROSCOMIMP.TCD_IDCOMPROBANTE", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+          "IETIPOSENTRETEN.PRR_IDCERTIFICADO", "IETIPOSENTRETEN.PRR_SUCURSAL"},
+         // Branch 15's numbers follow its own numerators; branch 14's are left as they stood.
+         {{"IETERCEROSCOM.TCE_IDCOMPROBANTE", "501"},
+          {"IECTBASIENTO.ASE_NUMEROASIENTOINT", "511"},
+          {"IECTBASIENTO.ASE_CLAVEMOVIMIENTO", "000150000000501"},
+          {"IETIPOSENTRETEN.PRR_IDCERTIFICADO", "521"},
+          {"IETIPOSENTRETEN.PRR_IDCERTIFICADO", "522"},
+          {"IESUCURSALESNUM.SUN_VALOR", "511"},
+          {"IESUCURSALESNUM.SUN_VALOR", "522"},
+          {"IESUCURSALESNUM.SUN_VALOR", "310"},
+          {"IESUCURSALESNUM.SUN_VALOR", "320"},
+          {"IETCOMPROBSUC.TCO_NUMEROINICIO", "501"},
+          {"IETCOMPROBSUC.TCO_NUMEROINICIO", "300"},
+          {"AUDITORIA.AUD_UEN", "15"}}},
         {"the lines' UEN", Clase::Codigo, "3", [](R& r) { r.uen = "13"; }, {"IETERCEROSCOMIMP.TCD_SUCURSAL"}},
         {"the concept row's number",
          Clase::Codigo,
@@ -330,7 +373,9 @@ TEST_P(MapeoFacturaBancos, EachFieldOfANewBankVoucherFeedsItsColumns) {
          Clase::Codigo,
          "01123",
          [=](R& r) { concepto(r).concepto = "01124"; },
-         {"IECTBASIENTODET.ASD_CUENTAFISICA", "IETERCEROSCOMIMP.TCD_CLAVEMOVIMIENTO"}},
+         {"IECTBASIENTODET.ASD_CUENTAFISICA", "IETERCEROSCOMIMP.TCD_CLAVEMOVIMIENTO"},
+         // The stored line keys a concept by its group in five digits and its code in ten.
+         {{"IETERCEROSCOMIMP.TCD_CLAVEMOVIMIENTO", "000010000000124"}}},
         {"the concept row's VAT rate",
          Clase::Cambio,
          "21",
@@ -349,6 +394,8 @@ TEST_P(MapeoFacturaBancos, EachFieldOfANewBankVoucherFeedsItsColumns) {
           "IECTBASIENTODET.ASD_CLAVELOGICAMODELO", "IECTBASIENTODET.ASD_COLUMNA",
           "IECTBASIENTODET.ASD_CUENTAFISICA", "IECTBASIENTODET.ASD_NROIMPUTACION",
           "IECTBASIENTODET.ASD_TOTAL", "IECTBASIENTODET.ASD_TOTALMONEDA"}},
+        // A row without a side is a debit's.
+        {"the concept row's side left empty", Clase::Opcion, "D", [=](R& r) { concepto(r).dh = ""; }, {}},
         // "Monto $" is the entry line's amount; the stored lines and the bank lines take the amount signed
         // by the voucher's side. A changed amount unbalances the entry, and the entry writer adds the
         // difference, in pesos only, to the first line of the smaller side: the columns of the entry's
@@ -363,7 +410,15 @@ TEST_P(MapeoFacturaBancos, EachFieldOfANewBankVoucherFeedsItsColumns) {
          "1201.25",
          [=](R& r) { concepto(r).montoConLado = pesos("1206.27"); },
          {"IEBANCOSCTACTE.DEU_IMPORTELOCAL", "IEBANCOSCTACTE.DEU_IMPORTEMONEDA",
-          "IETERCEROSCOMIMP.TCD_TOTALLOCAL", "IETERCEROSCOMIMP.TCD_TOTALMONEDA"}},
+          "IETERCEROSCOMIMP.TCD_TOTALLOCAL", "IETERCEROSCOMIMP.TCD_TOTALMONEDA"},
+         // The bank line in the account's dollars at 4.40 (four decimals); the stored line keeps the amount
+         // as typed in both its amounts, and its kind "CT" of a concept's row.
+         {{"IEBANCOSCTACTE.DEU_IMPORTELOCAL", "1206.27"},
+          {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "274.1523"},
+          {"IETERCEROSCOMIMP.TCD_TOTALLOCAL", "1206.27"},
+          {"IETERCEROSCOMIMP.TCD_TOTALMONEDA", "1206.27"},
+          {"IETERCEROSCOMIMP.TCD_CTB_TIPOCONCTACTE", "CB"},
+          {"IETERCEROSCOMIMP.TCD_CTB_CONCEPTOCTACTE", "CT"}}},
         {"the concept row's reference",
          Clase::Texto,
          "Comisiones bancarias",
@@ -433,7 +488,13 @@ TEST_P(MapeoFacturaBancos, EachFieldOfANewBankVoucherFeedsItsColumns) {
          "-1051.45",
          [=](R& r) { cuenta(r).montoConLado = pesos("-1056.47"); },
          {"IEBANCOSCTACTE.DEU_IMPORTELOCAL", "IEBANCOSCTACTE.DEU_IMPORTEMONEDA",
-          "IETERCEROSCOMIMP.TCD_TOTALLOCAL", "IETERCEROSCOMIMP.TCD_TOTALMONEDA"}},
+          "IETERCEROSCOMIMP.TCD_TOTALLOCAL", "IETERCEROSCOMIMP.TCD_TOTALMONEDA"},
+         {{"IEBANCOSCTACTE.DEU_IMPORTELOCAL", "-1056.47"},
+          {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "-240.1068"},
+          {"IETERCEROSCOMIMP.TCD_TOTALLOCAL", "-1056.47"},
+          {"IETERCEROSCOMIMP.TCD_TOTALMONEDA", "-1056.47"},
+          {"IETERCEROSCOMIMP.TCD_CTB_TIPOCONCTACTE", "CB"},
+          {"IETERCEROSCOMIMP.TCD_CTB_CONCEPTOCTACTE", "CB"}}},
         {"the account row's reference",
          Clase::Texto,
          "Gastos bancarios",
@@ -486,12 +547,28 @@ TEST_P(MapeoFacturaBancos, EachFieldOfANewBankVoucherFeedsItsColumns) {
          Clase::Cambio,
          "4.40",
          [](R& r) { r.ctaCteBancaria.cambio = pesos("4.45"); },
-         {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA"}},
+         {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA"},
+         // Each bank line's pesos at 4.45: the two rows, then the VAT, added VAT, perceptions and taxes.
+         {{"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "269.9438"},
+          {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "-236.2809"},
+          {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "294.4157"},
+          {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "296.6854"},
+          {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "298.9551"},
+          {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "301.2247"},
+          {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "303.4944"}}},
         {"the account in a foreign currency",
          Clase::Opcion,
          "1",
          [](R& r) { r.ctaCteBancaria.extranjera = false; },
-         {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA"}},
+         {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA"},
+         // An account in pesos keeps each line's pesos as its currency amount.
+         {{"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "1201.25"},
+          {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "-1051.45"},
+          {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "1310.15"},
+          {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "1320.25"},
+          {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "1330.35"},
+          {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "1340.45"},
+          {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "1350.55"}}},
         {"the bank lines' letter",
          Clase::Codigo,
          "M",
@@ -609,7 +686,15 @@ TEST_P(MapeoFacturaBancos, EachFieldOfANewBankVoucherFeedsItsColumns) {
          Clase::Importe,
          "1410.15",
          [](R& r) { r.asiento.impuestos[0].second = pesos("1411.16"); },
-         {"IECTBASIENTO.ASE_IMPORTE", "IECTBASIENTODET.ASD_TOTAL", "IECTBASIENTODET.ASD_TOTALMONEDA"}},
+         {"IECTBASIENTO.ASE_IMPORTE", "IECTBASIENTODET.ASD_TOTAL", "IECTBASIENTODET.ASD_TOTALMONEDA"},
+         // The VAT's line and, 1.01 short, the first line of the credit side (the account row's); the
+         // balancing adds to the pesos only, the second amount stays the line's own; the entry's amount is
+         // the debit side's.
+         {{"IECTBASIENTODET.ASD_TOTAL", "1411.16"},
+          {"IECTBASIENTODET.ASD_TOTAL", "1051.36"},
+          {"IECTBASIENTODET.ASD_TOTALMONEDA", "1411.16"},
+          {"IECTBASIENTODET.ASD_TOTALMONEDA", "1050.35"},
+          {"IECTBASIENTO.ASE_IMPORTE", "5461.91"}}},
         {"the entry's VAT perception",
          Clase::Importe,
          "1420.25",
@@ -624,7 +709,13 @@ TEST_P(MapeoFacturaBancos, EachFieldOfANewBankVoucherFeedsItsColumns) {
          Clase::Importe,
          "4410.55",
          [](R& r) { r.asiento.total = pesos("4411.56"); },
-         {"IECTBASIENTO.ASE_IMPORTE", "IECTBASIENTODET.ASD_TOTAL", "IECTBASIENTODET.ASD_TOTALMONEDA"}},
+         {"IECTBASIENTO.ASE_IMPORTE", "IECTBASIENTODET.ASD_TOTAL", "IECTBASIENTODET.ASD_TOTALMONEDA"},
+         // The total's line and, 1.01 short, the first line of the debit side (the concept row's).
+         {{"IECTBASIENTODET.ASD_TOTAL", "4411.56"},
+          {"IECTBASIENTODET.ASD_TOTAL", "1201.16"},
+          {"IECTBASIENTODET.ASD_TOTALMONEDA", "4411.56"},
+          {"IECTBASIENTODET.ASD_TOTALMONEDA", "1200.15"},
+          {"IECTBASIENTO.ASE_IMPORTE", "5461.91"}}},
         {"the total's side",
          Clase::Opcion,
          "H",
@@ -772,17 +863,30 @@ TEST_P(MapeoFacturaBancos, EachFieldOfANewBankVoucherFeedsItsColumns) {
          Clase::Importe,
          "1510.15",
          [](R& r) { r.retenciones.percepcionIva = pesos("1511.16"); },
-         {"IETIPOSENTRETEN.PRR_TASA", "IETIPOSENTRETEN.PRR_TOTALRETENCION"}},
+         {"IETIPOSENTRETEN.PRR_TASA", "IETIPOSENTRETEN.PRR_TOTALRETENCION"},
+         // The rate is the perception over the base, in hundredths; the VAT perception's regime 3337.
+         {{"IETIPOSENTRETEN.PRR_TOTALRETENCION", "1511.16"},
+          {"IETIPOSENTRETEN.PRR_TASA", "98.7460"},
+          {"IETIPOSENTRETEN.PRR_BASERETENCION", "1530.35"},
+          {"IETIPOSENTRETEN.PRR_CODCOMRETENCION", "C3337"}}},
         {"the gross income perception",
          Clase::Importe,
          "1520.25",
          [](R& r) { r.retenciones.ingresosBrutos = pesos("1521.26"); },
-         {"IETIPOSENTRETEN.PRR_TASA", "IETIPOSENTRETEN.PRR_TOTALRETENCION"}},
+         {"IETIPOSENTRETEN.PRR_TASA", "IETIPOSENTRETEN.PRR_TOTALRETENCION"},
+         {{"IETIPOSENTRETEN.PRR_TOTALRETENCION", "1521.26"},
+          {"IETIPOSENTRETEN.PRR_TASA", "99.4060"},
+          {"IETIPOSENTRETEN.PRR_BASERETENCION", "1530.35"},
+          {"IETIPOSENTRETEN.PRR_CODCOMRETENCION", "C3895"}}},
         {"the perceptions' base",
          Clase::Importe,
          "1530.35",
          [](R& r) { r.retenciones.subtotal = pesos("1531.36"); },
-         {"IETIPOSENTRETEN.PRR_BASERETENCION", "IETIPOSENTRETEN.PRR_TASA"}},
+         {"IETIPOSENTRETEN.PRR_BASERETENCION", "IETIPOSENTRETEN.PRR_TASA"},
+         {{"IETIPOSENTRETEN.PRR_BASERETENCION", "1531.36"},
+          {"IETIPOSENTRETEN.PRR_BASERETENCION", "1531.36"},
+          {"IETIPOSENTRETEN.PRR_TASA", "98.6150"},
+          {"IETIPOSENTRETEN.PRR_TASA", "99.2745"}}},
         {"the perceptions' initial",
          Clase::Opcion,
          "C",

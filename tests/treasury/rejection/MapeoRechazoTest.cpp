@@ -63,6 +63,17 @@ class MapeoRechazo : public ContableRechazo {
             "CTM_CONCONTABLE, CTM_CUENTAFISICA FROM IECTBDOCCONTABLESMOD WHERE CTM_SUCURSAL = 1 AND "
             "CTM_CODIGO "
             "= 'RECHA'");
+        // The rejection's branch 14 and the branch 15 number their carátulas, notes and entries from
+        // numerators of their own, each apart from the other's.
+        for (const auto& [sucursal, base] : {std::pair{14, 300}, std::pair{15, 500}})
+            for (const auto& [numerador, valor] :
+                 {std::pair{"NUMERADOR_CARATULAS", base}, std::pair{"NUMERADOR_DEBCRE_CUENTAS", base + 10},
+                  std::pair{"NUMERADOR_DEBCRE_BANCARIOS", base + 20},
+                  std::pair{"NUMERADOR_ASIENTOS", base + 30}})
+                prueba::fila(*admin, "IESUCURSALESNUM",
+                             {{"SUN_CODIGO", static_cast<std::int16_t>(sucursal)},
+                              {"SUN_NUMERADOR", numerador},
+                              {"SUN_VALOR", std::int32_t{valor}}});
         cheque({{"DOC_CLASEVALOR", std::int16_t{10}}});
         admin->execute(
             "UPDATE IEDOCUMENTOS SET DOC_ORIGENDOC = 0, DOC_ESTADODOC = 2, DOC_REC_SUCURSAL = NULL, "
@@ -143,7 +154,7 @@ const std::vector<Posicion>& Posiciones() {
 
 R Registro() {
     R r;
-    r.sucursal = 1;
+    r.sucursal = 14;
     LlenarPosiciones<R>(r, Posiciones(), Celda);
     r.cabecera.observaciones = "Devuelto por el banco";
     r.uen = "24";
@@ -223,6 +234,40 @@ TEST_P(MapeoRechazo, EachFieldOfANewRejectionFeedsItsColumns) {
     std::vector<prueba::CampoGrabado<R>> tabla = FilasPosiciones<R>(Posiciones(), Celda);
     const auto nota = [](R& r) -> rj::NotaRechazo& { return *r.notaIngreso; };
     const std::vector<prueba::CampoGrabado<R>> campos = {
+        // The branch draws the carátula's, the note's, the bank note's and the entry's numbers from its own
+        // numerators: they key the carátula, its lines and values, the cheque's rejection, the movements
+        // and the entry; the carátula and the audit row are the branch's.
+        {"the rejection's branch",
+         Clase::Codigo,
+         "14",
+         [](R& r) { r.sucursal = 15; },
+         {"AUDITORIA.AUD_INFORMACION", "AUDITORIA.AUD_UEN", "IEBANCOSCTACTE.DEU_CAR_CARATULA",
+          "IEBANCOSCTACTE.DEU_CLAVEMOVIMIENTO", "IECARATULAS.CAR_ASIENTOINGRESO", "IECARATULAS.CAR_CARATULA",
+          "IECARATULAS.CAR_SUCURSAL", "IECARATULASIMPDET.IMD_CARATULA",
+          "IECARATULASIMPDET.IMD_CLAVEMOVIMIENTO", "IECARATULASVAL.VAL_CARATULA", "IECTASCTES.DEU_CARATULA",
+          "IECTASCTES.DEU_NUMEROCBANTE", "IECTBASIENTO.ASE_CARATULA", "IECTBASIENTO.ASE_NUMEROASIENTOINT",
+          "IECTBASIENTODET.ASD_CARATULA", "IECTBASIENTODET.ASD_NUMEROASIENTOINT",
+          "IEDOCUMENTOS.DOC_REC_CARATULA", "IEDOCUMENTOS.DOC_REG_CARATULA", "IESUCURSALESNUM.SUN_VALOR"},
+         // Branch 15's numbers follow its own numerators (carátula 501, note 511, bank notes 521-522, entry
+         // 531); branch 14's are left as they stood. The note's line is keyed by the branch and its number.
+         {{"IECARATULAS.CAR_SUCURSAL", "15"},
+          {"IECARATULAS.CAR_CARATULA", "501"},
+          {"IECARATULAS.CAR_ASIENTOINGRESO", "531"},
+          {"IECTASCTES.DEU_NUMEROCBANTE", "511"},
+          {"IEBANCOSCTACTE.DEU_CLAVEMOVIMIENTO", "0000000521-C:24-501-1"},
+          {"IEBANCOSCTACTE.DEU_CLAVEMOVIMIENTO", "0000000522-C:24-501-2"},
+          {"IECARATULASIMPDET.IMD_CLAVEMOVIMIENTO", "1110200"},
+          {"IECARATULASIMPDET.IMD_CLAVEMOVIMIENTO", "1110200"},
+          {"IECARATULASIMPDET.IMD_CLAVEMOVIMIENTO", "D000150000000511"},
+          {"IESUCURSALESNUM.SUN_VALOR", "300"},
+          {"IESUCURSALESNUM.SUN_VALOR", "310"},
+          {"IESUCURSALESNUM.SUN_VALOR", "320"},
+          {"IESUCURSALESNUM.SUN_VALOR", "330"},
+          {"IESUCURSALESNUM.SUN_VALOR", "501"},
+          {"IESUCURSALESNUM.SUN_VALOR", "511"},
+          {"IESUCURSALESNUM.SUN_VALOR", "522"},
+          {"IESUCURSALESNUM.SUN_VALOR", "531"},
+          {"AUDITORIA.AUD_UEN", "15"}}},
         {"the observations",
          Clase::Texto,
          "Devuelto por el banco",
@@ -269,7 +314,12 @@ TEST_P(MapeoRechazo, EachFieldOfANewRejectionFeedsItsColumns) {
          [](R& r) { r.total = importe("2320.85"); },
          {"IECARATULASIMPDET.IMD_BRUTOLOCAL", "IECARATULASIMPDET.IMD_NETOLOCAL",
           "IECTASCTES.DEU_IMPORTELOCAL", "IECTBASIENTO.ASE_IMPORTE", "IECTBASIENTODET.ASD_TOTAL",
-          "IECTBASIENTODET.ASD_TOTALMONEDA"}},
+          "IECTBASIENTODET.ASD_TOTALMONEDA"},
+         // The note's imputation line: a current-account "MC" line, its first division.
+         {{"IECTASCTES.DEU_IMPORTELOCAL", "2320.85"},
+          {"IECTBASIENTO.ASE_IMPORTE", "2320.85"},
+          {"IECARATULASIMPDET.IMD_TIPOCONCTACTE", "MC"},
+          {"IECARATULASIMPDET.IMD_DIVISMOVIMIENTO", "00001"}}},
         {"the value in pesos",
          Clase::Importe,
          "1200.35",
@@ -277,7 +327,11 @@ TEST_P(MapeoRechazo, EachFieldOfANewRejectionFeedsItsColumns) {
          {"IEBANCOSCTACTE.DEU_IMPORTELOCAL", "IECARATULASIMPDET.IMD_BRUTOLOCAL",
           "IECARATULASIMPDET.IMD_BRUTOMONEDA", "IECARATULASIMPDET.IMD_NETOLOCAL",
           "IECARATULASIMPDET.IMD_NETOMONEDA", "IECTBASIENTO.ASE_IMPORTE", "IECTBASIENTODET.ASD_TOTAL",
-          "IECTBASIENTODET.ASD_TOTALMONEDA"}},
+          "IECTBASIENTODET.ASD_TOTALMONEDA"},
+         // The value's bank line: on the slip's credit, "RZCCR".
+         {{"IEBANCOSCTACTE.DEU_IMPORTELOCAL", "1210.40"},
+          {"IEBANCOSCTACTE.DEU_CONCEPTOCTACTE", "RZCCR"},
+          {"IECTBASIENTO.ASE_IMPORTE", "2320.85"}}},
         {"the commission",
          Clase::Importe,
          "1110.45",
@@ -285,7 +339,15 @@ TEST_P(MapeoRechazo, EachFieldOfANewRejectionFeedsItsColumns) {
          {"IEBANCOSCTACTE.DEU_IMPORTELOCAL", "IEBANCOSCTACTE.DEU_IMPORTEMONEDA",
           "IECARATULASIMPDET.IMD_BRUTOLOCAL", "IECARATULASIMPDET.IMD_BRUTOMONEDA",
           "IECARATULASIMPDET.IMD_NETOLOCAL", "IECARATULASIMPDET.IMD_NETOMONEDA", "IECTBASIENTO.ASE_IMPORTE",
-          "IECTBASIENTODET.ASD_TOTAL", "IECTBASIENTODET.ASD_TOTALMONEDA"}},
+          "IECTBASIENTODET.ASD_TOTAL", "IECTBASIENTODET.ASD_TOTALMONEDA"},
+         // The bank's commission line, its first division, in the value's dollars at 4.35.
+         {{"IEBANCOSCTACTE.DEU_IMPORTELOCAL", "1120.50"},
+          {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "257.5862"},
+          {"IEBANCOSCTACTE.DEU_DIVISMOVIMIENTO", "00001"},
+          {"IEBANCOSCTACTE.DEU_CONCEPTOCTACTE", "RZCOM"},
+          {"IECTBASIENTODET.ASD_NROLINEA", "1"},
+          {"IECTBASIENTODET.ASD_NROLINEA", "1"},
+          {"IECTBASIENTO.ASE_IMPORTE", "2320.85"}}},
         // The class, bank and number name the cheque's document: another class rejects another document.
         {"the value's class",
          Clase::Opcion,
@@ -309,7 +371,9 @@ TEST_P(MapeoRechazo, EachFieldOfANewRejectionFeedsItsColumns) {
          Clase::Fecha,
          "2024-11-01",
          [](R& r) { r.valor.fechaEmision = "02/11/2024"; },
-         {"IECARATULASVAL.VAL_FECHAEMISION"}},
+         {"IECARATULASVAL.VAL_FECHAEMISION"},
+         // The value's line goes out rejected.
+         {{"IECARATULASVAL.VAL_FECHAEMISION", "02/11/2024"}, {"IECARATULASVAL.VAL_ESTADODOC", "3"}}},
         {"the value's due date",
          Clase::Fecha,
          "2024-11-05",
@@ -342,7 +406,8 @@ TEST_P(MapeoRechazo, EachFieldOfANewRejectionFeedsItsColumns) {
          Clase::Importe,
          "1240.15",
          [](R& r) { r.valor.totalMoneda = "1250.20"; },
-         {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "IECARATULASVAL.VAL_TOTALMONEDA"}},
+         {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "IECARATULASVAL.VAL_TOTALMONEDA"},
+         {{"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "1250.20"}, {"IECARATULASVAL.VAL_TOTALMONEDA", "1250.20"}}},
         {"the value's rate as typed",
          Clase::Cambio,
          "4.25",
@@ -357,7 +422,8 @@ TEST_P(MapeoRechazo, EachFieldOfANewRejectionFeedsItsColumns) {
          Clase::Cambio,
          "4.35",
          [](R& r) { r.valor.cambio = importe("4.45"); },
-         {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA"}},
+         {"IEBANCOSCTACTE.DEU_IMPORTEMONEDA"},
+         {{"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "249.5393"}}},
         {"the note's current-account code",
          Clase::Codigo,
          "5",
@@ -400,7 +466,10 @@ TEST_P(MapeoRechazo, EachFieldOfANewRejectionFeedsItsColumns) {
          "2100.73",
          [=](R& r) { nota(r).enMoneda = "2110.78"; },
          {"IECARATULASIMPDET.IMD_BRUTOMONEDA", "IECARATULASIMPDET.IMD_NETOMONEDA",
-          "IECTASCTES.DEU_IMPORTEMONEDA"}},
+          "IECTASCTES.DEU_IMPORTEMONEDA"},
+         {{"IECARATULASIMPDET.IMD_BRUTOMONEDA", "2110.78"},
+          {"IECARATULASIMPDET.IMD_NETOMONEDA", "2110.78"},
+          {"IECTASCTES.DEU_IMPORTEMONEDA", "2110.78"}}},
         {"the note's due date",
          Clase::Fecha,
          "2024-12-31",
@@ -415,7 +484,17 @@ TEST_P(MapeoRechazo, EachFieldOfANewRejectionFeedsItsColumns) {
          Clase::Codigo,
          "1110200",
          [](R& r) { r.cuentaBancaria.cuentaContable = Value("1110300"); },
-         {"IECARATULASIMPDET.IMD_CLAVEMOVIMIENTO", "IECTBASIENTODET.ASD_CUENTAFISICA"}},
+         {"IECARATULASIMPDET.IMD_CLAVEMOVIMIENTO", "IECTBASIENTODET.ASD_CUENTAFISICA"},
+         // The bank's two imputation lines (the value, the commission) are the ledger's "CB" lines in
+         // pesos at rate 1, each the movement's first division.
+         {{"IECARATULASIMPDET.IMD_CLAVEMOVIMIENTO", "1110300"},
+          {"IECARATULASIMPDET.IMD_CLAVEMOVIMIENTO", "1110300"},
+          {"IECARATULASIMPDET.IMD_TIPOCONCTACTE", "CB"},
+          {"IECARATULASIMPDET.IMD_TIPOCONCTACTE", "CB"},
+          {"IECARATULASIMPDET.IMD_DIVISMOVIMIENTO", "00001"},
+          {"IECARATULASIMPDET.IMD_DIVISMOVIMIENTO", "00001"},
+          {"IECARATULASIMPDET.IMD_CAMBIO", "1.00"},
+          {"IECARATULASIMPDET.IMD_CAMBIO", "1.00"}}},
         {"the bank",
          Clase::Codigo,
          "11",
@@ -442,7 +521,9 @@ TEST_P(MapeoRechazo, EachFieldOfANewRejectionFeedsItsColumns) {
           "IECARATULASIMPDET.IMD_AFECTACION", "IECARATULASIMPDET.IMD_BAN_CONCEPTOCTACTE",
           "IECTBASIENTO.ASE_IMPORTE", "IECTBASIENTODET.ASD_BAN_CONCEPTOCTACTE", "IECTBASIENTODET.ASD_COLUMNA",
           "IECTBASIENTODET.ASD_TOTAL", "IEDOCUMENTOS.DOC_ESTADODOC", "IEDOCUMENTOS.DOC_REG_CARATULA",
-          "IEDOCUMENTOS.DOC_REG_FECHA", "IEDOCUMENTOS.DOC_REG_SUCURSAL"}},
+          "IEDOCUMENTOS.DOC_REG_FECHA", "IEDOCUMENTOS.DOC_REG_SUCURSAL"},
+         // Without a slip the value's bank line is the bank's debit "RZCDB" on its "D" side.
+         {{"IEBANCOSCTACTE.DEU_CONCEPTOCTACTE", "RZCDB"}, {"IEBANCOSCTACTE.DEU_AFECTACION", "D"}}},
         {"the audit's type",
          Clase::Codigo,
          "RZ",
@@ -541,6 +622,8 @@ TEST_P(MapeoRechazo, AnOwnChequeDeliveredFeedsTheCreditorsAndTheCommissionsLines
         "= 6, "
         "DOC_CODIGOCTACTE = '4417/21'";
     R r = Registro();
+    // The branch whose document model names the commission's account.
+    r.sucursal = 1;
     r.notaIngreso.reset();
     r.valor.origen = 1;
     r.valor.estado = 5;
@@ -578,7 +661,9 @@ TEST_P(MapeoRechazo, AnOwnChequeDeliveredFeedsTheCreditorsAndTheCommissionsLines
              Clase::Texto,
              "Rechazo del cheque 1001",
              [](R& x) { x.referencia = "Rechazo"; },
-             {imd + "IMD_BAN_DETALLE"}},
+             {imd + "IMD_BAN_DETALLE"},
+             // The creditors' line names the cheque's bank division "0".
+             {{imd + "IMD_BAN_DETALLE", "Rechazo"}, {imd + "IMD_BAN_DIVISMOVIMIENTO", "0"}}},
             // The commission's line takes the account of the "COMISION" line of the voucher code's
             // document; its entry line, with none, the entry's model's.
             {"the accounting document",
