@@ -9,6 +9,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -63,17 +64,22 @@ class MapeoNumeroOficial : public NumeroOficial {
 };
 ORV_ON_BOTH_ENGINES(MapeoNumeroOficial);
 
-R Registro() {
+// The change of the voucher `clave` of kind `tipo` to the form `letra` 6-50, as typed.
+R CambioA650(const char* tipo, business::ClaveDocumento clave, const char* letra) {
     R n;
-    n.tipo = "LF";
-    n.clave = {"LF", "00002", "B", 3, 123, 2, 45, db::DateTime::date(2024, 3, 5)};
-    n.letra = "C";
+    n.tipo = tipo;
+    n.clave = std::move(clave);
+    n.letra = letra;
     n.sucursal = 6;
     n.numero = 50;
     n.sucursalTipeada = "6";
     n.numeroTipeado = "50";
     n.operacion = "M";
     return n;
+}
+
+R Registro() {
+    return CambioA650("LF", {"LF", "00002", "B", 3, 123, 2, 45, db::DateTime::date(2024, 3, 5)}, "C");
 }
 
 TEST_P(MapeoNumeroOficial, EachFieldOfAChangeFeedsItsColumns) {
@@ -215,16 +221,7 @@ class MapeoNumeroOficialCertificados : public NumeroOficial {
 ORV_ON_BOTH_ENGINES(MapeoNumeroOficialCertificados);
 
 Cambio CambioDe(const char* tipo, business::ClaveDocumento clave, const char* letra) {
-    Cambio c;
-    c.n.tipo = tipo;
-    c.n.clave = std::move(clave);
-    c.n.letra = letra;
-    c.n.sucursal = 6;
-    c.n.numero = 50;
-    c.n.sucursalTipeada = "6";
-    c.n.numeroTipeado = "50";
-    c.n.operacion = "M";
-    return c;
+    return Cambio{CambioA650(tipo, std::move(clave), letra)};
 }
 
 TEST_P(MapeoNumeroOficialCertificados, EachFieldOfADepositCertificatesChangeFeedsItsColumns) {

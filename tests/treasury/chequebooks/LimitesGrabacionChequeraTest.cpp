@@ -9,6 +9,10 @@
 #include "treasury/library/Chequeras.h"
 #include "treasury/library/chequebooks/GrabarChequera.h"
 
+#include <functional>
+#include <string>
+#include <utility>
+
 namespace {
 
 using prueba::Clase;
@@ -65,6 +69,14 @@ ORV_ON_BOTH_ENGINES(LimitesGrabacionChequera);
 
 using D = DatosChequera;
 
+// An end (or the bank, or the value class) moved onto a stored chequebook: the save is refused by
+// that chequebook ("first-last"), where the record as given is saved.
+prueba::LimiteLeido<D> Choca(std::string limite, Clase clase, std::string valor, std::string como,
+                             std::function<void(D&)> mover, const std::string& chequera) {
+    return {std::move(limite),          clase,    std::move(valor), std::move(como), std::move(mover),
+            {"refused by " + chequera}, {"saved"}};
+}
+
 TEST_P(LimitesGrabacionChequera, EachPartOfTheKeyOfADeletionRemovesTheChequebookItNames) {
     guardadas(
         {{7, "1001", "1050", 0}, {7, "1002", "1050", 0}, {7, "1001", "1049", 0}, {11, "1001", "1050", 0}});
@@ -113,52 +125,36 @@ TEST_P(LimitesGrabacionChequera, EachEndOfAnAdditionIsRefusedByTheChequebookItRe
     guardadas(
         {{7, "951", "1000", 0}, {7, "1051", "1100", 0}, {11, "951", "1100", 0}, {7, "1010", "1020", 32767}});
     const D d{{7, "1001", "1050"}, {}, "555/0", "15/10/2024", 2, 0, 0};
-    prueba::VerificarLimites<D>(d, {"saved"},
-                                {
-                                    {"the first number",
-                                     Clase::Codigo,
-                                     "1001",
-                                     "one up",
-                                     [](D& x) { x.clave.desde = "1002"; },
-                                     {},
-                                     {}},
-                                    {"the first number",
-                                     Clase::Codigo,
-                                     "1001",
-                                     "one down",
-                                     [](D& x) { x.clave.desde = "1000"; },
-                                     {"refused by 951-1000"},
-                                     {"saved"}},
-                                    {"the last number",
-                                     Clase::Codigo,
-                                     "1050",
-                                     "one down",
-                                     [](D& x) { x.clave.hasta = "1049"; },
-                                     {},
-                                     {}},
-                                    {"the last number",
-                                     Clase::Codigo,
-                                     "1050",
-                                     "one up",
-                                     [](D& x) { x.clave.hasta = "1051"; },
-                                     {"refused by 1051-1100"},
-                                     {"saved"}},
-                                    {"the bank",
-                                     Clase::Codigo,
-                                     "7",
-                                     "bank 11",
-                                     [](D& x) { x.clave.banco = 11; },
-                                     {"refused by 951-1100"},
-                                     {"saved"}},
-                                    {"the value class",
-                                     Clase::Opcion,
-                                     "paper cheque",
-                                     "electronic cheque",
-                                     [](D& x) { x.claseValor = treasury::kClaseValorChequeElectronico; },
-                                     {"refused by 1010-1020"},
-                                     {"saved"}},
-                                },
-                                [&](const D& x) { return choques(x, OperacionChequera::Alta); });
+    prueba::VerificarLimites<D>(
+        d, {"saved"},
+        {
+            {"the first number",
+             Clase::Codigo,
+             "1001",
+             "one up",
+             [](D& x) { x.clave.desde = "1002"; },
+             {},
+             {}},
+            Choca(
+                "the first number", Clase::Codigo, "1001", "one down", [](D& x) { x.clave.desde = "1000"; },
+                "951-1000"),
+            {"the last number",
+             Clase::Codigo,
+             "1050",
+             "one down",
+             [](D& x) { x.clave.hasta = "1049"; },
+             {},
+             {}},
+            Choca(
+                "the last number", Clase::Codigo, "1050", "one up", [](D& x) { x.clave.hasta = "1051"; },
+                "1051-1100"),
+            Choca(
+                "the bank", Clase::Codigo, "7", "bank 11", [](D& x) { x.clave.banco = 11; }, "951-1100"),
+            Choca(
+                "the value class", Clase::Opcion, "paper cheque", "electronic cheque",
+                [](D& x) { x.claseValor = treasury::kClaseValorChequeElectronico; }, "1010-1020"),
+        },
+        [&](const D& x) { return choques(x, OperacionChequera::Alta); });
 }
 
 // An edit of bank 7's 1001-1050 to end at 1049 is checked against the bank's other chequebooks, never
@@ -168,20 +164,12 @@ TEST_P(LimitesGrabacionChequera, EachChangedEndOfAnEditIsRefusedByAnotherChequeb
     const D d{{7, "1001", "1049"}, {7, "1001", "1050"}, "555/0", "15/10/2024", 2, 0, 0};
     prueba::VerificarLimites<D>(d, {"saved"},
                                 {
-                                    {"the first number",
-                                     Clase::Codigo,
-                                     "1001",
-                                     "one down",
-                                     [](D& x) { x.clave.desde = "1000"; },
-                                     {"refused by 951-1000"},
-                                     {"saved"}},
-                                    {"the last number",
-                                     Clase::Codigo,
-                                     "1049",
-                                     "two up",
-                                     [](D& x) { x.clave.hasta = "1051"; },
-                                     {"refused by 1051-1100"},
-                                     {"saved"}},
+                                    Choca(
+                                        "the first number", Clase::Codigo, "1001", "one down",
+                                        [](D& x) { x.clave.desde = "1000"; }, "951-1000"),
+                                    Choca(
+                                        "the last number", Clase::Codigo, "1049", "two up",
+                                        [](D& x) { x.clave.hasta = "1051"; }, "1051-1100"),
                                 },
                                 [&](const D& x) { return choques(x, OperacionChequera::Modificacion); });
 }

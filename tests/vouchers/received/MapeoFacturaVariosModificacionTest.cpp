@@ -10,6 +10,7 @@
 // by the identifications the selection's list shows.
 #include "tests/documents/distribution/DistribucionEP.h"
 #include "tests/support/MapeoGrabacion.h"
+#include "tests/vouchers/received/CuotasFacturaVarios.h"
 #include "vouchers/received/posting/GrabarFacturaVarios.h"
 
 namespace facturavariostest {
@@ -42,43 +43,35 @@ class MapeoFacturaVariosModificacion : public DistribucionEP {
 
     // `cerrado`: the purchases VAT month is closed over the stored voucher's once it is saved.
     db::Connection& grabar(const Modificacion& m, bool cerrado) {
-        empresaNueva();
-        rv::EstadoFacturaVarios nuevo;
-        std::uint8_t estado = 0;
-        if (!rv::GrabarFacturaVarios(s(), m.guardado, nuevo, estado))
-            throw std::runtime_error("the stored voucher was not saved");
+        const rv::EstadoFacturaVarios nuevo = guardar(m.guardado);
         if (cerrado) {
             admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = '202406'");
             treasury::IECargarParametros(s());
         }
         // The modification as the form holds it: the stored row read, its keys as the save's numbers.
-        db::RecordSet rs = admin->query(
-            "SELECT TCE_ASIENTOINGRESO, TCE_SUCURSAL, TCE_TIPOENTIDAD, TCE_TIPOCONCTACTE, "
-            "TCE_CONCEPTOCTACTE, "
-            "TCE_LETRA, TCE_PUNTOVENTA, TCE_COMPROBANTE, TCE_IDCOMPROBANTE, TCE_FECHAEMISION FROM "
-            "IETERCEROSCOM WHERE TCE_SUCURSAL = ? AND TCE_IDCOMPROBANTE = ?",
-            {Value(nuevo.numeros.sucursal), Value(nuevo.numeros.id)});
-        if (rs.eof()) throw std::runtime_error("no stored voucher");
         R r = m.cambio;
         r.accion = 2;
         r.periodoIvaCerrado = cerrado;
-        r.guardada =
-            rv::FacturaVariosGuardada{rs[0], rs[1], rs[2], rs[3], rs[4], rs[5], rs[6], rs[7], rs[8], rs[9]};
         rv::EstadoFacturaVarios e;
-        e.numeros.sucursal = static_cast<std::int16_t>(rs[1].toInt32Or(0));
-        e.numeros.orden = e.numeros.id = rs[8].toInt32Or(0);
-        e.numeros.asiento = rs[0].toInt32Or(0);
+        leerGuardado(r, e, "TCE_SUCURSAL = ? AND TCE_IDCOMPROBANTE = ?",
+                     {Value(nuevo.numeros.sucursal), Value(nuevo.numeros.id)});
+        std::uint8_t estado = 0;
         if (!rv::GrabarFacturaVarios(s(), r, e, estado)) throw std::runtime_error("nothing saved");
         return *admin;
     }
 
-    // The stored voucher's row as the form reads it, and its keys as the save's numbers.
-    void leerGuardado(R& r, rv::EstadoFacturaVarios& e) {
+    // The stored voucher's row as the form reads it (the one `donde` finds), and its keys as the
+    // save's numbers.
+    void leerGuardado(R& r, rv::EstadoFacturaVarios& e,
+                      const std::string& donde = "TCE_REFERENCIA = 'Honorarios de febrero'",
+                      const db::Params& valores = {}) {
         db::RecordSet rs = admin->query(
             "SELECT TCE_ASIENTOINGRESO, TCE_SUCURSAL, TCE_TIPOENTIDAD, TCE_TIPOCONCTACTE, "
             "TCE_CONCEPTOCTACTE, "
             "TCE_LETRA, TCE_PUNTOVENTA, TCE_COMPROBANTE, TCE_IDCOMPROBANTE, TCE_FECHAEMISION FROM "
-            "IETERCEROSCOM WHERE TCE_REFERENCIA = 'Honorarios de febrero'");
+            "IETERCEROSCOM WHERE " +
+                donde,
+            valores);
         if (rs.eof()) throw std::runtime_error("no stored voucher");
         r.guardada =
             rv::FacturaVariosGuardada{rs[0], rs[1], rs[2], rs[3], rs[4], rs[5], rs[6], rs[7], rs[8], rs[9]};
@@ -87,12 +80,14 @@ class MapeoFacturaVariosModificacion : public DistribucionEP {
         e.numeros.asiento = rs[0].toInt32Or(0);
     }
 
-    void guardar() {
+    // The stored voucher saved new into a fresh company; the numbers it took.
+    rv::EstadoFacturaVarios guardar(const R& g = guardado()) {
         empresaNueva();
         rv::EstadoFacturaVarios nuevo;
         std::uint8_t estado = 0;
-        if (!rv::GrabarFacturaVarios(s(), guardado(), nuevo, estado))
+        if (!rv::GrabarFacturaVarios(s(), g, nuevo, estado))
             throw std::runtime_error("the stored voucher was not saved");
+        return nuevo;
     }
 
     // The deletion of the stored voucher, its row read once; the audit's boxes given values of their
@@ -111,8 +106,9 @@ class MapeoFacturaVariosModificacion : public DistribucionEP {
         return r;
     }
 
-    db::Connection& borrar(const R& r) {
-        guardar();
+    // The deletion saved over the stored voucher `g`.
+    db::Connection& borrar(const R& r, const R& g = guardado()) {
+        guardar(g);
         R leido = r;  // only the numbers are taken from the row: the record keeps its own
         rv::EstadoFacturaVarios e;
         leerGuardado(leido, e);
@@ -518,30 +514,24 @@ class MapeoFacturaVariosPercepciones : public MapeoFacturaVariosModificacion {
         base.cambio.percepciones = {{"1100.36", "INGRESOS_BRUTOS_01900"},
                                     {"1200.45", "INGRESOS_BRUTOS_02000"}};
         base.cambio.asientoImpuestos.total = "10883.02";
-        base.cambio.cuotas = 2;
-        base.cambio.plan.Cargado = true;
-        base.cambio.plan.Cuotas = {
-            {"05/04/2024", *db::Currency::parse("1200.09"), *db::Currency::parse("5100.40")},
-            {"06/05/2024", *db::Currency::parse("1200.57"), *db::Currency::parse("5102.40")}};
+        DosCuotas(base.cambio);
         return base;
+    }
+    // A perception's amount changed with the entry's total, which must still balance: the stored
+    // voucher's only one, and the first of the modification's.
+    static void otroImporteGuardado(M& m) {
+        m.guardado.percepciones[0].importe = "1620.76";
+        m.guardado.asientoImpuestos.total = "10302.97";
+    }
+    static void otroImportePrimera(M& m) {
+        m.cambio.percepciones[0].importe = "1105.41";
+        m.cambio.asientoImpuestos.total = "10888.07";
     }
 };
 ORV_ON_BOTH_ENGINES(MapeoFacturaVariosPercepciones);
 
 TEST_P(MapeoFacturaVariosPercepciones, EachPerceptionRowAndInstalmentOfAModificationFeedsItsColumns) {
     const M base = conPercepciones();
-    const auto mover = [](M& m, const char* que, const char* cuanto) {
-        const db::Currency d = *db::Currency::parse(cuanto);
-        documents::CuotaVencimiento& primera = m.cambio.plan.Cuotas[0];
-        documents::CuotaVencimiento& segunda = m.cambio.plan.Cuotas[1];
-        if (std::string(que) == "pesos") {
-            primera.Importe = primera.Importe + d;
-            segunda.Importe = segunda.Importe - d;
-        } else {
-            primera.ImporteMoneda = primera.ImporteMoneda + d;
-            segunda.ImporteMoneda = segunda.ImporteMoneda - d;
-        }
-    };
     // A perception's amount: its record and its entry line (the entry's total moves with it, so that
     // it still balances).
     const std::vector<std::string> montoPercepcion = {
@@ -551,25 +541,13 @@ TEST_P(MapeoFacturaVariosPercepciones, EachPerceptionRowAndInstalmentOfAModifica
         base,
         {
             // What the stored voucher wrote goes with it.
-            {"the stored perception's amount",
-             Clase::Importe,
-             "1610.71",
-             [](M& m) {
-                 m.guardado.percepciones[0].importe = "1620.76";
-                 m.guardado.asientoImpuestos.total = "10302.97";
-             },
-             {}},
+            {"the stored perception's amount", Clase::Importe, "1610.71", otroImporteGuardado, {}},
             {"the stored perception's jurisdiction",
              Clase::Texto,
              "INGRESOS_BRUTOS_02000",
              [](M& m) { m.guardado.percepciones[0].clave = "INGRESOS_BRUTOS_01900"; },
              {}},
-            {"the first perception's amount", Clase::Importe, "1100.36",
-             [](M& m) {
-                 m.cambio.percepciones[0].importe = "1105.41";
-                 m.cambio.asientoImpuestos.total = "10888.07";
-             },
-             montoPercepcion},
+            {"the first perception's amount", Clase::Importe, "1100.36", otroImportePrimera, montoPercepcion},
             {"the second perception's amount", Clase::Importe, "1200.45",
              [](M& m) {
                  m.cambio.percepciones[1].importe = "1207.52";
@@ -597,12 +575,12 @@ TEST_P(MapeoFacturaVariosPercepciones, EachPerceptionRowAndInstalmentOfAModifica
             {"the instalments' pesos",
              Clase::Importe,
              "5100.40",
-             [&](M& m) { mover(m, "pesos", "100.10"); },
+             [](M& m) { MoverEntreCuotas(m.cambio, "pesos", "100.10"); },
              {"IECTASCTES.DEU_IMPORTELOCAL"}},
             {"the instalments' dollars",
              Clase::Importe,
              "1200.09",
-             [&](M& m) { mover(m, "moneda", "10.01"); },
+             [](M& m) { MoverEntreCuotas(m.cambio, "moneda", "10.01"); },
              {"IECTASCTES.DEU_IMPORTEMONEDA"}},
         },
         [&](const M& m) -> db::Connection& { return grabar(m, false); });
@@ -622,22 +600,14 @@ TEST_P(MapeoFacturaVariosPercepciones, EachPerceptionRowOfAClosedMonthsModificat
             {"the stored perception's amount",
              Clase::Importe,
              "1610.71",
-             [](M& m) {
-                 m.guardado.percepciones[0].importe = "1620.76";
-                 m.guardado.asientoImpuestos.total = "10302.97";
-             },
+             otroImporteGuardado,
              {"IETIPOSENTRETEN.PRR_TOTALRETENCION", "IETIPOSENTRETEN.PRR_TASA"}},
             {"the stored perception's jurisdiction",
              Clase::Texto,
              "INGRESOS_BRUTOS_02000",
              [](M& m) { m.guardado.percepciones[0].clave = "INGRESOS_BRUTOS_01900"; },
              {"IETIPOSENTRETEN.PRR_CODIGOPOSTAL", "IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
-            {"the first perception's amount", Clase::Importe, "1100.36",
-             [](M& m) {
-                 m.cambio.percepciones[0].importe = "1105.41";
-                 m.cambio.asientoImpuestos.total = "10888.07";
-             },
-             lineaAsiento},
+            {"the first perception's amount", Clase::Importe, "1100.36", otroImportePrimera, lineaAsiento},
             {"the first perception's jurisdiction",
              Clase::Texto,
              "INGRESOS_BRUTOS_01900",
@@ -689,21 +659,11 @@ TEST_P(MapeoFacturaVariosModificacion, EachQualityOrderOfADeletionTakesItsApplic
                                    {}},
                               },
                               [&](const R& r) -> db::Connection& {
-                                  empresaNueva();
                                   R g = guardado();
                                   ordenes(g);
                                   // The stored voucher applied what this record names as its own orders.
                                   g.ordenes = r.ordenes;
-                                  rv::EstadoFacturaVarios nuevo;
-                                  std::uint8_t estado = 0;
-                                  if (!rv::GrabarFacturaVarios(s(), g, nuevo, estado))
-                                      throw std::runtime_error("the stored voucher was not saved");
-                                  R leido = r;
-                                  rv::EstadoFacturaVarios e;
-                                  leerGuardado(leido, e);
-                                  if (!rv::GrabarFacturaVarios(s(), r, e, estado))
-                                      throw std::runtime_error("nothing deleted");
-                                  return *admin;
+                                  return borrar(r, g);
                               });
 }
 

@@ -5,6 +5,7 @@
 // and lines of the third-party tables, the current-account movement and its instalment, the tax rows,
 // the journal entry and the perception records.
 #include "tests/support/MapeoGrabacion.h"
+#include "tests/vouchers/received/CuotasFacturaVarios.h"
 #include "tests/vouchers/received/GrabacionFacturaVarios.h"
 #include "vouchers/received/posting/GrabarFacturaVarios.h"
 
@@ -507,22 +508,7 @@ namespace {
 // reach its own movement; the header's due date then only the header and the perception records.
 TEST_P(MapeoFacturaVarios, EachFieldOfTheInstalmentsFeedsItsMovement) {
     R base = registro();
-    base.cuotas = 2;
-    base.plan.Cargado = true;
-    base.plan.Cuotas = {{"05/04/2024", *db::Currency::parse("1200.09"), *db::Currency::parse("5100.40")},
-                        {"06/05/2024", *db::Currency::parse("1200.57"), *db::Currency::parse("5102.40")}};
-    const auto mover = [](R& r, const char* que, const char* cuanto) {
-        const db::Currency d = *db::Currency::parse(cuanto);
-        documents::CuotaVencimiento& primera = r.plan.Cuotas[0];
-        documents::CuotaVencimiento& segunda = r.plan.Cuotas[1];
-        if (std::string(que) == "pesos") {
-            primera.Importe = primera.Importe + d;
-            segunda.Importe = segunda.Importe - d;
-        } else {
-            primera.ImporteMoneda = primera.ImporteMoneda + d;
-            segunda.ImporteMoneda = segunda.ImporteMoneda - d;
-        }
-    };
+    DosCuotas(base);
     prueba::VerificarMapeo<R>(
         base,
         {
@@ -546,12 +532,12 @@ TEST_P(MapeoFacturaVarios, EachFieldOfTheInstalmentsFeedsItsMovement) {
             {"the instalments' pesos",
              Clase::Importe,
              "5100.40",
-             [&](R& r) { mover(r, "pesos", "100.10"); },
+             [](R& r) { MoverEntreCuotas(r, "pesos", "100.10"); },
              {"IECTASCTES.DEU_IMPORTELOCAL"}},
             {"the instalments' dollars",
              Clase::Importe,
              "1200.09",
-             [&](R& r) { mover(r, "moneda", "10.01"); },
+             [](R& r) { MoverEntreCuotas(r, "moneda", "10.01"); },
              {"IECTASCTES.DEU_IMPORTEMONEDA"}},
         },
         [&](const R& r) -> db::Connection& { return grabar(r); });

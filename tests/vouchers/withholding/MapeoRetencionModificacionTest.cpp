@@ -26,35 +26,40 @@ using M = Modificacion;
 
 class MapeoRetencionModificacion : public MapeoRetencion {
   protected:
+    // The voucher written with the session's purchase code, VAT sub-journal and movement class, as
+    // the form fills them; `siNada` is what a save that writes nothing says.
+    void escribir(const R& r, const char* siNada) {
+        retencion::NumerosRetencion n;
+        R e = r;
+        e.compraVentaCodigo = s().GLO_CompraVenta;
+        e.subdiarioIva = s().GLO_SubdiarioIva;
+        e.claseMovimiento = s().GLO_ClaseMovimiento;
+        if (!retencion::GrabarRetencion(s(), e, n)) throw std::runtime_error(siNada);
+    }
+
     db::Connection& modificar(const M& m) {
         grabar(m.guardado);
-        retencion::NumerosRetencion n;
-        R r = m.cambio;
-        r.compraVentaCodigo = s().GLO_CompraVenta;
-        r.subdiarioIva = s().GLO_SubdiarioIva;
-        r.claseMovimiento = s().GLO_ClaseMovimiento;
-        if (!retencion::GrabarRetencion(s(), r, n)) throw std::runtime_error("nothing modified");
+        escribir(m.cambio, "nothing modified");
         return *admin;
     }
 
     // A deletion of the stored voucher (its entry, when it names one, as the loaded header gave it).
-    void borrar(const R& r) {
-        retencion::NumerosRetencion n;
-        R b = r;
-        b.compraVentaCodigo = s().GLO_CompraVenta;
-        b.subdiarioIva = s().GLO_SubdiarioIva;
-        b.claseMovimiento = s().GLO_ClaseMovimiento;
-        if (!retencion::GrabarRetencion(s(), b, n)) throw std::runtime_error("nothing deleted");
+    void borrar(const R& r) { escribir(r, "nothing deleted"); }
+
+    // The stored voucher, the two entries the change may touch, then the change saved over them.
+    db::Connection& sobreEntradas(const M& m) {
+        grabar(m.guardado);
+        entradas();
+        escribir(m.cambio, m.cambio.modo == "B" ? "nothing deleted" : "nothing modified");
+        return *admin;
     }
 
-    // A modification saved over the stored voucher.
-    void modificarGrabado(const R& r) {
-        retencion::NumerosRetencion n;
-        R m = r;
-        m.compraVentaCodigo = s().GLO_CompraVenta;
-        m.subdiarioIva = s().GLO_SubdiarioIva;
-        m.claseMovimiento = s().GLO_ClaseMovimiento;
-        if (!retencion::GrabarRetencion(s(), m, n)) throw std::runtime_error("nothing modified");
+    // The voucher code's master table named as the withholding header, which a detach and a deletion
+    // that finds nothing look the voucher up by.
+    void maestraRetenciones() {
+        admin->execute(
+            "UPDATE IETCOMPROBTCODIGO SET TCC_TCB_COM_TABLAMAESTRA = 'RETENCIONESCABEZA' WHERE "
+            "TCC_CODIGO = 'I129'");
     }
 
     std::int32_t filas(const std::string& tabla) {
@@ -97,6 +102,24 @@ class MapeoRetencionModificacion : public MapeoRetencion {
         r.total = "1130.40";
         r.descripcion = "Retencion IIBB corregida";
         return r;
+    }
+
+    // The stored voucher and its deletion ("B"), which names the loaded header's entry 4-501.
+    static M baja() {
+        M m{registro(), registro()};
+        m.cambio.modo = "B";
+        m.cambio.asientoSucursal = 4;
+        m.cambio.asientoNumero = 501;
+        return m;
+    }
+
+    // A change of a key field made in the stored voucher and in the deletion alike.
+    template <class F>
+    static std::function<void(M&)> enAmbasClaves(F cambiar) {
+        return [cambiar](M& m) {
+            cambiar(m.guardado.clave);
+            cambiar(m.cambio.clave);
+        };
     }
 };
 ORV_ON_BOTH_ENGINES(MapeoRetencionModificacion);
@@ -284,29 +307,15 @@ TEST_P(MapeoRetencionModificacion, ATaxpayerChangedAlsoRewritesTheEntry) {
              [](M& m) { m.cambio.contribuyenteCambiado = false; },
              {"IECTBASIENTO.ASE_REFERENCIA", "IECTBASIENTO.ASE_IVARAZONSOCIAL", "IECTBASIENTO.ASE_IVACUIT"}},
         },
-        [&](const M& m) -> db::Connection& {
-            grabar(m.guardado);
-            entradas();
-            modificarGrabado(m.cambio);
-            return *admin;
-        });
+        [&](const M& m) -> db::Connection& { return sobreEntradas(m); });
 }
 
 // The detach ("B" with LOC_Desengancha, an electronic voucher that cannot be deleted): the voucher
 // stays, its reference letter marked "*"; the audit row, an "M", names the key and the detach. A key
 // field is changed in the stored voucher and in the detach alike.
 TEST_P(MapeoRetencionModificacion, EachFieldOfADetachFeedsItsColumns) {
-    M base{registro(), registro()};
-    base.cambio.modo = "B";
+    M base = baja();
     base.cambio.desengancha = true;
-    base.cambio.asientoSucursal = 4;
-    base.cambio.asientoNumero = 501;
-    const auto clave = [](auto cambiar) {
-        return [cambiar](M& m) {
-            cambiar(m.guardado.clave);
-            cambiar(m.cambio.clave);
-        };
-    };
     // The stored voucher's rows under another key: every key column of them moves.
     const auto movidas = [](std::vector<std::string> columnas) {
         columnas.push_back("AUDITORIA.AUD_INFORMACION");
@@ -315,12 +324,13 @@ TEST_P(MapeoRetencionModificacion, EachFieldOfADetachFeedsItsColumns) {
     prueba::VerificarMapeo<M>(
         base,
         {
-            {"the number", Clase::Codigo, "42", clave([](business::ClaveDocumento& k) { k.Numero = 52; }),
+            {"the number", Clase::Codigo, "42",
+             enAmbasClaves([](business::ClaveDocumento& k) { k.Numero = 52; }),
              movidas({"RETENCIONESCABEZA.REC_NUMEROCOMPROBANTE", "RETENCIONESRENGLON.RER_NUMEROCOMPROBANTE",
                       "IECTASCTES.DEU_NUMEROCBANTE", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
                       "IETIPOSENTRETEN.PRR_CARATULA"})},
             {"the account", Clase::Codigo, "100",
-             clave([](business::ClaveDocumento& k) { k.CodigoCuenta = 200; }),
+             enAmbasClaves([](business::ClaveDocumento& k) { k.CodigoCuenta = 200; }),
              movidas({"RETENCIONESCABEZA.REC_CODIGOMAE", "RETENCIONESRENGLON.RER_CODIGOMAE",
                       "IECTASCTES.DEU_CODIGOMAE", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
                       "IETIPOSENTRETEN.PRR_CODIGOMAE"})},
@@ -356,10 +366,7 @@ TEST_P(MapeoRetencionModificacion, EachFieldOfADetachFeedsItsColumns) {
         },
         [&](const M& m) -> db::Connection& {
             grabar(m.guardado);
-            admin->execute(
-                "UPDATE IETCOMPROBTCODIGO SET TCC_TCB_COM_TABLAMAESTRA = 'RETENCIONESCABEZA' WHERE "
-                "TCC_CODIGO = "
-                "'I129'");
+            maestraRetenciones();
             entradas();
             borrar(m.cambio);
             return *admin;
@@ -371,37 +378,28 @@ TEST_P(MapeoRetencionModificacion, EachFieldOfADetachFeedsItsColumns) {
 // and number (the loaded header's) mark that entry deleted. A key field is changed in the stored
 // voucher and in the deletion alike, so the deletion must find the voucher by every field of its key.
 TEST_P(MapeoRetencionModificacion, EachFieldOfADeletionFeedsItsColumns) {
-    M base{registro(), registro()};
-    base.cambio.modo = "B";
-    base.cambio.asientoSucursal = 4;
-    base.cambio.asientoNumero = 501;
     // Everything the stored voucher wrote goes: its own values reach nothing.
-    const auto clave = [](auto cambiar) {
-        return [cambiar](M& m) {
-            cambiar(m.guardado.clave);
-            cambiar(m.cambio.clave);
-        };
-    };
+    const M base = baja();
     const std::vector<std::string> auditoria = {"AUDITORIA.AUD_INFORMACION"};
     prueba::VerificarMapeo<M>(
         base,
         {
-            {"the letter", Clase::Codigo, "A", clave([](business::ClaveDocumento& k) { k.Letra = "B"; }),
-             auditoria},
+            {"the letter", Clase::Codigo, "A",
+             enAmbasClaves([](business::ClaveDocumento& k) { k.Letra = "B"; }), auditoria},
             {"the point of sale", Clase::Codigo, "3",
-             clave([](business::ClaveDocumento& k) { k.Sucursal = 13; }), auditoria},
-            {"the number", Clase::Codigo, "42", clave([](business::ClaveDocumento& k) { k.Numero = 52; }),
-             auditoria},
+             enAmbasClaves([](business::ClaveDocumento& k) { k.Sucursal = 13; }), auditoria},
+            {"the number", Clase::Codigo, "42",
+             enAmbasClaves([](business::ClaveDocumento& k) { k.Numero = 52; }), auditoria},
             // The audit text names the key but its date.
             {"the date",
              Clase::Fecha,
              "2024-03-05",
-             clave([](business::ClaveDocumento& k) { k.Fecha = db::DateTime::date(2024, 3, 8); }),
+             enAmbasClaves([](business::ClaveDocumento& k) { k.Fecha = db::DateTime::date(2024, 3, 8); }),
              {}},
             {"the account's UEN", Clase::Codigo, "1",
-             clave([](business::ClaveDocumento& k) { k.UenCuenta = 2; }), auditoria},
+             enAmbasClaves([](business::ClaveDocumento& k) { k.UenCuenta = 2; }), auditoria},
             {"the account", Clase::Codigo, "100",
-             clave([](business::ClaveDocumento& k) { k.CodigoCuenta = 200; }), auditoria},
+             enAmbasClaves([](business::ClaveDocumento& k) { k.CodigoCuenta = 200; }), auditoria},
             {"the name (audit)", Clase::Texto, "Cuenta 100", [](M& m) { m.cambio.nombre = "Cuenta 110"; },
              auditoria},
             {"the code's name (audit)",
@@ -425,12 +423,7 @@ TEST_P(MapeoRetencionModificacion, EachFieldOfADeletionFeedsItsColumns) {
             {"the stored total", Clase::Importe, "1100.20", [](M& m) { m.guardado.total = "1110.25"; }, {}},
             {"the stored product", Clase::Texto, "SOJA", [](M& m) { m.guardado.producto = "TRIGO"; }, {}},
         },
-        [&](const M& m) -> db::Connection& {
-            grabar(m.guardado);
-            entradas();
-            borrar(m.cambio);
-            return *admin;
-        });
+        [&](const M& m) -> db::Connection& { return sobreEntradas(m); });
 }
 
 // A key that finds none of the voucher's rows is no voucher: the deletion is refused, naming the key,
@@ -452,9 +445,7 @@ TEST_P(MapeoRetencionModificacion, ADeletionThatFindsNothingIsRefusedAndWritesNo
         for (const auto& [texto, cambiar] : claves) {
             SCOPED_TRACE(std::string(texto) + " " + std::to_string(static_cast<int>(modo)));
             grabar(registro());
-            admin->execute(
-                "UPDATE IETCOMPROBTCODIGO SET TCC_TCB_COM_TABLAMAESTRA = 'RETENCIONESCABEZA' WHERE "
-                "TCC_CODIGO = 'I129'");
+            maestraRetenciones();
             const prueba::mapeo::Tablas antes = prueba::mapeo::LeerTodas(*admin, {});
             R b = modo == Modo::Modificacion ? modificacion() : registro();
             b.modo = modo == Modo::Modificacion ? "M" : "B";
@@ -536,16 +527,20 @@ TEST_P(MapeoRetencionModificacion, AVoucherKeptInOnePlaceIsDeleted) {
         enlaceCanje(7, "RI", insumo, 42);
         admin->execute("UPDATE COMPROBANTESENCANJE SET CEC_TIPOCONTRATO = 'V'");
     };
+    // The deletion of a voucher of that code given under the sale contract 7-9-0 of the link.
+    const auto delContrato = [](R& r, const char* codigo) {
+        r.clave.Codigo = r.codigo = codigo;
+        r.compraVenta = "V";
+        r.uenContrato = "7";
+        r.numeroContrato = "9";
+        r.secuenciaContrato = "0";
+    };
     // The canje link names a "BAGRO" or "DBSEL" voucher by its boxes as typed, under the contract's key.
     for (const char* codigo : {"BAGRO", "DBSEL"})
         casos.push_back({"COMPROBANTESENCANJE", [enlace, codigo] { enlace(codigo); },
-                         [codigo](R& r) {
-                             r.clave.Codigo = r.codigo = codigo;
+                         [delContrato, codigo](R& r) {
+                             delContrato(r, codigo);
                              r.sucursalValor = "1";
-                             r.compraVenta = "V";
-                             r.uenContrato = "7";
-                             r.numeroContrato = "9";
-                             r.secuenciaContrato = "0";
                          }});
     // An "I2459" or "P4325" voucher is the RG 2459 voucher of its grain voucher's link: the deletion
     // clears it there, the link stays.
@@ -559,12 +554,8 @@ TEST_P(MapeoRetencionModificacion, AVoucherKeptInOnePlaceIsDeleted) {
                                  "CEC_COMPROBANTERG2459SUCURSAL = 3, CEC_COMPROBANTERG2459NUMERO = 42",
                                  {Value(codigo)});
                          },
-                         [codigo](R& r) {
-                             r.clave.Codigo = r.codigo = codigo;
-                             r.compraVenta = "V";
-                             r.uenContrato = "7";
-                             r.numeroContrato = "9";
-                             r.secuenciaContrato = "0";
+                         [delContrato, codigo](R& r) {
+                             delContrato(r, codigo);
                              r.tipoReferencia = "LP";
                              r.codigoReferencia = "LPC";
                              r.letraReferencia = "A";
