@@ -1,7 +1,8 @@
 // What the treasury documents' field tables (MapeoGrabacion.h) share around their own records: the
-// branch's numerators a fresh company starts from, a save whose failing step reaches the helper's
-// message with its error, and the one withholding row applied with its subject, of a regime with no
-// certificate book of its own, that the payment order and the canje both carry.
+// branch's numerators a fresh company starts from, the voucher codes that take exchange differences, a
+// save whose failing step reaches the helper's message with its error, and the one withholding row
+// applied with its subject, of a regime with no certificate book of its own, that the payment order and
+// the canje both carry.
 #pragma once
 
 #include "documents/posting/GrabacionCaratula.h"
@@ -23,6 +24,15 @@ inline void Numeradores(db::Connection& c, std::int16_t sucursal,
     for (const auto& [nombre, valor] : valores)
         c.execute("INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (?, ?, ?)",
                   {db::Value(sucursal), db::Value(nombre), db::Value(valor)});
+}
+
+// A voucher code whose payments make an exchange difference.
+inline void CodigoConDiferencia(db::Connection& c, const char* tipo, const char* codigo,
+                                const char* denominacion) {
+    c.execute(
+        "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_DIFERENCIACAMBIO) "
+        "VALUES (?, ?, ?, 1)",
+        {db::Value(tipo), db::Value(codigo), db::Value(denominacion)});
 }
 
 // Runs a document's save: one that saves nothing, or a step that fails, throws with the step and its

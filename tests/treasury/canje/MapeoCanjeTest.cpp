@@ -1141,9 +1141,7 @@ TEST_P(MapeoCanje, EachFieldOfTheInstalmentPaidAndTheOwnMovementFeedsItsColumns)
                           {"DEU_IMPORTEPAGADO", importe("0")},
                           {"DEU_CANCELADA", std::int16_t{0}}});
         // The invoice's code takes exchange differences, worked out by rate.
-        admin->execute(
-            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_DIFERENCIACAMBIO) "
-            "VALUES ('FC', 'A1', 'Factura A', 1)");
+        CodigoConDiferencia(*admin, "FC", "A1", "Factura A");
         admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_CONTDCCTASCTES = 1");
         treasury::IECargarParametros(s());
     };
@@ -1503,10 +1501,7 @@ TEST_P(MapeoCanje, EachFieldOfTheDistributionFeedsItsColumns) {
             "PAR_CTB_DIGITOSNIVEL5 = 2");
         treasury::IECargarParametros(s());
         for (std::int16_t sucursal : {5, 7, 8})
-            admin->execute(
-                "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (?, "
-                "'NUMERADOR_ASIENTOS', ?)",
-                {Value(sucursal), Value(std::int32_t{sucursal * 100})});
+            Numeradores(*admin, sucursal, {{"NUMERADOR_ASIENTOS", sucursal * 100}});
     };
     R c = Registro();
     documents::DocumentoDistribucionEP& d = c.distribucion.documento;
@@ -1725,9 +1720,7 @@ TEST_P(MapeoCanje, EachFieldOfTheSundryPaymentFeedsItsColumns) {
                       {"DEU_IMPORTELOCAL", importe("9001.50")},
                       {"DEU_IMPORTEPAGADO", importe("0")},
                       {"DEU_CANCELADA", std::int16_t{0}}});
-        admin->execute(
-            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_DIFERENCIACAMBIO) "
-            "VALUES ('FV', 'V1', 'Factura de terceros', 1)");
+        CodigoConDiferencia(*admin, "FV", "V1", "Factura de terceros");
         admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_CONTDCCTASCTES = 1");
         treasury::IECargarParametros(s());
     };

@@ -33,8 +33,9 @@ class MapeoCuotasOrdenPago : public MapeoOrdenPago {
         MapeoOrdenPago::SetUp();
         if (IsSkipped()) return;
         prueba::opcion(*admin, 1, 40, "1");
-        for (const char* codigo : {"01", "02"}) codigoConDiferencia("FC", codigo, "Factura de Compra");
-        codigoConDiferencia("FD", "01", "Factura de Fletes");
+        for (const char* codigo : {"01", "02"})
+            CodigoConDiferencia(*admin, "FC", codigo, "Factura de Compra");
+        CodigoConDiferencia(*admin, "FD", "01", "Factura de Fletes");
         std::vector<DeudaCtaCte> deudas(11, kDeuda);
         deudas[1].tipoEntidad = 2;
         deudas[2].uen = 57;

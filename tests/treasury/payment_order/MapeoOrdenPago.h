@@ -105,13 +105,6 @@ class MapeoOrdenPago : public tesoreriatest::BaseTesoreria {
                        {Value(kAgrupacion97), Value(kAgrupacion98)});
     }
 
-    // A voucher code whose payments make an exchange difference.
-    void codigoConDiferencia(const char* tipo, const char* codigo, const char* denominacion) {
-        admin->execute(
-            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_DIFERENCIACAMBIO) "
-            "VALUES (?, ?, ?, 1)",
-            {Value(tipo), Value(codigo), Value(denominacion)});
-    }
     // Open payment requests ("PO", to be paid on account) a row or the order may settle, by UEN and number.
     void pedidos(std::initializer_list<std::pair<int, int>> claves) {
         for (auto [uen, caratula] : claves)

@@ -35,7 +35,7 @@ class MapeoVariosOrdenPago : public MapeoOrdenPago {
         treasury::IECargarParametros(s());
         prueba::opcion(*admin, 1, 40, "1");
         for (auto [tipo, codigo] : {std::pair{"FV", "02"}, {"FV", "03"}, {"FW", "02"}, {"FS", "05"}})
-            codigoConDiferencia(tipo, codigo, "Factura de Varios");
+            CodigoConDiferencia(*admin, tipo, codigo, "Factura de Varios");
         std::vector<DeudaCtaCte> cuotas(8, kCuota);
         cuotas[1].tipo = "FW";
         cuotas[2].codigo = "03";
