@@ -148,58 +148,71 @@ void tipear(F& f, const Fechas& d) {
     f.FmskFechaCaja.setText(d.caja);
 }
 
+// The header a new form's save would write once the two dates are typed.
+template <class F>
+documents::CabeceraCaratula Tipeada(F& f, const Fechas& d) {
+    tipear(f, d);
+    return f.CabeceraGrabacion();
+}
+
+// A document's form as every table drives it: opened new (the fixture's own carátula number) with the two
+// dates typed and the header its save would write taken, then the stored carátula opened to view and its
+// two boxes read, each time left through its exit button. Each document gives only what is its own: its
+// branch and fixture carátula, how its fixture opens it on a number, its exit button and, where its save
+// builds the header its own way, how it does.
+template <class F, class Salir>
+Documento Formulario(std::int16_t sucursal, std::int32_t modelo,
+                     std::function<void(std::uint8_t, const std::function<void(F&)>&, std::int32_t)> abrir,
+                     Salir salir,
+                     std::function<documents::CabeceraCaratula(F&, const Fechas&)> armar = Tipeada<F>,
+                     bool conLineas = false) {
+    Documento d{sucursal, modelo, {}, {}, conLineas};
+    d.cabecera = [=](const Fechas& fechas) {
+        documents::CabeceraCaratula c;
+        abrir(
+            1,
+            [&](F& f) {
+                c = armar(f, fechas);
+                f.clickControl(salir(f));
+            },
+            modelo);
+        return c;
+    };
+    d.ver = [=](std::int32_t numero, std::string& ingreso, std::string& caja) {
+        abrir(
+            4,
+            [&](F& f) {
+                ingreso = f.FmskFechaIngreso.text();
+                caja = f.FmskFechaCaja.text();
+                f.clickControl(salir(f));
+            },
+            numero);
+    };
+    return d;
+}
+
 class FechasRecibo : public recibostest::Recibos {};
 TEST_P(FechasRecibo, EachDateComesBackInItsOwnBox) {
     using treasury::receipt::IEMFRMRecibos;
     VerificarFechas(s(), *admin,
-                    {1, 10,
-                     [&](const Fechas& d) {
-                         documents::CabeceraCaratula c;
-                         abrir(1, [&](IEMFRMRecibos& f) {
-                             f.CalculoRetenciones = [] {};
-                             tipear(f, d);
-                             c = f.CabeceraGrabacion();
-                             f.clickControl(f.ScmdSalir);
-                         });
-                         return c;
-                     },
-                     [&](std::int32_t numero, std::string& ingreso, std::string& caja) {
-                         abrir(
-                             4,
-                             [&](IEMFRMRecibos& f) {
-                                 ingreso = f.FmskFechaIngreso.text();
-                                 caja = f.FmskFechaCaja.text();
-                                 f.clickControl(f.ScmdSalir);
-                             },
-                             1, numero);
-                     }});
+                    Formulario<IEMFRMRecibos>(
+                        1, 10, [&](std::uint8_t a, const auto& p, std::int32_t n) { abrir(a, p, 1, n); },
+                        [](auto& f) -> auto& { return f.ScmdSalir; },
+                        [](IEMFRMRecibos& f, const Fechas& d) {
+                            f.CalculoRetenciones = [] {};
+                            return Tipeada(f, d);
+                        }));
 }
 ORV_ON_BOTH_ENGINES(FechasRecibo);
 
 class FechasOrdenPago : public ordenespagotest::OrdenesPago {};
 TEST_P(FechasOrdenPago, EachDateComesBackInItsOwnBox) {
     using treasury::payment_order::IEMFRMOrdenesPago;
-    VerificarFechas(s(), *admin,
-                    {1, 50,
-                     [&](const Fechas& d) {
-                         documents::CabeceraCaratula c;
-                         abrir(1, [&](IEMFRMOrdenesPago& f) {
-                             tipear(f, d);
-                             c = f.CabeceraGrabacion();
-                             f.clickControl(f.SCMDSalir);
-                         });
-                         return c;
-                     },
-                     [&](std::int32_t numero, std::string& ingreso, std::string& caja) {
-                         abrir(
-                             4,
-                             [&](IEMFRMOrdenesPago& f) {
-                                 ingreso = f.FmskFechaIngreso.text();
-                                 caja = f.FmskFechaCaja.text();
-                                 f.clickControl(f.SCMDSalir);
-                             },
-                             nullptr, 1, numero);
-                     }});
+    VerificarFechas(
+        s(), *admin,
+        Formulario<IEMFRMOrdenesPago>(
+            1, 50, [&](std::uint8_t a, const auto& p, std::int32_t n) { abrir(a, p, nullptr, 1, n); },
+            [](auto& f) -> auto& { return f.SCMDSalir; }));
 }
 ORV_ON_BOTH_ENGINES(FechasOrdenPago);
 
@@ -207,26 +220,9 @@ class FechasCanje : public canjestest::Canjes {};
 TEST_P(FechasCanje, EachDateComesBackInItsOwnBox) {
     using treasury::canje::IEMFRMCanjes;
     VerificarFechas(s(), *admin,
-                    {5, 123,
-                     [&](const Fechas& d) {
-                         documents::CabeceraCaratula c;
-                         abrir(1, [&](IEMFRMCanjes& f) {
-                             tipear(f, d);
-                             c = f.CabeceraGrabacion();
-                             f.clickControl(f.ScmdSalir);
-                         });
-                         return c;
-                     },
-                     [&](std::int32_t numero, std::string& ingreso, std::string& caja) {
-                         abrir(
-                             4,
-                             [&](IEMFRMCanjes& f) {
-                                 ingreso = f.FmskFechaIngreso.text();
-                                 caja = f.FmskFechaCaja.text();
-                                 f.clickControl(f.ScmdSalir);
-                             },
-                             5, numero);
-                     }});
+                    Formulario<IEMFRMCanjes>(
+                        5, 123, [&](std::uint8_t a, const auto& p, std::int32_t n) { abrir(a, p, 5, n); },
+                        [](auto& f) -> auto& { return f.ScmdSalir; }));
 }
 ORV_ON_BOTH_ENGINES(FechasCanje);
 
@@ -234,26 +230,9 @@ class FechasTransferencia : public transferenciastest::Transferencias {};
 TEST_P(FechasTransferencia, EachDateComesBackInItsOwnBox) {
     using treasury::transfer::IEMFRMTransfValores;
     VerificarFechas(s(), *admin,
-                    {1, 20,
-                     [&](const Fechas& d) {
-                         documents::CabeceraCaratula c;
-                         abrir(1, [&](IEMFRMTransfValores& f) {
-                             tipear(f, d);
-                             c = f.CabeceraGrabacion();
-                             f.clickControl(f.SCMDSalir);
-                         });
-                         return c;
-                     },
-                     [&](std::int32_t numero, std::string& ingreso, std::string& caja) {
-                         abrir(
-                             4,
-                             [&](IEMFRMTransfValores& f) {
-                                 ingreso = f.FmskFechaIngreso.text();
-                                 caja = f.FmskFechaCaja.text();
-                                 f.clickControl(f.SCMDSalir);
-                             },
-                             numero);
-                     }});
+                    Formulario<IEMFRMTransfValores>(
+                        1, 20, [&](std::uint8_t a, const auto& p, std::int32_t n) { abrir(a, p, n); },
+                        [](auto& f) -> auto& { return f.SCMDSalir; }));
 }
 ORV_ON_BOTH_ENGINES(FechasTransferencia);
 
@@ -261,54 +240,26 @@ class FechasDeposito : public depositostest::Depositos {};
 TEST_P(FechasDeposito, EachDateComesBackInItsOwnBox) {
     using treasury::deposits::IEMFRMDepositosBan;
     VerificarFechas(s(), *admin,
-                    {1, 40,
-                     [&](const Fechas& d) {
-                         documents::CabeceraCaratula c;
-                         abrir(1, [&](IEMFRMDepositosBan& f) {
-                             tipear(f, d);
-                             c = f.CabeceraGrabacion();
-                             f.clickControl(f.ScmdSalir);
-                         });
-                         return c;
-                     },
-                     [&](std::int32_t numero, std::string& ingreso, std::string& caja) {
-                         abrir(
-                             4,
-                             [&](IEMFRMDepositosBan& f) {
-                                 ingreso = f.FmskFechaIngreso.text();
-                                 caja = f.FmskFechaCaja.text();
-                                 f.clickControl(f.ScmdSalir);
-                             },
-                             numero);
-                     }});
+                    Formulario<IEMFRMDepositosBan>(
+                        1, 40, [&](std::uint8_t a, const auto& p, std::int32_t n) { abrir(a, p, n); },
+                        [](auto& f) -> auto& { return f.ScmdSalir; }));
 }
 ORV_ON_BOTH_ENGINES(FechasDeposito);
 
+// The rejection's save builds its header with the rest of what it writes; its view shows the rejected
+// values, which go with their value and imputation lines.
 class FechasRechazo : public rechazostest::Rechazos {};
 TEST_P(FechasRechazo, EachDateComesBackInItsOwnBox) {
     using treasury::rejection::IEMFRMRechazosCheques;
     VerificarFechas(s(), *admin,
-                    {1, 30,
-                     [&](const Fechas& d) {
-                         documents::CabeceraCaratula c;
-                         abrir(1, [&](IEMFRMRechazosCheques& f) {
-                             tipear(f, d);
-                             c = f.ArmarRechazoAGrabar().cabecera;
-                             f.clickControl(f.ScmdSalir);
-                         });
-                         return c;
-                     },
-                     [&](std::int32_t numero, std::string& ingreso, std::string& caja) {
-                         abrir(
-                             4,
-                             [&](IEMFRMRechazosCheques& f) {
-                                 ingreso = f.FmskFechaIngreso.text();
-                                 caja = f.FmskFechaCaja.text();
-                                 f.clickControl(f.ScmdSalir);
-                             },
-                             numero);
-                     },
-                     true});
+                    Formulario<IEMFRMRechazosCheques>(
+                        1, 30, [&](std::uint8_t a, const auto& p, std::int32_t n) { abrir(a, p, n); },
+                        [](auto& f) -> auto& { return f.ScmdSalir; },
+                        [](IEMFRMRechazosCheques& f, const Fechas& d) {
+                            tipear(f, d);
+                            return f.ArmarRechazoAGrabar().cabecera;
+                        },
+                        true));
 }
 ORV_ON_BOTH_ENGINES(FechasRechazo);
 

@@ -7,6 +7,7 @@
 // document's model and let the engine write the entry.
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "tests/support/MapeoGrabacion.h"
+#include "tests/treasury/MapeoTesoreria.h"
 #include "tests/treasury/PosicionesCaratula.h"
 #include "tests/treasury/canje/Canjes.h"
 #include "treasury/canje/posting/GrabarCanje.h"
@@ -31,13 +32,11 @@ class MapeoCanje : public Canjes {
         Canjes::SetUp();
         if (IsSkipped()) return;
         s().GLO_UsuarioBloqueo = "ANA";
-        for (auto [nombre, valor] : {std::pair{"NUMERADOR_CARATULAS", 100},
-                                     {"NUMERADOR_ASIENTOS", 50},
-                                     {"NUMERADOR_CERTIFICADOS", 310},
-                                     {"NUMERADOR_DEBCRE_CUENTAS", 40}})
-            admin->execute(
-                "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, ?, ?)",
-                {Value(nombre), Value(std::int32_t{valor})});
+        Numeradores(*admin, 1,
+                    {{"NUMERADOR_CARATULAS", 100},
+                     {"NUMERADOR_ASIENTOS", 50},
+                     {"NUMERADOR_CERTIFICADOS", 310},
+                     {"NUMERADOR_DEBCRE_CUENTAS", 40}});
     }
 
     db::Connection& grabar(const R& r) {
@@ -46,19 +45,7 @@ class MapeoCanje : public Canjes {
         R c = r;
         documents::NumerosCaratula n;
         std::uint8_t estado = 0;
-        try {
-            if (!cj::GrabarCanje(s(), c, n, estado)) throw std::runtime_error("nothing saved");
-        } catch (const documents::FallaPasoCaratula& f) {
-            // The step that failed and why, for the helper's message.
-            std::string por = "?";
-            try {
-                if (f.error) std::rethrow_exception(f.error);
-            } catch (const std::exception& e) {
-                por = e.what();
-            } catch (...) {
-            }
-            throw std::runtime_error(f.paso + ": " + por);
-        }
+        GrabarNombrandoPaso([&] { return cj::GrabarCanje(s(), c, n, estado); });
         return *admin;
     }
     // What a case's saves need in each fresh company besides the suite's rows.
@@ -150,23 +137,9 @@ R Registro() {
     cj::RetencionCanje f;
     f.fila = 1;
     f.linea = f.mensual = true;
-    f.celdas = {"RT", "RQ", "RET-7", "5010.15", "1020.25", "2.50", "2030.35", "36", "5040.45", "1050.55"};
+    f.celdas = CeldasRetencionAplicada();
     w.filas = {f};
-    documents::RetencionMensualAGrabar& j = w.sujeto;
-    j.paso = "IEMFRMCanjes_SsprRetenciones_GrabarDetalle";
-    j.sucursal = 1;
-    j.uen = "37";
-    j.tipoEntidad = Value(std::int16_t{1});
-    j.codigoUen = "38";
-    j.codigoMae = "1009";
-    j.fecha = "14/12/2024";
-    j.razon = "Fletes del Sur S.A.";
-    j.domicilio = "Mitre 10 (2000) Rosario";
-    j.cuit = "30711112269";
-    j.referencia = "Retención de fletes";
-    j.tipoConCtaCte = Value("OC");
-    j.conceptoCtaCte = Value("PC");
-    j.codigoPostal = Value(std::int32_t{2005});
+    SujetoRetencion(w.sujeto, "IEMFRMCanjes_SsprRetenciones_GrabarDetalle");
     return c;
 }
 
@@ -1168,9 +1141,7 @@ TEST_P(MapeoCanje, EachFieldOfTheInstalmentPaidAndTheOwnMovementFeedsItsColumns)
                           {"DEU_IMPORTEPAGADO", importe("0")},
                           {"DEU_CANCELADA", std::int16_t{0}}});
         // The invoice's code takes exchange differences, worked out by rate.
-        admin->execute(
-            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_DIFERENCIACAMBIO) "
-            "VALUES ('FC', 'A1', 'Factura A', 1)");
+        CodigoConDiferencia(*admin, "FC", "A1", "Factura A");
         admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_CONTDCCTASCTES = 1");
         treasury::IECargarParametros(s());
     };
@@ -1530,10 +1501,7 @@ TEST_P(MapeoCanje, EachFieldOfTheDistributionFeedsItsColumns) {
             "PAR_CTB_DIGITOSNIVEL5 = 2");
         treasury::IECargarParametros(s());
         for (std::int16_t sucursal : {5, 7, 8})
-            admin->execute(
-                "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (?, "
-                "'NUMERADOR_ASIENTOS', ?)",
-                {Value(sucursal), Value(std::int32_t{sucursal * 100})});
+            Numeradores(*admin, sucursal, {{"NUMERADOR_ASIENTOS", sucursal * 100}});
     };
     R c = Registro();
     documents::DocumentoDistribucionEP& d = c.distribucion.documento;
@@ -1752,9 +1720,7 @@ TEST_P(MapeoCanje, EachFieldOfTheSundryPaymentFeedsItsColumns) {
                       {"DEU_IMPORTELOCAL", importe("9001.50")},
                       {"DEU_IMPORTEPAGADO", importe("0")},
                       {"DEU_CANCELADA", std::int16_t{0}}});
-        admin->execute(
-            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_DIFERENCIACAMBIO) "
-            "VALUES ('FV', 'V1', 'Factura de terceros', 1)");
+        CodigoConDiferencia(*admin, "FV", "V1", "Factura de terceros");
         admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_CONTDCCTASCTES = 1");
         treasury::IECargarParametros(s());
     };

@@ -14,20 +14,18 @@
 namespace {
 
 using namespace mapeoordenpago;
-using tesoreriatest::pesos;
 
-// The instalment the row pays and the key cells a row may name instead: every change of a key cell
-// but the current account (no part of the instalment's key) points at a stored twin, so each change
-// pays an instalment that exists.
-struct Deuda {
-    std::int16_t tipoEntidad = 1, uen = 51;
-    std::int32_t cuenta = 2051, ctaCte = 52;
-    const char *tipo = "FC", *codigo = "01", *letra = "A";
-    std::int16_t puntoVenta = 53;
-    std::int32_t numero = 1534;
-    db::DateTime fecha = db::DateTime::date(2021, 3, 5);
-    std::int16_t cuota = 3;
-};
+// The instalment the row pays, 1,600.35 dollars issued at 2.15, and the key cells a row may name
+// instead: every change of a key cell but the current account (no part of the instalment's key) points
+// at a stored twin, so each change pays an instalment that exists.
+const DeudaCtaCte kDeuda = {1,         51,
+                            2051,      52,
+                            "FC",      "01",
+                            "A",       53,
+                            1534,      db::DateTime::date(2021, 3, 5),
+                            3,         db::DateTime::date(2021, 4, 5),
+                            2,         "2.15",
+                            "1600.35", "3440.75"};
 
 class MapeoCuotasOrdenPago : public MapeoOrdenPago {
   protected:
@@ -36,15 +34,9 @@ class MapeoCuotasOrdenPago : public MapeoOrdenPago {
         if (IsSkipped()) return;
         prueba::opcion(*admin, 1, 40, "1");
         for (const char* codigo : {"01", "02"})
-            admin->execute(
-                "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, "
-                "TCC_DIFERENCIACAMBIO) VALUES ('FC', ?, 'Factura de Compra', 1)",
-                {Value(codigo)});
-        admin->execute(
-            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_DIFERENCIACAMBIO) "
-            "VALUES ('FD', '01', 'Factura de Fletes', 1)");
-        const Deuda d;
-        std::vector<Deuda> deudas(11, d);
+            CodigoConDiferencia(*admin, "FC", codigo, "Factura de Compra");
+        CodigoConDiferencia(*admin, "FD", "01", "Factura de Fletes");
+        std::vector<DeudaCtaCte> deudas(11, kDeuda);
         deudas[1].tipoEntidad = 2;
         deudas[2].uen = 57;
         deudas[3].cuenta = 2057;
@@ -55,37 +47,9 @@ class MapeoCuotasOrdenPago : public MapeoOrdenPago {
         deudas[8].numero = 1535;
         deudas[9].fecha = db::DateTime::date(2021, 3, 6);
         deudas[10].cuota = 4;
-        for (const Deuda& e : deudas) deuda(e);
+        for (const DeudaCtaCte& e : deudas) deuda(e);
         // The requests a row or the order may settle: 62-9 and 63-11, and their twins.
-        for (auto [uen, caratula] : {std::pair{62, 9}, {64, 9}, {62, 12}, {63, 11}, {65, 11}, {63, 13}})
-            prueba::fila(*admin, "IECARATULAS",
-                         {{"CAR_SUCURSAL", std::int16_t(uen)},
-                          {"CAR_CARATULA", std::int32_t{caratula}},
-                          {"CAR_TIPCONCTACTE", "PO"},
-                          {"CAR_IMPUTCTACTE", std::int16_t{3}},
-                          {"CAR_FECHAMOVIMIENTO", db::DateTime::date(2024, 11, 20)},
-                          {"CAR_FECHABAJA", db::DateTime::date(1900, 1, 1)}});
-    }
-    // 1,600.35 dollars issued at 2.15.
-    void deuda(const Deuda& e) {
-        prueba::fila(*admin, "IECTASCTES",
-                     {{"DEU_TIPOENTIDAD", e.tipoEntidad},
-                      {"DEU_CODIGOUEN", e.uen},
-                      {"DEU_CODIGOMAE", e.cuenta},
-                      {"DEU_CODIGOCTACTE", e.ctaCte},
-                      {"DEU_TIPOCONCTACTE", e.tipo},
-                      {"DEU_CONCEPTOCTACTE", e.codigo},
-                      {"DEU_LETRACBANTE", e.letra},
-                      {"DEU_PUNTOVENTACBANTE", e.puntoVenta},
-                      {"DEU_NUMEROCBANTE", e.numero},
-                      {"DEU_FECHACBANTE", e.fecha},
-                      {"DEU_CUOTA", e.cuota},
-                      {"DEU_FECHADEUDA", db::DateTime::date(2021, 4, 5)},
-                      {"DEU_AFECTACION", "H"},
-                      {"DEU_MONEDA", std::int16_t{2}},
-                      {"DEU_CAMBIO", pesos("2.15")},
-                      {"DEU_IMPORTEMONEDA", pesos("1600.35")},
-                      {"DEU_IMPORTELOCAL", pesos("3440.75")}});
+        pedidos({{62, 9}, {64, 9}, {62, 12}, {63, 11}, {65, 11}, {63, 13}});
     }
 };
 ORV_ON_BOTH_ENGINES(MapeoCuotasOrdenPago);
@@ -110,18 +74,12 @@ R RegistroCuotas() {
     o.cabecera.cambio = "4.65";
     o.uenPopASaldo = 63;
     o.caratulaPopASaldo = 11;
-    po::FilaGrabacion f;
-    f.fila = 1;
-    f.celdas.assign(po::colctacte::Cantidad + 1, std::string());
-    for (auto [c, v] : Celdas()) f.celdas[static_cast<std::size_t>(c)] = v;
-    o.ctaCte = {true, {f}};
+    o.ctaCte = GrillaDeUnaFila(po::colctacte::Cantidad, Celdas());
     return o;
 }
 
 TEST_P(MapeoCuotasOrdenPago, EachCellOfAPaidInstalmentFeedsItsColumns) {
-    const auto celda = [](int c, const char* v) {
-        return [c, v](R& r) { r.ctaCte.filas[0].celdas[static_cast<std::size_t>(c)] = v; };
-    };
+    const auto celda = CambioDeCelda(&R::ctaCte);
     const auto mov = [](R& r) -> documents::MovimientoPropioCtaCte& { return r.ctasCtes.movimiento; };
     using C = Clase;
     // What a key cell moves: the line and its copy, and the payment, its exchange difference and the
@@ -135,10 +93,8 @@ TEST_P(MapeoCuotasOrdenPago, EachCellOfAPaidInstalmentFeedsItsColumns) {
         linea.push_back("IECTASCTESPG.PAG_" + c);
         return linea;
     };
-    // A request taken by the order: its state, the paying order and the row's stamps, on another row.
-    const std::vector<std::string> pedido = {"IECARATULAS.CAR_CARATULAPAGO", "IECARATULAS.CAR_IMPUTCTACTE",
-                                             "IECARATULAS.CAR_SUCURSALPAGO", "IECARATULAS.TRA_OPERACION",
-                                             "IECARATULAS.TRA_SUCURSAL"};
+    // A request taken by the order, on another row.
+    const std::vector<std::string>& pedido = ColumnasPedido();
     const std::vector<std::string> referencia = Lineas({"REFERENCIA"});
     const std::vector<prueba::CampoGrabado<R>> tabla = {
         {"the carátula's currency",

@@ -6,13 +6,17 @@
 #pragma once
 
 #include "tests/support/MapeoGrabacion.h"
+#include "tests/treasury/MapeoTesoreria.h"
 #include "tests/treasury/PosicionesCaratula.h"
 #include "tests/treasury/Tesoreria.h"
 #include "treasury/payment_order/posting/GrabarOrdenPago.h"
 
+#include <cstddef>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace mapeoordenpago {
@@ -31,6 +35,20 @@ inline std::string Cuenta(std::int16_t sucursal, int uso) {
 inline const char* const kAgrupacion97 = "00030000000000000000000000000000097";
 inline const char* const kAgrupacion98 = "00030000000000000000000000000000098";
 
+// A stored instalment of a current account: its key and what it was issued for.
+struct DeudaCtaCte {
+    std::int16_t tipoEntidad, uen;
+    std::int32_t cuenta, ctaCte;
+    const char *tipo, *codigo, *letra;
+    std::int16_t puntoVenta;
+    std::int32_t numero;
+    db::DateTime fecha;
+    std::int16_t cuota;
+    db::DateTime vencimiento;
+    std::int16_t moneda;
+    const char *cambio, *importeMoneda, *importeLocal;
+};
+
 class MapeoOrdenPago : public tesoreriatest::BaseTesoreria {
   protected:
     void SetUp() override {
@@ -42,12 +60,9 @@ class MapeoOrdenPago : public tesoreriatest::BaseTesoreria {
         // The branch's carátula (40151: past what 16 bits hold, as a branch's counter of every treasury
         // document reaches), entry (50) and "OP" book (47) counters, and withholding certificates' (310)
         // counters.
-        for (auto [nombre, valor] : {std::pair{"NUMERADOR_CARATULAS", 40151},
-                                     {"NUMERADOR_ASIENTOS", 50},
-                                     {"NUMERADOR_CERTIFICADOS", 310}})
-            admin->execute(
-                "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, ?, ?)",
-                {Value(nombre), Value(std::int32_t{valor})});
+        Numeradores(
+            *admin, 1,
+            {{"NUMERADOR_CARATULAS", 40151}, {"NUMERADOR_ASIENTOS", 50}, {"NUMERADOR_CERTIFICADOS", 310}});
         admin->execute(
             "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
             "TCO_NUMEROFINAL) VALUES ('OP', 1, 'X', 47, 999999)");
@@ -90,24 +105,45 @@ class MapeoOrdenPago : public tesoreriatest::BaseTesoreria {
                        {Value(kAgrupacion97), Value(kAgrupacion98)});
     }
 
+    // Open payment requests ("PO", to be paid on account) a row or the order may settle, by UEN and number.
+    void pedidos(std::initializer_list<std::pair<int, int>> claves) {
+        for (auto [uen, caratula] : claves)
+            prueba::fila(*admin, "IECARATULAS",
+                         {{"CAR_SUCURSAL", static_cast<std::int16_t>(uen)},
+                          {"CAR_CARATULA", std::int32_t{caratula}},
+                          {"CAR_TIPCONCTACTE", "PO"},
+                          {"CAR_IMPUTCTACTE", std::int16_t{3}},
+                          {"CAR_FECHAMOVIMIENTO", db::DateTime::date(2024, 11, 20)},
+                          {"CAR_FECHABAJA", db::DateTime::date(1900, 1, 1)}});
+    }
+    // A stored instalment on "H", in a foreign currency.
+    void deuda(const DeudaCtaCte& e) {
+        prueba::fila(*admin, "IECTASCTES",
+                     {{"DEU_TIPOENTIDAD", e.tipoEntidad},
+                      {"DEU_CODIGOUEN", e.uen},
+                      {"DEU_CODIGOMAE", e.cuenta},
+                      {"DEU_CODIGOCTACTE", e.ctaCte},
+                      {"DEU_TIPOCONCTACTE", e.tipo},
+                      {"DEU_CONCEPTOCTACTE", e.codigo},
+                      {"DEU_LETRACBANTE", e.letra},
+                      {"DEU_PUNTOVENTACBANTE", e.puntoVenta},
+                      {"DEU_NUMEROCBANTE", e.numero},
+                      {"DEU_FECHACBANTE", e.fecha},
+                      {"DEU_CUOTA", e.cuota},
+                      {"DEU_FECHADEUDA", e.vencimiento},
+                      {"DEU_AFECTACION", "H"},
+                      {"DEU_MONEDA", e.moneda},
+                      {"DEU_CAMBIO", tesoreriatest::pesos(e.cambio)},
+                      {"DEU_IMPORTEMONEDA", tesoreriatest::pesos(e.importeMoneda)},
+                      {"DEU_IMPORTELOCAL", tesoreriatest::pesos(e.importeLocal)}});
+    }
+
     db::Connection& grabar(const R& r) {
         empresaNueva();
         R o = r;
         documents::NumerosCaratula n;
         std::uint8_t estado = 0;
-        try {
-            if (!po::GrabarOrdenPago(s(), o, n, estado)) throw std::runtime_error("nothing saved");
-        } catch (const documents::FallaPasoCaratula& f) {
-            // The step that failed and why, for the helper's message.
-            std::string por = "?";
-            try {
-                if (f.error) std::rethrow_exception(f.error);
-            } catch (const std::exception& e) {
-                por = e.what();
-            } catch (...) {
-            }
-            throw std::runtime_error(f.paso + ": " + por);
-        }
+        GrabarNombrandoPaso([&] { return po::GrabarOrdenPago(s(), o, n, estado); });
         return *admin;
     }
 };
@@ -265,23 +301,9 @@ inline R Registro() {
     po::RetencionOrdenPago f;
     f.fila = 1;
     f.linea = f.copia = f.mensual = true;
-    f.celdas = {"RT", "RQ", "RET-7", "5010.15", "1020.25", "2.50", "2030.35", "36", "5040.45", "1050.55"};
+    f.celdas = CeldasRetencionAplicada();
     w.filas = {f};
-    documents::RetencionMensualAGrabar& j = w.sujeto;
-    j.paso = "IEMFRMOrdenesPago_SsprRetenciones_GrabarDetalle";
-    j.sucursal = 1;
-    j.uen = "37";
-    j.tipoEntidad = Value(std::int16_t{1});
-    j.codigoUen = "38";
-    j.codigoMae = "1009";
-    j.fecha = "14/12/2024";
-    j.razon = "Fletes del Sur S.A.";
-    j.domicilio = "Mitre 10 (2000) Rosario";
-    j.cuit = "30711112269";
-    j.referencia = "Retención de fletes";
-    j.tipoConCtaCte = Value("OC");
-    j.conceptoCtaCte = Value("PC");
-    j.codigoPostal = Value(std::int32_t{2005});
+    SujetoRetencion(w.sujeto, "IEMFRMOrdenesPago_SsprRetenciones_GrabarDetalle");
     return o;
 }
 
@@ -326,6 +348,29 @@ inline std::vector<std::string> Lineas(const std::vector<std::string>& columnas)
 inline std::vector<std::string> Con(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
+}
+
+// A grid of one row (row 1) with the cells by column as the grid shows them, the rest empty.
+inline po::GrillaGrabacion GrillaDeUnaFila(int columnas,
+                                           const std::vector<std::pair<int, const char*>>& celdas) {
+    po::FilaGrabacion f;
+    f.fila = 1;
+    f.celdas.assign(static_cast<std::size_t>(columnas) + 1, std::string());
+    for (auto [c, v] : celdas) f.celdas[static_cast<std::size_t>(c)] = v;
+    return {true, {f}};
+}
+// A case's change of one cell of the grid's first row: `celda(columna, valor)`.
+inline auto CambioDeCelda(po::GrillaGrabacion R::*grilla) {
+    return [grilla](int c, const char* v) {
+        return [grilla, c, v](R& r) { (r.*grilla).filas[0].celdas[static_cast<std::size_t>(c)] = v; };
+    };
+}
+// What a request taken by the order stores: its state, the paying order and the row's stamps.
+inline const std::vector<std::string>& ColumnasPedido() {
+    static const std::vector<std::string> c = {"IECARATULAS.CAR_CARATULAPAGO", "IECARATULAS.CAR_IMPUTCTACTE",
+                                               "IECARATULAS.CAR_SUCURSALPAGO", "IECARATULAS.TRA_OPERACION",
+                                               "IECARATULAS.TRA_SUCURSAL"};
+    return c;
 }
 
 }  // namespace mapeoordenpago

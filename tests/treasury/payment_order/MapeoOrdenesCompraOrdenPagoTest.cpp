@@ -5,6 +5,7 @@
 // the row's account apart, to show which one each read takes). Through it the
 // document kit's writer of voucher applications.
 #include "tests/treasury/payment_order/MapeoOrdenPago.h"
+#include "tests/treasury/payment_order/OrdenesCompraVinculadas.h"
 
 #include <string>
 #include <tuple>
@@ -13,6 +14,7 @@
 namespace {
 
 using namespace mapeoordenpago;
+using namespace ordenescompratest;
 
 class MapeoOrdenesCompraOrdenPago : public MapeoOrdenPago {
   protected:
@@ -22,51 +24,12 @@ class MapeoOrdenesCompraOrdenPago : public MapeoOrdenPago {
         prueba::opcion(*admin, 1, 90, "1");
         prueba::opcion(*admin, 1, 128, "5");
         // The received voucher 1-77 of 51-2051 in two instalments.
-        prueba::fila(*admin, "IETERCEROSCOM",
-                     {{"TCE_SUCURSAL", std::int16_t{1}},
-                      {"TCE_IDCOMPROBANTE", std::int32_t{77}},
-                      {"TCE_TIPOENTIDAD", std::int16_t{1}},
-                      {"TCE_CODIGOENTIDAD", "000510000002051"},
-                      {"TCE_TIPOCONCTACTE", "CT"},
-                      {"TCE_CONCEPTOCTACTE", "FAC"},
-                      {"TCE_LETRA", "A"},
-                      {"TCE_PUNTOVENTA", std::int16_t{3}},
-                      {"TCE_COMPROBANTE", std::int32_t{456}},
-                      {"TCE_FECHAEMISION", db::DateTime::date(2024, 10, 15)}});
-        for (std::int16_t cuota : {std::int16_t{1}, std::int16_t{2}})
-            prueba::fila(*admin, "IECTASCTES",
-                         {{"DEU_TIPOENTIDAD", std::int16_t{1}},
-                          {"DEU_CODIGOUEN", std::int16_t{51}},
-                          {"DEU_CODIGOMAE", std::int32_t{2051}},
-                          {"DEU_CODIGOCTACTE", std::int32_t{7}},
-                          {"DEU_TIPOCONCTACTE", "CT"},
-                          {"DEU_CONCEPTOCTACTE", "FAC"},
-                          {"DEU_LETRACBANTE", "A"},
-                          {"DEU_PUNTOVENTACBANTE", std::int16_t{3}},
-                          {"DEU_NUMEROCBANTE", std::int32_t{456}},
-                          {"DEU_FECHACBANTE", db::DateTime::date(2024, 10, 15)},
-                          {"DEU_CUOTA", cuota},
-                          {"DEU_FECHADEUDA", db::DateTime::date(2024, 11, 15)},
-                          {"DEU_AFECTACION", "H"}});
+        ComprobanteEnCuotas(*admin, {77, 51, 2051, 7, 456, 2});
         // The supplier's orders 52-10 of 01/10/2024 and 53-11 of 20/09/2024, linked to the voucher.
         for (auto [uen, numero, fecha] : {std::tuple{52, 10, db::DateTime::date(2024, 10, 1)},
                                           std::tuple{53, 11, db::DateTime::date(2024, 9, 20)}}) {
-            prueba::fila(*admin, "ORDENCOMPRACALIDADCABEZA",
-                         {{"OCC_UENORDEN", static_cast<std::int16_t>(uen)},
-                          {"OCC_NUMEROORDEN", std::int32_t{numero}},
-                          {"OCC_FECHAORDEN", fecha},
-                          {"OCC_UENPROVEEDOR", std::int16_t{55}},
-                          {"OCC_CODIGOPROVEEDOR", std::int32_t{2055}}});
-            prueba::fila(*admin, "APLICACIONCOMPROBANTES",
-                         {{"TRA_IDENTIFICACION", std::int32_t{numero}},
-                          {"ACP_TIPOAPLICACION", std::int16_t{2}},
-                          {"ACP_COMPROBANTE1TIPO", "CT"},
-                          {"ACP_COMPROBANTE1SUCURSAL", std::int16_t{1}},
-                          {"ACP_COMPROBANTE1NUMERO", std::int32_t{77}},
-                          {"ACP_COMPROBANTE1UENCUENTA", std::int16_t{55}},
-                          {"ACP_COMPROBANTE1CODIGOCUENTA", std::int32_t{2055}},
-                          {"ACP_COMPROBANTE2SUCURSAL", static_cast<std::int16_t>(uen)},
-                          {"ACP_COMPROBANTE2NUMERO", std::int32_t{numero}}});
+            OrdenCompra(*admin, static_cast<std::int16_t>(uen), numero, fecha, 55, 2055);
+            Vinculo(*admin, numero, 2, "CT", 77, 55, 2055, static_cast<std::int16_t>(uen), numero);
         }
     }
 };

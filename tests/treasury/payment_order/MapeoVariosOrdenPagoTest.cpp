@@ -14,16 +14,17 @@
 namespace {
 
 using namespace mapeoordenpago;
-using tesoreriatest::pesos;
 
-// The sundry voucher's instalment the row pays; each key field changed alone names a stored twin.
-struct Cuota {
-    const char *tipo = "FV", *codigo = "02", *letra = "B";
-    std::int16_t puntoVenta = 81;
-    std::int32_t numero = 82;
-    db::DateTime fecha = db::DateTime::date(2024, 9, 12);
-    std::int16_t cuota = 4;
-};
+// The sundry voucher's instalment the row pays, 1,450.65 dollars issued at 2.35; each key field
+// changed alone names a stored twin.
+const DeudaCtaCte kCuota = {4,         0,
+                            0,         1,
+                            "FV",      "02",
+                            "B",       81,
+                            82,        db::DateTime::date(2024, 9, 12),
+                            4,         db::DateTime::date(2024, 10, 12),
+                            2,         "2.35",
+                            "1450.65", "3409.03"};
 
 class MapeoVariosOrdenPago : public MapeoOrdenPago {
   protected:
@@ -34,12 +35,8 @@ class MapeoVariosOrdenPago : public MapeoOrdenPago {
         treasury::IECargarParametros(s());
         prueba::opcion(*admin, 1, 40, "1");
         for (auto [tipo, codigo] : {std::pair{"FV", "02"}, {"FV", "03"}, {"FW", "02"}, {"FS", "05"}})
-            admin->execute(
-                "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, "
-                "TCC_DIFERENCIACAMBIO) "
-                "VALUES (?, ?, 'Factura de Varios', 1)",
-                {Value(tipo), Value(codigo)});
-        std::vector<Cuota> cuotas(8);
+            CodigoConDiferencia(*admin, tipo, codigo, "Factura de Varios");
+        std::vector<DeudaCtaCte> cuotas(8, kCuota);
         cuotas[1].tipo = "FW";
         cuotas[2].codigo = "03";
         cuotas[3].letra = "C";
@@ -47,37 +44,9 @@ class MapeoVariosOrdenPago : public MapeoOrdenPago {
         cuotas[5].numero = 84;
         cuotas[6].fecha = db::DateTime::date(2024, 9, 13);
         cuotas[7].cuota = 3;
-        for (const Cuota& c : cuotas) cuota(c);
+        for (const DeudaCtaCte& c : cuotas) deuda(c);
         // The requests a row may settle: 91-92 and its twins.
-        for (auto [uen, caratula] : {std::pair{91, 92}, {93, 92}, {91, 94}})
-            prueba::fila(*admin, "IECARATULAS",
-                         {{"CAR_SUCURSAL", std::int16_t(uen)},
-                          {"CAR_CARATULA", std::int32_t{caratula}},
-                          {"CAR_TIPCONCTACTE", "PO"},
-                          {"CAR_IMPUTCTACTE", std::int16_t{3}},
-                          {"CAR_FECHAMOVIMIENTO", db::DateTime::date(2024, 11, 20)},
-                          {"CAR_FECHABAJA", db::DateTime::date(1900, 1, 1)}});
-    }
-    // 1,450.65 dollars issued at 2.35.
-    void cuota(const Cuota& c) {
-        prueba::fila(*admin, "IECTASCTES",
-                     {{"DEU_TIPOENTIDAD", std::int16_t{4}},
-                      {"DEU_CODIGOUEN", std::int16_t{0}},
-                      {"DEU_CODIGOMAE", std::int32_t{0}},
-                      {"DEU_CODIGOCTACTE", std::int32_t{1}},
-                      {"DEU_TIPOCONCTACTE", c.tipo},
-                      {"DEU_CONCEPTOCTACTE", c.codigo},
-                      {"DEU_LETRACBANTE", c.letra},
-                      {"DEU_PUNTOVENTACBANTE", c.puntoVenta},
-                      {"DEU_NUMEROCBANTE", c.numero},
-                      {"DEU_FECHACBANTE", c.fecha},
-                      {"DEU_CUOTA", c.cuota},
-                      {"DEU_FECHADEUDA", db::DateTime::date(2024, 10, 12)},
-                      {"DEU_AFECTACION", "H"},
-                      {"DEU_MONEDA", std::int16_t{2}},
-                      {"DEU_CAMBIO", pesos("2.35")},
-                      {"DEU_IMPORTEMONEDA", pesos("1450.65")},
-                      {"DEU_IMPORTELOCAL", pesos("3409.03")}});
+        pedidos({{91, 92}, {93, 92}, {91, 94}});
     }
 };
 ORV_ON_BOTH_ENGINES(MapeoVariosOrdenPago);
@@ -96,18 +65,14 @@ const std::vector<std::pair<int, const char*>>& Celdas() {
 R RegistroVarios() {
     R o = Registro();
     o.pagoA = 6;
-    po::FilaGrabacion f;
-    f.fila = 1;
-    f.celdas.assign(po::colvarios::Cantidad + 1, std::string());
-    for (auto [c, v] : Celdas()) f.celdas[static_cast<std::size_t>(c)] = v;
-    o.varios = {true, {f}};
+    o.varios = GrillaDeUnaFila(po::colvarios::Cantidad, Celdas());
     // The instalment as the row's cells name it: its whole balance at 2.75.
     documents::CuotaImputada c;
-    const Cuota k;
-    c.clave.TipoEntidad = 4;
-    c.clave.UenCuenta = 0;
-    c.clave.CodigoCuenta = 0;
-    c.clave.CodigoCtaCte = 1;
+    const DeudaCtaCte& k = kCuota;
+    c.clave.TipoEntidad = k.tipoEntidad;
+    c.clave.UenCuenta = k.uen;
+    c.clave.CodigoCuenta = k.cuenta;
+    c.clave.CodigoCtaCte = k.ctaCte;
     c.clave.TipoConcepto = k.tipo;
     c.clave.Concepto = k.codigo;
     c.clave.Letra = k.letra;
@@ -127,9 +92,7 @@ R RegistroVarios() {
 }
 
 TEST_P(MapeoVariosOrdenPago, EachFieldOfASundryRowFeedsItsColumns) {
-    const auto celda = [](int c, const char* v) {
-        return [c, v](R& r) { r.varios.filas[0].celdas[static_cast<std::size_t>(c)] = v; };
-    };
+    const auto celda = CambioDeCelda(&R::varios);
     const auto cuota = [](R& r) -> documents::CuotaImputada& { return r.pagosVarios[0]; };
     // What a key field of the payment moves: the payment, its exchange difference and the paid state
     // from the instalment to its twin.
@@ -138,9 +101,7 @@ TEST_P(MapeoVariosOrdenPago, EachFieldOfASundryRowFeedsItsColumns) {
                                         "IECTASCTES.TRA_OPERACION", "IECTASCTESDC.DDC_" + c,
                                         "IECTASCTESPG.PAG_" + c};
     };
-    const std::vector<std::string> pedido = {"IECARATULAS.CAR_CARATULAPAGO", "IECARATULAS.CAR_IMPUTCTACTE",
-                                             "IECARATULAS.CAR_SUCURSALPAGO", "IECARATULAS.TRA_OPERACION",
-                                             "IECARATULAS.TRA_SUCURSAL"};
+    const std::vector<std::string>& pedido = ColumnasPedido();
     using C = Clase;
     const std::vector<prueba::CampoGrabado<R>> tabla = {
         // The line is keyed by the received voucher's branch and unique number; its printed letter,

@@ -6,6 +6,7 @@
 #include "data/Grabacion.h"
 #include "forms/ValorControl.h"
 #include "tests/support/CatalogoConFalla.h"
+#include "tests/treasury/payment_order/OrdenesCompraVinculadas.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
 
 #include <string>
@@ -15,6 +16,7 @@
 namespace {
 
 using namespace ordenespagotest;
+using namespace ordenescompratest;
 using tesoreriatest::pesos;
 namespace po = treasury::payment_order;
 
@@ -24,78 +26,20 @@ class OrdenesCompraOrdenPago : public OrdenesPago {
         OrdenesPago::SetUp();
         if (IsSkipped()) return;
         // The received voucher 1-77, CT FAC A 3-456 of 15/10/2024 of 1-1004, in two instalments.
-        prueba::fila(*admin, "IETERCEROSCOM",
-                     {{"TCE_SUCURSAL", std::int16_t{1}},
-                      {"TCE_IDCOMPROBANTE", std::int32_t{77}},
-                      {"TCE_TIPOENTIDAD", std::int16_t{1}},
-                      {"TCE_CODIGOENTIDAD", "000010000001004"},
-                      {"TCE_TIPOCONCTACTE", "CT"},
-                      {"TCE_CONCEPTOCTACTE", "FAC"},
-                      {"TCE_LETRA", "A"},
-                      {"TCE_PUNTOVENTA", std::int16_t{3}},
-                      {"TCE_COMPROBANTE", std::int32_t{456}},
-                      {"TCE_FECHAEMISION", db::DateTime::date(2024, 10, 15)}});
-        for (std::int16_t cuota : {std::int16_t{1}, std::int16_t{2}})
-            prueba::fila(*admin, "IECTASCTES",
-                         {{"DEU_TIPOENTIDAD", std::int16_t{1}},
-                          {"DEU_CODIGOUEN", std::int16_t{1}},
-                          {"DEU_CODIGOMAE", std::int32_t{1004}},
-                          {"DEU_CODIGOCTACTE", std::int32_t{3}},
-                          {"DEU_TIPOCONCTACTE", "CT"},
-                          {"DEU_CONCEPTOCTACTE", "FAC"},
-                          {"DEU_LETRACBANTE", "A"},
-                          {"DEU_PUNTOVENTACBANTE", std::int16_t{3}},
-                          {"DEU_NUMEROCBANTE", std::int32_t{456}},
-                          {"DEU_FECHACBANTE", db::DateTime::date(2024, 10, 15)},
-                          {"DEU_CUOTA", cuota},
-                          {"DEU_FECHADEUDA", db::DateTime::date(2024, 11, 15)},
-                          {"DEU_AFECTACION", "H"}});
+        ComprobanteEnCuotas(*admin, {77, 1, 1004, 3, 456, 2});
         // The supplier's orders 1-10 (01/10/2024) and 1-11 (20/09/2024), another supplier's 1-12, all
         // linked to the voucher.
         for (auto [numero, proveedor, dia] :
              {std::tuple{10, 1004, 1}, std::tuple{11, 1004, -1}, std::tuple{12, 1005, 2}}) {
-            prueba::fila(*admin, "ORDENCOMPRACALIDADCABEZA",
-                         {{"OCC_UENORDEN", std::int16_t{1}},
-                          {"OCC_NUMEROORDEN", std::int32_t{numero}},
-                          {"OCC_FECHAORDEN",
-                           dia > 0 ? db::DateTime::date(2024, 10, dia) : db::DateTime::date(2024, 9, 20)},
-                          {"OCC_UENPROVEEDOR", std::int16_t{1}},
-                          {"OCC_CODIGOPROVEEDOR", std::int32_t{proveedor}}});
+            OrdenCompra(*admin, 1, numero,
+                        dia > 0 ? db::DateTime::date(2024, 10, dia) : db::DateTime::date(2024, 9, 20), 1,
+                        proveedor);
             vinculo(numero, 2, "CT", 77, numero, proveedor);
         }
         // The account 1-1 (the lowest there is): its received voucher 1-1 (the lowest id), CT FAC A 3-457
         // in one instalment, linked to its order 1-13.
-        prueba::fila(*admin, "IETERCEROSCOM",
-                     {{"TCE_SUCURSAL", std::int16_t{1}},
-                      {"TCE_IDCOMPROBANTE", std::int32_t{1}},
-                      {"TCE_TIPOENTIDAD", std::int16_t{1}},
-                      {"TCE_CODIGOENTIDAD", "000010000000001"},
-                      {"TCE_TIPOCONCTACTE", "CT"},
-                      {"TCE_CONCEPTOCTACTE", "FAC"},
-                      {"TCE_LETRA", "A"},
-                      {"TCE_PUNTOVENTA", std::int16_t{3}},
-                      {"TCE_COMPROBANTE", std::int32_t{457}},
-                      {"TCE_FECHAEMISION", db::DateTime::date(2024, 10, 15)}});
-        prueba::fila(*admin, "IECTASCTES",
-                     {{"DEU_TIPOENTIDAD", std::int16_t{1}},
-                      {"DEU_CODIGOUEN", std::int16_t{1}},
-                      {"DEU_CODIGOMAE", std::int32_t{1}},
-                      {"DEU_CODIGOCTACTE", std::int32_t{3}},
-                      {"DEU_TIPOCONCTACTE", "CT"},
-                      {"DEU_CONCEPTOCTACTE", "FAC"},
-                      {"DEU_LETRACBANTE", "A"},
-                      {"DEU_PUNTOVENTACBANTE", std::int16_t{3}},
-                      {"DEU_NUMEROCBANTE", std::int32_t{457}},
-                      {"DEU_FECHACBANTE", db::DateTime::date(2024, 10, 15)},
-                      {"DEU_CUOTA", std::int16_t{1}},
-                      {"DEU_FECHADEUDA", db::DateTime::date(2024, 11, 15)},
-                      {"DEU_AFECTACION", "H"}});
-        prueba::fila(*admin, "ORDENCOMPRACALIDADCABEZA",
-                     {{"OCC_UENORDEN", std::int16_t{1}},
-                      {"OCC_NUMEROORDEN", std::int32_t{13}},
-                      {"OCC_FECHAORDEN", db::DateTime::date(2024, 10, 3)},
-                      {"OCC_UENPROVEEDOR", std::int16_t{1}},
-                      {"OCC_CODIGOPROVEEDOR", std::int32_t{1}}});
+        ComprobanteEnCuotas(*admin, {1, 1, 1, 3, 457, 1});
+        OrdenCompra(*admin, 1, 13, db::DateTime::date(2024, 10, 3), 1, 1);
         vinculo(13, 2, "CT", 1, 13, 1);
         prueba::opcion(*admin, 1, 90, "1");
         prueba::opcion(*admin, 1, 128, "5");
@@ -104,16 +48,7 @@ class OrdenesCompraOrdenPago : public OrdenesPago {
     // account 1-`cuenta` to the order 1-`orden`.
     void vinculo(std::int32_t id, std::int16_t tipo, const char* tipo1, std::int32_t numero1,
                  std::int32_t orden, std::int32_t cuenta) {
-        prueba::fila(*admin, "APLICACIONCOMPROBANTES",
-                     {{"TRA_IDENTIFICACION", id},
-                      {"ACP_TIPOAPLICACION", tipo},
-                      {"ACP_COMPROBANTE1TIPO", tipo1},
-                      {"ACP_COMPROBANTE1SUCURSAL", std::int16_t{1}},
-                      {"ACP_COMPROBANTE1NUMERO", numero1},
-                      {"ACP_COMPROBANTE1UENCUENTA", std::int16_t{1}},
-                      {"ACP_COMPROBANTE1CODIGOCUENTA", cuenta},
-                      {"ACP_COMPROBANTE2SUCURSAL", std::int16_t{1}},
-                      {"ACP_COMPROBANTE2NUMERO", orden}});
+        Vinculo(*admin, id, tipo, tipo1, numero1, 1, cuenta, 1, orden);
     }
     // A row paying the CT FAC A 3-456 of 1-1004 (3-457 of 1-1 for the account 1).
     static void fila(IEMFRMOrdenesPago& f, const char* tipo, const char* cuota, const char* lado,
