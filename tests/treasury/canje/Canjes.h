@@ -5,6 +5,7 @@
 #pragma once
 
 #include "data/Bloqueos.h"
+#include "data/globals/Tesoreria.h"
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "forms/RegistroFormulario.h"
@@ -14,6 +15,7 @@
 #include "treasury/canje/Registro.h"
 #include "treasury/library/TablasReferencia.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +24,30 @@ namespace canjestest {
 
 using db::Value;
 using treasury::canje::IEMFRMCanjes;
+
+// A line of the own-farm distribution of ledger row `fila` over the farm account 1-300, its concept
+// (11) and the seed article, on the internal voucher "DI" of `codigo`.
+inline data::DistribucionEP LineaDistribucion(std::int32_t fila, const char* codigo, const char* importe,
+                                              const char* observacion = "Siembra") {
+    data::DistribucionEP l;
+    l.TEP_LINEA = fila;
+    l.TEP_NOMBRECUENTA = "1-300-Estancia La Loma";
+    l.TEP_NOMBRECONCEPTO = "(11)-Lote Norte";
+    l.TEP_IMPUTACIONCONCEPTO = "1.02.03.00.00";
+    l.TEP_COMPROBANTE = std::string("DI-") + codigo + "-";
+    l.TEP_NOMBREARTICULO = "EX-40000-Semillas";
+    l.TEP_IMPUTACIONARTICULO = "5.02.01.00.00";
+    l.TEP_IMPORTE = tesoreriatest::pesos(importe);
+    l.TEP_TIPOCOMPROBANTE = "DI";
+    l.TEP_CODIGOCOMPROBANTE = codigo;
+    l.TEP_UEN = 1;
+    l.TEP_CUENTA = 300;
+    l.TEP_RUBRO = "EX";
+    l.TEP_ARTICULO = 40000;
+    l.TEP_AGRUPACION = 4;
+    l.TEP_OBSERVACIONES = observacion;
+    return l;
+}
 
 class Canjes : public tesoreriatest::BaseTesoreria {
   protected:

@@ -62,26 +62,8 @@ class DistribucionCanje : public Canjes {
         modeloCanje(1, {"CONTABILIDAD", "CUENTA_CORRIENTE", "FACTURAS_A_PAGAR"},
                     "00090000000000000000000000000000000");
     }
-    // A distribution line of ledger row `fila` over the farm account 1-300.
     static data::DistribucionEP linea(std::int32_t fila, const char* codigo, const char* importe) {
-        data::DistribucionEP l;
-        l.TEP_LINEA = fila;
-        l.TEP_NOMBRECUENTA = "1-300-Estancia La Loma";
-        l.TEP_NOMBRECONCEPTO = "(11)-Lote Norte";
-        l.TEP_IMPUTACIONCONCEPTO = "1.02.03.00.00";
-        l.TEP_COMPROBANTE = std::string("DI-") + codigo + "-";
-        l.TEP_NOMBREARTICULO = "EX-40000-Semillas";
-        l.TEP_IMPUTACIONARTICULO = "5.02.01.00.00";
-        l.TEP_IMPORTE = pesos(importe);
-        l.TEP_TIPOCOMPROBANTE = "DI";
-        l.TEP_CODIGOCOMPROBANTE = codigo;
-        l.TEP_UEN = 1;
-        l.TEP_CUENTA = 300;
-        l.TEP_RUBRO = "EX";
-        l.TEP_ARTICULO = 40000;
-        l.TEP_AGRUPACION = 4;
-        l.TEP_OBSERVACIONES = "Siembra";
-        return l;
+        return LineaDistribucion(fila, codigo, importe);
     }
     // A new canje 1-101 of account 1-1001 saved with these distribution lines (true once committed), with
     // its own entry 1-51.

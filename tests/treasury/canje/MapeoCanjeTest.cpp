@@ -1516,27 +1516,8 @@ TEST_P(MapeoCanje, EachFieldOfTheDistributionFeedsItsColumns) {
     d.moneda.Cambio = importe("4.25");
     d.InformacionBaja = "lo que el formulario puso";
     c.distribucion.informacionBaja = "CB.CJ-C:";
-    const auto linea = [](std::int32_t fila, const char* codigo, const char* monto, const char* observacion) {
-        data::DistribucionEP l;
-        l.TEP_LINEA = fila;
-        l.TEP_NOMBRECUENTA = "1-300-Estancia La Loma";
-        l.TEP_NOMBRECONCEPTO = "(11)-Lote Norte";
-        l.TEP_IMPUTACIONCONCEPTO = "1.02.03.00.00";
-        l.TEP_COMPROBANTE = std::string("DI-") + codigo + "-";
-        l.TEP_NOMBREARTICULO = "EX-40000-Semillas";
-        l.TEP_IMPUTACIONARTICULO = "5.02.01.00.00";
-        l.TEP_IMPORTE = importe(monto);
-        l.TEP_TIPOCOMPROBANTE = "DI";
-        l.TEP_CODIGOCOMPROBANTE = codigo;
-        l.TEP_UEN = 1;
-        l.TEP_CUENTA = 300;
-        l.TEP_RUBRO = "EX";
-        l.TEP_ARTICULO = 40000;
-        l.TEP_AGRUPACION = 4;
-        l.TEP_OBSERVACIONES = observacion;
-        return l;
-    };
-    c.distribucion.lineas = {linea(1, "DCA", "2150.35", "Siembra"), linea(2, "CCA", "1340.45", "Cosecha")};
+    c.distribucion.lineas = {LineaDistribucion(1, "DCA", "2150.35", "Siembra"),
+                             LineaDistribucion(2, "CCA", "1340.45", "Cosecha")};
     const auto doc = [](R& r) -> documents::DocumentoDistribucionEP& { return r.distribucion.documento; };
     const auto l1 = [](R& r) -> data::DistribucionEP& { return r.distribucion.lineas[0]; };
     const std::vector<prueba::CampoGrabado<R>> tabla = {
