@@ -2,12 +2,13 @@
 // branch's numerators a fresh company starts from, the voucher codes that take exchange differences, a
 // save whose failing step reaches the helper's message with its error, and the one withholding row
 // applied with its subject, of a regime with no certificate book of its own, that the payment order and
-// the canje both carry.
+// the canje both carry, with what that subject feeds in the month's register.
 #pragma once
 
 #include "documents/posting/GrabacionCaratula.h"
 #include "documents/posting/RetencionMensualFila.h"
 #include "platform/db/Connection.h"
+#include "tests/support/MapeoGrabacion.h"
 
 #include <cstdint>
 #include <exception>
@@ -15,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tesoreriatest {
 
@@ -74,6 +76,77 @@ inline void SujetoRetencion(documents::RetencionMensualAGrabar& j, const char* p
     j.tipoConCtaCte = db::Value("OC");
     j.conceptoCtaCte = db::Value("PC");
     j.codigoPostal = db::Value(std::int32_t{2005});
+}
+
+// What each field of that subject feeds in the month's register, for a record `R` that carries it in
+// `retenciones.sujeto`.
+template <class R>
+std::vector<prueba::CampoGrabado<R>> FilasSujetoRetencion() {
+    using db::Value;
+    using prueba::Clase;
+    return {
+        {"the register's UEN",
+         Clase::Codigo,
+         "37",
+         [](R& r) { r.retenciones.sujeto.uen = "40"; },
+         {"IETIPOSENTRETEN.PRR_SUCURSAL"}},
+        {"the register's entity type",
+         Clase::Opcion,
+         "1",
+         [](R& r) { r.retenciones.sujeto.tipoEntidad = Value(std::int16_t{2}); },
+         {"IETIPOSENTRETEN.PRR_TIPOENTIDAD"}},
+        {"the register's account UEN",
+         Clase::Codigo,
+         "38",
+         [](R& r) { r.retenciones.sujeto.codigoUen = "42"; },
+         {"IETIPOSENTRETEN.PRR_CODIGOUEN"}},
+        {"the register's account",
+         Clase::Codigo,
+         "1009",
+         [](R& r) { r.retenciones.sujeto.codigoMae = "1010"; },
+         {"IETIPOSENTRETEN.PRR_CODIGOMAE"}},
+        {"the register's date",
+         Clase::Fecha,
+         "2024-12-14",
+         [](R& r) { r.retenciones.sujeto.fecha = "16/01/2025"; },
+         {"IETIPOSENTRETEN.PRR_ANIOMES", "IETIPOSENTRETEN.PRR_FECHACERTIFICADO",
+          "IETIPOSENTRETEN.PRR_FECHAVENCIMIENTO"}},
+        {"the certificate's name",
+         Clase::Texto,
+         "Fletes del Sur S.A.",
+         [](R& r) { r.retenciones.sujeto.razon = "Fletes del Sur"; },
+         {"IETIPOSENTRETEN.PRR_RAZONCERTIFICADO"}},
+        {"the certificate's address",
+         Clase::Texto,
+         "Mitre 10 (2000) Rosario",
+         [](R& r) { r.retenciones.sujeto.domicilio = "Mitre 12 (2000) Rosario"; },
+         {"IETIPOSENTRETEN.PRR_DOMICILIOCERTIFICADO"}},
+        {"the certificate's tax id",
+         Clase::Codigo,
+         "30711112269",
+         [](R& r) { r.retenciones.sujeto.cuit = "30711112277"; },
+         {"IETIPOSENTRETEN.PRR_CUITCERTIFICADO"}},
+        {"the register's reference",
+         Clase::Texto,
+         "Retención de fletes",
+         [](R& r) { r.retenciones.sujeto.referencia = "Retención"; },
+         {"IETIPOSENTRETEN.PRR_REFERENCIA"}},
+        {"the register's voucher type",
+         Clase::Codigo,
+         "OC",
+         [](R& r) { r.retenciones.sujeto.tipoConCtaCte = Value("OD"); },
+         {"IETIPOSENTRETEN.PRR_TIPOCONCTACTE"}},
+        {"the register's voucher code",
+         Clase::Codigo,
+         "PC",
+         [](R& r) { r.retenciones.sujeto.conceptoCtaCte = Value("PD"); },
+         {"IETIPOSENTRETEN.PRR_CONCEPTOCTACTE"}},
+        {"the register's postal code",
+         Clase::Codigo,
+         "2005",
+         [](R& r) { r.retenciones.sujeto.codigoPostal = Value(std::int32_t{2007}); },
+         {"IETIPOSENTRETEN.PRR_CODIGOPOSTAL"}},
+    };
 }
 
 }  // namespace tesoreriatest
