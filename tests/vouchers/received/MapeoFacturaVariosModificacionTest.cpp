@@ -11,6 +11,7 @@
 #include "tests/documents/distribution/DistribucionEP.h"
 #include "tests/support/MapeoGrabacion.h"
 #include "tests/vouchers/received/CuotasFacturaVarios.h"
+#include "tests/vouchers/received/RegistroFacturaVarios.h"
 #include "vouchers/received/posting/GrabarFacturaVarios.h"
 
 namespace facturavariostest {
@@ -126,63 +127,17 @@ class MapeoFacturaVariosModificacion : public DistribucionEP {
     // Supplier 3-125's invoice "A" 4-1500 of branch 1 in dollars at 4.25: two grid lines on the
     // bridge account, the first distributed to the farm in two lines.
     static R modificacion() {
-        R r;
+        R r = RegistroFacturaVarios();
         r.accion = 2;
-        r.sucursalComprobante = 1;
-        r.tipoEntidad = Value(std::int16_t{5});
-        r.codigoCtaCte = "8";
-        r.tipo = "CT";
-        r.codigo = "FACPR";
-        r.conCodigo = true;
-        r.docContable = "DCCOM";
-        r.subdiario = "11";
         r.uenCompro = "1";
-        r.uenCuenta = "3";
-        r.codigoCuenta = "125";
         // The account's boxes as numbers are the same boxes: the stored movements are taken away by
         // them.
         r.uenCuentaValor = 3;
         r.codigoCuentaValor = 125;
-        r.tipoMovimiento = 1;
-        r.letra = "A";
-        r.sucursal = "4";
-        r.sucursalValor = 14;
-        r.comprobante = "1500";
-        r.comprobanteValor = 1501;
-        r.fechaEmision = "04/03/2024";
-        r.fechaTrabajo = "06/03/2024";
-        r.fechaVencimiento = "04/04/2024";
-        r.cambio = "4.25";
-        r.nombreCuenta = "Agro Insumos SA";
-        r.domicilio = "Ruta 8 km 12";
-        r.codigoPostalTexto = "B2700";
-        r.localidad = "Pergamino";
-        r.codigoPostal = Value(std::int16_t{2700});
-        r.telefono = "4412-3344";
-        r.condicionIva = 0;
-        r.cuit = "30712345671";
-        r.agrupacion = 7;
-        r.agrupacionTexto = "17";
-        r.referencia = "Honorarios de marzo";
-        r.moneda = 2;
-        r.monedaAsiento = 12;
-        r.subtotal = "2100.10";
-        r.noGravado = "1100.20";
-        r.iva = "1200.30";
-        r.ivaRni = "1300.40";
-        r.ivaPercepcion = "1400.50";
-        r.impuestos = "1500.60";
-        r.ingresosBrutos = "1600.70";
-        r.total = "10202.80";
         // The entry balances: the grid's lines and the taxes are the total.
         r.asientoImpuestos = {"1210.31", "1310.41", "1410.51", "1610.71", "1510.61", "10192.92"};
-        r.periodoIva = "032024";
-        r.cai = "71234567890123";
-        r.vencimientoCai = "30/06/2024";
-        r.afectacionComprobante = "D";
         r.renglones = {{"057", "501010000", "D", "2080.24", "21", "", "", "", "", "", ""},
                        {"057", "501010000", "D", "1060.13", "10.5", "", "", "", "", "", ""}};
-        r.cuotas = 1;
         r.distribucion = {reparto(1, "1030.11", "Siembra"), reparto(1, "1050.13", "Cosecha")};
         return r;
     }
