@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
@@ -170,6 +171,89 @@ TEST_P(LimitesNumerales, EachBoundOfTheNumeralsMovesTheMovementsAtIt) {
              dentro},
         },
         [&](const Filtro& f) { return leer(f); });
+}
+
+// The read itself keeps to the movements that can count by the last day: one due after the last day less
+// the smaller grace starts to count after the period, whatever its side, and is not read at all (an
+// account's later movements would otherwise all be read and dropped).
+TEST_P(LimitesNumerales, TheReadStopsAtTheLastDueDateThatCanCount) {
+    movimiento(dia(27, 3, 2024), "D", "1600.60");
+    movimiento(dia(28, 3, 2024), "D", "1700.70");  // the last read: counts from the last day
+    movimiento(dia(29, 3, 2024), "D", "1800.80");
+    movimiento(dia(29, 3, 2024), "H", "1950.95");
+    const auto leidos = [&](const Filtro& f) {
+        std::vector<std::string> filas;
+        for (const accounts::MovimientoNumeral& m :
+             accounts::LeerMovimientosNumerales(*s().GLO_ConexionADO, f.uen, f.cuenta, f.p))
+            filas.push_back(m.vencimiento.ddmmyyyy().substr(0, 5) + (m.debe ? " D " : " H ") +
+                            importe(m.importe.toDouble(), false));
+        return filas;
+    };
+    const std::vector<std::string> ambos = {"29/03 D 1800.80", "29/03 H 1950.95"};
+    prueba::VerificarLimites<Filtro>(
+        Filtro{}, {"27/03 D 1600.60", "28/03 D 1700.70"},
+        {
+            {"the last day",
+             Clase::Fecha,
+             "2024-03-31",
+             "a day earlier",
+             [](Filtro& f) { f.p.hasta = dia(30, 3, 2024); },
+             {},
+             {"28/03 D 1700.70"}},
+            {"the last day", Clase::Fecha, "2024-03-31", "a day later",
+             [](Filtro& f) { f.p.hasta = dia(1, 4, 2024); }, ambos, {}},
+            // The debits' grace is the smaller: it decides for the credit due that day too.
+            {"the debits' grace",
+             Clase::Codigo,
+             "3",
+             "a day more",
+             [](Filtro& f) { f.p.graciaDeudor = 4; },
+             {},
+             {"28/03 D 1700.70"}},
+            {"the debits' grace", Clase::Codigo, "3", "a day less", [](Filtro& f) { f.p.graciaDeudor = 2; },
+             ambos, {}},
+            {"the credits' grace", Clase::Codigo, "5", "a day less, still above the debits'",
+             [](Filtro& f) { f.p.graciaAcreedor = 4; }, {}, {}},
+            {"the credits' grace", Clase::Codigo, "5", "below the debits'",
+             [](Filtro& f) { f.p.graciaAcreedor = 2; }, ambos, {}},
+        },
+        leidos);
+}
+
+// The daily balances go into tables of one record per day of the period from its first day; a table
+// that does not match (rates typed for another period) is refused rather than swept short or shifted.
+TEST(SaldosDiariosNumerales, ATableThatDoesNotCoverThePeriodIsRefused) {
+    const auto d = [](int dd, int mm) { return db::DateTime::date(2024, mm, dd); };
+    struct Caso {
+        const char* que;
+        db::DateTime desde, hasta, deudoraDesde, deudoraHasta, acreedoraDesde, acreedoraHasta;
+        bool rechazada;
+    };
+    const Caso casos[] = {
+        {"both cover it", d(1, 3), d(31, 3), d(1, 3), d(31, 3), d(1, 3), d(31, 3), false},
+        {"the debit table a day short", d(1, 3), d(31, 3), d(1, 3), d(30, 3), d(1, 3), d(31, 3), true},
+        {"the credit table a day long", d(1, 3), d(31, 3), d(1, 3), d(31, 3), d(1, 3), d(1, 4), true},
+        {"the debit table as long, a day late", d(1, 3), d(31, 3), d(2, 3), d(1, 4), d(1, 3), d(31, 3), true},
+        {"the credit table as long, a day early", d(1, 3), d(31, 3), d(1, 3), d(31, 3), d(29, 2), d(30, 3),
+         true},
+        {"one day, its rate on the next", d(15, 3), d(15, 3), d(15, 3), d(15, 3), d(16, 3), d(16, 3), true},
+        {"one day covered", d(15, 3), d(15, 3), d(15, 3), d(15, 3), d(15, 3), d(15, 3), false},
+        // An inverted period has no days: empty tables match it, a day's record does not.
+        {"inverted, empty tables", d(15, 3), d(14, 3), d(15, 3), d(14, 3), d(15, 3), d(14, 3), false},
+        {"inverted, a day's credit rate", d(15, 3), d(14, 3), d(15, 3), d(14, 3), d(15, 3), d(15, 3), true},
+    };
+    const std::vector<accounts::MovimientoNumeral> movimientos = {
+        {d(10, 3), true, *db::Currency::parse("1234.56")}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        ParametrosNumerales p{c.desde, c.hasta, true, 0, 0, 0};
+        accounts::TablaDiaria deudora = accounts::TasasUniformes(c.deudoraDesde, c.deudoraHasta, 3);
+        accounts::TablaDiaria acreedora = accounts::TasasUniformes(c.acreedoraDesde, c.acreedoraHasta, 3);
+        if (c.rechazada)
+            EXPECT_THROW(accounts::CalcularSaldosDiarios(movimientos, p, deudora, acreedora), std::invalid_argument);
+        else
+            EXPECT_NO_THROW(accounts::CalcularSaldosDiarios(movimientos, p, deudora, acreedora));
+    }
 }
 
 }  // namespace
