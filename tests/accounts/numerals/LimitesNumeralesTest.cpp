@@ -200,8 +200,13 @@ TEST_P(LimitesNumerales, TheReadStopsAtTheLastDueDateThatCanCount) {
              [](Filtro& f) { f.p.hasta = dia(30, 3, 2024); },
              {},
              {"28/03 D 1700.70"}},
-            {"the last day", Clase::Fecha, "2024-03-31", "a day later",
-             [](Filtro& f) { f.p.hasta = dia(1, 4, 2024); }, ambos, {}},
+            {"the last day",
+             Clase::Fecha,
+             "2024-03-31",
+             "a day later",
+             [](Filtro& f) { f.p.hasta = dia(1, 4, 2024); },
+             ambos,
+             {}},
             // The debits' grace is the smaller: it decides for the credit due that day too.
             {"the debits' grace",
              Clase::Codigo,
@@ -210,12 +215,27 @@ TEST_P(LimitesNumerales, TheReadStopsAtTheLastDueDateThatCanCount) {
              [](Filtro& f) { f.p.graciaDeudor = 4; },
              {},
              {"28/03 D 1700.70"}},
-            {"the debits' grace", Clase::Codigo, "3", "a day less", [](Filtro& f) { f.p.graciaDeudor = 2; },
-             ambos, {}},
-            {"the credits' grace", Clase::Codigo, "5", "a day less, still above the debits'",
-             [](Filtro& f) { f.p.graciaAcreedor = 4; }, {}, {}},
-            {"the credits' grace", Clase::Codigo, "5", "below the debits'",
-             [](Filtro& f) { f.p.graciaAcreedor = 2; }, ambos, {}},
+            {"the debits' grace",
+             Clase::Codigo,
+             "3",
+             "a day less",
+             [](Filtro& f) { f.p.graciaDeudor = 2; },
+             ambos,
+             {}},
+            {"the credits' grace",
+             Clase::Codigo,
+             "5",
+             "a day less, still above the debits'",
+             [](Filtro& f) { f.p.graciaAcreedor = 4; },
+             {},
+             {}},
+            {"the credits' grace",
+             Clase::Codigo,
+             "5",
+             "below the debits'",
+             [](Filtro& f) { f.p.graciaAcreedor = 2; },
+             ambos,
+             {}},
         },
         leidos);
 }
@@ -250,7 +270,8 @@ TEST(SaldosDiariosNumerales, ATableThatDoesNotCoverThePeriodIsRefused) {
         accounts::TablaDiaria deudora = accounts::TasasUniformes(c.deudoraDesde, c.deudoraHasta, 3);
         accounts::TablaDiaria acreedora = accounts::TasasUniformes(c.acreedoraDesde, c.acreedoraHasta, 3);
         if (c.rechazada)
-            EXPECT_THROW(accounts::CalcularSaldosDiarios(movimientos, p, deudora, acreedora), std::invalid_argument);
+            EXPECT_THROW(accounts::CalcularSaldosDiarios(movimientos, p, deudora, acreedora),
+                         std::invalid_argument);
         else
             EXPECT_NO_THROW(accounts::CalcularSaldosDiarios(movimientos, p, deudora, acreedora));
     }

@@ -68,8 +68,8 @@ TEST_P(MarcaNoFacturarMas, TheBoxTheSaveReadsIsEitherClearOrANumber) {
         const char* valor;
         const char* queda;
     };
-    for (const Escrita& e : {Escrita{"S", "0"}, Escrita{"N", "0"}, Escrita{"texto", "0"}, Escrita{"True", "1"},
-                             Escrita{"-1", "1"}, Escrita{"1", "1"}, Escrita{"", ""}}) {
+    for (const Escrita& e : {Escrita{"S", "0"}, Escrita{"N", "0"}, Escrita{"texto", "0"},
+                             Escrita{"True", "1"}, Escrita{"-1", "1"}, Escrita{"1", "1"}, Escrita{"", ""}}) {
         SCOPED_TRACE(e.valor);
         t.setValue(2, colocc::NoFacturarMas, e.valor);
         EXPECT_EQ(t.value(2, colocc::NoFacturarMas), e.queda);
