@@ -12,6 +12,7 @@
 #include "grain/records/CLS_MQLContrato.h"
 #include "grain/records/CLS_SaldosCereal.h"
 #include "grain/records/ObjetoRegistro.h"
+#include "tests/grain/DiaAuditoria.h"
 #include "tests/grain/EmpresaGranos.h"
 #include "tests/grain/ValoresMiembros.h"
 #include "tests/support/MapeoGrabacion.h"
@@ -210,12 +211,13 @@ TEST_P(MapeoProcedimientosGranos, ARectificationStoresTheVouchersValues) {
              "2007-11-20",
              [](Aviso& a) { a.sesion = db::DateTime::date(2007, 11, 22); },
              {rtf + "*", rtf + "RTF_FECHAALTA"}},
-            // The audit's moment, which the tables compare as set or not.
+            // The audit's day (its time of day is the write's), by either data layer.
             {"the working date",
              Clase::Fecha,
              "2007-11-21",
              [](Aviso& a) { a.resto = db::DateTime::date(2007, 11, 23); },
-             {}},
+             {aud + "DIA"},
+             {{aud + "DIA", "2007-11-23"}}},
         },
         [&](const Aviso& a) -> db::Connection& {
             db::Connection& c = empresa();
@@ -240,7 +242,7 @@ TEST_P(MapeoProcedimientosGranos, ARectificationStoresTheVouchersValues) {
                                                a.valor1, a.valor2, a.novedad, a.capa, s().GLO_ConexionADO);
             }
             if (!hecho) throw std::runtime_error("AvisarRectificativa failed");
-            return c;
+            return ConDiaDeAuditoria(c);
         });
 }
 

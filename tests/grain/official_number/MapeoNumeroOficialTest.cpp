@@ -4,6 +4,7 @@
 // field changed. A field of the voucher's key changed alone names another stored settlement, one per
 // field, whose rows change instead.
 #include "grain/official_number/posting/GrabarNumeroOficial.h"
+#include "tests/grain/DiaAuditoria.h"
 #include "tests/grain/official_number/NumeroOficial.h"
 #include "tests/support/MapeoGrabacion.h"
 
@@ -59,7 +60,7 @@ class MapeoNumeroOficial : public NumeroOficial {
         empresaNueva();
         std::string rechazo;
         if (!numero::GrabarNumeroOficial(s(), n, rechazo)) throw std::runtime_error("refused: " + rechazo);
-        return *admin;
+        return prueba::granos::ConDiaDeAuditoria(*admin);
     }
 };
 ORV_ON_BOTH_ENGINES(MapeoNumeroOficial);
@@ -132,11 +133,13 @@ TEST_P(MapeoNumeroOficial, EachFieldOfAChangeFeedsItsColumns) {
              "6",
              [](R& n) { n.sucursal = 7; },
              {"FINALCOMPRA.FIC_UENOFICIAL", "PARCIALCOMPRA.PAC_UENOFICIAL", texto}},
+            // Its audit row, written anew, is dated the session's working day, not the voucher's.
             {"the new number",
              Clase::Codigo,
              "50",
              [](R& n) { n.numero = 51; },
-             {"FINALCOMPRA.FIC_NUMEROOFICIAL", "PARCIALCOMPRA.PAC_NUMEROOFICIAL", texto}},
+             {"FINALCOMPRA.FIC_NUMEROOFICIAL", "PARCIALCOMPRA.PAC_NUMEROOFICIAL", texto},
+             {{"AUDITORIA.AUD_DIA", "2024-03-10"}}},
             // As typed, they only name the number in a refusal.
             {"the new branch as typed", Clase::Texto, "6", [](R& n) { n.sucursalTipeada = "06"; }, {}},
             {"the new number as typed", Clase::Texto, "50", [](R& n) { n.numeroTipeado = "050"; }, {}},
@@ -155,6 +158,7 @@ TEST_P(MapeoNumeroOficial, EachFieldOfAChangeFeedsItsColumns) {
 struct Cambio {
     R n;
     std::int16_t uen = 1;
+    db::DateTime resto = db::DateTime::date(2024, 3, 10);  // the session's working day
 };
 
 class MapeoNumeroOficialCertificados : public NumeroOficial {
@@ -213,9 +217,10 @@ class MapeoNumeroOficialCertificados : public NumeroOficial {
     db::Connection& grabar(const Cambio& c) {
         empresaNueva();
         s().GLO_CodigoUEN = c.uen;
+        s().GLO_FechaResto = c.resto;
         std::string rechazo;
         if (!numero::GrabarNumeroOficial(s(), c.n, rechazo)) throw std::runtime_error("refused: " + rechazo);
-        return *admin;
+        return prueba::granos::ConDiaDeAuditoria(*admin);
     }
 };
 ORV_ON_BOTH_ENGINES(MapeoNumeroOficialCertificados);
@@ -292,6 +297,13 @@ TEST_P(MapeoNumeroOficialCertificados, EachFieldOfADepositCertificatesChangeFeed
              "1",
              [](Cambio& c) { c.uen = 4; },
              {"AUDITORIA.AUD_UEN"}},
+            // The audit's day; the certificate's own date reaches no audit column.
+            {"the working day",
+             Clase::Fecha,
+             "2024-03-10",
+             [](Cambio& c) { c.resto = db::DateTime::date(2024, 3, 12); },
+             {"AUDITORIA.AUD_DIA"},
+             {{"AUDITORIA.AUD_DIA", "2024-03-12"}}},
         },
         [&](const Cambio& c) -> db::Connection& { return grabar(c); });
 }
@@ -355,6 +367,12 @@ TEST_P(MapeoNumeroOficialCertificados, EachFieldOfAC1116RTsChangeFeedsItsColumns
              "1",
              [](Cambio& c) { c.uen = 3; },
              {"C1116RT.TRA_SUCURSAL", "AUDITORIA.AUD_UEN"}},
+            {"the working day",
+             Clase::Fecha,
+             "2024-03-10",
+             [](Cambio& c) { c.resto = db::DateTime::date(2024, 3, 12); },
+             {"AUDITORIA.AUD_DIA"},
+             {{"AUDITORIA.AUD_DIA", "2024-03-12"}}},
         },
         [&](const Cambio& c) -> db::Connection& { return grabar(c); });
 }
