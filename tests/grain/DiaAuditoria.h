@@ -12,7 +12,8 @@
 namespace prueba::granos {
 
 inline db::Connection& ConDiaDeAuditoria(db::Connection& c) {
-    if (!c.columnExists("AUDITORIA", "AUD_DIA")) c.execute("ALTER TABLE AUDITORIA ADD COLUMN AUD_DIA VARCHAR(10)");
+    if (!c.columnExists("AUDITORIA", "AUD_DIA"))
+        c.execute("ALTER TABLE AUDITORIA ADD COLUMN AUD_DIA VARCHAR(10)");
     std::vector<db::DateTime> momentos;
     for (db::RecordSet rs = c.query("SELECT DISTINCT AUD_FECHA FROM AUDITORIA"); !rs.eof(); rs.moveNext())
         momentos.push_back(rs[0].toDate());

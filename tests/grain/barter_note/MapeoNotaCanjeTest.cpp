@@ -3,6 +3,7 @@
 // application rows 41 and 42, each value of one kind its own, saved into a fresh company and then once
 // per field with only that field changed. Through it the order lines' application writer.
 #include "grain/barter_note/posting/GrabarNotaCanje.h"
+#include "tests/grain/DiaAuditoria.h"
 #include "tests/grain/barter_note/NotaCanje.h"
 #include "tests/support/MapeoGrabacion.h"
 
@@ -46,8 +47,10 @@ class MapeoNotaCanje : public NotaCanje {
     }
     db::Connection& grabar(const R& n) {
         empresaNueva();
+        // The session's working day, a week after the note's date.
+        s().GLO_FechaResto = db::DateTime::date(2024, 3, 12);
         if (!cn::GrabarNotaCanje(s(), n)) throw std::runtime_error("nothing saved");
-        return *admin;
+        return prueba::granos::ConDiaDeAuditoria(*admin);
     }
 };
 ORV_ON_BOTH_ENGINES(MapeoNotaCanje);
@@ -166,12 +169,14 @@ TEST_P(MapeoNotaCanje, EachFieldOfANewNoteFeedsItsColumns) {
          [](R& n) { n.clave.Sucursal = 13; },
          {"APLIFACVTAREMITO.ARF_FACTURASUCURSAL", "AUDITORIA.AUD_INFORMACION",
           "NOTACANJECABEZA.CNC_SUCURSALCOMPROBANTE", "NOTACANJERENGLON.RNC_SUCURSALCOMPROBANTE"}},
+        // Its audit row, written anew, is dated the session's working day, not the note's.
         {"the note's number",
          Clase::Codigo,
          "7",
          [](R& n) { n.clave.Numero = 17; },
          {"APLIFACVTAREMITO.ARF_FACTURANUMERO", "AUDITORIA.AUD_INFORMACION",
-          "NOTACANJECABEZA.CNC_NUMEROCOMPROBANTE", "NOTACANJERENGLON.RNC_NUMEROCOMPROBANTE"}},
+          "NOTACANJECABEZA.CNC_NUMEROCOMPROBANTE", "NOTACANJERENGLON.RNC_NUMEROCOMPROBANTE"},
+         {{"AUDITORIA.AUD_DIA", "2024-03-12"}}},
         {"the account's UEN",
          Clase::Codigo,
          "1",

@@ -3,6 +3,7 @@
 // the record as the form fills it and then each value of one kind made its own, saved into a fresh
 // company and then once per field with only that field changed. Through it the voucher header writer
 // and the order lines' application writers (a row completed, a row split, a new row).
+#include "tests/grain/DiaAuditoria.h"
 #include "tests/grain/input_application/AplicacionInsumos.h"
 #include "tests/support/MapeoGrabacion.h"
 
@@ -52,8 +53,10 @@ class MapeoAplicacionInsumos : public AplicacionInsumos {
     db::Connection& grabar(const R& a) {
         empresaNueva();
         pendientes();
+        // The session's working day, a week after the voucher's date the form proposed.
+        s().GLO_FechaResto = db::DateTime::date(2024, 3, 12);
         if (!GrabarAplicacionInsumos(s(), a)) throw std::runtime_error("nothing saved");
-        return *admin;
+        return prueba::granos::ConDiaDeAuditoria(*admin);
     }
 };
 ORV_ON_BOTH_ENGINES(MapeoAplicacionInsumos);
@@ -269,12 +272,14 @@ TEST_P(MapeoAplicacionInsumos, EachFieldOfANewApplicationFeedsItsColumns) {
          {"APLIFACVTAREMITO.ARF_FACTURANUMERO", "APLIFACVTAREMITO.ARF_REMITONUMERO",
           "AUDITORIA.AUD_INFORMACION", "FACTURAVENTACABEZA.FVE_NUMEROCOMPROBANTE",
           "IETCOMPROBSUC.TCO_NUMEROINICIO", "IETCOMPROBSUC.TCO_ULTIMAGENERACION"}},
+        // Its audit row, written anew, is dated the session's working day, not the voucher's.
         {"the voucher's code",
          Clase::Codigo,
          registro.clave.Codigo,
          [](R& a) { a.clave.Codigo = "AIVE2"; },
          {"APLIFACVTAREMITO.ARF_FACTURACODIGO", "APLIFACVTAREMITO.ARF_REMITOCODIGO",
-          "AUDITORIA.AUD_INFORMACION", "FACTURAVENTACABEZA.FVE_CODIGOCOMPROBANTE"}},
+          "AUDITORIA.AUD_INFORMACION", "FACTURAVENTACABEZA.FVE_CODIGOCOMPROBANTE"},
+         {{"AUDITORIA.AUD_DIA", "2024-03-12"}}},
         {"the voucher's letter",
          Clase::Codigo,
          registro.clave.Letra,
