@@ -1,0 +1,584 @@
+// Each field a payment order's deletion reads traced to what it takes back, on both engines
+// (MapeoGrabacion.h): the stored order 1-50 (number 7 of 28/11/2024, entry 61) paid instalment 2 of the
+// dollar invoice FC 01 A 12-1534 of 5-1005, wrote a D/C note and its own movement with their pieces, an
+// exchange difference, a freight link, a bank movement, the withholdings' register rows, issued an own
+// cheque and handed over one from the portfolio, and paid two requests (one by a row, one on account).
+// Every place the deletion reaches holds a twin the deletion must leave: another order's rows, the
+// requests and the entry beside the ones named. The form reads the record's fields into its header and
+// grids and deletes ("Eliminar Orden de Pago", OK); once per field the record changes that field alone.
+// A key that finds no payment, no order or an order deleted already refuses the whole deletion, and two
+// stations deleting one order delete it once.
+#include "tests/support/CatalogoConFalla.h"
+#include "tests/support/MapeoGrabacion.h"
+#include "tests/treasury/payment_order/OrdenesPago.h"
+#include "tests/vouchers/MapeoBajaComprobante.h"
+#include "treasury/payment_order/posting/GrabarOrdenPago.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace ordenespagotest;
+using documents::ResultadoGrabacion;
+using prueba::Clase;
+using tesoreriatest::pesos;
+namespace po = treasury::payment_order;
+
+// What the deletion reads of the stored order, as the form holds it once loaded, and what it runs on.
+struct BajaOP {
+    std::int16_t sucursal = 1;
+    std::int32_t caratula = 50;
+    // The header's boxes.
+    std::string ordenPago = "7", fecha = "28/11/2024", uenCuenta = "4", codigoCuenta = "1004";
+    // The voucher code's row: its current-account code, type, code and whether it posts by total values.
+    std::string codigoCtaCte = "6", tipo = "OP", codigo = "PR", totValores = "0";
+    // The "Cta. Cte." row by column, its voucher date as the grid keeps it (yyyymmdd).
+    std::map<int, std::string> ctaCte = {{1, "1"},     {2, "5"},        {3, "1005"}, {4, "8"},    {5, "FC"},
+                                         {6, "01"},    {7, "A"},        {8, "12"},   {9, "1534"}, {15, "2"},
+                                         {23, "1.65"}, {25, "1980.50"}, {35, "13"},  {36, "90"}};
+    std::string fechaCtaCte = "20210305";
+    // The "D/C Cta. Cte." row by column.
+    std::map<int, std::string> dc = {{1, "15"},  {2, "9 1006"}, {6, "NDDEB"},
+                                     {10, "11"}, {12, "1"},     {15, "X"}};
+    // The "Valores" rows by column: the own cheque it issued and the cheque it handed over.
+    std::vector<std::map<int, std::string>> valores = {{{1, "2"}, {5, "00012345"}, {6, "17"}, {13, "1"}},
+                                                       {{1, "2"}, {5, "00023456"}, {6, "18"}, {13, "0"}}};
+    // The request paid on account.
+    std::int16_t uenPopASaldo = 14;
+    std::int32_t caratulaPopASaldo = 91;
+    // The stored header's entry.
+    std::int32_t asiento = 61;
+    // The session: the installation's UEN, the login's date, the user; the installation's option 20.
+    std::int16_t uenInstalacion = 1;
+    std::string fechaBaja = "2024-12-02", usuario = "ANA", opcion20 = "1";
+};
+
+class MapeoBajaOrdenPago : public OrdenesPago {
+  protected:
+    void SetUp() override {
+        OrdenesPago::SetUp();
+        if (IsSkipped()) return;
+        clasesChequeYBancos();
+    }
+
+    // The stored order's rows and their twins, as `b` names them.
+    void guardada(const BajaOP& b) {
+        admin->execute(
+            "UPDATE IECARATULAS SET CAR_ASIENTOINGRESO = ? WHERE CAR_SUCURSAL = 1 AND CAR_CARATULA = 50",
+            {Value(b.asiento)});
+        // Another order of the branch, whose rows the deletion must leave.
+        caratula(1, 51, {{"CAR_NROEXTERNO", "8"}});
+        prueba::opcion(*admin, 1, 20, b.opcion20.c_str());
+        // The invoice's instalments 2 (paid 1200.30 by this order and 300.25 by the order 1-49) and 3
+        // (paid by the order 1-51).
+        for (auto [cuota, pagado] : {std::pair{2, "1500.55"}, std::pair{3, "1100.35"}})
+            prueba::fila(*admin, "IECTASCTES",
+                         {{"DEU_TIPOENTIDAD", std::int16_t{1}},
+                          {"DEU_CODIGOUEN", std::int16_t{5}},
+                          {"DEU_CODIGOMAE", std::int32_t{1005}},
+                          {"DEU_CODIGOCTACTE", std::int32_t{8}},
+                          {"DEU_TIPOCONCTACTE", "FC"},
+                          {"DEU_CONCEPTOCTACTE", "01"},
+                          {"DEU_LETRACBANTE", "A"},
+                          {"DEU_PUNTOVENTACBANTE", std::int16_t{12}},
+                          {"DEU_NUMEROCBANTE", std::int32_t{1534}},
+                          {"DEU_FECHACBANTE", db::DateTime::date(2021, 3, 5)},
+                          {"DEU_CUOTA", static_cast<std::int16_t>(cuota)},
+                          {"DEU_FECHADEUDA", db::DateTime::date(2021, 4, 5)},
+                          {"DEU_AFECTACION", "H"},
+                          {"DEU_MONEDA", std::int16_t{2}},
+                          {"DEU_CAMBIO", pesos("1.5")},
+                          {"DEU_IMPORTEMONEDA", pesos("2400.30")},
+                          {"DEU_IMPORTELOCAL", pesos("3600.45")},
+                          {"DEU_IMPORTEPAGADO", pesos(pagado)},
+                          {"DEU_CANCELADA", std::int16_t{0}}});
+        for (auto [caratula, cuota, nro, moneda, local] :
+             {std::tuple{50, 2, 1, "1200.30", "1980.50"}, std::tuple{49, 2, 2, "300.25", "450.35"},
+              std::tuple{51, 3, 3, "1100.35", "1650.55"}})
+            prueba::fila(*admin, "IECTASCTESPG",
+                         {{"PAG_TIPOENTIDAD", std::int16_t{1}},
+                          {"PAG_CODIGOUEN", std::int16_t{5}},
+                          {"PAG_CODIGOMAE", std::int32_t{1005}},
+                          {"PAG_CODIGOCTACTE", std::int32_t{8}},
+                          {"PAG_TIPOCONCTACTE", "FC"},
+                          {"PAG_CONCEPTOCTACTE", "01"},
+                          {"PAG_LETRACBANTE", "A"},
+                          {"PAG_PUNTOVENTACBANTE", std::int16_t{12}},
+                          {"PAG_NUMEROCBANTE", std::int32_t{1534}},
+                          {"PAG_FECHACBANTE", db::DateTime::date(2021, 3, 5)},
+                          {"PAG_NROPAGO", static_cast<std::int16_t>(nro)},
+                          {"PAG_CUOTA", static_cast<std::int16_t>(cuota)},
+                          {"PAG_IMPORTEMONEDA", pesos(moneda)},
+                          {"PAG_IMPORTELOCAL", pesos(local)},
+                          {"PAG_SUCURSAL", std::int16_t{1}},
+                          {"PAG_CARATULA", std::int32_t{caratula}},
+                          {"PAG_NROIMPUTACION", std::int16_t{1}}});
+        // The order's D/C note 15 ("X": letter H) of 9-1006 and another order's note 16.
+        for (std::int32_t numero : {15, 16})
+            movimiento({{"TIPOENTIDAD", std::int16_t{1}},
+                        {"CODIGOUEN", std::int16_t{9}},
+                        {"CODIGOMAE", std::int32_t{1006}},
+                        {"CODIGOCTACTE", std::int32_t{11}},
+                        {"TIPOCONCTACTE", "ND"},
+                        {"CONCEPTOCTACTE", "DEB"},
+                        {"LETRACBANTE", "H"},
+                        {"PUNTOVENTACBANTE", std::int16_t{1}},
+                        {"NUMEROCBANTE", numero},
+                        {"FECHACBANTE", db::DateTime::date(2024, 11, 28)},
+                        {"CUOTA", std::int16_t{1}}},
+                       false);
+        // The own movements OP PR P 1-7 (this order's) and 1-8 (the other's) of 4-1004, instalments 1 and 2,
+        // the tax detail on the first.
+        for (std::int32_t numero : {7, 8})
+            for (std::int16_t cuota : {std::int16_t{1}, std::int16_t{2}})
+                movimiento({{"TIPOENTIDAD", std::int16_t{1}},
+                            {"CODIGOUEN", std::int16_t{4}},
+                            {"CODIGOMAE", std::int32_t{1004}},
+                            {"CODIGOCTACTE", std::int32_t{6}},
+                            {"TIPOCONCTACTE", "OP"},
+                            {"CONCEPTOCTACTE", "PR"},
+                            {"LETRACBANTE", "P"},
+                            {"PUNTOVENTACBANTE", std::int16_t{1}},
+                            {"NUMEROCBANTE", numero},
+                            {"FECHACBANTE", db::DateTime::date(2024, 11, 28)},
+                            {"CUOTA", cuota}},
+                           cuota == 1);
+        for (std::int32_t caratula : {50, 51}) {
+            prueba::fila(*admin, "IECTASCTESDC",
+                         {{"DDC_TIPOENTIDAD", std::int16_t{1}},
+                          {"DDC_CODIGOUEN", std::int16_t{5}},
+                          {"DDC_CODIGOMAE", std::int32_t{1005}},
+                          {"DDC_CODIGOCTACTE", std::int32_t{8}},
+                          {"DDC_TIPOCONCTACTE", "FC"},
+                          {"DDC_CONCEPTOCTACTE", "01"},
+                          {"DDC_LETRACBANTE", "A"},
+                          {"DDC_PUNTOVENTACBANTE", std::int16_t{12}},
+                          {"DDC_NUMEROCBANTE", std::int32_t{1534}},
+                          {"DDC_FECHACBANTE", db::DateTime::date(2021, 3, 5)},
+                          {"DDC_CUOTA", static_cast<std::int16_t>(caratula - 48)},
+                          {"DDC_NUMERODC", std::int16_t{1}},
+                          {"DDC_SUCURSAL", std::int16_t{1}},
+                          {"DDC_CARATULA", caratula}});
+            prueba::fila(*admin, "IECTASCTESFL",
+                         {{"DFL_CODIGOUEN", std::int16_t{4}},
+                          {"DFL_CODIGOMAE", std::int32_t{1004}},
+                          {"DFL_TIPOCONCTACTE", "OP"},
+                          {"DFL_CONCEPTOCTACTE", "PR"},
+                          {"DFL_LETRACBANTE", "P"},
+                          {"DFL_PUNTOVENTACBANTE", std::int16_t{1}},
+                          {"DFL_NUMEROCBANTE", caratula - 43},
+                          {"DFL_FECHACBANTE", db::DateTime::date(2024, 11, 28)},
+                          {"DFL_FECHADEUDA", db::DateTime::date(2024, 11, 28)},
+                          {"DFL_NUMEROVALE", caratula + 38},
+                          {"DFL_SUCURSAL", std::int16_t{1}},
+                          {"DFL_CARATULA", caratula}});
+            prueba::fila(*admin, "IEBANCOSCTACTE",
+                         {{"DEU_CODIGOBANCO", std::int16_t{17}},
+                          {"DEU_CODIGOCTACTE", "4417/21"},
+                          {"DEU_FECHAMOVIMIENTO", db::DateTime::date(2024, 11, 28)},
+                          {"DEU_TIPOCONCTACTE", "MB"},
+                          {"DEU_CONCEPTOCTACTE", "CHPRO"},
+                          {"DEU_CLAVEMOVIMIENTO", std::to_string(caratula)},
+                          {"DEU_DIVISMOVIMIENTO", "0"},
+                          {"DEU_CAR_SUCURSAL", std::int16_t{1}},
+                          {"DEU_CAR_CARATULA", caratula}});
+            prueba::fila(*admin, "IETIPOSENTRETEN",
+                         {{"PRR_SUCURSAL", std::int16_t{1}},
+                          {"PRR_CARATULA", caratula},
+                          {"PRR_CLAVEMOVIMIENTO", "RET-" + std::to_string(caratula)},
+                          {"PRR_TIPCOMRETENCION", "RB"},
+                          {"PRR_CODCOMRETENCION", "B4396"}});
+        }
+        // The own cheque issued, the portfolio cheque handed over, and a third the order did not touch.
+        for (auto [emisor, numero, origen] :
+             {std::tuple{"17", "00012345", 1}, std::tuple{"18", "00023456", 0},
+              std::tuple{"19", "00034567", 0}})
+            prueba::fila(*admin, "IEDOCUMENTOS",
+                         {{"DOC_CLASEVALOR", std::int16_t{2}},
+                          {"DOC_EMISOR", emisor},
+                          {"DOC_NUMERODOC", numero},
+                          {"DOC_ORIGENDOC", static_cast<std::int16_t>(origen)},
+                          {"DOC_ESTADODOC", std::int16_t{5}},
+                          {"DOC_SAL_SUCURSAL", std::int16_t{1}},
+                          {"DOC_SAL_CARATULA", std::int32_t{50}},
+                          {"DOC_SAL_FECHA", db::DateTime::date(2024, 11, 28)}});
+        // The requests paid: 13-90 by the row, 14-91 on account, each beside twins of the other UEN and
+        // number.
+        for (auto [uen, numero] : {std::pair{13, 90}, std::pair{13, 92}, std::pair{15, 90}, std::pair{14, 91},
+                                   std::pair{14, 93}, std::pair{16, 91}})
+            prueba::fila(*admin, "IECARATULAS",
+                         {{"CAR_SUCURSAL", static_cast<std::int16_t>(uen)},
+                          {"CAR_CARATULA", std::int32_t{numero}},
+                          {"CAR_TIPCONCTACTE", "PO"},
+                          {"CAR_IMPUTCTACTE", std::int16_t{5}},
+                          {"CAR_SUCURSALPAGO", std::int16_t{1}},
+                          {"CAR_CARATULAPAGO", std::int32_t{50}}});
+        // The order's entry and the branch's next one.
+        for (std::int32_t numero : {61, 62}) mapeobaja::AsientoGuardado(*admin, 1, numero);
+    }
+    // A movement of an account by its key after the prefix, with its tax detail.
+    void movimiento(const prueba::Columnas& clave, bool impuestos) {
+        prueba::Columnas deu{{"DEU_FECHADEUDA", db::DateTime::date(2024, 11, 28)}},
+            dim{{"DIM_IMPUESTO", std::int16_t{1}}};
+        for (const auto& [c, v] : clave) deu.emplace_back("DEU_" + c, v), dim.emplace_back("DIM_" + c, v);
+        prueba::fila(*admin, "IECTASCTES", deu);
+        if (impuestos) prueba::fila(*admin, "IECTASCTESIM", dim);
+    }
+
+    // The form holding `b` as it loaded it.
+    void cargar(IEMFRMOrdenesPago& f, const BajaOP& b) {
+        f.GI_Cla_CAR_SUCURSAL = b.sucursal;
+        f.GL_Cla_CAR_CARATULA = b.caratula;
+        f.FintUenCuenta.setValue(b.uenCuenta);
+        f.FintCodigoCuenta.setValue(b.codigoCuenta);
+        f.FintOrdenPago.setValue(b.ordenPago);
+        f.FmskFechaIngreso.setText(b.fecha);
+        f.PR_Mae_Caratulas =
+            s().conexion->query("SELECT * FROM IECARATULAS WHERE CAR_SUCURSAL = ? AND CAR_CARATULA = ?",
+                                {Value(b.sucursal), Value(b.caratula)});
+        f.PR_Mae_CodComprobante = s().conexion->query(
+            "SELECT CAST(? AS VARCHAR(5)) AS TCC_TIPO, CAST(? AS VARCHAR(5)) AS TCC_CODIGO, CAST(? AS "
+            "INTEGER) AS TCC_CODIGOCTACTE, CAST(? AS INTEGER) AS TCC_CTACTE_TOTVALORES",
+            {Value(b.tipo), Value(b.codigo), Value(std::stoi(b.codigoCtaCte)),
+             Value(std::stoi(b.totValores))});
+        f.SsprCtaCte_.setMaxRows(1);
+        for (const auto& [c, v] : b.ctaCte) f.SsprCtaCte_.setValue(1, c, v);
+        std::string fecha = b.fechaCtaCte;
+        forms::AsignarCelda(f, f.SsprCtaCte_, f.Tabla(po::subarea::CtaCte), 1, 13, true, "AAAAMMDD", fecha);
+        f.SsprDCCtaCte.setMaxRows(1);
+        for (const auto& [c, v] : b.dc) f.SsprDCCtaCte.setValue(1, c, v);
+        f.SsprValores.setMaxRows(static_cast<int>(b.valores.size()));
+        for (std::size_t r = 0; r < b.valores.size(); ++r)
+            for (const auto& [c, v] : b.valores[r]) f.SsprValores.setValue(static_cast<int>(r) + 1, c, v);
+        f.CodigoUenPopASaldo_ = b.uenPopASaldo;
+        f.NumeroCaratulaPopASaldo_ = b.caratulaPopASaldo;
+    }
+    void sesion(const BajaOP& b) {
+        s().GLO_CodigoUEN = b.uenInstalacion;
+        s().GLO_FechaResto = *db::DateTime::parse(b.fechaBaja);
+        s().GLO_UsuarioBloqueo = b.usuario;
+    }
+
+    // The form's deletion of `b`: what it answers, with the boxes a refused one shows (its step's, then the
+    // save's) when `paso` names the step.
+    ResultadoGrabacion borrar(const BajaOP& b, const char* paso = nullptr) {
+        sesion(b);
+        ResultadoGrabacion r = ResultadoGrabacion::Cancelado;
+        abrir(1, [&](IEMFRMOrdenesPago& f) {
+            cargar(f, b);
+            host().expectMessage("Está a punto de Eliminar", ui::MsgResult::OK, "Eliminar Orden de Pago");
+            if (paso) {
+                host().expectMessage(std::string("IEMFRMOrdenesPago_") + paso + "_Numero: ",
+                                     ui::MsgResult::OK, "Mensaje de Error");
+                host().expectMessage("IEMFRMOrdenesPago_GrabarForm_Numero: ", ui::MsgResult::OK,
+                                     "Mensaje de Error");
+            }
+            r = f.BorrarForm();
+            f.clickControl(f.SCMDSalir);
+        });
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+        return r;
+    }
+    db::Connection& grabar(const BajaOP& b) {
+        empresaNueva();
+        guardada(b);
+        if (borrar(b) != ResultadoGrabacion::Grabado) throw std::runtime_error("the deletion was refused");
+        return *admin;
+    }
+};
+ORV_ON_BOTH_ENGINES(MapeoBajaOrdenPago);
+
+// What a request taken back stores: payable again, no paying order, the installation's stamp.
+std::vector<std::string> Pedido() {
+    return {"IECARATULAS.CAR_CARATULAPAGO", "IECARATULAS.CAR_IMPUTCTACTE", "IECARATULAS.CAR_SUCURSALPAGO",
+            "IECARATULAS.TRA_OPERACION", "IECARATULAS.TRA_SUCURSAL"};
+}
+
+TEST_P(MapeoBajaOrdenPago, EachFieldOfADeletionFeedsItsColumns) {
+    const auto celda = [](int c, const char* v) { return [c, v](BajaOP& b) { b.ctaCte[c] = v; }; };
+    const auto dc = [](int c, const char* v) { return [c, v](BajaOP& b) { b.dc[c] = v; }; };
+    const auto valor = [](std::size_t r, int c, const char* v) {
+        return [r, c, v](BajaOP& b) { b.valores[r][c] = v; };
+    };
+    // A key part of the own movement changed alone finds no movement: the order's stays with its tax
+    // detail (a movement's removal by a key that names none is no error: an order may have none).
+    const std::vector<std::string> propioQueda = {"IECTASCTES.*", "IECTASCTESIM.*"};
+    const std::vector<prueba::CampoGrabado<BajaOP>> tabla = {
+        // The other order's own movement goes in its place; the audit names the number shown.
+        {"the order's number",
+         Clase::Codigo,
+         "7",
+         [](BajaOP& b) { b.ordenPago = "8"; },
+         {"AUDITORIA.AUD_INFORMACION", "IECTASCTES.DEU_NUMEROCBANTE", "IECTASCTESIM.DIM_NUMEROCBANTE"}},
+        // The own movement's and the note's date.
+        {"the order's date", Clase::Fecha, "2024-11-28", [](BajaOP& b) { b.fecha = "29/11/2024"; },
+         propioQueda},
+        {"the payee's UEN", Clase::Codigo, "4", [](BajaOP& b) { b.uenCuenta = "3"; }, propioQueda},
+        {"the payee's account", Clase::Codigo, "1004", [](BajaOP& b) { b.codigoCuenta = "1003"; },
+         propioQueda},
+        // The own movement is found by its voucher and account: a voucher of the branch's "OP" book is
+        // one, whatever current account it was posted to.
+        {"the code's current account", Clase::Codigo, "6", [](BajaOP& b) { b.codigoCtaCte = "10"; }, {}},
+        {"the code's voucher type",
+         Clase::Codigo,
+         "OP",
+         [](BajaOP& b) { b.tipo = "OX"; },
+         {"AUDITORIA.AUD_INFORMACION", "IECTASCTES.*", "IECTASCTESIM.*"}},
+        {"the code's voucher code",
+         Clase::Codigo,
+         "PR",
+         [](BajaOP& b) { b.codigo = "PX"; },
+         {"AUDITORIA.AUD_INFORMACION", "IECTASCTES.*", "IECTASCTESIM.*"}},
+        // A code that posts its values to the account keeps its own movement.
+        {"the code posting by total values", Clase::Opcion, "0", [](BajaOP& b) { b.totValores = "1"; },
+         propioQueda},
+        // The instalment is found by its voucher, account and instalment, not by its current account.
+        {"the row's current account", Clase::Codigo, "8", celda(4, "18"), {}},
+        // The paid total goes back by the payment stored, not by the row's pesos at its rate: what
+        // was paid comes back exactly, also when the save cut a payment by less than a cent.
+        {"the row's rate", Clase::Cambio, "1.65", celda(23, "1.75"), {}},
+        {"the row's payment", Clase::Importe, "1980.50", celda(25, "1990.60"), {}},
+        // The twin request is payable again instead.
+        {"the row's request UEN", Clase::Codigo, "13", celda(35, "15"), Pedido()},
+        {"the row's request", Clase::Codigo, "90", celda(36, "92"), Pedido()},
+        // The other order's note goes instead.
+        {"the note's number", Clase::Codigo, "15", dc(1, "16"), {"IECTASCTES.DEU_NUMEROCBANTE"}},
+        {"the note's account", Clase::Codigo, "9 1006", dc(2, "9 1007"), {"IECTASCTES.*"}},
+        {"the note's type and code", Clase::Codigo, "NDDEB", dc(6, "NDDEX"), {"IECTASCTES.*"}},
+        // The note is found by its voucher, account and instalment.
+        {"the note's current account", Clase::Codigo, "11", dc(10, "21"), {}},
+        {"the note's entity type", Clase::Opcion, "1", dc(12, "2"), {}},
+        // "D" names the note written on "D"; any other side the one on "H".
+        {"the note's side", Clase::Opcion, "X", dc(15, "D"), {"IECTASCTES.*"}},
+        // Cash needs nothing in the register: the cheque stays.
+        {"the own cheque's class", Clase::Opcion, "2", valor(0, 1, "1"), {"IEDOCUMENTOS.*"}},
+        // Received: back in the portfolio instead of out of the register.
+        {"the own cheque's origin", Clase::Opcion, "1", valor(0, 13, "0"), {"IEDOCUMENTOS.*"}},
+        {"the request on account's UEN", Clase::Codigo, "14", [](BajaOP& b) { b.uenPopASaldo = 16; },
+         Pedido()},
+        {"the request on account", Clase::Codigo, "91", [](BajaOP& b) { b.caratulaPopASaldo = 93; },
+         Pedido()},
+        {"the stored entry",
+         Clase::Codigo,
+         "61",
+         [](BajaOP& b) { b.asiento = 62; },
+         {"IECARATULAS.CAR_ASIENTOINGRESO", "IECTBASIENTO.ASE_FECHABAJA", "IECTBASIENTO.TRA_OPERACION"}},
+        // The stamps of what the deletion marks; option 20 is the installation's (the freight links stay
+        // where it is not "1").
+        {"the installation's UEN",
+         Clase::Codigo,
+         "1",
+         [](BajaOP& b) { b.uenInstalacion = 3; },
+         {"IECARATULAS.TRA_SUCURSAL", "IECTASCTESFL.*", "IECTBASIENTO.TRA_SUCURSAL",
+          "IEDOCUMENTOS.TRA_SUCURSAL"}},
+        {"the login's date",
+         Clase::Fecha,
+         "2024-12-02",
+         [](BajaOP& b) { b.fechaBaja = "2024-12-03"; },
+         {"IECARATULAS.CAR_FECHABAJA", "IECTBASIENTO.ASE_FECHABAJA"}},
+        {"the user", Clase::Texto, "ANA", [](BajaOP& b) { b.usuario = "LUIS"; }, {"AUDITORIA.AUD_USUARIO"}},
+        {"the installation's option 20",
+         Clase::Opcion,
+         "1",
+         [](BajaOP& b) { b.opcion20 = "0"; },
+         {"IECTASCTESFL.*", "PARAMETROSCOMPORTAMIENTO.PAR_VALOR"}},
+    };
+    prueba::VerificarMapeo<BajaOP>(BajaOP{}, tabla,
+                                   [&](const BajaOP& b) -> db::Connection& { return grabar(b); });
+}
+
+// What the deletion of the record leaves, each place by its own count or value: the order's part gone
+// or given back exactly, its twins as they were.
+TEST_P(MapeoBajaOrdenPago, TheDeletionTakesBackWhatTheOrderWroteAndLeavesItsTwins) {
+    grabar(BajaOP{});
+    const auto texto = [&](const std::string& sql) {
+        const Value v = admin->scalar(sql);
+        return v.isNull() ? std::string("(null)") : v.toText();
+    };
+    const auto importe = [&](const std::string& sql) { return admin->scalar(sql).toCurrency().toString(); };
+    const std::string cuota =
+        "SELECT DEU_IMPORTEPAGADO FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 1534 AND DEU_CUOTA = ";
+    struct Caso {
+        const char* que;
+        std::string obtenido, esperado;
+    } casos[] = {
+        {"the instalment paid: 1500.55 less the order's 1200.30", importe(cuota + "2"), "300.25"},
+        {"the other order's instalment", importe(cuota + "3"), "1100.35"},
+        {"the instalment open again",
+         texto("SELECT DEU_CANCELADA FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 1534 AND DEU_CUOTA = 2"), "0"},
+        {"the payments left (of 1-49 and 1-51)",
+         texto("SELECT COUNT(*) FROM IECTASCTESPG WHERE PAG_CARATULA IN (49, 51)"), "2"},
+        {"the order's payment", texto("SELECT COUNT(*) FROM IECTASCTESPG WHERE PAG_CARATULA = 50"), "0"},
+        {"the notes left (the other order's 16)",
+         texto("SELECT MIN(DEU_NUMEROCBANTE) || '/' || COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = "
+               "'ND'"),
+         "16/1"},
+        {"the own movements' instalments left (the other order's 8)",
+         texto("SELECT MIN(DEU_NUMEROCBANTE) || '/' || COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = "
+               "'OP'"),
+         "8/2"},
+        {"their tax detail left", texto("SELECT MIN(DIM_NUMEROCBANTE) || '/' || COUNT(*) FROM IECTASCTESIM"),
+         "8/1"},
+        {"the exchange differences left",
+         texto("SELECT MIN(DDC_CARATULA) || '/' || COUNT(*) FROM IECTASCTESDC"), "51/1"},
+        {"the freight links left", texto("SELECT MIN(DFL_CARATULA) || '/' || COUNT(*) FROM IECTASCTESFL"),
+         "51/1"},
+        {"the bank movements left",
+         texto("SELECT MIN(DEU_CAR_CARATULA) || '/' || COUNT(*) FROM IEBANCOSCTACTE"), "51/1"},
+        {"the register rows left", texto("SELECT MIN(PRR_CARATULA) || '/' || COUNT(*) FROM IETIPOSENTRETEN"),
+         "51/1"},
+        {"the own cheque", texto("SELECT COUNT(*) FROM IEDOCUMENTOS WHERE DOC_EMISOR = '17'"), "0"},
+        {"the cheque handed over, back in the portfolio with no exit",
+         texto("SELECT DOC_ESTADODOC || '/' || COALESCE(DOC_SAL_CARATULA, 0) || '/' || "
+               "COALESCE(DOC_SAL_SUCURSAL, 0) FROM IEDOCUMENTOS WHERE DOC_EMISOR = '18'"),
+         "1/0/0"},
+        {"its exit date", texto("SELECT DOC_SAL_FECHA FROM IEDOCUMENTOS WHERE DOC_EMISOR = '18'"), "(null)"},
+        {"the cheque it did not touch",
+         texto("SELECT DOC_ESTADODOC FROM IEDOCUMENTOS WHERE DOC_EMISOR = '19'"), "5"},
+        {"the requests payable again (13-90, 14-91)",
+         texto("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_TIPCONCTACTE = 'PO' AND CAR_IMPUTCTACTE = 3 AND "
+               "COALESCE(CAR_CARATULAPAGO, 0) = 0 AND ((CAR_SUCURSAL = 13 AND CAR_CARATULA = 90) OR "
+               "(CAR_SUCURSAL = 14 AND CAR_CARATULA = 91))"),
+         "2"},
+        {"the twin requests still paid",
+         texto("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_TIPCONCTACTE = 'PO' AND CAR_IMPUTCTACTE = 5"),
+         "4"},
+        {"the order marked deleted on the login's date by the installation",
+         texto("SELECT TRA_OPERACION || '/' || TRA_SUCURSAL FROM IECARATULAS WHERE CAR_CARATULA = 50"),
+         "B/1"},
+        {"the other order not deleted",
+         texto("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA = 51 AND CAR_FECHABAJA = '1900-01-01'"),
+         "1"},
+        {"the entries deleted (61)",
+         texto("SELECT MIN(ASE_NUMEROASIENTOINT) || '/' || COUNT(*) FROM IECTBASIENTO WHERE ASE_FECHABAJA > "
+               "'1900-01-01'"),
+         "61/1"},
+        {"the audit row",
+         texto("SELECT AUD_OPERACION || ' ' || AUD_INFORMACION || ' ' || AUD_USUARIO FROM AUDITORIA"),
+         "B OP.PR-C:50-P:7 ANA"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(c.obtenido, c.esperado) << c.que;
+    EXPECT_EQ(
+        admin->scalar("SELECT CAR_FECHABAJA FROM IECARATULAS WHERE CAR_CARATULA = 50").toDate().yyyymmdd(),
+        "20241202");
+    EXPECT_EQ(admin->scalar("SELECT ASE_FECHABAJA FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 61")
+                  .toDate()
+                  .yyyymmdd(),
+              "20241202");
+}
+
+// A deletion whose key finds no order, an order deleted already, a payment that is not there or a cheque
+// the register does not hold as the order left it: the step's box and the save's, the form kept, and
+// nothing written anywhere (not even the audit row).
+TEST_P(MapeoBajaOrdenPago, ADeletionThatFindsNothingIsRefusedAndWritesNothing) {
+    const auto celda = [](int c, const char* v) { return [c, v](BajaOP& b) { b.ctaCte[c] = v; }; };
+    const auto valor = [](std::size_t r, int c, const char* v) {
+        return [r, c, v](BajaOP& b) { b.valores[r][c] = v; };
+    };
+    struct Caso {
+        const char* caso;
+        std::function<void(BajaOP&)> cambiar;
+        const char* paso;
+        std::function<void()> preparar = nullptr;
+    } casos[] = {
+        {"another branch", [](BajaOP& b) { b.sucursal = 2; }, "BorrarMaestro"},
+        {"a carátula not stored", [](BajaOP& b) { b.caratula = 52; }, "BorrarMaestro"},
+        {"an order another station deleted", [](BajaOP&) {}, "BorrarMaestro",
+         [&] {
+             admin->execute(
+                 "UPDATE IECARATULAS SET CAR_FECHABAJA = '2024-11-30', TRA_OPERACION = 'B' WHERE "
+                 "CAR_CARATULA = 50");
+         }},
+        {"the row's entity type", celda(1, "2"), "BajaCtaCte"},
+        {"the row's account UEN", celda(2, "6"), "BajaCtaCte"},
+        {"the row's account", celda(3, "1006"), "BajaCtaCte"},
+        {"the row's voucher type", celda(5, "FX"), "BajaCtaCte"},
+        {"the row's voucher code", celda(6, "02"), "BajaCtaCte"},
+        {"the row's letter", celda(7, "B"), "BajaCtaCte"},
+        {"the row's point of sale", celda(8, "13"), "BajaCtaCte"},
+        {"the row's number", celda(9, "1535"), "BajaCtaCte"},
+        {"the row's instalment", celda(15, "1"), "BajaCtaCte"},
+        {"the row's date", [](BajaOP& b) { b.fechaCtaCte = "20210306"; }, "BajaCtaCte"},
+        {"the own cheque's number", valor(0, 5, "00034567"), "BajaDocumentos"},
+        {"the own cheque's bank", valor(0, 6, "19"), "BajaDocumentos"},
+        {"the handed cheque's number", valor(1, 5, "00034568"), "BajaDocumentos"},
+        // Handed over, it is delivered in the register: not one this order issued.
+        {"the handed cheque's origin", valor(1, 13, "1"), "BajaDocumentos"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        empresaNueva();
+        guardada(BajaOP{});
+        if (c.preparar) c.preparar();
+        const prueba::mapeo::Tablas antes = prueba::mapeo::LeerTodas(*admin, {});
+        BajaOP b;
+        c.cambiar(b);
+        EXPECT_EQ(borrar(b, c.paso), ResultadoGrabacion::Fallido);
+        EXPECT_EQ(prueba::mapeo::Lista(
+                      prueba::mapeo::ColumnasDistintas(antes, prueba::mapeo::LeerTodas(*admin, {}))),
+                  "");
+    }
+}
+
+// Two stations deleting one order at once: the second waits for the first's rows and finds the order
+// deleted, so it is refused and the order is taken back once, with one audit row.
+TEST_P(MapeoBajaOrdenPago, TwoStationsDeletingOneOrderDeleteItOnce) {
+    empresaNueva();
+    guardada(BajaOP{});
+    prueba::Estacion luis(base->cs(), "LUIS", "PC-LUIS");
+    data::Session& otra = *luis.s;
+    otra.GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+    otra.GLO_Subsistema = s().GLO_Subsistema;
+    otra.GLO_UenProceso = otra.GLO_CodigoUEN = 1;
+    otra.GLO_FechaResto = db::DateTime::date(2024, 12, 4);
+    otra.GLO_UsuarioBloqueo = "LUIS";
+    po::OrdenPagoABorrar o;
+    o.sucursal = 1;
+    o.caratula = 50;
+    o.ordenPago = 7;
+    o.fecha = "28/11/2024";
+    o.comprobante = {Value("OP"), Value("PR")};
+    o.sucursalAsiento = 1;
+    o.asiento = 61;
+    std::optional<prueba::EstacionEnHilo> estacion;
+    std::optional<bool> suya;
+    std::string falla;
+    // The other station starts once this one has marked the order and taken its bank movements back.
+    prueba::CatalogoConPaso catalogo("Baja_CtaCteBancaria_X_Caratula", [&](db::ProcedureCall&) {
+        if (estacion) return;
+        otraEstacionDentro(estacion, [&] {
+            std::uint8_t estado = 0;
+            try {
+                suya = po::BorrarOrdenPago(otra, o, estado);
+            } catch (const documents::FallaPasoCaratula& f) {
+                suya = false;
+                falla = f.paso;
+                try {
+                    std::rethrow_exception(f.error);
+                } catch (const std::exception& e) {
+                    falla += std::string(": ") + e.what();
+                }
+            }
+        });
+    });
+    s().Catalogo = catalogo.get();
+    EXPECT_EQ(borrar(BajaOP{}), ResultadoGrabacion::Grabado);
+    s().Catalogo = &db::Catalogue::global();
+    if (estacion) estacion->terminar();
+    EXPECT_EQ(suya, std::optional<bool>(false));
+    EXPECT_NE(falla.find("ya fue eliminada"), std::string::npos) << falla;
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B'"), 1);
+    EXPECT_EQ(
+        admin->scalar("SELECT CAR_FECHABAJA FROM IECARATULAS WHERE CAR_CARATULA = 50").toDate().yyyymmdd(),
+        "20241202");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_FECHABAJA > '1900-01-01'"), 1);
+}
+
+}  // namespace
