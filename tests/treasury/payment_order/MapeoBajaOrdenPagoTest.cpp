@@ -50,6 +50,9 @@ struct BajaOP {
     // The "Valores" rows by column: the own cheque it issued and the cheque it handed over.
     std::vector<std::map<int, std::string>> valores = {{{1, "2"}, {5, "00012345"}, {6, "17"}, {13, "1"}},
                                                        {{1, "2"}, {5, "00023456"}, {6, "18"}, {13, "0"}}};
+    // The "Varios" rows by column (an order to sundry vouchers; none here), their date as the grid keeps it.
+    std::map<int, std::string> varios;
+    std::string fechaVarios;
     // The request paid on account.
     std::int16_t uenPopASaldo = 14;
     std::int32_t caratulaPopASaldo = 91;
@@ -66,6 +69,9 @@ class MapeoBajaOrdenPago : public OrdenesPago {
         OrdenesPago::SetUp();
         if (IsSkipped()) return;
         clasesChequeYBancos();
+        // The entity type of sundry vouchers' instalments.
+        admin->execute("UPDATE IEPARAMETROS SET PAR_ENT_VARIOS = 6");
+        treasury::IECargarParametros(s());
     }
 
     // The stored order's rows and their twins, as `b` names them.
@@ -211,8 +217,9 @@ class MapeoBajaOrdenPago : public OrdenesPago {
                           {"DOC_SAL_FECHA", db::DateTime::date(2024, 11, 28)}});
         // The requests paid: 13-90 by the row, 14-91 on account, each beside twins of the other UEN and
         // number.
-        for (auto [uen, numero] : {std::pair{13, 90}, std::pair{13, 92}, std::pair{15, 90}, std::pair{14, 91},
-                                   std::pair{14, 93}, std::pair{16, 91}})
+        for (auto [uen, numero] :
+             {std::pair{13, 90}, std::pair{13, 92}, std::pair{15, 90}, std::pair{14, 91}, std::pair{14, 93},
+              std::pair{16, 91}, std::pair{23, 95}, std::pair{23, 97}, std::pair{25, 95}})
             prueba::fila(*admin, "IECARATULAS",
                          {{"CAR_SUCURSAL", static_cast<std::int16_t>(uen)},
                           {"CAR_CARATULA", std::int32_t{numero}},
@@ -220,6 +227,64 @@ class MapeoBajaOrdenPago : public OrdenesPago {
                           {"CAR_IMPUTCTACTE", std::int16_t{5}},
                           {"CAR_SUCURSALPAGO", std::int16_t{1}},
                           {"CAR_CARATULAPAGO", std::int32_t{50}}});
+        // The order's value and withholding lines with their listing copy, and the copy's header: they stay
+        // with the header marked deleted.
+        for (std::int16_t n : {std::int16_t{1}, std::int16_t{2}})
+            for (const char* t : {"IECARATULASIMPDET", "LST_CARATULASIMPDET"})
+                prueba::fila(*admin, t,
+                             {{"IMD_SUCURSAL", std::int16_t{1}},
+                              {"IMD_CARATULA", std::int32_t{50}},
+                              {"IMD_NROIMPUTACION", n},
+                              {"IMD_GRUPOLINEA", std::int32_t{n == 1 ? 6 : 5}},
+                              {"IMD_BRUTOLOCAL", pesos(n == 1 ? "2500.45" : "1050.55")}});
+        prueba::fila(*admin, "LST_CARATULAS",
+                     {{"CAR_SUCURSAL", std::int16_t{1}},
+                      {"CAR_CARATULA", std::int32_t{50}},
+                      {"CAR_TITULO", "PAGO A CUENTAS"}});
+        // The sundry voucher's instalment 4 (unique number 2207) paid 1400.65 by this order and 200.15 by
+        // the order 1-49, and its instalment 5 paid by the order 1-51.
+        for (auto [cuota, pagado] : {std::pair{4, "1600.8"}, std::pair{5, "1300.70"}})
+            prueba::fila(*admin, "IECTASCTES",
+                         {{"DEU_TIPOENTIDAD", std::int16_t{6}},
+                          {"DEU_CODIGOUEN", std::int16_t{0}},
+                          {"DEU_CODIGOMAE", std::int32_t{0}},
+                          {"DEU_CODIGOCTACTE", std::int32_t{1}},
+                          {"DEU_TIPOCONCTACTE", "FV"},
+                          {"DEU_CONCEPTOCTACTE", "FLETE"},
+                          {"DEU_LETRACBANTE", "C"},
+                          {"DEU_PUNTOVENTACBANTE", std::int16_t{22}},
+                          {"DEU_NUMEROCBANTE", std::int32_t{2207}},
+                          {"DEU_FECHACBANTE", db::DateTime::date(2024, 10, 9)},
+                          {"DEU_CUOTA", static_cast<std::int16_t>(cuota)},
+                          {"DEU_FECHADEUDA", db::DateTime::date(2024, 11, 9)},
+                          {"DEU_AFECTACION", "H"},
+                          {"DEU_MONEDA", std::int16_t{1}},
+                          {"DEU_CAMBIO", pesos("1")},
+                          {"DEU_IMPORTEMONEDA", pesos("2100.90")},
+                          {"DEU_IMPORTELOCAL", pesos("2100.90")},
+                          {"DEU_IMPORTEPAGADO", pesos(pagado)},
+                          {"DEU_CANCELADA", std::int16_t{0}}});
+        for (auto [caratula, cuota, nro, importe] :
+             {std::tuple{50, 4, 1, "1400.65"}, std::tuple{49, 4, 2, "200.15"},
+              std::tuple{51, 5, 3, "1300.70"}})
+            prueba::fila(*admin, "IECTASCTESPG",
+                         {{"PAG_TIPOENTIDAD", std::int16_t{6}},
+                          {"PAG_CODIGOUEN", std::int16_t{0}},
+                          {"PAG_CODIGOMAE", std::int32_t{0}},
+                          {"PAG_CODIGOCTACTE", std::int32_t{1}},
+                          {"PAG_TIPOCONCTACTE", "FV"},
+                          {"PAG_CONCEPTOCTACTE", "FLETE"},
+                          {"PAG_LETRACBANTE", "C"},
+                          {"PAG_PUNTOVENTACBANTE", std::int16_t{22}},
+                          {"PAG_NUMEROCBANTE", std::int32_t{2207}},
+                          {"PAG_FECHACBANTE", db::DateTime::date(2024, 10, 9)},
+                          {"PAG_NROPAGO", static_cast<std::int16_t>(nro)},
+                          {"PAG_CUOTA", static_cast<std::int16_t>(cuota)},
+                          {"PAG_IMPORTEMONEDA", pesos(importe)},
+                          {"PAG_IMPORTELOCAL", pesos(importe)},
+                          {"PAG_SUCURSAL", std::int16_t{1}},
+                          {"PAG_CARATULA", std::int32_t{caratula}},
+                          {"PAG_NROIMPUTACION", std::int16_t{1}}});
         // The order's entry and the branch's next one.
         for (std::int32_t numero : {61, 62}) mapeobaja::AsientoGuardado(*admin, 1, numero);
     }
@@ -248,15 +313,25 @@ class MapeoBajaOrdenPago : public OrdenesPago {
             "INTEGER) AS TCC_CODIGOCTACTE, CAST(? AS INTEGER) AS TCC_CTACTE_TOTVALORES",
             {Value(b.tipo), Value(b.codigo), Value(std::stoi(b.codigoCtaCte)),
              Value(std::stoi(b.totValores))});
-        f.SsprCtaCte_.setMaxRows(1);
-        for (const auto& [c, v] : b.ctaCte) f.SsprCtaCte_.setValue(1, c, v);
-        std::string fecha = b.fechaCtaCte;
-        forms::AsignarCelda(f, f.SsprCtaCte_, f.Tabla(po::subarea::CtaCte), 1, 13, true, "AAAAMMDD", fecha);
+        if (!b.ctaCte.empty()) {
+            f.SsprCtaCte_.setMaxRows(1);
+            for (const auto& [c, v] : b.ctaCte) f.SsprCtaCte_.setValue(1, c, v);
+            std::string fecha = b.fechaCtaCte;
+            forms::AsignarCelda(f, f.SsprCtaCte_, f.Tabla(po::subarea::CtaCte), 1, 13, true, "AAAAMMDD",
+                                fecha);
+        }
         f.SsprDCCtaCte.setMaxRows(1);
         for (const auto& [c, v] : b.dc) f.SsprDCCtaCte.setValue(1, c, v);
         f.SsprValores.setMaxRows(static_cast<int>(b.valores.size()));
         for (std::size_t r = 0; r < b.valores.size(); ++r)
             for (const auto& [c, v] : b.valores[r]) f.SsprValores.setValue(static_cast<int>(r) + 1, c, v);
+        if (!b.varios.empty()) {
+            f.SsprVarios_.setMaxRows(1);
+            for (const auto& [c, v] : b.varios) f.SsprVarios_.setValue(1, c, v);
+            std::string dia = b.fechaVarios;
+            forms::AsignarCelda(f, f.SsprVarios_, f.Tabla(po::subarea::Varios), 1,
+                                documents::colvarios::Fecha, true, "AAAAMMDD", dia);
+        }
         f.CodigoUenPopASaldo_ = b.uenPopASaldo;
         f.NumeroCaratulaPopASaldo_ = b.caratulaPopASaldo;
     }
@@ -414,8 +489,11 @@ TEST_P(MapeoBajaOrdenPago, TheDeletionTakesBackWhatTheOrderWroteAndLeavesItsTwin
         {"the instalment open again",
          texto("SELECT DEU_CANCELADA FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 1534 AND DEU_CUOTA = 2"), "0"},
         {"the payments left (of 1-49 and 1-51)",
-         texto("SELECT COUNT(*) FROM IECTASCTESPG WHERE PAG_CARATULA IN (49, 51)"), "2"},
-        {"the order's payment", texto("SELECT COUNT(*) FROM IECTASCTESPG WHERE PAG_CARATULA = 50"), "0"},
+         texto(
+             "SELECT COUNT(*) FROM IECTASCTESPG WHERE PAG_NUMEROCBANTE = 1534 AND PAG_CARATULA IN (49, 51)"),
+         "2"},
+        {"the order's payment",
+         texto("SELECT COUNT(*) FROM IECTASCTESPG WHERE PAG_NUMEROCBANTE = 1534 AND PAG_CARATULA = 50"), "0"},
         {"the notes left (the other order's 16)",
          texto("SELECT MIN(DEU_NUMEROCBANTE) || '/' || COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = "
                "'ND'"),
@@ -449,7 +527,15 @@ TEST_P(MapeoBajaOrdenPago, TheDeletionTakesBackWhatTheOrderWroteAndLeavesItsTwin
          "2"},
         {"the twin requests still paid",
          texto("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_TIPCONCTACTE = 'PO' AND CAR_IMPUTCTACTE = 5"),
-         "4"},
+         "7"},
+        {"the lines and their copy, with the copy's header",
+         texto("SELECT (SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA = 50) || '/' || (SELECT "
+               "COUNT(*) FROM LST_CARATULASIMPDET WHERE IMD_CARATULA = 50) || '/' || (SELECT COUNT(*) FROM "
+               "LST_CARATULAS WHERE CAR_CARATULA = 50)"),
+         "2/2/1"},
+        {"the sundry voucher no row of this order named",
+         importe("SELECT DEU_IMPORTEPAGADO FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 2207 AND DEU_CUOTA = 4"),
+         "1600.8"},
         {"the order marked deleted on the login's date by the installation",
          texto("SELECT TRA_OPERACION || '/' || TRA_SUCURSAL FROM IECARATULAS WHERE CAR_CARATULA = 50"),
          "B/1"},
@@ -474,6 +560,46 @@ TEST_P(MapeoBajaOrdenPago, TheDeletionTakesBackWhatTheOrderWroteAndLeavesItsTwin
               "20241202");
 }
 
+// The order 1-50 as an order to sundry vouchers: no current-account row, one "Varios" row paying
+// instalment 4 of the sundry voucher FV FLETE C 22-2207 of 09/10/2024, from the request 23-95.
+BajaOP Varios() {
+    BajaOP b;
+    b.ctaCte.clear();
+    b.varios = {{2, "22"}, {3, "2207"}, {4, "FV"},       {5, "FLETE"}, {6, "C"},
+                {11, "4"}, {13, "H"},   {21, "1400.65"}, {23, "23"},   {24, "95"}};
+    b.fechaVarios = "20241009";
+    return b;
+}
+
+TEST_P(MapeoBajaOrdenPago, EachCellOfASundryRowFeedsItsColumns) {
+    const auto celda = [](int c, const char* v) { return [c, v](BajaOP& b) { b.varios[c] = v; }; };
+    prueba::VerificarMapeo<BajaOP>(
+        Varios(),
+        {
+            // What was paid goes back as stored (the payment row), as for a current-account row.
+            {"the row's payment", Clase::Importe, "1400.65", celda(21, "1410.75"), {}},
+            // A payment is taken back whatever its side.
+            {"the row's side", Clase::Opcion, "H", celda(13, "D"), {}},
+            {"the row's request UEN", Clase::Codigo, "23", celda(23, "25"), Pedido()},
+            {"the row's request", Clase::Codigo, "95", celda(24, "97"), Pedido()},
+        },
+        [&](const BajaOP& b) -> db::Connection& { return grabar(b); });
+    grabar(Varios());
+    EXPECT_EQ(
+        admin
+            ->scalar(
+                "SELECT DEU_IMPORTEPAGADO FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 2207 AND DEU_CUOTA = 4")
+            .toCurrency()
+            .toString(),
+        "200.15");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG WHERE PAG_NUMEROCBANTE = 2207"), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_SUCURSAL = 23 AND CAR_CARATULA = 95 AND "
+                     "CAR_IMPUTCTACTE = 3"),
+              1);
+    // The current account's instalment no row named keeps its payment.
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG WHERE PAG_NUMEROCBANTE = 1534"), 3);
+}
+
 // A deletion whose key finds no order, an order deleted already, a payment that is not there or a cheque
 // the register does not hold as the order left it: the step's box and the save's, the form kept, and
 // nothing written anywhere (not even the audit row).
@@ -481,6 +607,12 @@ TEST_P(MapeoBajaOrdenPago, ADeletionThatFindsNothingIsRefusedAndWritesNothing) {
     const auto celda = [](int c, const char* v) { return [c, v](BajaOP& b) { b.ctaCte[c] = v; }; };
     const auto valor = [](std::size_t r, int c, const char* v) {
         return [r, c, v](BajaOP& b) { b.valores[r][c] = v; };
+    };
+    const auto varios = [](int c, const char* v) {
+        return [c, v](BajaOP& b) {
+            b = Varios();
+            b.varios[c] = v;
+        };
     };
     struct Caso {
         const char* caso;
@@ -511,6 +643,14 @@ TEST_P(MapeoBajaOrdenPago, ADeletionThatFindsNothingIsRefusedAndWritesNothing) {
         {"the handed cheque's number", valor(1, 5, "00034568"), "BajaDocumentos"},
         // Handed over, it is delivered in the register: not one this order issued.
         {"the handed cheque's origin", valor(1, 13, "1"), "BajaDocumentos"},
+        {"the sundry row's point of sale", varios(2, "21"), "BajaPagosVarios"},
+        {"the sundry row's unique number", varios(3, "2208"), "BajaPagosVarios"},
+        {"the sundry row's voucher type", varios(4, "FW"), "BajaPagosVarios"},
+        {"the sundry row's voucher code", varios(5, "FLETX"), "BajaPagosVarios"},
+        {"the sundry row's letter", varios(6, "B"), "BajaPagosVarios"},
+        {"the sundry row's instalment", varios(11, "5"), "BajaPagosVarios"},
+        {"the sundry row's date", [](BajaOP& b) { b = Varios(), b.fechaVarios = "20241010"; },
+         "BajaPagosVarios"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
