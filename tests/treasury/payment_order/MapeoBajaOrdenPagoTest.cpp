@@ -10,6 +10,7 @@
 // stations deleting one order delete it once.
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/support/MapeoGrabacion.h"
+#include "tests/treasury/payment_order/OrdenesCompraVinculadas.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
 #include "tests/vouchers/MapeoBajaComprobante.h"
 #include "treasury/payment_order/posting/GrabarOrdenPago.h"
@@ -47,20 +48,29 @@ struct BajaOP {
     // The "D/C Cta. Cte." row by column.
     std::map<int, std::string> dc = {{1, "15"},  {2, "9 1006"}, {6, "NDDEB"},
                                      {10, "11"}, {12, "1"},     {15, "X"}};
-    // The "Valores" rows by column: the own cheque it issued and the cheque it handed over.
+    // The "Valores" rows by column: the own cheque it issued, the cheque it handed over, an electronic
+    // cheque, a credit and a debit card coupon it handed over (the last with its origin empty: received),
+    // and cash.
     std::vector<std::map<int, std::string>> valores = {{{1, "2"}, {5, "00012345"}, {6, "17"}, {13, "1"}},
-                                                       {{1, "2"}, {5, "00023456"}, {6, "18"}, {13, "0"}}};
+                                                       {{1, "2"}, {5, "00023456"}, {6, "18"}, {13, "0"}},
+                                                       {{1, "10"}, {5, "00045678"}, {6, "18"}, {13, "0"}},
+                                                       {{1, "11"}, {5, "00056789"}, {6, "18"}, {13, "0"}},
+                                                       {{1, "12"}, {5, "00067890"}, {6, "18"}, {13, ""}},
+                                                       {{1, "1"}, {25, "1500.35"}}};
     // The "Varios" rows by column (an order to sundry vouchers; none here), their date as the grid keeps it.
     std::map<int, std::string> varios;
     std::string fechaVarios;
+    // The "Contabilidad" row that paid a request: its side, amount and request.
+    std::map<int, std::string> contable = {{17, "D"}, {21, "2200.85"}, {24, "33"}, {25, "98"}};
     // The request paid on account.
     std::int16_t uenPopASaldo = 14;
     std::int32_t caratulaPopASaldo = 91;
     // The stored header's entry.
     std::int32_t asiento = 61;
-    // The session: the installation's UEN, the login's date, the user; the installation's option 20.
+    // The session: the installation's UEN, the login's date, the user; the installation's options 20
+    // (freight links) and 90 (purchase-order links).
     std::int16_t uenInstalacion = 1;
-    std::string fechaBaja = "2024-12-02", usuario = "ANA", opcion20 = "1";
+    std::string fechaBaja = "2024-12-02", usuario = "ANA", opcion20 = "1", opcion90 = "1";
 };
 
 class MapeoBajaOrdenPago : public OrdenesPago {
@@ -82,6 +92,12 @@ class MapeoBajaOrdenPago : public OrdenesPago {
         // Another order of the branch, whose rows the deletion must leave.
         caratula(1, 51, {{"CAR_NROEXTERNO", "8"}});
         prueba::opcion(*admin, 1, 20, b.opcion20.c_str());
+        prueba::opcion(*admin, 1, 90, b.opcion90.c_str());
+        // The payee's purchase orders 26-301 and 26-302, linked to this order and to the other.
+        for (std::int32_t orden : {301, 302})
+            ordenescompratest::OrdenCompra(*admin, 26, orden, db::DateTime::date(2024, 10, 20), 4, 1004);
+        ordenescompratest::Vinculo(*admin, 71, 4, "OP", 50, 4, 1004, 26, 301);
+        ordenescompratest::Vinculo(*admin, 72, 4, "OP", 51, 4, 1004, 26, 302);
         // The invoice's instalments 2 (paid 1200.30 by this order and 300.25 by the order 1-49) and 3
         // (paid by the order 1-51).
         for (auto [cuota, pagado] : {std::pair{2, "1500.55"}, std::pair{3, "1100.35"}})
@@ -203,11 +219,12 @@ class MapeoBajaOrdenPago : public OrdenesPago {
                           {"PRR_CODCOMRETENCION", "B4396"}});
         }
         // The own cheque issued, the portfolio cheque handed over, and a third the order did not touch.
-        for (auto [emisor, numero, origen] :
-             {std::tuple{"17", "00012345", 1}, std::tuple{"18", "00023456", 0},
-              std::tuple{"19", "00034567", 0}})
+        for (auto [clase, emisor, numero, origen] :
+             {std::tuple{2, "17", "00012345", 1}, std::tuple{2, "18", "00023456", 0},
+              std::tuple{2, "19", "00034567", 0}, std::tuple{10, "18", "00045678", 0},
+              std::tuple{11, "18", "00056789", 0}, std::tuple{12, "18", "00067890", 0}})
             prueba::fila(*admin, "IEDOCUMENTOS",
-                         {{"DOC_CLASEVALOR", std::int16_t{2}},
+                         {{"DOC_CLASEVALOR", static_cast<std::int16_t>(clase)},
                           {"DOC_EMISOR", emisor},
                           {"DOC_NUMERODOC", numero},
                           {"DOC_ORIGENDOC", static_cast<std::int16_t>(origen)},
@@ -217,9 +234,9 @@ class MapeoBajaOrdenPago : public OrdenesPago {
                           {"DOC_SAL_FECHA", db::DateTime::date(2024, 11, 28)}});
         // The requests paid: 13-90 by the row, 14-91 on account, each beside twins of the other UEN and
         // number.
-        for (auto [uen, numero] :
-             {std::pair{13, 90}, std::pair{13, 92}, std::pair{15, 90}, std::pair{14, 91}, std::pair{14, 93},
-              std::pair{16, 91}, std::pair{23, 95}, std::pair{23, 97}, std::pair{25, 95}})
+        for (auto [uen, numero] : {std::pair{13, 90}, std::pair{13, 92}, std::pair{15, 90}, std::pair{14, 91},
+                                   std::pair{14, 93}, std::pair{16, 91}, std::pair{1, 95}, std::pair{1, 97},
+                                   std::pair{3, 95}, std::pair{33, 98}, std::pair{33, 99}, std::pair{35, 98}})
             prueba::fila(*admin, "IECARATULAS",
                          {{"CAR_SUCURSAL", static_cast<std::int16_t>(uen)},
                           {"CAR_CARATULA", std::int32_t{numero}},
@@ -332,6 +349,8 @@ class MapeoBajaOrdenPago : public OrdenesPago {
             forms::AsignarCelda(f, f.SsprVarios_, f.Tabla(po::subarea::Varios), 1,
                                 documents::colvarios::Fecha, true, "AAAAMMDD", dia);
         }
+        f.SsprDCContabilidad.setMaxRows(1);
+        for (const auto& [c, v] : b.contable) f.SsprDCContabilidad.setValue(1, c, v);
         f.CodigoUenPopASaldo_ = b.uenPopASaldo;
         f.NumeroCaratulaPopASaldo_ = b.caratulaPopASaldo;
     }
@@ -385,6 +404,8 @@ TEST_P(MapeoBajaOrdenPago, EachFieldOfADeletionFeedsItsColumns) {
     // A key part of the own movement changed alone finds no movement: the order's stays with its tax
     // detail (a movement's removal by a key that names none is no error: an order may have none).
     const std::vector<std::string> propioQueda = {"IECTASCTES.*", "IECTASCTESIM.*"};
+    const std::vector<std::string> conVinculos = {"IECTASCTES.*", "IECTASCTESIM.*",
+                                                  "APLICACIONCOMPROBANTES.*"};
     const std::vector<prueba::CampoGrabado<BajaOP>> tabla = {
         // The other order's own movement goes in its place; the audit names the number shown.
         {"the order's number",
@@ -395,9 +416,10 @@ TEST_P(MapeoBajaOrdenPago, EachFieldOfADeletionFeedsItsColumns) {
         // The own movement's and the note's date.
         {"the order's date", Clase::Fecha, "2024-11-28", [](BajaOP& b) { b.fecha = "29/11/2024"; },
          propioQueda},
-        {"the payee's UEN", Clase::Codigo, "4", [](BajaOP& b) { b.uenCuenta = "3"; }, propioQueda},
+        // The payee's purchase orders are found by the payee too: their links stay.
+        {"the payee's UEN", Clase::Codigo, "4", [](BajaOP& b) { b.uenCuenta = "3"; }, conVinculos},
         {"the payee's account", Clase::Codigo, "1004", [](BajaOP& b) { b.codigoCuenta = "1003"; },
-         propioQueda},
+         conVinculos},
         // The own movement is found by its voucher and account: a voucher of the branch's "OP" book is
         // one, whatever current account it was posted to.
         {"the code's current account", Clase::Codigo, "6", [](BajaOP& b) { b.codigoCtaCte = "10"; }, {}},
@@ -452,7 +474,7 @@ TEST_P(MapeoBajaOrdenPago, EachFieldOfADeletionFeedsItsColumns) {
          "1",
          [](BajaOP& b) { b.uenInstalacion = 3; },
          {"IECARATULAS.TRA_SUCURSAL", "IECTASCTESFL.*", "IECTBASIENTO.TRA_SUCURSAL",
-          "IEDOCUMENTOS.TRA_SUCURSAL"}},
+          "IEDOCUMENTOS.TRA_SUCURSAL", "APLICACIONCOMPROBANTES.*"}},
         {"the login's date",
          Clase::Fecha,
          "2024-12-02",
@@ -464,6 +486,15 @@ TEST_P(MapeoBajaOrdenPago, EachFieldOfADeletionFeedsItsColumns) {
          "1",
          [](BajaOP& b) { b.opcion20 = "0"; },
          {"IECTASCTESFL.*", "PARAMETROSCOMPORTAMIENTO.PAR_VALOR"}},
+        {"the installation's option 90",
+         Clase::Opcion,
+         "1",
+         [](BajaOP& b) { b.opcion90 = "0"; },
+         {"APLICACIONCOMPROBANTES.*", "PARAMETROSCOMPORTAMIENTO.PAR_VALOR"}},
+        // The ledger row's request: the twin is payable again instead.
+        {"the ledger row's request UEN", Clase::Codigo, "33", [](BajaOP& b) { b.contable[24] = "35"; },
+         Pedido()},
+        {"the ledger row's request", Clase::Codigo, "98", [](BajaOP& b) { b.contable[25] = "99"; }, Pedido()},
     };
     prueba::VerificarMapeo<BajaOP>(BajaOP{}, tabla,
                                    [&](const BajaOP& b) -> db::Connection& { return grabar(b); });
@@ -515,19 +546,29 @@ TEST_P(MapeoBajaOrdenPago, TheDeletionTakesBackWhatTheOrderWroteAndLeavesItsTwin
         {"the own cheque", texto("SELECT COUNT(*) FROM IEDOCUMENTOS WHERE DOC_EMISOR = '17'"), "0"},
         {"the cheque handed over, back in the portfolio with no exit",
          texto("SELECT DOC_ESTADODOC || '/' || COALESCE(DOC_SAL_CARATULA, 0) || '/' || "
-               "COALESCE(DOC_SAL_SUCURSAL, 0) FROM IEDOCUMENTOS WHERE DOC_EMISOR = '18'"),
+               "COALESCE(DOC_SAL_SUCURSAL, 0) FROM IEDOCUMENTOS WHERE DOC_EMISOR = '18' AND DOC_CLASEVALOR = "
+               "2"),
          "1/0/0"},
-        {"its exit date", texto("SELECT DOC_SAL_FECHA FROM IEDOCUMENTOS WHERE DOC_EMISOR = '18'"), "(null)"},
+        {"its exit date",
+         texto("SELECT DOC_SAL_FECHA FROM IEDOCUMENTOS WHERE DOC_EMISOR = '18' AND DOC_CLASEVALOR = 2"),
+         "(null)"},
+        {"the electronic cheque and the card coupons handed over, back in the portfolio",
+         texto("SELECT COUNT(*) FROM IEDOCUMENTOS WHERE DOC_CLASEVALOR IN (10, 11, 12) AND DOC_ESTADODOC = 1 "
+               "AND "
+               "DOC_SAL_FECHA IS NULL"),
+         "3"},
         {"the cheque it did not touch",
          texto("SELECT DOC_ESTADODOC FROM IEDOCUMENTOS WHERE DOC_EMISOR = '19'"), "5"},
-        {"the requests payable again (13-90, 14-91)",
+        {"the requests payable again (13-90 of the row, 14-91 on account, 33-98 of the ledger row)",
          texto("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_TIPCONCTACTE = 'PO' AND CAR_IMPUTCTACTE = 3 AND "
                "COALESCE(CAR_CARATULAPAGO, 0) = 0 AND ((CAR_SUCURSAL = 13 AND CAR_CARATULA = 90) OR "
-               "(CAR_SUCURSAL = 14 AND CAR_CARATULA = 91))"),
-         "2"},
+               "(CAR_SUCURSAL = 14 AND CAR_CARATULA = 91) OR (CAR_SUCURSAL = 33 AND CAR_CARATULA = 98))"),
+         "3"},
         {"the twin requests still paid",
          texto("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_TIPCONCTACTE = 'PO' AND CAR_IMPUTCTACTE = 5"),
-         "7"},
+         "9"},
+        {"the purchase-order links left (the other order's)",
+         texto("SELECT MIN(TRA_IDENTIFICACION) || '/' || COUNT(*) FROM APLICACIONCOMPROBANTES"), "72/1"},
         {"the lines and their copy, with the copy's header",
          texto("SELECT (SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA = 50) || '/' || (SELECT "
                "COUNT(*) FROM LST_CARATULASIMPDET WHERE IMD_CARATULA = 50) || '/' || (SELECT COUNT(*) FROM "
@@ -561,12 +602,13 @@ TEST_P(MapeoBajaOrdenPago, TheDeletionTakesBackWhatTheOrderWroteAndLeavesItsTwin
 }
 
 // The order 1-50 as an order to sundry vouchers: no current-account row, one "Varios" row paying
-// instalment 4 of the sundry voucher FV FLETE C 22-2207 of 09/10/2024, from the request 23-95.
+// instalment 4 of the sundry voucher FV FLETE C 22-2207 of 09/10/2024, from the request 1-95 (of the branch
+// itself).
 BajaOP Varios() {
     BajaOP b;
     b.ctaCte.clear();
     b.varios = {{2, "22"}, {3, "2207"}, {4, "FV"},       {5, "FLETE"}, {6, "C"},
-                {11, "4"}, {13, "H"},   {21, "1400.65"}, {23, "23"},   {24, "95"}};
+                {11, "4"}, {13, "H"},   {21, "1400.65"}, {23, "1"},    {24, "95"}};
     b.fechaVarios = "20241009";
     return b;
 }
@@ -580,7 +622,7 @@ TEST_P(MapeoBajaOrdenPago, EachCellOfASundryRowFeedsItsColumns) {
             {"the row's payment", Clase::Importe, "1400.65", celda(21, "1410.75"), {}},
             // A payment is taken back whatever its side.
             {"the row's side", Clase::Opcion, "H", celda(13, "D"), {}},
-            {"the row's request UEN", Clase::Codigo, "23", celda(23, "25"), Pedido()},
+            {"the row's request UEN", Clase::Codigo, "1", celda(23, "3"), Pedido()},
             {"the row's request", Clase::Codigo, "95", celda(24, "97"), Pedido()},
         },
         [&](const BajaOP& b) -> db::Connection& { return grabar(b); });
@@ -593,7 +635,7 @@ TEST_P(MapeoBajaOrdenPago, EachCellOfASundryRowFeedsItsColumns) {
             .toString(),
         "200.15");
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG WHERE PAG_NUMEROCBANTE = 2207"), 2);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_SUCURSAL = 23 AND CAR_CARATULA = 95 AND "
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND CAR_CARATULA = 95 AND "
                      "CAR_IMPUTCTACTE = 3"),
               1);
     // The current account's instalment no row named keeps its payment.
