@@ -10,6 +10,7 @@
 // stations deleting one order delete it once.
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/support/MapeoGrabacion.h"
+#include "tests/treasury/payment_order/MapeoOrdenPago.h"
 #include "tests/treasury/payment_order/OrdenesCompraVinculadas.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
 #include "tests/vouchers/MapeoBajaComprobante.h"
@@ -761,6 +762,49 @@ TEST_P(MapeoBajaOrdenPago, TwoStationsDeletingOneOrderDeleteItOnce) {
         admin->scalar("SELECT CAR_FECHABAJA FROM IECARATULAS WHERE CAR_CARATULA = 50").toDate().yyyymmdd(),
         "20241202");
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_FECHABAJA > '1900-01-01'"), 1);
+}
+
+// An order saved by the save (the new order of the add tables: its withholding's register rows under its
+// carátula, its own movement, its header and copy) and deleted as the form reads it back: the register
+// rows the save wrote go by the carátula it drew, the header is marked, its entry number (drawn, though
+// the order posted no entry) is looked for and the audit names the order.
+class MapeoBajaOrdenPagoGrabada : public mapeoordenpago::MapeoOrdenPago {};
+ORV_ON_BOTH_ENGINES(MapeoBajaOrdenPagoGrabada);
+
+TEST_P(MapeoBajaOrdenPagoGrabada, TheDeletionOfASavedOrderTakesBackWhatItsCaratulaKeys) {
+    mapeoordenpago::R o = mapeoordenpago::Registro();
+    // The form writes the register's UEN from the order's UEN box, the branch it draws the carátula under
+    // (the add table gives them apart to tell the two fields).
+    o.retenciones.sujeto.uen = "1";
+    documents::NumerosCaratula n;
+    std::uint8_t estado = 0;
+    ASSERT_TRUE(po::GrabarOrdenPago(s(), o, n, estado));
+    const auto enCaratula = [&](const char* sql) { return contar(sql, {Value(n.caratula)}); };
+    ASSERT_EQ(enCaratula("SELECT COUNT(*) FROM IETIPOSENTRETEN WHERE PRR_SUCURSAL = 1 AND PRR_CARATULA = ?"),
+              1);
+    po::OrdenPagoABorrar b;
+    b.sucursal = 1;
+    b.caratula = n.caratula;
+    b.ordenPago = n.externo;
+    b.fecha = o.fecha;
+    b.comprobante = o.comprobante;
+    const db::RecordSet cabecera = admin->query(
+        "SELECT CAR_SUCURSAL, CAR_ASIENTOINGRESO FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND "
+        "CAR_CARATULA = ?",
+        {Value(n.caratula)});
+    b.sucursalAsiento = cabecera["CAR_SUCURSAL"].toInt16();
+    b.asiento = cabecera["CAR_ASIENTOINGRESO"].toInt32();
+    EXPECT_TRUE(po::BorrarOrdenPago(s(), b, estado));
+    EXPECT_EQ(enCaratula("SELECT COUNT(*) FROM IETIPOSENTRETEN WHERE PRR_CARATULA = ?"), 0);
+    EXPECT_EQ(
+        enCaratula("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA = ? AND TRA_OPERACION = 'B' AND "
+                   "CAR_FECHABAJA > '1900-01-01'"),
+        1);
+    // The lines and the listing copy stay with the marked header.
+    EXPECT_EQ(enCaratula("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA = ?"), 1);
+    EXPECT_EQ(enCaratula("SELECT COUNT(*) FROM LST_CARATULAS WHERE CAR_CARATULA = ?"), 1);
+    EXPECT_EQ(admin->scalar("SELECT AUD_INFORMACION FROM AUDITORIA WHERE AUD_OPERACION = 'B'").toText(),
+              "OA.PA-C:" + std::to_string(n.caratula) + "-P:" + std::to_string(n.externo));
 }
 
 }  // namespace
