@@ -85,8 +85,9 @@ class MapeoBajaOrdenPago : public OrdenesPago {
         treasury::IECargarParametros(s());
     }
 
-    // The stored order's rows and their twins, as `b` names them.
-    void guardada(const BajaOP& b) {
+    // The stored order's rows and their twins, as `b` names them, the order paying the account
+    // `uenPagada`-`pagada`.
+    void guardada(const BajaOP& b, std::int16_t uenPagada = 4, std::int32_t pagada = 1004) {
         admin->execute(
             "UPDATE IECARATULAS SET CAR_ASIENTOINGRESO = ? WHERE CAR_SUCURSAL = 1 AND CAR_CARATULA = 50",
             {Value(b.asiento)});
@@ -96,9 +97,10 @@ class MapeoBajaOrdenPago : public OrdenesPago {
         prueba::opcion(*admin, 1, 90, b.opcion90.c_str());
         // The payee's purchase orders 26-301 and 26-302, linked to this order and to the other.
         for (std::int32_t orden : {301, 302})
-            ordenescompratest::OrdenCompra(*admin, 26, orden, db::DateTime::date(2024, 10, 20), 4, 1004);
-        ordenescompratest::Vinculo(*admin, 71, 4, "OP", 50, 4, 1004, 26, 301);
-        ordenescompratest::Vinculo(*admin, 72, 4, "OP", 51, 4, 1004, 26, 302);
+            ordenescompratest::OrdenCompra(*admin, 26, orden, db::DateTime::date(2024, 10, 20), uenPagada,
+                                           pagada);
+        ordenescompratest::Vinculo(*admin, 71, 4, "OP", 50, uenPagada, pagada, 26, 301);
+        ordenescompratest::Vinculo(*admin, 72, 4, "OP", 51, uenPagada, pagada, 26, 302);
         // The invoice's instalments 2 (paid 1200.30 by this order and 300.25 by the order 1-49) and 3
         // (paid by the order 1-51).
         for (auto [cuota, pagado] : {std::pair{2, "1500.55"}, std::pair{3, "1100.35"}})
@@ -162,8 +164,8 @@ class MapeoBajaOrdenPago : public OrdenesPago {
         for (std::int32_t numero : {7, 8})
             for (std::int16_t cuota : {std::int16_t{1}, std::int16_t{2}})
                 movimiento({{"TIPOENTIDAD", std::int16_t{1}},
-                            {"CODIGOUEN", std::int16_t{4}},
-                            {"CODIGOMAE", std::int32_t{1004}},
+                            {"CODIGOUEN", uenPagada},
+                            {"CODIGOMAE", pagada},
                             {"CODIGOCTACTE", std::int32_t{6}},
                             {"TIPOCONCTACTE", "OP"},
                             {"CONCEPTOCTACTE", "PR"},
@@ -190,8 +192,8 @@ class MapeoBajaOrdenPago : public OrdenesPago {
                           {"DDC_SUCURSAL", std::int16_t{1}},
                           {"DDC_CARATULA", caratula}});
             prueba::fila(*admin, "IECTASCTESFL",
-                         {{"DFL_CODIGOUEN", std::int16_t{4}},
-                          {"DFL_CODIGOMAE", std::int32_t{1004}},
+                         {{"DFL_CODIGOUEN", uenPagada},
+                          {"DFL_CODIGOMAE", pagada},
                           {"DFL_TIPOCONCTACTE", "OP"},
                           {"DFL_CONCEPTOCTACTE", "PR"},
                           {"DFL_LETRACBANTE", "P"},
@@ -641,6 +643,38 @@ TEST_P(MapeoBajaOrdenPago, EachCellOfASundryRowFeedsItsColumns) {
               1);
     // The current account's instalment no row named keeps its payment.
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG WHERE PAG_NUMEROCBANTE = 1534"), 3);
+}
+
+// The lowest keys a payee and a request take, each still taken back: the payee 1-1 (its own movement and
+// its purchase-order links), the requests 1-61 of the row, 1-62 on account and 1-63 of the ledger row (the
+// branch's own requests).
+TEST_P(MapeoBajaOrdenPago, ThePayeeAndTheRequestsOfTheLowestKeysAreTakenBack) {
+    BajaOP b;
+    b.uenCuenta = b.codigoCuenta = "1";
+    b.ctaCte[35] = "1";
+    b.ctaCte[36] = "61";
+    b.uenPopASaldo = 1;
+    b.caratulaPopASaldo = 62;
+    b.contable[24] = "1";
+    b.contable[25] = "63";
+    empresaNueva();
+    guardada(b, 1, 1);
+    for (std::int32_t numero : {61, 62, 63})
+        prueba::fila(*admin, "IECARATULAS",
+                     {{"CAR_SUCURSAL", std::int16_t{1}},
+                      {"CAR_CARATULA", numero},
+                      {"CAR_TIPCONCTACTE", "PO"},
+                      {"CAR_IMPUTCTACTE", std::int16_t{5}},
+                      {"CAR_SUCURSALPAGO", std::int16_t{1}},
+                      {"CAR_CARATULAPAGO", std::int32_t{50}}});
+    ASSERT_EQ(borrar(b), ResultadoGrabacion::Grabado);
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'OP' AND DEU_NUMEROCBANTE = 7"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM APLICACIONCOMPROBANTES WHERE TRA_IDENTIFICACION = 71"), 0);
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND CAR_CARATULA IN (61, 62, 63) AND "
+               "CAR_IMPUTCTACTE = 3"),
+        3);
 }
 
 // A deletion whose key finds no order, an order deleted already, a payment that is not there or a cheque
