@@ -74,7 +74,7 @@ struct BajaOP {
     std::string fechaBaja = "2024-12-02", usuario = "ANA", opcion20 = "1", opcion90 = "1";
 };
 
-class MapeoBajaOrdenPago : public OrdenesPago {
+class MapeoOrdenPagoBaja : public OrdenesPago {
   protected:
     void SetUp() override {
         OrdenesPago::SetUp();
@@ -390,7 +390,7 @@ class MapeoBajaOrdenPago : public OrdenesPago {
         return *admin;
     }
 };
-ORV_ON_BOTH_ENGINES(MapeoBajaOrdenPago);
+ORV_ON_BOTH_ENGINES(MapeoOrdenPagoBaja);
 
 // What a request taken back stores: payable again, no paying order, the installation's stamp.
 std::vector<std::string> Pedido() {
@@ -398,7 +398,7 @@ std::vector<std::string> Pedido() {
             "IECARATULAS.TRA_OPERACION", "IECARATULAS.TRA_SUCURSAL"};
 }
 
-TEST_P(MapeoBajaOrdenPago, EachFieldOfADeletionFeedsItsColumns) {
+TEST_P(MapeoOrdenPagoBaja, EachFieldOfADeletionFeedsItsColumns) {
     const auto celda = [](int c, const char* v) { return [c, v](BajaOP& b) { b.ctaCte[c] = v; }; };
     const auto dc = [](int c, const char* v) { return [c, v](BajaOP& b) { b.dc[c] = v; }; };
     const auto valor = [](std::size_t r, int c, const char* v) {
@@ -505,7 +505,7 @@ TEST_P(MapeoBajaOrdenPago, EachFieldOfADeletionFeedsItsColumns) {
 
 // What the deletion of the record leaves, each place by its own count or value: the order's part gone
 // or given back exactly, its twins as they were.
-TEST_P(MapeoBajaOrdenPago, TheDeletionTakesBackWhatTheOrderWroteAndLeavesItsTwins) {
+TEST_P(MapeoOrdenPagoBaja, TheDeletionTakesBackWhatTheOrderWroteAndLeavesItsTwins) {
     grabar(BajaOP{});
     const auto texto = [&](const std::string& sql) {
         const Value v = admin->scalar(sql);
@@ -616,7 +616,7 @@ BajaOP Varios() {
     return b;
 }
 
-TEST_P(MapeoBajaOrdenPago, EachCellOfASundryRowFeedsItsColumns) {
+TEST_P(MapeoOrdenPagoBaja, EachCellOfASundryRowFeedsItsColumns) {
     const auto celda = [](int c, const char* v) { return [c, v](BajaOP& b) { b.varios[c] = v; }; };
     prueba::VerificarMapeo<BajaOP>(
         Varios(),
@@ -646,41 +646,57 @@ TEST_P(MapeoBajaOrdenPago, EachCellOfASundryRowFeedsItsColumns) {
 }
 
 // The lowest keys a payee and a request take, each still taken back: the payee 1-1 (its own movement and
-// its purchase-order links), the requests 1-61 of the row, 1-62 on account and 1-63 of the ledger row (the
-// branch's own requests).
-TEST_P(MapeoBajaOrdenPago, ThePayeeAndTheRequestsOfTheLowestKeysAreTakenBack) {
-    BajaOP b;
-    b.uenCuenta = b.codigoCuenta = "1";
-    b.ctaCte[35] = "1";
-    b.ctaCte[36] = "61";
-    b.uenPopASaldo = 1;
-    b.caratulaPopASaldo = 62;
-    b.contable[24] = "1";
-    b.contable[25] = "63";
-    empresaNueva();
-    guardada(b, 1, 1);
-    for (std::int32_t numero : {61, 62, 63})
-        prueba::fila(*admin, "IECARATULAS",
-                     {{"CAR_SUCURSAL", std::int16_t{1}},
-                      {"CAR_CARATULA", numero},
-                      {"CAR_TIPCONCTACTE", "PO"},
-                      {"CAR_IMPUTCTACTE", std::int16_t{5}},
-                      {"CAR_SUCURSALPAGO", std::int16_t{1}},
-                      {"CAR_CARATULAPAGO", std::int32_t{50}}});
-    ASSERT_EQ(borrar(b), ResultadoGrabacion::Grabado);
-    EXPECT_EQ(
-        contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'OP' AND DEU_NUMEROCBANTE = 7"), 0);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM APLICACIONCOMPROBANTES WHERE TRA_IDENTIFICACION = 71"), 0);
-    EXPECT_EQ(
-        contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND CAR_CARATULA IN (61, 62, 63) AND "
-               "CAR_IMPUTCTACTE = 3"),
-        3);
+// its purchase-order links) and the branch's own requests of the row (a current-account or a sundry one),
+// on account and of the ledger row, one of them in turn the branch's first carátula 1-1.
+TEST_P(MapeoOrdenPagoBaja, ThePayeeAndTheRequestsOfTheLowestKeysAreTakenBack) {
+    struct Caso {
+        const char* primera;
+        std::int32_t fila, aSaldo, contable;
+        bool varios = false;
+    } casos[] = {
+        {"the row's", 1, 62, 63},
+        {"the sundry row's", 1, 62, 63, true},
+        {"the one on account", 61, 1, 63},
+        {"the ledger row's", 61, 62, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.primera) + " request is 1-1");
+        BajaOP b = c.varios ? Varios() : BajaOP{};
+        b.uenCuenta = b.codigoCuenta = "1";
+        (c.varios ? b.varios[23] : b.ctaCte[35]) = "1";
+        (c.varios ? b.varios[24] : b.ctaCte[36]) = std::to_string(c.fila);
+        b.uenPopASaldo = 1;
+        b.caratulaPopASaldo = c.aSaldo;
+        b.contable[24] = "1";
+        b.contable[25] = std::to_string(c.contable);
+        empresaNueva();
+        guardada(b, 1, 1);
+        for (std::int32_t numero : {c.fila, c.aSaldo, c.contable})
+            prueba::fila(*admin, "IECARATULAS",
+                         {{"CAR_SUCURSAL", std::int16_t{1}},
+                          {"CAR_CARATULA", numero},
+                          {"CAR_TIPCONCTACTE", "PO"},
+                          {"CAR_IMPUTCTACTE", std::int16_t{5}},
+                          {"CAR_SUCURSALPAGO", std::int16_t{1}},
+                          {"CAR_CARATULAPAGO", std::int32_t{50}}});
+        ASSERT_EQ(borrar(b), ResultadoGrabacion::Grabado);
+        EXPECT_EQ(
+            contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'OP' AND DEU_NUMEROCBANTE = 7"),
+            0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM APLICACIONCOMPROBANTES WHERE TRA_IDENTIFICACION = 71"), 0);
+        EXPECT_EQ(
+            contar(
+                "SELECT COUNT(*) FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND CAR_CARATULA IN (?, ?, ?) AND "
+                "CAR_IMPUTCTACTE = 3",
+                {Value(c.fila), Value(c.aSaldo), Value(c.contable)}),
+            3);
+    }
 }
 
 // A deletion whose key finds no order, an order deleted already, a payment that is not there or a cheque
 // the register does not hold as the order left it: the step's box and the save's, the form kept, and
 // nothing written anywhere (not even the audit row).
-TEST_P(MapeoBajaOrdenPago, ADeletionThatFindsNothingIsRefusedAndWritesNothing) {
+TEST_P(MapeoOrdenPagoBaja, ADeletionThatFindsNothingIsRefusedAndWritesNothing) {
     const auto celda = [](int c, const char* v) { return [c, v](BajaOP& b) { b.ctaCte[c] = v; }; };
     const auto valor = [](std::size_t r, int c, const char* v) {
         return [r, c, v](BajaOP& b) { b.valores[r][c] = v; };
@@ -746,7 +762,7 @@ TEST_P(MapeoBajaOrdenPago, ADeletionThatFindsNothingIsRefusedAndWritesNothing) {
 
 // Two stations deleting one order at once: the second waits for the first's rows and finds the order
 // deleted, so it is refused and the order is taken back once, with one audit row.
-TEST_P(MapeoBajaOrdenPago, TwoStationsDeletingOneOrderDeleteItOnce) {
+TEST_P(MapeoOrdenPagoBaja, TwoStationsDeletingOneOrderDeleteItOnce) {
     empresaNueva();
     guardada(BajaOP{});
     prueba::Estacion luis(base->cs(), "LUIS", "PC-LUIS");
@@ -802,10 +818,10 @@ TEST_P(MapeoBajaOrdenPago, TwoStationsDeletingOneOrderDeleteItOnce) {
 // carátula, its own movement, its header and copy) and deleted as the form reads it back: the register
 // rows the save wrote go by the carátula it drew, the header is marked, its entry number (drawn, though
 // the order posted no entry) is looked for and the audit names the order.
-class MapeoBajaOrdenPagoGrabada : public mapeoordenpago::MapeoOrdenPago {};
-ORV_ON_BOTH_ENGINES(MapeoBajaOrdenPagoGrabada);
+class MapeoOrdenPagoBajaGrabada : public mapeoordenpago::MapeoOrdenPago {};
+ORV_ON_BOTH_ENGINES(MapeoOrdenPagoBajaGrabada);
 
-TEST_P(MapeoBajaOrdenPagoGrabada, TheDeletionOfASavedOrderTakesBackWhatItsCaratulaKeys) {
+TEST_P(MapeoOrdenPagoBajaGrabada, TheDeletionOfASavedOrderTakesBackWhatItsCaratulaKeys) {
     mapeoordenpago::R o = mapeoordenpago::Registro();
     // The form writes the register's UEN from the order's UEN box, the branch it draws the carátula under
     // (the add table gives them apart to tell the two fields).
