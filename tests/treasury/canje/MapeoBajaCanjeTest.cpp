@@ -142,7 +142,8 @@ class MapeoBajaCanje : public ValoresCanje {
         conGemelos({2, "9", "9010", 5, 0}, "19", "9011",
                    {{"DOC_SAL_SUCURSAL", sucursal},
                     {"DOC_SAL_CARATULA", numero},
-                    {"DOC_SAL_ENTREGADOA", "Transportes"}});
+                    {"DOC_SAL_ENTREGADOA", "Transportes"},
+                    {"DOC_SAL_FECHA", db::DateTime::date(2024, 12, 2)}});
     }
 
     db::Connection& borrar(const M& m) {
@@ -218,8 +219,8 @@ TEST_P(MapeoBajaCanje, EachFieldOfADeletionFeedsItsColumns) {
     // A cheque given back to the portfolio ("EN CARTERA", its exit cleared and the station's stamp).
     const std::vector<std::string> devuelto = {
         "IEDOCUMENTOS.DOC_ESTADODOC",      "IEDOCUMENTOS.DOC_SAL_SUCURSAL", "IEDOCUMENTOS.DOC_SAL_CARATULA",
-        "IEDOCUMENTOS.DOC_SAL_ENTREGADOA", "IEDOCUMENTOS.DOC_SAL_NROLINEA", "IEDOCUMENTOS.TRA_OPERACION",
-        "IEDOCUMENTOS.TRA_SUCURSAL"};
+        "IEDOCUMENTOS.DOC_SAL_ENTREGADOA", "IEDOCUMENTOS.DOC_SAL_FECHA",    "IEDOCUMENTOS.DOC_SAL_NROLINEA",
+        "IEDOCUMENTOS.TRA_OPERACION",      "IEDOCUMENTOS.TRA_SUCURSAL"};
     std::vector<prueba::CampoGrabado<M>> tabla = {
         // The key: the stored canje is another one, and so is every row it keeps; what is left of it
         // after the deletion is its header, the audit row naming it and the exit of the twin cheques it
