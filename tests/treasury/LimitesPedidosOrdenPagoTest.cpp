@@ -103,6 +103,9 @@ class LimitesPedidosOrdenPago : public tesoreriatest::BaseTesoreria {
         return v;
     }
 
+    // The requests 2-9, 3-9 and 2-10 in the state `c` finds them in, and its change written.
+    db::Connection& cambiarEstado(const struct CambioPedido& c);
+
     std::unique_ptr<forms::Libreria> lib_;
     std::map<std::string, std::string> nombres_;
 };
@@ -259,53 +262,103 @@ TEST_P(LimitesPedidosOrdenPago, EachFilterOfThePayeesRequestsMovesItsRows) {
 }
 
 // The request's state as the payment order writes it: each field of the change to its columns, over the
-// request 2-9 and its twins by branch and by number, all payable.
-TEST_P(LimitesPedidosOrdenPago, EachFieldOfARequestsStateFeedsItsColumns) {
-    struct Cambio {
-        std::int16_t sucursal = 2;
-        std::int32_t caratula = 9;
-        std::uint8_t estado = po::kPopPagado;
-        std::int16_t sucursalOrden = 4;
-        std::int32_t caratulaOrden = 152;
-    };
-    const std::vector<std::string> escrita = {"IECARATULAS.CAR_IMPUTCTACTE", "IECARATULAS.CAR_SUCURSALPAGO",
-                                              "IECARATULAS.CAR_CARATULAPAGO", "IECARATULAS.TRA_OPERACION",
-                                              "IECARATULAS.TRA_SUCURSAL"};
-    prueba::VerificarMapeo<Cambio>(
-        Cambio{},
+// request 2-9 and its twins by branch and by number, all in the state the change finds them in: payable
+// for an order that pays it, paid for one whose deletion gives it back.
+struct CambioPedido {
+    std::int16_t sucursal = 2;
+    std::int32_t caratula = 9;
+    std::uint8_t estado = po::kPopPagado;
+    std::int16_t sucursalOrden = 4;
+    std::int32_t caratulaOrden = 152;
+    std::int16_t guardado = po::kPopPagable;
+};
+
+db::Connection& LimitesPedidosOrdenPago::cambiarEstado(const CambioPedido& c) {
+    empresaNueva();
+    s().GLO_CodigoUEN = 7;
+    for (const auto& [sucursal, caratula] : {std::pair{2, 9}, std::pair{3, 9}, std::pair{2, 10}})
+        prueba::fila(
+            *admin, "IECARATULAS",
+            {{"CAR_SUCURSAL", std::int16_t(sucursal)},
+             {"CAR_CARATULA", std::int32_t(caratula)},
+             {"CAR_TIPCONCTACTE", "PO"},
+             {"CAR_IMPUTCTACTE", c.guardado},
+             {"CAR_SUCURSALPAGO", static_cast<std::int16_t>(c.guardado == po::kPopPagado ? 8 : 0)},
+             {"CAR_CARATULAPAGO", static_cast<std::int32_t>(c.guardado == po::kPopPagado ? 160 : 0)}});
+    data::GrabarEnTransaccionPropia(s(), [&] {
+        po::CambiarEstadoPop(s(), c.sucursal, c.caratula, c.estado, c.sucursalOrden, c.caratulaOrden);
+        return true;
+    });
+    return *admin;
+}
+
+const std::vector<std::string>& ColumnasEstado() {
+    static const std::vector<std::string> c = {"IECARATULAS.CAR_IMPUTCTACTE", "IECARATULAS.CAR_SUCURSALPAGO",
+                                               "IECARATULAS.CAR_CARATULAPAGO", "IECARATULAS.TRA_OPERACION",
+                                               "IECARATULAS.TRA_SUCURSAL"};
+    return c;
+}
+
+TEST_P(LimitesPedidosOrdenPago, EachFieldOfARequestPaidFeedsItsColumns) {
+    using C = CambioPedido;
+    // The two rows a moved key changes: the request left as it was found (payable, no order, no stamp:
+    // "-") and the other one paid, by the order's key, under the installation's UEN.
+    const std::vector<std::pair<std::string, std::string>> pagado = {
+        {"IECARATULAS.CAR_IMPUTCTACTE", "3"},  {"IECARATULAS.CAR_IMPUTCTACTE", "5"},
+        {"IECARATULAS.CAR_SUCURSALPAGO", "0"}, {"IECARATULAS.CAR_SUCURSALPAGO", "4"},
+        {"IECARATULAS.CAR_CARATULAPAGO", "0"}, {"IECARATULAS.CAR_CARATULAPAGO", "152"},
+        {"IECARATULAS.TRA_OPERACION", "-"},    {"IECARATULAS.TRA_OPERACION", "M"},
+        {"IECARATULAS.TRA_SUCURSAL", "-"},     {"IECARATULAS.TRA_SUCURSAL", "7"}};
+    prueba::VerificarMapeo<C>(
+        C{},
         {
             // Another request is the one paid: the row written moves to it.
-            {"the request's branch", Clase::Codigo, "2", [](Cambio& c) { c.sucursal = 3; }, escrita},
-            {"the request", Clase::Codigo, "9", [](Cambio& c) { c.caratula = 10; }, escrita},
+            {"the request's branch", Clase::Codigo, "2", [](C& c) { c.sucursal = 3; }, ColumnasEstado(),
+             pagado},
+            {"the request", Clase::Codigo, "9", [](C& c) { c.caratula = 10; }, ColumnasEstado(), pagado},
             // Given back payable, the request already is: nothing is written.
-            {"the state", Clase::Opcion, "5", [](Cambio& c) { c.estado = po::kPopPagable; }, escrita},
+            {"the state", Clase::Opcion, "5", [](C& c) { c.estado = po::kPopPagable; }, ColumnasEstado()},
             {"the paying order's branch",
              Clase::Codigo,
              "4",
-             [](Cambio& c) { c.sucursalOrden = 6; },
+             [](C& c) { c.sucursalOrden = 6; },
              {"IECARATULAS.CAR_SUCURSALPAGO"}},
             {"the paying order",
              Clase::Codigo,
              "152",
-             [](Cambio& c) { c.caratulaOrden = 153; },
+             [](C& c) { c.caratulaOrden = 153; },
              {"IECARATULAS.CAR_CARATULAPAGO"},
              {{"IECARATULAS.CAR_CARATULAPAGO", "153"}}},
         },
-        [&](const Cambio& c) -> db::Connection& {
-            empresaNueva();
-            s().GLO_CodigoUEN = 7;
-            for (const auto& [sucursal, caratula] : {std::pair{2, 9}, std::pair{3, 9}, std::pair{2, 10}})
-                prueba::fila(*admin, "IECARATULAS",
-                             {{"CAR_SUCURSAL", std::int16_t(sucursal)},
-                              {"CAR_CARATULA", std::int32_t(caratula)},
-                              {"CAR_TIPCONCTACTE", "PO"},
-                              {"CAR_IMPUTCTACTE", std::int16_t{3}}});
-            data::GrabarEnTransaccionPropia(s(), [&] {
-                po::CambiarEstadoPop(s(), c.sucursal, c.caratula, c.estado, c.sucursalOrden, c.caratulaOrden);
-                return true;
-            });
-            return *admin;
-        });
+        [&](const C& c) -> db::Connection& { return cambiarEstado(c); });
+}
+
+// An order's deletion gives its request back payable: the paying order's key goes, whatever the order
+// names.
+TEST_P(LimitesPedidosOrdenPago, EachFieldOfARequestGivenBackFeedsItsColumns) {
+    using C = CambioPedido;
+    C base;
+    base.estado = po::kPopPagable;
+    base.guardado = po::kPopPagado;
+    // The request left paid by the order 8-160, and the other one payable with no order.
+    const std::vector<std::pair<std::string, std::string>> devuelto = {
+        {"IECARATULAS.CAR_IMPUTCTACTE", "5"},    {"IECARATULAS.CAR_IMPUTCTACTE", "3"},
+        {"IECARATULAS.CAR_SUCURSALPAGO", "8"},   {"IECARATULAS.CAR_SUCURSALPAGO", "0"},
+        {"IECARATULAS.CAR_CARATULAPAGO", "160"}, {"IECARATULAS.CAR_CARATULAPAGO", "0"},
+        {"IECARATULAS.TRA_OPERACION", "-"},      {"IECARATULAS.TRA_OPERACION", "M"},
+        {"IECARATULAS.TRA_SUCURSAL", "-"},       {"IECARATULAS.TRA_SUCURSAL", "7"}};
+    prueba::VerificarMapeo<C>(
+        base,
+        {
+            {"the request's branch", Clase::Codigo, "2", [](C& c) { c.sucursal = 3; }, ColumnasEstado(),
+             devuelto},
+            {"the request", Clase::Codigo, "9", [](C& c) { c.caratula = 10; }, ColumnasEstado(), devuelto},
+            // Paid, the request already is: nothing is written.
+            {"the state", Clase::Opcion, "3", [](C& c) { c.estado = po::kPopPagado; }, ColumnasEstado()},
+            {"the paying order's branch", Clase::Codigo, "4", [](C& c) { c.sucursalOrden = 6; }, {}},
+            {"the paying order", Clase::Codigo, "152", [](C& c) { c.caratulaOrden = 153; }, {}},
+        },
+        [&](const C& c) -> db::Connection& { return cambiarEstado(c); });
 }
 
 }  // namespace
