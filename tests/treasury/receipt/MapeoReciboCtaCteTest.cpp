@@ -1076,6 +1076,9 @@ TEST_P(MapeoReciboCtaCte, EachCellOfALedgerBankRowFeedsItsLineAndItsBankMovement
                           {"BCT_CODIGOCTACTE", cuenta},
                           {"BCT_CUENTAFISICA", imputacion},
                           {"BCT_FECHABAJA", db::DateTime::date(1900, 1, 1)}});
+        admin->execute(
+            "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, "
+            "'NUMERADOR_DEBCRE_BANCARIOS', 70)");
     };
     namespace col = documents::col;
     R registro = reciboVarios();
@@ -1122,11 +1125,21 @@ TEST_P(MapeoReciboCtaCte, EachCellOfALedgerBankRowFeedsItsLineAndItsBankMovement
              celda(col::BanCodComp, "MBNDBAN"),
              {imd + "BAN_CONCEPTOCTACTE", lst + "BAN_CONCEPTOCTACTE", ban + "CONCEPTOCTACTE",
               ban + "CLASEMOV"}},
+            // The movement's key: the typed key, then the receipt's branch, carátula and counter.
             {"the bank voucher's key",
              Clase::Codigo,
              "555",
              celda(col::BanClaveComp, "556"),
-             {imd + "BAN_CLAVEMOVIMIENTO", lst + "BAN_CLAVEMOVIMIENTO", ban + "CLAVEMOVIMIENTO"}},
+             {imd + "BAN_CLAVEMOVIMIENTO", lst + "BAN_CLAVEMOVIMIENTO", ban + "CLAVEMOVIMIENTO"},
+             {{ban + "CLAVEMOVIMIENTO", "556-C:1-101-1"}}},
+            // No key typed: the branch's next bank D/C number leads it.
+            {"the bank voucher's key typed",
+             Clase::Opcion,
+             "typed",
+             celda(col::BanClaveComp, ""),
+             {imd + "BAN_CLAVEMOVIMIENTO", lst + "BAN_CLAVEMOVIMIENTO", ban + "CLAVEMOVIMIENTO",
+              "IESUCURSALESNUM.SUN_VALOR"},
+             {{ban + "CLAVEMOVIMIENTO", "0000000071-C:1-101-1"}, {"IESUCURSALESNUM.SUN_VALOR", "71"}}},
             {"the bank voucher's division",
              Clase::Codigo,
              "13",
@@ -1157,11 +1170,24 @@ TEST_P(MapeoReciboCtaCte, EachCellOfALedgerBankRowFeedsItsLineAndItsBankMovement
              "1331.80",
              celda(col::MontoUss, "1331.90"),
              {imd + "NETOMONEDA", lst + "NETOMONEDA", ban + "IMPORTEMONEDA"}},
+            // What the rewritten line and movement hold besides: the ledger section's first line on the
+            // account ("CB"), the installation's UEN, and the movement under the receipt's carátula.
             {"the line's amount in pesos",
              Clase::Importe,
              "1410.15",
              celda(col::Monto, "1415.20"),
-             {imd + "NETOLOCAL", lst + "NETOLOCAL", ban + "IMPORTELOCAL"}},
+             {imd + "NETOLOCAL", lst + "NETOLOCAL", ban + "IMPORTELOCAL"},
+             {{imd + "GRUPOLINEA", "200001"},
+              {imd + "CODIGOENTIDAD", "0"},
+              {imd + "CODIGOCTACTE", "1"},
+              {imd + "TIPOCONCTACTE", "CB"},
+              {imd + "CONCEPTOCTACTE", "CB"},
+              {imd + "DIVISMOVIMIENTO", "1"},
+              {imd + "AGRUPACION", "0"},
+              {"IECARATULASIMPDET.TRA_SUCURSAL", "1"},
+              {lst + "AFECTACION", "H"},
+              {ban + "CAR_SUCURSAL", "1"},
+              {ban + "CAR_CARATULA", "101"}}},
             {"the line's currency",
              Clase::Codigo,
              "2",
