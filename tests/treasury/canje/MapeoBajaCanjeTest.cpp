@@ -235,12 +235,20 @@ TEST_P(MapeoBajaCanje, EachFieldOfADeletionFeedsItsColumns) {
          "123",
          [](M& m) { m.caratula = m.registro.caratula = m.registro.ctaCte.caratula = 124; },
          {"IECARATULAS.CAR_CARATULA", "AUDITORIA.AUD_INFORMACION", "IEDOCUMENTOS.DOC_SAL_CARATULA"}},
-        {"the voucher code", Clase::Texto, "CB-CJ", [](M& m) { m.registro.codigo = "CB-CK"; }, auditoria},
+        {"the voucher code",
+         Clase::Texto,
+         "CB-CJ",
+         [](M& m) { m.registro.codigo = "CB-CK"; },
+         auditoria,
+         {{"AUDITORIA.AUD_INFORMACION", "CB-CK-C:123-ADVERTENCIA REGULARIZACION"},
+          {"AUDITORIA.AUD_OPERACION", "B"}}},
         {"the partial regularisation's warning", Clase::Texto, "ADVERTENCIA REGULARIZACION",
          [](M& m) { m.registro.advertencia.clear(); }, auditoria},
         // The entry the loaded header named: the mark moves to the other one.
         {"the entry's branch", Clase::Codigo, "1", [](M& m) { m.registro.sucursalAsiento = 5; }, asiento},
         {"the entry", Clase::Codigo, "51", [](M& m) { m.registro.asiento = 52; }, asiento},
+        // A canje of a branch that makes no entries names none: no entry is marked.
+        {"the entry named", Clase::Opcion, "51 (named)", [](M& m) { m.registro.asiento = 0; }, asiento},
         // The current-account side's key alone: the carátula's own movement stays (and so does the
         // note's, whose point of sale is the branch).
         {"the current accounts' carátula",
