@@ -266,6 +266,92 @@ std::vector<std::string> Imd(std::initializer_list<const char*> columnas) {
     return r;
 }
 
+// The movement of a D/C note on account 1-1001 in dollars, each value its own.
+documents::NotaDCCtaCte MovimientoNota() {
+    documents::NotaDCCtaCte m;
+    m.cuenta = "011001";
+    m.codigo = "NDD1";
+    m.codigoCtaCte = "43";
+    m.claseMov = "44";
+    m.tipoEntidad = "1";
+    m.detalle = "Diferencia de flete";
+    m.dh = "D";
+    m.monto = "4050.45";
+    m.vencimiento = "20/12/2024";
+    m.agrupacion = "45";
+    m.moneda = "2";
+    m.cambio = "4.45";
+    return m;
+}
+
+// What each field of the record's first D/C note feeds in its movement on the account and the movement's
+// tax rows, whether or not the note has a line of its own on the carátula.
+std::vector<prueba::CampoGrabado<R>> FilasMovimientoNota() {
+    const auto mov = [](R& r) -> documents::NotaDCCtaCte& { return r.notasDC[0].movimiento; };
+    const std::string deu = "IECTASCTES.DEU_", dim = "IECTASCTESIM.DIM_";
+    return {
+        {"the note's account",
+         Clase::Codigo,
+         "011001",
+         [mov](R& r) { mov(r).cuenta = "011002"; },
+         {deu + "CODIGOMAE", dim + "CODIGOMAE"}},
+        {"the note's voucher code",
+         Clase::Codigo,
+         "NDD1",
+         [mov](R& r) { mov(r).codigo = "NDD2"; },
+         {deu + "CONCEPTOCTACTE", dim + "CONCEPTOCTACTE"}},
+        {"the note's current account",
+         Clase::Codigo,
+         "43",
+         [mov](R& r) { mov(r).codigoCtaCte = "46"; },
+         {deu + "CODIGOCTACTE", dim + "CODIGOCTACTE"}},
+        {"the note's movement class",
+         Clase::Codigo,
+         "44",
+         [mov](R& r) { mov(r).claseMov = "47"; },
+         {deu + "CLASEMOV"}},
+        {"the note's entity type",
+         Clase::Opcion,
+         "1",
+         [mov](R& r) { mov(r).tipoEntidad = "2"; },
+         {deu + "TIPOENTIDAD", dim + "TIPOENTIDAD"}},
+        {"the note's detail",
+         Clase::Texto,
+         "Diferencia de flete",
+         [mov](R& r) { mov(r).detalle = "Diferencia"; },
+         {deu + "DETALLE"}},
+        {"the note's amount",
+         Clase::Importe,
+         "4050.45",
+         [mov](R& r) { mov(r).monto = "4060.55"; },
+         {deu + "IMPORTELOCAL", deu + "IMPORTEMONEDA", dim + "BASEIMPONIBLE"}},
+        {"the note's due date",
+         Clase::Fecha,
+         "2024-12-20",
+         [mov](R& r) { mov(r).vencimiento = "21/12/2024"; },
+         {deu + "FECHADEUDA"}},
+        {"the note's grouping",
+         Clase::Codigo,
+         "45",
+         [mov](R& r) { mov(r).agrupacion = "48"; },
+         {deu + "AGRUPACION"}},
+        // A note in a currency other than pesos is converted at its rate: another such currency moves
+        // only the code.
+        {"the note's currency", Clase::Codigo, "2", [mov](R& r) { mov(r).moneda = "3"; }, {deu + "MONEDA"}},
+        {"the note's rate",
+         Clase::Cambio,
+         "4.45",
+         [mov](R& r) { mov(r).cambio = "4.55"; },
+         {deu + "CAMBIO", deu + "IMPORTEMONEDA", dim + "BASEIMPONIBLE"}},
+        // The note is dated the canje's entry date; it falls due on its own date.
+        {"the current accounts' date",
+         Clase::Fecha,
+         "2024-12-18",
+         [](R& r) { r.ctaCte.fecha = "19/12/2024"; },
+         {deu + "FECHACBANTE", dim + "FECHACBANTE"}},
+    };
+}
+
 // A canje of one instalment's imputation line, one sundry voucher's and one D/C note on an account with
 // its line and its open movement, and its journal entry expanded by the engine on the document's model
 // (each key on its own account): each field to its columns. The D/C note's number and the entry's are
@@ -353,19 +439,7 @@ TEST_P(MapeoCanje, EachFieldOfTheLinesTheNoteAndTheEntryFeedsItsColumns) {
     cj::NotaDCCanje nota;
     nota.fila = 1;
     nota.linea = dc;
-    documents::NotaDCCtaCte& m = nota.movimiento;
-    m.cuenta = "011001";
-    m.codigo = "NDD1";
-    m.codigoCtaCte = "43";
-    m.claseMov = "44";
-    m.tipoEntidad = "1";
-    m.detalle = "Diferencia de flete";
-    m.dh = "D";
-    m.monto = "4050.45";
-    m.vencimiento = "20/12/2024";
-    m.agrupacion = "45";
-    m.moneda = "2";
-    m.cambio = "4.45";
+    nota.movimiento = MovimientoNota();
     c.notasDC = {nota};
     c.ctaCte.fecha = "18/12/2024";
     // The entry: its header as the form fills it and three input lines, the two debits balanced by the
@@ -414,36 +488,6 @@ TEST_P(MapeoCanje, EachFieldOfTheLinesTheNoteAndTheEntryFeedsItsColumns) {
          [](R& r) { r.lineasCtaCte[0].directos[0].second = "A000020000001535"; }, Imd({"CLAVEMOVIMIENTO"})},
         {"the Varios line's key", Clase::Codigo, "000030000000071",
          [](R& r) { r.lineasVarios[0].directos[0].second = "000030000000072"; }, Imd({"CLAVEMOVIMIENTO"})},
-        {"the note's account",
-         Clase::Codigo,
-         "011001",
-         [mov](R& r) { mov(r).cuenta = "011002"; },
-         {deu + "CODIGOMAE", dim + "CODIGOMAE"}},
-        {"the note's voucher code",
-         Clase::Codigo,
-         "NDD1",
-         [mov](R& r) { mov(r).codigo = "NDD2"; },
-         {deu + "CONCEPTOCTACTE", dim + "CONCEPTOCTACTE"}},
-        {"the note's current account",
-         Clase::Codigo,
-         "43",
-         [mov](R& r) { mov(r).codigoCtaCte = "46"; },
-         {deu + "CODIGOCTACTE", dim + "CODIGOCTACTE"}},
-        {"the note's movement class",
-         Clase::Codigo,
-         "44",
-         [mov](R& r) { mov(r).claseMov = "47"; },
-         {deu + "CLASEMOV"}},
-        {"the note's entity type",
-         Clase::Opcion,
-         "1",
-         [mov](R& r) { mov(r).tipoEntidad = "2"; },
-         {deu + "TIPOENTIDAD", dim + "TIPOENTIDAD"}},
-        {"the note's detail",
-         Clase::Texto,
-         "Diferencia de flete",
-         [mov](R& r) { mov(r).detalle = "Diferencia"; },
-         {deu + "DETALLE"}},
         // The side gives the line key's letter ("D" or "C") and the movement's letter and side.
         {"the note's side",
          Clase::Opcion,
@@ -451,37 +495,10 @@ TEST_P(MapeoCanje, EachFieldOfTheLinesTheNoteAndTheEntryFeedsItsColumns) {
          [mov](R& r) { mov(r).dh = "H"; },
          {"IECARATULASIMPDET.IMD_CLAVEMOVIMIENTO", deu + "AFECTACION", deu + "LETRACBANTE",
           dim + "LETRACBANTE"}},
-        {"the note's amount",
-         Clase::Importe,
-         "4050.45",
-         [mov](R& r) { mov(r).monto = "4060.55"; },
-         {deu + "IMPORTELOCAL", deu + "IMPORTEMONEDA", dim + "BASEIMPONIBLE"}},
-        {"the note's due date",
-         Clase::Fecha,
-         "2024-12-20",
-         [mov](R& r) { mov(r).vencimiento = "21/12/2024"; },
-         {deu + "FECHADEUDA"}},
-        {"the note's grouping",
-         Clase::Codigo,
-         "45",
-         [mov](R& r) { mov(r).agrupacion = "48"; },
-         {deu + "AGRUPACION"}},
-        // A note in a currency other than pesos is converted at its rate: another such currency moves
-        // only the code.
-        {"the note's currency", Clase::Codigo, "2", [mov](R& r) { mov(r).moneda = "3"; }, {deu + "MONEDA"}},
-        {"the note's rate",
-         Clase::Cambio,
-         "4.45",
-         [mov](R& r) { mov(r).cambio = "4.55"; },
-         {deu + "CAMBIO", deu + "IMPORTEMONEDA", dim + "BASEIMPONIBLE"}},
-        // The note is dated the canje's entry date; it falls due on its own date.
-        {"the current accounts' date",
-         Clase::Fecha,
-         "2024-12-18",
-         [](R& r) { r.ctaCte.fecha = "19/12/2024"; },
-         {deu + "FECHACBANTE", dim + "FECHACBANTE"}},
     };
     tabla.insert(tabla.end(), campos.begin(), campos.end());
+    const auto movimiento = FilasMovimientoNota();
+    tabla.insert(tabla.end(), movimiento.begin(), movimiento.end());
     const auto cab = [](R& r) -> business::CabeceraAsiento& { return r.asiento.cabecera; };
     const std::string ase = "IECTBASIENTO.ASE_", asd = "IECTBASIENTODET.ASD_";
     const std::vector<prueba::CampoGrabado<R>> asiento = {
@@ -2179,6 +2196,53 @@ TEST_P(MapeoCanje, TheBranchOfTheCanjeFeedsWhatItNumbersAndKeys) {
            "IECTASCTES.DEU_PUNTOVENTACBANTE", "IECTASCTES.DEU_SUCURSAL", "IECTASCTESIM.DIM_PUNTOVENTACBANTE",
            "IESUCURSALESNUM.SUN_VALOR"}}},
         [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
+// A D/C note on a canje whose voucher code keeps the D/C tab off: the grid's rows still post their
+// movements to the accounts, but none takes a line on the carátula nor a number of the branch's
+// numerator; the movement takes the number its row's first cell holds (empty on a new row: 0). Each
+// field of the note to its movement's columns, as when the tab is on, and the number cell besides.
+TEST_P(MapeoCanje, ANoteOfACodeWithoutItsDCTabPostsOnlyItsMovement) {
+    R c = Registro();
+    cj::NotaDCCanje nota;
+    nota.fila = 1;
+    nota.movimiento = MovimientoNota();
+    c.notasDC = {nota};
+    c.ctaCte.fecha = "18/12/2024";
+    const std::string deu = "IECTASCTES.DEU_", dim = "IECTASCTESIM.DIM_";
+    std::vector<prueba::CampoGrabado<R>> tabla = FilasMovimientoNota();
+    const std::vector<prueba::CampoGrabado<R>> campos = {
+        {"the note's side",
+         Clase::Opcion,
+         "D",
+         [](R& r) { r.notasDC[0].movimiento.dh = "H"; },
+         {deu + "AFECTACION", deu + "LETRACBANTE", dim + "LETRACBANTE"}},
+        {"the note's number cell",
+         Clase::Opcion,
+         "(empty)",
+         [](R& r) { r.notasDC[0].movimiento.numero = "7"; },
+         {deu + "NUMEROCBANTE", dim + "NUMEROCBANTE"}},
+    };
+    tabla.insert(tabla.end(), campos.begin(), campos.end());
+    prueba::VerificarMapeo<R>(c, tabla, [&](const R& r) -> db::Connection& { return grabar(r); });
+
+    grabar(c);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_TIPOCONCTACTE = 'ND'"), 0);
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'ND' AND DEU_NUMEROCBANTE = 0"), 1);
+    EXPECT_EQ(contar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_CODIGO = 1 AND SUN_NUMERADOR = "
+                     "'NUMERADOR_DEBCRE_CUENTAS'"),
+              40);
+    // Two such notes on one account, code and side are one voucher twice: the second movement's key is
+    // taken and the whole canje rolls back.
+    cj::NotaDCCanje otra = nota;
+    otra.fila = 2;
+    otra.movimiento.monto = "1250.35";
+    c.notasDC.push_back(otra);
+    EXPECT_THROW(grabar(c), std::runtime_error);
+    for (const char* tabla :
+         {"IECARATULAS WHERE CAR_SUCURSAL = 1", "IECTASCTES", "IECTASCTESIM", "AUDITORIA"})
+        EXPECT_EQ(contar(std::string("SELECT COUNT(*) FROM ") + tabla), 0) << tabla;
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include "tests/treasury/CopiaListado.h"
 #include "tests/treasury/receipt/RegistrosRecibo.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -30,6 +32,7 @@ class MapeoReciboCtaCte : public RegistrosRecibo {
     }
     db::Connection& grabar(const R& r) {
         empresaNueva();
+        if (preparar) preparar();
         if (asientosEnDolares_) {
             admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_MONEDADOLARES = 2");
             treasury::IECargarParametros(s());
@@ -144,6 +147,53 @@ class MapeoReciboCtaCte : public RegistrosRecibo {
         });
         return r;
     }
+    // The receipt to account 1-1 as its form reads it at "Grabar", paying in full the dollar invoice
+    // FC A 1-6 (1,600.35 dollars issued at 2.15, 3,440.75 pesos) at 2.45 with 3,920.86 pesos in cash.
+    R reciboDeDolares() {
+        R r;
+        abrir(1, [&](IEMFRMRecibos& f) {
+            encabezado(f, treasury::receipt::cobranza::CtaCteClientes);
+            f.FmskFechaIngreso.setText("03/12/2024");
+            tesoreriatest::FilaGrilla(
+                f.SsprCtaCte, 1,
+                {{1, "1"},     {2, "1"},        {3, "1"},     {4, "1"},        {5, "FC"},
+                 {6, "FAC"},   {7, "A"},        {8, "1"},     {9, "6"},        {13, "05112024"},
+                 {15, "1"},    {17, "D"},       {18, "2"},    {19, "3440.75"}, {20, "1600.35"},
+                 {21, "2.15"}, {22, "3440.85"}, {23, "2.45"}, {24, "3440.95"}, {25, "3920.86"}});
+            tesoreriatest::FilaGrilla(f.SsprValores, 1,
+                                      {{1, "1"}, {21, "1"}, {22, "3920.86"}, {23, "1"}, {25, "3920.86"}});
+            f.FintMoneda.setValue("1");
+            f.FdblCambio.setValue("1");
+            f.FdblTotalesValoresNeto.setValue("3920.86");
+            f.ArmarReciboAGrabar(r);
+            f.clickControl(f.ScmdSalir);
+        });
+        return r;
+    }
+    // The dollar invoice FC A 1-6 of account 1-1, its code taking exchange differences.
+    void facturaEnDolares() {
+        prueba::fila(*admin, "IECTASCTES",
+                     {{"DEU_TIPOENTIDAD", std::int16_t{1}},
+                      {"DEU_CODIGOUEN", std::int16_t{1}},
+                      {"DEU_CODIGOMAE", std::int32_t{1}},
+                      {"DEU_CODIGOCTACTE", std::int32_t{1}},
+                      {"DEU_TIPOCONCTACTE", "FC"},
+                      {"DEU_CONCEPTOCTACTE", "FAC"},
+                      {"DEU_LETRACBANTE", "A"},
+                      {"DEU_PUNTOVENTACBANTE", std::int16_t{1}},
+                      {"DEU_NUMEROCBANTE", std::int32_t{6}},
+                      {"DEU_FECHACBANTE", db::DateTime::date(2024, 11, 5)},
+                      {"DEU_CUOTA", std::int16_t{1}},
+                      {"DEU_FECHADEUDA", db::DateTime::date(2024, 12, 5)},
+                      {"DEU_AFECTACION", "D"},
+                      {"DEU_MONEDA", std::int16_t{2}},
+                      {"DEU_CAMBIO", tesoreriatest::pesos("2.15")},
+                      {"DEU_IMPORTEMONEDA", tesoreriatest::pesos("1600.35")},
+                      {"DEU_IMPORTELOCAL", tesoreriatest::pesos("3440.75")}});
+        admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_DIFERENCIACAMBIO = 1 WHERE TCC_TIPO = 'FC'");
+    }
+    // What a case's saves need in each fresh company besides the suite's rows.
+    std::function<void()> preparar;
     // The branch keeps its entries in pesos and dollars.
     bool asientosEnDolares_ = false;
 };
@@ -902,12 +952,14 @@ TEST_P(MapeoReciboCtaCte, EachFieldOfALedgerLineFeedsItsColumns) {
              "H",
              [=](R& r) { celda(17)(r) = "D"; },
              {"IECARATULASIMPDET.IMD_AFECTACION", "LST_CARATULASIMPDET.IMD_AFECTACION"}},
+            // A concept's line is of the concepts' code "CT".
             {"the line's amount",
              Clase::Importe,
              "1410.15",
              [=](R& r) { celda(21)(r) = "1415.20"; },
              {"IECARATULASIMPDET.IMD_NETOLOCAL", "IECARATULASIMPDET.IMD_NETOMONEDA",
-              "LST_CARATULASIMPDET.IMD_NETOLOCAL", "LST_CARATULASIMPDET.IMD_NETOMONEDA"}},
+              "LST_CARATULASIMPDET.IMD_NETOLOCAL", "LST_CARATULASIMPDET.IMD_NETOMONEDA"},
+             {{"IECARATULASIMPDET.IMD_CONCEPTOCTACTE", "CT"}}},
             {"the concept's name",
              Clase::Texto,
              "Fletes cobrados",
@@ -929,6 +981,232 @@ TEST_P(MapeoReciboCtaCte, EachFieldOfALedgerLineFeedsItsColumns) {
              "1420.25",
              [=](R& r) { asiento(r).monto = "1425.30"; },
              {"IECTBASIENTO.ASE_IMPORTE", "IECTBASIENTODET.ASD_TOTAL", "IECTBASIENTODET.ASD_TOTALMONEDA"}},
+        },
+        [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
+// A dollar instalment paid in full at a rate above the one it was issued at: its payment, the paid state,
+// the exchange difference the company's method (by totals) gives and its audit row, and the own
+// movement's piece in the instalment's currency.
+TEST_P(MapeoReciboCtaCte, EachFieldOfAForeignInstalmentPaidWithADifferenceFeedsItsColumns) {
+    preparar = [this] { facturaEnDolares(); };
+    const auto cuota = [](R& r) -> documents::CuotaImputada& { return r.lineas.ctaCte.at(0).imputada; };
+    const auto linea = [](R& r) -> treasury::receipt::LineaCtaCteRecibo& { return r.lineas.ctaCte.at(0); };
+    // The line's currency and rate cells apart from the instalment's, which the form reads from the same
+    // cells, so that one written from the other shows.
+    R registro = reciboDeDolares();
+    linea(registro).moneda = "4";
+    linea(registro).cambio = "2.47";
+    prueba::VerificarMapeo<R>(
+        registro,
+        {
+            // Another foreign currency: the payment and the own movement's piece in it, the difference alike.
+            {"the instalment's currency",
+             Clase::Codigo,
+             "2",
+             [=](R& r) { cuota(r).moneda = 3; },
+             {"IECTASCTES.DEU_MONEDA", "IECTASCTESPG.PAG_MONEDA"}},
+            // By totals the difference is the pesos paid less the instalment's total in pesos.
+            {"the instalment's total in pesos",
+             Clase::Importe,
+             "3440.75",
+             [=](R& r) { cuota(r).totalLocal = tesoreriatest::pesos("3450.95"); },
+             {"IECTASCTESDC.DDC_IMPORTEFINAL", "AUDITORIA.AUD_INFORMACION"},
+             {{"IECTASCTESDC.DDC_IMPORTEFINAL", "469.91"}}},
+            // The balance only words a refusal of the check, which reads the stored one.
+            {"the instalment's balance",
+             Clase::Importe,
+             "1600.35",
+             [=](R& r) { cuota(r).deuda = tesoreriatest::pesos("1600.45"); },
+             {}},
+            // By totals the issue rate values nothing.
+            {"the issue rate",
+             Clase::Cambio,
+             "2.15",
+             [=](R& r) { cuota(r).cambioOrigen = tesoreriatest::pesos("2.25"); },
+             {}},
+            // A higher rate buys fewer dollars: the instalment is paid in part and stays open; the pesos
+            // paid, and so the difference by totals, are the same.
+            {"the paying rate",
+             Clase::Cambio,
+             "2.45",
+             [=](R& r) { cuota(r).cambio = tesoreriatest::pesos("2.55"); },
+             {"IECTASCTES.DEU_CAMBIO", "IECTASCTES.DEU_CANCELADA", "IECTASCTES.DEU_IMPORTEDIFCAMBIO",
+              "IECTASCTES.DEU_IMPORTEMONEDA", "IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTESPG.PAG_CAMBIO",
+              "IECTASCTESPG.PAG_IMPORTEMONEDA"},
+             {{"IECTASCTESPG.PAG_IMPORTEMONEDA", "1537.5922"}}},
+            // Less paid: the instalment open, a smaller difference, and what the cash holds beyond the
+            // payment a piece of its own in the own movement.
+            {"the payment in pesos",
+             Clase::Importe,
+             "3920.86",
+             [=](R& r) { cuota(r).pagoLocal = tesoreriatest::pesos("3910.96"); },
+             {"AUDITORIA.AUD_INFORMACION", "IECTASCTES.*", "IECTASCTES.DEU_CANCELADA",
+              "IECTASCTES.DEU_IMPORTEDIFCAMBIO", "IECTASCTES.DEU_IMPORTELOCAL",
+              "IECTASCTES.DEU_IMPORTEMONEDA", "IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTESDC.DDC_IMPORTEFINAL",
+              "IECTASCTESPG.PAG_IMPORTELOCAL", "IECTASCTESPG.PAG_IMPORTEMONEDA"},
+             {{"IECTASCTESDC.DDC_IMPORTEFINAL", "470.21"}, {"IECTASCTESPG.PAG_IMPORTELOCAL", "3910.96"}}},
+            // The line's own cells reach only the line and its copy; its amount in currency is the
+            // payment over its rate.
+            {"the line's currency",
+             Clase::Codigo,
+             "4",
+             [=](R& r) { linea(r).moneda = "5"; },
+             {"IECARATULASIMPDET.IMD_MONEDA", "LST_CARATULASIMPDET.IMD_MONEDA"}},
+            {"the line's rate",
+             Clase::Cambio,
+             "2.47",
+             [=](R& r) { linea(r).cambio = "2.57"; },
+             {"IECARATULASIMPDET.IMD_BRUTOMONEDA", "IECARATULASIMPDET.IMD_CAMBIO",
+              "IECARATULASIMPDET.IMD_NETOMONEDA", "LST_CARATULASIMPDET.IMD_BRUTOMONEDA",
+              "LST_CARATULASIMPDET.IMD_CAMBIO", "LST_CARATULASIMPDET.IMD_NETOMONEDA"}},
+        },
+        [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
+// A sundry receipt's ledger line on a bank's ledger account, with its bank voucher typed: its imputation
+// line and its copy, and the bank movement of the bank account whose ledger account the line names.
+TEST_P(MapeoReciboCtaCte, EachCellOfALedgerBankRowFeedsItsLineAndItsBankMovement) {
+    preparar = [this] {
+        admin->execute(
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CLASEMOV) VALUES "
+            "('MB', 'NCBAN', 'Nota de crédito bancaria', 6), ('MB', 'NDBAN', 'Nota de débito bancaria', 5)");
+        for (const auto& [banco, cuenta, imputacion] :
+             {std::tuple{17, "4417/21", "CTA-BANCO-17"}, std::tuple{18, "5518/32", "CTA-BANCO-18"}})
+            prueba::fila(*admin, "IEBANCOSCUENTA",
+                         {{"BCT_CODIGOBANCO", std::int16_t(banco)},
+                          {"BCT_CODIGOCTACTE", cuenta},
+                          {"BCT_CUENTAFISICA", imputacion},
+                          {"BCT_FECHABAJA", db::DateTime::date(1900, 1, 1)}});
+        admin->execute(
+            "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, "
+            "'NUMERADOR_DEBCRE_BANCARIOS', 70)");
+    };
+    namespace col = documents::col;
+    R registro = reciboVarios();
+    treasury::receipt::ContableRecibo& fila = registro.contables.at(0);
+    fila.imputacion.esConcepto = false;
+    fila.imputacion.clave = "CTA-BANCO-17";
+    fila.imputacion.nombre = "Banco del Sur cuenta corriente";
+    fila.fila.moneda = {"2", false, "4.25"};
+    std::vector<std::string>& c = fila.fila.celdas.celdas;
+    if (c.size() < 32) c.resize(32);
+    const auto poner = [&c](int columna, const char* valor) {
+        c.at(static_cast<std::size_t>(columna)) = valor;
+    };
+    poner(col::Bancaria, "B");
+    poner(col::BanCodComp, "MBNCBAN");
+    poner(col::BanClaveComp, "555");
+    poner(col::BanDivComp, "13");
+    poner(col::BanDetalleComp, "Cobro de fletes por banco");
+    poner(col::BanFechaMov, "20241205");
+    poner(col::BanFechaVen, "20241207");
+    poner(col::MontoUss, "1331.80");
+    const auto celda = [](int n, const char* otro) {
+        const std::string v = otro;
+        return [n, v](R& r) { r.contables.at(0).fila.celdas.celdas.at(static_cast<std::size_t>(n)) = v; };
+    };
+    const auto fecha = [](const char* dia) {
+        const std::string d = dia;
+        return d.substr(0, 4) + "-" + d.substr(4, 2) + "-" + d.substr(6, 2);
+    };
+    const std::string ban = "IEBANCOSCTACTE.DEU_", imd = "IECARATULASIMPDET.IMD_",
+                      lst = "LST_CARATULASIMPDET.IMD_";
+    prueba::VerificarMapeo<R>(
+        registro,
+        {
+            // Another bank's ledger account: the line names it, the movement goes to that bank's account.
+            {"the line's ledger account",
+             Clase::Codigo,
+             "CTA-BANCO-17",
+             [](R& r) { r.contables.at(0).imputacion.clave = "CTA-BANCO-18"; },
+             {imd + "CLAVEMOVIMIENTO", lst + "CLAVEMOVIMIENTO", ban + "CODIGOBANCO", ban + "CODIGOCTACTE"}},
+            {"the bank voucher's code",
+             Clase::Codigo,
+             "MBNCBAN",
+             celda(col::BanCodComp, "MBNDBAN"),
+             {imd + "BAN_CONCEPTOCTACTE", lst + "BAN_CONCEPTOCTACTE", ban + "CONCEPTOCTACTE",
+              ban + "CLASEMOV"}},
+            // The movement's key: the typed key, then the receipt's branch, carátula and counter.
+            {"the bank voucher's key",
+             Clase::Codigo,
+             "555",
+             celda(col::BanClaveComp, "556"),
+             {imd + "BAN_CLAVEMOVIMIENTO", lst + "BAN_CLAVEMOVIMIENTO", ban + "CLAVEMOVIMIENTO"},
+             {{ban + "CLAVEMOVIMIENTO", "556-C:1-101-1"}}},
+            // No key typed: the branch's next bank D/C number leads it.
+            {"the bank voucher's key typed",
+             Clase::Opcion,
+             "typed",
+             celda(col::BanClaveComp, ""),
+             {imd + "BAN_CLAVEMOVIMIENTO", lst + "BAN_CLAVEMOVIMIENTO", ban + "CLAVEMOVIMIENTO",
+              "IESUCURSALESNUM.SUN_VALOR"},
+             {{ban + "CLAVEMOVIMIENTO", "0000000071-C:1-101-1"}, {"IESUCURSALESNUM.SUN_VALOR", "71"}}},
+            {"the bank voucher's division",
+             Clase::Codigo,
+             "13",
+             celda(col::BanDivComp, "14"),
+             {imd + "BAN_DIVISMOVIMIENTO", lst + "BAN_DIVISMOVIMIENTO", ban + "DIVISMOVIMIENTO"}},
+            {"the bank voucher's detail",
+             Clase::Texto,
+             "Cobro de fletes por banco",
+             celda(col::BanDetalleComp, "Cobro por banco"),
+             {imd + "BAN_DETALLE", lst + "BAN_DETALLE", ban + "DETALLE"}},
+            {"the bank movement's date",
+             Clase::Fecha,
+             fecha("20241205"),
+             celda(col::BanFechaMov, "20241206"),
+             {imd + "BAN_FECHAMOVIMIENTO", lst + "BAN_FECHAMOVIMIENTO", ban + "FECHAMOVIMIENTO"}},
+            {"the bank movement's due date",
+             Clase::Fecha,
+             fecha("20241207"),
+             celda(col::BanFechaVen, "20241208"),
+             {imd + "BAN_FECHAVENCIMIENTO", lst + "BAN_FECHAVENCIMIENTO", ban + "FECHAVENCIMIENTO"}},
+            {"the line's side",
+             Clase::Opcion,
+             "H",
+             celda(col::DH, "D"),
+             {imd + "AFECTACION", lst + "AFECTACION", ban + "AFECTACION"}},
+            {"the line's amount in dollars",
+             Clase::Importe,
+             "1331.80",
+             celda(col::MontoUss, "1331.90"),
+             {imd + "NETOMONEDA", lst + "NETOMONEDA", ban + "IMPORTEMONEDA"}},
+            // What the rewritten line and movement hold besides: the ledger section's first line on the
+            // account ("CB"), the installation's UEN, and the movement under the receipt's carátula.
+            {"the line's amount in pesos",
+             Clase::Importe,
+             "1410.15",
+             celda(col::Monto, "1415.20"),
+             {imd + "NETOLOCAL", lst + "NETOLOCAL", ban + "IMPORTELOCAL"},
+             {{imd + "GRUPOLINEA", "200001"},
+              {imd + "CODIGOENTIDAD", "0"},
+              {imd + "CODIGOCTACTE", "1"},
+              {imd + "TIPOCONCTACTE", "CB"},
+              {imd + "CONCEPTOCTACTE", "CB"},
+              {imd + "DIVISMOVIMIENTO", "1"},
+              {imd + "AGRUPACION", "0"},
+              {"IECARATULASIMPDET.TRA_SUCURSAL", "1"},
+              {lst + "AFECTACION", "H"},
+              {ban + "CAR_SUCURSAL", "1"},
+              {ban + "CAR_CARATULA", "101"}}},
+            {"the line's currency",
+             Clase::Codigo,
+             "2",
+             [](R& r) { r.contables.at(0).fila.moneda.moneda = "3"; },
+             {imd + "MONEDA", lst + "MONEDA", ban + "CODIGOMONEDA"}},
+            {"the line's rate",
+             Clase::Cambio,
+             "4.25",
+             [](R& r) { r.contables.at(0).fila.moneda.cambio = "4.35"; },
+             {imd + "CAMBIO", lst + "CAMBIO", ban + "CAMBIOMONEDA"}},
+            // In pesos the amount in the line's currency is the pesos amount.
+            {"the line in its currency",
+             Clase::Opcion,
+             "dollars",
+             [](R& r) { r.contables.at(0).fila.moneda.local = true; },
+             {imd + "NETOMONEDA", lst + "NETOMONEDA", ban + "IMPORTEMONEDA"},
+             {{"IEBANCOSCTACTE.DEU_IMPORTEMONEDA", "1410.15"}}},
         },
         [&](const R& r) -> db::Connection& { return grabar(r); });
 }

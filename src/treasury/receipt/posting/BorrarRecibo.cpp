@@ -129,9 +129,11 @@ void BajaRetenciones(data::Session& s, const ReciboABorrar& r) {
 
 bool BorrarRecibo(data::Session& s, const ReciboABorrar& r, std::uint8_t& estado) {
     const auto pasos = [&] {
-        // The documents' step checks its cheques first, before anything is reversed.
-        paso("IEMFRMRecibos_BajaDocumentos", [&] { VerificarDocumentos(s, r); });
+        // The header first: it is held until the deletion ends, so a receipt another station deleted
+        // meanwhile is refused as such (its cheques are gone with it). Then the documents' step checks
+        // its cheques, before anything else is reversed.
         paso("IEMFRMRecibos_BorrarMaestro", [&] { BorrarMaestro(s, r); });
+        paso("IEMFRMRecibos_BajaDocumentos", [&] { VerificarDocumentos(s, r); });
         paso("IEMFRMRecibos_BajaCtaCte", [&] { BajaCtaCte(s, r); });
         paso("IEMFRMRecibos_BajaCtaCteBancaria", [&] { BajaCtaCteBancaria(s, r); });
         paso("IEMFRMRecibos_BajaDocumentos", [&] { BajaDocumentos(s, r); });

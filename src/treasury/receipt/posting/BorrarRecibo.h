@@ -65,8 +65,8 @@ bool EsRechazoBaja(const std::exception& e);
 bool BorrarRecibo(data::Session& s, const ReciboABorrar& r, std::uint8_t& estado);
 
 // Its steps, in this order inside the transaction.
-void VerificarDocumentos(data::Session& s, const ReciboABorrar& r);
 void BorrarMaestro(data::Session& s, const ReciboABorrar& r);
+void VerificarDocumentos(data::Session& s, const ReciboABorrar& r);
 void BajaCtaCte(data::Session& s, const ReciboABorrar& r);
 void BajaCtaCteBancaria(data::Session& s, const ReciboABorrar& r);
 void BajaDocumentos(data::Session& s, const ReciboABorrar& r);
