@@ -103,12 +103,6 @@ QApplication& app() {
     return *instance;
 }
 
-QString carpetaCapturas() {
-    QString dir = QString::fromStdString((prueba::scratchRoot() / "qt-screens" / "forms").string());
-    QDir().mkpath(dir);
-    return dir;
-}
-
 void esperar(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
@@ -305,6 +299,12 @@ void verificarImportes(Entorno& e, ui::Form& form) {
 }
 
 }  // namespace
+
+QString carpetaCapturas() {
+    QString dir = QString::fromStdString((prueba::scratchRoot() / "qt-screens" / "forms").string());
+    QDir().mkpath(dir);
+    return dir;
+}
 
 void tecla(Entorno& e, int qtKey, Qt::KeyboardModifiers mods, const QString& text) {
     QWidget* destino = QApplication::focusWidget();

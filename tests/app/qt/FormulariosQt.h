@@ -62,6 +62,9 @@ struct Caso {
 // frame drawn.
 QRect conMarco(Entorno& e, QWidget* ventana);
 
+// The folder the screen captures go to, made on first use: a case run alone finds it too.
+QString carpetaCapturas();
+
 // A key typed on the keyboard, at the widget Qt has focused.
 void tecla(Entorno& e, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier,
            const QString& text = QString());

@@ -5,7 +5,6 @@
 #include "app/admin/MFRMAuditoria.h"
 #include "grain/producer_movements/MFRMMovimientosProductor.h"
 #include "tests/app/qt/FormulariosQt.h"
-#include "tests/support/Scratch.h"
 #include "treasury/canje/IEMFRMCanjes.h"
 #include "treasury/library/Parametros.h"
 
@@ -100,9 +99,7 @@ TEST_F(FormulariosQt, TheAutomaticEntryModificationIsWholeAt1024) {
         verificarColumnasEnteras(e, m.SsprDCContabilidad);
         verificarColumnasEnteras(e, m.SsprModDCContabilidad);
     }
-    EXPECT_TRUE(e.host.window(m)->grab().save(
-        QString::fromStdString((prueba::scratchRoot() / "qt-screens" / "forms").string()) +
-        "/MFRMModificacionAsientos_1024.png"));
+    EXPECT_TRUE(e.host.window(m)->grab().save(carpetaCapturas() + "/MFRMModificacionAsientos_1024.png"));
     m.ScmdCancelar_Click();
     m.unload();
     e.ultima = nullptr;
@@ -125,9 +122,7 @@ TEST_F(FormulariosQt, TheCanjeCurrentAccountGridShowsPagoAt1024) {
     e.ultima = e.host.window(k);
     verificarVentanaEntera(e, k);
     verificarColumnasEnteras(e, k.SsprCtaCte);
-    EXPECT_TRUE(e.host.window(k)->grab().save(
-        QString::fromStdString((prueba::scratchRoot() / "qt-screens" / "forms").string()) +
-        "/IEMFRMCanjes_1024.png"));
+    EXPECT_TRUE(e.host.window(k)->grab().save(carpetaCapturas() + "/IEMFRMCanjes_1024.png"));
     k.hide();
     k.unload();
     e.ultima = nullptr;
