@@ -1,10 +1,11 @@
 // Each cell of a new payment order's value rows other than an own cheque traced to the columns it
 // stores, on both engines (MapeoGrabacion.h): the order of MapeoOrdenPago.h paying with a third party's
 // deferred cheque handed over from the portfolio, an own interdeposit from the bank 7's account 123/1,
-// a deposit and cash in dollars, each in a currency and at a rate of its own, the cheque, the
-// interdeposit and the cash also sources of the order's own movement. Through them the value lines and
-// their listing copies, the portfolio cheque's move to "SALIDA" with the order as its exit, the
-// interdeposit's credit movement of the bank account keyed by the save's counter, and the own
+// a deposit, cash in dollars and an own e-cheque of the bank 23, each in a currency and at a rate of its
+// own, the cheque, the interdeposit and the cash also sources of the order's own movement. Through them
+// the value lines and their listing copies, the portfolio cheque's move to "SALIDA" with the order as
+// its exit, the e-cheque's entry into the register gone out, the interdeposit's and the e-cheque's
+// credit movements of the bank accounts (the interdeposit's keyed by the save's counter), and the own
 // movement's pieces whose details name each value.
 #include "tests/treasury/payment_order/MapeoOrdenPago.h"
 
@@ -29,7 +30,7 @@ class MapeoValoresTercerosOrdenPago : public MapeoOrdenPago {
             "INSERT INTO IEBANCOS (BCO_CODIGO, BCO_ABREVIATURA, BCO_DENOMINACION) VALUES (7, 'GAL', "
             "'Banco de Galicia'), (9, 'NAC', 'Banco de la Nación'), (11, 'SAN', 'Banco Santander'), "
             "(13, 'MAC', 'Banco Macro'), (15, 'ITA', 'Banco Itaú'), (17, 'PAT', 'Banco Patagonia'), "
-            "(19, 'BBV', 'Banco Francés')");
+            "(19, 'BBV', 'Banco Francés'), (23, 'BPN', 'Banco Provincia de Neuquén')");
         admin->execute(
             "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CLASEMOV) VALUES "
             "('MB', 'IDPRO', 'Interdepósito propio', 9)");
@@ -58,7 +59,7 @@ class MapeoValoresTercerosOrdenPago : public MapeoOrdenPago {
 ORV_ON_BOTH_ENGINES(MapeoValoresTercerosOrdenPago);
 
 // The grid rows by column as the grid shows them (dates "yyyymmdd"): 1 the portfolio cheque, 2 the own
-// interdeposit, 3 the deposit, 4 the cash in dollars.
+// interdeposit, 3 the deposit, 4 the cash in dollars, 5 an own e-cheque issued.
 using Celdas = std::vector<std::pair<int, const char*>>;
 const std::vector<Celdas>& Filas() {
     static const std::vector<Celdas> f = {
@@ -109,6 +110,22 @@ const std::vector<Celdas>& Filas() {
          {24, "Dep - MAC - D-3301"},
          {25, "5952.60"}},
         {{1, "1"}, {21, "2"}, {22, "1740.95"}, {23, "4.45"}, {24, "Efectivo en dólares"}, {25, "7747.23"}},
+        {{1, "10"},
+         {5, "90017"},
+         {6, "23"},
+         {7, "456/4"},
+         {10, "20241108"},
+         {11, "20250110"},
+         {12, "1"},
+         {13, "1"},
+         {14, "0"},
+         {16, "Cooperativa de Fletes"},
+         {18, "Echeq a 30 días"},
+         {21, "7"},
+         {22, "1850.15"},
+         {23, "3.55"},
+         {24, "Ech - BPN - 90017"},
+         {25, "6568.03"}},
     };
     return f;
 }
@@ -164,7 +181,7 @@ TEST_P(MapeoValoresTercerosOrdenPago, EachCellOfTheOtherValueRowsFeedsItsColumns
         }
         return r;
     };
-    const std::string movimiento = "IEBANCOSCTACTE.DEU_";
+    const std::string movimiento = "IEBANCOSCTACTE.DEU_", registro = "IEDOCUMENTOS.DOC_";
     // What the cheque's move out of the portfolio writes in the register: its state, the order as its
     // exit and the row's stamps. A cell that picks another cheque moves that one instead, and a cell that
     // keeps the row from handing it over leaves it in the portfolio.
@@ -206,7 +223,12 @@ TEST_P(MapeoValoresTercerosOrdenPago, EachCellOfTheOtherValueRowsFeedsItsColumns
          "Fletes Unidos",
          celda(1, 16, "Fletes del Centro"),
          Con(linea({"ENTREGADO"}), {"IEDOCUMENTOS.DOC_SAL_ENTREGADOA"}),
-         {{"IEDOCUMENTOS.DOC_SAL_ENTREGADOA", "Fletes del Centro"}, {"IEDOCUMENTOS.DOC_ESTADODOC", "5"}}},
+         {{"IEDOCUMENTOS.DOC_SAL_ENTREGADOA", "Fletes del Centro"},
+          {"IEDOCUMENTOS.DOC_ESTADODOC", "5"},
+          {"IEDOCUMENTOS.DOC_SAL_SUCURSAL", "1"},
+          {"IEDOCUMENTOS.DOC_SAL_CARATULA", "40152"},
+          {"IEDOCUMENTOS.DOC_SAL_NROLINEA", "1"},
+          {"IEDOCUMENTOS.DOC_SAL_FECHA", "03/12/2024"}}},
         {"the cheque's postcode", C::Codigo, "2011", celda(1, 17, "2013"), linea({"CODPOSTAL"})},
         {"the cheque's note", C::Texto, "Endosado al transportista", celda(1, 18, "Endosado"),
          Con(linea({"OBSERVACION"}), {"IEDOCUMENTOS.DOC_SAL_OBSERVACION"})},
@@ -251,6 +273,13 @@ TEST_P(MapeoValoresTercerosOrdenPago, EachCellOfTheOtherValueRowsFeedsItsColumns
         // A third party's interdeposit takes no money from the company's accounts.
         {"the interdeposit's origin", C::Opcion, "1", celda(2, 13, "0"),
          Con(linea({"ORIGENDOC"}), {"IEBANCOSCTACTE.*"})},
+        // An origin cell left empty counts as a third party's.
+        {"the interdeposit's origin given",
+         C::Opcion,
+         "given",
+         celda(2, 13, ""),
+         Con(linea({"ORIGENDOC"}), {"IEBANCOSCTACTE.*"}),
+         {{"IECARATULASVAL.VAL_ORIGENDOC", "0"}}},
         // An own interdeposit leaves the account in any state.
         {"the interdeposit's state", C::Opcion, "0", celda(2, 14, "1"), linea({"ESTADODOC"})},
         // The payee names a cheque's movement, not an interdeposit's.
@@ -292,6 +321,47 @@ TEST_P(MapeoValoresTercerosOrdenPago, EachCellOfTheOtherValueRowsFeedsItsColumns
          celda(4, 24, "Efectivo"),
          {"LST_CARATULASVAL.VAL_DETALLE"}},
         {"the cash's total", C::Importe, "7747.23", celda(4, 25, "7748.33"), linea({"TOTAL"})},
+        // The own e-cheque (row 5): entered into the register gone out with the order as its exit, and
+        // the credit movement of its bank account keyed by its number.
+        {"the e-cheque's number",
+         C::Codigo,
+         "90017",
+         celda(5, 5, "90019"),
+         Con(linea({"NUMERODOC"}), {registro + "NUMERODOC", movimiento + "CLAVEMOVIMIENTO"}),
+         {{registro + "NUMERODOC", "90019"},
+          {registro + "CLASEVALOR", "10"},
+          {registro + "ORIGENDOC", "1"},
+          {registro + "ESTADODOC", "5"},
+          {registro + "SAL_SUCURSAL", "1"},
+          {registro + "SAL_CARATULA", "40152"},
+          {registro + "SAL_NROLINEA", "5"},
+          {registro + "ING_FECHA", "01/01/1900"},
+          {movimiento + "CLAVEMOVIMIENTO", "90019"},
+          {movimiento + "CONCEPTOCTACTE", "ECHQP"}}},
+        {"the e-cheque's value class",
+         C::Opcion,
+         "10",
+         celda(5, 1, "11"),
+         Con(linea({"CLASEVALOR"}),
+             {registro + "CLASEVALOR", movimiento + "CONCEPTOCTACTE", movimiento + "CLASEVALOR"}),
+         {{movimiento + "CONCEPTOCTACTE", "TACR"}}},
+        {"the e-cheque's bank", C::Codigo, "23", celda(5, 6, "7"),
+         Con(linea({"EMISOR"}), {registro + "EMISOR", movimiento + "CODIGOBANCO"})},
+        {"the e-cheque's bank account", C::Codigo, "456/4", celda(5, 7, "456/5"),
+         Con(linea({"EMI_CODIGOCTACTE"}), {registro + "CODIGOCTACTE", movimiento + "CODIGOCTACTE"})},
+        {"the e-cheque's issue date", C::Fecha, "2024-11-08", celda(5, 10, "20241111"),
+         Con(linea({"FECHAEMISION"}), {registro + "FECHAEMISION", movimiento + "FECHAMOVIMIENTO"})},
+        {"the e-cheque's due date", C::Fecha, "2025-01-10", celda(5, 11, "20250113"),
+         Con(linea({"FECHAVENCIMIENTO"}), {registro + "FECHAVENC", movimiento + "FECHAVENCIMIENTO"})},
+        // An own document not in state 0 was issued before: neither entered nor taken from the bank.
+        {"the e-cheque's state", C::Opcion, "0", celda(5, 14, "1"),
+         Con(linea({"ESTADODOC"}), {"IEDOCUMENTOS.*", "IEBANCOSCTACTE.*"})},
+        {"the e-cheque's payee", C::Texto, "Cooperativa de Fletes", celda(5, 16, "Cooperativa"),
+         Con(linea({"ENTREGADO"}), {registro + "SAL_ENTREGADOA", movimiento + "DETALLE"})},
+        {"the e-cheque's note", C::Texto, "Echeq a 30 días", celda(5, 18, "Echeq"),
+         Con(linea({"OBSERVACION"}), {registro + "SAL_OBSERVACION"})},
+        {"the e-cheque's total", C::Importe, "6568.03", celda(5, 25, "6569.13"),
+         Con(linea({"TOTAL"}), {registro + "TOTAL", movimiento + "IMPORTELOCAL"})},
         // The interdeposit's key carries the save's counter of bank movements, and its detail the
         // account's name after the receiving bank and account.
         {"the bank movements' counter",
