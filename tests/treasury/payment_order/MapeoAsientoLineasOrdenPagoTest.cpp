@@ -232,6 +232,9 @@ TEST_P(MapeoAsientoLineasOrdenPago, EachFieldOfTheEntrysOtherLinesFeedsItsColumn
          "2024-12-19",
          [contable](R& r) { contable(r).fechaVencimiento = "20241220"; },
          {linea + "BAN_FECHAVENCIMIENTO"}},
+        // A ledger row without its side is a debit.
+        {"the ledger row's side given", C::Opcion, "H", [contable](R& r) { contable(r).lado = ""; },
+         Con({linea + "COLUMNA", linea + "NROLINEA"}, Con(montos, Con(renumeradas, banco)))},
         {"the ledger row's currency", C::Codigo, "3", [contable](R& r) { contable(r).moneda = "4"; }, {}},
         {"the ledger row's rate", C::Cambio, "3.95", [contable](R& r) { contable(r).cambio = "3.97"; }, {}},
         // The sundry instalment: on the payable vouchers' account of its voucher's branch.

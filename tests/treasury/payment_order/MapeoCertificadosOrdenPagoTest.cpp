@@ -30,7 +30,8 @@ class MapeoCertificadosOrdenPago : public MapeoOrdenPago {
                           {"TCO_NUMEROINICIO", std::int32_t{proximo}},
                           {"TCO_NUMEROFINAL", std::int32_t{999999}}});
         // The concepts' names the certificates print.
-        for (auto [item, nombre] : {std::pair{36, "Fletes y acarreos"}, {37, "Comisiones"}})
+        for (auto [item, nombre] :
+             {std::pair{1, "Actividades generales"}, {36, "Fletes y acarreos"}, {37, "Comisiones"}})
             prueba::fila(*admin, "IMPUESTOS",
                          {{"ITO_CODIGOIMPUESTO", treasury::kImpuestoRetencionIIBB},
                           {"ITO_CODIGO", static_cast<std::int16_t>(item)},
@@ -108,6 +109,23 @@ TEST_P(MapeoCertificadosOrdenPago, EachFieldOfAWithholdingWithACertificateBookFe
          celda(1, &K::concepto, "79"),
          Con(lineas({"CONCEPTORETEN"}), {prr + "CONCEPTO", prr + "LEYENDA"}),
          {{prr + "LEYENDA", "GANANCIAS DN 830 Fletes"}}},
+        // A row without a concept prints no concept's name.
+        {"the IIBB row's concept given",
+         C::Opcion,
+         "given",
+         celda(2, &K::concepto, ""),
+         Con(lineas({"CONCEPTORETEN"}), {prr + "CONCEPTO", prr + "LEYENDA"}),
+         {{prr + "LEYENDA", "-"}}},
+        // The certificates' date: their month in the register, their date and due date.
+        {"the certificates' date",
+         C::Fecha,
+         "2024-12-14",
+         [](R& r) { r.retenciones.sujeto.fecha = "16/01/2025"; },
+         {prr + "ANIOMES", prr + "FECHACERTIFICADO", prr + "FECHAVENCIMIENTO"},
+         {{prr + "ANIOMES", "202501"},
+          {prr + "ANIOMES", "202501"},
+          {prr + "FECHACERTIFICADO", "16/01/2025"},
+          {prr + "FECHACERTIFICADO", "16/01/2025"}}},
         {"the IIBB row's applied withholding", C::Importe, "1101.55", celda(2, &K::retAplicada, "1111.65"),
          Con(lineas({"NETOLOCAL"}), {prr + "TOTALRETENCION"})},
         // Nothing applied on IIBB: a line of what was computed, no copy, no register row, no certificate.
