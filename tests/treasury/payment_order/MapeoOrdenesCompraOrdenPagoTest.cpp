@@ -201,7 +201,17 @@ TEST_P(MapeoOrdenesCompraGuardadas, EachFieldOfAStoredPurchaseOrderFeedsTheLinks
          C::Fecha,
          "2024-10-01",
          [primera](K& k) { primera(k).fecha = db::DateTime::date(2024, 10, 2); },
-         {occ + "FECHAORDEN", acp + "COMPROBANTE2FECHA"}},
+         {occ + "FECHAORDEN", acp + "COMPROBANTE2FECHA"},
+         // What the new link holds besides: application type 4, the payment order as voucher 1 ("P"),
+         // the purchase order as voucher 2 ("OC" "OC" "X"), quantity 1.
+         {{acp + "TIPOAPLICACION", "4"},
+          {acp + "COMPROBANTE1LETRA", "P"},
+          {acp + "COMPROBANTE1SUCURSAL", "1"},
+          {acp + "COMPROBANTE1NUMERO", "40152"},
+          {acp + "COMPROBANTE2TIPO", "OC"},
+          {acp + "COMPROBANTE2CODIGO", "OC"},
+          {acp + "COMPROBANTE2LETRA", "X"},
+          {acp + "CANTIDAD", "1"}}},
         // Dated after the first, the second order is linked second: the two new links take each other's
         // ids, so each id's row holds the other order's key.
         {"the second order's date",
@@ -226,6 +236,13 @@ TEST_P(MapeoOrdenesCompraGuardadas, EachFieldOfAStoredPurchaseOrderFeedsTheLinks
          "77",
          [primera](K& k) { primera(k).comprobante = 78; },
          {acp + "COMPROBANTE1NUMERO", "APLICACIONCOMPROBANTES.*"}},
+        // An order without its voucher type links as "OP", the type payment orders are numbered under.
+        {"the order's voucher type",
+         C::Codigo,
+         "OB",
+         [](K& k) { k.orden.vinculos.tipo = Value(); },
+         {acp + "COMPROBANTE1TIPO"},
+         {{acp + "COMPROBANTE1TIPO", "OP"}, {acp + "COMPROBANTE1TIPO", "OP"}}},
         // A link of any application type is read.
         {"the first link's application type",
          C::Opcion,

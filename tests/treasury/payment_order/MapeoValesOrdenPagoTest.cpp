@@ -35,11 +35,12 @@ class MapeoValesOrdenPago : public MapeoOrdenPago {
         CodigoConDiferencia(*admin, "FC", "01", "Factura de Compra");
         deuda(Deuda(3, "1600.35", "3440.75"));
         deuda(Deuda(4, "1700.45", "3655.97"));
-        // The carrier's accounts 61-2061 and 62-2062 carry the freight-voucher mark; the installation links.
-        for (std::int32_t cuenta : {2061, 2062})
+        // The carrier's accounts 61-2061, 62-2062 and 1-2061 carry the freight-voucher mark; the installation
+        // links.
+        for (auto [uen, cuenta] : {std::pair{61, 2061}, std::pair{62, 2062}, std::pair{1, 2061}})
             prueba::fila(*admin, "MAESTROCUENTASMARCASON",
-                         {{"MCM_CODIGOUEN", static_cast<std::int16_t>(cuenta - 2000)},
-                          {"MCM_CODIGOMAE", cuenta},
+                         {{"MCM_CODIGOUEN", static_cast<std::int16_t>(uen)},
+                          {"MCM_CODIGOMAE", std::int32_t{cuenta}},
                           {"MCM_MARCA", std::int16_t{6}}});
         prueba::opcion(*admin, 1, 20, "1");
     }
@@ -124,6 +125,14 @@ TEST_P(MapeoValesOrdenPago, EachFieldOfAFreightVoucherLinkFeedsItsColumns) {
         {"the vales' in/out mark", C::Codigo, "E", ambas(27, "S"), Con({fl + "ENTRADASALIDA"}, nombrada)},
         {"the vales' UEN", C::Codigo, "55", ambas(28, "65"), Con({fl + "CODIGOUENVALE"}, nombrada)},
         {"the vales' number", C::Codigo, "88", ambas(29, "98"), Con({fl + "NUMEROVALE"}, nombrada)},
+        // A vale's UEN and number start at 1: UEN 0 names no vale.
+        {"the vales' UEN at 0", C::Opcion, "55", ambas(28, "0"), Con({"IECTASCTESFL.*"}, nombrada)},
+        {"the vales' number at 1",
+         C::Opcion,
+         "88",
+         ambas(29, "1"),
+         Con({fl + "NUMEROVALE"}, nombrada),
+         {{fl + "NUMEROVALE", "1"}}},
         // The rows' vale is one vale only while both name it alike (an option, not a value of its own).
         {"the second row's in/out mark",
          C::Opcion,
@@ -160,6 +169,8 @@ TEST_P(MapeoValesOrdenPago, EachFieldOfAFreightVoucherLinkFeedsItsColumns) {
          [](R& r) { r.ctasCtes.codigoCuenta = 2063; },
          {"IECTASCTESFL.*"}},
         {"the payee's UEN", C::Codigo, "61", [](R& r) { r.ctasCtes.uenCuenta = 0; }, {"IECTASCTESFL.*"}},
+        // The UEN 1 is a UEN like any other: its marked account links.
+        {"the payee's UEN at 1", C::Opcion, "61", [](R& r) { r.ctasCtes.uenCuenta = 1; }, {}},
         // The link names the paying movement's voucher (the order's number drawn in the save) and carátula,
         // its instalment 1, and the rows' payments added up.
         {"the movement's voucher type",
