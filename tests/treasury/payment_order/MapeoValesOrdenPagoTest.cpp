@@ -125,7 +125,8 @@ TEST_P(MapeoValesOrdenPago, EachFieldOfAFreightVoucherLinkFeedsItsColumns) {
         {"the vales' in/out mark", C::Codigo, "E", ambas(27, "S"), Con({fl + "ENTRADASALIDA"}, nombrada)},
         {"the vales' UEN", C::Codigo, "55", ambas(28, "65"), Con({fl + "CODIGOUENVALE"}, nombrada)},
         {"the vales' number", C::Codigo, "88", ambas(29, "98"), Con({fl + "NUMEROVALE"}, nombrada)},
-        // A vale's UEN and number start at 1: a 0 names no vale.
+        // A vale's UEN and number start at 1: a 0, or no in/out mark, names no vale.
+        {"the vales' in/out mark given", C::Opcion, "E", ambas(27, ""), Con({"IECTASCTESFL.*"}, nombrada)},
         {"the vales' UEN at 0", C::Opcion, "55", ambas(28, "0"), Con({"IECTASCTESFL.*"}, nombrada)},
         {"the vales' UEN at 1",
          C::Opcion,
