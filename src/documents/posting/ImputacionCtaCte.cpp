@@ -57,6 +57,13 @@ CuotaImputada CuotaImputadaFila(ui::Form& form, ui::Grid& grid, int fila, data::
         s);
 }
 
+std::string FechaCeldaOVacia(const std::string& celda, data::Session& s) {
+    if (!celda.empty()) return celda;
+    const std::optional<db::DateTime> vacia =
+        db::DateTime::parse(treasury::ParametroIE(s, "PAR_GEN_FECHASINI").toText());
+    return vacia ? vacia->ddmmyyyy() : celda;
+}
+
 CuotaImputada CuotaImputadaCeldas(const std::function<std::string(int columna)>& celda, data::Session& s) {
     const auto entero = [&](int columna) { return NumeroCopia(celda(columna)).value_or(0); };
     const auto corto = [&](int columna) { return static_cast<std::int16_t>(entero(columna)); };
@@ -71,12 +78,7 @@ CuotaImputada CuotaImputadaCeldas(const std::function<std::string(int columna)>&
     k.Letra = celda(7);
     k.PuntoVenta = corto(8);
     k.Numero = static_cast<std::int32_t>(entero(9));
-    k.Fecha = celda(13);
-    if (k.Fecha.empty()) {
-        const std::optional<db::DateTime> vacia =
-            db::DateTime::parse(treasury::ParametroIE(s, "PAR_GEN_FECHASINI").toText());
-        if (vacia) k.Fecha = vacia->ddmmyyyy();
-    }
+    k.Fecha = FechaCeldaOVacia(celda(13), s);
     // An empty instalment is the first, as the lines record it.
     k.Cuota = static_cast<std::int16_t>(NumeroCopia(celda(15)).value_or(1));
     c.afectacion = celda(17);

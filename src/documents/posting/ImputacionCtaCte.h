@@ -60,6 +60,9 @@ CuotaImputada CuotaImputadaFila(ui::Form& form, ui::Grid& grid, int fila, data::
 // The same from a row read once: `celda` answers a column's text as the grid shows it (column 13, the
 // date, as "dd/mm/yyyy").
 CuotaImputada CuotaImputadaCeldas(const std::function<std::string(int columna)>& celda, data::Session& s);
+// A grid's date cell as the postings read it: an empty cell is the empty date of the treasury
+// parameters (PAR_GEN_FECHASINI), "dd/mm/yyyy", never a missing date.
+std::string FechaCeldaOVacia(const std::string& celda, data::Session& s);
 
 // What a row paid: in pesos, in the instalment's currency and whether it cancels the instalment.
 struct PagoCuota {

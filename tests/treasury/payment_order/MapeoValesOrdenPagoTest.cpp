@@ -158,6 +158,14 @@ TEST_P(MapeoValesOrdenPago, EachFieldOfAFreightVoucherLinkFeedsItsColumns) {
         {"the first row's carrier UEN", C::Codigo, "56", celda(1, 30, "66"), {fl + "UENTRANSPORTISTA"}},
         {"the first row's carrier", C::Codigo, "2056", celda(1, 31, "2066"), {fl + "CODIGOTRANSPORTISTA"}},
         {"the first row's vale date", C::Fecha, "2024-11-12", celda(1, 32, "13/11/2024"), {fl + "FECHAVALE"}},
+        // A vale stored without its date comes back to the grid with an empty cell: its link keeps the
+        // empty date, as every other date cell of the row does, not a missing one.
+        {"the first row's vale date given",
+         C::Opcion,
+         "given",
+         celda(1, 32, ""),
+         {fl + "FECHAVALE"},
+         {{fl + "FECHAVALE", "01/01/1900"}}},
         {"the first row's client UEN", C::Codigo, "57", celda(1, 33, "67"), {fl + "CODIGOUENCTACLIENTE"}},
         {"the first row's client", C::Codigo, "2057", celda(1, 34, "2067"), {fl + "CODIGOCUENTACLIENTE"}},
         // What the second row says of the vale is not read: the first row added it.

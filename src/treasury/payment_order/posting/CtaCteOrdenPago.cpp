@@ -115,7 +115,7 @@ CtaCteOrdenPagoGrabada ActCtasCtesOrdenPago(
                       static_cast<std::int32_t>(numero(29)),
                       static_cast<std::int16_t>(numero(30)),
                       static_cast<std::int32_t>(numero(31)),
-                      f.celda(32),
+                      documents::FechaCeldaOVacia(f.celda(32), s),
                       static_cast<std::int16_t>(numero(33)),
                       static_cast<std::int32_t>(numero(34)),
                       {}},
