@@ -469,6 +469,111 @@ TEST_P(MapeoFacturaVentaBaja, ADeletionThatCannotBeDoneRefusesAndKeepsTheInvoice
              }));
 }
 
+// A barter invoice ("FK", or its credit note "NCFK") waits for its VAT adjustment note in a pending
+// row its add wrote; its deletion takes that row by the whole key (type, code, letter, point of sale,
+// number, date, account) and leaves a row that differs in any one part of it. Another code keeps the
+// row: only a barter voucher has one to take.
+TEST_P(MapeoFacturaVentaBaja, ABarterInvoicesDeletionTakesItsPendingNoteRow) {
+    for (auto [codigo, toma] : {std::pair{"FK", true}, std::pair{"NCFK", true}, std::pair{"FV", false}}) {
+        SCOPED_TRACE(codigo);
+        R alta = registro();
+        alta.clave.Codigo = codigo;
+        alta.altaCanje = true;
+        R b = baja(alta);
+        const business::ClaveDocumento k = b.clave;
+        // The twins, each one part of the key apart.
+        const std::vector<std::function<void(prueba::Columnas&)>> gemelos = {
+            [](prueba::Columnas& c) { c[0].second = Value("DB"); },
+            [](prueba::Columnas& c) { c[1].second = Value("FKX"); },
+            [](prueba::Columnas& c) { c[2].second = Value("B"); },
+            [](prueba::Columnas& c) { c[3].second = Value(i16(2)); },
+            [](prueba::Columnas& c) { c[4].second = Value(c[4].second.toInt32() + 1); },
+            [](prueba::Columnas& c) { c[5].second = Value(db::DateTime::date(2024, 3, 7)); },
+            [](prueba::Columnas& c) { c[6].second = Value(i16(13)); },
+            [](prueba::Columnas& c) { c[7].second = Value(135); },
+        };
+        for (const auto& gemelo : gemelos) {
+            prueba::Columnas c = {{"DCP_TIPOCOMPROBANTE", Value(k.Tipo)},
+                                  {"DCP_CODIGOCOMPROBANTE", Value(k.Codigo)},
+                                  {"DCP_LETRACOMPROBANTE", Value(k.Letra)},
+                                  {"DCP_SUCURSALCOMPROBANTE", Value(i16(k.Sucursal))},
+                                  {"DCP_NUMEROCOMPROBANTE", Value(k.Numero)},
+                                  {"DCP_FECHA", Value(k.Fecha)},
+                                  {"DCP_CODIGOUENCTA", Value(i16(k.UenCuenta))},
+                                  {"DCP_CODIGOMAE", Value(k.CodigoCuenta)}};
+            gemelo(c);
+            prueba::fila(*admin, "NODEBCREPENDIENTES", c);
+        }
+        ASSERT_EQ(contar("SELECT COUNT(*) FROM NODEBCREPENDIENTES"), 9);
+        si::NumerosFacturaVenta n;
+        ASSERT_TRUE(si::GrabarFacturaVenta(s(), b, n));
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM NODEBCREPENDIENTES"), toma ? 8 : 9);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM NODEBCREPENDIENTES WHERE DCP_RAZONSOCIALMAE IS NOT NULL"),
+                  toma ? 0 : 1);
+    }
+}
+
+// Unhooking through the invoice's own lines (a freight settlement's code, master table
+// "FACTURAVENTACABEZA") marks each line "*" in its order letter, lets go of nothing else (the
+// exchange differences stay settled, the invoice stays) and writes the audit row "M". What finds
+// nothing to let go is refused with the save's box and writes nothing: another key part, lines
+// already let go, a withholding voucher's master table (no withholding has the invoice's key) and a
+// table no unhooking knows.
+TEST_P(MapeoFacturaVentaBaja, AnUnhookingThroughOtherMasterTables) {
+    R base = bajaConCosto();
+    base.soloDesenganchar = true;
+    const auto desenganchar = [&](const char* tabla, const std::function<void(R&)>& cambiar,
+                                  const std::function<void()>& preparar, const std::string& caja) {
+        guardada(registro());
+        if (!caja.empty()) host_.expectMessage(caja, ui::MsgResult::OK);
+        codigo("DA", "FV", "Factura de venta", 1, tabla);
+        if (preparar) preparar();
+        const prueba::mapeo::Tablas antes = prueba::mapeo::LeerTodas(*admin, {});
+        R r = base;
+        if (cambiar) cambiar(r);
+        si::NumerosFacturaVenta n;
+        const bool hecho = si::GrabarFacturaVenta(s(), r, n);
+        return std::pair{hecho, prueba::mapeo::Lista(prueba::mapeo::ColumnasDistintas(
+                                    antes, prueba::mapeo::LeerTodas(*admin, {})))};
+    };
+    {
+        const auto [hecho, columnas] = desenganchar("FACTURAVENTACABEZA", {}, {}, "");
+        EXPECT_TRUE(hecho);
+        EXPECT_EQ(columnas, "AUDITORIA.*, FACTURAVENTARENGLON.RVE_PEDIDOLETRA");
+        EXPECT_EQ(admin->scalar("SELECT RVE_PEDIDOLETRA FROM FACTURAVENTARENGLON").toText(), "*");
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'M'"), 1);
+    }
+    const std::string caja = "Ha Ocurrido un Error al Intentar Grabar en:  "
+                             "{?=CALL MODI_DESENGANCHACOMPROBANTEASOCIADO";
+    struct Rechazo {
+        const char* caso;
+        const char* tabla;
+        std::function<void(R&)> cambiar;
+        std::function<void()> preparar;
+    };
+    for (const Rechazo& c : std::vector<Rechazo>{
+             {"the letter", "FACTURAVENTACABEZA", [](R& r) { r.clave.Letra = "B"; }, {}},
+             {"the point of sale", "FACTURAVENTACABEZA", [](R& r) { r.clave.Sucursal = 2; }, {}},
+             {"the number", "FACTURAVENTACABEZA", [](R& r) { r.clave.Numero += 10; }, {}},
+             {"the date", "FACTURAVENTACABEZA", [](R& r) { r.clave.Fecha = db::DateTime::date(2024, 3, 9); },
+              {}},
+             {"the account's UEN", "FACTURAVENTACABEZA", [](R& r) { r.clave.UenCuenta = 13; }, {}},
+             {"the account", "FACTURAVENTACABEZA", [](R& r) { r.clave.CodigoCuenta = 135; }, {}},
+             {"lines already let go",
+              "FACTURAVENTACABEZA",
+              {},
+              [&] { admin->execute("UPDATE FACTURAVENTARENGLON SET RVE_PEDIDOLETRA = '*'"); }},
+             {"a withholding voucher's table", "RETENCIONESCABEZA", {}, {}},
+             {"a table no unhooking knows", "FACTURACOMPRACABEZA", {}, {}},
+         }) {
+        SCOPED_TRACE(c.caso);
+        const auto [hecho, columnas] = desenganchar(c.tabla, c.cambiar, c.preparar, caja);
+        EXPECT_FALSE(hecho);
+        EXPECT_EQ(columnas, "");
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+    }
+}
+
 // Only unhooking ("soloDesenganchar") lets go of what the invoice's code links (here the exchange
 // differences it settled) and keeps the invoice: its key finds them (a part of it changed alone finds
 // none, and they stay settled), the audit row "M" names the invoice by its key with its own text,
