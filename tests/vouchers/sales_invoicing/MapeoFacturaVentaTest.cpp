@@ -543,8 +543,9 @@ TEST_P(MapeoFacturaVentaBaja, AnUnhookingThroughOtherMasterTables) {
         EXPECT_EQ(admin->scalar("SELECT RVE_PEDIDOLETRA FROM FACTURAVENTARENGLON").toText(), "*");
         EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'M'"), 1);
     }
-    const std::string caja = "Ha Ocurrido un Error al Intentar Grabar en:  "
-                             "{?=CALL MODI_DESENGANCHACOMPROBANTEASOCIADO";
+    const std::string caja =
+        "Ha Ocurrido un Error al Intentar Grabar en:  "
+        "{?=CALL MODI_DESENGANCHACOMPROBANTEASOCIADO";
     struct Rechazo {
         const char* caso;
         const char* tabla;
@@ -555,7 +556,9 @@ TEST_P(MapeoFacturaVentaBaja, AnUnhookingThroughOtherMasterTables) {
              {"the letter", "FACTURAVENTACABEZA", [](R& r) { r.clave.Letra = "B"; }, {}},
              {"the point of sale", "FACTURAVENTACABEZA", [](R& r) { r.clave.Sucursal = 2; }, {}},
              {"the number", "FACTURAVENTACABEZA", [](R& r) { r.clave.Numero += 10; }, {}},
-             {"the date", "FACTURAVENTACABEZA", [](R& r) { r.clave.Fecha = db::DateTime::date(2024, 3, 9); },
+             {"the date",
+              "FACTURAVENTACABEZA",
+              [](R& r) { r.clave.Fecha = db::DateTime::date(2024, 3, 9); },
               {}},
              {"the account's UEN", "FACTURAVENTACABEZA", [](R& r) { r.clave.UenCuenta = 13; }, {}},
              {"the account", "FACTURAVENTACABEZA", [](R& r) { r.clave.CodigoCuenta = 135; }, {}},

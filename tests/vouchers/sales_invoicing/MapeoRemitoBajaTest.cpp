@@ -30,8 +30,8 @@ class MapeoRemito : public GrabacionFacturacion {
             prueba::fila(
                 *admin, "TARIFAS",
                 {{"TAR_Codigo", Value("T1")}, {"TAR_Kilometro", Value(km)}, {"TAR_Monto", Value(1000.0)}});
-        for (auto [uen, numero, operacion] :
-             {std::tuple{4, 700, "S"}, std::tuple{5, 700, "S"}, std::tuple{4, 701, "S"}, std::tuple{4, 700, "E"}}) {
+        for (auto [uen, numero, operacion] : {std::tuple{4, 700, "S"}, std::tuple{5, 700, "S"},
+                                              std::tuple{4, 701, "S"}, std::tuple{4, 700, "E"}}) {
             prueba::fila(*admin, "PESADAS",
                          {{"PES_TIPOPESADA", Value("I")},
                           {"PES_OPERACION", Value(operacion)},
@@ -93,8 +93,9 @@ R bajaRemito(R b) {
 
 // The columns a weighing's remito link keeps, which the deletion clears.
 std::vector<std::string> Enlace(std::vector<std::string> mas) {
-    std::vector<std::string> c = {"PESADAS.PES_TIPOREMITO", "PESADAS.PES_CODIGOREMITO", "PESADAS.PES_LETRAREMITO",
-                                  "PESADAS.PES_SUCURSALREMITO", "PESADAS.PES_NUMEROREMITO"};
+    std::vector<std::string> c = {"PESADAS.PES_TIPOREMITO", "PESADAS.PES_CODIGOREMITO",
+                                  "PESADAS.PES_LETRAREMITO", "PESADAS.PES_SUCURSALREMITO",
+                                  "PESADAS.PES_NUMEROREMITO"};
     c.insert(c.end(), mas.begin(), mas.end());
     return c;
 }
@@ -124,18 +125,12 @@ TEST_P(MapeoRemitoBaja, EachFieldOfARemitosDeletionFeedsItsColumns) {
             {"the weighing's number", Clase::Codigo, "700", [](R& r) { r.pesada.pesada = 701; }, otroVale},
             {"the weighing's operation", Clase::Opcion, "S", [](R& r) { r.pesada.operacion = "E"; },
              otroVale},
-            {"issued from weighings",
-             Clase::Opcion,
-             "1",
-             [](R& r) { r.remitirDesdePesadas = false; },
+            {"issued from weighings", Clase::Opcion, "1", [](R& r) { r.remitirDesdePesadas = false; },
              otroVale},
             {"the weighing's rubro", Clase::Texto, "AG", [](R& r) { r.pesada.rubro = "AX"; }, {}},
             {"the weighing's article", Clase::Codigo, "5", [](R& r) { r.pesada.articulo = 15; }, {}},
             {"the weighing's direction", Clase::Opcion, "S", [](R& r) { r.pesada.entradaSalida = "E"; }, {}},
-            {"the application's id",
-             Clase::Codigo,
-             "71",
-             [](R& r) { r.aplicaciones[0].identificacion = 72; },
+            {"the application's id", Clase::Codigo, "71", [](R& r) { r.aplicaciones[0].identificacion = 72; },
              mapeobaja::ParteAplicacion(true)},
             {"the application's link",
              Clase::Opcion,
