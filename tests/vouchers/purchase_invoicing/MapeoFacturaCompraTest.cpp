@@ -3,11 +3,16 @@
 // book, one line and one instalment, no journal entry (the entry's fields are the entry tests'), each
 // value of one kind its own, saved into a fresh company and then once per field with only that field
 // changed.
+#include "tests/support/CatalogoConFalla.h"
+#include "tests/support/EsperasEstacion.h"
+#include "tests/support/Estacion.h"
 #include "tests/support/MapeoGrabacion.h"
 #include "tests/vouchers/MapeoBajaComprobante.h"
 #include "tests/vouchers/MapeoCuentaComprobante.h"
 #include "tests/vouchers/purchase_invoicing/FacturacionCompra.h"
 #include "vouchers/purchase_invoicing/posting/GrabarFacturaCompra.h"
+
+#include <optional>
 
 namespace {
 
@@ -350,6 +355,38 @@ TEST_P(MapeoFacturaCompraBaja, ADeletionThatCannotBeDoneRefusesAndKeepsTheInvoic
                  {"the account's UEN", [](R& r) { r.clave.UenCuenta = 11; }, {}, cabeza},
                  {"the account", [](R& r) { r.clave.CodigoCuenta = 110; }, {}, cabeza},
              }));
+}
+
+// Two stations deleting one invoice: the second waits for the first's rows and, once they are gone,
+// its header's deletion finds nothing and refuses; the invoice goes once, with one audit row "B".
+TEST_P(MapeoFacturaCompraBaja, TwoStationsDeletingOneInvoiceDeleteItOnce) {
+    const R b = baja(registro());
+    prueba::Estacion luis(base->cs(), "LUIS", "PC-LUIS");
+    data::Session& otra = *luis.s;
+    otra.GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+    otra.GLO_Subsistema = s().GLO_Subsistema;
+    otra.GLO_UenProceso = s().GLO_UenProceso;
+    otra.GLO_FechaResto = s().GLO_FechaResto;
+    otra.GLO_CodigoUEN = s().GLO_CodigoUEN;
+    std::optional<prueba::EstacionEnHilo> estacion;
+    std::optional<bool> suya;
+    luis.host.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_FACTURACOMPRA",
+                            ui::MsgResult::OK);
+    // The other station starts once this one has taken the invoice's rows away, before its commit.
+    prueba::CatalogoConPaso catalogo("BAJA_RETENCIONESMENSUALES_TOT", [&](db::ProcedureCall&) {
+        otraEstacionDentro(estacion, [&] {
+            pi::NumerosFacturaCompra n;
+            suya = pi::GrabarFacturaCompra(otra, b, n);
+        });
+    });
+    s().Catalogo = catalogo.get();
+    pi::NumerosFacturaCompra n;
+    EXPECT_TRUE(pi::GrabarFacturaCompra(s(), b, n));
+    s().Catalogo = &db::Catalogue::global();
+    if (estacion) estacion->terminar();
+    EXPECT_EQ(suya, std::optional<bool>(false));
+    EXPECT_EQ(filas("FACTURACOMPRACABEZA"), 0);
+    EXPECT_EQ(filas("AUDITORIA WHERE AUD_OPERACION = 'B'"), 1);
 }
 
 }  // namespace
