@@ -3,6 +3,7 @@
 // line and one instalment, no journal entry (the entry's fields are the entry tests'), each value of
 // one kind its own, saved into a fresh company and then once per field with only that field changed.
 #include "documents/posting/CuentaComprobante.h"
+#include "tests/business/journal/Contabilidad.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/support/EsperasEstacion.h"
 #include "tests/support/Estacion.h"
@@ -663,6 +664,321 @@ TEST_P(MapeoFacturaVentaBaja, EachFieldOfAnUnhookingFeedsItsColumns) {
             if (!si::GrabarFacturaVenta(s(), r, n)) throw std::runtime_error("nothing unhooked");
             return *admin;
         });
+}
+
+}  // namespace
+
+namespace {
+
+// The invoice with its journal entry: the accounting document "FACVE" of branch 1 (sub-journal 3),
+// the customer's line on grouping 41's account, the sale on the line's ledger account, the taxes on
+// the model's, each value its own and apart from the invoice's header (the form fills the entry's
+// input from the same boxes: here each apart, so that one taken for the other shows).
+class MapeoAsientoFacturaVenta : public MapeoFacturaVenta {
+  protected:
+    void SetUp() override {
+        MapeoFacturaVenta::SetUp();
+        if (IsSkipped()) return;
+        asientostest::cargarModelos(*admin);
+        admin->execute(
+            "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
+            "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_CUENTAFISICA) VALUES "
+            "(1, 'FACVE', 'D', 5, 'DEUDORES_POR_VENTAS', 0, NULL), "
+            "(1, 'FACVE', 'H', 6, 'IVA_ACRECENTAMIENTO', 0, '00002000010000200000000000000000000'), "
+            "(1, 'FACVE', 'H', 7, 'IVA_PERCEPCION', 0, '00002000010000300000000000000000000'), "
+            "(1, 'FACVE', 'H', 8, 'IB_PERCEPCION_002_0000_B1900', 0, '00002000010000400000000000000000000'), "
+            "(1, 'FACVE', 'H', 9, 'IMPUESTOS_INTERNOS', 0, NULL)");
+        for (auto [codigo, cuenta] : {std::pair{41, "00001000010000300000000000000000000"},
+                                      std::pair{42, "00001000010000400000000000000000000"}})
+            prueba::fila(*admin, "AGRUPACIONES",
+                         {{"AGP_CODIGO", Value(codigo)},
+                          {"AGP_DESCRIPCION", Value("Deudores")},
+                          {"AGP_IMPUTACION", Value(cuenta)}});
+        // The sale on the line's own ledger account (the shared model spreads it by a concept), and
+        // an untaxed sale's account of its own.
+        admin->execute(
+            "DELETE FROM IECTBDOCCONTABLESMOD WHERE CTM_CODIGO = 'FACVE' AND CTM_CLAVELOGICA = 'VENTAS'");
+        admin->execute(
+            "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
+            "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_CUENTAFISICA) VALUES "
+            "(1, 'FACVE', 'H', 1, 'VENTAS', 0, NULL), "
+            "(1, 'FACVE', 'H', 10, 'VENTAS_NOGRAVADOS', 0, '00004000020000100000000000000000000')");
+        // The typed ledger accounts read in five levels, 1-2-2-2-2.
+        admin->execute(
+            "UPDATE IEPARAMETROS SET PAR_CTB_NIVELCODCTA = 5, PAR_CTB_DIGITOSNIVEL1 = 1, "
+            "PAR_CTB_DIGITOSNIVEL2 = 2, PAR_CTB_DIGITOSNIVEL3 = 2, PAR_CTB_DIGITOSNIVEL4 = 2, "
+            "PAR_CTB_DIGITOSNIVEL5 = 2");
+        s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+        s().GLO_DocContable = "FACVE";
+    }
+};
+ORV_ON_BOTH_ENGINES(MapeoAsientoFacturaVenta);
+
+R registroConAsiento() {
+    R r = registro();
+    r.conDocContable = true;
+    vouchers::DatosAsientoFacturacion& e = r.asiento;
+    e.Afectacion = "D";
+    e.DocContable = "FACVE";
+    e.SubdiarioIva = "V";
+    e.Sucursal = 7;
+    e.Moneda = 5;
+    e.Cotizacion = 3.15;
+    e.Agrupacion = 41;
+    e.UenCuenta = 23;
+    e.Cuenta = 225;
+    e.DiscriminaIva = true;
+    e.TotalIva = 1210.25;
+    e.TotalAcrecentamiento = 1310.35;
+    e.PercepcionIva = 1410.45;
+    e.PercepcionIIBB = 1520.65;
+    e.ImpuestosInternos = 1620.85;
+    e.Fecha = db::DateTime::date(2024, 3, 11);
+    e.FechaAsiento = db::DateTime::date(2024, 3, 12);
+    vouchers::RenglonAsientoFacturacion l;
+    l.Rubro = "VS";
+    l.Articulo = 37;
+    l.Cantidad = 1230.45;
+    l.Importe = 2200.15;
+    l.Imputacion = "4.01.01.01.01";
+    l.TasaIva = 21;
+    l.Iva = 1240.55;
+    l.ImpuestoInterno = 1610.75;
+    l.ImputacionImpuestoInterno = "2.01.01.05.01";
+    e.Renglones = {l};
+    e.Percepciones = {{1510.55, "IB_PERCEPCION_002_0000_B1900"}};
+    // The customer's line carries what the other lines add up to: the entry balances.
+    e.Total = 9252.50;
+    return r;
+}
+
+// Each field of the invoice that reaches its journal entry, and each field of the entry's input. An
+// amount changed alone unbalances the entry: the engine carries the difference to the first line of
+// the other side and the header's amount (the debit lines' sum, whatever the invoice's total) moves
+// with it. The company posts in pesos: the entry's currency and rate reach nothing. The entry's
+// branch reads only the model's result account, its account and dates, the lines' sub-group,
+// article and quantity only an internal invoice's own-farm account and costs (this invoice is not
+// one); the perceptions' and internal taxes' totals only gate their lines, whose amounts the rows
+// carry; a line's VAT is taken off its amount only where the account does not discriminate it. The
+// side picks the model's column: this model's lines on the other side are refused by the engine.
+TEST_P(MapeoAsientoFacturaVenta, EachFieldOfTheEntryFeedsItsColumns) {
+    const std::string cabecera = "IECTBASIENTO.ASE_", linea = "IECTBASIENTODET.ASD_";
+    const std::vector<std::string> montos = {cabecera + "IMPORTE", linea + "TOTAL", linea + "TOTALMONEDA"};
+    const auto entrada = [](R& r) -> vouchers::DatosAsientoFacturacion& { return r.asiento; };
+    const auto renglon = [](R& r) -> vouchers::RenglonAsientoFacturacion& { return r.asiento.Renglones[0]; };
+    prueba::VerificarMapeo<R>(
+        registroConAsiento(),
+        {
+            {"the type",
+             Clase::Codigo,
+             "DA",
+             [](R& r) { r.clave.Tipo = "DB"; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURAVENTACABEZA.FVE_NUMEROCOMPROBANTE",
+              "FACTURAVENTACABEZA.FVE_TIPOCOMPROBANTE", "FACTURAVENTARENGLON.RVE_NUMEROCOMPROBANTE",
+              "FACTURAVENTARENGLON.RVE_TIPOCOMPROBANTE", "IECTASCTES.DEU_NUMEROCBANTE",
+              "IECTASCTES.DEU_TIPOCONCTACTE", "IECTASCTESIM.DIM_NUMEROCBANTE",
+              "IECTASCTESIM.DIM_TIPOCONCTACTE", "IETCOMPROBSUC.TCO_NUMEROINICIO",
+              "IETCOMPROBSUC.TCO_ULTIMAGENERACION", "IETIPOSENTRETEN.PRR_CARATULA",
+              "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO", "IETIPOSENTRETEN.PRR_TIPOCONCTACTE",
+              cabecera + "CLAVEMOVIMIENTO", cabecera + "IVACOMPROBANTE", cabecera + "REFERENCIA",
+              cabecera + "TIPOCONCTACTE"}},
+            {"the code",
+             Clase::Codigo,
+             "FV",
+             [](R& r) { r.clave.Codigo = "FX"; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURAVENTACABEZA.FVE_CODIGOCOMPROBANTE",
+              "FACTURAVENTARENGLON.RVE_CODIGOCOMPROBANTE", "IECTASCTES.DEU_CONCEPTOCTACTE",
+              "IECTASCTESIM.DIM_CONCEPTOCTACTE", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+              "IETIPOSENTRETEN.PRR_CONCEPTOCTACTE", cabecera + "CLAVEMOVIMIENTO", cabecera + "CONCEPTOCTACTE",
+              cabecera + "REFERENCIA"}},
+            {"the letter",
+             Clase::Codigo,
+             "A",
+             [](R& r) { r.clave.Letra = "B"; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURAVENTACABEZA.FVE_LETRACOMPROBANTE",
+              "FACTURAVENTACABEZA.FVE_NUMEROCOMPROBANTE", "FACTURAVENTARENGLON.RVE_LETRACOMPROBANTE",
+              "FACTURAVENTARENGLON.RVE_NUMEROCOMPROBANTE", "IECTASCTES.DEU_LETRACBANTE",
+              "IECTASCTES.DEU_NUMEROCBANTE", "IECTASCTESIM.DIM_LETRACBANTE", "IECTASCTESIM.DIM_NUMEROCBANTE",
+              "IETCOMPROBSUC.TCO_NUMEROINICIO", "IETCOMPROBSUC.TCO_ULTIMAGENERACION",
+              "IETIPOSENTRETEN.PRR_CARATULA", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+              cabecera + "CLAVEMOVIMIENTO", cabecera + "IVACOMPROBANTE", cabecera + "REFERENCIA"}},
+            {"the point of sale",
+             Clase::Codigo,
+             "1",
+             [](R& r) { r.clave.Sucursal = 2; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURAVENTACABEZA.FVE_NUMEROCOMPROBANTE",
+              "FACTURAVENTACABEZA.FVE_SUCURSALCOMPROBANTE", "FACTURAVENTARENGLON.RVE_NUMEROCOMPROBANTE",
+              "FACTURAVENTARENGLON.RVE_SUCURSALCOMPROBANTE", "IECTASCTES.DEU_NUMEROCBANTE",
+              "IECTASCTES.DEU_PUNTOVENTACBANTE", "IECTASCTESIM.DIM_NUMEROCBANTE",
+              "IECTASCTESIM.DIM_PUNTOVENTACBANTE", "IETCOMPROBSUC.TCO_NUMEROINICIO",
+              "IETCOMPROBSUC.TCO_ULTIMAGENERACION", "IETIPOSENTRETEN.PRR_CARATULA",
+              "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO", cabecera + "CLAVEMOVIMIENTO",
+              cabecera + "IVACOMPROBANTE", cabecera + "REFERENCIA"}},
+            {"the account's UEN",
+             Clase::Codigo,
+             "3",
+             [](R& r) { r.clave.UenCuenta = 13; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURAVENTACABEZA.FVE_CODIGOUENCTA",
+              "FACTURAVENTARENGLON.RVE_CODIGOUENCTA", "IECTASCTES.DEU_CODIGOUEN",
+              "IECTASCTESIM.DIM_CODIGOUEN", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+              "IETIPOSENTRETEN.PRR_CODIGOUEN", cabecera + "CLAVEMOVIMIENTO", cabecera + "CODIGOENTIDAD",
+              cabecera + "REFERENCIA"}},
+            {"the account",
+             Clase::Codigo,
+             "125",
+             [](R& r) { r.clave.CodigoCuenta = 135; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURAVENTACABEZA.FVE_CODIGOMAE",
+              "FACTURAVENTARENGLON.RVE_CODIGOMAE", "IECTASCTES.DEU_CODIGOMAE", "IECTASCTESIM.DIM_CODIGOMAE",
+              "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO", "IETIPOSENTRETEN.PRR_CODIGOMAE",
+              cabecera + "CLAVEMOVIMIENTO", cabecera + "CODIGOENTIDAD", cabecera + "REFERENCIA"}},
+            {"the date",
+             Clase::Fecha,
+             "2024-03-06",
+             [](R& r) { r.clave.Fecha = db::DateTime::date(2024, 3, 8); },
+             {"FACTURAVENTACABEZA.FVE_FECHA", "FACTURAVENTARENGLON.RVE_FECHA", "IECTASCTES.DEU_FECHACBANTE",
+              "IECTASCTESIM.DIM_FECHACBANTE", "IETCOMPROBSUC.TCO_ULTIMAGENERACION",
+              "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO", "IETIPOSENTRETEN.PRR_FECHACERTIFICADO",
+              "IETIPOSENTRETEN.PRR_FECHAVENCIMIENTO", cabecera + "CLAVEMOVIMIENTO", cabecera + "FECHA"}},
+            {"the name",
+             Clase::Texto,
+             "Agro Norte SA",
+             [](R& r) { r.nombre = "Agro Norte SRL"; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURAVENTACABEZA.FVE_RAZONSOCIALMAE",
+              cabecera + "IVARAZONSOCIAL", cabecera + "REFERENCIA"}},
+            {"the voucher's name",
+             Clase::Texto,
+             "Factura de venta",
+             [](R& r) { r.denominacion = "Factura B"; },
+             {"AUDITORIA.AUD_TABLA", cabecera + "REFERENCIA"}},
+            {"the entry's taxpayer document",
+             Clase::Codigo,
+             "30-71234567-1",
+             [](R& r) { r.documentoMostrado = "30-71234567-9"; },
+             {cabecera + "IVACUIT"}},
+            {"the entry's point of sale",
+             Clase::Codigo,
+             "0001",
+             [](R& r) { r.puntoVenta = "0002"; },
+             {cabecera + "IVACOMPROBANTE"}},
+            {"the total",
+             Clase::Importe,
+             "9105.20",
+             [](R& r) {
+                 r.total = "9117.95";
+                 r.plan.Cuotas[0] = {"05/04/2024", *db::Currency::parse("2145.40"),
+                                     *db::Currency::parse("9117.95")};
+             },
+             {"FACTURAVENTACABEZA.FVE_IMPORTETOTAL", "IECTASCTES.DEU_IMPORTELOCAL",
+              "IECTASCTES.DEU_IMPORTEMONEDA"}},
+            // The line builder converts its lines itself: the tax detail's rate stays with the detail.
+            {"the tax detail's rate",
+             Clase::Cambio,
+             "4.5",
+             [](R& r) { r.cotizacionNota = 4.75; },
+             {"IECTASCTESIM.DIM_BASEIMPONIBLE"}},
+            {"the entry's grouping",
+             Clase::Codigo,
+             "41",
+             [entrada](R& r) { entrada(r).Agrupacion = 42; },
+             {linea + "CUENTAFISICA"}},
+            {"the entry's total", Clase::Importe, "9252.50", [entrada](R& r) { entrada(r).Total = 9262.60; },
+             montos},
+            {"the entry's VAT", Clase::Importe, "1210.25", [entrada](R& r) { entrada(r).TotalIva = 1220.35; },
+             montos},
+            {"the entry's VAT surcharge", Clase::Importe, "1310.35",
+             [entrada](R& r) { entrada(r).TotalAcrecentamiento = 1320.45; }, montos},
+            {"the entry's VAT perception", Clase::Importe, "1410.45",
+             [entrada](R& r) { entrada(r).PercepcionIva = 1420.55; }, montos},
+            {"the entry's gross income perception",
+             Clase::Importe,
+             "1520.65",
+             [entrada](R& r) { entrada(r).PercepcionIIBB = 1530.75; },
+             {}},
+            {"the entry's internal taxes",
+             Clase::Importe,
+             "1620.85",
+             [entrada](R& r) { entrada(r).ImpuestosInternos = 1630.95; },
+             {}},
+            {"the perception row's amount", Clase::Importe, "1510.55",
+             [entrada](R& r) { entrada(r).Percepciones[0].Importe = 1540.65; }, montos},
+            {"the perception row's key",
+             Clase::Codigo,
+             "IB_PERCEPCION_002_0000_B1900",
+             [entrada](R& r) { entrada(r).Percepciones[0].Clave = "IVA_PERCEPCION"; },
+             {linea + "CLAVELOGICAMODELO", linea + "CUENTAFISICA"}},
+            {"the entry's branch", Clase::Codigo, "7", [entrada](R& r) { entrada(r).Sucursal = 8; }, {}},
+            {"the entry's currency", Clase::Codigo, "5", [entrada](R& r) { entrada(r).Moneda = 6; }, {}},
+            {"the entry's rate",
+             Clase::Cambio,
+             "3.15",
+             [entrada](R& r) { entrada(r).Cotizacion = 3.35; },
+             {}},
+            {"the entry's account UEN",
+             Clase::Codigo,
+             "23",
+             [entrada](R& r) { entrada(r).UenCuenta = 24; },
+             {}},
+            {"the entry's account", Clase::Codigo, "225", [entrada](R& r) { entrada(r).Cuenta = 226; }, {}},
+            {"the entry's voucher date",
+             Clase::Fecha,
+             "2024-03-11",
+             [entrada](R& r) { entrada(r).Fecha = db::DateTime::date(2024, 3, 13); },
+             {}},
+            // The entry's header, once written, dates the lines' conversion.
+            {"the entry's date",
+             Clase::Fecha,
+             "2024-03-12",
+             [entrada](R& r) { entrada(r).FechaAsiento = db::DateTime::date(2024, 3, 14); },
+             {}},
+            // The VAT off the sale's line leaves the credit side short: the engine puts the pesos back on
+            // that same line (the first of its side), its amount in currency stays as built.
+            {"VAT discriminated",
+             Clase::Opcion,
+             "1",
+             [entrada](R& r) { entrada(r).DiscriminaIva = false; },
+             {linea + "TOTALMONEDA"}},
+            {"the entry line's amount", Clase::Importe, "2200.15",
+             [renglon](R& r) { renglon(r).Importe = 2210.25; }, montos},
+            {"the entry line's VAT",
+             Clase::Importe,
+             "1240.55",
+             [renglon](R& r) { renglon(r).Iva = 1250.65; },
+             {}},
+            {"the entry line's internal tax", Clase::Importe, "1610.75",
+             [renglon](R& r) { renglon(r).ImpuestoInterno = 1650.85; }, montos},
+            {"the entry line's ledger account",
+             Clase::Codigo,
+             "4.01.01.01.01",
+             [renglon](R& r) { renglon(r).Imputacion = "4.01.01.01.02"; },
+             {linea + "CUENTAFISICA"}},
+            {"the entry line's internal-tax account",
+             Clase::Codigo,
+             "2.01.01.05.01",
+             [renglon](R& r) { renglon(r).ImputacionImpuestoInterno = "2.01.01.05.02"; },
+             {linea + "CUENTAFISICA"}},
+            // An untaxed line keeps its own ledger account under the untaxed sales key.
+            {"the entry line's VAT rate",
+             Clase::Cambio,
+             "21",
+             [renglon](R& r) { renglon(r).TasaIva = 0; },
+             {linea + "CLAVELOGICAMODELO"}},
+            {"the entry line's sub-group",
+             Clase::Codigo,
+             "VS",
+             [renglon](R& r) { renglon(r).Rubro = "VX"; },
+             {}},
+            {"the entry line's article",
+             Clase::Codigo,
+             "37",
+             [renglon](R& r) { renglon(r).Articulo = 38; },
+             {}},
+            {"the entry line's quantity",
+             Clase::Importe,
+             "1230.45",
+             [renglon](R& r) { renglon(r).Cantidad = 1260.45; },
+             {}},
+        },
+        [&](const R& r) -> db::Connection& { return grabar(r); });
 }
 
 }  // namespace
