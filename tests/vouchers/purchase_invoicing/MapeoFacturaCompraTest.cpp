@@ -390,3 +390,272 @@ TEST_P(MapeoFacturaCompraBaja, TwoStationsDeletingOneInvoiceDeleteItOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The invoice with its journal entry: the accounting document "FACCO" of branch 1, the supplier's line
+// on grouping 41's account, the purchase and the internal tax on the lines' own ledger accounts, the
+// taxes on the model's, each value its own and apart from the invoice's header (the form fills the
+// entry's input from the same boxes: here each apart, so that one taken for the other shows).
+class MapeoAsientoFacturaCompra : public MapeoFacturaCompra {
+  protected:
+    void SetUp() override {
+        MapeoFacturaCompra::SetUp();
+        if (IsSkipped()) return;
+        admin->execute(
+            "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_SUBDIARIO, CTD_RESUMECUENTAS) "
+            "VALUES (1, 'FACCO', 4, 0)");
+        admin->execute(
+            "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
+            "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_CUENTAFISICA) VALUES "
+            "(1, 'FACCO', 'H', 1, 'ACREEDORES_POR_COMPRAS', 0, NULL), "
+            "(1, 'FACCO', 'D', 2, 'COMPRAS', 0, NULL), "
+            "(1, 'FACCO', 'D', 3, 'COMPRAS_NOGRAVADOS', 0, NULL), "
+            "(1, 'FACCO', 'D', 4, 'IVA', 0, '00002000010000100000000000000000000'), "
+            "(1, 'FACCO', 'D', 5, 'IVA_PERCEPCION', 0, '00002000010000300000000000000000000'), "
+            "(1, 'FACCO', 'D', 6, 'IB_PERCEPCION', 0, '00002000010000400000000000000000000'), "
+            "(1, 'FACCO', 'D', 7, 'IMPUESTOS_INTERNOS', 0, NULL)");
+        for (auto [codigo, cuenta] : {std::pair{41, "00002000020000100000000000000000000"},
+                                      std::pair{42, "00002000020000200000000000000000000"}})
+            prueba::fila(*admin, "AGRUPACIONES",
+                         {{"AGP_CODIGO", Value(codigo)},
+                          {"AGP_DESCRIPCION", Value("Proveedores")},
+                          {"AGP_IMPUTACION", Value(cuenta)}});
+    }
+};
+ORV_ON_BOTH_ENGINES(MapeoAsientoFacturaCompra);
+
+R registroConAsiento() {
+    R r = registro();
+    r.docContable = "FACCO";
+    vouchers::DatosAsientoFacturacion& e = r.asiento;
+    e.Afectacion = "H";
+    e.DocContable = "FACCO";
+    e.SubdiarioIva = "C";
+    e.Sucursal = 7;
+    e.Moneda = 5;
+    e.Cotizacion = 3.15;
+    e.Agrupacion = 41;
+    e.UenCuenta = 23;
+    e.Cuenta = 225;
+    e.TotalIva = 1210.25;
+    e.TotalAcrecentamiento = 1310.35;
+    e.PercepcionIva = 1410.45;
+    e.PercepcionIIBB = 1520.65;
+    e.ImpuestosInternos = 1620.85;
+    e.Fecha = db::DateTime::date(2024, 3, 11);
+    e.FechaAsiento = db::DateTime::date(2024, 3, 12);
+    vouchers::RenglonAsientoFacturacion& l = r.renglones[0].asiento;
+    l.Rubro = "VS";
+    l.Articulo = 37;
+    l.Cantidad = 1230.45;
+    l.Importe = 2200.15;
+    l.Imputacion = "5.01.01.01.01";
+    l.TasaIva = 21;
+    l.Iva = 1240.55;
+    l.ImpuestoInterno = 1610.75;
+    l.ImputacionImpuestoInterno = "5.01.01.05.01";
+    // The supplier's line carries what the other lines add up to (the internal tax spread to the
+    // header's 1600.70): the entry balances.
+    e.Total = 7942.20;
+    return r;
+}
+
+// Each field of the invoice that reaches its journal entry, and each field of the entry's input. An
+// amount changed alone unbalances the entry: the engine carries the difference to the first line of
+// the other side and the header's amount (the debit lines' sum, whatever the invoice's total) moves
+// with it. The header's internal taxes are spread over the lines that carry one (here the one line
+// takes them all): the line's own amount only makes it carry one. The company posts in pesos: the
+// entry's currency and rate reach nothing. The entry's branch reads only the model's result account;
+// its account, voucher date and the lines' sub-group, article, quantity, VAT and VAT rate only an
+// internal invoice's or a sale's lines (a purchase line keeps its gross amount under "COMPRAS"); the
+// VAT surcharge has no line of its own in a purchase; fewer than two perception rows post the
+// perceptions' total on one line. The entry's header takes the rest from the voucher's key. The side
+// picks the model's column: this model's lines on the other side are refused by the engine.
+TEST_P(MapeoAsientoFacturaCompra, EachFieldOfTheEntryFeedsItsColumns) {
+    const std::string cabecera = "IECTBASIENTO.ASE_", linea = "IECTBASIENTODET.ASD_";
+    const std::vector<std::string> montos = {cabecera + "IMPORTE", linea + "TOTAL", linea + "TOTALMONEDA"};
+    const auto entrada = [](R& r) -> vouchers::DatosAsientoFacturacion& { return r.asiento; };
+    const auto renglon = [](R& r) -> vouchers::RenglonAsientoFacturacion& { return r.renglones[0].asiento; };
+    prueba::VerificarMapeo<R>(
+        registroConAsiento(),
+        {
+            {"the code",
+             Clase::Codigo,
+             "FC",
+             [](R& r) { r.clave.Codigo = "FX"; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_CODIGOCOMPROBANTE",
+              "FACTURACOMPRARENGLON.RCO_CODIGOCOMPROBANTE", "IECTASCTES.DEU_CONCEPTOCTACTE",
+              "IECTASCTESIM.DIM_CONCEPTOCTACTE", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+              "IETIPOSENTRETEN.PRR_CONCEPTOCTACTE", cabecera + "CLAVEMOVIMIENTO", cabecera + "CONCEPTOCTACTE",
+              cabecera + "REFERENCIA"}},
+            {"the letter",
+             Clase::Codigo,
+             "A",
+             [](R& r) { r.clave.Letra = "B"; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_LETRACOMPROBANTE",
+              "FACTURACOMPRARENGLON.RCO_LETRACOMPROBANTE", "IECTASCTES.DEU_LETRACBANTE",
+              "IECTASCTESIM.DIM_LETRACBANTE", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+              cabecera + "CLAVEMOVIMIENTO", cabecera + "IVACOMPROBANTE", cabecera + "REFERENCIA"}},
+            {"the point of sale",
+             Clase::Codigo,
+             "3",
+             [](R& r) { r.clave.Sucursal = 13; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_SUCURSALCOMPROBANTE",
+              "FACTURACOMPRARENGLON.RCO_SUCURSALCOMPROBANTE", "IECTASCTES.DEU_PUNTOVENTACBANTE",
+              "IECTASCTESIM.DIM_PUNTOVENTACBANTE", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+              cabecera + "CLAVEMOVIMIENTO", cabecera + "REFERENCIA"}},
+            {"the number",
+             Clase::Codigo,
+             "77",
+             [](R& r) { r.clave.Numero = 78; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_NUMEROCOMPROBANTE",
+              "FACTURACOMPRARENGLON.RCO_NUMEROCOMPROBANTE", "IECTASCTES.DEU_NUMEROCBANTE",
+              "IECTASCTESIM.DIM_NUMEROCBANTE", "IETIPOSENTRETEN.PRR_CARATULA",
+              "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO", cabecera + "CLAVEMOVIMIENTO",
+              cabecera + "IVACOMPROBANTE", cabecera + "REFERENCIA"}},
+            {"the account's UEN",
+             Clase::Codigo,
+             "1",
+             [](R& r) { r.clave.UenCuenta = 11; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_CODIGOUENCTA",
+              "FACTURACOMPRARENGLON.RCO_CODIGOUENCTA", "IECTASCTES.DEU_CODIGOUEN",
+              "IECTASCTESIM.DIM_CODIGOUEN", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+              "IETIPOSENTRETEN.PRR_CODIGOUEN", cabecera + "CLAVEMOVIMIENTO", cabecera + "CODIGOENTIDAD",
+              cabecera + "REFERENCIA"}},
+            {"the account",
+             Clase::Codigo,
+             "100",
+             [](R& r) { r.clave.CodigoCuenta = 110; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_CODIGOMAE",
+              "FACTURACOMPRARENGLON.RCO_CODIGOMAE", "IECTASCTES.DEU_CODIGOMAE", "IECTASCTESIM.DIM_CODIGOMAE",
+              "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO", "IETIPOSENTRETEN.PRR_CODIGOMAE",
+              cabecera + "CLAVEMOVIMIENTO", cabecera + "CODIGOENTIDAD", cabecera + "REFERENCIA"}},
+            {"the date",
+             Clase::Fecha,
+             "2024-03-06",
+             [](R& r) { r.clave.Fecha = db::DateTime::date(2024, 3, 8); },
+             {"FACTURACOMPRACABEZA.FCO_FECHA", "FACTURACOMPRARENGLON.RCO_FECHA", "IECTASCTES.DEU_FECHACBANTE",
+              "IECTASCTESIM.DIM_FECHACBANTE", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+              "IETIPOSENTRETEN.PRR_FECHACERTIFICADO", "IETIPOSENTRETEN.PRR_FECHAVENCIMIENTO",
+              cabecera + "CLAVEMOVIMIENTO", cabecera + "FECHA"}},
+            {"the name",
+             Clase::Texto,
+             "Agro Norte SA",
+             [](R& r) { r.nombre = "Agro Norte SRL"; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_RAZONSOCIALMAE",
+              cabecera + "IVARAZONSOCIAL", cabecera + "REFERENCIA"}},
+            {"the voucher's name",
+             Clase::Texto,
+             "Factura de compra",
+             [](R& r) { r.denominacion = "Factura A"; },
+             {"AUDITORIA.AUD_TABLA", cabecera + "REFERENCIA"}},
+            {"the entry's taxpayer document",
+             Clase::Codigo,
+             "30-71234567-1",
+             [](R& r) { r.documentoMostrado = "30-71234567-9"; },
+             {cabecera + "IVACUIT"}},
+            {"the point of sale's text",
+             Clase::Codigo,
+             "0003",
+             [](R& r) { r.puntoVenta = "0013"; },
+             {cabecera + "IVACOMPROBANTE"}},
+            {"the internal taxes",
+             Clase::Importe,
+             "1600.70",
+             [](R& r) { r.impuestosInternos = "1660.75"; },
+             {"FACTURACOMPRACABEZA.FCO_IMPUESTOIMPORTE01", cabecera + "IMPORTE", linea + "TOTAL",
+              linea + "TOTALMONEDA"}},
+            {"the entry's grouping",
+             Clase::Codigo,
+             "41",
+             [entrada](R& r) { entrada(r).Agrupacion = 42; },
+             {linea + "CUENTAFISICA"}},
+            {"the entry's total", Clase::Importe, "7942.20", [entrada](R& r) { entrada(r).Total = 7952.30; },
+             montos},
+            {"the entry's VAT", Clase::Importe, "1210.25", [entrada](R& r) { entrada(r).TotalIva = 1220.35; },
+             montos},
+            {"the entry's VAT surcharge",
+             Clase::Importe,
+             "1310.35",
+             [entrada](R& r) { entrada(r).TotalAcrecentamiento = 1320.45; },
+             {}},
+            {"the entry's VAT perception", Clase::Importe, "1410.45",
+             [entrada](R& r) { entrada(r).PercepcionIva = 1420.55; }, montos},
+            {"the entry's gross income perception", Clase::Importe, "1520.65",
+             [entrada](R& r) { entrada(r).PercepcionIIBB = 1530.75; }, montos},
+            {"the entry's internal taxes",
+             Clase::Importe,
+             "1620.85",
+             [entrada](R& r) { entrada(r).ImpuestosInternos = 1630.95; },
+             {}},
+            {"the entry's branch", Clase::Codigo, "7", [entrada](R& r) { entrada(r).Sucursal = 8; }, {}},
+            {"the entry's currency", Clase::Codigo, "5", [entrada](R& r) { entrada(r).Moneda = 6; }, {}},
+            {"the entry's rate",
+             Clase::Cambio,
+             "3.15",
+             [entrada](R& r) { entrada(r).Cotizacion = 3.35; },
+             {}},
+            {"the entry's account UEN",
+             Clase::Codigo,
+             "23",
+             [entrada](R& r) { entrada(r).UenCuenta = 24; },
+             {}},
+            {"the entry's account", Clase::Codigo, "225", [entrada](R& r) { entrada(r).Cuenta = 226; }, {}},
+            {"the entry's voucher date",
+             Clase::Fecha,
+             "2024-03-11",
+             [entrada](R& r) { entrada(r).Fecha = db::DateTime::date(2024, 3, 13); },
+             {}},
+            {"the entry's date",
+             Clase::Fecha,
+             "2024-03-12",
+             [entrada](R& r) { entrada(r).FechaAsiento = db::DateTime::date(2024, 3, 14); },
+             {}},
+            {"the entry line's amount", Clase::Importe, "2200.15",
+             [renglon](R& r) { renglon(r).Importe = 2210.25; }, montos},
+            {"the entry line's VAT",
+             Clase::Importe,
+             "1240.55",
+             [renglon](R& r) { renglon(r).Iva = 1250.65; },
+             {}},
+            {"the entry line's internal tax",
+             Clase::Importe,
+             "1610.75",
+             [renglon](R& r) { renglon(r).ImpuestoInterno = 1650.85; },
+             {}},
+            {"the entry line's ledger account",
+             Clase::Codigo,
+             "5.01.01.01.01",
+             [renglon](R& r) { renglon(r).Imputacion = "5.01.01.01.02"; },
+             {linea + "CUENTAFISICA"}},
+            {"the entry line's internal-tax account",
+             Clase::Codigo,
+             "5.01.01.05.01",
+             [renglon](R& r) { renglon(r).ImputacionImpuestoInterno = "5.01.01.05.02"; },
+             {linea + "CUENTAFISICA"}},
+            {"the entry line's VAT rate",
+             Clase::Cambio,
+             "21",
+             [renglon](R& r) { renglon(r).TasaIva = 0; },
+             {linea + "CLAVELOGICAMODELO"}},
+            {"the entry line's sub-group",
+             Clase::Codigo,
+             "VS",
+             [renglon](R& r) { renglon(r).Rubro = "VX"; },
+             {}},
+            {"the entry line's article",
+             Clase::Codigo,
+             "37",
+             [renglon](R& r) { renglon(r).Articulo = 38; },
+             {}},
+            {"the entry line's quantity",
+             Clase::Importe,
+             "1230.45",
+             [renglon](R& r) { renglon(r).Cantidad = 1260.45; },
+             {}},
+        },
+        [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
+}  // namespace
