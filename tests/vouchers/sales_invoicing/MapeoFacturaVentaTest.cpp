@@ -13,6 +13,7 @@
 #include "tests/vouchers/sales_invoicing/GrabacionFacturacion.h"
 #include "vouchers/sales_invoicing/posting/GrabarFacturaVenta.h"
 
+#include <map>
 #include <optional>
 
 namespace {
@@ -979,6 +980,129 @@ TEST_P(MapeoAsientoFacturaVenta, EachFieldOfTheEntryFeedsItsColumns) {
              {}},
         },
         [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
+// The company keeps a summary entry per day and sub-journal (the model "ADIAR", itself in sub-journal
+// 0): every entry of a summarised sub-journal adds its lines to it, and a deleted invoice's entry takes
+// them out again. Two invoices of one day, the first deleted: the summary's balance on every account
+// is the second's entry alone, and the deleted entry is marked deleted. An entry in sub-journal 0, or
+// a company that keeps no summaries, writes none and its deletion touches none.
+TEST_P(MapeoAsientoFacturaVenta, TheDeletionTakesItsEntryOutOfTheDaysSummary) {
+    struct Caso {
+        const char* caso;
+        int subdiario, regenera;
+        bool resumen;
+    };
+    for (const Caso& c : {Caso{"a summarised sub-journal", 3, 1, true}, Caso{"sub-journal 0", 0, 1, false},
+                          Caso{"no summaries kept", 3, 0, false}}) {
+        SCOPED_TRACE(c.caso);
+        empresaNueva();
+        admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_REGENERADIARIO = ?", {Value(i16(c.regenera))});
+        s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+        admin->execute("UPDATE IECTBDOCCONTABLES SET CTD_SUBDIARIO = ? WHERE CTD_DOCCONTABLE = 'FACVE'",
+                       {Value(i16(c.subdiario))});
+        prueba::fila(*admin, "IEEMPRESA",
+                     {{"EMP_NOMBRE", Value("Acopio del Sur")}, {"EMP_CODSUCURSAL", Value(i16(1))}});
+        s().GLO_RsEmpresa = admin->query("SELECT * FROM IEEMPRESA");
+        // Each account's balance (debit less credit) in an entry, the accounts that balance left out.
+        const auto saldos = [&](const Value& sucursal, const Value& numero) {
+            std::map<std::string, std::int64_t> t;
+            db::RecordSet d = admin->query(
+                "SELECT ASD_CUENTAFISICA, ASD_COLUMNA, ASD_TOTAL FROM IECTBASIENTODET WHERE ASD_SUCURSAL = ? "
+                "AND ASD_NUMEROASIENTOINT = ?",
+                {sucursal, numero});
+            for (; !d.eof(); d.moveNext()) {
+                const std::int64_t centavos = d["ASD_TOTAL"].toCurrencyOr(db::Currency{}).units;
+                t[d["ASD_CUENTAFISICA"].toText()] += d["ASD_COLUMNA"].toText() == "D" ? centavos : -centavos;
+            }
+            std::erase_if(t, [](const auto& e) { return e.second == 0; });
+            return t;
+        };
+        const std::string resumen =
+            "SELECT ASE_SUCURSAL, ASE_NUMEROASIENTOINT FROM IECTBASIENTO WHERE ASE_DOCCONTABLE = 'ADIAR'";
+        si::NumerosFacturaVenta a, b;
+        ASSERT_TRUE(si::GrabarFacturaVenta(s(), registroConAsiento(), a));
+        R otra = registroConAsiento();
+        otra.asiento.Renglones[0].Importe = 3200.15;
+        otra.asiento.Total = 10252.50;
+        ASSERT_TRUE(si::GrabarFacturaVenta(s(), otra, b));
+        R baja = registroConAsiento();
+        baja.modo = "B";
+        baja.clave.Numero = a.numero;
+        baja.asientoSucursal = a.asientoSucursal;
+        baja.asientoNumero = a.asientoNumero;
+        s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
+        si::NumerosFacturaVenta n;
+        ASSERT_TRUE(si::GrabarFacturaVenta(s(), baja, n));
+        EXPECT_EQ(admin
+                      ->scalar("SELECT ASE_FECHABAJA FROM IECTBASIENTO WHERE ASE_SUCURSAL = ? AND "
+                               "ASE_NUMEROASIENTOINT = ?",
+                               {Value(a.asientoSucursal), Value(a.asientoNumero)})
+                      .toDate()
+                      .yyyymmdd(),
+                  "20240320");
+        db::RecordSet r = admin->query(resumen);
+        ASSERT_EQ(r.eof(), !c.resumen);
+        if (!c.resumen) continue;
+        EXPECT_EQ(saldos(r[0], r[1]), saldos(Value(b.asientoSucursal), Value(b.asientoNumero)));
+        EXPECT_EQ(saldos(r[0], r[1]).size(), 7u);
+    }
+}
+
+// The same two invoices in the day's summary, the first's deletion traced field by field: its entry's
+// number finds the entry it marks deleted and takes out of the summary (the second's, changed alone:
+// the summary then keeps the first's balance), and names it in the audit row.
+TEST_P(MapeoAsientoFacturaVenta, EachFieldOfADeletionFeedsTheSummary) {
+    const auto empresa = [&] {
+        empresaNueva();
+        admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_REGENERADIARIO = 1");
+        s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+        prueba::fila(*admin, "IEEMPRESA",
+                     {{"EMP_NOMBRE", Value("Acopio del Sur")}, {"EMP_CODSUCURSAL", Value(i16(1))}});
+        s().GLO_RsEmpresa = admin->query("SELECT * FROM IEEMPRESA");
+        si::NumerosFacturaVenta a, b;
+        if (!si::GrabarFacturaVenta(s(), registroConAsiento(), a))
+            throw std::runtime_error("first not saved");
+        R otra = registroConAsiento();
+        otra.asiento.Renglones[0].Importe = 3200.15;
+        otra.asiento.Total = 10252.50;
+        if (!si::GrabarFacturaVenta(s(), otra, b)) throw std::runtime_error("second not saved");
+        s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
+        return a;
+    };
+    const si::NumerosFacturaVenta a = empresa();
+    R baja = registroConAsiento();
+    baja.modo = "B";
+    baja.clave.Numero = a.numero;
+    baja.asientoSucursal = a.asientoSucursal;
+    baja.asientoNumero = a.asientoNumero;
+    prueba::VerificarMapeo<R>(
+        baja,
+        {
+            {"the entry's number",
+             Clase::Codigo,
+             std::to_string(a.asientoNumero),
+             [](R& r) { r.asientoNumero += 1; },
+             {"AUDITORIA.AUD_ASIENTO", "IECTBASIENTO.ASE_FECHABAJA", "IECTBASIENTO.TRA_OPERACION",
+              "IECTBASIENTO.ASE_IMPORTE", "IECTBASIENTODET.ASD_TOTAL", "IECTBASIENTODET.ASD_TOTALMONEDA"}},
+            // A branch holding no such entry marks nothing: the stored entry stays live and in the
+            // summary as the adds left it (the form reads both numbers from the stored header).
+            {"the entry's branch",
+             Clase::Codigo,
+             std::to_string(a.asientoSucursal),
+             [](R& r) { r.asientoSucursal = 2; },
+             {"AUDITORIA.AUD_SUCURSAL", "IECTBASIENTO.ASE_FECHABAJA", "IECTBASIENTO.ASE_IMPORTE",
+              "IECTBASIENTO.TRA_OPERACION", "IECTBASIENTODET.ASD_CAMBIOMONEDA",
+              "IECTBASIENTODET.ASD_CLAVELOGICAMODELO", "IECTBASIENTODET.ASD_COLUMNA",
+              "IECTBASIENTODET.ASD_CUENTAFISICA", "IECTBASIENTODET.ASD_TOTAL",
+              "IECTBASIENTODET.ASD_TOTALMONEDA"}},
+        },
+        [&](const R& r) -> db::Connection& {
+            empresa();
+            si::NumerosFacturaVenta n;
+            if (!si::GrabarFacturaVenta(s(), r, n)) throw std::runtime_error("nothing deleted");
+            return *admin;
+        });
 }
 
 }  // namespace
