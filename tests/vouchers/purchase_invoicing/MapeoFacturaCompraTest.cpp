@@ -12,6 +12,7 @@
 #include "tests/vouchers/purchase_invoicing/FacturacionCompra.h"
 #include "vouchers/purchase_invoicing/posting/GrabarFacturaCompra.h"
 
+#include <map>
 #include <optional>
 
 namespace {
@@ -656,6 +657,65 @@ TEST_P(MapeoAsientoFacturaCompra, EachFieldOfTheEntryFeedsItsColumns) {
              {}},
         },
         [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
+// The company keeps a summary entry per day and sub-journal (the model "ADIAR"): two supplier's
+// invoices of one day post to it, and the first's deletion takes its entry out again, so that the
+// summary's balance on every account is the second's entry alone; the deleted entry is marked.
+TEST_P(MapeoAsientoFacturaCompra, TheDeletionTakesItsEntryOutOfTheDaysSummary) {
+    admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_REGENERADIARIO = 1");
+    s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+    admin->execute("INSERT INTO IECTBTIPOSUBDIARIOS VALUES (4, 'Compras')");
+    admin->execute(
+        "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_SUBDIARIO, CTD_RESUMECUENTAS) "
+        "VALUES (1, 'ADIAR', 0, 2)");
+    admin->execute(
+        "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
+        "CTM_CLAVELOGICA, CTM_TIPOENTRADA) VALUES (1, 'ADIAR', 'D', 1, 'DEBE', 0), "
+        "(1, 'ADIAR', 'H', 1, 'HABER', 0)");
+    prueba::fila(*admin, "IEEMPRESA",
+                 {{"EMP_NOMBRE", Value("Acopio del Sur")}, {"EMP_CODSUCURSAL", Value(i16(1))}});
+    s().GLO_RsEmpresa = admin->query("SELECT * FROM IEEMPRESA");
+    // Each account's balance (debit less credit) in an entry, the accounts that balance left out.
+    const auto saldos = [&](const Value& sucursal, const Value& numero) {
+        std::map<std::string, std::int64_t> t;
+        db::RecordSet d = admin->query(
+            "SELECT ASD_CUENTAFISICA, ASD_COLUMNA, ASD_TOTAL FROM IECTBASIENTODET WHERE ASD_SUCURSAL = ? AND "
+            "ASD_NUMEROASIENTOINT = ?",
+            {sucursal, numero});
+        for (; !d.eof(); d.moveNext()) {
+            const std::int64_t centavos = d["ASD_TOTAL"].toCurrencyOr(db::Currency{}).units;
+            t[d["ASD_CUENTAFISICA"].toText()] += d["ASD_COLUMNA"].toText() == "D" ? centavos : -centavos;
+        }
+        std::erase_if(t, [](const auto& e) { return e.second == 0; });
+        return t;
+    };
+    pi::NumerosFacturaCompra a, b;
+    ASSERT_TRUE(pi::GrabarFacturaCompra(s(), registroConAsiento(), a));
+    R otra = registroConAsiento();
+    otra.clave.Numero = 78;
+    otra.renglones[0].asiento.Importe = 3200.15;
+    otra.asiento.Total = 8942.20;
+    ASSERT_TRUE(pi::GrabarFacturaCompra(s(), otra, b));
+    R baja = registroConAsiento();
+    baja.modo = "B";
+    baja.asientoSucursal = a.asientoSucursal;
+    baja.asientoNumero = a.asientoNumero;
+    s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
+    pi::NumerosFacturaCompra n;
+    ASSERT_TRUE(pi::GrabarFacturaCompra(s(), baja, n));
+    EXPECT_EQ(admin
+                  ->scalar("SELECT ASE_FECHABAJA FROM IECTBASIENTO WHERE ASE_SUCURSAL = ? AND "
+                           "ASE_NUMEROASIENTOINT = ?",
+                           {Value(a.asientoSucursal), Value(a.asientoNumero)})
+                  .toDate()
+                  .yyyymmdd(),
+              "20240320");
+    db::RecordSet r = admin->query(
+        "SELECT ASE_SUCURSAL, ASE_NUMEROASIENTOINT FROM IECTBASIENTO WHERE ASE_DOCCONTABLE = 'ADIAR'");
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(saldos(r[0], r[1]), saldos(Value(b.asientoSucursal), Value(b.asientoNumero)));
+    EXPECT_EQ(saldos(r[0], r[1]).size(), 6u);
 }
 
 }  // namespace
