@@ -10,6 +10,7 @@
 #include "tests/vouchers/MapeoBajaComprobante.h"
 #include "tests/vouchers/MapeoCuentaComprobante.h"
 #include "tests/vouchers/purchase_invoicing/FacturacionCompra.h"
+#include "tests/vouchers/sales_invoicing/LineasPedidoGemelas.h"
 #include "vouchers/purchase_invoicing/posting/GrabarFacturaCompra.h"
 
 #include <map>
@@ -716,6 +717,51 @@ TEST_P(MapeoAsientoFacturaCompra, TheDeletionTakesItsEntryOutOfTheDaysSummary) {
     ASSERT_FALSE(r.eof());
     EXPECT_EQ(saldos(r[0], r[1]), saldos(Value(b.asientoSucursal), Value(b.asientoNumero)));
     EXPECT_EQ(saldos(r[0], r[1]).size(), 6u);
+}
+
+}  // namespace
+
+namespace {
+
+// The invoice's company with the order lines its line may consume (LineasPedidoGemelas.h).
+class MapeoFacturaCompraPedidos : public MapeoFacturaCompra {
+  protected:
+    void SetUp() override {
+        MapeoFacturaCompra::SetUp();
+        if (IsSkipped()) return;
+        lineaspedido::Guardadas(*admin, 1, 100);
+    }
+};
+
+class MapeoFacturaCompraPedidosBaja
+    : public mapeobaja::BajaComprobante<MapeoFacturaCompraPedidos, R, pi::NumerosFacturaCompra,
+                                        pi::GrabarFacturaCompra> {
+  protected:
+    std::int32_t numeroGuardado(const pi::NumerosFacturaCompra&) const override {
+        return registro().clave.Numero;
+    }
+};
+ORV_ON_BOTH_ENGINES(MapeoFacturaCompraPedidosBaja);
+
+// The supplier's invoice line on an order line older than the application rows: the add counted its
+// quantity as invoiced (a negative quantity, a credit, as credited), and the deletion takes it back
+// from the order line its order fields name.
+TEST_P(MapeoFacturaCompraPedidosBaja, EachOrderFieldOfADeletedLineFeedsItsOrderLine) {
+    const auto linea = [](R& r) -> vouchers::RenglonFacturacionAGrabar& { return r.renglones[0].renglon; };
+    for (auto [columna, cantidad] :
+         {std::pair{"RPE_CANTIDADFACTURADA", 1200.25}, std::pair{"RPE_CANTIDADNC", -1200.25}}) {
+        SCOPED_TRACE(columna);
+        R alta = registro();
+        lineaspedido::EnPedido(alta.renglones[0].renglon, 0);
+        alta.renglones[0].renglon.cantidad = cantidad;
+        // The deletion gives back what the add counted: every order line at nothing again.
+        const R b = baja(alta);
+        borrar(alta)(b);
+        EXPECT_EQ(admin->scalar(std::string("SELECT COUNT(*) FROM PEDIDOSRENGLON WHERE ") + columna + " <> 0")
+                      .toInt32(),
+                  0);
+        prueba::VerificarMapeo<R>(b, lineaspedido::Filas<R>(linea, columna), borrar(alta));
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "tests/vouchers/MapeoBajaComprobante.h"
 #include "tests/vouchers/MapeoCuentaComprobante.h"
 #include "tests/vouchers/sales_invoicing/GrabacionFacturacion.h"
+#include "tests/vouchers/sales_invoicing/LineasPedidoGemelas.h"
 #include "vouchers/sales_invoicing/posting/GrabarFacturaVenta.h"
 
 #include <map>
@@ -1103,6 +1104,49 @@ TEST_P(MapeoAsientoFacturaVenta, EachFieldOfADeletionFeedsTheSummary) {
             if (!si::GrabarFacturaVenta(s(), r, n)) throw std::runtime_error("nothing deleted");
             return *admin;
         });
+}
+
+}  // namespace
+
+namespace {
+
+// The invoice's company with the order lines its line may consume (LineasPedidoGemelas.h).
+class MapeoFacturaVentaPedidos : public MapeoFacturaVenta {
+  protected:
+    void SetUp() override {
+        MapeoFacturaVenta::SetUp();
+        if (IsSkipped()) return;
+        lineaspedido::Guardadas(*admin, 3, 125);
+    }
+};
+
+class MapeoFacturaVentaPedidosBaja
+    : public mapeobaja::BajaComprobante<MapeoFacturaVentaPedidos, R, si::NumerosFacturaVenta,
+                                        si::GrabarFacturaVenta> {
+  protected:
+    std::int32_t numeroGuardado(const si::NumerosFacturaVenta& n) const override { return n.numero; }
+};
+ORV_ON_BOTH_ENGINES(MapeoFacturaVentaPedidosBaja);
+
+// The invoice's line on an order line older than the application rows: the add counted its quantity
+// as invoiced (a negative quantity, a credit, as credited), and the deletion takes it back from the
+// order line its order fields name.
+TEST_P(MapeoFacturaVentaPedidosBaja, EachOrderFieldOfADeletedLineFeedsItsOrderLine) {
+    const auto linea = [](R& r) -> vouchers::RenglonFacturacionAGrabar& { return r.renglones[0]; };
+    for (auto [columna, cantidad] :
+         {std::pair{"RPE_CANTIDADFACTURADA", 1200.25}, std::pair{"RPE_CANTIDADNC", -1200.25}}) {
+        SCOPED_TRACE(columna);
+        R alta = registro();
+        lineaspedido::EnPedido(alta.renglones[0], 0);
+        alta.renglones[0].cantidad = cantidad;
+        // The deletion gives back what the add counted: every order line at nothing again.
+        const R b = baja(alta);
+        borrar(alta)(b);
+        EXPECT_EQ(admin->scalar(std::string("SELECT COUNT(*) FROM PEDIDOSRENGLON WHERE ") + columna + " <> 0")
+                      .toInt32(),
+                  0);
+        prueba::VerificarMapeo<R>(b, lineaspedido::Filas<R>(linea, columna), borrar(alta));
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "tests/support/MapeoGrabacion.h"
 #include "tests/vouchers/MapeoBajaComprobante.h"
 #include "tests/vouchers/sales_invoicing/GrabacionFacturacion.h"
+#include "tests/vouchers/sales_invoicing/LineasPedidoGemelas.h"
 #include "vouchers/sales_invoicing/RutinasGranos.h"
 #include "vouchers/sales_invoicing/posting/GrabarFacturaVenta.h"
 
@@ -30,28 +31,7 @@ class MapeoRemito : public GrabacionFacturacion {
             prueba::fila(
                 *admin, "TARIFAS",
                 {{"TAR_Codigo", Value("T1")}, {"TAR_Kilometro", Value(km)}, {"TAR_Monto", Value(1000.0)}});
-        // The order lines the remito's lines deliver (order PE PED A 4-90, lines 1 and 2, of 2024-03-01,
-        // account 1-100) and a twin of line 1 apart in each part of its key.
-        struct Linea {
-            const char *tipo, *codigo, *letra;
-            int sucursal, numero, renglon, dia;
-        };
-        for (const Linea& l : {Linea{"PE", "PED", "A", 4, 90, 1, 1}, Linea{"PE", "PED", "A", 4, 90, 2, 1},
-                               Linea{"PX", "PED", "A", 4, 90, 1, 1}, Linea{"PE", "PEX", "A", 4, 90, 1, 1},
-                               Linea{"PE", "PED", "B", 4, 90, 1, 1}, Linea{"PE", "PED", "A", 5, 90, 1, 1},
-                               Linea{"PE", "PED", "A", 4, 91, 1, 1}, Linea{"PE", "PED", "A", 4, 90, 3, 1},
-                               Linea{"PE", "PED", "A", 4, 90, 1, 2}})
-            prueba::fila(*admin, "PEDIDOSRENGLON",
-                         {{"RPE_TIPOCOMPROBANTE", Value(l.tipo)},
-                          {"RPE_CODIGOCOMPROBANTE", Value(l.codigo)},
-                          {"RPE_LETRACOMPROBANTE", Value(l.letra)},
-                          {"RPE_SUCURSALCOMPROBANTE", Value(i16(l.sucursal))},
-                          {"RPE_NUMEROCOMPROBANTE", Value(l.numero)},
-                          {"RPE_RENGLON", Value(i16(l.renglon))},
-                          {"RPE_FECHA", Value(db::DateTime::date(2024, 3, l.dia))},
-                          {"RPE_CODIGOUENCTA", Value(i16(1))},
-                          {"RPE_CODIGOMAE", Value(100)},
-                          {"RPE_CANTIDADENTREGADA", Value(0.0)}});
+        lineaspedido::Guardadas(*admin, 1, 100);
         for (auto [uen, numero, operacion] : {std::tuple{4, 700, "S"}, std::tuple{5, 700, "S"},
                                               std::tuple{4, 701, "S"}, std::tuple{4, 700, "E"}}) {
             prueba::fila(*admin, "PESADAS",
@@ -204,41 +184,17 @@ TEST_P(MapeoRemitoBaja, ARemitosDeletionThatCannotBeDoneRefusesAndKeepsTheRemito
 // rows on was never counted, and its deletion counts nothing back.
 TEST_P(MapeoRemitoBaja, EachOrderFieldOfARemitosLineFeedsItsOrderLine) {
     const auto conPedidos = [](R r) {
-        for (std::size_t i = 0; i < r.renglones.size(); ++i) {
-            si::RenglonFacturaVentaAGrabar& l = r.renglones[i];
-            l.pedidoTipo = "PE";
-            l.pedidoCodigo = "PED";
-            l.pedidoLetra = "A";
-            l.pedidoSucursal = 4;
-            l.pedidoNumero = 90;
-            l.pedidoRenglon = static_cast<std::int32_t>(i + 1);
-            l.fechaPedido = "01/03/2024";
-            l.fechaImplementacion = "04/03/2024";
-        }
+        for (std::size_t i = 0; i < r.renglones.size(); ++i) lineaspedido::EnPedido(r.renglones[i], i);
         return r;
     };
-    const auto pedido = [](R& r) -> si::RenglonFacturaVentaAGrabar& { return r.renglones[0]; };
-    const std::vector<std::string> entregada = {"PEDIDOSRENGLON.RPE_CANTIDADENTREGADA"};
+    // The deletion gives back what the add counted: every order line at nothing again.
+    const R b = bajaRemito(baja(conPedidos(remito())));
+    borrar(conPedidos(remito()))(b);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOSRENGLON WHERE RPE_CANTIDADENTREGADA <> 0"), 0);
     prueba::VerificarMapeo<R>(
-        bajaRemito(baja(conPedidos(remito()))),
-        {
-            {"the order's type", Clase::Codigo, "PE", [pedido](R& r) { pedido(r).pedidoTipo = "PX"; },
-             entregada},
-            {"the order's code", Clase::Codigo, "PED", [pedido](R& r) { pedido(r).pedidoCodigo = "PEX"; },
-             entregada},
-            {"the order's letter", Clase::Codigo, "A", [pedido](R& r) { pedido(r).pedidoLetra = "B"; },
-             entregada},
-            {"the order's point of sale", Clase::Codigo, "4",
-             [pedido](R& r) { pedido(r).pedidoSucursal = 5; }, entregada},
-            {"the order's number", Clase::Codigo, "90", [pedido](R& r) { pedido(r).pedidoNumero = 91; },
-             entregada},
-            {"the order's line", Clase::Codigo, "1", [pedido](R& r) { pedido(r).pedidoRenglon = 3; },
-             entregada},
-            {"the order's date", Clase::Fecha, "2024-03-01",
-             [pedido](R& r) { pedido(r).fechaPedido = "02/03/2024"; }, entregada},
-            {"the application rows' start", Clase::Fecha, "2024-03-04",
-             [pedido](R& r) { pedido(r).fechaImplementacion = "01/03/2024"; }, entregada},
-        },
+        b,
+        lineaspedido::Filas<R>([](R& r) -> vouchers::RenglonFacturacionAGrabar& { return r.renglones[0]; },
+                               "RPE_CANTIDADENTREGADA"),
         borrar(conPedidos(remito())));
 }
 
