@@ -70,13 +70,10 @@ std::vector<prueba::CampoGrabado<R>> Filas(std::function<vouchers::RenglonFactur
         {"the order's point of sale", Clase::Codigo, "4", [linea](R& r) { linea(r).pedidoSucursal = 5; }, c},
         {"the order's number", Clase::Codigo, "90", [linea](R& r) { linea(r).pedidoNumero = 91; }, c},
         {"the order's line", Clase::Codigo, "1", [linea](R& r) { linea(r).pedidoRenglon = 3; }, c},
-        {"the order's date", Clase::Fecha, "2024-03-01", [linea](R& r) { linea(r).fechaPedido = "02/03/2024"; },
-         c},
-        {"the application rows' start",
-         Clase::Fecha,
-         "2024-03-04",
-         [linea](R& r) { linea(r).fechaImplementacion = "01/03/2024"; },
-         c},
+        {"the order's date", Clase::Fecha, "2024-03-01",
+         [linea](R& r) { linea(r).fechaPedido = "02/03/2024"; }, c},
+        {"the application rows' start", Clase::Fecha, "2024-03-04",
+         [linea](R& r) { linea(r).fechaImplementacion = "01/03/2024"; }, c},
     };
 }
 

@@ -1368,15 +1368,15 @@ TEST_P(VentasFacturacion, TheApplicationsOfAStoredVoucher) {
     }
 }
 
-// Remito RA RP A 1-8 of account 1-100, an exit ("S"), with one line, its application row and the
-// inputs weighing 2-345 (operation "S") that names it.
-void remitoConPesada(db::Connection& admin) {
+// Remito RA RP A `sucursal`-8 of account 1-100, an exit ("S"), with one line, its application row and
+// the inputs weighing 2-345 (operation "S") that names it.
+void remitoConPesada(db::Connection& admin, std::int16_t sucursal = 1) {
     prueba::fila(admin, "REMITOSCABEZA",
                  {{"CRE_ENTRADASALIDA", Value("S")},
                   {"CRE_TIPOCOMPROBANTE", Value("RA")},
                   {"CRE_CODIGOCOMPROBANTE", Value("RP")},
                   {"CRE_LETRACOMPROBANTE", Value("A")},
-                  {"CRE_SUCURSALCOMPROBANTE", Value(i16(1))},
+                  {"CRE_SUCURSALCOMPROBANTE", Value(sucursal)},
                   {"CRE_NUMEROCOMPROBANTE", Value(8)},
                   {"CRE_FECHA", Value(kFecha)},
                   {"CRE_CODIGOUENCTA", Value(i16(1))},
@@ -1389,7 +1389,7 @@ void remitoConPesada(db::Connection& admin) {
                   {"RRE_TIPOCOMPROBANTE", Value("RA")},
                   {"RRE_CODIGOCOMPROBANTE", Value("RP")},
                   {"RRE_LETRACOMPROBANTE", Value("A")},
-                  {"RRE_SUCURSALCOMPROBANTE", Value(i16(1))},
+                  {"RRE_SUCURSALCOMPROBANTE", Value(sucursal)},
                   {"RRE_NUMEROCOMPROBANTE", Value(8)},
                   {"RRE_FECHA", Value(kFecha)},
                   {"RRE_CODIGOUENCTA", Value(i16(1))},
@@ -1400,7 +1400,7 @@ void remitoConPesada(db::Connection& admin) {
                  {{"ARF_REMITOTIPO", Value("RA")},
                   {"ARF_REMITOCODIGO", Value("RP")},
                   {"ARF_REMITOLETRA", Value("A")},
-                  {"ARF_REMITOSUCURSAL", Value(i16(1))},
+                  {"ARF_REMITOSUCURSAL", Value(sucursal)},
                   {"ARF_REMITONUMERO", Value(8)},
                   {"ARF_REMITOFECHA", Value(kFecha)},
                   {"ARF_CODIGOUEN", Value(i16(1))},
@@ -1416,7 +1416,7 @@ void remitoConPesada(db::Connection& admin) {
                   {"PES_TIPOREMITO", Value("RA")},
                   {"PES_CODIGOREMITO", Value("RP")},
                   {"PES_LETRAREMITO", Value("A")},
-                  {"PES_SUCURSALREMITO", Value(i16(1))},
+                  {"PES_SUCURSALREMITO", Value(sucursal)},
                   {"PES_NUMEROREMITO", Value(8)}});
 }
 
@@ -1433,14 +1433,15 @@ TEST_P(VentasFacturacion, AStoredRemitoWithItsWeighing) {
         EXPECT_TRUE(f.Stabsolapas.tabVisible(2));
         EXPECT_EQ(f.FPLINeto.text(), "20000");
         EXPECT_EQ(f.Stabsolapas.tabCaption(0), "Remisión");
+        EXPECT_TRUE(f.MLBLPesada.visible());
     });
 }
 
 // A stored remito opened for deletion unhooks the weighing that names it, whichever weighing the
 // session's last remito left in its weighing key: weighing 1-700 stays linked to its own remito 9 and
-// keeps its freight voucher, 2-345 lets go of remito 8, and the remito goes.
+// keeps its freight voucher, 2-345 lets go of remito 4-8, and the remito goes.
 TEST_P(VentasFacturacion, ADeletedRemitoUnhooksTheWeighingThatNamesIt) {
-    remitoConPesada(*admin);
+    remitoConPesada(*admin, 4);
     prueba::fila(*admin, "PESADAS",
                  {{"PES_TIPOPESADA", Value("I")},
                   {"PES_OPERACION", Value("E")},
@@ -1466,8 +1467,12 @@ TEST_P(VentasFacturacion, ADeletedRemitoUnhooksTheWeighingThatNamesIt) {
     s().GLO_EntradaSalidaRemito = "S";
     clave("B", "RA", "RP", 8, 100);
     s().GLO_LetraComprobante = "A";
+    s().GLO_SucursalComprobante = 4;
     vouchers::sales_invoicing::FacturaVentaAGrabar r;
-    abrir({{"PrimeraActivacion", Value(true)}}, [&](F& f) { r = f.ArmarFacturaVentaAGrabar(); });
+    abrir({{"PrimeraActivacion", Value(true)}}, [&](F& f) {
+        EXPECT_TRUE(f.SCMDGrabar.enabled());
+        r = f.ArmarFacturaVentaAGrabar();
+    });
     EXPECT_TRUE(r.remitirDesdePesadas);
     EXPECT_EQ(r.pesada.tipo + r.pesada.operacion, "IS");
     EXPECT_EQ(r.pesada.uen, 2);
@@ -1478,6 +1483,20 @@ TEST_P(VentasFacturacion, ADeletedRemitoUnhooksTheWeighingThatNamesIt) {
     EXPECT_TRUE(admin->scalar("SELECT PES_NUMEROREMITO FROM PESADAS WHERE PES_PESADA = 345").isNull());
     EXPECT_EQ(admin->scalar("SELECT PES_NUMEROREMITO FROM PESADAS WHERE PES_PESADA = 700").toInt32Or(0), 9);
     EXPECT_EQ(admin->scalar("SELECT COUNT(*) FROM VALEFLETE").toInt32(), 1);
+}
+
+// A remito issued from no weighing opens for deletion whole all the same: the save stays enabled, the
+// weighing's box hidden, and its deletion unhooks no weighing.
+TEST_P(VentasFacturacion, ARemitoFromNoWeighingOpensForDeletion) {
+    remitoConPesada(*admin);
+    admin->execute("DELETE FROM PESADAS");
+    clave("B", "RA", "RP", 8, 100);
+    s().GLO_LetraComprobante = "A";
+    abrir({{"PrimeraActivacion", Value(true)}}, [&](F& f) {
+        EXPECT_TRUE(f.SCMDGrabar.enabled());
+        EXPECT_FALSE(f.FTXTPesada.visible());
+        EXPECT_FALSE(f.ArmarFacturaVentaAGrabar().remitirDesdePesadas);
+    });
 }
 
 }  // namespace
