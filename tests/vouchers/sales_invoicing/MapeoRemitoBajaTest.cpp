@@ -191,11 +191,12 @@ TEST_P(MapeoRemitoBaja, EachOrderFieldOfARemitosLineFeedsItsOrderLine) {
     const R b = bajaRemito(baja(conPedidos(remito())));
     borrar(conPedidos(remito()))(b);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM PEDIDOSRENGLON WHERE RPE_CANTIDADENTREGADA <> 0"), 0);
-    prueba::VerificarMapeo<R>(
-        b,
-        lineaspedido::Filas<R>([](R& r) -> vouchers::RenglonFacturacionAGrabar& { return r.renglones[0]; },
-                               "RPE_CANTIDADENTREGADA"),
-        borrar(conPedidos(remito())));
+    std::vector<prueba::CampoGrabado<R>> filas = lineaspedido::Filas<R>(
+        [](R& r) -> vouchers::RenglonFacturacionAGrabar& { return r.renglones[0]; }, "RPE_CANTIDADENTREGADA");
+    // Whether it came from a weighing, a remito gives its quantities back as delivered.
+    filas.push_back({"issued from weighings", Clase::Opcion, "1", [](R& r) { r.remitirDesdePesadas = false; },
+                     Enlace({"VALEFLETE.*"})});
+    prueba::VerificarMapeo<R>(b, filas, borrar(conPedidos(remito())));
 }
 
 }  // namespace
