@@ -457,6 +457,11 @@ R registroConAsiento() {
     l.Iva = 1240.55;
     l.ImpuestoInterno = 1610.75;
     l.ImputacionImpuestoInterno = "5.01.01.05.01";
+    // What the entry's input holds of lines and perceptions of its own is replaced by the lines' and
+    // the perception grid's.
+    e.Renglones = {l};
+    e.Renglones[0].Importe = 2300.45;
+    e.Percepciones = {{1530.55, "IB_PERCEPCION"}};
     // The supplier's line carries what the other lines add up to (the internal tax spread to the
     // header's 1600.70): the entry balances.
     e.Total = 7942.20;
@@ -614,6 +619,16 @@ TEST_P(MapeoAsientoFacturaCompra, EachFieldOfTheEntryFeedsItsColumns) {
              "2024-03-12",
              [entrada](R& r) { entrada(r).FechaAsiento = db::DateTime::date(2024, 3, 14); },
              {}},
+            {"the entry input's own line",
+             Clase::Importe,
+             "2300.45",
+             [entrada](R& r) { entrada(r).Renglones[0].Importe = 2310.55; },
+             {}},
+            {"the entry input's own perception",
+             Clase::Importe,
+             "1530.55",
+             [entrada](R& r) { entrada(r).Percepciones[0].Importe = 1540.65; },
+             {}},
             {"the entry line's amount", Clase::Importe, "2200.15",
              [renglon](R& r) { renglon(r).Importe = 2210.25; }, montos},
             {"the entry line's VAT",
@@ -658,6 +673,91 @@ TEST_P(MapeoAsientoFacturaCompra, EachFieldOfTheEntryFeedsItsColumns) {
              {}},
         },
         [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
+// The same invoice where the branch posts in dollars (option 140 = 2): the dollar's rate of the day
+// is 4.05 from 2024-03-06 and 4.45 from 2024-03-10.
+class MapeoAsientoDolaresFacturaCompra : public MapeoAsientoFacturaCompra {
+  protected:
+    void SetUp() override {
+        MapeoAsientoFacturaCompra::SetUp();
+        if (IsSkipped()) return;
+        prueba::opcion(*admin, 1, 140, "2");
+        admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_MONEDAPESOS = 1, PAR_GEN_MONEDADOLARES = 2");
+        s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+        for (auto [dia, cambio] : {std::pair{6, 4.05}, std::pair{10, 4.45}})
+            prueba::fila(*admin, "IECAMBIOSDIARIOS",
+                         {{"CMD_MONEDA", Value(i16(2))},
+                          {"CMD_FECHA", Value(db::DateTime::date(2024, 3, dia))},
+                          {"CMD_CAMBIO", Value(cambio)}});
+    }
+};
+ORV_ON_BOTH_ENGINES(MapeoAsientoDolaresFacturaCompra);
+
+// Each line in dollars as the line builder converts it, at the rate of the entry's currency: a
+// currency other than the dollar (5) takes the dollar's rate of the entry's header date (the
+// voucher's date), never the input's own date; the dollar takes the entry's rate. The invoice's own
+// rate and currency stay with the invoice (the entry's input has its own), whatever the branch posts
+// in.
+TEST_P(MapeoAsientoDolaresFacturaCompra, EachFieldOfTheEntryInDollarsFeedsItsColumns) {
+    const std::string linea = "IECTBASIENTODET.ASD_";
+    const std::vector<std::string> dolares = {linea + "CAMBIOMONEDA", linea + "TOTALMONEDA"};
+    const auto entrada = [](R& r) -> vouchers::DatosAsientoFacturacion& { return r.asiento; };
+    prueba::VerificarMapeo<R>(
+        registroConAsiento(),
+        {
+            {"the entry's currency", Clase::Codigo, "5", [entrada](R& r) { entrada(r).Moneda = 2; }, dolares},
+            {"the entry's rate",
+             Clase::Cambio,
+             "3.15",
+             [entrada](R& r) { entrada(r).Cotizacion = 3.35; },
+             {}},
+            {"the entry's date",
+             Clase::Fecha,
+             "2024-03-12",
+             [entrada](R& r) { entrada(r).FechaAsiento = db::DateTime::date(2024, 3, 9); },
+             {}},
+            {"the date",
+             Clase::Fecha,
+             "2024-03-06",
+             [](R& r) { r.clave.Fecha = db::DateTime::date(2024, 3, 10); },
+             {"FACTURACOMPRACABEZA.FCO_FECHA", "FACTURACOMPRARENGLON.RCO_FECHA", "IECTASCTES.DEU_FECHACBANTE",
+              "IECTASCTESIM.DIM_FECHACBANTE", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+              "IETIPOSENTRETEN.PRR_FECHACERTIFICADO", "IETIPOSENTRETEN.PRR_FECHAVENCIMIENTO",
+              "IECTBASIENTO.ASE_CLAVEMOVIMIENTO", "IECTBASIENTO.ASE_FECHA", linea + "CAMBIOMONEDA",
+              linea + "TOTALMONEDA"}},
+            {"the rate",
+             Clase::Cambio,
+             "4.25",
+             [](R& r) {
+                 r.cotizacion = "3.75";
+                 r.plan.Cuotas[0].ImporteMoneda = *db::Currency::parse("2027.21");
+             },
+             {"FACTURACOMPRACABEZA.FCO_CAMBIO", "IECTASCTES.DEU_CAMBIO", "IECTASCTES.DEU_IMPORTEMONEDA",
+              "IECTASCTESIM.DIM_BASEIMPONIBLE", "IECTASCTESIM.DIM_IMPORTE"}},
+        },
+        [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
+// An invoice dated in a closed VAT month posts its entry on the first day of the next open one, and
+// its lines take the dollar's rate of that day, the entry's date, not of the invoice's (a currency
+// other than the dollar; 4.45 from 2024-03-10 against the invoice's 4.05 of 2024-03-06).
+TEST_P(MapeoAsientoDolaresFacturaCompra, AnEntryMovedIntoTheOpenMonthTakesThatDaysRate) {
+    admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = '202403'");
+    s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+    // The form dates the entry's input by the invoice.
+    R r = registroConAsiento();
+    r.asiento.Fecha = r.asiento.FechaAsiento = r.clave.Fecha;
+    pi::NumerosFacturaCompra n;
+    ASSERT_TRUE(pi::GrabarFacturaCompra(s(), r, n));
+    EXPECT_EQ(admin->scalar("SELECT ASE_FECHA FROM IECTBASIENTO").toDate().yyyymmdd(), "20240401");
+    db::RecordSet d = admin->query("SELECT ASD_CODIGOMONEDA, ASD_CAMBIOMONEDA FROM IECTBASIENTODET");
+    ASSERT_FALSE(d.eof());
+    for (; !d.eof(); d.moveNext()) {
+        EXPECT_EQ(d["ASD_CODIGOMONEDA"].toInt32Or(0), 2);
+        EXPECT_EQ(d["ASD_CAMBIOMONEDA"].toCurrencyOr(db::Currency{}).toString(),
+                  db::Currency::fromDouble(4.45).toString());
+    }
 }
 
 // The company keeps a summary entry per day and sub-journal (the model "ADIAR"): two supplier's

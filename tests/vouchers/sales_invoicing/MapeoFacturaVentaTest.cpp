@@ -983,6 +983,59 @@ TEST_P(MapeoAsientoFacturaVenta, EachFieldOfTheEntryFeedsItsColumns) {
         [&](const R& r) -> db::Connection& { return grabar(r); });
 }
 
+// The same invoice where the branch posts in dollars (option 140 = 2): the dollar's rate of the day
+// is 4.05 from 2024-03-06 and 4.45 from 2024-03-10.
+class MapeoAsientoDolaresFacturaVenta : public MapeoAsientoFacturaVenta {
+  protected:
+    void SetUp() override {
+        MapeoAsientoFacturaVenta::SetUp();
+        if (IsSkipped()) return;
+        prueba::opcion(*admin, 1, 140, "2");
+        admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_MONEDAPESOS = 1, PAR_GEN_MONEDADOLARES = 2");
+        s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+        for (auto [dia, cambio] : {std::pair{6, 4.05}, std::pair{10, 4.45}})
+            prueba::fila(*admin, "IECAMBIOSDIARIOS",
+                         {{"CMD_MONEDA", Value(i16(2))},
+                          {"CMD_FECHA", Value(db::DateTime::date(2024, 3, dia))},
+                          {"CMD_CAMBIO", Value(cambio)}});
+    }
+};
+ORV_ON_BOTH_ENGINES(MapeoAsientoDolaresFacturaVenta);
+
+// Each line in dollars at the rate of the entry's currency: a currency other than the dollar (5) takes
+// the dollar's rate of the entry's header date (the voucher's date), never the entry's own date; the
+// dollar takes the entry's rate. What the currency and rate reach beyond the table above.
+TEST_P(MapeoAsientoDolaresFacturaVenta, EachFieldOfTheEntryInDollarsFeedsItsColumns) {
+    const std::string linea = "IECTBASIENTODET.ASD_";
+    const std::vector<std::string> dolares = {linea + "CAMBIOMONEDA", linea + "TOTALMONEDA"};
+    const auto entrada = [](R& r) -> vouchers::DatosAsientoFacturacion& { return r.asiento; };
+    prueba::VerificarMapeo<R>(
+        registroConAsiento(),
+        {
+            {"the entry's currency", Clase::Codigo, "5", [entrada](R& r) { entrada(r).Moneda = 2; }, dolares},
+            {"the entry's rate",
+             Clase::Cambio,
+             "3.15",
+             [entrada](R& r) { entrada(r).Cotizacion = 3.35; },
+             {}},
+            {"the entry's date",
+             Clase::Fecha,
+             "2024-03-12",
+             [entrada](R& r) { entrada(r).FechaAsiento = db::DateTime::date(2024, 3, 9); },
+             {}},
+            {"the date",
+             Clase::Fecha,
+             "2024-03-06",
+             [](R& r) { r.clave.Fecha = db::DateTime::date(2024, 3, 10); },
+             {"FACTURAVENTACABEZA.FVE_FECHA", "FACTURAVENTARENGLON.RVE_FECHA", "IECTASCTES.DEU_FECHACBANTE",
+              "IECTASCTESIM.DIM_FECHACBANTE", "IETCOMPROBSUC.TCO_ULTIMAGENERACION",
+              "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO", "IETIPOSENTRETEN.PRR_FECHACERTIFICADO",
+              "IETIPOSENTRETEN.PRR_FECHAVENCIMIENTO", "IECTBASIENTO.ASE_CLAVEMOVIMIENTO",
+              "IECTBASIENTO.ASE_FECHA", linea + "CAMBIOMONEDA", linea + "TOTALMONEDA"}},
+        },
+        [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
 // The company keeps a summary entry per day and sub-journal (the model "ADIAR", itself in sub-journal
 // 0): every entry of a summarised sub-journal adds its lines to it, and a deleted invoice's entry takes
 // them out again. Two invoices of one day, the first deleted: the summary's balance on every account
