@@ -462,6 +462,8 @@ R registroConAsiento() {
     e.Renglones = {l};
     e.Renglones[0].Importe = 2300.45;
     e.Percepciones = {{1530.55, "IB_PERCEPCION"}};
+    // One row in the perception grid: fewer than two post the perceptions' total on one line.
+    r.percepciones = {{"IB_PERCEPCION_002_0000_B1900", 1510.55}};
     // The supplier's line carries what the other lines add up to (the internal tax spread to the
     // header's 1600.70): the entry balances.
     e.Total = 7942.20;
@@ -628,6 +630,11 @@ TEST_P(MapeoAsientoFacturaCompra, EachFieldOfTheEntryFeedsItsColumns) {
              Clase::Importe,
              "1530.55",
              [entrada](R& r) { entrada(r).Percepciones[0].Importe = 1540.65; },
+             {}},
+            {"the perception row's amount",
+             Clase::Importe,
+             "1510.55",
+             [](R& r) { r.percepciones[0].importe = 1550.75; },
              {}},
             {"the entry line's amount", Clase::Importe, "2200.15",
              [renglon](R& r) { renglon(r).Importe = 2210.25; }, montos},
