@@ -561,7 +561,8 @@ bool MFRMVentasFacturacionRenglonPedido::leerPesadaRemito() {
     db::RecordSet rs;
     s_.GLO_SQLADO.GetRS(
         rs, s_.GLO_ConexionADO,
-        "SELECT PES_UENPESADA, PES_PESADA FROM PESADAS WHERE PES_TIPOPESADA = 'I' AND PES_TIPOREMITO = "
+        "SELECT PES_UENPESADA, PES_PESADA, PES_OPERACION FROM PESADAS WHERE PES_TIPOPESADA = 'I' AND "
+        "PES_TIPOREMITO = "
         "? AND PES_CODIGOREMITO = ? AND PES_LETRAREMITO = ? AND PES_SUCURSALREMITO = ? AND "
         "PES_NUMEROREMITO = ?",
         {db::Value(k.Tipo), db::Value(k.Codigo), db::Value(k.Letra), db::Value(k.Sucursal),
@@ -569,6 +570,13 @@ bool MFRMVentasFacturacionRenglonPedido::leerPesadaRemito() {
     if (rs.eof()) return true;
     UenPesada = static_cast<std::int16_t>(entero(rs["PES_UENPESADA"]));
     NumeroPesada = entero(rs["PES_PESADA"]);
+    // The deletion unhooks the weighing through the session's weighing key: the one that names this
+    // remito, not whatever weighing an earlier remito of the session left there (that would fail the
+    // deletion, or drop another remito's freight voucher).
+    s_.GLO_TipoPesada = "I";
+    s_.GLO_OperacionPesada = texto(rs["PES_OPERACION"]);
+    s_.GLO_UenPesada = UenPesada;
+    s_.GLO_Pesada = NumeroPesada;
     FTXTPesada.setText(std::to_string(UenPesada) + "-" + std::to_string(NumeroPesada));
     MLBLPesada.setVisible(true);
     FTXTPesada.setVisible(true);

@@ -3,11 +3,18 @@
 // book, one line and one instalment, no journal entry (the entry's fields are the entry tests'), each
 // value of one kind its own, saved into a fresh company and then once per field with only that field
 // changed.
+#include "tests/support/CatalogoConFalla.h"
+#include "tests/support/EsperasEstacion.h"
+#include "tests/support/Estacion.h"
 #include "tests/support/MapeoGrabacion.h"
 #include "tests/vouchers/MapeoBajaComprobante.h"
 #include "tests/vouchers/MapeoCuentaComprobante.h"
 #include "tests/vouchers/purchase_invoicing/FacturacionCompra.h"
+#include "tests/vouchers/sales_invoicing/LineasPedidoGemelas.h"
 #include "vouchers/purchase_invoicing/posting/GrabarFacturaCompra.h"
+
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -350,6 +357,518 @@ TEST_P(MapeoFacturaCompraBaja, ADeletionThatCannotBeDoneRefusesAndKeepsTheInvoic
                  {"the account's UEN", [](R& r) { r.clave.UenCuenta = 11; }, {}, cabeza},
                  {"the account", [](R& r) { r.clave.CodigoCuenta = 110; }, {}, cabeza},
              }));
+}
+
+// Two stations deleting one invoice: the second waits for the first's rows and, once they are gone,
+// its header's deletion finds nothing and refuses; the invoice goes once, with one audit row "B".
+TEST_P(MapeoFacturaCompraBaja, TwoStationsDeletingOneInvoiceDeleteItOnce) {
+    const R b = baja(registro());
+    prueba::Estacion luis(base->cs(), "LUIS", "PC-LUIS");
+    data::Session& otra = *luis.s;
+    otra.GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+    otra.GLO_Subsistema = s().GLO_Subsistema;
+    otra.GLO_UenProceso = s().GLO_UenProceso;
+    otra.GLO_FechaResto = s().GLO_FechaResto;
+    otra.GLO_CodigoUEN = s().GLO_CodigoUEN;
+    std::optional<prueba::EstacionEnHilo> estacion;
+    std::optional<bool> suya;
+    luis.host.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_FACTURACOMPRA",
+                            ui::MsgResult::OK);
+    // The other station starts once this one has taken the invoice's rows away, before its commit.
+    prueba::CatalogoConPaso catalogo("BAJA_RETENCIONESMENSUALES_TOT", [&](db::ProcedureCall&) {
+        otraEstacionDentro(estacion, [&] {
+            pi::NumerosFacturaCompra n;
+            suya = pi::GrabarFacturaCompra(otra, b, n);
+        });
+    });
+    s().Catalogo = catalogo.get();
+    pi::NumerosFacturaCompra n;
+    EXPECT_TRUE(pi::GrabarFacturaCompra(s(), b, n));
+    s().Catalogo = &db::Catalogue::global();
+    if (estacion) estacion->terminar();
+    EXPECT_EQ(suya, std::optional<bool>(false));
+    EXPECT_EQ(filas("FACTURACOMPRACABEZA"), 0);
+    EXPECT_EQ(filas("AUDITORIA WHERE AUD_OPERACION = 'B'"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The invoice with its journal entry: the accounting document "FACCO" of branch 1, the supplier's line
+// on grouping 41's account, the purchase and the internal tax on the lines' own ledger accounts, the
+// taxes on the model's, each value its own and apart from the invoice's header (the form fills the
+// entry's input from the same boxes: here each apart, so that one taken for the other shows).
+class MapeoAsientoFacturaCompra : public MapeoFacturaCompra {
+  protected:
+    void SetUp() override {
+        MapeoFacturaCompra::SetUp();
+        if (IsSkipped()) return;
+        admin->execute(
+            "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_SUBDIARIO, CTD_RESUMECUENTAS) "
+            "VALUES (1, 'FACCO', 4, 0)");
+        admin->execute(
+            "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
+            "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_CUENTAFISICA) VALUES "
+            "(1, 'FACCO', 'H', 1, 'ACREEDORES_POR_COMPRAS', 0, NULL), "
+            "(1, 'FACCO', 'D', 2, 'COMPRAS', 0, NULL), "
+            "(1, 'FACCO', 'D', 3, 'COMPRAS_NOGRAVADOS', 0, NULL), "
+            "(1, 'FACCO', 'D', 4, 'IVA', 0, '00002000010000100000000000000000000'), "
+            "(1, 'FACCO', 'D', 5, 'IVA_PERCEPCION', 0, '00002000010000300000000000000000000'), "
+            "(1, 'FACCO', 'D', 6, 'IB_PERCEPCION', 0, '00002000010000400000000000000000000'), "
+            "(1, 'FACCO', 'D', 7, 'IMPUESTOS_INTERNOS', 0, NULL)");
+        for (auto [codigo, cuenta] : {std::pair{41, "00002000020000100000000000000000000"},
+                                      std::pair{42, "00002000020000200000000000000000000"}})
+            prueba::fila(*admin, "AGRUPACIONES",
+                         {{"AGP_CODIGO", Value(codigo)},
+                          {"AGP_DESCRIPCION", Value("Proveedores")},
+                          {"AGP_IMPUTACION", Value(cuenta)}});
+    }
+};
+ORV_ON_BOTH_ENGINES(MapeoAsientoFacturaCompra);
+
+R registroConAsiento() {
+    R r = registro();
+    r.docContable = "FACCO";
+    vouchers::DatosAsientoFacturacion& e = r.asiento;
+    e.Afectacion = "H";
+    e.DocContable = "FACCO";
+    e.SubdiarioIva = "C";
+    e.Sucursal = 7;
+    e.Moneda = 5;
+    e.Cotizacion = 3.15;
+    e.Agrupacion = 41;
+    e.UenCuenta = 23;
+    e.Cuenta = 225;
+    e.TotalIva = 1210.25;
+    e.TotalAcrecentamiento = 1310.35;
+    e.PercepcionIva = 1410.45;
+    e.PercepcionIIBB = 1520.65;
+    e.ImpuestosInternos = 1620.85;
+    e.Fecha = db::DateTime::date(2024, 3, 11);
+    e.FechaAsiento = db::DateTime::date(2024, 3, 12);
+    vouchers::RenglonAsientoFacturacion& l = r.renglones[0].asiento;
+    l.Rubro = "VS";
+    l.Articulo = 37;
+    l.Cantidad = 1230.45;
+    l.Importe = 2200.15;
+    l.Imputacion = "5.01.01.01.01";
+    l.TasaIva = 21;
+    l.Iva = 1240.55;
+    l.ImpuestoInterno = 1610.75;
+    l.ImputacionImpuestoInterno = "5.01.01.05.01";
+    // What the entry's input holds of lines and perceptions of its own is replaced by the lines' and
+    // the perception grid's.
+    e.Renglones = {l};
+    e.Renglones[0].Importe = 2300.45;
+    e.Percepciones = {{1530.55, "IB_PERCEPCION"}};
+    // One row in the perception grid: fewer than two post the perceptions' total on one line.
+    r.percepciones = {{"IB_PERCEPCION_002_0000_B1900", 1510.55}};
+    // The supplier's line carries what the other lines add up to (the internal tax spread to the
+    // header's 1600.70): the entry balances.
+    e.Total = 7942.20;
+    return r;
+}
+
+// Each field of the invoice that reaches its journal entry, and each field of the entry's input. An
+// amount changed alone unbalances the entry: the engine carries the difference to the first line of
+// the other side and the header's amount (the debit lines' sum, whatever the invoice's total) moves
+// with it. The header's internal taxes are spread over the lines that carry one (here the one line
+// takes them all): the line's own amount only makes it carry one. The company posts in pesos: the
+// entry's currency and rate reach nothing. The entry's branch reads only the model's result account;
+// its account, voucher date and the lines' sub-group, article, quantity, VAT and VAT rate only an
+// internal invoice's or a sale's lines (a purchase line keeps its gross amount under "COMPRAS"); the
+// VAT surcharge has no line of its own in a purchase; fewer than two perception rows post the
+// perceptions' total on one line. The entry's header takes the rest from the voucher's key. The side
+// picks the model's column: this model's lines on the other side are refused by the engine.
+TEST_P(MapeoAsientoFacturaCompra, EachFieldOfTheEntryFeedsItsColumns) {
+    const std::string cabecera = "IECTBASIENTO.ASE_", linea = "IECTBASIENTODET.ASD_";
+    const std::vector<std::string> montos = {cabecera + "IMPORTE", linea + "TOTAL", linea + "TOTALMONEDA"};
+    const auto entrada = [](R& r) -> vouchers::DatosAsientoFacturacion& { return r.asiento; };
+    const auto renglon = [](R& r) -> vouchers::RenglonAsientoFacturacion& { return r.renglones[0].asiento; };
+    prueba::VerificarMapeo<R>(
+        registroConAsiento(),
+        {
+            {"the code",
+             Clase::Codigo,
+             "FC",
+             [](R& r) { r.clave.Codigo = "FX"; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_CODIGOCOMPROBANTE",
+              "FACTURACOMPRARENGLON.RCO_CODIGOCOMPROBANTE", "IECTASCTES.DEU_CONCEPTOCTACTE",
+              "IECTASCTESIM.DIM_CONCEPTOCTACTE", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+              "IETIPOSENTRETEN.PRR_CONCEPTOCTACTE", cabecera + "CLAVEMOVIMIENTO", cabecera + "CONCEPTOCTACTE",
+              cabecera + "REFERENCIA"}},
+            {"the letter",
+             Clase::Codigo,
+             "A",
+             [](R& r) { r.clave.Letra = "B"; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_LETRACOMPROBANTE",
+              "FACTURACOMPRARENGLON.RCO_LETRACOMPROBANTE", "IECTASCTES.DEU_LETRACBANTE",
+              "IECTASCTESIM.DIM_LETRACBANTE", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+              cabecera + "CLAVEMOVIMIENTO", cabecera + "IVACOMPROBANTE", cabecera + "REFERENCIA"}},
+            {"the point of sale",
+             Clase::Codigo,
+             "3",
+             [](R& r) { r.clave.Sucursal = 13; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_SUCURSALCOMPROBANTE",
+              "FACTURACOMPRARENGLON.RCO_SUCURSALCOMPROBANTE", "IECTASCTES.DEU_PUNTOVENTACBANTE",
+              "IECTASCTESIM.DIM_PUNTOVENTACBANTE", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+              cabecera + "CLAVEMOVIMIENTO", cabecera + "REFERENCIA"}},
+            {"the number",
+             Clase::Codigo,
+             "77",
+             [](R& r) { r.clave.Numero = 78; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_NUMEROCOMPROBANTE",
+              "FACTURACOMPRARENGLON.RCO_NUMEROCOMPROBANTE", "IECTASCTES.DEU_NUMEROCBANTE",
+              "IECTASCTESIM.DIM_NUMEROCBANTE", "IETIPOSENTRETEN.PRR_CARATULA",
+              "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO", cabecera + "CLAVEMOVIMIENTO",
+              cabecera + "IVACOMPROBANTE", cabecera + "REFERENCIA"}},
+            {"the account's UEN",
+             Clase::Codigo,
+             "1",
+             [](R& r) { r.clave.UenCuenta = 11; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_CODIGOUENCTA",
+              "FACTURACOMPRARENGLON.RCO_CODIGOUENCTA", "IECTASCTES.DEU_CODIGOUEN",
+              "IECTASCTESIM.DIM_CODIGOUEN", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+              "IETIPOSENTRETEN.PRR_CODIGOUEN", cabecera + "CLAVEMOVIMIENTO", cabecera + "CODIGOENTIDAD",
+              cabecera + "REFERENCIA"}},
+            {"the account",
+             Clase::Codigo,
+             "100",
+             [](R& r) { r.clave.CodigoCuenta = 110; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_CODIGOMAE",
+              "FACTURACOMPRARENGLON.RCO_CODIGOMAE", "IECTASCTES.DEU_CODIGOMAE", "IECTASCTESIM.DIM_CODIGOMAE",
+              "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO", "IETIPOSENTRETEN.PRR_CODIGOMAE",
+              cabecera + "CLAVEMOVIMIENTO", cabecera + "CODIGOENTIDAD", cabecera + "REFERENCIA"}},
+            {"the date",
+             Clase::Fecha,
+             "2024-03-06",
+             [](R& r) { r.clave.Fecha = db::DateTime::date(2024, 3, 8); },
+             {"FACTURACOMPRACABEZA.FCO_FECHA", "FACTURACOMPRARENGLON.RCO_FECHA", "IECTASCTES.DEU_FECHACBANTE",
+              "IECTASCTESIM.DIM_FECHACBANTE", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+              "IETIPOSENTRETEN.PRR_FECHACERTIFICADO", "IETIPOSENTRETEN.PRR_FECHAVENCIMIENTO",
+              cabecera + "CLAVEMOVIMIENTO", cabecera + "FECHA"}},
+            {"the name",
+             Clase::Texto,
+             "Agro Norte SA",
+             [](R& r) { r.nombre = "Agro Norte SRL"; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURACOMPRACABEZA.FCO_RAZONSOCIALMAE",
+              cabecera + "IVARAZONSOCIAL", cabecera + "REFERENCIA"}},
+            {"the voucher's name",
+             Clase::Texto,
+             "Factura de compra",
+             [](R& r) { r.denominacion = "Factura A"; },
+             {"AUDITORIA.AUD_TABLA", cabecera + "REFERENCIA"}},
+            {"the entry's taxpayer document",
+             Clase::Codigo,
+             "30-71234567-1",
+             [](R& r) { r.documentoMostrado = "30-71234567-9"; },
+             {cabecera + "IVACUIT"}},
+            {"the point of sale's text",
+             Clase::Codigo,
+             "0003",
+             [](R& r) { r.puntoVenta = "0013"; },
+             {cabecera + "IVACOMPROBANTE"}},
+            {"the internal taxes",
+             Clase::Importe,
+             "1600.70",
+             [](R& r) { r.impuestosInternos = "1660.75"; },
+             {"FACTURACOMPRACABEZA.FCO_IMPUESTOIMPORTE01", cabecera + "IMPORTE", linea + "TOTAL",
+              linea + "TOTALMONEDA"}},
+            {"the entry's grouping",
+             Clase::Codigo,
+             "41",
+             [entrada](R& r) { entrada(r).Agrupacion = 42; },
+             {linea + "CUENTAFISICA"}},
+            {"the entry's total", Clase::Importe, "7942.20", [entrada](R& r) { entrada(r).Total = 7952.30; },
+             montos},
+            {"the entry's VAT", Clase::Importe, "1210.25", [entrada](R& r) { entrada(r).TotalIva = 1220.35; },
+             montos},
+            {"the entry's VAT surcharge",
+             Clase::Importe,
+             "1310.35",
+             [entrada](R& r) { entrada(r).TotalAcrecentamiento = 1320.45; },
+             {}},
+            {"the entry's VAT perception", Clase::Importe, "1410.45",
+             [entrada](R& r) { entrada(r).PercepcionIva = 1420.55; }, montos},
+            {"the entry's gross income perception", Clase::Importe, "1520.65",
+             [entrada](R& r) { entrada(r).PercepcionIIBB = 1530.75; }, montos},
+            {"the entry's internal taxes",
+             Clase::Importe,
+             "1620.85",
+             [entrada](R& r) { entrada(r).ImpuestosInternos = 1630.95; },
+             {}},
+            {"the entry's branch", Clase::Codigo, "7", [entrada](R& r) { entrada(r).Sucursal = 8; }, {}},
+            {"the entry's currency", Clase::Codigo, "5", [entrada](R& r) { entrada(r).Moneda = 6; }, {}},
+            {"the entry's rate",
+             Clase::Cambio,
+             "3.15",
+             [entrada](R& r) { entrada(r).Cotizacion = 3.35; },
+             {}},
+            {"the entry's account UEN",
+             Clase::Codigo,
+             "23",
+             [entrada](R& r) { entrada(r).UenCuenta = 24; },
+             {}},
+            {"the entry's account", Clase::Codigo, "225", [entrada](R& r) { entrada(r).Cuenta = 226; }, {}},
+            {"the entry's voucher date",
+             Clase::Fecha,
+             "2024-03-11",
+             [entrada](R& r) { entrada(r).Fecha = db::DateTime::date(2024, 3, 13); },
+             {}},
+            {"the entry's date",
+             Clase::Fecha,
+             "2024-03-12",
+             [entrada](R& r) { entrada(r).FechaAsiento = db::DateTime::date(2024, 3, 14); },
+             {}},
+            {"the entry input's own line",
+             Clase::Importe,
+             "2300.45",
+             [entrada](R& r) { entrada(r).Renglones[0].Importe = 2310.55; },
+             {}},
+            {"the entry input's own perception",
+             Clase::Importe,
+             "1530.55",
+             [entrada](R& r) { entrada(r).Percepciones[0].Importe = 1540.65; },
+             {}},
+            {"the perception row's amount",
+             Clase::Importe,
+             "1510.55",
+             [](R& r) { r.percepciones[0].importe = 1550.75; },
+             {}},
+            {"the entry line's amount", Clase::Importe, "2200.15",
+             [renglon](R& r) { renglon(r).Importe = 2210.25; }, montos},
+            {"the entry line's VAT",
+             Clase::Importe,
+             "1240.55",
+             [renglon](R& r) { renglon(r).Iva = 1250.65; },
+             {}},
+            {"the entry line's internal tax",
+             Clase::Importe,
+             "1610.75",
+             [renglon](R& r) { renglon(r).ImpuestoInterno = 1650.85; },
+             {}},
+            {"the entry line's ledger account",
+             Clase::Codigo,
+             "5.01.01.01.01",
+             [renglon](R& r) { renglon(r).Imputacion = "5.01.01.01.02"; },
+             {linea + "CUENTAFISICA"}},
+            {"the entry line's internal-tax account",
+             Clase::Codigo,
+             "5.01.01.05.01",
+             [renglon](R& r) { renglon(r).ImputacionImpuestoInterno = "5.01.01.05.02"; },
+             {linea + "CUENTAFISICA"}},
+            {"the entry line's VAT rate",
+             Clase::Cambio,
+             "21",
+             [renglon](R& r) { renglon(r).TasaIva = 0; },
+             {linea + "CLAVELOGICAMODELO"}},
+            {"the entry line's sub-group",
+             Clase::Codigo,
+             "VS",
+             [renglon](R& r) { renglon(r).Rubro = "VX"; },
+             {}},
+            {"the entry line's article",
+             Clase::Codigo,
+             "37",
+             [renglon](R& r) { renglon(r).Articulo = 38; },
+             {}},
+            {"the entry line's quantity",
+             Clase::Importe,
+             "1230.45",
+             [renglon](R& r) { renglon(r).Cantidad = 1260.45; },
+             {}},
+        },
+        [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
+// The same invoice where the branch posts in dollars (option 140 = 2): the dollar's rate of the day
+// is 4.05 from 2024-03-06 and 4.45 from 2024-03-10.
+class MapeoAsientoDolaresFacturaCompra : public MapeoAsientoFacturaCompra {
+  protected:
+    void SetUp() override {
+        MapeoAsientoFacturaCompra::SetUp();
+        if (IsSkipped()) return;
+        prueba::opcion(*admin, 1, 140, "2");
+        admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_MONEDAPESOS = 1, PAR_GEN_MONEDADOLARES = 2");
+        s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+        for (auto [dia, cambio] : {std::pair{6, 4.05}, std::pair{10, 4.45}})
+            prueba::fila(*admin, "IECAMBIOSDIARIOS",
+                         {{"CMD_MONEDA", Value(i16(2))},
+                          {"CMD_FECHA", Value(db::DateTime::date(2024, 3, dia))},
+                          {"CMD_CAMBIO", Value(cambio)}});
+    }
+};
+ORV_ON_BOTH_ENGINES(MapeoAsientoDolaresFacturaCompra);
+
+// Each line in dollars as the line builder converts it, at the rate of the entry's currency: a
+// currency other than the dollar (5) takes the dollar's rate of the entry's header date (the
+// voucher's date), never the input's own date; the dollar takes the entry's rate. The invoice's own
+// rate and currency stay with the invoice (the entry's input has its own), whatever the branch posts
+// in.
+TEST_P(MapeoAsientoDolaresFacturaCompra, EachFieldOfTheEntryInDollarsFeedsItsColumns) {
+    const std::string linea = "IECTBASIENTODET.ASD_";
+    const std::vector<std::string> dolares = {linea + "CAMBIOMONEDA", linea + "TOTALMONEDA"};
+    const auto entrada = [](R& r) -> vouchers::DatosAsientoFacturacion& { return r.asiento; };
+    prueba::VerificarMapeo<R>(
+        registroConAsiento(),
+        {
+            {"the entry's currency", Clase::Codigo, "5", [entrada](R& r) { entrada(r).Moneda = 2; }, dolares},
+            {"the entry's rate",
+             Clase::Cambio,
+             "3.15",
+             [entrada](R& r) { entrada(r).Cotizacion = 3.35; },
+             {}},
+            {"the entry's date",
+             Clase::Fecha,
+             "2024-03-12",
+             [entrada](R& r) { entrada(r).FechaAsiento = db::DateTime::date(2024, 3, 9); },
+             {}},
+            {"the date",
+             Clase::Fecha,
+             "2024-03-06",
+             [](R& r) { r.clave.Fecha = db::DateTime::date(2024, 3, 10); },
+             {"FACTURACOMPRACABEZA.FCO_FECHA", "FACTURACOMPRARENGLON.RCO_FECHA", "IECTASCTES.DEU_FECHACBANTE",
+              "IECTASCTESIM.DIM_FECHACBANTE", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+              "IETIPOSENTRETEN.PRR_FECHACERTIFICADO", "IETIPOSENTRETEN.PRR_FECHAVENCIMIENTO",
+              "IECTBASIENTO.ASE_CLAVEMOVIMIENTO", "IECTBASIENTO.ASE_FECHA", linea + "CAMBIOMONEDA",
+              linea + "TOTALMONEDA"}},
+            {"the rate",
+             Clase::Cambio,
+             "4.25",
+             [](R& r) {
+                 r.cotizacion = "3.75";
+                 r.plan.Cuotas[0].ImporteMoneda = *db::Currency::parse("2027.21");
+             },
+             {"FACTURACOMPRACABEZA.FCO_CAMBIO", "IECTASCTES.DEU_CAMBIO", "IECTASCTES.DEU_IMPORTEMONEDA",
+              "IECTASCTESIM.DIM_BASEIMPONIBLE", "IECTASCTESIM.DIM_IMPORTE"}},
+        },
+        [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
+// An invoice dated in a closed VAT month posts its entry on the first day of the next open one, and
+// its lines take the dollar's rate of that day, the entry's date, not of the invoice's (a currency
+// other than the dollar; 4.45 from 2024-03-10 against the invoice's 4.05 of 2024-03-06).
+TEST_P(MapeoAsientoDolaresFacturaCompra, AnEntryMovedIntoTheOpenMonthTakesThatDaysRate) {
+    admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = '202403'");
+    s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+    // The form dates the entry's input by the invoice.
+    R r = registroConAsiento();
+    r.asiento.Fecha = r.asiento.FechaAsiento = r.clave.Fecha;
+    pi::NumerosFacturaCompra n;
+    ASSERT_TRUE(pi::GrabarFacturaCompra(s(), r, n));
+    EXPECT_EQ(admin->scalar("SELECT ASE_FECHA FROM IECTBASIENTO").toDate().yyyymmdd(), "20240401");
+    db::RecordSet d = admin->query("SELECT ASD_CODIGOMONEDA, ASD_CAMBIOMONEDA FROM IECTBASIENTODET");
+    ASSERT_FALSE(d.eof());
+    for (; !d.eof(); d.moveNext()) {
+        EXPECT_EQ(d["ASD_CODIGOMONEDA"].toInt32Or(0), 2);
+        EXPECT_EQ(d["ASD_CAMBIOMONEDA"].toCurrencyOr(db::Currency{}).toString(),
+                  db::Currency::fromDouble(4.45).toString());
+    }
+}
+
+// The company keeps a summary entry per day and sub-journal (the model "ADIAR"): two supplier's
+// invoices of one day post to it, and the first's deletion takes its entry out again, so that the
+// summary's balance on every account is the second's entry alone; the deleted entry is marked.
+TEST_P(MapeoAsientoFacturaCompra, TheDeletionTakesItsEntryOutOfTheDaysSummary) {
+    admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_REGENERADIARIO = 1");
+    s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+    admin->execute("INSERT INTO IECTBTIPOSUBDIARIOS VALUES (4, 'Compras')");
+    admin->execute(
+        "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_SUBDIARIO, CTD_RESUMECUENTAS) "
+        "VALUES (1, 'ADIAR', 0, 2)");
+    admin->execute(
+        "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
+        "CTM_CLAVELOGICA, CTM_TIPOENTRADA) VALUES (1, 'ADIAR', 'D', 1, 'DEBE', 0), "
+        "(1, 'ADIAR', 'H', 1, 'HABER', 0)");
+    prueba::fila(*admin, "IEEMPRESA",
+                 {{"EMP_NOMBRE", Value("Acopio del Sur")}, {"EMP_CODSUCURSAL", Value(i16(1))}});
+    s().GLO_RsEmpresa = admin->query("SELECT * FROM IEEMPRESA");
+    // Each account's balance (debit less credit) in an entry, the accounts that balance left out.
+    const auto saldos = [&](const Value& sucursal, const Value& numero) {
+        std::map<std::string, std::int64_t> t;
+        db::RecordSet d = admin->query(
+            "SELECT ASD_CUENTAFISICA, ASD_COLUMNA, ASD_TOTAL FROM IECTBASIENTODET WHERE ASD_SUCURSAL = ? AND "
+            "ASD_NUMEROASIENTOINT = ?",
+            {sucursal, numero});
+        for (; !d.eof(); d.moveNext()) {
+            const std::int64_t centavos = d["ASD_TOTAL"].toCurrencyOr(db::Currency{}).units;
+            t[d["ASD_CUENTAFISICA"].toText()] += d["ASD_COLUMNA"].toText() == "D" ? centavos : -centavos;
+        }
+        std::erase_if(t, [](const auto& e) { return e.second == 0; });
+        return t;
+    };
+    pi::NumerosFacturaCompra a, b;
+    ASSERT_TRUE(pi::GrabarFacturaCompra(s(), registroConAsiento(), a));
+    R otra = registroConAsiento();
+    otra.clave.Numero = 78;
+    otra.renglones[0].asiento.Importe = 3200.15;
+    otra.asiento.Total = 8942.20;
+    ASSERT_TRUE(pi::GrabarFacturaCompra(s(), otra, b));
+    R baja = registroConAsiento();
+    baja.modo = "B";
+    baja.asientoSucursal = a.asientoSucursal;
+    baja.asientoNumero = a.asientoNumero;
+    s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
+    pi::NumerosFacturaCompra n;
+    ASSERT_TRUE(pi::GrabarFacturaCompra(s(), baja, n));
+    EXPECT_EQ(admin
+                  ->scalar("SELECT ASE_FECHABAJA FROM IECTBASIENTO WHERE ASE_SUCURSAL = ? AND "
+                           "ASE_NUMEROASIENTOINT = ?",
+                           {Value(a.asientoSucursal), Value(a.asientoNumero)})
+                  .toDate()
+                  .yyyymmdd(),
+              "20240320");
+    db::RecordSet r = admin->query(
+        "SELECT ASE_SUCURSAL, ASE_NUMEROASIENTOINT FROM IECTBASIENTO WHERE ASE_DOCCONTABLE = 'ADIAR'");
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(saldos(r[0], r[1]), saldos(Value(b.asientoSucursal), Value(b.asientoNumero)));
+    EXPECT_EQ(saldos(r[0], r[1]).size(), 6u);
+}
+
+}  // namespace
+
+namespace {
+
+// The invoice's company with the order lines its line may consume (LineasPedidoGemelas.h).
+class MapeoFacturaCompraPedidos : public MapeoFacturaCompra {
+  protected:
+    void SetUp() override {
+        MapeoFacturaCompra::SetUp();
+        if (IsSkipped()) return;
+        lineaspedido::Guardadas(*admin, 1, 100);
+    }
+};
+
+class MapeoFacturaCompraPedidosBaja
+    : public mapeobaja::BajaComprobante<MapeoFacturaCompraPedidos, R, pi::NumerosFacturaCompra,
+                                        pi::GrabarFacturaCompra> {
+  protected:
+    std::int32_t numeroGuardado(const pi::NumerosFacturaCompra&) const override {
+        return registro().clave.Numero;
+    }
+};
+ORV_ON_BOTH_ENGINES(MapeoFacturaCompraPedidosBaja);
+
+// The supplier's invoice line on an order line older than the application rows: the add counted its
+// quantity as invoiced (a negative quantity, a credit, as credited), and the deletion takes it back
+// from the order line its order fields name.
+TEST_P(MapeoFacturaCompraPedidosBaja, EachOrderFieldOfADeletedLineFeedsItsOrderLine) {
+    const auto linea = [](R& r) -> vouchers::RenglonFacturacionAGrabar& { return r.renglones[0].renglon; };
+    for (auto [columna, cantidad] :
+         {std::pair{"RPE_CANTIDADFACTURADA", 1200.25}, std::pair{"RPE_CANTIDADNC", -1200.25}}) {
+        SCOPED_TRACE(columna);
+        R alta = registro();
+        lineaspedido::EnPedido(alta.renglones[0].renglon, 0);
+        alta.renglones[0].renglon.cantidad = cantidad;
+        // The deletion gives back what the add counted: every order line at nothing again.
+        const R b = baja(alta);
+        borrar(alta)(b);
+        EXPECT_EQ(admin->scalar(std::string("SELECT COUNT(*) FROM PEDIDOSRENGLON WHERE ") + columna + " <> 0")
+                      .toInt32(),
+                  0);
+        prueba::VerificarMapeo<R>(b, lineaspedido::Filas<R>(linea, columna), borrar(alta));
+    }
 }
 
 }  // namespace

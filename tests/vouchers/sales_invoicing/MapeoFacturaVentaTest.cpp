@@ -3,11 +3,19 @@
 // line and one instalment, no journal entry (the entry's fields are the entry tests'), each value of
 // one kind its own, saved into a fresh company and then once per field with only that field changed.
 #include "documents/posting/CuentaComprobante.h"
+#include "tests/business/journal/Contabilidad.h"
+#include "tests/support/CatalogoConFalla.h"
+#include "tests/support/EsperasEstacion.h"
+#include "tests/support/Estacion.h"
 #include "tests/support/MapeoGrabacion.h"
 #include "tests/vouchers/MapeoBajaComprobante.h"
 #include "tests/vouchers/MapeoCuentaComprobante.h"
 #include "tests/vouchers/sales_invoicing/GrabacionFacturacion.h"
+#include "tests/vouchers/sales_invoicing/LineasPedidoGemelas.h"
 #include "vouchers/sales_invoicing/posting/GrabarFacturaVenta.h"
+
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -469,6 +477,146 @@ TEST_P(MapeoFacturaVentaBaja, ADeletionThatCannotBeDoneRefusesAndKeepsTheInvoice
              }));
 }
 
+// A barter invoice ("FK", or its credit note "NCFK") waits for its VAT adjustment note in a pending
+// row its add wrote; its deletion takes that row by the whole key (type, code, letter, point of sale,
+// number, date, account) and leaves a row that differs in any one part of it. Another code keeps the
+// row: only a barter voucher has one to take.
+TEST_P(MapeoFacturaVentaBaja, ABarterInvoicesDeletionTakesItsPendingNoteRow) {
+    for (auto [codigo, toma] : {std::pair{"FK", true}, std::pair{"NCFK", true}, std::pair{"FV", false}}) {
+        SCOPED_TRACE(codigo);
+        R alta = registro();
+        alta.clave.Codigo = codigo;
+        alta.altaCanje = true;
+        R b = baja(alta);
+        const business::ClaveDocumento k = b.clave;
+        // The twins, each one part of the key apart.
+        const std::vector<std::function<void(prueba::Columnas&)>> gemelos = {
+            [](prueba::Columnas& c) { c[0].second = Value("DB"); },
+            [](prueba::Columnas& c) { c[1].second = Value("FKX"); },
+            [](prueba::Columnas& c) { c[2].second = Value("B"); },
+            [](prueba::Columnas& c) { c[3].second = Value(i16(2)); },
+            [](prueba::Columnas& c) { c[4].second = Value(c[4].second.toInt32() + 1); },
+            [](prueba::Columnas& c) { c[5].second = Value(db::DateTime::date(2024, 3, 7)); },
+            [](prueba::Columnas& c) { c[6].second = Value(i16(13)); },
+            [](prueba::Columnas& c) { c[7].second = Value(135); },
+        };
+        for (const auto& gemelo : gemelos) {
+            prueba::Columnas c = {{"DCP_TIPOCOMPROBANTE", Value(k.Tipo)},
+                                  {"DCP_CODIGOCOMPROBANTE", Value(k.Codigo)},
+                                  {"DCP_LETRACOMPROBANTE", Value(k.Letra)},
+                                  {"DCP_SUCURSALCOMPROBANTE", Value(i16(k.Sucursal))},
+                                  {"DCP_NUMEROCOMPROBANTE", Value(k.Numero)},
+                                  {"DCP_FECHA", Value(k.Fecha)},
+                                  {"DCP_CODIGOUENCTA", Value(i16(k.UenCuenta))},
+                                  {"DCP_CODIGOMAE", Value(k.CodigoCuenta)}};
+            gemelo(c);
+            prueba::fila(*admin, "NODEBCREPENDIENTES", c);
+        }
+        ASSERT_EQ(contar("SELECT COUNT(*) FROM NODEBCREPENDIENTES"), 9);
+        si::NumerosFacturaVenta n;
+        ASSERT_TRUE(si::GrabarFacturaVenta(s(), b, n));
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM NODEBCREPENDIENTES"), toma ? 8 : 9);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM NODEBCREPENDIENTES WHERE DCP_RAZONSOCIALMAE IS NOT NULL"),
+                  toma ? 0 : 1);
+    }
+}
+
+// Unhooking through the invoice's own lines (a freight settlement's code, master table
+// "FACTURAVENTACABEZA") marks each line "*" in its order letter, lets go of nothing else (the
+// exchange differences stay settled, the invoice stays) and writes the audit row "M". What finds
+// nothing to let go is refused with the save's box and writes nothing: another key part, lines
+// already let go, a withholding voucher's master table (no withholding has the invoice's key) and a
+// table no unhooking knows.
+TEST_P(MapeoFacturaVentaBaja, AnUnhookingThroughOtherMasterTables) {
+    R base = bajaConCosto();
+    base.soloDesenganchar = true;
+    const auto desenganchar = [&](const char* tabla, const std::function<void(R&)>& cambiar,
+                                  const std::function<void()>& preparar, const std::string& caja) {
+        guardada(registro());
+        if (!caja.empty()) host_.expectMessage(caja, ui::MsgResult::OK);
+        codigo("DA", "FV", "Factura de venta", 1, tabla);
+        if (preparar) preparar();
+        const prueba::mapeo::Tablas antes = prueba::mapeo::LeerTodas(*admin, {});
+        R r = base;
+        if (cambiar) cambiar(r);
+        si::NumerosFacturaVenta n;
+        const bool hecho = si::GrabarFacturaVenta(s(), r, n);
+        return std::pair{hecho, prueba::mapeo::Lista(prueba::mapeo::ColumnasDistintas(
+                                    antes, prueba::mapeo::LeerTodas(*admin, {})))};
+    };
+    {
+        const auto [hecho, columnas] = desenganchar("FACTURAVENTACABEZA", {}, {}, "");
+        EXPECT_TRUE(hecho);
+        EXPECT_EQ(columnas, "AUDITORIA.*, FACTURAVENTARENGLON.RVE_PEDIDOLETRA");
+        EXPECT_EQ(admin->scalar("SELECT RVE_PEDIDOLETRA FROM FACTURAVENTARENGLON").toText(), "*");
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'M'"), 1);
+    }
+    const std::string caja =
+        "Ha Ocurrido un Error al Intentar Grabar en:  "
+        "{?=CALL MODI_DESENGANCHACOMPROBANTEASOCIADO";
+    struct Rechazo {
+        const char* caso;
+        const char* tabla;
+        std::function<void(R&)> cambiar;
+        std::function<void()> preparar;
+    };
+    for (const Rechazo& c : std::vector<Rechazo>{
+             {"the letter", "FACTURAVENTACABEZA", [](R& r) { r.clave.Letra = "B"; }, {}},
+             {"the point of sale", "FACTURAVENTACABEZA", [](R& r) { r.clave.Sucursal = 2; }, {}},
+             {"the number", "FACTURAVENTACABEZA", [](R& r) { r.clave.Numero += 10; }, {}},
+             {"the date",
+              "FACTURAVENTACABEZA",
+              [](R& r) { r.clave.Fecha = db::DateTime::date(2024, 3, 9); },
+              {}},
+             {"the account's UEN", "FACTURAVENTACABEZA", [](R& r) { r.clave.UenCuenta = 13; }, {}},
+             {"the account", "FACTURAVENTACABEZA", [](R& r) { r.clave.CodigoCuenta = 135; }, {}},
+             {"lines already let go",
+              "FACTURAVENTACABEZA",
+              {},
+              [&] { admin->execute("UPDATE FACTURAVENTARENGLON SET RVE_PEDIDOLETRA = '*'"); }},
+             {"a withholding voucher's table", "RETENCIONESCABEZA", {}, {}},
+             {"a table no unhooking knows", "FACTURACOMPRACABEZA", {}, {}},
+         }) {
+        SCOPED_TRACE(c.caso);
+        const auto [hecho, columnas] = desenganchar(c.tabla, c.cambiar, c.preparar, caja);
+        EXPECT_FALSE(hecho);
+        EXPECT_EQ(columnas, "");
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+    }
+}
+
+// Two stations deleting one invoice: the second waits for the first's rows and, once they are gone,
+// its header's deletion finds nothing and refuses; the invoice goes once, with one audit row "B".
+TEST_P(MapeoFacturaVentaBaja, TwoStationsDeletingOneInvoiceDeleteItOnce) {
+    const R b = baja(registro());
+    prueba::Estacion luis(base->cs(), "LUIS", "PC-LUIS");
+    data::Session& otra = *luis.s;
+    otra.GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+    otra.GLO_Subsistema = s().GLO_Subsistema;
+    otra.GLO_UenProceso = s().GLO_UenProceso;
+    otra.GLO_FechaResto = s().GLO_FechaResto;
+    otra.GLO_CodigoUEN = s().GLO_CodigoUEN;
+    std::optional<prueba::EstacionEnHilo> estacion;
+    std::optional<bool> suya;
+    luis.host.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_FACTURAVENTA",
+                            ui::MsgResult::OK);
+    // The other station starts once this one has taken the invoice's rows away, before its commit.
+    prueba::CatalogoConPaso catalogo("BAJA_RETENCIONESMENSUALES_TOT", [&](db::ProcedureCall&) {
+        otraEstacionDentro(estacion, [&] {
+            si::NumerosFacturaVenta n;
+            suya = si::GrabarFacturaVenta(otra, b, n);
+        });
+    });
+    s().Catalogo = catalogo.get();
+    si::NumerosFacturaVenta n;
+    EXPECT_TRUE(si::GrabarFacturaVenta(s(), b, n));
+    s().Catalogo = &db::Catalogue::global();
+    if (estacion) estacion->terminar();
+    EXPECT_EQ(suya, std::optional<bool>(false));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B'"), 1);
+}
+
 // Only unhooking ("soloDesenganchar") lets go of what the invoice's code links (here the exchange
 // differences it settled) and keeps the invoice: its key finds them (a part of it changed alone finds
 // none, and they stay settled), the audit row "M" names the invoice by its key with its own text,
@@ -518,6 +666,540 @@ TEST_P(MapeoFacturaVentaBaja, EachFieldOfAnUnhookingFeedsItsColumns) {
             if (!si::GrabarFacturaVenta(s(), r, n)) throw std::runtime_error("nothing unhooked");
             return *admin;
         });
+}
+
+}  // namespace
+
+namespace {
+
+// The invoice with its journal entry: the accounting document "FACVE" of branch 1 (sub-journal 3),
+// the customer's line on grouping 41's account, the sale on the line's ledger account, the taxes on
+// the model's, each value its own and apart from the invoice's header (the form fills the entry's
+// input from the same boxes: here each apart, so that one taken for the other shows).
+class MapeoAsientoFacturaVenta : public MapeoFacturaVenta {
+  protected:
+    void SetUp() override {
+        MapeoFacturaVenta::SetUp();
+        if (IsSkipped()) return;
+        asientostest::cargarModelos(*admin);
+        admin->execute(
+            "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
+            "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_CUENTAFISICA) VALUES "
+            "(1, 'FACVE', 'D', 5, 'DEUDORES_POR_VENTAS', 0, NULL), "
+            "(1, 'FACVE', 'H', 6, 'IVA_ACRECENTAMIENTO', 0, '00002000010000200000000000000000000'), "
+            "(1, 'FACVE', 'H', 7, 'IVA_PERCEPCION', 0, '00002000010000300000000000000000000'), "
+            "(1, 'FACVE', 'H', 8, 'IB_PERCEPCION_002_0000_B1900', 0, '00002000010000400000000000000000000'), "
+            "(1, 'FACVE', 'H', 9, 'IMPUESTOS_INTERNOS', 0, NULL)");
+        for (auto [codigo, cuenta] : {std::pair{41, "00001000010000300000000000000000000"},
+                                      std::pair{42, "00001000010000400000000000000000000"}})
+            prueba::fila(*admin, "AGRUPACIONES",
+                         {{"AGP_CODIGO", Value(codigo)},
+                          {"AGP_DESCRIPCION", Value("Deudores")},
+                          {"AGP_IMPUTACION", Value(cuenta)}});
+        // The sale on the line's own ledger account (the shared model spreads it by a concept), and
+        // an untaxed sale's account of its own.
+        admin->execute(
+            "DELETE FROM IECTBDOCCONTABLESMOD WHERE CTM_CODIGO = 'FACVE' AND CTM_CLAVELOGICA = 'VENTAS'");
+        admin->execute(
+            "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
+            "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_CUENTAFISICA) VALUES "
+            "(1, 'FACVE', 'H', 1, 'VENTAS', 0, NULL), "
+            "(1, 'FACVE', 'H', 10, 'VENTAS_NOGRAVADOS', 0, '00004000020000100000000000000000000')");
+        // The typed ledger accounts read in five levels, 1-2-2-2-2.
+        admin->execute(
+            "UPDATE IEPARAMETROS SET PAR_CTB_NIVELCODCTA = 5, PAR_CTB_DIGITOSNIVEL1 = 1, "
+            "PAR_CTB_DIGITOSNIVEL2 = 2, PAR_CTB_DIGITOSNIVEL3 = 2, PAR_CTB_DIGITOSNIVEL4 = 2, "
+            "PAR_CTB_DIGITOSNIVEL5 = 2");
+        s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+        s().GLO_DocContable = "FACVE";
+    }
+};
+ORV_ON_BOTH_ENGINES(MapeoAsientoFacturaVenta);
+
+R registroConAsiento() {
+    R r = registro();
+    r.conDocContable = true;
+    vouchers::DatosAsientoFacturacion& e = r.asiento;
+    e.Afectacion = "D";
+    e.DocContable = "FACVE";
+    e.SubdiarioIva = "V";
+    e.Sucursal = 7;
+    e.Moneda = 5;
+    e.Cotizacion = 3.15;
+    e.Agrupacion = 41;
+    e.UenCuenta = 23;
+    e.Cuenta = 225;
+    e.DiscriminaIva = true;
+    e.TotalIva = 1210.25;
+    e.TotalAcrecentamiento = 1310.35;
+    e.PercepcionIva = 1410.45;
+    e.PercepcionIIBB = 1520.65;
+    e.ImpuestosInternos = 1620.85;
+    e.Fecha = db::DateTime::date(2024, 3, 11);
+    e.FechaAsiento = db::DateTime::date(2024, 3, 12);
+    vouchers::RenglonAsientoFacturacion l;
+    l.Rubro = "VS";
+    l.Articulo = 37;
+    l.Cantidad = 1230.45;
+    l.Importe = 2200.15;
+    l.Imputacion = "4.01.01.01.01";
+    l.TasaIva = 21;
+    l.Iva = 1240.55;
+    l.ImpuestoInterno = 1610.75;
+    l.ImputacionImpuestoInterno = "2.01.01.05.01";
+    e.Renglones = {l};
+    e.Percepciones = {{1510.55, "IB_PERCEPCION_002_0000_B1900"}};
+    // The customer's line carries what the other lines add up to: the entry balances.
+    e.Total = 9252.50;
+    return r;
+}
+
+// Each field of the invoice that reaches its journal entry, and each field of the entry's input. An
+// amount changed alone unbalances the entry: the engine carries the difference to the first line of
+// the other side and the header's amount (the debit lines' sum, whatever the invoice's total) moves
+// with it. The company posts in pesos: the entry's currency and rate reach nothing. The entry's
+// branch reads only the model's result account, its account and dates, the lines' sub-group,
+// article and quantity only an internal invoice's own-farm account and costs (this invoice is not
+// one); the perceptions' and internal taxes' totals only gate their lines, whose amounts the rows
+// carry; a line's VAT is taken off its amount only where the account does not discriminate it. The
+// side picks the model's column: this model's lines on the other side are refused by the engine.
+TEST_P(MapeoAsientoFacturaVenta, EachFieldOfTheEntryFeedsItsColumns) {
+    const std::string cabecera = "IECTBASIENTO.ASE_", linea = "IECTBASIENTODET.ASD_";
+    const std::vector<std::string> montos = {cabecera + "IMPORTE", linea + "TOTAL", linea + "TOTALMONEDA"};
+    const auto entrada = [](R& r) -> vouchers::DatosAsientoFacturacion& { return r.asiento; };
+    const auto renglon = [](R& r) -> vouchers::RenglonAsientoFacturacion& { return r.asiento.Renglones[0]; };
+    prueba::VerificarMapeo<R>(
+        registroConAsiento(),
+        {
+            {"the type",
+             Clase::Codigo,
+             "DA",
+             [](R& r) { r.clave.Tipo = "DB"; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURAVENTACABEZA.FVE_NUMEROCOMPROBANTE",
+              "FACTURAVENTACABEZA.FVE_TIPOCOMPROBANTE", "FACTURAVENTARENGLON.RVE_NUMEROCOMPROBANTE",
+              "FACTURAVENTARENGLON.RVE_TIPOCOMPROBANTE", "IECTASCTES.DEU_NUMEROCBANTE",
+              "IECTASCTES.DEU_TIPOCONCTACTE", "IECTASCTESIM.DIM_NUMEROCBANTE",
+              "IECTASCTESIM.DIM_TIPOCONCTACTE", "IETCOMPROBSUC.TCO_NUMEROINICIO",
+              "IETCOMPROBSUC.TCO_ULTIMAGENERACION", "IETIPOSENTRETEN.PRR_CARATULA",
+              "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO", "IETIPOSENTRETEN.PRR_TIPOCONCTACTE",
+              cabecera + "CLAVEMOVIMIENTO", cabecera + "IVACOMPROBANTE", cabecera + "REFERENCIA",
+              cabecera + "TIPOCONCTACTE"}},
+            {"the code",
+             Clase::Codigo,
+             "FV",
+             [](R& r) { r.clave.Codigo = "FX"; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURAVENTACABEZA.FVE_CODIGOCOMPROBANTE",
+              "FACTURAVENTARENGLON.RVE_CODIGOCOMPROBANTE", "IECTASCTES.DEU_CONCEPTOCTACTE",
+              "IECTASCTESIM.DIM_CONCEPTOCTACTE", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+              "IETIPOSENTRETEN.PRR_CONCEPTOCTACTE", cabecera + "CLAVEMOVIMIENTO", cabecera + "CONCEPTOCTACTE",
+              cabecera + "REFERENCIA"}},
+            {"the letter",
+             Clase::Codigo,
+             "A",
+             [](R& r) { r.clave.Letra = "B"; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURAVENTACABEZA.FVE_LETRACOMPROBANTE",
+              "FACTURAVENTACABEZA.FVE_NUMEROCOMPROBANTE", "FACTURAVENTARENGLON.RVE_LETRACOMPROBANTE",
+              "FACTURAVENTARENGLON.RVE_NUMEROCOMPROBANTE", "IECTASCTES.DEU_LETRACBANTE",
+              "IECTASCTES.DEU_NUMEROCBANTE", "IECTASCTESIM.DIM_LETRACBANTE", "IECTASCTESIM.DIM_NUMEROCBANTE",
+              "IETCOMPROBSUC.TCO_NUMEROINICIO", "IETCOMPROBSUC.TCO_ULTIMAGENERACION",
+              "IETIPOSENTRETEN.PRR_CARATULA", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+              cabecera + "CLAVEMOVIMIENTO", cabecera + "IVACOMPROBANTE", cabecera + "REFERENCIA"}},
+            {"the point of sale",
+             Clase::Codigo,
+             "1",
+             [](R& r) { r.clave.Sucursal = 2; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURAVENTACABEZA.FVE_NUMEROCOMPROBANTE",
+              "FACTURAVENTACABEZA.FVE_SUCURSALCOMPROBANTE", "FACTURAVENTARENGLON.RVE_NUMEROCOMPROBANTE",
+              "FACTURAVENTARENGLON.RVE_SUCURSALCOMPROBANTE", "IECTASCTES.DEU_NUMEROCBANTE",
+              "IECTASCTES.DEU_PUNTOVENTACBANTE", "IECTASCTESIM.DIM_NUMEROCBANTE",
+              "IECTASCTESIM.DIM_PUNTOVENTACBANTE", "IETCOMPROBSUC.TCO_NUMEROINICIO",
+              "IETCOMPROBSUC.TCO_ULTIMAGENERACION", "IETIPOSENTRETEN.PRR_CARATULA",
+              "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO", cabecera + "CLAVEMOVIMIENTO",
+              cabecera + "IVACOMPROBANTE", cabecera + "REFERENCIA"}},
+            {"the account's UEN",
+             Clase::Codigo,
+             "3",
+             [](R& r) { r.clave.UenCuenta = 13; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURAVENTACABEZA.FVE_CODIGOUENCTA",
+              "FACTURAVENTARENGLON.RVE_CODIGOUENCTA", "IECTASCTES.DEU_CODIGOUEN",
+              "IECTASCTESIM.DIM_CODIGOUEN", "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO",
+              "IETIPOSENTRETEN.PRR_CODIGOUEN", cabecera + "CLAVEMOVIMIENTO", cabecera + "CODIGOENTIDAD",
+              cabecera + "REFERENCIA"}},
+            {"the account",
+             Clase::Codigo,
+             "125",
+             [](R& r) { r.clave.CodigoCuenta = 135; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURAVENTACABEZA.FVE_CODIGOMAE",
+              "FACTURAVENTARENGLON.RVE_CODIGOMAE", "IECTASCTES.DEU_CODIGOMAE", "IECTASCTESIM.DIM_CODIGOMAE",
+              "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO", "IETIPOSENTRETEN.PRR_CODIGOMAE",
+              cabecera + "CLAVEMOVIMIENTO", cabecera + "CODIGOENTIDAD", cabecera + "REFERENCIA"}},
+            {"the date",
+             Clase::Fecha,
+             "2024-03-06",
+             [](R& r) { r.clave.Fecha = db::DateTime::date(2024, 3, 8); },
+             {"FACTURAVENTACABEZA.FVE_FECHA", "FACTURAVENTARENGLON.RVE_FECHA", "IECTASCTES.DEU_FECHACBANTE",
+              "IECTASCTESIM.DIM_FECHACBANTE", "IETCOMPROBSUC.TCO_ULTIMAGENERACION",
+              "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO", "IETIPOSENTRETEN.PRR_FECHACERTIFICADO",
+              "IETIPOSENTRETEN.PRR_FECHAVENCIMIENTO", cabecera + "CLAVEMOVIMIENTO", cabecera + "FECHA"}},
+            {"the name",
+             Clase::Texto,
+             "Agro Norte SA",
+             [](R& r) { r.nombre = "Agro Norte SRL"; },
+             {"AUDITORIA.AUD_INFORMACION", "FACTURAVENTACABEZA.FVE_RAZONSOCIALMAE",
+              cabecera + "IVARAZONSOCIAL", cabecera + "REFERENCIA"}},
+            {"the voucher's name",
+             Clase::Texto,
+             "Factura de venta",
+             [](R& r) { r.denominacion = "Factura B"; },
+             {"AUDITORIA.AUD_TABLA", cabecera + "REFERENCIA"}},
+            {"the entry's taxpayer document",
+             Clase::Codigo,
+             "30-71234567-1",
+             [](R& r) { r.documentoMostrado = "30-71234567-9"; },
+             {cabecera + "IVACUIT"}},
+            {"the entry's point of sale",
+             Clase::Codigo,
+             "0001",
+             [](R& r) { r.puntoVenta = "0002"; },
+             {cabecera + "IVACOMPROBANTE"}},
+            {"the total",
+             Clase::Importe,
+             "9105.20",
+             [](R& r) {
+                 r.total = "9117.95";
+                 r.plan.Cuotas[0] = {"05/04/2024", *db::Currency::parse("2145.40"),
+                                     *db::Currency::parse("9117.95")};
+             },
+             {"FACTURAVENTACABEZA.FVE_IMPORTETOTAL", "IECTASCTES.DEU_IMPORTELOCAL",
+              "IECTASCTES.DEU_IMPORTEMONEDA"}},
+            // The line builder converts its lines itself: the tax detail's rate stays with the detail.
+            {"the tax detail's rate",
+             Clase::Cambio,
+             "4.5",
+             [](R& r) { r.cotizacionNota = 4.75; },
+             {"IECTASCTESIM.DIM_BASEIMPONIBLE"}},
+            {"the entry's grouping",
+             Clase::Codigo,
+             "41",
+             [entrada](R& r) { entrada(r).Agrupacion = 42; },
+             {linea + "CUENTAFISICA"}},
+            {"the entry's total", Clase::Importe, "9252.50", [entrada](R& r) { entrada(r).Total = 9262.60; },
+             montos},
+            {"the entry's VAT", Clase::Importe, "1210.25", [entrada](R& r) { entrada(r).TotalIva = 1220.35; },
+             montos},
+            {"the entry's VAT surcharge", Clase::Importe, "1310.35",
+             [entrada](R& r) { entrada(r).TotalAcrecentamiento = 1320.45; }, montos},
+            {"the entry's VAT perception", Clase::Importe, "1410.45",
+             [entrada](R& r) { entrada(r).PercepcionIva = 1420.55; }, montos},
+            {"the entry's gross income perception",
+             Clase::Importe,
+             "1520.65",
+             [entrada](R& r) { entrada(r).PercepcionIIBB = 1530.75; },
+             {}},
+            {"the entry's internal taxes",
+             Clase::Importe,
+             "1620.85",
+             [entrada](R& r) { entrada(r).ImpuestosInternos = 1630.95; },
+             {}},
+            {"the perception row's amount", Clase::Importe, "1510.55",
+             [entrada](R& r) { entrada(r).Percepciones[0].Importe = 1540.65; }, montos},
+            {"the perception row's key",
+             Clase::Codigo,
+             "IB_PERCEPCION_002_0000_B1900",
+             [entrada](R& r) { entrada(r).Percepciones[0].Clave = "IVA_PERCEPCION"; },
+             {linea + "CLAVELOGICAMODELO", linea + "CUENTAFISICA"}},
+            {"the entry's branch", Clase::Codigo, "7", [entrada](R& r) { entrada(r).Sucursal = 8; }, {}},
+            {"the entry's currency", Clase::Codigo, "5", [entrada](R& r) { entrada(r).Moneda = 6; }, {}},
+            {"the entry's rate",
+             Clase::Cambio,
+             "3.15",
+             [entrada](R& r) { entrada(r).Cotizacion = 3.35; },
+             {}},
+            {"the entry's account UEN",
+             Clase::Codigo,
+             "23",
+             [entrada](R& r) { entrada(r).UenCuenta = 24; },
+             {}},
+            {"the entry's account", Clase::Codigo, "225", [entrada](R& r) { entrada(r).Cuenta = 226; }, {}},
+            {"the entry's voucher date",
+             Clase::Fecha,
+             "2024-03-11",
+             [entrada](R& r) { entrada(r).Fecha = db::DateTime::date(2024, 3, 13); },
+             {}},
+            // The entry's header, once written, dates the lines' conversion.
+            {"the entry's date",
+             Clase::Fecha,
+             "2024-03-12",
+             [entrada](R& r) { entrada(r).FechaAsiento = db::DateTime::date(2024, 3, 14); },
+             {}},
+            // The VAT off the sale's line leaves the credit side short: the engine puts the pesos back on
+            // that same line (the first of its side), its amount in currency stays as built.
+            {"VAT discriminated",
+             Clase::Opcion,
+             "1",
+             [entrada](R& r) { entrada(r).DiscriminaIva = false; },
+             {linea + "TOTALMONEDA"}},
+            {"the entry line's amount", Clase::Importe, "2200.15",
+             [renglon](R& r) { renglon(r).Importe = 2210.25; }, montos},
+            {"the entry line's VAT",
+             Clase::Importe,
+             "1240.55",
+             [renglon](R& r) { renglon(r).Iva = 1250.65; },
+             {}},
+            {"the entry line's internal tax", Clase::Importe, "1610.75",
+             [renglon](R& r) { renglon(r).ImpuestoInterno = 1650.85; }, montos},
+            {"the entry line's ledger account",
+             Clase::Codigo,
+             "4.01.01.01.01",
+             [renglon](R& r) { renglon(r).Imputacion = "4.01.01.01.02"; },
+             {linea + "CUENTAFISICA"}},
+            {"the entry line's internal-tax account",
+             Clase::Codigo,
+             "2.01.01.05.01",
+             [renglon](R& r) { renglon(r).ImputacionImpuestoInterno = "2.01.01.05.02"; },
+             {linea + "CUENTAFISICA"}},
+            // An untaxed line keeps its own ledger account under the untaxed sales key.
+            {"the entry line's VAT rate",
+             Clase::Cambio,
+             "21",
+             [renglon](R& r) { renglon(r).TasaIva = 0; },
+             {linea + "CLAVELOGICAMODELO"}},
+            {"the entry line's sub-group",
+             Clase::Codigo,
+             "VS",
+             [renglon](R& r) { renglon(r).Rubro = "VX"; },
+             {}},
+            {"the entry line's article",
+             Clase::Codigo,
+             "37",
+             [renglon](R& r) { renglon(r).Articulo = 38; },
+             {}},
+            {"the entry line's quantity",
+             Clase::Importe,
+             "1230.45",
+             [renglon](R& r) { renglon(r).Cantidad = 1260.45; },
+             {}},
+        },
+        [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
+// The same invoice where the branch posts in dollars (option 140 = 2): the dollar's rate of the day
+// is 4.05 from 2024-03-06 and 4.45 from 2024-03-10.
+class MapeoAsientoDolaresFacturaVenta : public MapeoAsientoFacturaVenta {
+  protected:
+    void SetUp() override {
+        MapeoAsientoFacturaVenta::SetUp();
+        if (IsSkipped()) return;
+        prueba::opcion(*admin, 1, 140, "2");
+        admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_MONEDAPESOS = 1, PAR_GEN_MONEDADOLARES = 2");
+        s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+        for (auto [dia, cambio] : {std::pair{6, 4.05}, std::pair{10, 4.45}})
+            prueba::fila(*admin, "IECAMBIOSDIARIOS",
+                         {{"CMD_MONEDA", Value(i16(2))},
+                          {"CMD_FECHA", Value(db::DateTime::date(2024, 3, dia))},
+                          {"CMD_CAMBIO", Value(cambio)}});
+    }
+};
+ORV_ON_BOTH_ENGINES(MapeoAsientoDolaresFacturaVenta);
+
+// Each line in dollars at the rate of the entry's currency: a currency other than the dollar (5) takes
+// the dollar's rate of the entry's header date (the voucher's date), never the entry's own date; the
+// dollar takes the entry's rate. What the currency and rate reach beyond the table above.
+TEST_P(MapeoAsientoDolaresFacturaVenta, EachFieldOfTheEntryInDollarsFeedsItsColumns) {
+    const std::string linea = "IECTBASIENTODET.ASD_";
+    const std::vector<std::string> dolares = {linea + "CAMBIOMONEDA", linea + "TOTALMONEDA"};
+    const auto entrada = [](R& r) -> vouchers::DatosAsientoFacturacion& { return r.asiento; };
+    prueba::VerificarMapeo<R>(
+        registroConAsiento(),
+        {
+            {"the entry's currency", Clase::Codigo, "5", [entrada](R& r) { entrada(r).Moneda = 2; }, dolares},
+            {"the entry's rate",
+             Clase::Cambio,
+             "3.15",
+             [entrada](R& r) { entrada(r).Cotizacion = 3.35; },
+             {}},
+            {"the entry's date",
+             Clase::Fecha,
+             "2024-03-12",
+             [entrada](R& r) { entrada(r).FechaAsiento = db::DateTime::date(2024, 3, 9); },
+             {}},
+            {"the date",
+             Clase::Fecha,
+             "2024-03-06",
+             [](R& r) { r.clave.Fecha = db::DateTime::date(2024, 3, 10); },
+             {"FACTURAVENTACABEZA.FVE_FECHA", "FACTURAVENTARENGLON.RVE_FECHA", "IECTASCTES.DEU_FECHACBANTE",
+              "IECTASCTESIM.DIM_FECHACBANTE", "IETCOMPROBSUC.TCO_ULTIMAGENERACION",
+              "IETIPOSENTRETEN.PRR_CLAVEMOVIMIENTO", "IETIPOSENTRETEN.PRR_FECHACERTIFICADO",
+              "IETIPOSENTRETEN.PRR_FECHAVENCIMIENTO", "IECTBASIENTO.ASE_CLAVEMOVIMIENTO",
+              "IECTBASIENTO.ASE_FECHA", linea + "CAMBIOMONEDA", linea + "TOTALMONEDA"}},
+        },
+        [&](const R& r) -> db::Connection& { return grabar(r); });
+}
+
+// The company keeps a summary entry per day and sub-journal (the model "ADIAR", itself in sub-journal
+// 0): every entry of a summarised sub-journal adds its lines to it, and a deleted invoice's entry takes
+// them out again. Two invoices of one day, the first deleted: the summary's balance on every account
+// is the second's entry alone, and the deleted entry is marked deleted. An entry in sub-journal 0, or
+// a company that keeps no summaries, writes none and its deletion touches none.
+TEST_P(MapeoAsientoFacturaVenta, TheDeletionTakesItsEntryOutOfTheDaysSummary) {
+    struct Caso {
+        const char* caso;
+        int subdiario, regenera;
+        bool resumen;
+    };
+    for (const Caso& c : {Caso{"a summarised sub-journal", 3, 1, true}, Caso{"sub-journal 0", 0, 1, false},
+                          Caso{"no summaries kept", 3, 0, false}}) {
+        SCOPED_TRACE(c.caso);
+        empresaNueva();
+        admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_REGENERADIARIO = ?", {Value(i16(c.regenera))});
+        s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+        admin->execute("UPDATE IECTBDOCCONTABLES SET CTD_SUBDIARIO = ? WHERE CTD_DOCCONTABLE = 'FACVE'",
+                       {Value(i16(c.subdiario))});
+        prueba::fila(*admin, "IEEMPRESA",
+                     {{"EMP_NOMBRE", Value("Acopio del Sur")}, {"EMP_CODSUCURSAL", Value(i16(1))}});
+        s().GLO_RsEmpresa = admin->query("SELECT * FROM IEEMPRESA");
+        // Each account's balance (debit less credit) in an entry, the accounts that balance left out.
+        const auto saldos = [&](const Value& sucursal, const Value& numero) {
+            std::map<std::string, std::int64_t> t;
+            db::RecordSet d = admin->query(
+                "SELECT ASD_CUENTAFISICA, ASD_COLUMNA, ASD_TOTAL FROM IECTBASIENTODET WHERE ASD_SUCURSAL = ? "
+                "AND ASD_NUMEROASIENTOINT = ?",
+                {sucursal, numero});
+            for (; !d.eof(); d.moveNext()) {
+                const std::int64_t centavos = d["ASD_TOTAL"].toCurrencyOr(db::Currency{}).units;
+                t[d["ASD_CUENTAFISICA"].toText()] += d["ASD_COLUMNA"].toText() == "D" ? centavos : -centavos;
+            }
+            std::erase_if(t, [](const auto& e) { return e.second == 0; });
+            return t;
+        };
+        const std::string resumen =
+            "SELECT ASE_SUCURSAL, ASE_NUMEROASIENTOINT FROM IECTBASIENTO WHERE ASE_DOCCONTABLE = 'ADIAR'";
+        si::NumerosFacturaVenta a, b;
+        ASSERT_TRUE(si::GrabarFacturaVenta(s(), registroConAsiento(), a));
+        R otra = registroConAsiento();
+        otra.asiento.Renglones[0].Importe = 3200.15;
+        otra.asiento.Total = 10252.50;
+        ASSERT_TRUE(si::GrabarFacturaVenta(s(), otra, b));
+        R baja = registroConAsiento();
+        baja.modo = "B";
+        baja.clave.Numero = a.numero;
+        baja.asientoSucursal = a.asientoSucursal;
+        baja.asientoNumero = a.asientoNumero;
+        s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
+        si::NumerosFacturaVenta n;
+        ASSERT_TRUE(si::GrabarFacturaVenta(s(), baja, n));
+        EXPECT_EQ(admin
+                      ->scalar("SELECT ASE_FECHABAJA FROM IECTBASIENTO WHERE ASE_SUCURSAL = ? AND "
+                               "ASE_NUMEROASIENTOINT = ?",
+                               {Value(a.asientoSucursal), Value(a.asientoNumero)})
+                      .toDate()
+                      .yyyymmdd(),
+                  "20240320");
+        db::RecordSet r = admin->query(resumen);
+        ASSERT_EQ(r.eof(), !c.resumen);
+        if (!c.resumen) continue;
+        EXPECT_EQ(saldos(r[0], r[1]), saldos(Value(b.asientoSucursal), Value(b.asientoNumero)));
+        EXPECT_EQ(saldos(r[0], r[1]).size(), 7u);
+    }
+}
+
+// The same two invoices in the day's summary, the first's deletion traced field by field: its entry's
+// number finds the entry it marks deleted and takes out of the summary (the second's, changed alone:
+// the summary then keeps the first's balance), and names it in the audit row.
+TEST_P(MapeoAsientoFacturaVenta, EachFieldOfADeletionFeedsTheSummary) {
+    const auto empresa = [&] {
+        empresaNueva();
+        admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_REGENERADIARIO = 1");
+        s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+        prueba::fila(*admin, "IEEMPRESA",
+                     {{"EMP_NOMBRE", Value("Acopio del Sur")}, {"EMP_CODSUCURSAL", Value(i16(1))}});
+        s().GLO_RsEmpresa = admin->query("SELECT * FROM IEEMPRESA");
+        si::NumerosFacturaVenta a, b;
+        if (!si::GrabarFacturaVenta(s(), registroConAsiento(), a))
+            throw std::runtime_error("first not saved");
+        R otra = registroConAsiento();
+        otra.asiento.Renglones[0].Importe = 3200.15;
+        otra.asiento.Total = 10252.50;
+        if (!si::GrabarFacturaVenta(s(), otra, b)) throw std::runtime_error("second not saved");
+        s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
+        return a;
+    };
+    const si::NumerosFacturaVenta a = empresa();
+    R baja = registroConAsiento();
+    baja.modo = "B";
+    baja.clave.Numero = a.numero;
+    baja.asientoSucursal = a.asientoSucursal;
+    baja.asientoNumero = a.asientoNumero;
+    prueba::VerificarMapeo<R>(
+        baja,
+        {
+            {"the entry's number",
+             Clase::Codigo,
+             std::to_string(a.asientoNumero),
+             [](R& r) { r.asientoNumero += 1; },
+             {"AUDITORIA.AUD_ASIENTO", "IECTBASIENTO.ASE_FECHABAJA", "IECTBASIENTO.TRA_OPERACION",
+              "IECTBASIENTO.ASE_IMPORTE", "IECTBASIENTODET.ASD_TOTAL", "IECTBASIENTODET.ASD_TOTALMONEDA"}},
+            // A branch holding no such entry marks nothing: the stored entry stays live and in the
+            // summary as the adds left it (the form reads both numbers from the stored header).
+            {"the entry's branch",
+             Clase::Codigo,
+             std::to_string(a.asientoSucursal),
+             [](R& r) { r.asientoSucursal = 2; },
+             {"AUDITORIA.AUD_SUCURSAL", "IECTBASIENTO.ASE_FECHABAJA", "IECTBASIENTO.ASE_IMPORTE",
+              "IECTBASIENTO.TRA_OPERACION", "IECTBASIENTODET.ASD_CAMBIOMONEDA",
+              "IECTBASIENTODET.ASD_CLAVELOGICAMODELO", "IECTBASIENTODET.ASD_COLUMNA",
+              "IECTBASIENTODET.ASD_CUENTAFISICA", "IECTBASIENTODET.ASD_TOTAL",
+              "IECTBASIENTODET.ASD_TOTALMONEDA"}},
+        },
+        [&](const R& r) -> db::Connection& {
+            empresa();
+            si::NumerosFacturaVenta n;
+            if (!si::GrabarFacturaVenta(s(), r, n)) throw std::runtime_error("nothing deleted");
+            return *admin;
+        });
+}
+
+}  // namespace
+
+namespace {
+
+// The invoice's company with the order lines its line may consume (LineasPedidoGemelas.h).
+class MapeoFacturaVentaPedidos : public MapeoFacturaVenta {
+  protected:
+    void SetUp() override {
+        MapeoFacturaVenta::SetUp();
+        if (IsSkipped()) return;
+        lineaspedido::Guardadas(*admin, 3, 125);
+    }
+};
+
+class MapeoFacturaVentaPedidosBaja
+    : public mapeobaja::BajaComprobante<MapeoFacturaVentaPedidos, R, si::NumerosFacturaVenta,
+                                        si::GrabarFacturaVenta> {
+  protected:
+    std::int32_t numeroGuardado(const si::NumerosFacturaVenta& n) const override { return n.numero; }
+};
+ORV_ON_BOTH_ENGINES(MapeoFacturaVentaPedidosBaja);
+
+// The invoice's line on an order line older than the application rows: the add counted its quantity
+// as invoiced (a negative quantity, a credit, as credited), and the deletion takes it back from the
+// order line its order fields name.
+TEST_P(MapeoFacturaVentaPedidosBaja, EachOrderFieldOfADeletedLineFeedsItsOrderLine) {
+    const auto linea = [](R& r) -> vouchers::RenglonFacturacionAGrabar& { return r.renglones[0]; };
+    for (auto [columna, cantidad] :
+         {std::pair{"RPE_CANTIDADFACTURADA", 1200.25}, std::pair{"RPE_CANTIDADNC", -1200.25}}) {
+        SCOPED_TRACE(columna);
+        R alta = registro();
+        lineaspedido::EnPedido(alta.renglones[0], 0);
+        alta.renglones[0].cantidad = cantidad;
+        // The deletion gives back what the add counted: every order line at nothing again.
+        const R b = baja(alta);
+        borrar(alta)(b);
+        EXPECT_EQ(admin->scalar(std::string("SELECT COUNT(*) FROM PEDIDOSRENGLON WHERE ") + columna + " <> 0")
+                      .toInt32(),
+                  0);
+        prueba::VerificarMapeo<R>(b, lineaspedido::Filas<R>(linea, columna), borrar(alta));
+    }
 }
 
 }  // namespace

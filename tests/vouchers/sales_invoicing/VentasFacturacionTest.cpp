@@ -8,6 +8,7 @@
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
 #include "vouchers/sales_invoicing/RutinasGranos.h"
+#include "vouchers/sales_invoicing/posting/GrabarFacturaVenta.h"
 
 #include <array>
 #include <functional>
@@ -1367,13 +1368,15 @@ TEST_P(VentasFacturacion, TheApplicationsOfAStoredVoucher) {
     }
 }
 
-// A stored remito whose weighing exists shows it, and marks the remito as issued from weighings.
-TEST_P(VentasFacturacion, AStoredRemitoWithItsWeighing) {
-    prueba::fila(*admin, "REMITOSCABEZA",
-                 {{"CRE_TIPOCOMPROBANTE", Value("RA")},
+// Remito RA RP A `sucursal`-8 of account 1-100, an exit ("S"), with one line, its application row and
+// the inputs weighing 2-345 (operation "S") that names it.
+void remitoConPesada(db::Connection& admin, std::int16_t sucursal = 1) {
+    prueba::fila(admin, "REMITOSCABEZA",
+                 {{"CRE_ENTRADASALIDA", Value("S")},
+                  {"CRE_TIPOCOMPROBANTE", Value("RA")},
                   {"CRE_CODIGOCOMPROBANTE", Value("RP")},
                   {"CRE_LETRACOMPROBANTE", Value("A")},
-                  {"CRE_SUCURSALCOMPROBANTE", Value(i16(1))},
+                  {"CRE_SUCURSALCOMPROBANTE", Value(sucursal)},
                   {"CRE_NUMEROCOMPROBANTE", Value(8)},
                   {"CRE_FECHA", Value(kFecha)},
                   {"CRE_CODIGOUENCTA", Value(i16(1))},
@@ -1381,35 +1384,45 @@ TEST_P(VentasFacturacion, AStoredRemitoWithItsWeighing) {
                   {"CRE_BRUTO", Value(30000)},
                   {"CRE_TARA", Value(10000)},
                   {"CRE_NETO", Value(20000)}});
-    prueba::fila(*admin, "REMITOSRENGLON",
-                 {{"RRE_TIPOCOMPROBANTE", Value("RA")},
+    prueba::fila(admin, "REMITOSRENGLON",
+                 {{"RRE_ENTRADASALIDA", Value("S")},
+                  {"RRE_TIPOCOMPROBANTE", Value("RA")},
                   {"RRE_CODIGOCOMPROBANTE", Value("RP")},
                   {"RRE_LETRACOMPROBANTE", Value("A")},
-                  {"RRE_SUCURSALCOMPROBANTE", Value(i16(1))},
+                  {"RRE_SUCURSALCOMPROBANTE", Value(sucursal)},
                   {"RRE_NUMEROCOMPROBANTE", Value(8)},
                   {"RRE_FECHA", Value(kFecha)},
+                  {"RRE_CODIGOUENCTA", Value(i16(1))},
+                  {"RRE_CODIGOMAE", Value(100)},
                   {"RRE_RENGLON", Value(i16(1))},
                   {"RRE_CANTIDAD", Value(20000.0)}});
-    prueba::fila(*admin, "APLIFACVTAREMITO",
+    prueba::fila(admin, "APLIFACVTAREMITO",
                  {{"ARF_REMITOTIPO", Value("RA")},
                   {"ARF_REMITOCODIGO", Value("RP")},
                   {"ARF_REMITOLETRA", Value("A")},
-                  {"ARF_REMITOSUCURSAL", Value(i16(1))},
+                  {"ARF_REMITOSUCURSAL", Value(sucursal)},
                   {"ARF_REMITONUMERO", Value(8)},
                   {"ARF_REMITOFECHA", Value(kFecha)},
                   {"ARF_CODIGOUEN", Value(i16(1))},
                   {"ARF_CODIGOMAE", Value(100)},
                   {"ARF_REMITOCANTIDAD", Value(20000.0)},
-                  {"ARF_IDENTIFICACION", Value(1)}});
-    prueba::fila(*admin, "PESADAS",
+                  {"ARF_IDENTIFICACION", Value(1)},
+                  {"TRA_IDENTIFICACION", Value(1)}});
+    prueba::fila(admin, "PESADAS",
                  {{"PES_TIPOPESADA", Value("I")},
+                  {"PES_OPERACION", Value("S")},
                   {"PES_UENPESADA", Value(i16(2))},
                   {"PES_PESADA", Value(345)},
                   {"PES_TIPOREMITO", Value("RA")},
                   {"PES_CODIGOREMITO", Value("RP")},
                   {"PES_LETRAREMITO", Value("A")},
-                  {"PES_SUCURSALREMITO", Value(i16(1))},
+                  {"PES_SUCURSALREMITO", Value(sucursal)},
                   {"PES_NUMEROREMITO", Value(8)}});
+}
+
+// A stored remito whose weighing exists shows it, and marks the remito as issued from weighings.
+TEST_P(VentasFacturacion, AStoredRemitoWithItsWeighing) {
+    remitoConPesada(*admin);
     clave("C", "RA", "RP", 8, 100);
     s().GLO_LetraComprobante = "A";
     abrir({{"PrimeraActivacion", Value(true)}}, [&](F& f) {
@@ -1420,6 +1433,69 @@ TEST_P(VentasFacturacion, AStoredRemitoWithItsWeighing) {
         EXPECT_TRUE(f.Stabsolapas.tabVisible(2));
         EXPECT_EQ(f.FPLINeto.text(), "20000");
         EXPECT_EQ(f.Stabsolapas.tabCaption(0), "Remisión");
+        EXPECT_TRUE(f.MLBLPesada.visible());
+    });
+}
+
+// A stored remito opened for deletion unhooks the weighing that names it, whichever weighing the
+// session's last remito left in its weighing key: weighing 1-700 stays linked to its own remito 9 and
+// keeps its freight voucher, 2-345 lets go of remito 4-8, and the remito goes.
+TEST_P(VentasFacturacion, ADeletedRemitoUnhooksTheWeighingThatNamesIt) {
+    remitoConPesada(*admin, 4);
+    prueba::fila(*admin, "PESADAS",
+                 {{"PES_TIPOPESADA", Value("I")},
+                  {"PES_OPERACION", Value("E")},
+                  {"PES_UENPESADA", Value(i16(1))},
+                  {"PES_PESADA", Value(700)},
+                  {"PES_FLETE", Value(i16(1))},
+                  {"PES_TIPOREMITO", Value("RA")},
+                  {"PES_CODIGOREMITO", Value("RP")},
+                  {"PES_LETRAREMITO", Value("A")},
+                  {"PES_SUCURSALREMITO", Value(i16(1))},
+                  {"PES_NUMEROREMITO", Value(9)}});
+    prueba::fila(*admin, "VALEFLETE",
+                 {{"VAF_ENTRADASALIDA", Value("E")},
+                  {"VAF_CODIGOUENVALE", Value(i16(1))},
+                  {"VAF_NUMEROVALE", Value(31)},
+                  {"VAF_TIPOVALE", Value("I")},
+                  {"VAF_UENROMANEO", Value(i16(1))},
+                  {"VAF_ROMANEO", Value(700)}});
+    s().GLO_TipoPesada = "I";
+    s().GLO_OperacionPesada = "E";
+    s().GLO_UenPesada = 1;
+    s().GLO_Pesada = 700;
+    s().GLO_EntradaSalidaRemito = "S";
+    clave("B", "RA", "RP", 8, 100);
+    s().GLO_LetraComprobante = "A";
+    s().GLO_SucursalComprobante = 4;
+    vouchers::sales_invoicing::FacturaVentaAGrabar r;
+    abrir({{"PrimeraActivacion", Value(true)}}, [&](F& f) {
+        EXPECT_TRUE(f.SCMDGrabar.enabled());
+        r = f.ArmarFacturaVentaAGrabar();
+    });
+    EXPECT_TRUE(r.remitirDesdePesadas);
+    EXPECT_EQ(r.pesada.tipo + r.pesada.operacion, "IS");
+    EXPECT_EQ(r.pesada.uen, 2);
+    EXPECT_EQ(r.pesada.pesada, 345);
+    vouchers::sales_invoicing::NumerosFacturaVenta n;
+    ASSERT_TRUE(vouchers::sales_invoicing::GrabarFacturaVenta(s(), r, n));
+    EXPECT_EQ(admin->scalar("SELECT COUNT(*) FROM REMITOSCABEZA").toInt32(), 0);
+    EXPECT_TRUE(admin->scalar("SELECT PES_NUMEROREMITO FROM PESADAS WHERE PES_PESADA = 345").isNull());
+    EXPECT_EQ(admin->scalar("SELECT PES_NUMEROREMITO FROM PESADAS WHERE PES_PESADA = 700").toInt32Or(0), 9);
+    EXPECT_EQ(admin->scalar("SELECT COUNT(*) FROM VALEFLETE").toInt32(), 1);
+}
+
+// A remito issued from no weighing opens for deletion whole all the same: the save stays enabled, the
+// weighing's box hidden, and its deletion unhooks no weighing.
+TEST_P(VentasFacturacion, ARemitoFromNoWeighingOpensForDeletion) {
+    remitoConPesada(*admin);
+    admin->execute("DELETE FROM PESADAS");
+    clave("B", "RA", "RP", 8, 100);
+    s().GLO_LetraComprobante = "A";
+    abrir({{"PrimeraActivacion", Value(true)}}, [&](F& f) {
+        EXPECT_TRUE(f.SCMDGrabar.enabled());
+        EXPECT_FALSE(f.FTXTPesada.visible());
+        EXPECT_FALSE(f.ArmarFacturaVentaAGrabar().remitirDesdePesadas);
     });
 }
 

@@ -66,8 +66,15 @@ bool AjustarImpuestosInternos(std::vector<RenglonAsientoFacturacion>& renglones,
 
 std::vector<business::RenglonAsiento> LineasAsientoFacturaCompra(data::Session& s,
                                                                  const FacturaCompraAGrabar& f) {
+    return LineasAsientoFacturaCompra(s, f, f.asiento.FechaAsiento);
+}
+
+std::vector<business::RenglonAsiento> LineasAsientoFacturaCompra(data::Session& s,
+                                                                 const FacturaCompraAGrabar& f,
+                                                                 const db::DateTime& fechaAsiento) {
     return documents::PasoEscrituraComprobante(s, "Llenar_Linea_Asiento", [&] {
         DatosAsientoFacturacion d = f.asiento;
+        d.FechaAsiento = fechaAsiento;
         d.Renglones.clear();
         for (const RenglonFacturaCompraAGrabar& r : f.renglones) d.Renglones.push_back(r.asiento);
         d.Percepciones.clear();
@@ -335,8 +342,16 @@ void GrabacionFacturaCompra::Asiento() {
     d.Cotizacion = importe(f_.cotizacion);
     d.DocContable = f_.docContable;
     d.MonedaEnRenglones = true;
-    GrabarAsientoAjuste(s_, business::ClaveDeSesion(s_), d,
-                        [&] { return LineasAsientoFacturaCompra(s_, f_); });
+    // The entry's header, once written, dates the dollar conversion: an invoice of a closed VAT month
+    // posts on the first day of the open one, at that day's rate.
+    business::CabeceraAsiento cabecera;
+    d.Cabecera = &cabecera;
+    std::vector<business::RenglonAsiento> renglones;
+    GrabarAsientoAjuste(s_, business::ClaveDeSesion(s_), d, renglones, [&](std::int32_t& cantidad) {
+        renglones = LineasAsientoFacturaCompra(
+            s_, f_, cabecera.ASE_FECHA.valid() ? cabecera.ASE_FECHA : f_.asiento.FechaAsiento);
+        cantidad = static_cast<std::int32_t>(renglones.size());
+    });
 }
 
 bool GrabacionFacturaCompra::Auditoria() {

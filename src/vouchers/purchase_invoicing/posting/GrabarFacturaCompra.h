@@ -104,9 +104,13 @@ struct NumerosFacturaCompra {
 bool AjustarImpuestosInternos(std::vector<RenglonAsientoFacturacion>& renglones, double total);
 
 // The journal entry's input lines of the voucher (the invoiced vouchers' builder with the purchase
-// rules), under the step "Llenar_Linea_Asiento".
+// rules), under the step "Llenar_Linea_Asiento"; the dollar conversion dated `fechaAsiento` (the
+// entry's header date; without it, the input's own).
 std::vector<business::RenglonAsiento> LineasAsientoFacturaCompra(data::Session& s,
                                                                  const FacturaCompraAGrabar& f);
+std::vector<business::RenglonAsiento> LineasAsientoFacturaCompra(data::Session& s,
+                                                                 const FacturaCompraAGrabar& f,
+                                                                 const db::DateTime& fechaAsiento);
 
 // The steps of the save, each inside the caller's transaction; a writer's failure raises (the caller's
 // documents::PasosComprobante shows it); `n` gets the numbers as they are drawn.
