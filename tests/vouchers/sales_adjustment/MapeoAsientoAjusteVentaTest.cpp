@@ -1,0 +1,165 @@
+// Each field of a new sales adjustment note traced to the columns it stores when the note posts its
+// journal entry, on both engines (MapeoGrabacion.h): the credit note of the table without an entry,
+// now on the accounting document "NOTVE" of branch 1 with one imputation row, every model line on an
+// account of its own and each grouping on its own ledger account. The rows are those of the table
+// without an entry, each with what it reaches in the entry, and the fields only the entry reads.
+#include "tests/vouchers/sales_adjustment/MapeoAjusteVenta.h"
+#include "tests/vouchers/sales_adjustment/ModeloAsientoNota.h"
+
+namespace {
+
+using namespace mapeoajusteventa;
+using modeloasientonota::Cuenta;
+using prueba::Clase;
+
+// Each line of the model on an account of its own, the debtor's and the sales' on both sides.
+std::vector<modeloasientonota::LineaModelo> lineas() {
+    return {{"D", "DEUDORES_POR_VENTAS", Cuenta(11)},
+            {"H", "DEUDORES_POR_VENTAS", Cuenta(12)},
+            {"D", "VENTAS", Cuenta(41)},
+            {"H", "VENTAS", Cuenta(42)},
+            {"D", "VENTAS_NOGRAVADOS", Cuenta(43)},
+            {"H", "VENTAS_NOGRAVADOS", Cuenta(44)},
+            {"D", "IVA", Cuenta(21)},
+            {"D", "IVA_ACRECENTAMIENTO", Cuenta(22)},
+            {"D", "IVA_PERCEPCION", Cuenta(23)}};
+}
+
+class MapeoAsientoAjusteVenta : public MapeoAjusteVenta {
+  protected:
+    void SetUp() override {
+        MapeoAjusteVenta::SetUp();
+        if (IsSkipped()) return;
+        modeloasientonota::Modelo(*admin, "NOTVE", 3, lineas());
+        // The code's own document in the session, with the same lines: a save posting it instead of the
+        // note's shows in the document's row.
+        for (const char* documento : {"NOTV2", "NOTV3"})
+            modeloasientonota::Modelo(*admin, documento, 3, lineas());
+        s().GLO_DocContable = "NOTV3";
+        modeloasientonota::FormatoCuentas(*admin);
+        s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+        modeloasientonota::Agrupaciones(*admin, {{9, Cuenta(13)}, {7, Cuenta(14)}});
+        if (enDolares_) prueba::opcion(*admin, 1, 140, "2");
+    }
+    // Every company of the table posts in dollars (behaviour option 140 "2").
+    bool enDolares_ = false;
+};
+ORV_ON_BOTH_ENGINES(MapeoAsientoAjusteVenta);
+
+// Balanced as typed: the imputation row and the three VAT lines on "D" make up the total on "H", so
+// that each amount reaches its own line (an unbalanced entry carries the difference to the first line
+// of its short side, which would hide the line of the amount that moved).
+A RegistroAsiento() {
+    A a = registro();
+    a.docContable = "NOTVE";
+    a.imputaciones = {{"4.01.01.01.01", "D", "2089.95"}};
+    return a;
+}
+
+const std::string cabecera = "IECTBASIENTO.ASE_", linea = "IECTBASIENTODET.ASD_";
+
+// The rows of the table without an entry with what each reaches in the entry posted in pesos, and the
+// fields only the entry reads. Posting in pesos, every line at its amount and rate 1: the note's rate
+// and currency reach no line.
+std::vector<prueba::CampoGrabado<A>> TablaAsiento() {
+    // An amount changed alone unbalances the entry: the difference goes to the first line of the short
+    // side, and the entry's total moves with the larger side.
+    const std::vector<std::string> montos = {cabecera + "IMPORTE", linea + "TOTAL", linea + "TOTALMONEDA"};
+    // The key names the entry: its movement key, its reference and the VAT voucher's text.
+    const std::string clave = cabecera + "CLAVEMOVIMIENTO", referencia = cabecera + "REFERENCIA";
+    using modeloasientonota::Columnas;
+    const std::vector<Columnas> enAsiento = {
+        {"the name",
+         {referencia, cabecera + "IVARAZONSOCIAL"},
+         {{referencia, "Nota de Credito- NCRE-A-0001-00000042 (03-00125) Agro Norte SRL"}}},
+        {"the entry's taxpayer document", {cabecera + "IVACUIT"}},
+        // The debtor's line goes to the grouping's ledger account.
+        {"the grouping", {linea + "CUENTAFISICA"}, {{linea + "CUENTAFISICA", Cuenta(14)}}},
+        {"the code", {clave, cabecera + "CONCEPTOCTACTE", referencia}},
+        {"the letter", {clave, referencia, cabecera + "IVACOMPROBANTE"}},
+        {"the account's UEN", {clave, cabecera + "CODIGOENTIDAD", referencia}},
+        {"the account",
+         {clave, cabecera + "CODIGOENTIDAD", referencia},
+         {{cabecera + "CODIGOENTIDAD", "03000135"}}},
+        {"the date", {clave, cabecera + "FECHA"}, {{cabecera + "FECHA", "08/03/2024"}}},
+        {"the voucher's name", {referencia}},
+        {"the point of sale's text",
+         {cabecera + "IVACOMPROBANTE"},
+         {{cabecera + "IVACOMPROBANTE", "A-0011-42"}}},
+        {"the VAT surcharge", montos},
+        {"the VAT perception", montos},
+        // The difference goes to the imputation, the first line on "D".
+        {"the total",
+         montos,
+         {{cabecera + "IMPORTE", "6014.05"}, {linea + "TOTAL", "6014.05"}, {linea + "TOTAL", "2102.70"}}},
+        {"the VAT of the last computation", montos},
+    };
+    const auto imputacion = [](A& a) -> vouchers::ImputacionAjusteAGrabar& { return a.imputaciones[0]; };
+    const std::vector<prueba::CampoGrabado<A>> propias = {
+        // Another document of the branch with the same lines: the note's own, not the code's in the
+        // session, is the one posted.
+        {"the accounting document",
+         Clase::Codigo,
+         "NOTVE",
+         [](A& a) { a.docContable = "NOTV2"; },
+         {cabecera + "DOCCONTABLE"}},
+        // Any taxed rate's code posts the sales on one key; no rate (0) on the untaxed sales'.
+        {"the VAT rate's code",
+         Clase::Codigo,
+         "6",
+         [](A& a) { a.codigoTasaIva = 0; },
+         {linea + "CLAVELOGICAMODELO"},
+         {{linea + "CLAVELOGICAMODELO", "VENTAS_NOGRAVADOS"}}},
+        {"the imputation's account",
+         Clase::Codigo,
+         "4.01.01.01.01",
+         [imputacion](A& a) { imputacion(a).cuenta = "4.01.01.01.02"; },
+         {linea + "CUENTAFISICA"},
+         {{linea + "CUENTAFISICA", "00004000010000100001000020000000000"}}},
+        {"the imputation's amount", Clase::Importe, "2089.95",
+         [imputacion](A& a) { imputacion(a).importe = "2099.85"; }, montos},
+        // A debit note's sales line is typed on the other side: the note's side alone would leave every
+        // line on "D", an entry the engine refuses.
+        {"the side",
+         Clase::Opcion,
+         "H",
+         [imputacion](A& a) {
+             a.afectacion = "D";
+             imputacion(a).lado = "H";
+         },
+         {"IECTASCTES.DEU_AFECTACION", "IETIPOSENTRETEN.PRR_CODCOMRETENCION", cabecera + "IMPORTE",
+          linea + "CLAVELOGICAMODELO", linea + "CUENTAFISICA", linea + "TOTAL", linea + "TOTALMONEDA"}},
+        // The lines are stored "D" first: the imputation moving to "H" changes what each place holds,
+        // and the difference it leaves goes to the first line on "D" (the VAT).
+        {"the imputation's side",
+         Clase::Opcion,
+         "D",
+         [imputacion](A& a) { imputacion(a).lado = "H"; },
+         {cabecera + "IMPORTE", linea + "COLUMNA", linea + "CLAVELOGICAMODELO", linea + "CUENTAFISICA",
+          linea + "TOTAL", linea + "TOTALMONEDA"}},
+    };
+    return modeloasientonota::Mas<A>(FilasAlta(), enAsiento, propias);
+}
+
+TEST_P(MapeoAsientoAjusteVenta, EachFieldOfANewNoteFeedsItsEntry) {
+    prueba::VerificarMapeo<A>(RegistroAsiento(), TablaAsiento(),
+                              [&](const A& a) -> db::Connection& { return grabar(a); });
+}
+
+// A branch posting in dollars (behaviour option 140 "2"): every line carries its amount in dollars at
+// the note's rate, so the rate and the currency reach each line too.
+TEST_P(MapeoAsientoAjusteVenta, EachFieldOfANoteFeedsItsEntryInDollars) {
+    enDolares_ = true;
+    const std::vector<std::string> enMoneda = {linea + "CAMBIOMONEDA", linea + "TOTALMONEDA"};
+    std::vector<std::pair<std::string, std::string>> aTresSetentaYCinco;
+    for (const char* v : {"1600.35", "557.32", "322.79", "346.77", "373.47"})
+        aTresSetentaYCinco.insert(aTresSetentaYCinco.end(),
+                                  {{linea + "CAMBIOMONEDA", "3.75"}, {linea + "TOTALMONEDA", v}});
+    prueba::VerificarMapeo<A>(
+        RegistroAsiento(),
+        modeloasientonota::Mas<A>(TablaAsiento(),
+                                  {{"the currency", enMoneda}, {"the rate", enMoneda, aTresSetentaYCinco}}),
+        [&](const A& a) -> db::Connection& { return grabar(a); });
+}
+
+}  // namespace
