@@ -8,7 +8,6 @@
 namespace {
 
 using namespace mapeoajusteventa;
-using prueba::Clase;
 
 ORV_ON_BOTH_ENGINES(MapeoAjusteVenta);
 
