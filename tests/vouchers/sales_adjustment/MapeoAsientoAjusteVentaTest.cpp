@@ -40,7 +40,14 @@ class MapeoAsientoAjusteVenta : public MapeoAjusteVenta {
         s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
         modeloasientonota::Agrupaciones(*admin, {{9, Cuenta(13)}, {7, Cuenta(14)}});
         if (enDolares_) prueba::opcion(*admin, 1, 140, "2");
+        if (conResumen_) {
+            modeloasientonota::Resumenes(*admin, 3);
+            s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+            s().GLO_RsEmpresa = admin->query("SELECT * FROM IEEMPRESA");
+        }
     }
+    // The notes' sub-journal keeps its summary entry.
+    bool conResumen_ = false;
     // Every company of the table posts in dollars (behaviour option 140 "2").
     bool enDolares_ = false;
 };
@@ -160,6 +167,77 @@ TEST_P(MapeoAsientoAjusteVenta, EachFieldOfANoteFeedsItsEntryInDollars) {
         modeloasientonota::Mas<A>(TablaAsiento(),
                                   {{"the currency", enMoneda}, {"the rate", enMoneda, aTresSetentaYCinco}}),
         [&](const A& a) -> db::Connection& { return grabar(a); });
+}
+
+// The summary entry of the notes' sub-journal: the note is stored beside an earlier one of its day
+// (letter "B", its debtor and sales on other accounts).
+class MapeoResumenAjusteVenta : public MapeoAsientoAjusteVenta {
+  protected:
+    void SetUp() override {
+        conResumen_ = true;
+        MapeoAsientoAjusteVenta::SetUp();
+    }
+    modeloasientonota::NotaEnResumen<A> guardada() {
+        empresaNueva();
+        A otra = RegistroAsiento();
+        otra.clave.Letra = "B";
+        otra.agrupacion = 7;
+        otra.imputaciones[0].cuenta = "4.01.01.01.03";
+        modeloasientonota::NotaEnResumen<A> g =
+            modeloasientonota::EnResumen<A>(*admin, otra, RegistroAsiento(), [&](A& a) {
+                sa::NumerosAjusteVenta n;
+                if (!sa::GrabarAjusteVenta(s(), a, n)) throw std::runtime_error("a note was not saved");
+                a.clave.Numero = n.numero;
+                a.asientoSucursal = n.asientoSucursal;
+                a.asientoNumero = n.asientoNumero;
+            });
+        s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
+        return g;
+    }
+};
+ORV_ON_BOTH_ENGINES(MapeoResumenAjusteVenta);
+
+// The deletion takes the note's lines out of its sub-journal's summary entry: what stays is what the
+// summary held before the note was saved, and the earlier note's entry stays live.
+TEST_P(MapeoResumenAjusteVenta, ADeletionTakesItsEntryOutOfTheSummary) {
+    const modeloasientonota::NotaEnResumen<A> g = guardada();
+    ASSERT_NE(modeloasientonota::SaldosResumen(*admin), g.sinNota);
+    sa::NumerosAjusteVenta n;
+    ASSERT_TRUE(sa::GrabarAjusteVenta(s(), g.baja, n));
+    EXPECT_EQ(modeloasientonota::SaldosResumen(*admin), g.sinNota);
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_DOCCONTABLE = 'NOTVE' AND ASE_FECHABAJA > ?",
+               {Value(db::DateTime::date(1900, 1, 2))}),
+        1);
+}
+
+// The deletion's entry numbers pick the entry it marks deleted and takes out of the summary: another
+// number (the earlier note's entry) marks that one and takes its lines out instead, and the note's stay
+// (the two notes' amounts are alike: their lines differ in the debtor's and the sales' accounts).
+TEST_P(MapeoResumenAjusteVenta, EachFieldOfADeletionFeedsTheSummary) {
+    const A base = guardada().baja;
+    const std::string resumen = "IECTBASIENTODET.ASD_";
+    prueba::VerificarMapeo<A>(base,
+                              {
+                                  {"the name (audit)",
+                                   Clase::Texto,
+                                   "Agro Norte SA",
+                                   [](A& a) { a.nombre = "Agro Sur SA"; },
+                                   {"AUDITORIA.AUD_INFORMACION"}},
+                                  {"the entry's number",
+                                   Clase::Codigo,
+                                   std::to_string(base.asientoNumero),
+                                   [](A& a) { a.asientoNumero -= 1; },
+                                   {"IECTBASIENTO.ASE_FECHABAJA", "IECTBASIENTO.TRA_OPERACION",
+                                    "AUDITORIA.AUD_ASIENTO", resumen + "CUENTAFISICA"}},
+                              },
+                              [&](const A& a) -> db::Connection& {
+                                  guardada();
+                                  sa::NumerosAjusteVenta n;
+                                  if (!sa::GrabarAjusteVenta(s(), a, n))
+                                      throw std::runtime_error("nothing deleted");
+                                  return *admin;
+                              });
 }
 
 }  // namespace

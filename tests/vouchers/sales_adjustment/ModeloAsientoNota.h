@@ -12,7 +12,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -61,6 +63,73 @@ inline void FormatoCuentas(db::Connection& c) {
         "UPDATE IEPARAMETROS SET PAR_CTB_NIVELCODCTA = 5, PAR_CTB_DIGITOSNIVEL1 = 1, PAR_CTB_DIGITOSNIVEL2 = "
         "2, "
         "PAR_CTB_DIGITOSNIVEL3 = 2, PAR_CTB_DIGITOSNIVEL4 = 2, PAR_CTB_DIGITOSNIVEL5 = 2");
+}
+
+// The sub-journals' summary entries in the general journal of the company's branch 1: the model "ADIAR"
+// (sub-journal 0, equal accounts summed, each line on its own account), rebuilt whenever an entry of the
+// sub-journal `subdiario` is written or deleted, one summary a day. The session must read its parameters
+// and the company's row again.
+inline void Resumenes(db::Connection& c, std::int16_t subdiario) {
+    c.execute("UPDATE IEPARAMETROS SET PAR_CTB_REGENERADIARIO = 1, PAR_CTB_DIARIOMENSUAL = 0");
+    if (c.scalar("SELECT COUNT(*) FROM IEEMPRESA").toInt32() == 0)
+        c.execute("INSERT INTO IEEMPRESA (EMP_NOMBRE) VALUES ('ACOPIOS DEL SUR')");
+    c.execute("UPDATE IEEMPRESA SET EMP_CODSUCURSAL = 1");
+    c.execute("INSERT INTO IECTBTIPOSUBDIARIOS (TSD_CODIGOSUBDIARIO, TSD_DENOMINACION) VALUES (?, 'Notas')",
+              {Value(subdiario)});
+    prueba::fila(c, "IECTBDOCCONTABLES",
+                 {{"CTD_SUCURSAL", Value(std::int16_t{1})},
+                  {"CTD_DOCCONTABLE", Value("ADIAR")},
+                  {"CTD_DENOMINACION", Value("Diario")},
+                  {"CTD_SUBDIARIO", Value(std::int16_t{0})},
+                  {"CTD_RESUMECUENTAS", Value(std::int16_t{2})}});
+    for (auto [columna, clave] : {std::pair{"D", "DEBE"}, std::pair{"H", "HABER"}})
+        c.execute(
+            "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
+            "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_GRUPOCONTABLE, CTM_CONCONTABLE) "
+            "VALUES (1, 'ADIAR', ?, 1, ?, 0, -1, 0)",
+            {Value(columna), Value(clave)});
+}
+
+// What the summary entries hold per account: "account debit-less-credit in-currency", the accounts
+// whose balance is not 0, sorted. The summary keeps a line taken away beside the one it nets (equal
+// amounts on both sides are not netted), so its balances, not its lines, say what it sums.
+inline std::vector<std::string> SaldosResumen(db::Connection& c) {
+    std::map<std::string, std::pair<db::Currency, db::Currency>> saldos;
+    db::RecordSet rs = c.query(
+        "SELECT d.ASD_COLUMNA, d.ASD_CUENTAFISICA, d.ASD_TOTAL, d.ASD_TOTALMONEDA FROM IECTBASIENTODET d "
+        "JOIN IECTBASIENTO a ON a.ASE_SUCURSAL = d.ASD_SUCURSAL AND a.ASE_NUMEROASIENTOINT = "
+        "d.ASD_NUMEROASIENTOINT WHERE a.ASE_DOCCONTABLE = 'ADIAR'");
+    for (; !rs.eof(); rs.moveNext()) {
+        auto& [local, moneda] = saldos[rs[1].toText()];
+        const bool debe = rs[0].toText() == "D";
+        local = debe ? local + rs[2].toCurrency() : local - rs[2].toCurrency();
+        moneda = debe ? moneda + rs[3].toCurrency() : moneda - rs[3].toCurrency();
+    }
+    std::vector<std::string> v;
+    for (const auto& [cuenta, saldo] : saldos)
+        if (saldo.first != db::Currency{} || saldo.second != db::Currency{})
+            v.push_back(cuenta + " " + saldo.first.toString() + " " + saldo.second.toString());
+    return v;
+}
+
+// A note stored beside an earlier one of its day and sub-journal (`otra`, its entry on other
+// accounts), both in that sub-journal's summary entry.
+template <class A>
+struct NotaEnResumen {
+    A baja;                            // its deletion, as the form reads the stored note back
+    std::vector<std::string> sinNota;  // the summary's balances before the note was saved
+};
+
+// `grabar` saves a new note and sets the record's number and its entry's as the save drew them.
+template <class A>
+NotaEnResumen<A> EnResumen(db::Connection& c, A otra, const A& nota, const std::function<void(A&)>& grabar) {
+    NotaEnResumen<A> g;
+    grabar(otra);
+    g.sinNota = SaldosResumen(c);
+    g.baja = nota;
+    grabar(g.baja);
+    g.baja.modo = "B";
+    return g;
 }
 
 // The ledger account of each grouping.
