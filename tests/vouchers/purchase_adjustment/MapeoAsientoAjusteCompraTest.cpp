@@ -34,9 +34,16 @@ class MapeoAsientoAjusteCompra : public MapeoAjusteCompra {
         s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
         modeloasientonota::Agrupaciones(*admin, {{9, Cuenta(23)}, {7, Cuenta(24)}});
         if (enDolares_) prueba::opcion(*admin, 1, 140, "2");
+        if (conResumen_) {
+            modeloasientonota::Resumenes(*admin, 2);
+            s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+            s().GLO_RsEmpresa = admin->query("SELECT * FROM IEEMPRESA");
+        }
     }
     // Every company of the table posts in dollars (behaviour option 140 "2").
     bool enDolares_ = false;
+    // The notes' sub-journal keeps its summary entry.
+    bool conResumen_ = false;
 };
 ORV_ON_BOTH_ENGINES(MapeoAsientoAjusteCompra);
 
@@ -139,6 +146,75 @@ TEST_P(MapeoAsientoAjusteCompra, EachFieldOfANoteFeedsItsEntryInDollars) {
                                                    {"the rate", enMoneda, alNuevoCambio},
                                                    {"the imputation's side", {linea + "TOTALMONEDA"}}}),
         [&](const A& a) -> db::Connection& { return grabar(a); });
+}
+
+// The summary entry of the notes' sub-journal: the note is stored beside an earlier one of its day
+// (letter "B", its creditor and purchases on other accounts).
+class MapeoResumenAjusteCompra : public MapeoAsientoAjusteCompra {
+  protected:
+    void SetUp() override {
+        conResumen_ = true;
+        MapeoAsientoAjusteCompra::SetUp();
+    }
+    modeloasientonota::NotaEnResumen<A> guardada() {
+        empresaNueva();
+        A otra = RegistroAsiento();
+        otra.clave.Letra = "B";
+        otra.agrupacion = 7;
+        otra.imputaciones[0].cuenta = "5.01.01.01.03";
+        modeloasientonota::NotaEnResumen<A> g =
+            modeloasientonota::EnResumen<A>(*admin, otra, RegistroAsiento(), [&](A& a) {
+                pa::NumerosAjusteCompra n;
+                if (!pa::GrabarAjusteCompra(s(), a, n)) throw std::runtime_error("a note was not saved");
+                a.asientoSucursal = n.asientoSucursal;
+                a.asientoNumero = n.asientoNumero;
+            });
+        s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
+        return g;
+    }
+};
+ORV_ON_BOTH_ENGINES(MapeoResumenAjusteCompra);
+
+// The deletion takes the note's lines out of its sub-journal's summary entry: what stays is what the
+// summary held before the note was saved, and the earlier note's entry stays live.
+TEST_P(MapeoResumenAjusteCompra, ADeletionTakesItsEntryOutOfTheSummary) {
+    const modeloasientonota::NotaEnResumen<A> g = guardada();
+    ASSERT_NE(modeloasientonota::SaldosResumen(*admin), g.sinNota);
+    pa::NumerosAjusteCompra n;
+    ASSERT_TRUE(pa::GrabarAjusteCompra(s(), g.baja, n));
+    EXPECT_EQ(modeloasientonota::SaldosResumen(*admin), g.sinNota);
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_DOCCONTABLE = 'NOTCO' AND ASE_FECHABAJA > ?",
+               {Value(db::DateTime::date(1900, 1, 2))}),
+        1);
+}
+
+// The deletion's entry numbers pick the entry it marks deleted and takes out of the summary: another
+// number (the earlier note's entry) marks that one and takes its lines out instead, and the note's stay
+// (the two notes' amounts are alike: their lines differ in the creditor's and the purchases' accounts).
+TEST_P(MapeoResumenAjusteCompra, EachFieldOfADeletionFeedsTheSummary) {
+    const A base = guardada().baja;
+    prueba::VerificarMapeo<A>(base,
+                              {
+                                  {"the name (audit)",
+                                   Clase::Texto,
+                                   "Agro Norte SA",
+                                   [](A& a) { a.nombre = "Agro Sur SA"; },
+                                   {"AUDITORIA.AUD_INFORMACION"}},
+                                  {"the entry's number",
+                                   Clase::Codigo,
+                                   std::to_string(base.asientoNumero),
+                                   [](A& a) { a.asientoNumero -= 1; },
+                                   {"IECTBASIENTO.ASE_FECHABAJA", "IECTBASIENTO.TRA_OPERACION",
+                                    "AUDITORIA.AUD_ASIENTO", "IECTBASIENTODET.ASD_CUENTAFISICA"}},
+                              },
+                              [&](const A& a) -> db::Connection& {
+                                  guardada();
+                                  pa::NumerosAjusteCompra n;
+                                  if (!pa::GrabarAjusteCompra(s(), a, n))
+                                      throw std::runtime_error("nothing deleted");
+                                  return *admin;
+                              });
 }
 
 }  // namespace
