@@ -2,7 +2,8 @@
 // away, on both engines (MapeoGrabacion.h, the notes' deletion set-up in MapeoBajaComprobante.h): the new
 // credit note of the field tables is saved beside its journal entry, then deleted by its key; once per
 // field the deletion changes that field alone. The key finds the note or the deletion refuses, so each
-// of its parts is held to the refusal instead.
+// of its parts is held to the refusal instead. The same for a note made on behalf of others, kept as a
+// settlement header.
 #include "tests/vouchers/MapeoBajaComprobante.h"
 #include "tests/vouchers/sales_adjustment/MapeoAjusteVenta.h"
 
@@ -146,6 +147,103 @@ TEST_P(MapeoAjusteVentaBaja, EachFieldOfAnUnhookingFeedsItsColumns) {
             if (!sa::GrabarAjusteVenta(s(), a, n)) throw std::runtime_error("nothing unhooked");
             return *admin;
         });
+}
+
+// A note made on behalf of others ("CA", the on-behalf mark) is kept as a settlement header
+// (LIQUIDACIONCTAORDENCABEZA): its deletion takes that header away with the rest of the note.
+class MapeoAjusteVentaCtaOrdenBaja : public MapeoAjusteVentaBaja {
+  protected:
+    void SetUp() override {
+        MapeoAjusteVentaBaja::SetUp();
+        if (IsSkipped()) return;
+        prueba::fila(*admin, "IETCOMPROBSUC",
+                     {{"TCO_TIPO", Value("CA")},
+                      {"TCO_SUCURSAL", Value(i16(1))},
+                      {"TCO_LETRA", Value("A")},
+                      {"TCO_NUMEROINICIO", Value(61)},
+                      {"TCO_ULTIMAGENERACION", Value(db::DateTime::date(2024, 2, 20))}});
+    }
+    // The pending invoice under the on-behalf note's key.
+    void junto(std::int32_t numero) override {
+        MapeoAjusteVentaBaja::junto(numero);
+        admin->execute("UPDATE NODEBCREPENDIENTES SET DCP_NOTATIPO = 'CA'");
+    }
+};
+ORV_ON_BOTH_ENGINES(MapeoAjusteVentaCtaOrdenBaja);
+
+A RegistroCtaOrden() {
+    A a = registro();
+    a.clave.Tipo = "CA";
+    a.cuentaYOrden = true;
+    return a;
+}
+
+TEST_P(MapeoAjusteVentaCtaOrdenBaja, EachFieldOfADeletionFeedsItsColumns) {
+    prueba::VerificarMapeo<A>(baja(RegistroCtaOrden()),
+                              mapeobaja::FilasBaja<A>({
+                                  {"the note's name (audit)",
+                                   Clase::Texto,
+                                   "Nota de Credito",
+                                   [](A& a) { a.denominacion = "Nota de Debito"; },
+                                   {"AUDITORIA.AUD_TABLA"}},
+                              }),
+                              borrar(RegistroCtaOrden()));
+}
+
+// What the stored note left goes with it: the settlement header, its movement, its perception's tax
+// detail and register row; its entry is marked deleted and the voucher it was made against released.
+TEST_P(MapeoAjusteVentaCtaOrdenBaja, ADeletionTakesTheSettlementAway) {
+    const A b = baja(RegistroCtaOrden());
+    const std::vector<const char*> tablas = {"LIQUIDACIONCTAORDENCABEZA", "IECTASCTES", "IECTASCTESIM",
+                                             "IETIPOSENTRETEN"};
+    for (const char* t : tablas) ASSERT_EQ(contar(std::string("SELECT COUNT(*) FROM ") + t), 1) << t;
+    sa::NumerosAjusteVenta n;
+    ASSERT_TRUE(sa::GrabarAjusteVenta(s(), b, n));
+    for (const char* t : tablas) EXPECT_EQ(contar(std::string("SELECT COUNT(*) FROM ") + t), 0) << t;
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_FECHABAJA > ?",
+                     {Value(db::DateTime::date(1900, 1, 2))}),
+              1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_SUCURSAL = 2 AND ASE_NUMEROASIENTOINT = 1 "
+                     "AND ASE_FECHABAJA > ?",
+                     {Value(db::DateTime::date(1900, 1, 2))}),
+              1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESDC WHERE DDC_APL_NUMEROCBANTE IS NULL OR "
+                     "DDC_APL_NUMEROCBANTE = 0"),
+              1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM NODEBCREPENDIENTES WHERE DCP_NOTATIPO IS NULL"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B'"), 1);
+}
+
+// A note of the type on behalf of others whose code lacks the on-behalf mark has no header the deletion
+// knows how to take away: it deletes nothing and is rolled back, with no box of its own (such a note
+// cannot have been saved either: the add refuses the same combination).
+TEST_P(MapeoAjusteVentaCtaOrdenBaja, WithoutTheOnBehalfMarkNothingIsDeleted) {
+    A b = baja(RegistroCtaOrden());
+    b.cuentaYOrden = false;
+    const prueba::mapeo::Tablas antes = prueba::mapeo::LeerTodas(*admin, {});
+    sa::NumerosAjusteVenta n;
+    EXPECT_FALSE(sa::GrabarAjusteVenta(s(), b, n));
+    EXPECT_EQ(host_.messages().size(), 0u);
+    for (auto& m : host_.messages()) ADD_FAILURE() << m.box.text;
+    EXPECT_EQ(
+        prueba::mapeo::Lista(prueba::mapeo::ColumnasDistintas(antes, prueba::mapeo::LeerTodas(*admin, {}))),
+        "");
+}
+
+// A deletion by another part of the key finds no settlement header: the save's error box, nothing
+// written, the note whole.
+TEST_P(MapeoAjusteVentaCtaOrdenBaja, ADeletionThatCannotBeDoneRefusesAndKeepsTheNote) {
+    const std::string cabeza =
+        "Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_LIQUIDACIONCTAORDEN";
+    Rechazos(RegistroCtaOrden(), baja(RegistroCtaOrden()),
+             mapeobaja::RechazosNota<A>({
+                 {"the letter", [](A& a) { a.clave.Letra = "B"; }, {}, cabeza},
+                 {"the point of sale", [](A& a) { a.clave.Sucursal = 11; }, {}, cabeza},
+                 {"the number", [](A& a) { a.clave.Numero += 10; }, {}, cabeza},
+                 {"the date", [](A& a) { a.clave.Fecha = db::DateTime::date(2024, 3, 9); }, {}, cabeza},
+                 {"the account's UEN", [](A& a) { a.clave.UenCuenta = 13; }, {}, cabeza},
+                 {"the account", [](A& a) { a.clave.CodigoCuenta = 135; }, {}, cabeza},
+             }));
 }
 
 }  // namespace
