@@ -4,8 +4,12 @@
 // field the deletion changes that field alone. The key finds the note or the deletion refuses, so each
 // of its parts is held to the refusal instead. The same for a note made on behalf of others, kept as a
 // settlement header.
+#include "tests/support/CatalogoConFalla.h"
+#include "tests/support/EsperasEstacion.h"
 #include "tests/vouchers/MapeoBajaComprobante.h"
 #include "tests/vouchers/sales_adjustment/MapeoAjusteVenta.h"
+
+#include <optional>
 
 namespace {
 
@@ -95,33 +99,19 @@ TEST_P(MapeoAjusteVentaBaja, ADeletionThatCannotBeDoneRefusesAndKeepsTheNote) {
 }
 
 // Unhooking ("Desenganchar") lets go of the exchange differences the note settled and keeps the note:
-// its key finds the differences (a part of it changed alone finds none, and they stay settled), the
-// audit row "M" names the note by its key with its own text, whatever the name.
-TEST_P(MapeoAjusteVentaBaja, EachFieldOfAnUnhookingFeedsItsColumns) {
-    A base = baja(registro());
+// the audit row "M" names the note by its key with its own text, whatever the name. The key finds the
+// differences or the unhooking refuses (below), so its parts are held to the refusal.
+A BaseDesenganche(A base) {
     base.desenganchar = true;
     // Another entry number than the note's point of sale, so that one is not taken for the other.
     base.asientoNumero = 501;
-    const std::vector<std::string> soltadas = mapeobaja::Soltada();
-    const auto yAuditoria = [](std::vector<std::string> c) { return mapeobaja::Soltada(std::move(c)); };
-    const std::int32_t numero = base.clave.Numero;
+    return base;
+}
+
+TEST_P(MapeoAjusteVentaBaja, EachFieldOfAnUnhookingFeedsItsColumns) {
     prueba::VerificarMapeo<A>(
-        base,
+        BaseDesenganche(baja(registro())),
         {
-            {"the code", Clase::Codigo, "NCRE", [](A& a) { a.clave.Codigo = "NCRX"; },
-             yAuditoria({"AUDITORIA.AUD_INFORMACION"})},
-            {"the letter", Clase::Codigo, "A", [](A& a) { a.clave.Letra = "B"; },
-             yAuditoria({"AUDITORIA.AUD_INFORMACION"})},
-            {"the point of sale", Clase::Codigo, "1", [](A& a) { a.clave.Sucursal = 11; },
-             yAuditoria({"AUDITORIA.AUD_INFORMACION"})},
-            {"the number", Clase::Codigo, std::to_string(numero), [](A& a) { a.clave.Numero += 10; },
-             yAuditoria({"AUDITORIA.AUD_INFORMACION"})},
-            {"the date", Clase::Fecha, "2024-03-06",
-             [](A& a) { a.clave.Fecha = db::DateTime::date(2024, 3, 9); }, soltadas},
-            {"the account's UEN", Clase::Codigo, "3", [](A& a) { a.clave.UenCuenta = 13; },
-             yAuditoria({"AUDITORIA.AUD_INFORMACION"})},
-            {"the account", Clase::Codigo, "125", [](A& a) { a.clave.CodigoCuenta = 135; },
-             yAuditoria({"AUDITORIA.AUD_INFORMACION"})},
             // The unhooking's audit text is its own: the name reaches nothing.
             {"the name", Clase::Texto, "Agro Norte SA", [](A& a) { a.nombre = "Agro Sur SA"; }, {}},
             {"the note's name (audit)",
@@ -147,6 +137,72 @@ TEST_P(MapeoAjusteVentaBaja, EachFieldOfAnUnhookingFeedsItsColumns) {
             if (!sa::GrabarAjusteVenta(s(), a, n)) throw std::runtime_error("nothing unhooked");
             return *admin;
         });
+}
+
+// An unhooking by another part of the key finds no difference naming the note, as when another station
+// unhooked it first: the box says so and nothing is written, not even the audit row. A refused unhooking
+// procedure stops it with the save's error box.
+TEST_P(MapeoAjusteVentaBaja, AnUnhookingThatFindsNothingRefusesAndWritesNothing) {
+    const std::string nada = "El comprobante ";
+    using R = mapeobaja::RechazoBaja<A>;
+    Rechazos(
+        registro(), BaseDesenganche(baja(registro())),
+        {
+            R{"the code", [](A& a) { a.clave.Codigo = "NCRX"; }, {}, nada},
+            R{"the letter", [](A& a) { a.clave.Letra = "B"; }, {}, nada},
+            R{"the point of sale", [](A& a) { a.clave.Sucursal = 11; }, {}, nada},
+            R{"the number", [](A& a) { a.clave.Numero += 10; }, {}, nada},
+            R{"the date", [](A& a) { a.clave.Fecha = db::DateTime::date(2024, 3, 9); }, {}, nada},
+            R{"the account's UEN", [](A& a) { a.clave.UenCuenta = 13; }, {}, nada},
+            R{"the account", [](A& a) { a.clave.CodigoCuenta = 135; }, {}, nada},
+            R{"unhooked by another station",
+              {},
+              [](db::Connection& c) {
+                  c.execute(
+                      "UPDATE IECTASCTESDC SET DDC_APL_TIPOCONCTACTE = NULL, DDC_APL_CONCEPTOCTACTE = NULL, "
+                      "DDC_APL_LETRACBANTE = NULL, DDC_APL_PUNTOVENTACBANTE = NULL, DDC_APL_NUMEROCBANTE = "
+                      "NULL, DDC_APL_FECHACBANTE = NULL, DDC_APL_IMPORTEPAGADO = NULL");
+              },
+              "El comprobante NCRE A 0001-00000042 (03-000125) Agro Norte SA no tiene diferencias de "
+              "cambio enganchadas (otra estación pudo haberlas desenganchado); no se desenganchó nada."},
+            R{"the unhooking refused",
+              {},
+              {},
+              "Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL MODI_DESENGANCHACOMPROBANTEASOCIADO",
+              "MODI_DESENGANCHACOMPROBANTEASOCIADO"},
+        });
+}
+
+// Two stations unhooking one note at once: the second waits for the first one's commit, then finds no
+// difference left and refuses; one audit row "M", the differences released once.
+TEST_P(MapeoAjusteVentaBaja, TwoStationsUnhookingOneNoteUnhookItOnce) {
+    const A b = BaseDesenganche(baja(registro()));
+    prueba::Estacion luis(base->cs(), "LUIS", "PC-LUIS");
+    data::Session& otra = *luis.s;
+    otra.GLO_ParametrosIE = s().GLO_ParametrosIE;
+    otra.GLO_Subsistema = s().GLO_Subsistema;
+    otra.GLO_UenProceso = s().GLO_UenProceso;
+    otra.GLO_FechaResto = s().GLO_FechaResto;
+    otra.GLO_CodigoUEN = s().GLO_CodigoUEN;
+    std::optional<prueba::EstacionEnHilo> estacion;
+    std::optional<bool> suya;
+    luis.host.expectMessage("(otra estación pudo haberlas desenganchado); no se desenganchó nada.",
+                            ui::MsgResult::OK, "Atención");
+    // The other station starts once this one has found the differences, before it lets them go.
+    prueba::CatalogoConPaso catalogo("MODI_DESENGANCHACOMPROBANTEASOCIADO", [&](db::ProcedureCall&) {
+        otraEstacionDentro(estacion, [&] {
+            sa::NumerosAjusteVenta n;
+            suya = sa::GrabarAjusteVenta(otra, b, n);
+        });
+    });
+    s().Catalogo = catalogo.get();
+    sa::NumerosAjusteVenta n;
+    EXPECT_TRUE(sa::GrabarAjusteVenta(s(), b, n));
+    s().Catalogo = &db::Catalogue::global();
+    if (estacion) estacion->terminar();
+    EXPECT_EQ(suya, std::optional<bool>(false));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESDC WHERE DDC_APL_NUMEROCBANTE IS NULL"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'M'"), 1);
 }
 
 // A note made on behalf of others ("CA", the on-behalf mark) is kept as a settlement header
