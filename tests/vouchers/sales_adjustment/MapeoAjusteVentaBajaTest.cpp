@@ -173,6 +173,22 @@ TEST_P(MapeoAjusteVentaBaja, AnUnhookingThatFindsNothingRefusesAndWritesNothing)
         });
 }
 
+// A note's unhooking lets go of its exchange differences whatever master table its code names for
+// other vouchers' links (an invoice's freight vouchers, a withholding's reference): those kinds of link
+// are not a note's, and unhooking by them would find nothing of it.
+TEST_P(MapeoAjusteVentaBaja, TheUnhookingLetsGoOfTheDifferencesWhateverTheCodesMasterTable) {
+    for (const char* tabla : {"", "DIFCAMBIO", "FACTURAVENTACABEZA", "RETENCIONESCABEZA"}) {
+        SCOPED_TRACE(tabla);
+        const A b = BaseDesenganche(baja(registro()));
+        codigo("TA", "NCRE", "Nota de Credito", 4, *tabla ? tabla : nullptr);
+        sa::NumerosAjusteVenta n;
+        EXPECT_TRUE(sa::GrabarAjusteVenta(s(), b, n));
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESDC WHERE DDC_APL_NUMEROCBANTE IS NULL"), 1);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA"), 1);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'M'"), 1);
+    }
+}
+
 // Two stations unhooking one note at once: the second waits for the first one's commit, then finds no
 // difference left and refuses; one audit row "M", the differences released once.
 TEST_P(MapeoAjusteVentaBaja, TwoStationsUnhookingOneNoteUnhookItOnce) {
