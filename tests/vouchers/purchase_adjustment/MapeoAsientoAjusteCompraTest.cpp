@@ -7,6 +7,8 @@
 #include "tests/vouchers/purchase_adjustment/MapeoAjusteCompra.h"
 #include "tests/vouchers/sales_adjustment/ModeloAsientoNota.h"
 
+#include <functional>
+
 namespace {
 
 using namespace mapeoajustecompra;
@@ -128,6 +130,41 @@ std::vector<prueba::CampoGrabado<A>> TablaAsiento() {
 TEST_P(MapeoAsientoAjusteCompra, EachFieldOfANewNoteFeedsItsEntry) {
     prueba::VerificarMapeo<A>(RegistroAsiento(), TablaAsiento(),
                               [&](const A& a) -> db::Connection& { return grabar(a); });
+}
+
+// What each line of the entry holds, by case: its side, key, account and amounts. The field tables see
+// a line move with its field; here the lines of one save are read as stored, so that a line posted on
+// another key, or left out, shows.
+TEST_P(MapeoAsientoAjusteCompra, TheEntrysLinesAsStored) {
+    const std::string compras = "00005000010000100001000010000000000";
+    struct Caso {
+        const char* caso;
+        std::function<void(A&)> cambiar;
+        std::vector<std::string> lineas;
+    };
+    const std::vector<Caso> casos = {
+        {"the note as typed",
+         {},
+         {"D ACREEDORES_POR_COMPRAS " + Cuenta(23) + " 7501.9 7501.9",
+          "H COMPRAS " + compras + " 3400.5 3400.5", "H IVA " + Cuenta(31) + " 1200.3 1200.3",
+          "H IVA_PERCEPCION " + Cuenta(32) + " 1400.5 1400.5",
+          "H IB_PERCEPCION " + Cuenta(33) + " 1500.6 1500.6"}},
+        // Without VAT the purchases go to the untaxed key, and the VAT's line is sent at 0 all the same
+        // (the first line on "H" takes what the VAT no longer makes up).
+        {"no VAT",
+         [](A& a) { a.iva = "0"; },
+         {"D ACREEDORES_POR_COMPRAS " + Cuenta(23) + " 7501.9 7501.9",
+          "H COMPRAS_NOGRAVADOS " + compras + " 4600.8 3400.5", "H IVA " + Cuenta(31) + " 0 0",
+          "H IVA_PERCEPCION " + Cuenta(32) + " 1400.5 1400.5",
+          "H IB_PERCEPCION " + Cuenta(33) + " 1500.6 1500.6"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        A a = RegistroAsiento();
+        if (c.cambiar) c.cambiar(a);
+        grabar(a);
+        EXPECT_EQ(modeloasientonota::LineasAsiento(*admin, "NOTCO"), c.lineas);
+    }
 }
 
 // A branch posting in dollars (behaviour option 140 "2"): every line carries its amount in dollars at

@@ -6,6 +6,8 @@
 #include "tests/vouchers/sales_adjustment/MapeoAjusteVenta.h"
 #include "tests/vouchers/sales_adjustment/ModeloAsientoNota.h"
 
+#include <functional>
+
 namespace {
 
 using namespace mapeoajusteventa;
@@ -22,7 +24,8 @@ std::vector<modeloasientonota::LineaModelo> lineas() {
             {"H", "VENTAS_NOGRAVADOS", Cuenta(44)},
             {"D", "IVA", Cuenta(21)},
             {"D", "IVA_ACRECENTAMIENTO", Cuenta(22)},
-            {"D", "IVA_PERCEPCION", Cuenta(23)}};
+            {"D", "IVA_PERCEPCION", Cuenta(23)},
+            {"D", "IB_PERCEPCION_002", Cuenta(24)}};
 }
 
 class MapeoAsientoAjusteVenta : public MapeoAjusteVenta {
@@ -40,6 +43,9 @@ class MapeoAsientoAjusteVenta : public MapeoAjusteVenta {
         s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
         modeloasientonota::Agrupaciones(*admin, {{9, Cuenta(13)}, {7, Cuenta(14)}});
         if (enDolares_) prueba::opcion(*admin, 1, 140, "2");
+        // The session's UEN apart from the branch that posts (the processing UEN 1): the entry's lines
+        // and its model options are the processing branch's.
+        s().GLO_CodigoUEN = 3;
         if (conResumen_) {
             modeloasientonota::Resumenes(*admin, 3);
             s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
@@ -151,6 +157,86 @@ std::vector<prueba::CampoGrabado<A>> TablaAsiento() {
 TEST_P(MapeoAsientoAjusteVenta, EachFieldOfANewNoteFeedsItsEntry) {
     prueba::VerificarMapeo<A>(RegistroAsiento(), TablaAsiento(),
                               [&](const A& a) -> db::Connection& { return grabar(a); });
+}
+
+// What each line of the entry holds, by case: its side, key, account and amounts. The field tables see
+// a line move with its field; here the lines of one save are read as stored, so that a line posted on
+// another key, or left out, shows.
+TEST_P(MapeoAsientoAjusteVenta, TheEntrysLinesAsStored) {
+    const std::string ventas = "00004000010000100001000010000000000";
+    struct Caso {
+        const char* caso;
+        std::function<void(A&)> cambiar;
+        std::function<void(db::Connection&)> preparar;
+        std::vector<std::string> lineas;
+    };
+    const std::vector<Caso> casos = {
+        {"the note as typed",
+         {},
+         {},
+         {"D VENTAS " + ventas + " 2089.95 2089.95", "D IVA " + Cuenta(21) + " 1210.45 1210.45",
+          "D IVA_ACRECENTAMIENTO " + Cuenta(22) + " 1300.4 1300.4",
+          "D IVA_PERCEPCION " + Cuenta(23) + " 1400.5 1400.5",
+          "H DEUDORES_POR_VENTAS " + Cuenta(13) + " 6001.3 6001.3"}},
+        // Behaviour option 19 of the session's UEN (not the processing branch's) sends the VAT of rate
+        // code 2 to the increased VAT's key.
+        {"rate code 2 under option 19",
+         [](A& a) { a.codigoTasaIva = 2; },
+         [](db::Connection& c) { prueba::opcion(c, 3, 19, "1"); },
+         {"D VENTAS " + ventas + " 2089.95 2089.95",
+          "D IVA_ACRECENTAMIENTO " + Cuenta(22) + " 1210.45 1210.45",
+          "D IVA_ACRECENTAMIENTO " + Cuenta(22) + " 1300.4 1300.4",
+          "D IVA_PERCEPCION " + Cuenta(23) + " 1400.5 1400.5",
+          "H DEUDORES_POR_VENTAS " + Cuenta(13) + " 6001.3 6001.3"}},
+        {"rate code 2, option 19 only on the processing branch",
+         [](A& a) { a.codigoTasaIva = 2; },
+         [](db::Connection& c) { prueba::opcion(c, 1, 19, "1"); },
+         {"D VENTAS " + ventas + " 2089.95 2089.95", "D IVA " + Cuenta(21) + " 1210.45 1210.45",
+          "D IVA_ACRECENTAMIENTO " + Cuenta(22) + " 1300.4 1300.4",
+          "D IVA_PERCEPCION " + Cuenta(23) + " 1400.5 1400.5",
+          "H DEUDORES_POR_VENTAS " + Cuenta(13) + " 6001.3 6001.3"}},
+        // A VAT below a peso still has its line; the difference of a smaller VAT goes to the first line
+        // on "D", in its local amount only.
+        {"a VAT of fifty cents",
+         [](A& a) { a.importeIva = 0.5; },
+         {},
+         {"D VENTAS " + ventas + " 3299.9 2089.95", "D IVA " + Cuenta(21) + " 0.5 0.5",
+          "D IVA_ACRECENTAMIENTO " + Cuenta(22) + " 1300.4 1300.4",
+          "D IVA_PERCEPCION " + Cuenta(23) + " 1400.5 1400.5",
+          "H DEUDORES_POR_VENTAS " + Cuenta(13) + " 6001.3 6001.3"}},
+        // No surcharge and no perception: no line of theirs, not even at 0.
+        {"no surcharge, no perception",
+         [](A& a) {
+             a.acrecIva = "0";
+             a.percIva = "0";
+         },
+         {},
+         {"D VENTAS " + ventas + " 4790.85 2089.95", "D IVA " + Cuenta(21) + " 1210.45 1210.45",
+          "H DEUDORES_POR_VENTAS " + Cuenta(13) + " 6001.3 6001.3"}},
+        // A gross-income perception row posts on its own key.
+        {"a gross-income perception row",
+         [](A& a) {
+             a.percIibb = "1500.6";
+             a.percepciones = {{"IB_PERCEPCION_002", "1500.60", "2.5", "2100.10", "0"}};
+             a.imputaciones[0].importe = "589.35";
+         },
+         {},
+         {"D VENTAS " + ventas + " 589.35 589.35", "D IVA " + Cuenta(21) + " 1210.45 1210.45",
+          "D IVA_ACRECENTAMIENTO " + Cuenta(22) + " 1300.4 1300.4",
+          "D IVA_PERCEPCION " + Cuenta(23) + " 1400.5 1400.5",
+          "D IB_PERCEPCION_002 " + Cuenta(24) + " 1500.6 1500.6",
+          "H DEUDORES_POR_VENTAS " + Cuenta(13) + " 6001.3 6001.3"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        A a = RegistroAsiento();
+        if (c.cambiar) c.cambiar(a);
+        empresaNueva();
+        if (c.preparar) c.preparar(*admin);
+        sa::NumerosAjusteVenta n;
+        ASSERT_TRUE(sa::GrabarAjusteVenta(s(), a, n));
+        EXPECT_EQ(modeloasientonota::LineasAsiento(*admin, "NOTVE"), c.lineas);
+    }
 }
 
 // A branch posting in dollars (behaviour option 140 "2"): every line carries its amount in dollars at

@@ -112,6 +112,22 @@ inline std::vector<std::string> SaldosResumen(db::Connection& c) {
     return v;
 }
 
+// The lines of the entries of the accounting document `documento` as stored, in their order: "side key
+// account amount amount-in-currency".
+inline std::vector<std::string> LineasAsiento(db::Connection& c, const char* documento) {
+    std::vector<std::string> v;
+    db::RecordSet rs = c.query(
+        "SELECT d.ASD_COLUMNA, d.ASD_CLAVELOGICAMODELO, d.ASD_CUENTAFISICA, d.ASD_TOTAL, d.ASD_TOTALMONEDA "
+        "FROM IECTBASIENTODET d JOIN IECTBASIENTO a ON a.ASE_SUCURSAL = d.ASD_SUCURSAL AND "
+        "a.ASE_NUMEROASIENTOINT = d.ASD_NUMEROASIENTOINT WHERE a.ASE_DOCCONTABLE = ? ORDER BY "
+        "d.ASD_NROSECUENCIA",
+        {Value(documento)});
+    for (; !rs.eof(); rs.moveNext())
+        v.push_back(rs[0].toText() + " " + rs[1].toText() + " " + rs[2].toText() + " " +
+                    rs[3].toCurrency().toString() + " " + rs[4].toCurrency().toString());
+    return v;
+}
+
 // A note stored beside an earlier one of its day and sub-journal (`otra`, its entry on other
 // accounts), both in that sub-journal's summary entry.
 template <class A>
