@@ -228,24 +228,27 @@ class MapeoAjusteVentaCtaOrdenBaja : public MapeoAjusteVentaBaja {
     void SetUp() override {
         MapeoAjusteVentaBaja::SetUp();
         if (IsSkipped()) return;
-        prueba::fila(*admin, "IETCOMPROBSUC",
-                     {{"TCO_TIPO", Value("CA")},
-                      {"TCO_SUCURSAL", Value(i16(1))},
-                      {"TCO_LETRA", Value("A")},
-                      {"TCO_NUMEROINICIO", Value(61)},
-                      {"TCO_ULTIMAGENERACION", Value(db::DateTime::date(2024, 2, 20))}});
+        for (const char* tipo : {"CA", "CC"})
+            prueba::fila(*admin, "IETCOMPROBSUC",
+                         {{"TCO_TIPO", Value(tipo)},
+                          {"TCO_SUCURSAL", Value(i16(1))},
+                          {"TCO_LETRA", Value("A")},
+                          {"TCO_NUMEROINICIO", Value(61)},
+                          {"TCO_ULTIMAGENERACION", Value(db::DateTime::date(2024, 2, 20))}});
     }
+    // The type of the note stored (on behalf of others: "CA" or "CC").
+    const char* tipo_ = "CA";
     // The pending invoice under the on-behalf note's key.
     void junto(std::int32_t numero) override {
         MapeoAjusteVentaBaja::junto(numero);
-        admin->execute("UPDATE NODEBCREPENDIENTES SET DCP_NOTATIPO = 'CA'");
+        admin->execute("UPDATE NODEBCREPENDIENTES SET DCP_NOTATIPO = ?", {Value(tipo_)});
     }
 };
 ORV_ON_BOTH_ENGINES(MapeoAjusteVentaCtaOrdenBaja);
 
-A RegistroCtaOrden() {
+A RegistroCtaOrden(const char* tipo = "CA") {
     A a = registro();
-    a.clave.Tipo = "CA";
+    a.clave.Tipo = tipo;
     a.cuentaYOrden = true;
     return a;
 }
@@ -262,28 +265,34 @@ TEST_P(MapeoAjusteVentaCtaOrdenBaja, EachFieldOfADeletionFeedsItsColumns) {
                               borrar(RegistroCtaOrden()));
 }
 
-// What the stored note left goes with it: the settlement header, its movement, its perception's tax
-// detail and register row; its entry is marked deleted and the voucher it was made against released.
+// What the stored note of either type left goes with it: the settlement header, its movement, its
+// perception's tax detail and register row; its entry is marked deleted and the voucher it was made against
+// released.
 TEST_P(MapeoAjusteVentaCtaOrdenBaja, ADeletionTakesTheSettlementAway) {
-    const A b = baja(RegistroCtaOrden());
-    const std::vector<const char*> tablas = {"LIQUIDACIONCTAORDENCABEZA", "IECTASCTES", "IECTASCTESIM",
-                                             "IETIPOSENTRETEN"};
-    for (const char* t : tablas) ASSERT_EQ(contar(std::string("SELECT COUNT(*) FROM ") + t), 1) << t;
-    sa::NumerosAjusteVenta n;
-    ASSERT_TRUE(sa::GrabarAjusteVenta(s(), b, n));
-    for (const char* t : tablas) EXPECT_EQ(contar(std::string("SELECT COUNT(*) FROM ") + t), 0) << t;
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_FECHABAJA > ?",
-                     {Value(db::DateTime::date(1900, 1, 2))}),
-              1);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_SUCURSAL = 2 AND ASE_NUMEROASIENTOINT = 1 "
-                     "AND ASE_FECHABAJA > ?",
-                     {Value(db::DateTime::date(1900, 1, 2))}),
-              1);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESDC WHERE DDC_APL_NUMEROCBANTE IS NULL OR "
-                     "DDC_APL_NUMEROCBANTE = 0"),
-              1);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM NODEBCREPENDIENTES WHERE DCP_NOTATIPO IS NULL"), 1);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B'"), 1);
+    for (const char* tipo : {"CA", "CC"}) {
+        SCOPED_TRACE(tipo);
+        tipo_ = tipo;
+        const A b = baja(RegistroCtaOrden(tipo));
+        const std::vector<const char*> tablas = {"LIQUIDACIONCTAORDENCABEZA", "IECTASCTES", "IECTASCTESIM",
+                                                 "IETIPOSENTRETEN"};
+        for (const char* t : tablas) ASSERT_EQ(contar(std::string("SELECT COUNT(*) FROM ") + t), 1) << t;
+        sa::NumerosAjusteVenta n;
+        ASSERT_TRUE(sa::GrabarAjusteVenta(s(), b, n));
+        for (const char* t : tablas) EXPECT_EQ(contar(std::string("SELECT COUNT(*) FROM ") + t), 0) << t;
+        EXPECT_EQ(
+            contar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_SUCURSAL = 2 AND ASE_NUMEROASIENTOINT = 1 "
+                   "AND ASE_FECHABAJA > ?",
+                   {Value(db::DateTime::date(1900, 1, 2))}),
+            1);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_FECHABAJA > ?",
+                         {Value(db::DateTime::date(1900, 1, 2))}),
+                  1);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESDC WHERE DDC_APL_NUMEROCBANTE IS NULL OR "
+                         "DDC_APL_NUMEROCBANTE = 0"),
+                  1);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM NODEBCREPENDIENTES WHERE DCP_NOTATIPO IS NULL"), 1);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B'"), 1);
+    }
 }
 
 // A note of the type on behalf of others whose code lacks the on-behalf mark has no header the deletion
