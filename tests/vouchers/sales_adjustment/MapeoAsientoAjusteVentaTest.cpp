@@ -25,7 +25,9 @@ std::vector<modeloasientonota::LineaModelo> lineas() {
             {"D", "IVA", Cuenta(21)},
             {"D", "IVA_ACRECENTAMIENTO", Cuenta(22)},
             {"D", "IVA_PERCEPCION", Cuenta(23)},
-            {"D", "IB_PERCEPCION_002", Cuenta(24)}};
+            {"D", "IB_PERCEPCION_002", Cuenta(24)},
+            {"H", "ACREEDORES_POR_COMPRAS", Cuenta(15)},
+            {"D", "COMPRAS", Cuenta(51)}};
 }
 
 class MapeoAsientoAjusteVenta : public MapeoAjusteVenta {
@@ -42,6 +44,13 @@ class MapeoAsientoAjusteVenta : public MapeoAjusteVenta {
         modeloasientonota::FormatoCuentas(*admin);
         s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
         modeloasientonota::Agrupaciones(*admin, {{9, Cuenta(13)}, {7, Cuenta(14)}});
+        // The book of the notes made on behalf of others.
+        prueba::fila(*admin, "IETCOMPROBSUC",
+                     {{"TCO_TIPO", Value("CA")},
+                      {"TCO_SUCURSAL", Value(i16(1))},
+                      {"TCO_LETRA", Value("A")},
+                      {"TCO_NUMEROINICIO", Value(61)},
+                      {"TCO_ULTIMAGENERACION", Value(db::DateTime::date(2024, 2, 20))}});
         if (enDolares_) prueba::opcion(*admin, 1, 140, "2");
         // The session's UEN apart from the branch that posts (the processing UEN 1): the entry's lines
         // and its model options are the processing branch's.
@@ -213,6 +222,23 @@ TEST_P(MapeoAsientoAjusteVenta, TheEntrysLinesAsStored) {
          {},
          {"D VENTAS " + ventas + " 4790.85 2089.95", "D IVA " + Cuenta(21) + " 1210.45 1210.45",
           "H DEUDORES_POR_VENTAS " + Cuenta(13) + " 6001.3 6001.3"}},
+        {"no VAT computed",
+         [](A& a) { a.importeIva = 0; },
+         {},
+         {"D VENTAS " + ventas + " 3300.4 2089.95", "D IVA_ACRECENTAMIENTO " + Cuenta(22) + " 1300.4 1300.4",
+          "D IVA_PERCEPCION " + Cuenta(23) + " 1400.5 1400.5",
+          "H DEUDORES_POR_VENTAS " + Cuenta(13) + " 6001.3 6001.3"}},
+        // A note made on behalf of others owes the total to the creditors and imputes purchases.
+        {"a note on behalf of others",
+         [](A& a) {
+             a.clave.Tipo = "CA";
+             a.cuentaYOrden = true;
+         },
+         {},
+         {"D COMPRAS " + ventas + " 2089.95 2089.95", "D IVA " + Cuenta(21) + " 1210.45 1210.45",
+          "D IVA_ACRECENTAMIENTO " + Cuenta(22) + " 1300.4 1300.4",
+          "D IVA_PERCEPCION " + Cuenta(23) + " 1400.5 1400.5",
+          "H ACREEDORES_POR_COMPRAS " + Cuenta(13) + " 6001.3 6001.3"}},
         // A gross-income perception row posts on its own key.
         {"a gross-income perception row",
          [](A& a) {
@@ -237,6 +263,29 @@ TEST_P(MapeoAsientoAjusteVenta, TheEntrysLinesAsStored) {
         ASSERT_TRUE(sa::GrabarAjusteVenta(s(), a, n));
         EXPECT_EQ(modeloasientonota::LineasAsiento(*admin, "NOTVE"), c.lineas);
     }
+}
+
+// The header's numbers and marks as stored: the number drawn, the session's movement class and date of
+// load, the entity kind of an account, the VAT period of the session's VAT book. (The writer sends the
+// external number as 0 whatever the header holds: the journal numbers it later.)
+TEST_P(MapeoAsientoAjusteVenta, TheEntrysHeaderAsStored) {
+    s().GLO_ClaseMovimiento = 7;
+    s().GLO_FechaResto = db::DateTime::date(2024, 3, 12);
+    s().GLO_SubdiarioIva = "V";
+    sa::NumerosAjusteVenta n;
+    ASSERT_TRUE(sa::GrabarAjusteVenta(s(), RegistroAsiento(), n));
+    db::RecordSet e = admin->query("SELECT * FROM IECTBASIENTO WHERE ASE_DOCCONTABLE = 'NOTVE'");
+    ASSERT_FALSE(e.eof());
+    EXPECT_EQ(n.asientoNumero, 501);
+    EXPECT_EQ(e["ASE_NUMEROASIENTOINT"].toInt32(), 501);
+    EXPECT_EQ(e["ASE_SUCURSAL"].toInt32(), 1);
+    EXPECT_EQ(e["ASE_CLASEMOV"].toInt32(), 7);
+    EXPECT_EQ(e["ASE_TIPOENTIDAD"].toInt32(), 1);
+    EXPECT_EQ(e["ASE_TIPOASIENTO"].toInt32(), 1);
+    EXPECT_EQ(e["ASE_FECHACARGA"].toDate().dateOnly(), db::DateTime::date(2024, 3, 12));
+    EXPECT_EQ(e["ASE_FECHA"].toDate().dateOnly(), db::DateTime::date(2024, 3, 6));
+    EXPECT_EQ(e["ASE_ANIOMESIVA"].toText(), "202403");
+    EXPECT_EQ(e["ASE_IMPORTE"].toCurrency(), *db::Currency::parse("6001.30"));
 }
 
 // A branch posting in dollars (behaviour option 140 "2"): every line carries its amount in dollars at
