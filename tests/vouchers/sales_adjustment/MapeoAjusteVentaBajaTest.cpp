@@ -98,6 +98,28 @@ TEST_P(MapeoAjusteVentaBaja, ADeletionThatCannotBeDoneRefusesAndKeepsTheNote) {
              }));
 }
 
+// Behaviour option 138 of the processing branch (not of the session's UEN) chooses how the deletion lets
+// go of the differences the note settled: their application rows removed, or the differences unmarked.
+TEST_P(MapeoAjusteVentaBaja, TheProcessingBranchsOption138ChoosesHowTheDifferencesGo) {
+    struct Caso {
+        const char* caso;
+        std::int16_t uen;  // where the option is "1"
+        int aplicaciones, marcadas;
+    };
+    for (const Caso& c :
+         {Caso{"on the processing branch", 1, 0, 1}, Caso{"on the session's UEN only", 3, 1, 0}}) {
+        SCOPED_TRACE(c.caso);
+        const A b = baja(registro());
+        prueba::opcion(*admin, c.uen, 138, "1");
+        s().GLO_CodigoUEN = 3;
+        sa::NumerosAjusteVenta n;
+        ASSERT_TRUE(sa::GrabarAjusteVenta(s(), b, n));
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM iectasctesdcapl"), c.aplicaciones);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESDC WHERE DDC_APL_NUMEROCBANTE IS NOT NULL"),
+                  c.marcadas);
+    }
+}
+
 // Unhooking ("Desenganchar") lets go of the exchange differences the note settled and keeps the note:
 // the audit row "M" names the note by its key with its own text, whatever the name. The key finds the
 // differences or the unhooking refuses (below), so its parts are held to the refusal.
