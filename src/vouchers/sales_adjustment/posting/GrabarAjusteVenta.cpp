@@ -242,10 +242,35 @@ void PasosAjusteVenta::ModiNoDebCrePendientes() {
     });
 }
 
+// What unhooking lets go of: the account's exchange differences that name the note as their applying
+// voucher. The form offers unhooking only for a note that had them when it was loaded; none now (another
+// station unhooked or deleted the note meanwhile) would commit an audit row for nothing. Locked as
+// found: a station unhooking the same note at once waits here for the other's commit, then finds none.
+bool PasosAjusteVenta::DiferenciasEnganchadas(const business::ClaveDocumento& k) const {
+    return !s_.Graba_conexion
+                ->queryForUpdate(
+                    "SELECT 1 FROM IECTASCTESDC WHERE DDC_CODIGOUEN = ? AND DDC_CODIGOMAE = ? AND "
+                    "DDC_APL_TIPOCONCTACTE = ? AND DDC_APL_CONCEPTOCTACTE = ? AND DDC_APL_LETRACBANTE = ? "
+                    "AND "
+                    "DDC_APL_PUNTOVENTACBANTE = ? AND DDC_APL_NUMEROCBANTE = ? AND DDC_APL_FECHACBANTE = ?",
+                    {Value(k.UenCuenta), Value(k.CodigoCuenta), Value(k.Tipo), Value(k.Codigo),
+                     Value(k.Letra), Value(k.Sucursal), Value(k.Numero), Value(k.Fecha.dateOnly())})
+                .eof();
+}
+
 bool PasosAjusteVenta::Baja() {
     const business::ClaveDocumento k = clave();
     const std::int16_t uen = s_.GLO_CodigoUEN;
-    if (a_.desenganchar) return business::MODI_DesenganchaComprobanteAsociado(s_, "DIFCAMBIO", k, uen);
+    if (a_.desenganchar) {
+        if (!DiferenciasEnganchadas(k)) {
+            s_.host.msgBox("El comprobante " + documents::InformacionAuditoria(k, a_.nombre) +
+                               " no tiene diferencias de cambio enganchadas (otra estación pudo haberlas "
+                               "desenganchado); no se desenganchó nada.",
+                           ui::msg::Exclamation, "Atención");
+            return false;
+        }
+        return business::MODI_DesenganchaComprobanteAsociado(s_, "DIFCAMBIO", k, uen);
+    }
     if (k.Tipo != "CA" && k.Tipo != "CC") {
         if (!business::BajaFacturaVenta(s_, k, uen)) return false;
     } else if (a_.cuentaYOrden) {

@@ -7,7 +7,8 @@
 // the QR row, one current-account movement per instalment, the exchange differences an automatic note
 // settles (the record's, as the pending grid chose them), each perception's tax detail with its register row,
 // the journal entry, and releases the CAE kept for it; mode "B" deletes the stored note with all it left
-// behind and marks its entry deleted, or only unhooks the differences it settled. Then the audit row.
+// behind and marks its entry deleted, or only unhooks the differences it settled (refused, with its box
+// and nothing written, when none is left to unhook). Then the audit row.
 // Every writer raises; the first refusal shows the save error box once and rolls everything back, as
 // does any other error (shown under the step that met it). The exchange-difference steps, shared with
 // the purchase note's save, keep their own box and stop the save. A deletion's release of the vouchers
@@ -115,6 +116,7 @@ class PasosAjusteVenta {
     void agregarCuenta(std::vector<db::Value>& p, bool ventas) const;
     void agregarImportes(std::vector<db::Value>& p, int adicionales, bool electronico) const;
     void ModiNoDebCrePendientes();
+    bool DiferenciasEnganchadas(const business::ClaveDocumento& k) const;
 
     data::Session& s_;
     const AjusteVentaAGrabar& a_;
