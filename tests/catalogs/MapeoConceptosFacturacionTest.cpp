@@ -2,11 +2,13 @@
 // (MapeoFormulario.h): a concept of kind "C" (its rubro typed, its prices and ledger accounts given),
 // every box, check and list typed with values of one kind that all differ, for an add and a change
 // of the stored concept VS-3, each saved into a fresh company and then once per field with only that
-// field changed.
+// field changed; the other kinds alike; and an own-farm concept's master-plan placement, written back
+// on a change, kept when the hidden level lists cannot show it, and taken away by its deletion.
 #include "catalogs/MFRMNovedadesConceptoFacturacion.h"
 #include "tests/catalogs/CatalogosComprobantes.h"
 #include "tests/catalogs/MapeoFormulario.h"
 
+#include <array>
 #include <functional>
 #include <tuple>
 
@@ -47,9 +49,10 @@ class MapeoConceptosFacturacion : public catalogostest::CatalogosComprobantes {
     }
     db::Connection& grabar(const std::string& modo, const std::vector<CampoFormulario<F>>& tabla,
                            const Tecleado& t, const std::string& tipo = "C", const std::string& rubro = "VS",
-                           int articulo = 3) {
+                           int articulo = 3, const std::function<void(const Tecleado&)>& antes = {}) {
         lib_.reset();  // the suite's TearDown keeps the forms library of its host
         empresaNueva();
+        if (antes) antes(t);
         s().GLO_CodigoUEN = static_cast<i16>(std::stoi(t.at("the session's UEN")));
         s().GLO_RubroElegido = rubro;
         s().GLO_SubrubroElegido = rubro;
@@ -232,6 +235,158 @@ TEST_P(MapeoConceptosFacturacion, EachFieldOfAChangedConceptOfTheOtherKindsFeeds
         false,
         [&](const std::vector<CampoFormulario<F>>& t, const Tecleado& x, const std::string& tipo,
             const std::string& rubro) -> db::Connection& { return grabar("M", t, x, tipo, rubro, 1); });
+}
+
+// ---- the master-plan levels of an own-farm concept
+
+using Niveles = std::array<int, 4>;
+
+// The master plan's expense tree (level 0 "EGRESOS", 2): level-1 nodes 4 and 5, under each the level-2
+// nodes 6 and 7, under each of those the level-3 nodes 8 and 9; and one income node (1-4) beside it.
+void ArbolMasterPlan(db::Connection& c) {
+    std::vector<Niveles> nodos{{1, 4, 0, 0}};
+    for (int n1 : {4, 5}) {
+        nodos.push_back({2, n1, 0, 0});
+        for (int n2 : {6, 7}) {
+            nodos.push_back({2, n1, n2, 0});
+            for (int n3 : {8, 9}) nodos.push_back({2, n1, n2, n3});
+        }
+    }
+    for (const Niveles& n : nodos)
+        prueba::fila(c, "EP1MODELOPRESENTACION",
+                     {{"MP1_NIVEL0", Value(i16(n[0]))},
+                      {"MP1_NIVEL1", Value(i16(n[1]))},
+                      {"MP1_NIVEL2", Value(i16(n[2]))},
+                      {"MP1_NIVEL3", Value(i16(n[3]))},
+                      {"MP1_DESCRIPCION", Value("Nodo " + std::to_string(n[0]) + "-" + std::to_string(n[1]) +
+                                                "-" + std::to_string(n[2]) + "-" + std::to_string(n[3]))}});
+}
+
+// The stored placement of the own-farm concept EX-`articulo`, stamped by branch 9.
+void NivelesGuardados(db::Connection& c, int articulo, const Niveles& n) {
+    prueba::fila(c, "EP1ARTICULOSNIVELES",
+                 {{"AN1_RUBRO", Value("EX")},
+                  {"AN1_SUBRUBRO", Value("EX")},
+                  {"AN1_ARTICULO", Value(articulo)},
+                  {"AN1_NIVEL0", Value(i16(n[0]))},
+                  {"AN1_NIVEL1", Value(i16(n[1]))},
+                  {"AN1_NIVEL2", Value(i16(n[2]))},
+                  {"AN1_NIVEL3", Value(i16(n[3]))},
+                  {"TRA_SUCURSAL", Value(i16{9})}});
+}
+
+// A changed own-farm concept with the master plan on: the form shows the stored placement in its
+// hidden level lists and the save writes it back, stamped with the session's UEN. Each stored level,
+// changed alone, reaches its own column only; the concept's other fields reach none of the levels.
+TEST_P(MapeoConceptosFacturacion, EachStoredLevelOfAChangedOwnFarmConceptIsWrittenBack) {
+    std::vector<CampoFormulario<F>> t;
+    for (CampoFormulario<F> c : tabla(false)) {
+        // An own-farm concept never joins the cost list.
+        if (c.campo == "on the cost list") c.columnas = {};
+        if (c.campo == "the session's UEN") {
+            c.columnas.push_back("EP1ARTICULOSNIVELES.TRA_SUCURSAL");
+            c.valores = {{"EP1ARTICULOSNIVELES.AN1_NIVEL0", "2"},
+                         {"EP1ARTICULOSNIVELES.AN1_NIVEL1", "4"},
+                         {"EP1ARTICULOSNIVELES.AN1_NIVEL2", "6"},
+                         {"EP1ARTICULOSNIVELES.AN1_NIVEL3", "8"},
+                         {"EP1ARTICULOSNIVELES.TRA_SUCURSAL", "6"}};
+        }
+        t.push_back(std::move(c));
+    }
+    const auto nada = [](F&, const std::string&) {};
+    for (const auto& [nivel, valor, otro] :
+         {std::tuple{1, "4", "5"}, std::tuple{2, "6", "7"}, std::tuple{3, "8", "9"}}) {
+        const std::string columna = "EP1ARTICULOSNIVELES.AN1_NIVEL" + std::to_string(nivel);
+        t.push_back({"the stored level " + std::to_string(nivel),
+                     Clase::Codigo,
+                     valor,
+                     otro,
+                     nada,
+                     {columna},
+                     {{columna, otro}, {"EP1ARTICULOSNIVELES.AN1_NIVEL0", "2"}}});
+    }
+    catalogostest::VerificarFormulario<F>(t, [&](const Tecleado& x) -> db::Connection& {
+        return grabar("M", t, x, "E", "EX", 1, [&](const Tecleado& y) {
+            s().GLO_ModeloEP = 1;
+            ArbolMasterPlan(*admin);
+            NivelesGuardados(*admin, 1,
+                             {2, std::stoi(y.at("the stored level 1")), std::stoi(y.at("the stored level 2")),
+                              std::stoi(y.at("the stored level 3"))});
+        });
+    });
+}
+
+// A stored placement the level lists cannot show whole (a node the tree no longer holds, an income
+// placement beside the expense tree the lists offer) is kept as stored when the concept is changed:
+// the lists never show and the user cannot choose in them, so what they hold then is not the concept's
+// placement. A placement they show whole is written back as it was.
+TEST_P(MapeoConceptosFacturacion, AChangedOwnFarmConceptKeepsAPlacementTheListsCannotShow) {
+    const struct {
+        const char* que;
+        Niveles guardados;
+        bool reescrito;  // written back, stamped by the session's UEN
+    } casos[] = {
+        {"level-3 node gone", {2, 4, 6, 3}, false},
+        {"level-2 node gone", {2, 4, 3, 8}, false},
+        {"level-1 node gone", {2, 3, 6, 8}, false},
+        {"an income placement", {1, 4, 0, 0}, false},
+        {"whole", {2, 5, 7, 9}, true},
+    };
+    std::vector<CampoFormulario<F>> t = tabla(false);
+    Tecleado x;
+    for (const auto& c : t) x[c.campo] = c.valor;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        db::Connection& c = grabar("M", t, x, "E", "EX", 1, [&](const Tecleado&) {
+            s().GLO_ModeloEP = 1;
+            ArbolMasterPlan(*admin);
+            NivelesGuardados(*admin, 1, caso.guardados);
+        });
+        const Niveles& n = caso.guardados;
+        EXPECT_EQ(prueba::FilasDeTablas(c, {"EP1ARTICULOSNIVELES"}),
+                  std::vector<std::string>{
+                      "SELECT * FROM EP1ARTICULOSNIVELES: AN1_RUBRO=EX AN1_SUBRUBRO=EX AN1_ARTICULO=1 "
+                      "AN1_NIVEL0=" +
+                      std::to_string(n[0]) + " AN1_NIVEL1=" + std::to_string(n[1]) +
+                      " AN1_NIVEL2=" + std::to_string(n[2]) + " AN1_NIVEL3=" + std::to_string(n[3]) +
+                      " TRA_SUCURSAL=" + (caso.reescrito ? "5" : "9")});
+        EXPECT_EQ(c.scalar("SELECT ART_DESCRIPCION FROM ARTICULOS WHERE ART_RUBRO = 'EX'"),
+                  Value("Flete corto"));
+    }
+}
+
+// A deleted own-farm concept takes its placement with it when the master plan is on, and only its own
+// (the next concept of the rubro keeps its placement); with the master plan off its row is not touched.
+TEST_P(MapeoConceptosFacturacion, ADeletedOwnFarmConceptTakesItsOwnPlacementOnly) {
+    const std::string fila1 =
+        "SELECT * FROM EP1ARTICULOSNIVELES: AN1_RUBRO=EX AN1_SUBRUBRO=EX AN1_ARTICULO=1 AN1_NIVEL0=2 "
+        "AN1_NIVEL1=4 AN1_NIVEL2=6 AN1_NIVEL3=8 TRA_SUCURSAL=9";
+    const std::string fila2 =
+        "SELECT * FROM EP1ARTICULOSNIVELES: AN1_RUBRO=EX AN1_SUBRUBRO=EX AN1_ARTICULO=2 AN1_NIVEL0=2 "
+        "AN1_NIVEL1=5 AN1_NIVEL2=7 AN1_NIVEL3=9 TRA_SUCURSAL=9";
+    for (const bool masterPlan : {true, false}) {
+        SCOPED_TRACE(masterPlan ? "master plan on" : "master plan off");
+        db::Connection& c = grabar("B", {}, {{"the session's UEN", "5"}}, "E", "EX", 1, [&](const Tecleado&) {
+            host_.expectMessage("Está seguro que desea eliminar el concepto", ui::MsgResult::Yes, "Atención");
+            s().GLO_ModeloEP = masterPlan ? 1 : 0;
+            ArbolMasterPlan(*admin);
+            prueba::fila(*admin, "ARTICULOS",
+                         {{"ART_RUBRO", Value("EX")},
+                          {"ART_SUBRUBRO", Value("EX")},
+                          {"ART_ARTICULO", Value(2)},
+                          {"ART_DESCRIPCION", Value("Cosecha")},
+                          {"ART_TIPOINSUMO", Value("E")},
+                          {"ART_UNIDAD", Value(i16{1})}});
+            NivelesGuardados(*admin, 1, {2, 4, 6, 8});
+            NivelesGuardados(*admin, 2, {2, 5, 7, 9});
+        });
+        EXPECT_EQ(
+            c.scalar("SELECT COUNT(*) FROM ARTICULOS WHERE ART_RUBRO = 'EX' AND ART_ARTICULO = 1").toInt32(),
+            0);
+        const std::vector<std::string> quedan =
+            masterPlan ? std::vector<std::string>{fila2} : std::vector<std::string>{fila1, fila2};
+        EXPECT_EQ(prueba::FilasDeTablas(c, {"EP1ARTICULOSNIVELES"}), quedan);
+    }
 }
 
 }  // namespace
