@@ -275,6 +275,18 @@ void NivelesGuardados(db::Connection& c, int articulo, const Niveles& n) {
                   {"TRA_SUCURSAL", Value(i16{9})}});
 }
 
+// Each stored placement as "EX-<article> <level 0>-<1>-<2>-<3> by <branch>", by article.
+std::vector<std::string> Colocaciones(db::Connection& c) {
+    std::vector<std::string> t;
+    for (db::RecordSet rs = c.query(
+             "SELECT AN1_RUBRO, AN1_ARTICULO, AN1_NIVEL0, AN1_NIVEL1, AN1_NIVEL2, AN1_NIVEL3, TRA_SUCURSAL "
+             "FROM EP1ARTICULOSNIVELES ORDER BY AN1_ARTICULO");
+         !rs.eof(); rs.moveNext())
+        t.push_back(rs[0].toText() + "-" + rs[1].toText() + " " + rs[2].toText() + "-" + rs[3].toText() +
+                    "-" + rs[4].toText() + "-" + rs[5].toText() + " by " + rs[6].toText());
+    return t;
+}
+
 // A changed own-farm concept with the master plan on: the form shows the stored placement in its
 // hidden level lists and the save writes it back, stamped with the session's UEN. Each stored level,
 // changed alone, reaches its own column only; the concept's other fields reach none of the levels.
@@ -343,13 +355,10 @@ TEST_P(MapeoConceptosFacturacion, AChangedOwnFarmConceptKeepsAPlacementTheListsC
             NivelesGuardados(*admin, 1, caso.guardados);
         });
         const Niveles& n = caso.guardados;
-        EXPECT_EQ(prueba::FilasDeTablas(c, {"EP1ARTICULOSNIVELES"}),
-                  std::vector<std::string>{
-                      "SELECT * FROM EP1ARTICULOSNIVELES: AN1_RUBRO=EX AN1_SUBRUBRO=EX AN1_ARTICULO=1 "
-                      "AN1_NIVEL0=" +
-                      std::to_string(n[0]) + " AN1_NIVEL1=" + std::to_string(n[1]) +
-                      " AN1_NIVEL2=" + std::to_string(n[2]) + " AN1_NIVEL3=" + std::to_string(n[3]) +
-                      " TRA_SUCURSAL=" + (caso.reescrito ? "5" : "9")});
+        EXPECT_EQ(Colocaciones(c),
+                  std::vector<std::string>{"EX-1 " + std::to_string(n[0]) + "-" + std::to_string(n[1]) + "-" +
+                                           std::to_string(n[2]) + "-" + std::to_string(n[3]) + " by " +
+                                           (caso.reescrito ? "5" : "9")});
         EXPECT_EQ(c.scalar("SELECT ART_DESCRIPCION FROM ARTICULOS WHERE ART_RUBRO = 'EX'"),
                   Value("Flete corto"));
     }
@@ -358,12 +367,7 @@ TEST_P(MapeoConceptosFacturacion, AChangedOwnFarmConceptKeepsAPlacementTheListsC
 // A deleted own-farm concept takes its placement with it when the master plan is on, and only its own
 // (the next concept of the rubro keeps its placement); with the master plan off its row is not touched.
 TEST_P(MapeoConceptosFacturacion, ADeletedOwnFarmConceptTakesItsOwnPlacementOnly) {
-    const std::string fila1 =
-        "SELECT * FROM EP1ARTICULOSNIVELES: AN1_RUBRO=EX AN1_SUBRUBRO=EX AN1_ARTICULO=1 AN1_NIVEL0=2 "
-        "AN1_NIVEL1=4 AN1_NIVEL2=6 AN1_NIVEL3=8 TRA_SUCURSAL=9";
-    const std::string fila2 =
-        "SELECT * FROM EP1ARTICULOSNIVELES: AN1_RUBRO=EX AN1_SUBRUBRO=EX AN1_ARTICULO=2 AN1_NIVEL0=2 "
-        "AN1_NIVEL1=5 AN1_NIVEL2=7 AN1_NIVEL3=9 TRA_SUCURSAL=9";
+    const std::string fila1 = "EX-1 2-4-6-8 by 9", fila2 = "EX-2 2-5-7-9 by 9";
     for (const bool masterPlan : {true, false}) {
         SCOPED_TRACE(masterPlan ? "master plan on" : "master plan off");
         db::Connection& c = grabar("B", {}, {{"the session's UEN", "5"}}, "E", "EX", 1, [&](const Tecleado&) {
@@ -385,7 +389,7 @@ TEST_P(MapeoConceptosFacturacion, ADeletedOwnFarmConceptTakesItsOwnPlacementOnly
             0);
         const std::vector<std::string> quedan =
             masterPlan ? std::vector<std::string>{fila2} : std::vector<std::string>{fila1, fila2};
-        EXPECT_EQ(prueba::FilasDeTablas(c, {"EP1ARTICULOSNIVELES"}), quedan);
+        EXPECT_EQ(Colocaciones(c), quedan);
     }
 }
 

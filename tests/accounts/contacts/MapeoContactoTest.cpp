@@ -166,6 +166,8 @@ TEST_P(MapeoContacto, EachSessionValueOfACatalogueSaveStampsItsAuditColumn) {
             throw std::runtime_error("nothing saved");
         return *admin;
     };
+    prueba::OpcionesMapeo porDia;
+    porDia.diaAuditoria = true;
     prueba::VerificarMapeo<S>(S{},
                               {
                                   {"the installation's UEN",
@@ -188,15 +190,16 @@ TEST_P(MapeoContacto, EachSessionValueOfACatalogueSaveStampsItsAuditColumn) {
                                    [](S& x) { x.subsistema = "Tesorería"; },
                                    {"AUDITORIA.AUD_SUBSISTEMA"},
                                    {{"AUDITORIA.AUD_SUBSISTEMA", "Tesorería"}}},
-                                  // The session's working date dates the audit row; the helper compares the
-                                  // audit's date only as set, so its value is asserted after the table.
+                                  // The session's working date dates the audit row (its time of day is
+                                  // the clock's): compared by its day.
                                   {"the session's date",
                                    Clase::Fecha,
                                    "2024-03-06",
                                    [](S& x) { x.fecha = db::DateTime::date(2024, 3, 8); },
-                                   {}},
+                                   {"AUDITORIA.AUD_FECHA"},
+                                   {{"AUDITORIA.AUD_FECHA", "2024-03-08"}}},
                               },
-                              grabar);
+                              grabar, porDia);
     grabar(S{});
     EXPECT_EQ(admin->scalar("SELECT AUD_FECHA FROM AUDITORIA").toDate().dateOnly(),
               db::DateTime::date(2024, 3, 6));
