@@ -21,6 +21,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -537,6 +538,66 @@ TEST_P(Subregistros, ARemovalOfASubRecordThatIsGoneFailsTheSave) {
             EXPECT_NE(std::string(e.what()).find(c.falta), std::string::npos) << e.what();
         }
     }
+}
+
+// A change or a deletion saved after another station removed the row the form shows is refused: the
+// save error names the row, nothing is written, not even the audit row, and the form stays open with
+// what it shows.
+TEST_P(Subregistros, AChangeOrDeletionOfARowAnotherStationRemovedIsRefusedAndWritesNothing) {
+    using Edicion = std::unique_ptr<accounts::EdicionSubregistro>;
+    const struct {
+        const char* tabla;
+        std::function<Edicion(data::Session&)> abrir;
+        const char* falta;
+    } familias[] = {
+        {"MAESTROCUENTASCTASBANCARIAS",
+         [](data::Session& s) -> Edicion {
+             return std::make_unique<MFRMNovedadesMaestroCuentasCtasBancarias>(s);
+         },
+         "La cuenta bancaria 1 de la cuenta 1-10 no existe."},
+        {"MAESTROCUENTASLUGENTREGA",
+         [](data::Session& s) -> Edicion {
+             return std::make_unique<MFRMNovedadesMaestroCuentasLugEntrega>(s);
+         },
+         "El lugar de entrega 1 de la cuenta 1-10 no existe."},
+        {"EVAL_INCIDENTESPROVEEDOR",
+         [](data::Session& s) -> Edicion {
+             return std::make_unique<MFRMNovedadesMaestroCuentasIncidentes>(s);
+         },
+         "El incidente 1 de la cuenta 1-10 no existe."},
+    };
+    for (const auto& f : familias)
+        for (const std::string modo : {"M", "B"}) {
+            SCOPED_TRACE(std::string(f.tabla) + " " + modo);
+            for (const char* t : {"MAESTROCUENTASCTASBANCARIAS", "MAESTROCUENTASLUGENTREGA",
+                                  "EVAL_INCIDENTESPROVEEDOR", "AUDITORIA"})
+                admin->execute(std::string("DELETE FROM ") + t);
+            cuentaBancaria(1, Value(std::int16_t{7}), Value("123"));
+            lugar(1);
+            prueba::fila(*admin, "EVAL_INCIDENTESPROVEEDOR",
+                         {{"ICD_CODIGOUEN", Value(std::int16_t{1})},
+                          {"ICD_CODIGOMAE", Value(std::int32_t{10})},
+                          {"ICD_ITEM", Value(std::int32_t{1})},
+                          {"ICD_FECHA", Value(db::DateTime::date(2024, 3, 1))},
+                          {"ICD_DESCRIPCION", Value("Demora")}});
+            s().GLO_Modo = modo;
+            s().GLO_ItemCtaBancariaElegida = 1;
+            s().GLO_LugarEntregaElegido = 1;
+            s().GLO_ItemIncidenteElegido = 1;
+            Edicion e = f.abrir(s());
+            e->load();
+            e->AsignarCuenta("1", "10", "Agro Norte S.A.");
+            e->PrimeraActivacion = true;
+            e->show();
+            ASSERT_TRUE(e->isVisible());
+            admin->execute(std::string("DELETE FROM ") + f.tabla);
+            host_.expectMessage(f.falta, MsgResult::OK);
+            e->clickControl(e->get<ui::Button>("SCMDGrabar"));
+            EXPECT_TRUE(e->isVisible());
+            EXPECT_EQ(admin->scalar(std::string("SELECT COUNT(*) FROM ") + f.tabla).toInt32(), 0);
+            EXPECT_TRUE(auditoria().empty());
+            e->unload();
+        }
 }
 
 // A step that fails half way (its row written) rolls the whole save back with its audit row, on the
