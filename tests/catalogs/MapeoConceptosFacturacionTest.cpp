@@ -54,6 +54,7 @@ class MapeoConceptosFacturacion : public catalogostest::CatalogosComprobantes {
         empresaNueva();
         if (antes) antes(t);
         s().GLO_CodigoUEN = static_cast<i16>(std::stoi(t.at("the session's UEN")));
+        catalogostest::PonerFechaDeSesion(s(), t);
         s().GLO_RubroElegido = rubro;
         s().GLO_SubrubroElegido = rubro;
         s().GLO_ArticuloElegido = articulo;
@@ -140,6 +141,7 @@ std::vector<CampoFormulario<F>> tabla(bool alta) {
          "0",
          [](F& f, const std::string& v) { f.SCHKListacosto.setValue(v == "1"); },
          {"ARTICULOS.ART_LISTACOSTO"}},
+        catalogostest::FechaDeSesion<F>(),
         {"the session's UEN",
          Clase::Codigo,
          "5",
