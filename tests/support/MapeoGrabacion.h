@@ -366,6 +366,24 @@ inline std::string ValoresDistintos(const Tablas& base, const Tablas& copia,
 
 }  // namespace mapeo
 
+// A record held beside a value the save takes from the session rather than from the record (the
+// working date its audit row is dated with), so that a row of the table can change that value alone.
+template <class R, class S>
+struct EnSesion {
+    R registro;
+    S sesion;
+};
+
+// The rows of a record's table for the record held EnSesion: each still changes the record alone.
+template <class R, class S>
+std::vector<CampoGrabado<EnSesion<R, S>>> EnSesionDe(const std::vector<CampoGrabado<R>>& tabla) {
+    std::vector<CampoGrabado<EnSesion<R, S>>> filas;
+    for (const CampoGrabado<R>& c : tabla)
+        filas.push_back({c.campo, c.clase, c.valor, [f = c.cambiar](EnSesion<R, S>& x) { f(x.registro); },
+                         c.columnas, c.valores});
+    return filas;
+}
+
 // The save of `registro` and of each field's copy, each into a fresh company: `grabar` makes the
 // company, saves the record into it and gives the connection that reads it.
 template <class R>
