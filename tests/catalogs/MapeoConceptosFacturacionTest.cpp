@@ -7,9 +7,12 @@
 #include "catalogs/MFRMNovedadesConceptoFacturacion.h"
 #include "tests/catalogs/CatalogosComprobantes.h"
 #include "tests/catalogs/MapeoFormulario.h"
+#include "tests/support/CatalogoConFalla.h"
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <stdexcept>
 #include <tuple>
 
 namespace {
@@ -277,6 +280,18 @@ void NivelesGuardados(db::Connection& c, int articulo, const Niveles& n) {
                   {"TRA_SUCURSAL", Value(i16{9})}});
 }
 
+// The own-farm concept EX-`articulo` (its number apart from every flag's 0 and 1).
+void ConceptoPropio(db::Connection& c, int articulo) {
+    prueba::fila(c, "ARTICULOS",
+                 {{"ART_RUBRO", Value("EX")},
+                  {"ART_SUBRUBRO", Value("EX")},
+                  {"ART_ARTICULO", Value(articulo)},
+                  {"ART_DESCRIPCION", Value("Cosecha")},
+                  {"ART_TIPOINSUMO", Value("E")},
+                  {"ART_UNIDAD", Value(i16{1})},
+                  {"ART_ACTIVO", Value(true)}});
+}
+
 // Each stored placement as "EX-<article> <level 0>-<1>-<2>-<3> by <branch>", by article.
 std::vector<std::string> Colocaciones(db::Connection& c) {
     std::vector<std::string> t;
@@ -320,10 +335,11 @@ TEST_P(MapeoConceptosFacturacion, EachStoredLevelOfAChangedOwnFarmConceptIsWritt
                      {{columna, otro}, {"EP1ARTICULOSNIVELES.AN1_NIVEL0", "2"}}});
     }
     catalogostest::VerificarFormulario<F>(t, [&](const Tecleado& x) -> db::Connection& {
-        return grabar("M", t, x, "E", "EX", 1, [&](const Tecleado& y) {
+        return grabar("M", t, x, "E", "EX", 6, [&](const Tecleado& y) {
             s().GLO_ModeloEP = 1;
             ArbolMasterPlan(*admin);
-            NivelesGuardados(*admin, 1,
+            ConceptoPropio(*admin, 6);
+            NivelesGuardados(*admin, 6,
                              {2, std::stoi(y.at("the stored level 1")), std::stoi(y.at("the stored level 2")),
                               std::stoi(y.at("the stored level 3"))});
         });
@@ -337,32 +353,100 @@ TEST_P(MapeoConceptosFacturacion, EachStoredLevelOfAChangedOwnFarmConceptIsWritt
 TEST_P(MapeoConceptosFacturacion, AChangedOwnFarmConceptKeepsAPlacementTheListsCannotShow) {
     const struct {
         const char* que;
-        Niveles guardados;
+        std::optional<Niveles> guardados;
         bool reescrito;  // written back, stamped by the session's UEN
     } casos[] = {
-        {"level-3 node gone", {2, 4, 6, 3}, false},
-        {"level-2 node gone", {2, 4, 3, 8}, false},
-        {"level-1 node gone", {2, 3, 6, 8}, false},
-        {"an income placement", {1, 4, 0, 0}, false},
-        {"whole", {2, 5, 7, 9}, true},
+        {"level-3 node gone", Niveles{2, 4, 6, 3}, false},
+        {"level-2 node gone", Niveles{2, 4, 3, 8}, false},
+        {"level-1 node gone", Niveles{2, 3, 6, 8}, false},
+        {"an income placement", Niveles{1, 4, 0, 0}, false},
+        {"whole", Niveles{2, 5, 7, 9}, true},
+        // A concept never placed stays unplaced.
+        {"none", std::nullopt, false},
     };
     std::vector<CampoFormulario<F>> t = tabla(false);
     Tecleado x;
     for (const auto& c : t) x[c.campo] = c.valor;
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.que);
-        db::Connection& c = grabar("M", t, x, "E", "EX", 1, [&](const Tecleado&) {
+        db::Connection& c = grabar("M", t, x, "E", "EX", 6, [&](const Tecleado&) {
             s().GLO_ModeloEP = 1;
             ArbolMasterPlan(*admin);
-            NivelesGuardados(*admin, 1, caso.guardados);
+            ConceptoPropio(*admin, 6);
+            if (caso.guardados) NivelesGuardados(*admin, 6, *caso.guardados);
         });
-        const Niveles& n = caso.guardados;
-        EXPECT_EQ(Colocaciones(c),
-                  std::vector<std::string>{"EX-1 " + std::to_string(n[0]) + "-" + std::to_string(n[1]) + "-" +
-                                           std::to_string(n[2]) + "-" + std::to_string(n[3]) + " by " +
-                                           (caso.reescrito ? "5" : "9")});
-        EXPECT_EQ(c.scalar("SELECT ART_DESCRIPCION FROM ARTICULOS WHERE ART_RUBRO = 'EX'"),
-                  Value("Flete corto"));
+        std::vector<std::string> quedan;
+        if (const auto& n = caso.guardados)
+            quedan.push_back("EX-6 " + std::to_string((*n)[0]) + "-" + std::to_string((*n)[1]) + "-" +
+                             std::to_string((*n)[2]) + "-" + std::to_string((*n)[3]) + " by " +
+                             (caso.reescrito ? "5" : "9"));
+        EXPECT_EQ(Colocaciones(c), quedan);
+        EXPECT_EQ(
+            c.scalar("SELECT ART_DESCRIPCION FROM ARTICULOS WHERE ART_RUBRO = 'EX' AND ART_ARTICULO = 6"),
+            Value("Flete corto"));
+    }
+}
+
+// A new own-farm concept gets no placement (the hidden lists hold no choice), and the rubro's other
+// concepts keep theirs.
+TEST_P(MapeoConceptosFacturacion, ANewOwnFarmConceptGetsNoPlacement) {
+    std::vector<CampoFormulario<F>> t;
+    for (const CampoFormulario<F>& c : tabla(true))
+        if (c.campo != "the rubro") t.push_back(c);
+    Tecleado x;
+    for (const auto& c : t) x[c.campo] = c.valor;
+    db::Connection& c = grabar("A", t, x, "E", "EX", 3, [&](const Tecleado&) {
+        s().GLO_ModeloEP = 1;
+        ArbolMasterPlan(*admin);
+        NivelesGuardados(*admin, 1, {2, 4, 6, 8});
+    });
+    EXPECT_EQ(
+        c.scalar("SELECT COUNT(*) FROM ARTICULOS WHERE ART_RUBRO = 'EX' AND ART_ARTICULO = 2").toInt32(), 1);
+    EXPECT_EQ(Colocaciones(c), std::vector<std::string>{"EX-1 2-4-6-8 by 9"});
+}
+
+// An insert or a deletion that fails after it wrote keeps the form open and leaves the company as it
+// was: no concept added or removed, no placement touched, no audit row.
+TEST_P(MapeoConceptosFacturacion, AFailedInsertOrDeletionOfAnOwnFarmConceptWritesNothing) {
+    const struct {
+        const char *modo, *procedimiento;
+        int articulo;
+        std::vector<std::string> conceptos;
+    } casos[] = {
+        {"A", "ALTA_ARTICULOS", 3, {"1"}},
+        {"B", "BAJA_ARTICULOS", 1, {"1"}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.modo);
+        prueba::CatalogoConPaso catalogo(caso.procedimiento, [](db::ProcedureCall&) {
+            throw db::ProcedureRefusal(db::ErrorKind::General, "corte en la grabación");
+        });
+        std::vector<CampoFormulario<F>> t;
+        if (std::string(caso.modo) == "A")
+            for (const CampoFormulario<F>& c : tabla(true))
+                if (c.campo != "the rubro") t.push_back(c);
+        Tecleado x{{"the session's UEN", "5"}};
+        for (const auto& c : t) x[c.campo] = c.valor;
+        EXPECT_THROW(grabar(caso.modo, t, x, "E", "EX", caso.articulo,
+                            [&](const Tecleado&) {
+                                s().Catalogo = catalogo.get();
+                                s().GLO_ModeloEP = 1;
+                                ArbolMasterPlan(*admin);
+                                NivelesGuardados(*admin, 1, {2, 4, 6, 8});
+                                if (std::string(caso.modo) == "B")
+                                    host_.expectMessage("Está seguro que desea eliminar el concepto",
+                                                        ui::MsgResult::Yes, "Atención");
+                                host_.expectMessage("corte en la grabación", ui::MsgResult::OK);
+                            }),
+                     std::runtime_error);
+        std::vector<std::string> conceptos;
+        for (db::RecordSet rs = admin->query(
+                 "SELECT ART_ARTICULO FROM ARTICULOS WHERE ART_RUBRO = 'EX' ORDER BY ART_ARTICULO");
+             !rs.eof(); rs.moveNext())
+            conceptos.push_back(rs[0].toText());
+        EXPECT_EQ(conceptos, caso.conceptos);
+        EXPECT_EQ(Colocaciones(*admin), std::vector<std::string>{"EX-1 2-4-6-8 by 9"});
+        EXPECT_EQ(admin->scalar("SELECT COUNT(*) FROM AUDITORIA").toInt32(), 0);
     }
 }
 
