@@ -26,6 +26,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -502,6 +503,39 @@ TEST_P(Subregistros, FromTheEvaluationTheIncidentsAreOnlyViewed) {
     });
     EXPECT_EQ(a.resultado["GLO_ItemIncidenteElegido"], Value(std::int32_t{3}));
     EXPECT_EQ(host_.modalLog(), std::vector<std::string>{"MFRMGrillaMaestroCuentasIncidentes"});
+}
+
+// A new bank account or incident takes its account's highest item plus one (gaps are not reused); the
+// items of the account's UEN's and code's neighbours do not count.
+TEST_P(Subregistros, ANewBankAccountOrIncidentTakesItsAccountsHighestItemPlusOne) {
+    cuenta(1, 11, "Agro Sur S.A.");
+    cuenta(2, 10, "Agro Este S.A.");
+    const std::tuple<std::int16_t, std::int32_t, std::int32_t> guardados[] = {
+        {1, 10, 1}, {1, 10, 2}, {1, 10, 5}, {1, 11, 9}, {2, 10, 8}};
+    for (const auto& [uen, codigo, item] : guardados) {
+        prueba::fila(*admin, "MAESTROCUENTASCTASBANCARIAS",
+                     {{"MCB_CODIGOUEN", Value(uen)},
+                      {"MCB_CODIGOMAE", Value(codigo)},
+                      {"MCB_ITEM", Value(item)},
+                      {"MCB_DESCRIPCION", Value("Cuenta " + std::to_string(item))}});
+        prueba::fila(*admin, "EVAL_INCIDENTESPROVEEDOR",
+                     {{"ICD_CODIGOUEN", Value(uen)},
+                      {"ICD_CODIGOMAE", Value(codigo)},
+                      {"ICD_ITEM", Value(item)},
+                      {"ICD_FECHA", Value(db::DateTime::date(2024, 3, item))},
+                      {"ICD_DESCRIPCION", Value("Demora")}});
+    }
+    const Value uen(std::int16_t{1}), codigo(std::int32_t{10}), sucursal(std::int32_t{1});
+    db::Catalogue::global().call(
+        *admin, "Alta_MaestroCuentasCtasBancarias",
+        {uen, codigo, Value(std::int32_t{7}), Value("Nueva"), Value("77"), Value(""), Value(""), sucursal});
+    db::Catalogue::global().call(*admin, "Alta_EVAL_IncidentesProveedor",
+                                 {uen, codigo, Value("20240320"), Value("Nueva"), Value(2.5), sucursal});
+    EXPECT_EQ(
+        admin->scalar("SELECT MCB_ITEM FROM MAESTROCUENTASCTASBANCARIAS WHERE MCB_DESCRIPCION = 'Nueva'"),
+        Value(std::int32_t{6}));
+    EXPECT_EQ(admin->scalar("SELECT ICD_ITEM FROM EVAL_INCIDENTESPROVEEDOR WHERE ICD_DESCRIPCION = 'Nueva'"),
+              Value(std::int32_t{6}));
 }
 
 // The three removals by account and item: the row goes; a row that is gone already fails the save
