@@ -247,9 +247,10 @@ TEST_P(MapeoConceptosFacturacion, EachFieldOfAChangedConceptOfTheOtherKindsFeeds
 using Niveles = std::array<int, 4>;
 
 // The master plan's expense tree (level 0 "EGRESOS", 2): level-1 nodes 4 and 5, under each the level-2
-// nodes 6 and 7, under each of those the level-3 nodes 8 and 9; and one income node (1-4) beside it.
+// nodes 6 and 7, under each of those the level-3 nodes 8 and 9, and the level-1 node 10 with nothing
+// under it; and one income node (1-4) beside it.
 void ArbolMasterPlan(db::Connection& c) {
-    std::vector<Niveles> nodos{{1, 4, 0, 0}};
+    std::vector<Niveles> nodos{{1, 4, 0, 0}, {2, 10, 0, 0}};
     for (int n1 : {4, 5}) {
         nodos.push_back({2, n1, 0, 0});
         for (int n2 : {6, 7}) {
@@ -361,6 +362,8 @@ TEST_P(MapeoConceptosFacturacion, AChangedOwnFarmConceptKeepsAPlacementTheListsC
         {"level-1 node gone", Niveles{2, 3, 6, 8}, false},
         {"an income placement", Niveles{1, 4, 0, 0}, false},
         {"whole", Niveles{2, 5, 7, 9}, true},
+        // Under a node with nothing below, the deeper lists offer only "Ninguno..." (0).
+        {"a level-1 node with nothing below", Niveles{2, 10, 0, 0}, true},
         // A concept never placed stays unplaced.
         {"none", std::nullopt, false},
     };

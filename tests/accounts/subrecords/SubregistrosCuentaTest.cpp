@@ -574,6 +574,60 @@ TEST_P(Subregistros, ARemovalOfASubRecordThatIsGoneFailsTheSave) {
     }
 }
 
+// Each mode shows the edit form as it is for: "A" and "M" with the data open and the accepting button
+// named "&Grabar" or "&Aceptar", "B" with the data closed and "&Borrar", "C" with the data closed and
+// no accepting button; the three families alike.
+TEST_P(Subregistros, EachModeShowsTheEditFormForWhatItDoes) {
+    cuentaBancaria(1, Value(std::int16_t{7}), Value("123"));
+    lugar(1);
+    prueba::fila(*admin, "EVAL_INCIDENTESPROVEEDOR",
+                 {{"ICD_CODIGOUEN", Value(std::int16_t{1})},
+                  {"ICD_CODIGOMAE", Value(std::int32_t{10})},
+                  {"ICD_ITEM", Value(std::int32_t{1})},
+                  {"ICD_FECHA", Value(db::DateTime::date(2024, 3, 1))},
+                  {"ICD_DESCRIPCION", Value("Demora")}});
+    using Edicion = std::unique_ptr<accounts::EdicionSubregistro>;
+    const std::function<Edicion(data::Session&)> familias[] = {
+        [](data::Session& s) -> Edicion {
+            return std::make_unique<MFRMNovedadesMaestroCuentasCtasBancarias>(s);
+        },
+        [](data::Session& s) -> Edicion {
+            return std::make_unique<MFRMNovedadesMaestroCuentasLugEntrega>(s);
+        },
+        [](data::Session& s) -> Edicion {
+            return std::make_unique<MFRMNovedadesMaestroCuentasIncidentes>(s);
+        },
+    };
+    const struct {
+        const char* modo;
+        bool abiertos;
+        const char* boton;  // "" hidden
+    } modos[] = {{"A", true, "&Grabar"}, {"M", true, "&Aceptar"}, {"B", false, "&Borrar"}, {"C", false, ""}};
+    for (const auto& abrirEdicion : familias)
+        for (const auto& m : modos) {
+            s().GLO_Modo = m.modo;
+            s().GLO_ItemCtaBancariaElegida = 1;
+            s().GLO_LugarEntregaElegido = 1;
+            s().GLO_ItemIncidenteElegido = 1;
+            Edicion e = abrirEdicion(s());
+            SCOPED_TRACE(e->name() + " " + m.modo);
+            e->load();
+            e->AsignarCuenta("1", "10", "Agro Norte S.A.");
+            e->PrimeraActivacion = true;
+            e->show();
+            ASSERT_TRUE(e->isVisible());
+            EXPECT_TRUE(e->get<ui::Frame>("SFRMDatos").visible());
+            EXPECT_EQ(e->get<ui::Frame>("SFRMDatos").enabled(), m.abiertos);
+            const ui::Button& grabar = e->get<ui::Button>("SCMDGrabar");
+            EXPECT_EQ(grabar.visible(), *m.boton != '\0');
+            if (*m.boton) {
+                EXPECT_EQ(grabar.caption(), m.boton);
+            }
+            EXPECT_EQ(e->get<ui::Button>("SCMDSalir").caption(), "&Salir");
+            e->unload();
+        }
+}
+
 // A change or a deletion saved after another station removed the row the form shows is refused: the
 // save error names the row, nothing is written, not even the audit row, and the form stays open with
 // what it shows.
