@@ -232,16 +232,22 @@ bool MFRMNovedadesConceptoFacturacion::MostrarRegistro() {
     const int bien = registro_["ART_BIENDECAMBIO"].toInt32Or(0);
     MCBXTipoBien.setListIndex(bien >= 0 && bien < 7 ? bien : 0);
     if (ConNiveles()) {
-        // The stored levels are chosen where the tree has them; a missing row or node shows the lists
-        // with nothing chosen (and the save then writes no levels).
+        // The stored levels are chosen where the tree has them; a missing row shows the lists with
+        // nothing chosen, a missing node leaves its list and the deeper ones without a choice (and the
+        // save then keeps the stored row, GrabarModificacion).
         db::RecordSet niveles = conexion().query(
             "SELECT * FROM EP1ARTICULOSNIVELES WHERE AN1_RUBRO = ? AND AN1_SUBRUBRO = ? AND AN1_ARTICULO = ?",
             {registro_["ART_RUBRO"], registro_["ART_SUBRUBRO"], registro_["ART_ARTICULO"]});
         BanderaTemporal cargando(cargandoNiveles_, true);
+        nivelesGuardados_.reset();
         MCBXNivel0.clear();
         MCBXNivel0.addItem("EGRESOS", 2);
         MCBXNivel0.addItem("INGRESOS", 1);
         if (!niveles.eof()) {
+            nivelesGuardados_.emplace();
+            const char* todas[] = {"AN1_NIVEL0", "AN1_NIVEL1", "AN1_NIVEL2", "AN1_NIVEL3"};
+            for (int n = 0; n < 4; ++n)
+                (*nivelesGuardados_)[n] = static_cast<std::int16_t>(niveles[todas[n]].toInt32Or(0));
             MCBXNivel0.setListIndex(0);
             ui::ComboBox* combos[] = {&MCBXNivel1, &MCBXNivel2, &MCBXNivel3};
             const char* columnas[] = {"AN1_NIVEL1", "AN1_NIVEL2", "AN1_NIVEL3"};
@@ -309,6 +315,11 @@ void MFRMNovedadesConceptoFacturacion::LlenarNivel(int nivel) {
 std::int16_t MFRMNovedadesConceptoFacturacion::NivelElegido(const ui::ComboBox& combo) const {
     return combo.listIndex() < 0 ? std::int16_t{0}
                                  : static_cast<std::int16_t>(combo.itemData(combo.listIndex()));
+}
+
+std::array<std::int16_t, 4> MFRMNovedadesConceptoFacturacion::NivelesElegidos() const {
+    return {NivelElegido(MCBXNivel0), NivelElegido(MCBXNivel1), NivelElegido(MCBXNivel2),
+            NivelElegido(MCBXNivel3)};
 }
 
 void MFRMNovedadesConceptoFacturacion::Obligatorio_Validate(const ui::Edit& campo, bool& cancel) {
@@ -475,6 +486,10 @@ bool MFRMNovedadesConceptoFacturacion::GrabarModificacion() {
     a.push_back(arg(db::adSmallInt, db::Value(s_.GLO_CodigoUEN)));
     if (!LlamarADO("GrabarModificacion", "Modi_ARTICULOS", a)) return false;
     if (!ConNiveles() || NivelElegido(MCBXNivel0) == 0) return true;
+    // The lists never show and nobody chooses in them: when they do not hold the stored placement whole
+    // (a node the tree no longer holds, an income placement beside the expense tree they offer), what
+    // they hold is not the concept's placement, and writing it would overwrite the stored one.
+    if (nivelesGuardados_ && *nivelesGuardados_ != NivelesElegidos()) return true;
     const bool existe =
         !conexion()
              .query(

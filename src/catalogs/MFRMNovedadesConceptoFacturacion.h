@@ -14,7 +14,9 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Lists.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace catalogs {
@@ -101,12 +103,15 @@ class MFRMNovedadesConceptoFacturacion : public NovedadesCatalogo {
     void FPLICodigoTasaIVA_Validate(bool& cancel);
     void LlenarNivel(int nivel);
     std::int16_t NivelElegido(const ui::ComboBox& combo) const;
+    std::array<std::int16_t, 4> NivelesElegidos() const;
     bool GrabarNiveles(const char* procedimiento);
     std::vector<data::ArgumentoSP> Argumentos(std::int32_t numero, bool alta);
 
     db::RecordSet registro_;
     std::int32_t numero_ = 0;
     bool cargandoNiveles_ = false;
+    // The placement the concept had when it was read (none: no row).
+    std::optional<std::array<std::int16_t, 4>> nivelesGuardados_;
 };
 
 }  // namespace catalogs

@@ -215,6 +215,18 @@ TEST_P(ConceptosFacturacion, InvoiceLinesLockTheUnitAndRefuseTheDeletion) {
     EXPECT_EQ(consulta("SELECT ART_ARTICULO FROM ARTICULOS WHERE ART_RUBRO = 'VS' ORDER BY 1"), (Lista{"3"}));
 }
 
+// A concept on one order line, and on no invoice, cannot be deleted either; it can still be changed.
+TEST_P(ConceptosFacturacion, AnOrderLineRefusesTheDeletion) {
+    prueba::fila(*admin, "PEDIDOSRENGLON",
+                 {{"RPE_RUBRO", Value("VS")}, {"RPE_SUBRUBRO", Value("VS")}, {"RPE_ARTICULO", Value(4)}});
+    elegir("VS", 4);
+    concepto("M", "C", [&](F& f) { EXPECT_TRUE(f.SFRMPresentacion.enabled()); });
+    host_.expectMessage("Concepto con Movimientos asociados", MsgResult::OK, "Atención");
+    concepto("B", "C", [&](F& f) { EXPECT_FALSE(f.isVisible()); });
+    EXPECT_EQ(consulta("SELECT ART_ARTICULO FROM ARTICULOS WHERE ART_RUBRO = 'VS' ORDER BY 1"),
+              (Lista{"3", "4"}));
+}
+
 // The price column: the purchase price (null as 0) for a purchase caller, else the sale price; only a
 // lookup's search filters, keeping the descriptions strictly after the typed one.
 TEST_P(ConceptosFacturacion, TheLookupSearchesAfterTheTextAndShowsTheCallersPrice) {

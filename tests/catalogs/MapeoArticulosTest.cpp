@@ -51,6 +51,7 @@ class MapeoArticulos : public catalogostest::CatalogosComprobantes {
         lib_.reset();  // the suite's TearDown keeps the forms library of its host
         empresaNueva();
         s().GLO_CodigoUEN = static_cast<i16>(std::stoi(t.at("the session's UEN")));
+        catalogostest::PonerFechaDeSesion(s(), t);
         s().GLO_RubroElegido = "SE";
         s().GLO_SubrubroElegido = "SE";
         s().GLO_ArticuloElegido = 1;
@@ -220,6 +221,7 @@ std::vector<CampoFormulario<F>> tabla(bool alta) {
          "654321",
          [](F& f, const std::string& v) { texto(f.FTXTCodigoCot, v); },
          {"ARTICULOS.ART_CODIGOCOT"}},
+        catalogostest::FechaDeSesion<F>(),
         {"the session's UEN", Clase::Codigo, "11", "12", [](F&, const std::string&) {},
          alta ? std::vector<std::string>{"ARTICULOS.TRA_SUCURSAL", "LCOSTORENGLON.TRA_SUCURSAL",
                                          "AUDITORIA.AUD_UEN"}

@@ -21,6 +21,7 @@ class MapeoCargas : public catalogostest::CatalogosComprobantes {
         lib_.reset();  // the suite's TearDown keeps the forms library of its host
         empresaNueva();
         s().GLO_CodigoUEN = static_cast<std::int16_t>(std::stoi(t.at("the session's UEN")));
+        catalogostest::PonerFechaDeSesion(s(), t);
         s().GLO_CargaElegida = 8;
         editar<F>(modo, [&](F& f) {
             f.MDBCCodigoVariedad.setListIndex(0);  // "Sin Variedad", the list's only entry
@@ -126,6 +127,7 @@ std::vector<CampoFormulario<F>> tabla() {
          "S",
          [elegir](F& f, const std::string& v) { elegir(f.SOPTRomaneoSi, f.SOPTRomaneoNo, v); },
          {"CARGAS.CAR_HABILITAROMANEO"}},
+        catalogostest::FechaDeSesion<F>(),
         {"the session's UEN",
          Clase::Codigo,
          "4",

@@ -23,6 +23,7 @@ class MapeoCereales : public catalogostest::CatalogosComprobantes {
         lib_.reset();  // the suite's TearDown keeps the forms library of its host
         empresaNueva();
         s().GLO_CodigoUEN = static_cast<std::int16_t>(std::stoi(t.at("the session's UEN")));
+        catalogostest::PonerFechaDeSesion(s(), t);
         s().GLO_Usuario = "SUPERVISOR";
         s().GLO_CerealElegido = 19;
         editar<F>(modo, [&](F& f) {
@@ -149,6 +150,7 @@ std::vector<CampoFormulario<F>> tabla() {
          [](F& f, const std::string& v) { catalogostest::ElegirDato(f.MDBCCodigoTipoGrano, v); },
          {"CEREALES.CER_CODIGOTIPOGRANO"}},
         // The session's UEN is the branch the row and its audit are kept under.
+        catalogostest::FechaDeSesion<F>(),
         {"the session's UEN",
          Clase::Codigo,
          "4",

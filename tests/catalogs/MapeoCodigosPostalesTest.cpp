@@ -50,6 +50,7 @@ class MapeoCodigosPostales : public catalogostest::Catalogos {
         lib_.reset();  // the suite's TearDown keeps the forms library of its host
         empresaNueva();
         s().GLO_CodigoUEN = static_cast<i16>(std::stoi(t.at("the session's UEN")));
+        catalogostest::PonerFechaDeSesion(s(), t);
         s().GLO_Usuario = t.at("the user");
         s().GLO_Modo = "M";
         s().GLO_CodigoPostalElegido = 1;
@@ -111,6 +112,8 @@ std::vector<CampoFormulario<F>> tabla() {
          "1",
          [](F& f, const std::string& v) { ElegirDato(f.MDBCPais, v); },
          {"CODIGOPOSTAL.CPT_PAIS"}},
+        // The procedure writes its own audit row, dated by the clock: the working date reaches nothing.
+        catalogostest::FechaDeSesion<F>(true),
         {"the session's UEN", Clase::Codigo, "3", "4", [](F&, const std::string&) {}, {"AUDITORIA.AUD_UEN"}},
         {"the user", Clase::Texto, "ANA", "BETO", [](F&, const std::string&) {}, {"AUDITORIA.AUD_USUARIO"}},
     };

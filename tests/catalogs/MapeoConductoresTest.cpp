@@ -47,6 +47,7 @@ class MapeoConductores : public catalogostest::Catalogos {
     db::Connection& grabar(bool alta, const std::vector<CampoFormulario<F>>& tabla, const Tecleado& t) {
         lib_.reset();  // the suite's TearDown keeps the forms library of its host
         empresaNueva();
+        catalogostest::PonerFechaDeSesion(s(), t);
         bool grabado = false;
         host_.onModal("MFRMNovedadesConductores", [&](ui::Form& forma) {
             F& f = static_cast<F&>(forma);
@@ -218,6 +219,7 @@ std::vector<CampoFormulario<F>> tabla(bool alta) {
                      d.otro,
                      [caja = d.caja](F& f, const std::string& v) { teclear(f, caja(f), DiaTecleado(v)); },
                      {std::string("CONDUCTORES.") + d.columna}});
+    t.push_back(catalogostest::FechaDeSesion<F>());
     return t;
 }
 

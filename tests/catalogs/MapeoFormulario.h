@@ -5,6 +5,7 @@
 // every field in the table's order and saves.
 #pragma once
 
+#include "data/Session.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Lists.h"
 #include "tests/support/MapeoGrabacion.h"
@@ -62,6 +63,30 @@ void ElegirDato(Lista& lista, const std::string& dato) {
     throw std::runtime_error("no item " + dato + " in " + lista.name());
 }
 
+// The session's working date, as a row of a table: the audit writer of the catalogues' saves
+// (Alta_Auditoria_NUE) dates its row with that day at the clock's time, so the row lists AUD_FECHA and
+// pins the day; the tables with the row compare AUD_FECHA by its day (VerificarFormulario). A catalogue
+// whose procedure writes its own audit row, dated by the clock, gets the row with `alReloj`: the working
+// date then reaches nothing. The suite's `grabar` puts the typed day in the session (PonerFechaDeSesion).
+inline constexpr const char* kFechaDeSesion = "the session's working date";
+
+template <class F>
+CampoFormulario<F> FechaDeSesion(bool alReloj = false) {
+    CampoFormulario<F> c{kFechaDeSesion, prueba::Clase::Fecha,          "2024-06-17",
+                         "2024-06-19",   [](F&, const std::string&) {}, {}};
+    if (!alReloj) {
+        c.columnas = {"AUDITORIA.AUD_FECHA"};
+        c.valores = {{"AUDITORIA.AUD_FECHA", "2024-06-19"}};
+    }
+    return c;
+}
+
+// The typed working date into the session, when the table has the row.
+inline void PonerFechaDeSesion(data::Session& s, const Tecleado& t) {
+    if (const auto f = t.find(kFechaDeSesion); f != t.end())
+        s.GLO_FechaResto = *db::DateTime::parse(f->second);
+}
+
 // Types every field of `tabla` into the form, in the table's order.
 template <class F>
 void Teclear(F& f, const std::vector<CampoFormulario<F>>& tabla, const Tecleado& t) {
@@ -74,13 +99,15 @@ void VerificarFormulario(const std::vector<CampoFormulario<F>>& tabla,
                          const prueba::OpcionesMapeo& opciones = {}) {
     Tecleado registro;
     std::vector<prueba::CampoGrabado<Tecleado>> campos;
+    prueba::OpcionesMapeo o = opciones;
     for (const CampoFormulario<F>& c : tabla) {
+        if (c.campo == kFechaDeSesion && !c.columnas.empty()) o.diaAuditoria = true;
         registro[c.campo] = c.valor;
         campos.push_back({c.campo, c.clase, c.valor,
                           [campo = c.campo, otro = c.otro](Tecleado& t) { t[campo] = otro; }, c.columnas,
                           c.valores});
     }
-    prueba::VerificarMapeo<Tecleado>(registro, campos, grabar, opciones);
+    prueba::VerificarMapeo<Tecleado>(registro, campos, grabar, o);
 }
 
 }  // namespace catalogostest

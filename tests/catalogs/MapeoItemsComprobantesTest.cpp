@@ -44,6 +44,7 @@ class MapeoItemsComprobantes : public catalogostest::CatalogosComprobantes {
         empresaNueva();
         s().GLO_CompraVenta = t.at("the side");
         s().GLO_CodigoUEN = static_cast<std::int16_t>(std::stoi(t.at("the session's UEN")));
+        catalogostest::PonerFechaDeSesion(s(), t);
         s().GLO_Usuario = t.at("the user");
         s().GLO_Subsistema = t.at("the subsystem");
         s().GLO_ItemElegido = 5;
@@ -148,6 +149,8 @@ std::vector<CampoFormulario<F>> tabla() {
          "C",
          [](F&, const std::string&) {},
          {"ITEMSCOMPROBANTES.ITC_COMPRAVENTA"}},
+        // The procedure writes its own audit row, dated by the clock: the working date reaches nothing.
+        catalogostest::FechaDeSesion<F>(true),
         {"the session's UEN", Clase::Codigo, "1", "2", [](F&, const std::string&) {}, {"AUDITORIA.AUD_UEN"}},
         {"the user", Clase::Texto, "ANA", "PEDRO", [](F&, const std::string&) {}, {"AUDITORIA.AUD_USUARIO"}},
         {"the subsystem",

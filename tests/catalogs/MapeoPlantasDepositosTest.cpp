@@ -42,6 +42,7 @@ class MapeoPlantasDepositos : public catalogostest::Catalogos {
         lib_.reset();  // the suite's TearDown keeps the forms library of its host
         empresaNueva();
         s().GLO_CodigoUEN = static_cast<i16>(std::stoi(t.at("the session's UEN")));
+        catalogostest::PonerFechaDeSesion(s(), t);
         // An add's plant UEN is a field; a change is of a plant of UEN 2.
         s().GLO_UenElegida =
             t.count("the plant's UEN") ? static_cast<i16>(std::stoi(t.at("the plant's UEN"))) : i16{2};
@@ -92,6 +93,7 @@ std::vector<CampoFormulario<P>> tablaPlanta(bool alta) {
          },
          {"PLANTAS.PTA_ESTADO"}},
         // The plants keep no branch stamp: the session's UEN reaches the audit row only.
+        catalogostest::FechaDeSesion<P>(),
         {"the session's UEN", Clase::Codigo, "4", "5", [](P&, const std::string&) {}, {"AUDITORIA.AUD_UEN"}},
     };
     if (alta)
@@ -151,6 +153,7 @@ std::vector<CampoFormulario<D>> tablaDeposito() {
          "M4iz&Girasol",
          [](D& f, const std::string& v) { f.FTXTSenasaContrasena.setText(v); },
          {"DEPOSITOS.DEP_CONTRASENIASENASA"}},
+        catalogostest::FechaDeSesion<D>(),
         {"the session's UEN", Clase::Codigo, "4", "5", [](D&, const std::string&) {}, {"AUDITORIA.AUD_UEN"}},
     };
 }

@@ -61,6 +61,7 @@ class MapeoPresupuesto : public catalogostest::CatalogosComprobantes {
         lib_.reset();  // the suite's TearDown keeps the forms library of its host
         empresaNueva();
         s().GLO_CodigoUEN = static_cast<i16>(std::stoi(t.at("the session's UEN")));
+        catalogostest::PonerFechaDeSesion(s(), t);
         const i16 nivel3 = static_cast<i16>(std::stoi(t.at("the node")));
         const int concepto = nivel3 == 3 ? 3 : 2;
         const i16 uen = static_cast<i16>(std::stoi(t.at("the farm's UEN")));
@@ -143,6 +144,7 @@ std::vector<CampoFormulario<F>> tabla() {
          "1375.85",
          [](F& f, const std::string& v) { f.FPDSImporte.setText(v); },
          {"EP1PRESUPUESTO.PR1_IMPORTE"}},
+        catalogostest::FechaDeSesion<F>(),
         {"the session's UEN",
          Clase::Codigo,
          "5",

@@ -31,6 +31,7 @@ class MapeoRubros : public catalogostest::Catalogos {
         lib_.reset();  // the suite's TearDown keeps the forms library of its host
         empresaNueva();
         s().GLO_CodigoUEN = static_cast<i16>(std::stoi(t.at("the session's UEN")));
+        catalogostest::PonerFechaDeSesion(s(), t);
         s().GLO_Usuario = t.at("the user");
         s().GLO_Subsistema = t.at("the subsystem");
         s().GLO_RubroElegido = "SE";
@@ -77,6 +78,8 @@ std::vector<CampoFormulario<F>> tabla(bool alta) {
          "111000000",
          [](F& f, const std::string& v) { teclear(f, f.FMSKImputacionVenta, v, true); },
          {"RUBROARTICULO.RUB_IMPUTACIONVENTA"}},
+        // The procedure writes its own audit row, dated by the clock: the working date reaches nothing.
+        catalogostest::FechaDeSesion<F>(true),
         {"the session's UEN", Clase::Codigo, "5", "6", [](F&, const std::string&) {}, {"AUDITORIA.AUD_UEN"}},
         {"the user", Clase::Texto, "ANA", "PEDRO", [](F&, const std::string&) {}, {"AUDITORIA.AUD_USUARIO"}},
         {"the subsystem",

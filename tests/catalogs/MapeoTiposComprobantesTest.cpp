@@ -43,6 +43,7 @@ class MapeoTiposComprobantes : public catalogostest::Catalogos {
         lib_.reset();  // the suite's TearDown keeps the forms library of its host
         empresaNueva();
         s().GLO_CodigoUEN = static_cast<i16>(std::stoi(t.at("the session's UEN")));
+        catalogostest::PonerFechaDeSesion(s(), t);
         s().GLO_Modo = "M";
         s().GLO_TipoComprobante = "LF";
         s().GLO_SucursalComprobante = 2;
@@ -154,6 +155,7 @@ std::vector<CampoFormulario<F>> tabla() {
          "2",
          [](F& f, const std::string& v) { f.MCBXCodigoAFIP.setListIndex(std::stoi(v)); },
          {"IETCOMPROBSUC.TCO_DOCCONTABLE"}},
+        catalogostest::FechaDeSesion<F>(),
         {"the session's UEN", Clase::Codigo, "3", "4", [](F&, const std::string&) {}, {"AUDITORIA.AUD_UEN"}},
     };
 }

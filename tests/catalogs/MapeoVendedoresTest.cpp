@@ -46,6 +46,7 @@ class MapeoVendedores : public catalogostest::Catalogos {
         lib_.reset();  // the suite's TearDown keeps the forms library of its host
         empresaNueva();
         s().GLO_Usuario = t.at("the user");
+        catalogostest::PonerFechaDeSesion(s(), t);
         bool grabado = false;
         host_.onModal("MFRMNovedadesVendedores", [&](ui::Form& forma) {
             F& f = static_cast<F&>(forma);
@@ -130,6 +131,8 @@ std::vector<CampoFormulario<F>> tabla(bool alta) {
          [](F& f, const std::string& v) { f.FTXTEmail.setText(v); },
          {"MAESTROVENDEDORES.VEN_EMAIL"}},
         {"the user", Clase::Texto, "ANA", "BETO", [](F&, const std::string&) {}, {"AUDITORIA.AUD_USUARIO"}},
+        // The procedure writes its own audit row, dated by the clock: the working date reaches nothing.
+        catalogostest::FechaDeSesion<F>(true),
     };
     // The new seller takes the next number of its UEN (1 holds seller 7, 3 none).
     if (alta)

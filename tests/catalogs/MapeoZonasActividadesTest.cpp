@@ -40,6 +40,7 @@ class MapeoCatalogosMenores : public catalogostest::CatalogosComprobantes {
         lib_.reset();  // the suite's TearDown keeps the forms library of its host
         empresaNueva();
         s().GLO_CodigoUEN = static_cast<i16>(std::stoi(t.at("the session's UEN")));
+        catalogostest::PonerFechaDeSesion(s(), t);
         if (t.count("the user")) s().GLO_Usuario = t.at("the user");
         if (t.count("the subsystem")) s().GLO_Subsistema = t.at("the subsystem");
         s().GLO_TipoActividadElegido =
@@ -83,6 +84,7 @@ std::vector<CampoFormulario<Z>> tablaZona() {
              f.FTXTDescripcion.setFocus();
          },
          {"ZONASAGRICOLAS.ZAG_LOCALIDAD"}},
+        catalogostest::FechaDeSesion<Z>(),
         {"the session's UEN", Clase::Codigo, "5", "6", [](Z&, const std::string&) {}, {"AUDITORIA.AUD_UEN"}},
     };
 }
@@ -106,6 +108,7 @@ std::vector<CampoFormulario<A>> tablaActividad(bool alta) {
          "Invernada",
          [](A& f, const std::string& v) { f.FTXTDescripcionActividad.setText(v); },
          {"ACTIVIDADES.ACT_DESCRIPCION", "AUDITORIA.AUD_INFORMACION"}},
+        catalogostest::FechaDeSesion<A>(),
         {"the session's UEN", Clase::Codigo, "5", "6", [](A&, const std::string&) {}, {"AUDITORIA.AUD_UEN"}},
     };
     if (alta)
@@ -137,6 +140,8 @@ std::vector<CampoFormulario<T>> tablaTipoCarga() {
          "Subproductos varios",
          [](T& f, const std::string& v) { f.FTXTDescripcionTipoCarga.setText(v); },
          {"TIPOCARGA.TCA_DESCRIPCION", "AUDITORIA.AUD_INFORMACION"}},
+        // The procedure writes its own audit row, dated by the clock: the working date reaches nothing.
+        catalogostest::FechaDeSesion<T>(true),
         {"the session's UEN", Clase::Codigo, "5", "6", [](T&, const std::string&) {}, {"AUDITORIA.AUD_UEN"}},
         {"the user", Clase::Texto, "ANA", "PEDRO", [](T&, const std::string&) {}, {"AUDITORIA.AUD_USUARIO"}},
         {"the subsystem",

@@ -25,7 +25,10 @@
 //
 // Both saves start from companies made alike, so the numbers they draw and the ids they take are the
 // same; the audit's moment is compared only as set or not (FilasEscritas), and `regla` writes any
-// other column that differs between two saves of one record (a moment of its own) by its role.
+// other column that differs between two saves of one record (a moment of its own) by its role. Where
+// the audit writer dates its row with the session's working day and only the time of day is the
+// clock's (Alta_Auditoria_NUE), `diaAuditoria` compares AUD_FECHA by that day ("yyyy-mm-dd"): the
+// working date's row lists it and `valores` pins the day it holds.
 #include "platform/db/Connection.h"
 #include "tests/support/FilasEscritas.h"
 #include "tests/support/ValoresGrabados.h"
@@ -90,6 +93,9 @@ struct CampoGrabado {
 struct OpcionesMapeo {
     ReglaColumna regla;              // a column that differs between two saves of one record, by its role
     std::vector<std::string> fuera;  // tables not compared (a log of the session's own)
+    // AUD_FECHA compared by its day: only for saves whose every audit row is dated with the session's
+    // working day (a row stamped by the clock would change its day at midnight between two saves).
+    bool diaAuditoria = false;
 };
 
 namespace mapeo {
@@ -173,7 +179,10 @@ inline Tablas LeerTodas(db::Connection& c, const OpcionesMapeo& o) {
                 FilaLeida una{"", {columna}};
                 // " NAME=value": the value as TextoFila writes it, the moment by its rule.
                 const std::string texto = TextoFila(una, o.regla);
-                f[Mayusculas(columna.first)] = texto.substr(texto.find('=') + 1);
+                const std::string nombre = Mayusculas(columna.first);
+                f[nombre] = o.diaAuditoria && nombre == "AUD_FECHA" && !columna.second.isNull()
+                                ? columna.second.toDate().iso().substr(0, 10)
+                                : texto.substr(texto.find('=') + 1);
             }
             leidas.filas.push_back(std::move(f));
         }
@@ -356,6 +365,24 @@ inline std::string ValoresDistintos(const Tablas& base, const Tablas& copia,
 }
 
 }  // namespace mapeo
+
+// A record held beside a value the save takes from the session rather than from the record (the
+// working date its audit row is dated with), so that a row of the table can change that value alone.
+template <class R, class S>
+struct EnSesion {
+    R registro;
+    S sesion;
+};
+
+// The rows of a record's table for the record held EnSesion: each still changes the record alone.
+template <class R, class S>
+std::vector<CampoGrabado<EnSesion<R, S>>> EnSesionDe(const std::vector<CampoGrabado<R>>& tabla) {
+    std::vector<CampoGrabado<EnSesion<R, S>>> filas;
+    for (const CampoGrabado<R>& c : tabla)
+        filas.push_back({c.campo, c.clase, c.valor, [f = c.cambiar](EnSesion<R, S>& x) { f(x.registro); },
+                         c.columnas, c.valores});
+    return filas;
+}
 
 // The save of `registro` and of each field's copy, each into a fresh company: `grabar` makes the
 // company, saves the record into it and gives the connection that reads it.

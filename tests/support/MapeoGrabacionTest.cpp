@@ -3,7 +3,8 @@
 // field from its sibling fails each field involved once, naming the columns; a field that adds a row
 // shows as "TABLE.*"; a row under its key is compared with the same row (not the one it differs
 // from least); a derived value computed wrong but moving with its field, or a constant written wrong,
-// fails the row that pins its value; the right table passes.
+// fails the row that pins its value; the audit's day compared by its day pins the working day; the
+// right table passes.
 #include "tests/support/Engines.h"
 #include "tests/support/MapeoGrabacion.h"
 
@@ -19,16 +20,24 @@ struct Registro {
     std::string importe = "1500.25", nota = "Arqueo";
     int cuotas = 1;
     std::string libro = "FA";
+    std::string jornada = "2024-03-20";  // the session's working day, which dates the audit row
 };
 
 // A fault planted in the stand-in save.
-enum class Falla { Ninguna, VencimientoDeLaFecha, PesosSinCambio, EtiquetaSinCeros, CuotaRepetida };
+enum class Falla {
+    Ninguna,
+    VencimientoDeLaFecha,
+    PesosSinCambio,
+    EtiquetaSinCeros,
+    CuotaRepetida,
+    AuditoriaDeLaFecha
+};
 
 class MapeoGrabacion : public prueba::EngineTest {
   protected:
     // Saves `r` into a fresh database, with the fault `falla` planted: the due date written from the
     // date, the amount in pesos without the rate (4.25), the label "00001" without its zeros, every
-    // instalment numbered 1.
+    // instalment numbered 1, the audit row dated with the record's date instead of the working day.
     db::Connection& grabar(const Registro& r, Falla falla = Falla::Ninguna) {
         const bool deLaFecha = falla == Falla::VencimientoDeLaFecha;
         conn.reset();
@@ -52,6 +61,14 @@ class MapeoGrabacion : public prueba::EngineTest {
                       {db::Value(r.fecha), db::Value(deLaFecha ? r.fecha : r.vencimiento), db::Value(importe),
                        db::Value(r.nota), db::Value(pesos),
                        db::Value(falla == Falla::EtiquetaSinCeros ? "1" : "00001")});
+        // The audit row as the audit writer dates it: the working day, at the clock's time of day.
+        conn->execute("CREATE TABLE AUDITORIA (AUD_FECHA TIMESTAMP)");
+        db::DateTime dia = *db::DateTime::parse(falla == Falla::AuditoriaDeLaFecha ? r.fecha : r.jornada);
+        const db::DateTime ahora = db::DateTime::now();
+        dia.hour = ahora.hour;
+        dia.minute = ahora.minute;
+        dia.second = ahora.second;
+        conn->execute("INSERT INTO AUDITORIA VALUES (?)", {db::Value(dia)});
         for (int i = 1; i <= r.cuotas; ++i)
             conn->execute("INSERT INTO CUOTA VALUES (?)", {db::Value(falla == Falla::CuotaRepetida ? 1 : i)});
         return *conn;
@@ -165,6 +182,45 @@ TEST_P(MapeoGrabacion, AValuePerChangedRowAndNoChangedRowAreTold) {
     EXPECT_EQ(textos,
               std::vector<std::string>{
                   "the note (text \"Arqueo\"):\n  CUOTA.CUO_NUMERO holds no changed row, expected 1"});
+}
+
+// The audit's moment is compared as set or not, so a working day that dates it passes unseen; where
+// the writer dates it with that day, comparing AUD_FECHA by its day lets the working day's row list it
+// and pin it, and a day taken from another date fails both fields involved.
+TEST_P(MapeoGrabacion, TheAuditDayComparedByItsDayPinsTheWorkingDay) {
+    auto t = tabla();
+    t.push_back({"the working day",
+                 Clase::Fecha,
+                 "2024-03-20",
+                 [](Registro& r) { r.jornada = "2024-03-22"; },
+                 {"AUDITORIA.AUD_FECHA"},
+                 {{"AUDITORIA.AUD_FECHA", "2024-03-22"}}});
+    const struct {
+        bool porDia;
+        Falla falla;
+        std::vector<std::string> textos;
+    } casos[] = {
+        {true, Falla::Ninguna, {}},
+        {true,
+         Falla::AuditoriaDeLaFecha,
+         {"the date (date \"2024-03-15\"):\n  changed, not listed: AUDITORIA.AUD_FECHA",
+          "the working day (date \"2024-03-20\"):\n  listed, unchanged: AUDITORIA.AUD_FECHA\n  "
+          "AUDITORIA.AUD_FECHA holds no changed row, expected 2024-03-22"}},
+        {false,
+         Falla::Ninguna,
+         {"the working day (date \"2024-03-20\"):\n  listed, unchanged: AUDITORIA.AUD_FECHA\n  "
+          "AUDITORIA.AUD_FECHA holds no changed row, expected 2024-03-22"}},
+    };
+    for (const auto& caso : casos) {
+        prueba::OpcionesMapeo o;
+        o.diaAuditoria = caso.porDia;
+        const auto textos = fallas([&] {
+            prueba::VerificarMapeo<Registro>(
+                Registro{}, t, [&](const Registro& r) -> db::Connection& { return grabar(r, caso.falla); },
+                o);
+        });
+        EXPECT_EQ(textos, caso.textos) << (caso.porDia ? "by its day" : "as set or not");
+    }
 }
 
 TEST_P(MapeoGrabacion, AMissingOrWrongEntryIsNamed) {

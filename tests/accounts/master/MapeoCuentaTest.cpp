@@ -20,8 +20,9 @@ class MapeoCuenta : public cuentastest::Cuentas {
         numeradorCuentas(12, db::Value(57));
         numeradorGeneral(1, 200);
     }
-    db::Connection& grabar(const DatosCuenta& c) {
+    db::Connection& grabar(const DatosCuenta& c, const db::DateTime& jornada) {
         empresaNueva();
+        s().GLO_FechaResto = jornada;
         DatosCuenta copia = c;
         if (!accounts::GuardarCuenta(s(), "A", copia)) throw std::runtime_error("nothing saved");
         return *admin;
@@ -341,7 +342,20 @@ TEST_P(MapeoCuenta, EachFieldOfANewAccountFeedsItsColumns) {
          {"AGRUPACIONESCUENTA.ACU_CODIGOAGP"}},
     };
     for (auto& r : regimenes()) tabla.push_back(std::move(r));
-    prueba::VerificarMapeo<C>(registro(), tabla, [&](const C& c) -> db::Connection& { return grabar(c); });
+    // The session's working date dates the audit row (its time of day is the clock's).
+    using J = prueba::EnSesion<C, db::DateTime>;
+    auto filas = prueba::EnSesionDe<C, db::DateTime>(tabla);
+    filas.push_back({"the session's working date",
+                     Clase::Fecha,
+                     "2024-03-05",
+                     [](J& j) { j.sesion = db::DateTime::date(2024, 3, 7); },
+                     {"AUDITORIA.AUD_FECHA"},
+                     {{"AUDITORIA.AUD_FECHA", "2024-03-07"}}});
+    prueba::OpcionesMapeo porDia;
+    porDia.diaAuditoria = true;
+    prueba::VerificarMapeo<J>(
+        J{registro(), db::DateTime::date(2024, 3, 5)}, filas,
+        [&](const J& j) -> db::Connection& { return grabar(j.registro, j.sesion); }, porDia);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "tests/accounts/Catalogos.h"
 #include "tests/support/MapeoGrabacion.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ class MapeoPotencial : public cuentastest::Catalogos {
     }
     db::Connection& grabar(const P& p) {
         empresaNueva();
+        s().GLO_FechaResto = jornada_;
         P copia = p;
         if (!accounts::GuardarPotencialCliente(s(), "A", copia, true))
             throw std::runtime_error("nothing saved");
@@ -33,6 +35,7 @@ class MapeoPotencial : public cuentastest::Catalogos {
     }
     db::Connection& abrir(const P& p) {
         empresaNueva();
+        s().GLO_FechaResto = jornada_;
         if (!accounts::AbrirCuentaCorrientePotencial(s(), p, 18)) throw std::runtime_error("nothing saved");
         return *admin;
     }
@@ -64,6 +67,30 @@ class MapeoPotencial : public cuentastest::Catalogos {
         p.Segmento = 9;
         return p;
     }
+    // The table run with the session's working date beside the record: it dates the audit row (its
+    // time of day is the clock's), compared by its day.
+    void verificarEnJornada(const std::vector<prueba::CampoGrabado<P>>& tabla,
+                            const std::function<db::Connection&(const P&)>& guardar) {
+        using J = prueba::EnSesion<P, db::DateTime>;
+        auto filas = prueba::EnSesionDe<P, db::DateTime>(tabla);
+        filas.push_back({"the session's working date",
+                         Clase::Fecha,
+                         "2024-03-05",
+                         [](J& j) { j.sesion = db::DateTime::date(2024, 3, 7); },
+                         {"AUDITORIA.AUD_FECHA"},
+                         {{"AUDITORIA.AUD_FECHA", "2024-03-07"}}});
+        prueba::OpcionesMapeo porDia;
+        porDia.diaAuditoria = true;
+        prueba::VerificarMapeo<J>(
+            J{registro(), db::DateTime::date(2024, 3, 5)}, filas,
+            [&](const J& j) -> db::Connection& {
+                jornada_ = j.sesion;
+                return guardar(j.registro);
+            },
+            porDia);
+    }
+    db::DateTime jornada_ = db::DateTime::date(2024, 3, 5);
+
     // Every field, with the columns it feeds in `columnas` (by the field's name).
     static std::vector<prueba::CampoGrabado<P>> tabla(
         const std::map<std::string, std::vector<std::string>>& columnas) {
@@ -122,8 +149,7 @@ ORV_ON_BOTH_ENGINES(MapeoPotencial);
 
 TEST_P(MapeoPotencial, EachFieldOfANewPotentialCustomerFeedsItsColumns) {
     // A code given is kept (the form gives 0, and the insert numbers it).
-    prueba::VerificarMapeo<P>(
-        registro(),
+    verificarEnJornada(
         tabla({
             {"the UEN",
              {"AUDITORIA.AUD_INFORMACION", "ESTABLECIMIENTOSCAMPANIA.CEC_UENPOTENCIALCLIENTE",
@@ -158,8 +184,7 @@ TEST_P(MapeoPotencial, EachFieldOfANewPotentialCustomerFeedsItsColumns) {
 
 TEST_P(MapeoPotencial, EachFieldReachesTheAccountOpenedForIt) {
     // The account keeps the name, the address (the postal code in both), the phones and the seller.
-    prueba::VerificarMapeo<P>(
-        registro(),
+    verificarEnJornada(
         tabla({
             {"the UEN",
              {"AGRUPACIONESCUENTA.ACU_CODIGOUEN", "AUDITORIA.AUD_INFORMACION",

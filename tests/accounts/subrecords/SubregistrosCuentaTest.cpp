@@ -21,10 +21,12 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -503,6 +505,39 @@ TEST_P(Subregistros, FromTheEvaluationTheIncidentsAreOnlyViewed) {
     EXPECT_EQ(host_.modalLog(), std::vector<std::string>{"MFRMGrillaMaestroCuentasIncidentes"});
 }
 
+// A new bank account or incident takes its account's highest item plus one (gaps are not reused); the
+// items of the account's UEN's and code's neighbours do not count.
+TEST_P(Subregistros, ANewBankAccountOrIncidentTakesItsAccountsHighestItemPlusOne) {
+    cuenta(1, 11, "Agro Sur S.A.");
+    cuenta(2, 10, "Agro Este S.A.");
+    const std::tuple<std::int16_t, std::int32_t, std::int32_t> guardados[] = {
+        {1, 10, 1}, {1, 10, 2}, {1, 10, 5}, {1, 11, 9}, {2, 10, 8}};
+    for (const auto& [uen, codigo, item] : guardados) {
+        prueba::fila(*admin, "MAESTROCUENTASCTASBANCARIAS",
+                     {{"MCB_CODIGOUEN", Value(uen)},
+                      {"MCB_CODIGOMAE", Value(codigo)},
+                      {"MCB_ITEM", Value(item)},
+                      {"MCB_DESCRIPCION", Value("Cuenta " + std::to_string(item))}});
+        prueba::fila(*admin, "EVAL_INCIDENTESPROVEEDOR",
+                     {{"ICD_CODIGOUEN", Value(uen)},
+                      {"ICD_CODIGOMAE", Value(codigo)},
+                      {"ICD_ITEM", Value(item)},
+                      {"ICD_FECHA", Value(db::DateTime::date(2024, 3, item))},
+                      {"ICD_DESCRIPCION", Value("Demora")}});
+    }
+    const Value uen(std::int16_t{1}), codigo(std::int32_t{10}), sucursal(std::int32_t{1});
+    db::Catalogue::global().call(
+        *admin, "Alta_MaestroCuentasCtasBancarias",
+        {uen, codigo, Value(std::int32_t{7}), Value("Nueva"), Value("77"), Value(""), Value(""), sucursal});
+    db::Catalogue::global().call(*admin, "Alta_EVAL_IncidentesProveedor",
+                                 {uen, codigo, Value("20240320"), Value("Nueva"), Value(2.5), sucursal});
+    EXPECT_EQ(
+        admin->scalar("SELECT MCB_ITEM FROM MAESTROCUENTASCTASBANCARIAS WHERE MCB_DESCRIPCION = 'Nueva'"),
+        Value(std::int32_t{6}));
+    EXPECT_EQ(admin->scalar("SELECT ICD_ITEM FROM EVAL_INCIDENTESPROVEEDOR WHERE ICD_DESCRIPCION = 'Nueva'"),
+              Value(std::int32_t{6}));
+}
+
 // The three removals by account and item: the row goes; a row that is gone already fails the save
 // with its name instead of passing for done.
 TEST_P(Subregistros, ARemovalOfASubRecordThatIsGoneFailsTheSave) {
@@ -537,6 +572,120 @@ TEST_P(Subregistros, ARemovalOfASubRecordThatIsGoneFailsTheSave) {
             EXPECT_NE(std::string(e.what()).find(c.falta), std::string::npos) << e.what();
         }
     }
+}
+
+// Each mode shows the edit form as it is for: "A" and "M" with the data open and the accepting button
+// named "&Grabar" or "&Aceptar", "B" with the data closed and "&Borrar", "C" with the data closed and
+// no accepting button; the three families alike.
+TEST_P(Subregistros, EachModeShowsTheEditFormForWhatItDoes) {
+    cuentaBancaria(1, Value(std::int16_t{7}), Value("123"));
+    lugar(1);
+    prueba::fila(*admin, "EVAL_INCIDENTESPROVEEDOR",
+                 {{"ICD_CODIGOUEN", Value(std::int16_t{1})},
+                  {"ICD_CODIGOMAE", Value(std::int32_t{10})},
+                  {"ICD_ITEM", Value(std::int32_t{1})},
+                  {"ICD_FECHA", Value(db::DateTime::date(2024, 3, 1))},
+                  {"ICD_DESCRIPCION", Value("Demora")}});
+    using Edicion = std::unique_ptr<accounts::EdicionSubregistro>;
+    const std::function<Edicion(data::Session&)> familias[] = {
+        [](data::Session& s) -> Edicion {
+            return std::make_unique<MFRMNovedadesMaestroCuentasCtasBancarias>(s);
+        },
+        [](data::Session& s) -> Edicion {
+            return std::make_unique<MFRMNovedadesMaestroCuentasLugEntrega>(s);
+        },
+        [](data::Session& s) -> Edicion {
+            return std::make_unique<MFRMNovedadesMaestroCuentasIncidentes>(s);
+        },
+    };
+    const struct {
+        const char* modo;
+        bool abiertos;
+        const char* boton;  // "" hidden
+    } modos[] = {{"A", true, "&Grabar"}, {"M", true, "&Aceptar"}, {"B", false, "&Borrar"}, {"C", false, ""}};
+    for (const auto& abrirEdicion : familias)
+        for (const auto& m : modos) {
+            s().GLO_Modo = m.modo;
+            s().GLO_ItemCtaBancariaElegida = 1;
+            s().GLO_LugarEntregaElegido = 1;
+            s().GLO_ItemIncidenteElegido = 1;
+            Edicion e = abrirEdicion(s());
+            SCOPED_TRACE(e->name() + " " + m.modo);
+            e->load();
+            e->AsignarCuenta("1", "10", "Agro Norte S.A.");
+            e->PrimeraActivacion = true;
+            e->show();
+            ASSERT_TRUE(e->isVisible());
+            EXPECT_TRUE(e->get<ui::Frame>("SFRMDatos").visible());
+            EXPECT_EQ(e->get<ui::Frame>("SFRMDatos").enabled(), m.abiertos);
+            const ui::Button& grabar = e->get<ui::Button>("SCMDGrabar");
+            EXPECT_EQ(grabar.visible(), *m.boton != '\0');
+            if (*m.boton) {
+                EXPECT_EQ(grabar.caption(), m.boton);
+            }
+            EXPECT_EQ(e->get<ui::Button>("SCMDSalir").caption(), "&Salir");
+            e->unload();
+        }
+}
+
+// A change or a deletion saved after another station removed the row the form shows is refused: the
+// save error names the row, nothing is written, not even the audit row, and the form stays open with
+// what it shows.
+TEST_P(Subregistros, AChangeOrDeletionOfARowAnotherStationRemovedIsRefusedAndWritesNothing) {
+    using Edicion = std::unique_ptr<accounts::EdicionSubregistro>;
+    const struct {
+        const char* tabla;
+        std::function<Edicion(data::Session&)> abrir;
+        const char* falta;
+    } familias[] = {
+        {"MAESTROCUENTASCTASBANCARIAS",
+         [](data::Session& s) -> Edicion {
+             return std::make_unique<MFRMNovedadesMaestroCuentasCtasBancarias>(s);
+         },
+         "La cuenta bancaria 1 de la cuenta 1-10 no existe."},
+        {"MAESTROCUENTASLUGENTREGA",
+         [](data::Session& s) -> Edicion {
+             return std::make_unique<MFRMNovedadesMaestroCuentasLugEntrega>(s);
+         },
+         "El lugar de entrega 1 de la cuenta 1-10 no existe."},
+        {"EVAL_INCIDENTESPROVEEDOR",
+         [](data::Session& s) -> Edicion {
+             return std::make_unique<MFRMNovedadesMaestroCuentasIncidentes>(s);
+         },
+         "El incidente 1 de la cuenta 1-10 no existe."},
+    };
+    for (const auto& f : familias)
+        for (const std::string modo : {"M", "B"}) {
+            SCOPED_TRACE(std::string(f.tabla) + " " + modo);
+            for (const char* t : {"MAESTROCUENTASCTASBANCARIAS", "MAESTROCUENTASLUGENTREGA",
+                                  "EVAL_INCIDENTESPROVEEDOR", "AUDITORIA"})
+                admin->execute(std::string("DELETE FROM ") + t);
+            cuentaBancaria(1, Value(std::int16_t{7}), Value("123"));
+            lugar(1);
+            prueba::fila(*admin, "EVAL_INCIDENTESPROVEEDOR",
+                         {{"ICD_CODIGOUEN", Value(std::int16_t{1})},
+                          {"ICD_CODIGOMAE", Value(std::int32_t{10})},
+                          {"ICD_ITEM", Value(std::int32_t{1})},
+                          {"ICD_FECHA", Value(db::DateTime::date(2024, 3, 1))},
+                          {"ICD_DESCRIPCION", Value("Demora")}});
+            s().GLO_Modo = modo;
+            s().GLO_ItemCtaBancariaElegida = 1;
+            s().GLO_LugarEntregaElegido = 1;
+            s().GLO_ItemIncidenteElegido = 1;
+            Edicion e = f.abrir(s());
+            e->load();
+            e->AsignarCuenta("1", "10", "Agro Norte S.A.");
+            e->PrimeraActivacion = true;
+            e->show();
+            ASSERT_TRUE(e->isVisible());
+            admin->execute(std::string("DELETE FROM ") + f.tabla);
+            host_.expectMessage(f.falta, MsgResult::OK);
+            e->clickControl(e->get<ui::Button>("SCMDGrabar"));
+            EXPECT_TRUE(e->isVisible());
+            EXPECT_EQ(admin->scalar(std::string("SELECT COUNT(*) FROM ") + f.tabla).toInt32(), 0);
+            EXPECT_TRUE(auditoria().empty());
+            e->unload();
+        }
 }
 
 // A step that fails half way (its row written) rolls the whole save back with its audit row, on the

@@ -49,8 +49,11 @@ class MapeoAjusteIva : public AjusteNuevo {
             "'NUMERADOR_ASIENTOS', 70)");
     }
 
-    db::Connection& grabar(const A& a) {
+    db::Connection& grabar(const A& a) { return grabar(a, s().GLO_FechaResto); }
+    // The same with the session's working date `jornada`.
+    db::Connection& grabar(const A& a, const db::DateTime& jornada) {
         empresaNueva();
+        s().GLO_FechaResto = jornada;
         accounts::AjusteIvaGrabado g;
         std::uint8_t estado = 0;
         if (!accounts::GrabarAjusteIva(s(), a, g, &estado)) throw std::runtime_error("nothing saved");

@@ -56,8 +56,12 @@ class MapeoAjusteIvaBaja : public MapeoAjusteIva {
         return b;
     }
 
-    db::Connection& borrar(const B& b) {
+    db::Connection& borrar(const B& b) { return borrar(b, db::DateTime::date(2024, 4, 2)); }
+    // The same with the session's working date `jornada` at the deletion (the stored adjustment was
+    // saved on the fixture's).
+    db::Connection& borrar(const B& b, const db::DateTime& jornada) {
         guardado();
+        s().GLO_FechaResto = jornada;
         std::uint8_t estado = 0;
         if (!accounts::BorrarAjusteIva(s(), b, &estado)) throw std::runtime_error("nothing deleted");
         return *admin;
@@ -73,69 +77,78 @@ const std::vector<std::string> kAsientoBaja = {"IECTBASIENTO.ASE_FECHABAJA", "IE
 TEST_P(MapeoAjusteIvaBaja, EachFieldOfADeletionFeedsItsColumns) {
     const B base = registroBaja();
     const auto texto = [](const Value& v) { return v.toText(); };
-    prueba::VerificarMapeo<B>(
-        base,
-        {
-            // The instalment's key is the document's (type, code, letter, point of sale, number, date and
-            // account): the kind and the current-account code go with it and select nothing.
-            {"the stored entity type",
-             Clase::Codigo,
-             texto(base.tipoEntidad),
-             [](B& b) { b.tipoEntidad = Value(std::int16_t{15}); },
-             {}},
-            {"the stored current-account code",
-             Clase::Codigo,
-             texto(base.codigoCtaCte),
-             [](B& b) { b.codigoCtaCte = Value(std::int16_t{18}); },
-             {}},
-            {"the stored voucher type", Clase::Codigo, texto(base.tipoConCtaCte),
-             [](B& b) { b.tipoConCtaCte = Value("CY"); }, kCuota},
-            {"the stored voucher code", Clase::Codigo, texto(base.conceptoCtaCte),
-             [](B& b) { b.conceptoCtaCte = Value("AJIV3"); }, kCuota},
-            {"the stored letter", Clase::Codigo, texto(base.letraCtaCte),
-             [](B& b) { b.letraCtaCte = Value("C"); }, kCuota},
-            {"the stored point of sale", Clase::Codigo, texto(base.puntoVenta),
-             [](B& b) { b.puntoVenta = Value(std::int16_t{24}); }, kCuota},
-            {"the stored number", Clase::Codigo, texto(base.numeroCtaCte),
-             [](B& b) { b.numeroCtaCte = Value(std::int32_t{1238}); }, kCuota},
-            {"the stored issue date", Clase::Fecha,
-             base.fechaEmision.toDate().dateOnly().yyyymmdd().substr(0, 4) + "-" +
-                 base.fechaEmision.toDate().dateOnly().yyyymmdd().substr(4, 2) + "-" +
-                 base.fechaEmision.toDate().dateOnly().yyyymmdd().substr(6, 2),
-             [](B& b) { b.fechaEmision = Value(db::DateTime::date(2024, 3, 16)); }, kCuota},
-            {"the account's UEN", Clase::Codigo, base.uenCuenta, [](B& b) { b.uenCuenta = "23"; }, kCuota},
-            {"the account's code", Clase::Codigo, base.cuenta, [](B& b) { b.cuenta = "135"; }, kCuota},
-            {"the entry's branch", Clase::Codigo, std::to_string(base.asientoSucursal),
-             [](B& b) { b.asientoSucursal = 2; }, kAsientoBaja},
-            {"the entry's number", Clase::Codigo, std::to_string(base.asiento), [](B& b) { b.asiento += 3; },
-             kAsientoBaja},
-            {"the code's type (audit)",
-             Clase::Codigo,
-             "CX",
-             [](B& b) { b.tipo = Value("CZ"); },
-             {"AUDITORIA.AUD_INFORMACION"}},
-            {"the code (audit)",
-             Clase::Codigo,
-             "AJIV2",
-             [](B& b) { b.codigo = Value("AJIV4"); },
-             {"AUDITORIA.AUD_INFORMACION"}},
-            {"the letter's box (audit)",
-             Clase::Codigo,
-             "B",
-             [](B& b) { b.letra = "D"; },
-             {"AUDITORIA.AUD_INFORMACION"}},
-            {"the point of sale's box (audit)",
-             Clase::Codigo,
-             "14",
-             [](B& b) { b.sucursalTexto = "34"; },
-             {"AUDITORIA.AUD_INFORMACION"}},
-            {"the number's box (audit)",
-             Clase::Codigo,
-             "1236",
-             [](B& b) { b.numero = "1239"; },
-             {"AUDITORIA.AUD_INFORMACION"}},
-        },
-        [&](const B& b) -> db::Connection& { return borrar(b); });
+    const std::vector<prueba::CampoGrabado<B>> tabla = {
+        // The instalment's key is the document's (type, code, letter, point of sale, number, date and
+        // account): the kind and the current-account code go with it and select nothing.
+        {"the stored entity type",
+         Clase::Codigo,
+         texto(base.tipoEntidad),
+         [](B& b) { b.tipoEntidad = Value(std::int16_t{15}); },
+         {}},
+        {"the stored current-account code",
+         Clase::Codigo,
+         texto(base.codigoCtaCte),
+         [](B& b) { b.codigoCtaCte = Value(std::int16_t{18}); },
+         {}},
+        {"the stored voucher type", Clase::Codigo, texto(base.tipoConCtaCte),
+         [](B& b) { b.tipoConCtaCte = Value("CY"); }, kCuota},
+        {"the stored voucher code", Clase::Codigo, texto(base.conceptoCtaCte),
+         [](B& b) { b.conceptoCtaCte = Value("AJIV3"); }, kCuota},
+        {"the stored letter", Clase::Codigo, texto(base.letraCtaCte),
+         [](B& b) { b.letraCtaCte = Value("C"); }, kCuota},
+        {"the stored point of sale", Clase::Codigo, texto(base.puntoVenta),
+         [](B& b) { b.puntoVenta = Value(std::int16_t{24}); }, kCuota},
+        {"the stored number", Clase::Codigo, texto(base.numeroCtaCte),
+         [](B& b) { b.numeroCtaCte = Value(std::int32_t{1238}); }, kCuota},
+        {"the stored issue date", Clase::Fecha,
+         base.fechaEmision.toDate().dateOnly().yyyymmdd().substr(0, 4) + "-" +
+             base.fechaEmision.toDate().dateOnly().yyyymmdd().substr(4, 2) + "-" +
+             base.fechaEmision.toDate().dateOnly().yyyymmdd().substr(6, 2),
+         [](B& b) { b.fechaEmision = Value(db::DateTime::date(2024, 3, 16)); }, kCuota},
+        {"the account's UEN", Clase::Codigo, base.uenCuenta, [](B& b) { b.uenCuenta = "23"; }, kCuota},
+        {"the account's code", Clase::Codigo, base.cuenta, [](B& b) { b.cuenta = "135"; }, kCuota},
+        {"the entry's branch", Clase::Codigo, std::to_string(base.asientoSucursal),
+         [](B& b) { b.asientoSucursal = 2; }, kAsientoBaja},
+        {"the entry's number", Clase::Codigo, std::to_string(base.asiento), [](B& b) { b.asiento += 3; },
+         kAsientoBaja},
+        {"the code's type (audit)",
+         Clase::Codigo,
+         "CX",
+         [](B& b) { b.tipo = Value("CZ"); },
+         {"AUDITORIA.AUD_INFORMACION"}},
+        {"the code (audit)",
+         Clase::Codigo,
+         "AJIV2",
+         [](B& b) { b.codigo = Value("AJIV4"); },
+         {"AUDITORIA.AUD_INFORMACION"}},
+        {"the letter's box (audit)",
+         Clase::Codigo,
+         "B",
+         [](B& b) { b.letra = "D"; },
+         {"AUDITORIA.AUD_INFORMACION"}},
+        {"the point of sale's box (audit)",
+         Clase::Codigo,
+         "14",
+         [](B& b) { b.sucursalTexto = "34"; },
+         {"AUDITORIA.AUD_INFORMACION"}},
+        {"the number's box (audit)",
+         Clase::Codigo,
+         "1236",
+         [](B& b) { b.numero = "1239"; },
+         {"AUDITORIA.AUD_INFORMACION"}},
+    };
+    // The session's working date at the deletion, beside the record, dates the entry's removal; the
+    // audit row is Nove_Auditoria's, dated by the clock.
+    using J = prueba::EnSesion<B, db::DateTime>;
+    auto filas = prueba::EnSesionDe<B, db::DateTime>(tabla);
+    filas.push_back({"the session's working date",
+                     Clase::Fecha,
+                     "2024-04-02",
+                     [](J& j) { j.sesion = db::DateTime::date(2024, 4, 3); },
+                     {"IECTBASIENTO.ASE_FECHABAJA"},
+                     {{"IECTBASIENTO.ASE_FECHABAJA", "03/04/2024"}}});
+    prueba::VerificarMapeo<J>(J{base, db::DateTime::date(2024, 4, 2)}, filas,
+                              [&](const J& j) -> db::Connection& { return borrar(j.registro, j.sesion); });
 }
 
 // The voucher's own key finds its row or refuses: a deletion by another branch or internal number
