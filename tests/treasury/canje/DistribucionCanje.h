@@ -16,7 +16,8 @@
 
 namespace canjestest {
 
-inline void ModelosDistribucion(db::Connection& c, data::Session& s, std::initializer_list<std::int16_t> puntosVenta,
+inline void ModelosDistribucion(db::Connection& c, data::Session& s,
+                                std::initializer_list<std::int16_t> puntosVenta,
                                 std::initializer_list<std::int16_t> sucursalesAsiento) {
     using db::Value;
     c.execute("INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION) VALUES ('DI', 'Internos')");
@@ -30,7 +31,8 @@ inline void ModelosDistribucion(db::Connection& c, data::Session& s, std::initia
                       {"TCC_DOCCONTABLE", *documento ? Value(documento) : Value()}});
     for (std::int16_t sucursal : puntosVenta)
         c.execute(
-            "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, TCO_NUMEROFINAL, "
+            "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
+            "TCO_NUMEROFINAL, "
             "TCO_TIPOTALONARIO, TCO_CODIGOFECHA) VALUES ('DI', ?, 'I', ?, 99999999, 1, 0)",
             {Value(sucursal), Value(std::int32_t{sucursal * 1000})});
     for (std::int16_t sucursal : sucursalesAsiento) {
@@ -54,7 +56,8 @@ inline void ModelosDistribucion(db::Connection& c, data::Session& s, std::initia
     prueba::cuenta(c, 1, 301, "30711111127");
     prueba::cuenta(c, 2, 300, "30711111135");
     c.execute(
-        "UPDATE IEPARAMETROS SET PAR_CTB_NIVELCODCTA = 5, PAR_CTB_DIGITOSNIVEL1 = 1, PAR_CTB_DIGITOSNIVEL2 = 2, "
+        "UPDATE IEPARAMETROS SET PAR_CTB_NIVELCODCTA = 5, PAR_CTB_DIGITOSNIVEL1 = 1, PAR_CTB_DIGITOSNIVEL2 = "
+        "2, "
         "PAR_CTB_DIGITOSNIVEL3 = 2, PAR_CTB_DIGITOSNIVEL4 = 2, PAR_CTB_DIGITOSNIVEL5 = 2");
     treasury::IECargarParametros(s);
 }

@@ -122,16 +122,22 @@ TEST_P(MapeoBajaDistribucionCanje, EachFieldOfTheDistributionsDeletionFeedsItsCo
         // The deletion numbers no voucher and posts no entry: what the save drew them with is not read.
         {"the point of sale", Clase::Codigo, "8", [doc](M& m) { doc(m).PuntoVenta = 1; }, {}},
         {"the entry's UEN", Clase::Codigo, "9", [doc](M& m) { doc(m).UenAsiento = 8; }, {}},
-        {"the document's date", Clase::Fecha, "2024-12-04",
-         [doc](M& m) { doc(m).Fecha = db::DateTime::date(2024, 12, 6); }, {}},
+        {"the document's date",
+         Clase::Fecha,
+         "2024-12-04",
+         [doc](M& m) { doc(m).Fecha = db::DateTime::date(2024, 12, 6); },
+         {}},
         {"the entries in dollars",
          Clase::Opcion,
          "pesos",
          [doc](M& m) { doc(m).moneda.modo = documents::MonedaDistribucionEP::Modo::Dolares; },
          {}},
         {"the document's currency", Clase::Codigo, "2", [doc](M& m) { doc(m).moneda.Moneda = 10; }, {}},
-        {"the document's rate", Clase::Cambio, "4.25",
-         [doc](M& m) { doc(m).moneda.Cambio = tesoreriatest::pesos("4.35"); }, {}},
+        {"the document's rate",
+         Clase::Cambio,
+         "4.25",
+         [doc](M& m) { doc(m).moneda.Cambio = tesoreriatest::pesos("4.35"); },
+         {}},
     };
     prueba::VerificarMapeo<M>(registro(), tabla, [&](const M& m) -> db::Connection& { return borrar(m); });
 }
