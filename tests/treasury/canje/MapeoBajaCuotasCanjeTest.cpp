@@ -66,18 +66,15 @@ struct CampoClave {
 const std::vector<CampoClave>& CamposClave() {
     static const std::vector<CampoClave> c = {
         {"entity type", Clase::Opcion, [](const auto& k) { return std::to_string(k.TipoEntidad); },
-         [](auto& k) { k.TipoEntidad = static_cast<std::int16_t>(k.TipoEntidad + 1); },
-         "PAG_TIPOENTIDAD"},
+         [](auto& k) { k.TipoEntidad = static_cast<std::int16_t>(k.TipoEntidad + 1); }, "PAG_TIPOENTIDAD"},
         {"UEN", Clase::Codigo, [](const auto& k) { return std::to_string(k.UenCuenta); },
-         [](auto& k) { k.UenCuenta = static_cast<std::int16_t>(k.UenCuenta + 2); },
-         "PAG_CODIGOUEN"},
+         [](auto& k) { k.UenCuenta = static_cast<std::int16_t>(k.UenCuenta + 2); }, "PAG_CODIGOUEN"},
         {"account", Clase::Codigo, [](const auto& k) { return std::to_string(k.CodigoCuenta); },
          [](auto& k) { k.CodigoCuenta += 5; }, "PAG_CODIGOMAE"},
         {"type", Clase::Codigo, [](const auto& k) { return k.TipoConcepto; },
-         [](auto& k) { k.TipoConcepto = k.TipoConcepto == "FC" ? "FD" : "FW"; },
-         "PAG_TIPOCONCTACTE"},
-        {"code", Clase::Codigo, [](const auto& k) { return k.Concepto; },
-         [](auto& k) { k.Concepto += "X"; }, "PAG_CONCEPTOCTACTE"},
+         [](auto& k) { k.TipoConcepto = k.TipoConcepto == "FC" ? "FD" : "FW"; }, "PAG_TIPOCONCTACTE"},
+        {"code", Clase::Codigo, [](const auto& k) { return k.Concepto; }, [](auto& k) { k.Concepto += "X"; },
+         "PAG_CONCEPTOCTACTE"},
         {"letter", Clase::Codigo, [](const auto& k) { return k.Letra; },
          [](auto& k) { k.Letra = k.Letra == "A" ? "C" : "E"; }, "PAG_LETRACBANTE"},
         {"point of sale", Clase::Codigo, [](const auto& k) { return std::to_string(k.PuntoVenta); },
@@ -86,9 +83,10 @@ const std::vector<CampoClave>& CamposClave() {
         {"number", Clase::Codigo, [](const auto& k) { return std::to_string(k.Numero); },
          [](auto& k) { k.Numero += 1; }, "PAG_NUMEROCBANTE"},
         {"date", Clase::Fecha,
-         [](const auto& k) { return k.Fecha.substr(6, 4) + "-" + k.Fecha.substr(3, 2) + "-" + k.Fecha.substr(0, 2); },
-         [](auto& k) { k.Fecha = k.Fecha == "26/11/2024" ? "22/11/2024" : "21/11/2024"; },
-         "PAG_FECHACBANTE"},
+         [](const auto& k) {
+             return k.Fecha.substr(6, 4) + "-" + k.Fecha.substr(3, 2) + "-" + k.Fecha.substr(0, 2);
+         },
+         [](auto& k) { k.Fecha = k.Fecha == "26/11/2024" ? "22/11/2024" : "21/11/2024"; }, "PAG_FECHACBANTE"},
         {"instalment", Clase::Codigo, [](const auto& k) { return std::to_string(*k.Cuota); },
          [](auto& k) { k.Cuota = static_cast<std::int16_t>(*k.Cuota + 4); }, "PAG_CUOTA"},
     };
@@ -191,18 +189,23 @@ std::vector<prueba::CampoGrabado<M>> FilasCuota(const std::string& que, const Cl
     std::vector<prueba::CampoGrabado<M>> filas;
     for (const CampoClave& c : CamposClave()) {
         std::string valor = c.valor(base);
-        if (base.CodigoCuenta == 0 && (c.pago == std::string("PAG_CODIGOUEN") ||
-                                       c.pago == std::string("PAG_CODIGOMAE")))
+        if (base.CodigoCuenta == 0 &&
+            (c.pago == std::string("PAG_CODIGOUEN") || c.pago == std::string("PAG_CODIGOMAE")))
             valor += std::string(" (") + c.nombre + " of no account)";
-        filas.push_back({que + "'s " + c.nombre, c.clase, valor,
-                         [clave, cambiar = c.cambiar](M& m) { cambiar(clave(m)); },
-                         {"IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTES.TRA_OPERACION", "IECTASCTESPG.PAG_NROPAGO",
-                          std::string("IECTASCTESPG.") + c.pago},
-                         // The twin's paid total lowered by the dollars the canje paid; the instalment's kept.
-                         {{"IECTASCTES.DEU_IMPORTEPAGADO", "300.15"}, {"IECTASCTES.DEU_IMPORTEPAGADO", "1500.35"}}});
+        filas.push_back(
+            {que + "'s " + c.nombre,
+             c.clase,
+             valor,
+             [clave, cambiar = c.cambiar](M& m) { cambiar(clave(m)); },
+             {"IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTES.TRA_OPERACION", "IECTASCTESPG.PAG_NROPAGO",
+              std::string("IECTASCTESPG.") + c.pago},
+             // The twin's paid total lowered by the dollars the canje paid; the instalment's kept.
+             {{"IECTASCTES.DEU_IMPORTEPAGADO", "300.15"}, {"IECTASCTES.DEU_IMPORTEPAGADO", "1500.35"}}});
     }
     // Carried with the key, compared by no query.
-    filas.push_back({que + "'s current-account code", Clase::Codigo, std::to_string(base.CodigoCtaCte),
+    filas.push_back({que + "'s current-account code",
+                     Clase::Codigo,
+                     std::to_string(base.CodigoCtaCte),
                      [clave](M& m) { clave(m).CodigoCtaCte += 40; },
                      {}});
     return filas;
@@ -211,7 +214,8 @@ std::vector<prueba::CampoGrabado<M>> FilasCuota(const std::string& que, const Cl
 TEST_P(MapeoBajaCuotasCanje, EachFieldOfAPaidInstalmentsReversalFeedsItsColumns) {
     std::vector<prueba::CampoGrabado<M>> tabla;
     for (const auto& filas :
-         {FilasCuota("the instalment", CuotaCuenta(), [](M& m) -> ClaveComprobanteCtaCte& { return m.ctaCte.cuotas[0]; }),
+         {FilasCuota("the instalment", CuotaCuenta(),
+                     [](M& m) -> ClaveComprobanteCtaCte& { return m.ctaCte.cuotas[0]; }),
           FilasCuota("the sundry instalment", CuotaVarios(),
                      [](M& m) -> ClaveComprobanteCtaCte& { return m.cuotasVarios[0].clave; })})
         tabla.insert(tabla.end(), filas.begin(), filas.end());
