@@ -1,9 +1,9 @@
 // The instalments a deleted canje paid traced to the columns their reversal changes, on both engines
-// (MapeoGrabacion.h): the canje 5-123 paid part of an instalment of account 1-1001 through its
-// current-account grid and part of a sundry creditor's instalment through its Varios grid; beside each
-// stands a twin per field of its key, the same instalment but for that field, paid as much by the same
-// canje. Once per field the deletion names the twin in its place: a key changed alone finds the twin's
-// payment, gives back what the canje paid on the twin and leaves the instalment's payment standing.
+// (MapeoGrabacion.h): the canje 5-123 settled a dollar instalment of account 1-1001 through its
+// current-account grid and a sundry creditor's through its Varios grid; beside each stands a twin per
+// field of its key, the same instalment but for that field, settled alike by the same canje. Once per
+// field the deletion names the twin in its place: a key changed alone finds the twin's payment, gives
+// back what the canje paid on the twin (opening it again) and leaves the instalment settled.
 #include "tests/support/MapeoGrabacion.h"
 #include "tests/treasury/MapeoTesoreria.h"
 #include "tests/treasury/canje/ValoresCanje.h"
@@ -102,7 +102,7 @@ class MapeoBajaCuotasCanje : public ValoresCanje {
     }
 
     // An instalment in dollars at 7.50 and the payment the canje 5-123 applied to it (`pago`, its number
-    // among the instalment's payments); 1500.35 dollars paid in all.
+    // among the instalment's payments), the one that settled it.
     void pagada(const ClaveComprobanteCtaCte& k, std::int16_t pago) {
         using tesoreriatest::pesos;
         const db::DateTime fecha = *k.fecha();
@@ -124,8 +124,8 @@ class MapeoBajaCuotasCanje : public ValoresCanje {
                       {"DEU_CAMBIO", pesos("7.50")},
                       {"DEU_IMPORTEMONEDA", pesos("3400.40")},
                       {"DEU_IMPORTELOCAL", pesos("25503.00")},
-                      {"DEU_IMPORTEPAGADO", pesos("1500.35")},
-                      {"DEU_CANCELADA", "0"}});
+                      {"DEU_IMPORTEPAGADO", pesos("3400.40")},
+                      {"DEU_CANCELADA", "1"}});
         prueba::fila(*admin, "IECTASCTESPG",
                      {{"PAG_TIPOENTIDAD", k.TipoEntidad},
                       {"PAG_CODIGOUEN", k.UenCuenta},
@@ -197,10 +197,14 @@ std::vector<prueba::CampoGrabado<M>> FilasCuota(const std::string& que, const Cl
              c.clase,
              valor,
              [clave, cambiar = c.cambiar](M& m) { cambiar(clave(m)); },
-             {"IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTES.TRA_OPERACION", "IECTASCTESPG.PAG_NROPAGO",
-              std::string("IECTASCTESPG.") + c.pago},
-             // The twin's paid total lowered by the dollars the canje paid; the instalment's kept.
-             {{"IECTASCTES.DEU_IMPORTEPAGADO", "300.15"}, {"IECTASCTES.DEU_IMPORTEPAGADO", "1500.35"}}});
+             {"IECTASCTES.DEU_CANCELADA", "IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTES.TRA_OPERACION",
+              "IECTASCTESPG.PAG_NROPAGO", std::string("IECTASCTESPG.") + c.pago},
+             // The twin's paid total lowered by the dollars the canje paid, and open again; the
+             // instalment still settled.
+             {{"IECTASCTES.DEU_IMPORTEPAGADO", "2200.20"},
+              {"IECTASCTES.DEU_IMPORTEPAGADO", "3400.40"},
+              {"IECTASCTES.DEU_CANCELADA", "0"},
+              {"IECTASCTES.DEU_CANCELADA", "1"}}});
     }
     // Carried with the key, compared by no query.
     filas.push_back({que + "'s current-account code",

@@ -92,7 +92,8 @@ TEST_P(MapeoBajaRegularizacionCanje, EachFieldOfARegularisationsReversalFeedsIts
     const std::vector<prueba::CampoGrabado<M>> tabla = {
         {"the line's value class", Clase::Opcion, "2", [=](M& m) { linea(m).clase = 10; }, gemelo, estados},
         {"the line's bank", Clase::Codigo, "7", [=](M& m) { linea(m).banco = 8; }, gemelo, estados},
-        {"the line's number", Clase::Codigo, "9001", [=](M& m) { linea(m).numero = "9002"; }, gemelo, estados},
+        {"the line's number", Clase::Codigo, "9001", [=](M& m) { linea(m).numero = "9002"; }, gemelo,
+         estados},
         // The row and its letter only tell the partial regularisation's warning, which the form reads
         // before the deletion for the audit text.
         {"the line's row", Clase::Opcion, "4", [=](M& m) { linea(m).fila = 5; }, {}},
