@@ -10,6 +10,7 @@
 #include "tests/treasury/MapeoTesoreria.h"
 #include "tests/treasury/PosicionesCaratula.h"
 #include "tests/treasury/canje/Canjes.h"
+#include "tests/treasury/canje/DistribucionCanje.h"
 #include "treasury/canje/posting/GrabarCanje.h"
 
 #include <functional>
@@ -1415,49 +1416,7 @@ TEST_P(MapeoCanje, EachFieldOfTheInstalmentPaidAndTheOwnMovementFeedsItsColumns)
 // goes to the stand-in engine.
 TEST_P(MapeoCanje, EachFieldOfTheDistributionFeedsItsColumns) {
     preparar = [this] {
-        admin->execute("INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION) VALUES ('DI', 'Internos')");
-        for (auto [codigo, nombre, documento] :
-             {std::tuple{"DCA", "Debitos de Canjes", "DVEP"}, std::tuple{"CCA", "Creditos de Canjes", ""}})
-            prueba::fila(*admin, "IETCOMPROBTCODIGO",
-                         {{"TCC_TIPO", "DI"},
-                          {"TCC_CODIGO", codigo},
-                          {"TCC_DENOMINACION", nombre},
-                          {"TCC_CLASEMOV", std::int16_t{1}},
-                          {"TCC_DOCCONTABLE", *documento ? Value(documento) : Value()}});
-        for (std::int16_t sucursal : {1, 5})
-            admin->execute(
-                "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
-                "TCO_NUMEROFINAL, TCO_TIPOTALONARIO, TCO_CODIGOFECHA) VALUES ('DI', ?, 'I', ?, 99999999, 1, "
-                "0)",
-                {Value(sucursal), Value(std::int32_t{sucursal * 1000})});
-        for (std::int16_t sucursal : {1, 5, 7, 8}) {
-            admin->execute(
-                "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION, "
-                "CTD_SUBDIARIO, "
-                "CTD_RESUMECUENTAS) VALUES (?, 'DVEP', 'Ventas a Explotaciones', 0, 0)",
-                {Value(sucursal)});
-            std::int16_t secuencia = 0;
-            for (auto [columna, clave] : {std::pair{"D", "DEUDORES_POR_VENTAS"}, std::pair{"H", "VENTAS"}})
-                prueba::fila(*admin, "IECTBDOCCONTABLESMOD",
-                             {{"CTM_SUCURSAL", sucursal},
-                              {"CTM_CODIGO", "DVEP"},
-                              {"CTM_COLUMNA", columna},
-                              {"CTM_NROSECUENCIA", ++secuencia},
-                              {"CTM_CLAVELOGICA", clave},
-                              {"CTM_TIPOENTRADA", std::int16_t{0}},
-                              {"CTM_GRUPOCONTABLE", std::int16_t{-1}},
-                              {"CTM_CONCONTABLE", std::int32_t{0}}});
-        }
-        prueba::cuenta(*admin, 1, 300, "30711111119");
-        prueba::cuenta(*admin, 1, 301, "30711111127");
-        prueba::cuenta(*admin, 2, 300, "30711111135");
-        // The chart's layout the lines' typed ledger accounts are written in: the entry lines take their
-        // internal codes.
-        admin->execute(
-            "UPDATE IEPARAMETROS SET PAR_CTB_NIVELCODCTA = 5, PAR_CTB_DIGITOSNIVEL1 = 1, "
-            "PAR_CTB_DIGITOSNIVEL2 = 2, PAR_CTB_DIGITOSNIVEL3 = 2, PAR_CTB_DIGITOSNIVEL4 = 2, "
-            "PAR_CTB_DIGITOSNIVEL5 = 2");
-        treasury::IECargarParametros(s());
+        canjestest::ModelosDistribucion(*admin, s(), {1, 5}, {1, 5, 7, 8});
         for (std::int16_t sucursal : {5, 7, 8})
             Numeradores(*admin, sucursal, {{"NUMERADOR_ASIENTOS", sucursal * 100}});
     };
