@@ -31,12 +31,12 @@ struct Gemela {
 
 const std::vector<Gemela>& Gemelas() {
     static const std::vector<Gemela> g = {
-        {"entity type", Clase::Opcion, "1", "TIPOENTIDAD", [](ClaveComprobanteCtaCte& k) { k.TipoEntidad = 2; },
-         "1101.11", "210.01", "891.10"},
+        {"entity type", Clase::Opcion, "1", "TIPOENTIDAD",
+         [](ClaveComprobanteCtaCte& k) { k.TipoEntidad = 2; }, "1101.11", "210.01", "891.10"},
         {"account's UEN", Clase::Codigo, "1 (UEN)", "CODIGOUEN",
          [](ClaveComprobanteCtaCte& k) { k.UenCuenta = 2; }, "1202.22", "220.02", "982.20"},
-        {"account", Clase::Codigo, "500", "CODIGOMAE", [](ClaveComprobanteCtaCte& k) { k.CodigoCuenta = 501; },
-         "1303.33", "230.03", "1073.30"},
+        {"account", Clase::Codigo, "500", "CODIGOMAE",
+         [](ClaveComprobanteCtaCte& k) { k.CodigoCuenta = 501; }, "1303.33", "230.03", "1073.30"},
         {"voucher type", Clase::Codigo, "CC", "TIPOCONCTACTE",
          [](ClaveComprobanteCtaCte& k) { k.TipoConcepto = "CD"; }, "1404.44", "240.04", "1164.40"},
         {"voucher code", Clase::Codigo, "FCV", "CONCEPTOCTACTE",
@@ -49,8 +49,8 @@ const std::vector<Gemela>& Gemelas() {
          "1808.88", "280.08", "1528.80"},
         {"voucher date", Clase::Fecha, "2024-03-10", "FECHACBANTE",
          [](ClaveComprobanteCtaCte& k) { k.Fecha = "11/03/2024"; }, "1909.99", "290.09", "1619.90"},
-        {"instalment", Clase::Codigo, "1 (instalment)", "CUOTA", [](ClaveComprobanteCtaCte& k) { k.Cuota = 2; },
-         "2011.11", "310.11", "1701.00"},
+        {"instalment", Clase::Codigo, "1 (instalment)", "CUOTA",
+         [](ClaveComprobanteCtaCte& k) { k.Cuota = 2; }, "2011.11", "310.11", "1701.00"},
     };
     return g;
 }
@@ -86,12 +86,13 @@ class MapeoBajaReciboCuotas : public bajarecibotest::BajaRecibo {
     // Instalment 1 of invoice 100 as it stands: paid total and cancelled mark.
     db::Currency factura100() {
         return admin
-                 ->scalar("SELECT DEU_IMPORTEPAGADO FROM IECTASCTES WHERE DEU_TIPOENTIDAD = 1 AND "
-                          "DEU_CODIGOUEN = 1 AND DEU_CODIGOMAE = 500 AND DEU_TIPOCONCTACTE = 'CC' AND "
-                          "DEU_CONCEPTOCTACTE = 'FCV' AND DEU_LETRACBANTE = 'A' AND DEU_PUNTOVENTACBANTE = 1 AND "
-                          "DEU_NUMEROCBANTE = 100 AND DEU_FECHACBANTE = ? AND DEU_CUOTA = 1",
-                          {db::Value(db::DateTime::date(2024, 3, 10))})
-                 .toCurrencyOr(db::Currency{});
+            ->scalar(
+                "SELECT DEU_IMPORTEPAGADO FROM IECTASCTES WHERE DEU_TIPOENTIDAD = 1 AND "
+                "DEU_CODIGOUEN = 1 AND DEU_CODIGOMAE = 500 AND DEU_TIPOCONCTACTE = 'CC' AND "
+                "DEU_CONCEPTOCTACTE = 'FCV' AND DEU_LETRACBANTE = 'A' AND DEU_PUNTOVENTACBANTE = 1 AND "
+                "DEU_NUMEROCBANTE = 100 AND DEU_FECHACBANTE = ? AND DEU_CUOTA = 1",
+                {db::Value(db::DateTime::date(2024, 3, 10))})
+            .toCurrencyOr(db::Currency{});
     }
 };
 ORV_ON_BOTH_ENGINES(MapeoBajaReciboCuotas);
@@ -132,8 +133,8 @@ TEST_P(MapeoBajaReciboCuotas, EachPartOfAPaidInstalmentsKeyReachesItsOwnInstalme
                      {"IECTASCTES.DEU_IMPORTEPAGADO", "IECTASCTES.DEU_CANCELADA", "IECTASCTES.TRA_OPERACION",
                       "IECTASCTESPG.*"},
                      {{"IECTASCTES.DEU_IMPORTEPAGADO", numero.queda}, {"IECTASCTES.DEU_CANCELADA", "0"}}});
-    prueba::VerificarMapeo<ReciboABorrar>(recibo(), tabla,
-                                          [&](const ReciboABorrar& r) -> db::Connection& { return borrar(r); });
+    prueba::VerificarMapeo<ReciboABorrar>(
+        recibo(), tabla, [&](const ReciboABorrar& r) -> db::Connection& { return borrar(r); });
 }
 
 // The whole give-back, read after deletions of every instalment the receipt paid: each goes back by
@@ -146,14 +147,17 @@ TEST_P(MapeoBajaReciboCuotas, EveryPaidInstalmentGoesBackByExactlyItsPayment) {
     ASSERT_TRUE(treasury::receipt::BorrarRecibo(s(), r, e));
     EXPECT_EQ(factura100(), *db::Currency::parse("30"));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG"), 1);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG WHERE PAG_CARATULA = 11 AND PAG_NUMEROCBANTE = 100"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG WHERE PAG_CARATULA = 11 AND PAG_NUMEROCBANTE = 100"),
+              1);
     for (const Gemela& g : Gemelas()) {
         SCOPED_TRACE(g.parte);
         const ClaveComprobanteCtaCte k = Gemelo(deuda_, g);
         db::RecordSet rs = admin->query(
             "SELECT DEU_IMPORTEPAGADO, DEU_CANCELADA FROM IECTASCTES WHERE DEU_TIPOENTIDAD = ? AND "
-            "DEU_CODIGOUEN = ? AND DEU_CODIGOMAE = ? AND DEU_TIPOCONCTACTE = ? AND DEU_CONCEPTOCTACTE = ? AND "
-            "DEU_LETRACBANTE = ? AND DEU_PUNTOVENTACBANTE = ? AND DEU_NUMEROCBANTE = ? AND DEU_FECHACBANTE = ? "
+            "DEU_CODIGOUEN = ? AND DEU_CODIGOMAE = ? AND DEU_TIPOCONCTACTE = ? AND DEU_CONCEPTOCTACTE = ? "
+            "AND "
+            "DEU_LETRACBANTE = ? AND DEU_PUNTOVENTACBANTE = ? AND DEU_NUMEROCBANTE = ? AND DEU_FECHACBANTE = "
+            "? "
             "AND DEU_CUOTA = ?",
             {db::Value(k.TipoEntidad), db::Value(k.UenCuenta), db::Value(k.CodigoCuenta),
              db::Value(k.TipoConcepto), db::Value(k.Concepto), db::Value(k.Letra), db::Value(k.PuntoVenta),
