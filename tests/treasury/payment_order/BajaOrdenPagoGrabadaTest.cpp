@@ -1,0 +1,189 @@
+// A payment order the real save wrote, opened for deletion as the menu opens a stored order and deleted
+// through the form, on both engines: the form's reversals work from what its loader reads back, not from
+// records a test builds. The order pays instalment 2 of the dollar invoice FC A 2-1534 of 1-1004 at a new
+// rate (its payment, paid total, cancelled mark and exchange difference) and issues a debit note to the
+// same account from its D/C tab, with its own movement. After the deletion every row the save wrote to
+// the current accounts is gone or back as it was; the header, its copy and lines stay, marked.
+#include "forms/ValorControl.h"
+#include "tests/support/MapeoGrabacion.h"
+#include "tests/treasury/payment_order/OrdenesPago.h"
+
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace ordenespagotest;
+using documents::ResultadoGrabacion;
+using tesoreriatest::pesos;
+namespace po = treasury::payment_order;
+
+class BajaOrdenPagoGrabada : public OrdenesPago {
+  protected:
+    void SetUp() override {
+        OrdenesPago::SetUp();
+        if (IsSkipped()) return;
+        admin->execute(
+            "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (2, 'Dólar', 0)");
+        admin->execute(
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CODIGOCTACTE, "
+            "TCC_DIFERENCIACAMBIO) VALUES ('FC', '01', 'Factura de Compra', 3, 1), ('ND', '05', 'Nota de "
+            "Débito', 4, 0)");
+        admin->execute(
+            "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, "
+            "'NUMERADOR_CARATULAS', 151), (1, 'NUMERADOR_ASIENTOS', 50), (1, 'NUMERADOR_DEBCRE_CUENTAS', "
+            "56)");
+        admin->execute(
+            "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
+            "TCO_NUMEROFINAL) VALUES ('OP', 1, 'X', 47, 999999)");
+        admin->execute(
+            "UPDATE IETCOMPROBTCODIGO SET TCC_CLASEMOV = 18, TCC_CODIGOCTACTE = 3 WHERE TCC_TIPO = 'OP'");
+        // Instalments 1 and 2 of the invoice, 600 dollars at 2 each; the order pays the second.
+        for (std::int16_t cuota : {std::int16_t{1}, std::int16_t{2}})
+            prueba::fila(*admin, "IECTASCTES",
+                         {{"DEU_TIPOENTIDAD", std::int16_t{1}},
+                          {"DEU_CODIGOUEN", std::int16_t{1}},
+                          {"DEU_CODIGOMAE", std::int32_t{1004}},
+                          {"DEU_CODIGOCTACTE", std::int32_t{3}},
+                          {"DEU_TIPOCONCTACTE", "FC"},
+                          {"DEU_CONCEPTOCTACTE", "01"},
+                          {"DEU_LETRACBANTE", "A"},
+                          {"DEU_PUNTOVENTACBANTE", std::int16_t{2}},
+                          {"DEU_NUMEROCBANTE", std::int32_t{1534}},
+                          {"DEU_FECHACBANTE", db::DateTime::date(2021, 3, 5)},
+                          {"DEU_CUOTA", cuota},
+                          {"DEU_FECHADEUDA", db::DateTime::date(2021, 4, 5)},
+                          {"DEU_AFECTACION", "H"},
+                          {"DEU_MONEDA", std::int16_t{2}},
+                          {"DEU_CAMBIO", pesos("2")},
+                          {"DEU_IMPORTEMONEDA", pesos("600")},
+                          {"DEU_IMPORTELOCAL", pesos("1200")},
+                          {"DEU_IMPORTEPAGADO", pesos("0")},
+                          {"DEU_CANCELADA", std::int16_t{0}}});
+        s().GLO_UsuarioBloqueo = "ANA";
+    }
+
+    // The order typed and saved with the form's own save: the current-account and D/C rows posted by the
+    // real writers; the values, withholdings, ledger rows and entry, which need books of their own, write
+    // nothing. Gives the carátula it drew.
+    std::int32_t grabar() {
+        std::int32_t caratula = 0;
+        abrir(1, [&](IEMFRMOrdenesPago& f) {
+            f.imput_cuentas = 7;
+            f.McboPagoa.setListIndex(f.McboPagoa.findItemData(po::pagoa::CtaCteProveedores));
+            f.McboPagoa.setFocus();
+            f.ftxtprimerfoco.setFocus();
+            f.FintUenOrdenPago.setValue("1");
+            f.FmskFechaIngreso.setText("05/03/2021");
+            f.FintUenCuenta.setValue("1");
+            f.FintCodigoCuenta.setValue("1004");
+            f.FtxtNombreCuenta.setText("Transportes del Litoral S.A.");
+            f.FtxtReferencia.setText("Fletes de marzo");
+            f.McboImprime.setListIndex(f.McboImprime.findItemData(1));
+            // Instalment 2 settled at 2.5: 1,500 pesos for its 600 dollars.
+            f.SsprCtaCte_.setMaxRows(2);
+            for (auto [c, v] : std::vector<std::pair<int, const char*>>{{1, "1"},
+                                                                        {2, "1"},
+                                                                        {3, "1004"},
+                                                                        {4, "3"},
+                                                                        {5, "FC"},
+                                                                        {6, "01"},
+                                                                        {7, "A"},
+                                                                        {8, "2"},
+                                                                        {9, "1534"},
+                                                                        {15, "2"},
+                                                                        {17, "H"},
+                                                                        {18, "2"},
+                                                                        {19, "1200"},
+                                                                        {20, "600"},
+                                                                        {21, "2"},
+                                                                        {23, "2.5"},
+                                                                        {25, "1500"}})
+                f.SsprCtaCte_.setValue(1, c, v);
+            std::string fecha = "20210305";
+            forms::AsignarCelda(f, f.SsprCtaCte_, f.Tabla(po::subarea::CtaCte), 1, 13, true, "AAAAMMDD",
+                                fecha);
+            // A debit note of 150 pesos to the same account.
+            f.SsprDCCtaCte.setMaxRows(2);
+            for (auto [c, v] : std::vector<std::pair<int, const char*>>{
+                     {2, "011004"}, {6, "ND05"}, {14, "AJUSTE"}, {15, "D"}, {16, "150"}})
+                f.SsprDCCtaCte.setValue(1, c, v);
+            f.FdblTotalesValoresNeto.setValue("-1650");
+            po::EscritoresOrdenPago& w = f.Escritores;
+            for (std::function<void()>* e :
+                 {&w.GenerarNroCheques, &w.SsprDCContabilidad_GrabarDetalle, &w.SsprRetenciones_GrabarDetalle,
+                  &w.SsprValores_GrabarDetalle, &w.GrabarAsiento})
+                *e = [] {};
+            EXPECT_EQ(f.GrabarForm(), ResultadoGrabacion::Grabado);
+            caratula = f.NumeroCaratula;
+            f.clickControl(f.SCMDSalir);
+        });
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+        return caratula;
+    }
+    // The stored order opened for deletion and deleted, OK at the question.
+    void borrar(std::int32_t caratula) {
+        abrir(
+            3,
+            [&](IEMFRMOrdenesPago& f) {
+                host().expectMessage("Está a punto de Eliminar", ui::MsgResult::OK, "Eliminar Orden de Pago");
+                EXPECT_EQ(f.GrabarForm(), ResultadoGrabacion::Grabado);
+                f.clickControl(f.SCMDSalir);
+            },
+            nullptr, 1, caratula);
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+    }
+};
+ORV_ON_BOTH_ENGINES(BajaOrdenPagoGrabada);
+
+// Every table against the company before the save: what the deletion leaves of the order is its header
+// and copy (marked deleted, the request stamps), its lines and their copies, its rate record, the numbers
+// it drew and the audit rows of the save and of the deletion. The current accounts are as they were,
+// but for the mark of the instalment's last change.
+TEST_P(BajaOrdenPagoGrabada, TheFormsDeletionOfASavedOrderUndoesEveryCurrentAccountRow) {
+    const prueba::mapeo::Tablas antes = prueba::mapeo::LeerTodas(*admin, {});
+    const std::int32_t caratula = grabar();
+    ASSERT_GT(caratula, 0);
+    const prueba::mapeo::Tablas grabadas = prueba::mapeo::LeerTodas(*admin, {});
+    // The save reached the current accounts: the payment, the difference, the note and the own movement.
+    const std::set<std::string> escritas = prueba::mapeo::ColumnasDistintas(antes, grabadas);
+    for (const char* t : {"IECTASCTES.*", "IECTASCTESPG.*", "IECTASCTESDC.*"})
+        EXPECT_TRUE(escritas.count(t)) << t << " in " << prueba::mapeo::Lista(escritas);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_CUOTA = 2 AND DEU_IMPORTEPAGADO = 600 AND "
+                     "DEU_CANCELADA = 1"),
+              1);
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'ND' AND DEU_CONCEPTOCTACTE = "
+               "'05' AND DEU_NUMEROCBANTE = 57"),
+        1)
+        << "the note under the number the branch drew";
+    EXPECT_GT(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'OP'"), 0)
+        << "the order's own movement";
+    borrar(caratula);
+    EXPECT_EQ(
+        prueba::mapeo::Lista(prueba::mapeo::ColumnasDistintas(antes, prueba::mapeo::LeerTodas(*admin, {}))),
+        "AUDITORIA.*, IECARATULAS.*, IECARATULASIMPDET.*, IECTASCTES.TRA_OPERACION, "
+        "IESUCURSALESNUM.SUN_VALOR, IETCOMPROBSUC.TCO_NUMEROINICIO, LST_CARATULAS.*, "
+        "LST_CARATULASIMPDET.*");
+    // The instalment open again with nothing paid, marked as changed; the header marked deleted on the
+    // login's date; the save's audit rows kept and one of the deletion.
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_CUOTA = 2 AND DEU_IMPORTEPAGADO = 0 AND "
+                     "DEU_CANCELADA = 0 AND TRA_OPERACION = 'M'"),
+              1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA = ? AND TRA_OPERACION = 'B' AND "
+                     "CAR_FECHABAJA = ?",
+                     {Value(caratula), Value(db::DateTime::date(2024, 12, 1))}),
+              1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULAS WHERE CAR_CARATULA = ?", {Value(caratula)}), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA = ?", {Value(caratula)}), 2);
+    // The save's own row and its exchange difference's.
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'A'"), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B' AND AUD_INFORMACION = ?",
+                     {Value("OP.PR-C:" + std::to_string(caratula) + "-P:48")}),
+              1);
+}
+
+}  // namespace
