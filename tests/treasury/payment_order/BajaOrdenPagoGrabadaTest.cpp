@@ -69,7 +69,7 @@ class BajaOrdenPagoGrabada : public OrdenesPago {
     // The order typed and saved with the form's own save: the current-account and D/C rows posted by the
     // real writers; the values, withholdings, ledger rows and entry, which need books of their own, write
     // nothing. Gives the carátula it drew.
-    std::int32_t grabar() {
+    std::int32_t grabar(const std::function<void(IEMFRMOrdenesPago&)>& valores = nullptr) {
         std::int32_t caratula = 0;
         abrir(1, [&](IEMFRMOrdenesPago& f) {
             f.imput_cuentas = 7;
@@ -114,9 +114,12 @@ class BajaOrdenPagoGrabada : public OrdenesPago {
             f.FdblTotalesValoresNeto.setValue("-1650");
             po::EscritoresOrdenPago& w = f.Escritores;
             for (std::function<void()>* e :
-                 {&w.GenerarNroCheques, &w.SsprDCContabilidad_GrabarDetalle, &w.SsprRetenciones_GrabarDetalle,
-                  &w.SsprValores_GrabarDetalle, &w.GrabarAsiento})
+                 {&w.SsprDCContabilidad_GrabarDetalle, &w.SsprRetenciones_GrabarDetalle, &w.GrabarAsiento})
                 *e = [] {};
+            if (valores)
+                valores(f);
+            else
+                w.GenerarNroCheques = w.SsprValores_GrabarDetalle = [] {};
             EXPECT_EQ(f.GrabarForm(), ResultadoGrabacion::Grabado);
             caratula = f.NumeroCaratula;
             f.clickControl(f.SCMDSalir);
@@ -184,6 +187,109 @@ TEST_P(BajaOrdenPagoGrabada, TheFormsDeletionOfASavedOrderUndoesEveryCurrentAcco
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B' AND AUD_INFORMACION = ?",
                      {Value("OP.PR-C:" + std::to_string(caratula) + "-P:48")}),
               1);
+}
+
+// The same order paying with an own cheque of bank 7's account 123/1 (numbered from its chequebook inside
+// the save) and a cheque of the portfolio handed over: the deletion takes the own cheque out of the
+// register, puts the handed one back in the portfolio as it was and removes the bank movement; the value
+// lines and their copies stay with the header.
+class BajaOrdenPagoGrabadaValores : public BajaOrdenPagoGrabada {
+  protected:
+    void SetUp() override {
+        BajaOrdenPagoGrabada::SetUp();
+        if (IsSkipped()) return;
+        admin->execute(
+            "INSERT INTO IEBANCOS (BCO_CODIGO, BCO_ABREVIATURA, BCO_DENOMINACION) VALUES (7, 'GAL', "
+            "'Banco de Galicia')");
+        prueba::fila(*admin, "IEBANCOSCUENTA",
+                     {{"BCT_CODIGOBANCO", std::int16_t{7}},
+                      {"BCT_CODIGOCTACTE", "123/1"},
+                      {"BCT_DENOMINACION", "Cuenta corriente"},
+                      {"BCT_FECHABAJA", db::DateTime::date(1900, 1, 1)},
+                      {"BCT_CAUT_FORMATO", std::int16_t{12}},
+                      {"BCT_CUENTAFISICA", "CTA-BANCO"}});
+        admin->execute(
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CLASEMOV) VALUES "
+            "('FC', '12', 'CHEQUERA', NULL), ('MB', 'CHPRO', 'Cheque propio', 7)");
+        prueba::fila(*admin, "IETCOMPROBSUC",
+                     {{"TCO_TIPO", "FC"},
+                      {"TCO_SUCURSAL", std::int16_t{12}},
+                      {"TCO_LETRA", "0"},
+                      {"TCO_DESCRIPCION", "CHEQUERA"},
+                      {"TCO_NUMEROIMPRESO", std::int32_t{199}},
+                      {"TCO_NUMEROINICIO", std::int32_t{200}},
+                      {"TCO_NUMEROFINAL", std::int32_t{249}}});
+        // The cheque 18-00023456 in the portfolio, received by another document.
+        prueba::fila(*admin, "IEDOCUMENTOS",
+                     {{"DOC_CLASEVALOR", std::int16_t{2}},
+                      {"DOC_EMISOR", "18"},
+                      {"DOC_NUMERODOC", "00023456"},
+                      {"DOC_ORIGENDOC", std::int16_t{0}},
+                      {"DOC_ESTADODOC", std::int16_t{1}},
+                      {"DOC_ING_SUCURSAL", std::int16_t{1}},
+                      {"DOC_ING_CARATULA", std::int32_t{140}}});
+    }
+    static void valores(IEMFRMOrdenesPago& f) {
+        f.SsprValores.setMaxRows(3);
+        for (auto [c, v] :
+             std::vector<std::pair<int, const char*>>{{1, "2"},
+                                                      {6, "7"},
+                                                      {7, "123/1"},
+                                                      {12, "0"},
+                                                      {13, "1"},
+                                                      {14, "0"},
+                                                      {16, "Transportes"},
+                                                      {21, "1"},
+                                                      {22, "399.65"},
+                                                      {23, "1"},
+                                                      {24, "Nor. - Pro. - GALICIA -  - Cta: 123/1"},
+                                                      {25, "399.65"}})
+            f.SsprValores.setValue(1, c, v);
+        for (auto [c, v] : std::vector<std::pair<int, const char*>>{{1, "2"},
+                                                                    {5, "00023456"},
+                                                                    {6, "18"},
+                                                                    {13, "0"},
+                                                                    {21, "1"},
+                                                                    {22, "1250.35"},
+                                                                    {23, "1"},
+                                                                    {25, "1250.35"}})
+            f.SsprValores.setValue(2, c, v);
+    }
+};
+ORV_ON_BOTH_ENGINES(BajaOrdenPagoGrabadaValores);
+
+TEST_P(BajaOrdenPagoGrabadaValores, TheFormsDeletionOfASavedOrderTakesBackItsValues) {
+    // The handed cheque's state and exit, as one text.
+    const auto entregado = [&] {
+        db::RecordSet r = admin->query(
+            "SELECT DOC_ESTADODOC, DOC_SAL_SUCURSAL, DOC_SAL_CARATULA, DOC_SAL_NROLINEA, DOC_SAL_FECHA, "
+            "TRA_OPERACION FROM IEDOCUMENTOS WHERE DOC_EMISOR = '18'");
+        std::string t;
+        for (int i = 0; i < r.fieldCount(); ++i)
+            t += (i ? " " : "") + (r.field(i).isNull() ? std::string("-") : r.field(i).toText());
+        return t;
+    };
+    const prueba::mapeo::Tablas antes = prueba::mapeo::LeerTodas(*admin, {});
+    const std::int32_t caratula = grabar(valores);
+    ASSERT_GT(caratula, 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOS WHERE DOC_EMISOR = '7' AND DOC_NUMERODOC = '200' AND "
+                     "DOC_ORIGENDOC = 1"),
+              1)
+        << "the own cheque numbered from its chequebook";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSCTACTE"), 1);
+    EXPECT_EQ(entregado(), "5 1 " + std::to_string(caratula) + " 2 05/03/2021 M") << "handed over";
+    borrar(caratula);
+    // Besides what the order without values leaves: its value lines and their copies, and the handed
+    // cheque back in the portfolio with its exit group emptied (zeros, no date) and the move's stamp:
+    // the register keeps no exit of before, the cheque is as the portfolio holds one never handed over.
+    EXPECT_EQ(
+        prueba::mapeo::Lista(prueba::mapeo::ColumnasDistintas(antes, prueba::mapeo::LeerTodas(*admin, {}))),
+        "AUDITORIA.*, IECARATULAS.*, IECARATULASIMPDET.*, IECARATULASVAL.*, IECTASCTES.TRA_OPERACION, "
+        "IEDOCUMENTOS.DOC_SAL_CARATULA, IEDOCUMENTOS.DOC_SAL_NROLINEA, IEDOCUMENTOS.DOC_SAL_SUCURSAL, "
+        "IEDOCUMENTOS.TRA_OPERACION, IEDOCUMENTOS.TRA_SUCURSAL, IESUCURSALESNUM.SUN_VALOR, "
+        "IETCOMPROBSUC.TCO_NUMEROINICIO, LST_CARATULAS.*, LST_CARATULASIMPDET.*, LST_CARATULASVAL.*");
+    EXPECT_EQ(entregado(), "1 0 0 0 - M");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASVAL WHERE VAL_CARATULA = ?", {Value(caratula)}), 2);
 }
 
 }  // namespace
