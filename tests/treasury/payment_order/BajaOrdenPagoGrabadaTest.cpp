@@ -292,4 +292,58 @@ TEST_P(BajaOrdenPagoGrabadaValores, TheFormsDeletionOfASavedOrderTakesBackItsVal
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASVAL WHERE VAL_CARATULA = ?", {Value(caratula)}), 2);
 }
 
+// The same order under option 40, its row from the request 2-9 and an advance of 300.45 paid on account
+// from the request 2-10: the deletion reads both back from the stored order (the row's line; the header's
+// request on account, which the loader reads only where the header holds an advance) and makes them
+// payable again.
+class BajaOrdenPagoGrabadaPedidos : public BajaOrdenPagoGrabada {
+  protected:
+    void SetUp() override {
+        BajaOrdenPagoGrabada::SetUp();
+        if (IsSkipped()) return;
+        prueba::opcion(*admin, 1, 40, "1");
+        for (std::int32_t numero : {9, 10})
+            caratula(2, numero, {{"CAR_TIPCONCTACTE", "PO"}, {"CAR_IMPUTCTACTE", std::int16_t{3}}});
+    }
+    static void pedidos(IEMFRMOrdenesPago& f) {
+        for (auto [c, v] : std::vector<std::pair<int, const char*>>{{35, "2"}, {36, "9"}, {37, "1534"}})
+            f.SsprCtaCte_.setValue(1, c, v);
+        f.CodigoUenPopASaldo_ = 2;
+        f.NumeroCaratulaPopASaldo_ = 10;
+        f.FdblPagoAnticipado.setValue("300.45");
+        f.Escritores.GenerarNroCheques = f.Escritores.SsprValores_GrabarDetalle = [] {};
+    }
+    // A request's state and the order that paid it: "state branch carátula".
+    std::string pedido(std::int32_t numero) {
+        db::RecordSet r = admin->query(
+            "SELECT CAR_IMPUTCTACTE, CAR_SUCURSALPAGO, CAR_CARATULAPAGO FROM IECARATULAS WHERE CAR_SUCURSAL "
+            "= 2 AND CAR_CARATULA = ?",
+            {Value(numero)});
+        std::string t;
+        for (int i = 0; i < r.fieldCount(); ++i)
+            t += (i ? " " : "") + (r.field(i).isNull() ? std::string("-") : r.field(i).toText());
+        return t;
+    }
+};
+ORV_ON_BOTH_ENGINES(BajaOrdenPagoGrabadaPedidos);
+
+TEST_P(BajaOrdenPagoGrabadaPedidos, TheFormsDeletionOfASavedOrderMakesItsRequestsPayableAgain) {
+    const prueba::mapeo::Tablas antes = prueba::mapeo::LeerTodas(*admin, {});
+    const std::int32_t caratula = grabar(pedidos);
+    ASSERT_GT(caratula, 0);
+    const std::string pagados = "5 1 " + std::to_string(caratula);
+    ASSERT_EQ(pedido(9), pagados);
+    ASSERT_EQ(pedido(10), pagados);
+    borrar(caratula);
+    // Both payable again with no paying order (stored 0 where the open request held none) and the
+    // installation's stamp; the rest as the order without requests leaves it.
+    EXPECT_EQ(pedido(9), "3 0 0");
+    EXPECT_EQ(pedido(10), "3 0 0");
+    EXPECT_EQ(
+        prueba::mapeo::Lista(prueba::mapeo::ColumnasDistintas(antes, prueba::mapeo::LeerTodas(*admin, {}))),
+        "AUDITORIA.*, IECARATULAS.*, IECARATULAS.CAR_CARATULAPAGO, IECARATULAS.CAR_SUCURSALPAGO, "
+        "IECARATULAS.TRA_OPERACION, IECARATULAS.TRA_SUCURSAL, IECARATULASIMPDET.*, IECTASCTES.TRA_OPERACION, "
+        "IESUCURSALESNUM.SUN_VALOR, IETCOMPROBSUC.TCO_NUMEROINICIO, LST_CARATULAS.*, LST_CARATULASIMPDET.*");
+}
+
 }  // namespace
