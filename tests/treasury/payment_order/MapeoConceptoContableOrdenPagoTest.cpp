@@ -173,3 +173,59 @@ TEST_P(MapeoConceptoContableOrdenPago, EachFieldOfALedgerRowSplitByItsConceptFee
 }
 
 }  // namespace
+
+// What the concept's stored accounts decide, one save each: in pesos and dollars (option 140 "2") each
+// account's share of both amounts; a share left empty takes the whole amount; an account left empty
+// refuses the save, and nothing is stored.
+TEST_P(MapeoConceptoContableOrdenPago, TheConceptsStoredAccountsDecideTheSplit) {
+    const std::string partes =
+        "SELECT ASD_CUENTAFISICA, ASD_TOTAL, ASD_TOTALMONEDA FROM IECTBASIENTODET WHERE ASD_CUENTAFISICA IN "
+        "(?, ?) ORDER BY ASD_CUENTAFISICA";
+    const auto leer = [&](const std::string& a, const std::string& b) {
+        std::vector<std::string> v;
+        for (db::RecordSet rs = admin->query(partes, {Value(a), Value(b)}); !rs.eof(); rs.moveNext())
+            v.push_back(rs[0].toText().substr(30) + " " + rs[1].toCurrency().toString() + " " +
+                        rs[2].toCurrency().toString());
+        return v;
+    };
+    {
+        SCOPED_TRACE("in pesos and dollars");
+        empresaNueva();
+        prueba::opcion(*admin, s().GLO_UenProceso, 140, "2");
+        admin->execute("ALTER TABLE IEPARAMETROS ADD COLUMN PAR_CTB_CUENTADIFERENCIABM VARCHAR(35)");
+        admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_CUENTADIFERENCIABM = ?", {Value(Cuenta(1, 900))});
+        treasury::IECargarParametros(s());
+        cambio(2, db::DateTime::date(2024, 12, 3), Value(pesos("4.61")));
+        R o = RegistroConcepto();
+        documents::NumerosCaratula n;
+        std::uint8_t estado = 0;
+        ASSERT_TRUE(po::GrabarOrdenPago(s(), o, n, estado));
+        EXPECT_EQ(leer(Cuenta(1, 311), Cuenta(1, 312)),
+                  (std::vector<std::string>{"10311 2376.81 515.58", "10312 1584.54 343.72"}));
+    }
+    const auto grabarCon = [&](const char* cambio) {
+        empresaNueva();
+        admin->execute(std::string("UPDATE IECONCONTABLESCTAS SET ") + cambio + " WHERE CCC_CUENTAFISICA = ?",
+                       {Value(Cuenta(1, 312))});
+        R o = RegistroConcepto();
+        documents::NumerosCaratula n;
+        std::uint8_t estado = 0;
+        try {
+            return po::GrabarOrdenPago(s(), o, n, estado);
+        } catch (const documents::FallaPasoCaratula&) {
+            return false;
+        }
+    };
+    {
+        SCOPED_TRACE("a share left empty");
+        ASSERT_TRUE(grabarCon("CCC_PORCENTAJE = NULL"));
+        EXPECT_EQ(leer(Cuenta(1, 311), Cuenta(1, 312)),
+                  (std::vector<std::string>{"10311 2376.81 2376.81", "10312 3961.35 3961.35"}));
+    }
+    {
+        SCOPED_TRACE("an account left empty");
+        EXPECT_FALSE(grabarCon("CCC_CUENTAFISICA = NULL"));
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTODET"), 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS"), 0);
+    }
+}
