@@ -39,7 +39,7 @@ class MapeoConceptoContableOrdenPago : public MapeoOrdenPago {
         // concept 03-12 of the branch 2 apart from the branch 1's.
         for (auto [sucursal, grupo, codigo, uso] :
              {std::tuple{1, 3, 12, 310}, std::tuple{1, 3, 13, 320}, std::tuple{1, 4, 12, 330},
-              std::tuple{1, 0, 12, 340}, std::tuple{2, 3, 12, 350}})
+              std::tuple{1, 0, 12, 340}, std::tuple{1, 3, 1, 360}, std::tuple{2, 3, 12, 350}})
             for (auto [parte, porcentaje] : {std::pair{1, "60"}, std::pair{2, "40"}})
                 prueba::fila(*admin, "IECONCONTABLESCTAS",
                              {{"CCC_SUCURSAL", static_cast<std::int16_t>(sucursal)},
@@ -111,6 +111,13 @@ TEST_P(MapeoConceptoContableOrdenPago, EachFieldOfALedgerRowSplitByItsConceptFee
          [contable](R& r) { contable(r).concepto = "0012"; },
          {linea + "CUENTAFISICA"},
          {{linea + "CUENTAFISICA", Cuenta(1, 341)}, {linea + "CUENTAFISICA", Cuenta(1, 342)}}},
+        // The code 1 is the first concept of a group.
+        {"the concept's code at 1",
+         C::Opcion,
+         "12",
+         [contable](R& r) { contable(r).concepto = "0301"; },
+         {linea + "CUENTAFISICA"},
+         {{linea + "CUENTAFISICA", Cuenta(1, 361)}, {linea + "CUENTAFISICA", Cuenta(1, 362)}}},
         // A code of 0 names no concept: the row, with no account either, produces no line and the
         // entry's balancing takes its amount.
         {"the concept's code at 0", C::Opcion, "12", [contable](R& r) { contable(r).concepto = "0300"; },
