@@ -30,9 +30,18 @@ double tolerancia(const std::string& t) {
     return fin && *fin == '\0' && std::isfinite(d) ? d : 0;
 }
 
-double importe(const std::string& t) {
-    const std::optional<db::Currency> c = db::Currency::parse(os::trimSpaces(t));
-    return c ? c->toDouble() : 0;
+db::Currency importe(const std::string& t) {
+    return db::Currency::parse(os::trimSpaces(t)).value_or(db::Currency{});
+}
+
+// Whether debt and payment differ by no more than t per cent of the larger of the two, worked in the
+// amounts' own fixed point: in binary fractions a payment exactly at the tolerance (964.06 of a debt of
+// 1014.80 at 5%) comes out a hair above it and would lose its links.
+bool dentroDeTolerancia(db::Currency deuda, db::Currency pago, double t) {
+    const __int128 diferencia = std::abs(deuda.units - pago.units);
+    const __int128 mayor = std::max(deuda.units, pago.units);
+    const __int128 porcentaje = db::Currency::fromDouble(t).units;
+    return diferencia * 100 * db::Currency::kScale <= porcentaje * mayor;
 }
 
 std::vector<OrdenCompraVinculada> leer(data::Session& s, const std::string& vinculo, db::Params valores) {
@@ -94,13 +103,12 @@ void GrabarVinculosOrdenesCompra(data::Session& s, const VinculosOrdenPago& v, s
     if (uen < 1 || cuenta < 1) return;
     std::vector<std::vector<Value>> aplicaciones;
     for (const VinculosOrdenPago::Fila& f : v.filas) {
-        const double deuda = importe(f.deuda), pago = importe(f.pago);
-        if (!(deuda > 0 && pago > 0)) continue;
-        const double diferencia = std::fabs(deuda - pago) / std::max(deuda, pago) * 100;
+        const db::Currency deuda = importe(f.deuda), pago = importe(f.pago);
+        if (!(deuda.units > 0 && pago.units > 0)) continue;
         ClaveComprobanteCtaCte k = f.clave;
         const std::int16_t cuota = k.Cuota.value_or(0);
         k.Cuota.reset();
-        if (diferencia > t || k.TipoConcepto != "CT" || f.lado != "H") continue;
+        if (!dentroDeTolerancia(deuda, pago, t) || k.TipoConcepto != "CT" || f.lado != "H") continue;
         if (cuota != ObtenerMaxCuotaComprobante(*s.Graba_conexion, k)) continue;
         std::int16_t sucursalTerceros = 0;
         std::int32_t id = 0;
