@@ -3,7 +3,6 @@
 // application rows 41 and 42, each value of one kind its own, saved into a fresh company and then once
 // per field with only that field changed. Through it the order lines' application writer.
 #include "grain/barter_note/posting/GrabarNotaCanje.h"
-#include "tests/grain/DiaAuditoria.h"
 #include "tests/grain/barter_note/NotaCanje.h"
 #include "tests/support/MapeoGrabacion.h"
 
@@ -50,7 +49,7 @@ class MapeoNotaCanje : public NotaCanje {
         // The session's working day, a week after the note's date.
         s().GLO_FechaResto = db::DateTime::date(2024, 3, 12);
         if (!cn::GrabarNotaCanje(s(), n)) throw std::runtime_error("nothing saved");
-        return prueba::granos::ConDiaDeAuditoria(*admin);
+        return *admin;
     }
 };
 ORV_ON_BOTH_ENGINES(MapeoNotaCanje);
@@ -176,7 +175,7 @@ TEST_P(MapeoNotaCanje, EachFieldOfANewNoteFeedsItsColumns) {
          [](R& n) { n.clave.Numero = 17; },
          {"APLIFACVTAREMITO.ARF_FACTURANUMERO", "AUDITORIA.AUD_INFORMACION",
           "NOTACANJECABEZA.CNC_NUMEROCOMPROBANTE", "NOTACANJERENGLON.RNC_NUMEROCOMPROBANTE"},
-         {{"AUDITORIA.AUD_DIA", "2024-03-12"}}},
+         {{"AUDITORIA.AUD_FECHA", "2024-03-12"}}},
         {"the account's UEN",
          Clase::Codigo,
          "1",
@@ -322,7 +321,9 @@ TEST_P(MapeoNotaCanje, EachFieldOfANewNoteFeedsItsColumns) {
                              c.valor(registro.renglones[i]), [de, cambiar](R& n) { cambiar(de(n)); },
                              ColumnasLinea(c.campo)});
         }
-    prueba::VerificarMapeo<R>(registro, tabla, [&](const R& n) -> db::Connection& { return grabar(n); });
+    prueba::OpcionesMapeo porDia;
+    porDia.diaAuditoria = true;
+    prueba::VerificarMapeo<R>(registro, tabla, [&](const R& n) -> db::Connection& { return grabar(n); }, porDia);
 }
 
 }  // namespace
