@@ -323,7 +323,8 @@ TEST_P(MapeoNotaCanje, EachFieldOfANewNoteFeedsItsColumns) {
         }
     prueba::OpcionesMapeo porDia;
     porDia.diaAuditoria = true;
-    prueba::VerificarMapeo<R>(registro, tabla, [&](const R& n) -> db::Connection& { return grabar(n); }, porDia);
+    prueba::VerificarMapeo<R>(
+        registro, tabla, [&](const R& n) -> db::Connection& { return grabar(n); }, porDia);
 }
 
 }  // namespace

@@ -324,7 +324,8 @@ TEST_P(MapeoAplicacionInsumos, EachFieldOfANewApplicationFeedsItsColumns) {
     tabla.insert(tabla.end(), campos.begin(), campos.end());
     prueba::OpcionesMapeo porDia;
     porDia.diaAuditoria = true;
-    prueba::VerificarMapeo<R>(registro, tabla, [&](const R& a) -> db::Connection& { return grabar(a); }, porDia);
+    prueba::VerificarMapeo<R>(
+        registro, tabla, [&](const R& a) -> db::Connection& { return grabar(a); }, porDia);
 }
 
 }  // namespace
