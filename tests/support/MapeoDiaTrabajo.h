@@ -2,9 +2,10 @@
 // A save's field table with the session's working date as one more field, for the writers whose every
 // audit row is dated with that day (Alta_Auditoria_NUE: the working day, the clock's time of day): the
 // record is held EnSesion beside the day, `grabar` saves it on that day (GLO_FechaResto, set after the fresh
-// company's session is opened), and AUD_FECHA is compared by its day. The working date's row lists AUD_FECHA (and whatever else the writer dates with
-// it) and pins the day on each audit row the change wrote, so an audit dated with a sibling date (the
-// voucher's, the one another voucher left in the session) moves under that sibling's row and fails both.
+// company's session is opened), and AUD_FECHA is compared by its day. The working date's row lists AUD_FECHA
+// (and whatever else the writer dates with it) and pins the day on each audit row the change wrote, so an
+// audit dated with a sibling date (the voucher's, the one another voucher left in the session) moves under
+// that sibling's row and fails both.
 //
 //   prueba::VerificarConDiaDeTrabajo<A>(registro(), tabla, {"2024-03-20", "2024-03-22"},
 //       [&](const A& a, const db::DateTime& dia) -> db::Connection& { return grabar(a, dia); });
@@ -43,12 +44,11 @@ void VerificarConDiaDeTrabajo(const R& registro, const std::vector<CampoGrabado<
         ADD_FAILURE() << "the working day is written yyyy-mm-dd";
         return;
     }
-    filas.push_back({"the session's working date", Clase::Fecha, d.dia,
-                     [o = *otro](J& j) { j.sesion = o; }, columnas, valores});
+    filas.push_back({"the session's working date", Clase::Fecha, d.dia, [o = *otro](J& j) { j.sesion = o; },
+                     columnas, valores});
     opciones.diaAuditoria = true;
     VerificarMapeo<J>(
-        J{registro, *dia}, filas,
-        [&](const J& j) -> db::Connection& { return grabar(j.registro, j.sesion); },
+        J{registro, *dia}, filas, [&](const J& j) -> db::Connection& { return grabar(j.registro, j.sesion); },
         opciones);
 }
 

@@ -3,9 +3,12 @@
 // instalments, no journal entry (the entry's fields are the entry tests'), each value of one kind its
 // own, saved into a fresh company and then once per field with only that field changed. A settlement is
 // never modified (the form offers add, view and delete): its deletion has a table of its own.
+#include "tests/support/MapeoDiaTrabajo.h"
 #include "tests/support/MapeoGrabacion.h"
 #include "tests/vouchers/livestock/Hacienda.h"
 #include "vouchers/livestock/posting/GrabarLiquidacionHacienda.h"
+
+#include <optional>
 
 namespace {
 
@@ -34,8 +37,10 @@ class MapeoHacienda : public Hacienda {
         s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
         s().GLO_FechaComprobante = db::DateTime::date(2024, 6, 30);
     }
-    db::Connection& grabar(const L& l) {
+    // Saved on the fixture's working day, or on `dia` where a row changes it.
+    db::Connection& grabar(const L& l, const std::optional<db::DateTime>& dia = std::nullopt) {
         empresaNueva();
+        if (dia) s().GLO_FechaResto = *dia;
         liquidacion::NumerosLiquidacionHacienda n;
         if (!liquidacion::GrabarLiquidacionHacienda(s(), l, n)) throw std::runtime_error("nothing saved");
         return *admin;
@@ -99,7 +104,8 @@ liquidacion::RenglonHaciendaAGrabar& linea(L& l, std::size_t i) {
 }
 
 TEST_P(MapeoHacienda, EachFieldOfANewSettlementFeedsItsColumns) {
-    prueba::VerificarMapeo<L>(
+    // Saved on a working day of its own, after the voucher's date.
+    prueba::VerificarConDiaDeTrabajo<L>(
         registro(),
         {
             {"the letter",
@@ -366,7 +372,8 @@ TEST_P(MapeoHacienda, EachFieldOfANewSettlementFeedsItsColumns) {
              [](L& l) { linea(l, 0).imputacion = kOtraCuenta; },
              {}},
         },
-        [&](const L& l) -> db::Connection& { return grabar(l); });
+        {"2024-03-20", "2024-03-22"},
+        [&](const L& l, const db::DateTime& dia) -> db::Connection& { return grabar(l, dia); });
 }
 
 // A deletion ("B"): the stored settlement and the deletion saved over it, each copy over its own
