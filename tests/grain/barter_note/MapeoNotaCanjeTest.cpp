@@ -4,6 +4,7 @@
 // per field with only that field changed. Through it the order lines' application writer.
 #include "grain/barter_note/posting/GrabarNotaCanje.h"
 #include "tests/grain/barter_note/NotaCanje.h"
+#include "tests/support/MapeoDiaTrabajo.h"
 #include "tests/support/MapeoGrabacion.h"
 
 #include <cstdio>
@@ -44,10 +45,10 @@ class MapeoNotaCanje : public NotaCanje {
                 *admin, "PLAZASVENTA",
                 {{"PLA_CODIGO", Value(i16(p))}, {"PLA_DESCRIPCION", Value("Plaza " + std::to_string(p))}});
     }
-    db::Connection& grabar(const R& n) {
+    db::Connection& grabar(const R& n, const db::DateTime& dia = db::DateTime::date(2024, 3, 12)) {
         empresaNueva();
         // The session's working day, a week after the note's date.
-        s().GLO_FechaResto = db::DateTime::date(2024, 3, 12);
+        s().GLO_FechaResto = dia;
         if (!cn::GrabarNotaCanje(s(), n)) throw std::runtime_error("nothing saved");
         return *admin;
     }
@@ -321,10 +322,9 @@ TEST_P(MapeoNotaCanje, EachFieldOfANewNoteFeedsItsColumns) {
                              c.valor(registro.renglones[i]), [de, cambiar](R& n) { cambiar(de(n)); },
                              ColumnasLinea(c.campo)});
         }
-    prueba::OpcionesMapeo porDia;
-    porDia.diaAuditoria = true;
-    prueba::VerificarMapeo<R>(
-        registro, tabla, [&](const R& n) -> db::Connection& { return grabar(n); }, porDia);
+    prueba::VerificarConDiaDeTrabajo<R>(
+        registro, tabla, {"2024-03-12", "2024-03-14"},
+        [&](const R& n, const db::DateTime& dia) -> db::Connection& { return grabar(n, dia); });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // company and then once per field with only that field changed. Through it the voucher header writer
 // and the order lines' application writers (a row completed, a row split, a new row).
 #include "tests/grain/input_application/AplicacionInsumos.h"
+#include "tests/support/MapeoDiaTrabajo.h"
 #include "tests/support/MapeoGrabacion.h"
 
 #include <cstdio>
@@ -49,11 +50,11 @@ class MapeoAplicacionInsumos : public AplicacionInsumos {
         aplicacion(1, 1, 502, 0, 3000.5, "S", "D");
         aplicacion(1, 1, 0, 602, 1000.25, "S", "D");
     }
-    db::Connection& grabar(const R& a) {
+    db::Connection& grabar(const R& a, const db::DateTime& dia = db::DateTime::date(2024, 3, 12)) {
         empresaNueva();
         pendientes();
         // The session's working day, a week after the voucher's date the form proposed.
-        s().GLO_FechaResto = db::DateTime::date(2024, 3, 12);
+        s().GLO_FechaResto = dia;
         if (!GrabarAplicacionInsumos(s(), a)) throw std::runtime_error("nothing saved");
         return *admin;
     }
@@ -322,10 +323,9 @@ TEST_P(MapeoAplicacionInsumos, EachFieldOfANewApplicationFeedsItsColumns) {
           "FACTURAVENTACABEZA.FVE_RAZONSOCIALMAE"}},
     };
     tabla.insert(tabla.end(), campos.begin(), campos.end());
-    prueba::OpcionesMapeo porDia;
-    porDia.diaAuditoria = true;
-    prueba::VerificarMapeo<R>(
-        registro, tabla, [&](const R& a) -> db::Connection& { return grabar(a); }, porDia);
+    prueba::VerificarConDiaDeTrabajo<R>(
+        registro, tabla, {"2024-03-12", "2024-03-14"},
+        [&](const R& a, const db::DateTime& dia) -> db::Connection& { return grabar(a, dia); });
 }
 
 }  // namespace
