@@ -394,8 +394,8 @@ class MapeoHaciendaBaja : public MapeoHacienda {
     }
     // The stored settlement, two live entries of branches 4 and 5 (each with the other's number too)
     // for the deletion to mark, and the deletion.
-    db::Connection& borrar(const Baja& b) {
-        grabar(b.guardada);
+    db::Connection& borrar(const Baja& b, const std::optional<db::DateTime>& dia = std::nullopt) {
+        grabar(b.guardada, dia);
         for (std::int16_t sucursal : {4, 5})
             for (std::int32_t numero : {601, 602})
                 prueba::fila(*admin, "IECTBASIENTO",
@@ -432,7 +432,9 @@ TEST_P(MapeoHaciendaBaja, EachFieldOfADeletionFeedsItsColumns) {
         c.push_back(auditada);
         return c;
     };
-    prueba::VerificarMapeo<Baja>(
+    // The stored settlement and its deletion are both saved on the working day, which dates both audit
+    // rows and the mark on the deleted entry.
+    prueba::VerificarConDiaDeTrabajo<Baja>(
         registroBaja(),
         {
             {"the letter", Clase::Codigo, "A", clave([](K& k) { k.Letra = "B"; }), auditoria},
@@ -475,7 +477,8 @@ TEST_P(MapeoHaciendaBaja, EachFieldOfADeletionFeedsItsColumns) {
              [](Baja& b) { b.guardada.plan.Cuotas[0].Vencimiento = "08/04/2024"; },
              {}},
         },
-        [&](const Baja& b) -> db::Connection& { return borrar(b); });
+        {"2024-03-20", "2024-03-22", {"IECTBASIENTO.ASE_FECHABAJA"}, 2},
+        [&](const Baja& b, const db::DateTime& dia) -> db::Connection& { return borrar(b, dia); });
 }
 
 // A key that finds no settlement is refused and writes nothing: not the lines, movements or register
