@@ -12,7 +12,6 @@
 #include "grain/records/CLS_MQLContrato.h"
 #include "grain/records/CLS_SaldosCereal.h"
 #include "grain/records/ObjetoRegistro.h"
-#include "tests/grain/DiaAuditoria.h"
 #include "tests/grain/EmpresaGranos.h"
 #include "tests/grain/ValoresMiembros.h"
 #include "tests/support/MapeoGrabacion.h"
@@ -157,6 +156,8 @@ TEST_P(MapeoProcedimientosGranos, ARectificationStoresTheVouchersValues) {
         db::DateTime resto = db::DateTime::date(2007, 11, 21);
     };
     const std::string rtf = "RECTIFICATIVAS.", aud = "AUDITORIA.AUD_";
+    prueba::OpcionesMapeo porDia;
+    porDia.diaAuditoria = true;
     prueba::VerificarMapeo<Aviso>(
         Aviso{},
         {
@@ -216,8 +217,8 @@ TEST_P(MapeoProcedimientosGranos, ARectificationStoresTheVouchersValues) {
              Clase::Fecha,
              "2007-11-21",
              [](Aviso& a) { a.resto = db::DateTime::date(2007, 11, 23); },
-             {aud + "DIA"},
-             {{aud + "DIA", "2007-11-23"}}},
+             {aud + "FECHA"},
+             {{aud + "FECHA", "2007-11-23"}}},
         },
         [&](const Aviso& a) -> db::Connection& {
             db::Connection& c = empresa();
@@ -242,8 +243,9 @@ TEST_P(MapeoProcedimientosGranos, ARectificationStoresTheVouchersValues) {
                                                a.valor1, a.valor2, a.novedad, a.capa, s().GLO_ConexionADO);
             }
             if (!hecho) throw std::runtime_error("AvisarRectificativa failed");
-            return ConDiaDeAuditoria(c);
-        });
+            return c;
+        },
+        porDia);
 }
 
 // The SENASA mark goes to the header of the remito of the document key (the date part of it), with the

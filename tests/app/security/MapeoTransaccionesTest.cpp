@@ -34,6 +34,7 @@ class MapeoTransacciones : public segtest::SesionSegura {
         empresaNueva();
         s().GLO_CodigoUEN = static_cast<std::int16_t>(std::stoi(t.at("the session's UEN")));
         s().GLO_Usuario = t.at("the user");
+        catalogostest::PonerFechaDeSesion(s(), t);
         bool grabado = false;
         host().onModal("MFRMNovedadesTransacciones", [&](ui::Form& f) {
             auto& e = static_cast<E&>(f);
@@ -108,6 +109,8 @@ TEST_P(MapeoTransacciones, EachFieldOfANewKeyFeedsItsColumns) {
          nada,
          {"SEG_TRANSACCIONES.TRA_SUCURSAL", "AUDITORIA.AUD_UEN"}},
         {"the user", Clase::Texto, "ANA", "PEDRO", nada, {"AUDITORIA.AUD_USUARIO"}},
+        // The key's audit row is dated with the working day, the clock giving only its time.
+        catalogostest::FechaDeSesion<E>(),
     };
     catalogostest::VerificarFormulario<E>(t,
                                           [&](const Tecleado& x) -> db::Connection& { return grabar(t, x); });

@@ -3,8 +3,8 @@
 // application rows 41 and 42, each value of one kind its own, saved into a fresh company and then once
 // per field with only that field changed. Through it the order lines' application writer.
 #include "grain/barter_note/posting/GrabarNotaCanje.h"
-#include "tests/grain/DiaAuditoria.h"
 #include "tests/grain/barter_note/NotaCanje.h"
+#include "tests/support/MapeoDiaTrabajo.h"
 #include "tests/support/MapeoGrabacion.h"
 
 #include <cstdio>
@@ -45,12 +45,12 @@ class MapeoNotaCanje : public NotaCanje {
                 *admin, "PLAZASVENTA",
                 {{"PLA_CODIGO", Value(i16(p))}, {"PLA_DESCRIPCION", Value("Plaza " + std::to_string(p))}});
     }
-    db::Connection& grabar(const R& n) {
+    db::Connection& grabar(const R& n, const db::DateTime& dia = db::DateTime::date(2024, 3, 12)) {
         empresaNueva();
         // The session's working day, a week after the note's date.
-        s().GLO_FechaResto = db::DateTime::date(2024, 3, 12);
+        s().GLO_FechaResto = dia;
         if (!cn::GrabarNotaCanje(s(), n)) throw std::runtime_error("nothing saved");
-        return prueba::granos::ConDiaDeAuditoria(*admin);
+        return *admin;
     }
 };
 ORV_ON_BOTH_ENGINES(MapeoNotaCanje);
@@ -176,7 +176,7 @@ TEST_P(MapeoNotaCanje, EachFieldOfANewNoteFeedsItsColumns) {
          [](R& n) { n.clave.Numero = 17; },
          {"APLIFACVTAREMITO.ARF_FACTURANUMERO", "AUDITORIA.AUD_INFORMACION",
           "NOTACANJECABEZA.CNC_NUMEROCOMPROBANTE", "NOTACANJERENGLON.RNC_NUMEROCOMPROBANTE"},
-         {{"AUDITORIA.AUD_DIA", "2024-03-12"}}},
+         {{"AUDITORIA.AUD_FECHA", "2024-03-12"}}},
         {"the account's UEN",
          Clase::Codigo,
          "1",
@@ -322,7 +322,9 @@ TEST_P(MapeoNotaCanje, EachFieldOfANewNoteFeedsItsColumns) {
                              c.valor(registro.renglones[i]), [de, cambiar](R& n) { cambiar(de(n)); },
                              ColumnasLinea(c.campo)});
         }
-    prueba::VerificarMapeo<R>(registro, tabla, [&](const R& n) -> db::Connection& { return grabar(n); });
+    prueba::VerificarConDiaDeTrabajo<R>(
+        registro, tabla, {"2024-03-12", "2024-03-14"},
+        [&](const R& n, const db::DateTime& dia) -> db::Connection& { return grabar(n, dia); });
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 // the record as the form fills it and then each value of one kind made its own, saved into a fresh
 // company and then once per field with only that field changed. Through it the voucher header writer
 // and the order lines' application writers (a row completed, a row split, a new row).
-#include "tests/grain/DiaAuditoria.h"
 #include "tests/grain/input_application/AplicacionInsumos.h"
+#include "tests/support/MapeoDiaTrabajo.h"
 #include "tests/support/MapeoGrabacion.h"
 
 #include <cstdio>
@@ -50,13 +50,13 @@ class MapeoAplicacionInsumos : public AplicacionInsumos {
         aplicacion(1, 1, 502, 0, 3000.5, "S", "D");
         aplicacion(1, 1, 0, 602, 1000.25, "S", "D");
     }
-    db::Connection& grabar(const R& a) {
+    db::Connection& grabar(const R& a, const db::DateTime& dia = db::DateTime::date(2024, 3, 12)) {
         empresaNueva();
         pendientes();
         // The session's working day, a week after the voucher's date the form proposed.
-        s().GLO_FechaResto = db::DateTime::date(2024, 3, 12);
+        s().GLO_FechaResto = dia;
         if (!GrabarAplicacionInsumos(s(), a)) throw std::runtime_error("nothing saved");
-        return prueba::granos::ConDiaDeAuditoria(*admin);
+        return *admin;
     }
 };
 ORV_ON_BOTH_ENGINES(MapeoAplicacionInsumos);
@@ -279,7 +279,7 @@ TEST_P(MapeoAplicacionInsumos, EachFieldOfANewApplicationFeedsItsColumns) {
          [](R& a) { a.clave.Codigo = "AIVE2"; },
          {"APLIFACVTAREMITO.ARF_FACTURACODIGO", "APLIFACVTAREMITO.ARF_REMITOCODIGO",
           "AUDITORIA.AUD_INFORMACION", "FACTURAVENTACABEZA.FVE_CODIGOCOMPROBANTE"},
-         {{"AUDITORIA.AUD_DIA", "2024-03-12"}}},
+         {{"AUDITORIA.AUD_FECHA", "2024-03-12"}}},
         {"the voucher's letter",
          Clase::Codigo,
          registro.clave.Letra,
@@ -323,7 +323,9 @@ TEST_P(MapeoAplicacionInsumos, EachFieldOfANewApplicationFeedsItsColumns) {
           "FACTURAVENTACABEZA.FVE_RAZONSOCIALMAE"}},
     };
     tabla.insert(tabla.end(), campos.begin(), campos.end());
-    prueba::VerificarMapeo<R>(registro, tabla, [&](const R& a) -> db::Connection& { return grabar(a); });
+    prueba::VerificarConDiaDeTrabajo<R>(
+        registro, tabla, {"2024-03-12", "2024-03-14"},
+        [&](const R& a, const db::DateTime& dia) -> db::Connection& { return grabar(a, dia); });
 }
 
 }  // namespace

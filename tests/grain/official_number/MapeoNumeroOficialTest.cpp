@@ -4,7 +4,6 @@
 // field changed. A field of the voucher's key changed alone names another stored settlement, one per
 // field, whose rows change instead.
 #include "grain/official_number/posting/GrabarNumeroOficial.h"
-#include "tests/grain/DiaAuditoria.h"
 #include "tests/grain/official_number/NumeroOficial.h"
 #include "tests/support/MapeoGrabacion.h"
 
@@ -19,6 +18,13 @@ using namespace numerooficialtest;
 namespace numero = grain::official_number;
 using R = numero::NumeroOficialAGrabar;
 using prueba::Clase;
+
+// The change's audit rows are dated with the session's working day (the clock gives only the time).
+prueba::OpcionesMapeo PorDia() {
+    prueba::OpcionesMapeo o;
+    o.diaAuditoria = true;
+    return o;
+}
 
 class MapeoNumeroOficial : public NumeroOficial {
   protected:
@@ -60,7 +66,7 @@ class MapeoNumeroOficial : public NumeroOficial {
         empresaNueva();
         std::string rechazo;
         if (!numero::GrabarNumeroOficial(s(), n, rechazo)) throw std::runtime_error("refused: " + rechazo);
-        return prueba::granos::ConDiaDeAuditoria(*admin);
+        return *admin;
     }
 };
 ORV_ON_BOTH_ENGINES(MapeoNumeroOficial);
@@ -139,7 +145,7 @@ TEST_P(MapeoNumeroOficial, EachFieldOfAChangeFeedsItsColumns) {
              "50",
              [](R& n) { n.numero = 51; },
              {"FINALCOMPRA.FIC_NUMEROOFICIAL", "PARCIALCOMPRA.PAC_NUMEROOFICIAL", texto},
-             {{"AUDITORIA.AUD_DIA", "2024-03-10"}}},
+             {{"AUDITORIA.AUD_FECHA", "2024-03-10"}}},
             // As typed, they only name the number in a refusal.
             {"the new branch as typed", Clase::Texto, "6", [](R& n) { n.sucursalTipeada = "06"; }, {}},
             {"the new number as typed", Clase::Texto, "50", [](R& n) { n.numeroTipeado = "050"; }, {}},
@@ -150,7 +156,7 @@ TEST_P(MapeoNumeroOficial, EachFieldOfAChangeFeedsItsColumns) {
              [](R& n) { n.operacion = "A"; },
              {"AUDITORIA.AUD_OPERACION"}},
         },
-        [&](const R& n) -> db::Connection& { return grabar(n); });
+        [&](const R& n) -> db::Connection& { return grabar(n); }, PorDia());
 }
 
 // A deposit certificate's and a C1116RT certificate's change, each through its own writer, with the
@@ -220,7 +226,7 @@ class MapeoNumeroOficialCertificados : public NumeroOficial {
         s().GLO_FechaResto = c.resto;
         std::string rechazo;
         if (!numero::GrabarNumeroOficial(s(), c.n, rechazo)) throw std::runtime_error("refused: " + rechazo);
-        return prueba::granos::ConDiaDeAuditoria(*admin);
+        return *admin;
     }
 };
 ORV_ON_BOTH_ENGINES(MapeoNumeroOficialCertificados);
@@ -302,10 +308,10 @@ TEST_P(MapeoNumeroOficialCertificados, EachFieldOfADepositCertificatesChangeFeed
              Clase::Fecha,
              "2024-03-10",
              [](Cambio& c) { c.resto = db::DateTime::date(2024, 3, 12); },
-             {"AUDITORIA.AUD_DIA"},
-             {{"AUDITORIA.AUD_DIA", "2024-03-12"}}},
+             {"AUDITORIA.AUD_FECHA"},
+             {{"AUDITORIA.AUD_FECHA", "2024-03-12"}}},
         },
-        [&](const Cambio& c) -> db::Connection& { return grabar(c); });
+        [&](const Cambio& c) -> db::Connection& { return grabar(c); }, PorDia());
 }
 
 TEST_P(MapeoNumeroOficialCertificados, EachFieldOfAC1116RTsChangeFeedsItsColumns) {
@@ -371,10 +377,10 @@ TEST_P(MapeoNumeroOficialCertificados, EachFieldOfAC1116RTsChangeFeedsItsColumns
              Clase::Fecha,
              "2024-03-10",
              [](Cambio& c) { c.resto = db::DateTime::date(2024, 3, 12); },
-             {"AUDITORIA.AUD_DIA"},
-             {{"AUDITORIA.AUD_DIA", "2024-03-12"}}},
+             {"AUDITORIA.AUD_FECHA"},
+             {{"AUDITORIA.AUD_FECHA", "2024-03-12"}}},
         },
-        [&](const Cambio& c) -> db::Connection& { return grabar(c); });
+        [&](const Cambio& c) -> db::Connection& { return grabar(c); }, PorDia());
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 // instalments, no journal entry (the entry's fields are the entry tests'), each value of one kind its
 // own, saved into a fresh company and then once per field with only that field changed. A settlement is
 // never modified (the form offers add, view and delete): its deletion has a table of its own.
+#include "tests/support/MapeoDiaTrabajo.h"
 #include "tests/support/MapeoGrabacion.h"
 #include "tests/vouchers/livestock/Hacienda.h"
 #include "vouchers/livestock/posting/GrabarLiquidacionHacienda.h"
+
+#include <optional>
 
 namespace {
 
@@ -34,8 +37,10 @@ class MapeoHacienda : public Hacienda {
         s().GLO_FechaResto = db::DateTime::date(2024, 3, 20);
         s().GLO_FechaComprobante = db::DateTime::date(2024, 6, 30);
     }
-    db::Connection& grabar(const L& l) {
+    // Saved on the fixture's working day, or on `dia` where a row changes it.
+    db::Connection& grabar(const L& l, const std::optional<db::DateTime>& dia = std::nullopt) {
         empresaNueva();
+        if (dia) s().GLO_FechaResto = *dia;
         liquidacion::NumerosLiquidacionHacienda n;
         if (!liquidacion::GrabarLiquidacionHacienda(s(), l, n)) throw std::runtime_error("nothing saved");
         return *admin;
@@ -99,7 +104,8 @@ liquidacion::RenglonHaciendaAGrabar& linea(L& l, std::size_t i) {
 }
 
 TEST_P(MapeoHacienda, EachFieldOfANewSettlementFeedsItsColumns) {
-    prueba::VerificarMapeo<L>(
+    // Saved on a working day of its own, after the voucher's date.
+    prueba::VerificarConDiaDeTrabajo<L>(
         registro(),
         {
             {"the letter",
@@ -366,7 +372,8 @@ TEST_P(MapeoHacienda, EachFieldOfANewSettlementFeedsItsColumns) {
              [](L& l) { linea(l, 0).imputacion = kOtraCuenta; },
              {}},
         },
-        [&](const L& l) -> db::Connection& { return grabar(l); });
+        {"2024-03-20", "2024-03-22"},
+        [&](const L& l, const db::DateTime& dia) -> db::Connection& { return grabar(l, dia); });
 }
 
 // A deletion ("B"): the stored settlement and the deletion saved over it, each copy over its own
@@ -387,8 +394,8 @@ class MapeoHaciendaBaja : public MapeoHacienda {
     }
     // The stored settlement, two live entries of branches 4 and 5 (each with the other's number too)
     // for the deletion to mark, and the deletion.
-    db::Connection& borrar(const Baja& b) {
-        grabar(b.guardada);
+    db::Connection& borrar(const Baja& b, const std::optional<db::DateTime>& dia = std::nullopt) {
+        grabar(b.guardada, dia);
         for (std::int16_t sucursal : {4, 5})
             for (std::int32_t numero : {601, 602})
                 prueba::fila(*admin, "IECTBASIENTO",
@@ -425,7 +432,9 @@ TEST_P(MapeoHaciendaBaja, EachFieldOfADeletionFeedsItsColumns) {
         c.push_back(auditada);
         return c;
     };
-    prueba::VerificarMapeo<Baja>(
+    // The stored settlement and its deletion are both saved on the working day, which dates both audit
+    // rows and the mark on the deleted entry.
+    prueba::VerificarConDiaDeTrabajo<Baja>(
         registroBaja(),
         {
             {"the letter", Clase::Codigo, "A", clave([](K& k) { k.Letra = "B"; }), auditoria},
@@ -468,7 +477,8 @@ TEST_P(MapeoHaciendaBaja, EachFieldOfADeletionFeedsItsColumns) {
              [](Baja& b) { b.guardada.plan.Cuotas[0].Vencimiento = "08/04/2024"; },
              {}},
         },
-        [&](const Baja& b) -> db::Connection& { return borrar(b); });
+        {"2024-03-20", "2024-03-22", {"IECTBASIENTO.ASE_FECHABAJA"}, 2},
+        [&](const Baja& b, const db::DateTime& dia) -> db::Connection& { return borrar(b, dia); });
 }
 
 // A key that finds no settlement is refused and writes nothing: not the lines, movements or register

@@ -8,6 +8,7 @@
 #include "tests/vouchers/withholding/Retenciones.h"
 #include "vouchers/purchase_adjustment/posting/GrabarAjusteCompra.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace mapeoajustecompra {
@@ -33,8 +34,10 @@ class MapeoAjusteCompra : public Retenciones {
         s().GLO_AfectacionComprobante = "X";
         s().GLO_SubdiarioIva = "V";
     }
-    db::Connection& grabar(const A& a) {
+    // Saved on the fixture's working day, or on `dia` where a row changes it.
+    db::Connection& grabar(const A& a, const std::optional<db::DateTime>& dia = std::nullopt) {
         empresaNueva();
+        if (dia) s().GLO_FechaResto = *dia;
         pa::NumerosAjusteCompra n;
         if (!pa::GrabarAjusteCompra(s(), a, n)) throw std::runtime_error("nothing saved");
         return *admin;

@@ -6,6 +6,7 @@
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/support/EsperasEstacion.h"
 #include "tests/support/Estacion.h"
+#include "tests/support/MapeoDiaTrabajo.h"
 #include "tests/support/MapeoGrabacion.h"
 #include "tests/vouchers/MapeoBajaComprobante.h"
 #include "tests/vouchers/MapeoCuentaComprobante.h"
@@ -25,8 +26,10 @@ using prueba::Clase;
 
 class MapeoFacturaCompra : public FacturacionCompra {
   protected:
-    db::Connection& grabar(const R& r) {
+    // Saved on the fixture's working day, or on `dia` where a row changes it.
+    db::Connection& grabar(const R& r, const std::optional<db::DateTime>& dia = std::nullopt) {
         empresaNueva();
+        if (dia) s().GLO_FechaResto = *dia;
         pi::NumerosFacturaCompra n;
         if (!pi::GrabarFacturaCompra(s(), r, n)) throw std::runtime_error("nothing saved");
         return *admin;
@@ -80,7 +83,8 @@ pi::RenglonFacturaCompraAGrabar& linea(R& r) {
 }
 
 TEST_P(MapeoFacturaCompra, EachFieldOfANewInvoiceFeedsItsColumns) {
-    prueba::VerificarMapeo<R>(
+    // Saved on a working day of its own, after the voucher's date.
+    prueba::VerificarConDiaDeTrabajo<R>(
         registro(),
         mapeocuentacomprobante::Con<R>("FACTURACOMPRACABEZA.FCO_", {
             {"the code",
@@ -282,7 +286,8 @@ TEST_P(MapeoFacturaCompra, EachFieldOfANewInvoiceFeedsItsColumns) {
              {"FACTURACOMPRARENGLON.RCO_PORCENTAJEPERIVA"}},
             {"the line's kind of good", Clase::Codigo, "12", [](R& r) { linea(r).tipoBien = 22; }, {}},
         }),
-        [&](const R& r) -> db::Connection& { return grabar(r); });
+        {"2024-03-20", "2024-03-22"},
+        [&](const R& r, const db::DateTime& dia) -> db::Connection& { return grabar(r, dia); });
 }
 
 }  // namespace

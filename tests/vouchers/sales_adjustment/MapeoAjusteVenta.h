@@ -7,6 +7,7 @@
 #include "tests/vouchers/withholding/Retenciones.h"
 #include "vouchers/sales_adjustment/posting/GrabarAjusteVenta.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace mapeoajusteventa {
@@ -36,8 +37,10 @@ class MapeoAjusteVenta : public Retenciones {
         prueba::uen(*admin, 3, "NORTE");
         prueba::cuenta(*admin, 3, 125, "30712345671");
     }
-    db::Connection& grabar(const A& a) {
+    // Saved on the fixture's working day, or on `dia` where a row changes it.
+    db::Connection& grabar(const A& a, const std::optional<db::DateTime>& dia = std::nullopt) {
         empresaNueva();
+        if (dia) s().GLO_FechaResto = *dia;
         sa::NumerosAjusteVenta n;
         if (!sa::GrabarAjusteVenta(s(), a, n)) throw std::runtime_error("nothing saved");
         return *admin;

@@ -3,6 +3,7 @@
 // instalment and the VAT perception, no journal entry (the entry's fields are the entry tests'), each
 // value of one kind its own, saved into a fresh company and then once per field with only that field
 // changed.
+#include "tests/support/MapeoDiaTrabajo.h"
 #include "tests/vouchers/sales_adjustment/MapeoAjusteVenta.h"
 
 namespace {
@@ -12,8 +13,10 @@ using namespace mapeoajusteventa;
 ORV_ON_BOTH_ENGINES(MapeoAjusteVenta);
 
 TEST_P(MapeoAjusteVenta, EachFieldOfANewNoteFeedsItsColumns) {
-    prueba::VerificarMapeo<A>(registro(), FilasAlta(),
-                              [&](const A& a) -> db::Connection& { return grabar(a); });
+    // Saved on a working day of its own, after the note's date.
+    prueba::VerificarConDiaDeTrabajo<A>(
+        registro(), FilasAlta(), {"2024-03-20", "2024-03-22"},
+        [&](const A& a, const db::DateTime& dia) -> db::Connection& { return grabar(a, dia); });
 }
 
 }  // namespace

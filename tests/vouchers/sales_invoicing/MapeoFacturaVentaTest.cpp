@@ -7,6 +7,7 @@
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/support/EsperasEstacion.h"
 #include "tests/support/Estacion.h"
+#include "tests/support/MapeoDiaTrabajo.h"
 #include "tests/support/MapeoGrabacion.h"
 #include "tests/vouchers/MapeoBajaComprobante.h"
 #include "tests/vouchers/MapeoCuentaComprobante.h"
@@ -41,8 +42,10 @@ class MapeoFacturaVenta : public GrabacionFacturacion {
                           {"TCO_NUMEROINICIO", Value(siguiente)},
                           {"TCO_ULTIMAGENERACION", Value(db::DateTime::date(2024, 2, 20))}});
     }
-    db::Connection& grabar(const R& r) {
+    // Saved on the fixture's working day, or on `dia` where a row changes it.
+    db::Connection& grabar(const R& r, const std::optional<db::DateTime>& dia = std::nullopt) {
         empresaNueva();
+        if (dia) s().GLO_FechaResto = *dia;
         si::NumerosFacturaVenta n;
         if (!si::GrabarFacturaVenta(s(), r, n)) throw std::runtime_error("nothing saved");
         return *admin;
@@ -110,7 +113,8 @@ si::RenglonFacturaVentaAGrabar& linea(R& r) {
 }
 
 TEST_P(MapeoFacturaVenta, EachFieldOfANewInvoiceFeedsItsColumns) {
-    prueba::VerificarMapeo<R>(
+    // Saved on a working day of its own, after the voucher's date.
+    prueba::VerificarConDiaDeTrabajo<R>(
         registro(),
         mapeocuentacomprobante::Con<R>("FACTURAVENTACABEZA.FVE_", {
             {"the type",
@@ -391,7 +395,8 @@ TEST_P(MapeoFacturaVenta, EachFieldOfANewInvoiceFeedsItsColumns) {
              [](R& r) { linea(r).descripcion = "Semilla de maiz"; },
              {}},
         }),
-        [&](const R& r) -> db::Connection& { return grabar(r); });
+        {"2024-03-20", "2024-03-22"},
+        [&](const R& r, const db::DateTime& dia) -> db::Connection& { return grabar(r, dia); });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "tests/vouchers/withholding/RetencionesCampos.h"
 #include "vouchers/withholding/posting/GrabarRetencion.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace mapeoretencion {
@@ -32,8 +33,10 @@ class MapeoRetencion : public RetencionesCampos {
         s().GLO_DocContable = "";
         s().GLO_TipoTalonario = 0;
     }
-    db::Connection& grabar(const R& r) {
+    // Saved on the fixture's working day, or on `dia` where a row changes it.
+    db::Connection& grabar(const R& r, const std::optional<db::DateTime>& dia = std::nullopt) {
         empresaNueva();
+        if (dia) s().GLO_FechaResto = *dia;
         retencion::NumerosRetencion n;
         R copia = r;
         copia.compraVentaCodigo = s().GLO_CompraVenta;

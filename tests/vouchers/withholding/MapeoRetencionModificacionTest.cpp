@@ -8,6 +8,7 @@
 // detach leaves it, marked.
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/support/EsperasEstacion.h"
+#include "tests/support/MapeoDiaTrabajo.h"
 #include "tests/vouchers/withholding/MapeoRetencion.h"
 
 #include <optional>
@@ -37,8 +38,8 @@ class MapeoRetencionModificacion : public MapeoRetencion {
         if (!retencion::GrabarRetencion(s(), e, n)) throw std::runtime_error(siNada);
     }
 
-    db::Connection& modificar(const M& m) {
-        grabar(m.guardado);
+    db::Connection& modificar(const M& m, const std::optional<db::DateTime>& dia = std::nullopt) {
+        grabar(m.guardado, dia);
         escribir(m.cambio, "nothing modified");
         return *admin;
     }
@@ -47,8 +48,8 @@ class MapeoRetencionModificacion : public MapeoRetencion {
     void borrar(const R& r) { escribir(r, "nothing deleted"); }
 
     // The stored voucher, the two entries the change may touch, then the change saved over them.
-    db::Connection& sobreEntradas(const M& m) {
-        grabar(m.guardado);
+    db::Connection& sobreEntradas(const M& m, const std::optional<db::DateTime>& dia = std::nullopt) {
+        grabar(m.guardado, dia);
         entradas();
         escribir(m.cambio, m.cambio.modo == "B" ? "nothing deleted" : "nothing modified");
         return *admin;
@@ -125,7 +126,8 @@ class MapeoRetencionModificacion : public MapeoRetencion {
 ORV_ON_BOTH_ENGINES(MapeoRetencionModificacion);
 
 TEST_P(MapeoRetencionModificacion, EachFieldOfAModificationFeedsItsColumns) {
-    prueba::VerificarMapeo<M>(
+    // The stored voucher and its change are both saved on the working day.
+    prueba::VerificarConDiaDeTrabajo<M>(
         {registro(), modificacion()},
         {
             // The stored voucher's values the modification writes again reach nothing; those it keeps
@@ -249,7 +251,8 @@ TEST_P(MapeoRetencionModificacion, EachFieldOfAModificationFeedsItsColumns) {
              [](M& m) { m.cambio.baseImponible = "1210.45"; },
              {}},
         },
-        [&](const M& m) -> db::Connection& { return modificar(m); });
+        {"2024-03-20", "2024-03-22", {}, 2},
+        [&](const M& m, const db::DateTime& dia) -> db::Connection& { return modificar(m, dia); });
 }
 
 // A modification that changes the taxpayer (the UEN or account differs from the loaded one) also
@@ -381,7 +384,9 @@ TEST_P(MapeoRetencionModificacion, EachFieldOfADeletionFeedsItsColumns) {
     // Everything the stored voucher wrote goes: its own values reach nothing.
     const M base = baja();
     const std::vector<std::string> auditoria = {"AUDITORIA.AUD_INFORMACION"};
-    prueba::VerificarMapeo<M>(
+    // The stored voucher and its deletion are both saved on the working day, which dates both audit rows
+    // and the mark on the deleted entry.
+    prueba::VerificarConDiaDeTrabajo<M>(
         base,
         {
             {"the letter", Clase::Codigo, "A",
@@ -423,7 +428,8 @@ TEST_P(MapeoRetencionModificacion, EachFieldOfADeletionFeedsItsColumns) {
             {"the stored total", Clase::Importe, "1100.20", [](M& m) { m.guardado.total = "1110.25"; }, {}},
             {"the stored product", Clase::Texto, "SOJA", [](M& m) { m.guardado.producto = "TRIGO"; }, {}},
         },
-        [&](const M& m) -> db::Connection& { return sobreEntradas(m); });
+        {"2024-03-20", "2024-03-22", {"IECTBASIENTO.ASE_FECHABAJA"}, 2},
+        [&](const M& m, const db::DateTime& dia) -> db::Connection& { return sobreEntradas(m, dia); });
 }
 
 // A key that finds none of the voucher's rows is no voucher: the deletion is refused, naming the key,

@@ -3,6 +3,7 @@
 // voucher and items all differ, no journal entry (the entry's fields are the entry tests'), each value
 // of one kind its own, saved into a fresh company and then once per field with only that field
 // changed.
+#include "tests/support/MapeoDiaTrabajo.h"
 #include "tests/vouchers/withholding/MapeoRetencion.h"
 
 namespace {
@@ -13,7 +14,8 @@ using prueba::Clase;
 ORV_ON_BOTH_ENGINES(MapeoRetencion);
 
 TEST_P(MapeoRetencion, EachFieldOfANewVoucherFeedsItsColumns) {
-    prueba::VerificarMapeo<R>(
+    // Saved on a working day of its own, after the voucher's date.
+    prueba::VerificarConDiaDeTrabajo<R>(
         registro(),
         {
             {"the letter",
@@ -296,7 +298,8 @@ TEST_P(MapeoRetencion, EachFieldOfANewVoucherFeedsItsColumns) {
              [](R& r) { r.renglones[1].importe = 1610.5; },
              {"RETENCIONESRENGLON.RER_PRECIOVENTA"}},
         },
-        [&](const R& r) -> db::Connection& { return grabar(r); });
+        {"2024-03-20", "2024-03-22"},
+        [&](const R& r, const db::DateTime& dia) -> db::Connection& { return grabar(r, dia); });
 }
 
 }  // namespace
