@@ -56,7 +56,8 @@ TEST_P(AsientoDolaresFacturaVarios, TheEntrysCurrencyBoxGivesTheLinesTheirDollar
               [](R& r) { r.fechaEmision = "07/03/2024"; }, "4.45"},
              {"no currency in the box, pesos", 1, 2, [](R& r) { r.monedaAsiento = 0; }, "4.05"},
              {"the dollar, the voucher's rate", 1, 2, [](R& r) { r.monedaAsiento = 2; }, "4.25"},
-             {"the dollar as currency 1, the voucher's rate", 3, 1, [](R& r) { r.monedaAsiento = 1; }, "4.25"},
+             {"the dollar as currency 1, the voucher's rate", 3, 1, [](R& r) { r.monedaAsiento = 1; },
+              "4.25"},
              {"pesos as currency 1 in a company whose dollar is 2", 1, 2, [](R& r) { r.monedaAsiento = 1; },
               "4.05"},
          }) {
@@ -69,14 +70,15 @@ TEST_P(AsientoDolaresFacturaVarios, TheEntrysCurrencyBoxGivesTheLinesTheirDollar
         std::uint8_t estado = 0;
         ASSERT_TRUE(rv::GrabarFacturaVarios(s(), r, e, estado));
         const db::Currency cambio = *db::Currency::parse(c.cambioLineas);
-        db::RecordSet d =
-            admin->query("SELECT ASD_TOTAL, ASD_CODIGOMONEDA, ASD_CAMBIOMONEDA, ASD_TOTALMONEDA FROM IECTBASIENTODET");
+        db::RecordSet d = admin->query(
+            "SELECT ASD_TOTAL, ASD_CODIGOMONEDA, ASD_CAMBIOMONEDA, ASD_TOTALMONEDA FROM IECTBASIENTODET");
         ASSERT_FALSE(d.eof());
         for (; !d.eof(); d.moveNext()) {
             EXPECT_EQ(d["ASD_CODIGOMONEDA"].toInt32Or(0), c.dolar);
             EXPECT_EQ(d["ASD_CAMBIOMONEDA"].toCurrencyOr(db::Currency{}), cambio);
             EXPECT_EQ(d["ASD_TOTALMONEDA"].toCurrencyOr(db::Currency{}),
-                      db::roundHalfEven(db::divideHalfEven(d["ASD_TOTAL"].toCurrencyOr(db::Currency{}), cambio), 2));
+                      db::roundHalfEven(
+                          db::divideHalfEven(d["ASD_TOTAL"].toCurrencyOr(db::Currency{}), cambio), 2));
         }
     }
 }

@@ -18,7 +18,8 @@ namespace si = vouchers::sales_invoicing;
 using R = si::FacturaVentaAGrabar;
 
 class RemitoBajaEstaciones
-    : public mapeobaja::BajaComprobante<GrabacionFacturacion, R, si::NumerosFacturaVenta, si::GrabarFacturaVenta> {
+    : public mapeobaja::BajaComprobante<GrabacionFacturacion, R, si::NumerosFacturaVenta,
+                                        si::GrabarFacturaVenta> {
   protected:
     // The remito keeps the number typed.
     std::int32_t numeroGuardado(const si::NumerosFacturaVenta&) const override { return 55; }
