@@ -56,6 +56,13 @@ TEST_P(AsientoDolaresFacturaVarios, TheEntrysCurrencyBoxGivesTheLinesTheirDollar
               [](R& r) { r.fechaEmision = "07/03/2024"; }, "4.45"},
              {"no currency in the box, pesos", 1, 2, [](R& r) { r.monedaAsiento = 0; }, "4.05"},
              {"the dollar, the voucher's rate", 1, 2, [](R& r) { r.monedaAsiento = 2; }, "4.25"},
+             // The box decides, whatever the voucher's own currency holds.
+             {"the dollar in the box of a voucher with no currency, the voucher's rate", 1, 2,
+              [](R& r) {
+                  r.moneda = 0;
+                  r.monedaAsiento = 2;
+              },
+              "4.25"},
              {"the dollar as currency 1, the voucher's rate", 3, 1, [](R& r) { r.monedaAsiento = 1; },
               "4.25"},
              {"pesos as currency 1 in a company whose dollar is 2", 1, 2, [](R& r) { r.monedaAsiento = 1; },
