@@ -67,9 +67,11 @@ TEST_P(PercepcionCodigoPostal, TheRecordTakesThePostalCodeItsKeyNames) {
         std::uint8_t estado = 0;
         ASSERT_TRUE(rv::GrabarFacturaVarios(s(), r, e, estado));
         db::RecordSet p = admin->query(
-            "SELECT PRR_CODIGOPOSTAL, PRR_DOMICILIOCERTIFICADO FROM IETIPOSENTRETEN WHERE PRR_CLAVEMOVIMIENTO = ? "
+            "SELECT PRR_CODIGOPOSTAL, PRR_DOMICILIOCERTIFICADO FROM IETIPOSENTRETEN WHERE "
+            "PRR_CLAVEMOVIMIENTO = ? "
             "AND PRR_TOTALRETENCION = ?",
-            {Value("00001" + documents::ConCeros(e.numeros.orden, 10)), Value(*db::Currency::parse("1610.71"))});
+            {Value("00001" + documents::ConCeros(e.numeros.orden, 10)),
+             Value(*db::Currency::parse("1610.71"))});
         std::vector<std::string> filas;
         for (; !p.eof(); p.moveNext())
             filas.push_back(std::to_string(p["PRR_CODIGOPOSTAL"].toInt32Or(-1)) + " " +
