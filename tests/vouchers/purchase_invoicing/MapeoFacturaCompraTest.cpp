@@ -363,29 +363,22 @@ TEST_P(MapeoFacturaCompraBaja, ADeletionThatCannotBeDoneRefusesAndKeepsTheInvoic
 // its header's deletion finds nothing and refuses; the invoice goes once, with one audit row "B".
 TEST_P(MapeoFacturaCompraBaja, TwoStationsDeletingOneInvoiceDeleteItOnce) {
     const R b = baja(registro());
-    prueba::Estacion luis(base->cs(), "LUIS", "PC-LUIS");
-    data::Session& otra = *luis.s;
-    otra.GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
-    otra.GLO_Subsistema = s().GLO_Subsistema;
-    otra.GLO_UenProceso = s().GLO_UenProceso;
-    otra.GLO_FechaResto = s().GLO_FechaResto;
-    otra.GLO_CodigoUEN = s().GLO_CodigoUEN;
-    std::optional<prueba::EstacionEnHilo> estacion;
+    auto luis = otraEstacionComo(s());
+    data::Session& otra = **luis;
     std::optional<bool> suya;
-    luis.host.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_FACTURACOMPRA",
-                            ui::MsgResult::OK);
+    luis->host.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_FACTURACOMPRA",
+                             ui::MsgResult::OK);
     // The other station starts once this one has taken the invoice's rows away, before its commit.
-    prueba::CatalogoConPaso catalogo("BAJA_RETENCIONESMENSUALES_TOT", [&](db::ProcedureCall&) {
-        otraEstacionDentro(estacion, [&] {
+    carreraEnPaso(
+        s(), "BAJA_RETENCIONESMENSUALES_TOT",
+        [&] {
             pi::NumerosFacturaCompra n;
             suya = pi::GrabarFacturaCompra(otra, b, n);
+        },
+        [&] {
+            pi::NumerosFacturaCompra n;
+            EXPECT_TRUE(pi::GrabarFacturaCompra(s(), b, n));
         });
-    });
-    s().Catalogo = catalogo.get();
-    pi::NumerosFacturaCompra n;
-    EXPECT_TRUE(pi::GrabarFacturaCompra(s(), b, n));
-    s().Catalogo = &db::Catalogue::global();
-    if (estacion) estacion->terminar();
     EXPECT_EQ(suya, std::optional<bool>(false));
     EXPECT_EQ(filas("FACTURACOMPRACABEZA"), 0);
     EXPECT_EQ(filas("AUDITORIA WHERE AUD_OPERACION = 'B'"), 1);

@@ -589,29 +589,22 @@ TEST_P(MapeoFacturaVentaBaja, AnUnhookingThroughOtherMasterTables) {
 // its header's deletion finds nothing and refuses; the invoice goes once, with one audit row "B".
 TEST_P(MapeoFacturaVentaBaja, TwoStationsDeletingOneInvoiceDeleteItOnce) {
     const R b = baja(registro());
-    prueba::Estacion luis(base->cs(), "LUIS", "PC-LUIS");
-    data::Session& otra = *luis.s;
-    otra.GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
-    otra.GLO_Subsistema = s().GLO_Subsistema;
-    otra.GLO_UenProceso = s().GLO_UenProceso;
-    otra.GLO_FechaResto = s().GLO_FechaResto;
-    otra.GLO_CodigoUEN = s().GLO_CodigoUEN;
-    std::optional<prueba::EstacionEnHilo> estacion;
+    auto luis = otraEstacionComo(s());
+    data::Session& otra = **luis;
     std::optional<bool> suya;
-    luis.host.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_FACTURAVENTA",
-                            ui::MsgResult::OK);
+    luis->host.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_FACTURAVENTA",
+                             ui::MsgResult::OK);
     // The other station starts once this one has taken the invoice's rows away, before its commit.
-    prueba::CatalogoConPaso catalogo("BAJA_RETENCIONESMENSUALES_TOT", [&](db::ProcedureCall&) {
-        otraEstacionDentro(estacion, [&] {
+    carreraEnPaso(
+        s(), "BAJA_RETENCIONESMENSUALES_TOT",
+        [&] {
             si::NumerosFacturaVenta n;
             suya = si::GrabarFacturaVenta(otra, b, n);
+        },
+        [&] {
+            si::NumerosFacturaVenta n;
+            EXPECT_TRUE(si::GrabarFacturaVenta(s(), b, n));
         });
-    });
-    s().Catalogo = catalogo.get();
-    si::NumerosFacturaVenta n;
-    EXPECT_TRUE(si::GrabarFacturaVenta(s(), b, n));
-    s().Catalogo = &db::Catalogue::global();
-    if (estacion) estacion->terminar();
     EXPECT_EQ(suya, std::optional<bool>(false));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B'"), 1);
