@@ -1,6 +1,7 @@
 #include "tests/support/Empresa.h"
 
 #include "database/CompanyDatabase.h"
+#include "tests/support/CatalogoConFalla.h"
 
 #include <algorithm>
 #include <chrono>
@@ -115,6 +116,36 @@ void EmpresaTest::otraEstacionDentro(std::optional<EstacionEnHilo>& estacion, st
         return;
     }
     esperarEstacionBloqueada();
+}
+
+std::unique_ptr<Estacion> EmpresaTest::otraEstacionComo(const data::Session& s) {
+    auto luis = estacion("LUIS", "PC-LUIS");
+    data::Session& otra = **luis;
+    otra.GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+    otra.GLO_Subsistema = s.GLO_Subsistema;
+    otra.GLO_UenProceso = s.GLO_UenProceso;
+    otra.GLO_FechaResto = s.GLO_FechaResto;
+    otra.GLO_CodigoUEN = s.GLO_CodigoUEN;
+    return luis;
+}
+
+void EmpresaTest::carreraEnPaso(data::Session& s, const std::string& paso, std::function<void()> otra,
+                                const std::function<void()>& esta) {
+    std::optional<EstacionEnHilo> hilo;
+    CatalogoConPaso catalogo(paso, [&](db::ProcedureCall&) {
+        // A step the save takes more than once lets the other station in the first time only.
+        if (!hilo) otraEstacionDentro(hilo, otra);
+    });
+    const db::Catalogue* antes = s.Catalogo;
+    s.Catalogo = catalogo.get();
+    try {
+        esta();
+    } catch (...) {
+        s.Catalogo = antes;
+        throw;
+    }
+    s.Catalogo = antes;
+    if (hilo) hilo->terminar();
 }
 
 }  // namespace prueba

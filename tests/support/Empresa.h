@@ -72,6 +72,16 @@ class EmpresaTest : public EngineTest {
     // PostgreSQL the caller goes on once that station waits for a lock; SQLite's writes take turns, so
     // there the other only gets a moment to start.
     void otraEstacionDentro(std::optional<EstacionEnHilo>& estacion, std::function<void()> trabajo);
+    // The other station of a race (LUIS at PC-LUIS) working in `s`'s area: its subsystem, UEN, the
+    // UEN of the process and the date of the rest, with the company's parameter row.
+    std::unique_ptr<Estacion> otraEstacionComo(const data::Session& s);
+    // Two stations at one step of a save: `esta`, this station's save on `s`, runs with `s`'s
+    // catalogue stepping at procedure `paso`; the first time that procedure returns, inside the open
+    // save, `otra` (the other station's save) starts on a thread of its own (otraEstacionDentro).
+    // Then `s`'s catalogue is put back and the other station is waited for, so the test goes on to
+    // check what each one answered and what is stored.
+    void carreraEnPaso(data::Session& s, const std::string& paso, std::function<void()> otra,
+                       const std::function<void()>& esta);
 
     // A fresh company in place of this one, with the suite's own rows, for a test that saves into
     // many (MapeoGrabacion.h): the suite's TearDown lets its stations go, this company goes, and the

@@ -352,30 +352,23 @@ TEST_P(MapeoBajaCanje, ADeletionThatFindsNothingIsRefusedAndWritesNothing) {
 // deleted, so its movements, documents and entry are undone once and one "B" audit row is written.
 TEST_P(MapeoBajaCanje, TwoStationsDeletingOneCanjeDeleteItOnce) {
     canjeGuardado(5, 123);
-    prueba::Estacion luis(base->cs(), "LUIS", "PC-LUIS");
-    data::Session& otra = *luis.s;
-    otra.GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
-    otra.GLO_Subsistema = s().GLO_Subsistema;
-    otra.GLO_UenProceso = s().GLO_UenProceso;
-    otra.GLO_FechaResto = s().GLO_FechaResto;
-    otra.GLO_CodigoUEN = s().GLO_CodigoUEN;
-    std::optional<prueba::EstacionEnHilo> estacion;
+    auto luis = otraEstacionComo(s());
+    data::Session& otra = **luis;
     std::string suya;
     // The other station starts once this one has marked the header and undone the documents, before
     // its commit.
-    prueba::CatalogoConPaso catalogo("Baja_RetencionesMensuales", [&](db::ProcedureCall&) {
-        otraEstacionDentro(estacion, [&] {
+    carreraEnPaso(
+        s(), "Baja_RetencionesMensuales",
+        [&] {
             cj::CanjeABorrar c = registro();
             std::uint8_t estado = 0;
             suya = Rechazo([&] { return cj::BorrarCanje(otra, c, estado); });
+        },
+        [&] {
+            cj::CanjeABorrar c = registro();
+            std::uint8_t estado = 0;
+            EXPECT_TRUE(cj::BorrarCanje(s(), c, estado));
         });
-    });
-    s().Catalogo = catalogo.get();
-    cj::CanjeABorrar c = registro();
-    std::uint8_t estado = 0;
-    EXPECT_TRUE(cj::BorrarCanje(s(), c, estado));
-    s().Catalogo = &db::Catalogue::global();
-    if (estacion) estacion->terminar();
     EXPECT_EQ(suya, "IEMFRMCanjes_BorrarMaestro: La carátula 123 de la sucursal 5 ya fue eliminada.");
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_INFORMACION LIKE 'CB-CJ-C:123%'"), 1);
     EXPECT_EQ(

@@ -6,6 +6,7 @@
 // back what the canje paid on the twin (opening it again) and leaves the instalment settled.
 #include "tests/support/MapeoGrabacion.h"
 #include "tests/treasury/MapeoTesoreria.h"
+#include "tests/treasury/canje/BajaCanje.h"
 #include "tests/treasury/canje/ValoresCanje.h"
 #include "treasury/canje/posting/GrabarCanje.h"
 
@@ -93,14 +94,8 @@ const std::vector<CampoClave>& CamposClave() {
     return c;
 }
 
-class MapeoBajaCuotasCanje : public ValoresCanje {
+class MapeoBajaCuotasCanje : public BajaCanje {
   protected:
-    void SetUp() override {
-        ValoresCanje::SetUp();
-        if (IsSkipped()) return;
-        s().GLO_FechaResto = db::DateTime::date(2024, 12, 5);
-    }
-
     // An instalment in dollars at 7.50 and the payment the canje 5-123 applied to it (`pago`, its number
     // among the instalment's payments), the one that settled it.
     void pagada(const ClaveComprobanteCtaCte& k, std::int16_t pago) {
@@ -149,9 +144,7 @@ class MapeoBajaCuotasCanje : public ValoresCanje {
                       {"PAG_NROIMPUTACION", std::int16_t{1}}});
     }
 
-    db::Connection& borrar(const M& m) {
-        empresaNueva();
-        s().GLO_FechaResto = db::DateTime::date(2024, 12, 5);
+    void guardar() override {
         for (const ClaveComprobanteCtaCte& base : {CuotaCuenta(), CuotaVarios()}) {
             std::int16_t pago = 1;
             pagada(base, pago);
@@ -161,18 +154,10 @@ class MapeoBajaCuotasCanje : public ValoresCanje {
                 pagada(gemela, ++pago);
             }
         }
-        M c = m;
-        std::uint8_t estado = 0;
-        tesoreriatest::GrabarNombrandoPaso([&] { return cj::BorrarCanje(s(), c, estado); });
-        return *admin;
     }
 
     static M registro() {
-        M c;
-        c.sucursal = c.ctaCte.sucursal = 5;
-        c.caratula = c.ctaCte.caratula = 123;
-        c.codigo = "CB-CJ";
-        c.ctaCte.fecha = "02/12/2024";
+        M c = Caratula();
         c.ctaCte.cuotas = {CuotaCuenta()};
         documents::CuotaImputada v;
         v.clave = CuotaVarios();

@@ -7,6 +7,7 @@
 #include "documents/distribution/GrabacionDistribucionEP.h"
 #include "tests/support/MapeoGrabacion.h"
 #include "tests/treasury/MapeoTesoreria.h"
+#include "tests/treasury/canje/BajaCanje.h"
 #include "tests/treasury/canje/DistribucionCanje.h"
 #include "tests/treasury/canje/ValoresCanje.h"
 #include "treasury/canje/posting/GrabarCanje.h"
@@ -22,14 +23,8 @@ namespace cj = treasury::canje;
 using prueba::Clase;
 using M = cj::CanjeABorrar;
 
-class MapeoBajaDistribucionCanje : public ValoresCanje {
+class MapeoBajaDistribucionCanje : public BajaCanje {
   protected:
-    void SetUp() override {
-        ValoresCanje::SetUp();
-        if (IsSkipped()) return;
-        s().GLO_FechaResto = db::DateTime::date(2024, 12, 5);
-    }
-
     // The distribution a canje's save wrote as the document `sucursal`-`id`: its vouchers numbered at
     // the point of sale 5, the debit line's entry at the branch 7.
     void distribuido(std::int16_t sucursal, std::int32_t id) {
@@ -48,27 +43,17 @@ class MapeoBajaDistribucionCanje : public ValoresCanje {
             << "distribution " << sucursal << "-" << id;
     }
 
-    db::Connection& borrar(const M& m) {
-        empresaNueva();
-        s().GLO_FechaResto = db::DateTime::date(2024, 12, 5);
+    void guardar() override {
         ModelosDistribucion(*admin, s(), {5}, {7});
         tesoreriatest::Numeradores(*admin, 7, {{"NUMERADOR_ASIENTOS", 700}});
         for (const auto& [sucursal, id] : {std::pair{6, 151}, std::pair{2, 151}, std::pair{6, 152}})
             distribuido(static_cast<std::int16_t>(sucursal), id);
-        M c = m;
-        std::uint8_t estado = 0;
-        tesoreriatest::GrabarNombrandoPaso([&] { return cj::BorrarCanje(s(), c, estado); });
-        return *admin;
     }
 
     // The deletion of the stored canje 5-123 (no entry of its own, nothing on current accounts or values)
     // whose distribution is the document 6-151.
     static M registro() {
-        M c;
-        c.sucursal = c.ctaCte.sucursal = 5;
-        c.caratula = c.ctaCte.caratula = 123;
-        c.codigo = "CB-CJ";
-        c.ctaCte.fecha = "02/12/2024";
+        M c = Caratula();
         documents::DocumentoDistribucionEP& d = c.distribucion;
         d.Sucursal = 6;
         d.IdComprobante = 151;

@@ -5,6 +5,7 @@
 // twin goes back to "RECHAZADO" and the cheque stays regularised.
 #include "tests/support/MapeoGrabacion.h"
 #include "tests/treasury/MapeoTesoreria.h"
+#include "tests/treasury/canje/BajaCanje.h"
 #include "tests/treasury/canje/ValoresCanje.h"
 #include "treasury/canje/posting/GrabarCanje.h"
 
@@ -18,14 +19,8 @@ namespace cj = treasury::canje;
 using prueba::Clase;
 using M = cj::CanjeABorrar;
 
-class MapeoBajaRegularizacionCanje : public ValoresCanje {
+class MapeoBajaRegularizacionCanje : public BajaCanje {
   protected:
-    void SetUp() override {
-        ValoresCanje::SetUp();
-        if (IsSkipped()) return;
-        s().GLO_FechaResto = db::DateTime::date(2024, 12, 5);
-    }
-
     // A value the canje 5-123 regularised (state 4) after its rejection 3-61, line 2.
     void regularizado(std::int16_t clase, const char* emisor, const char* numero) {
         prueba::fila(*admin, "IEDOCUMENTOS",
@@ -44,9 +39,7 @@ class MapeoBajaRegularizacionCanje : public ValoresCanje {
                       {"DOC_REG_FECHA", db::DateTime::date(2024, 12, 2)}});
     }
 
-    db::Connection& borrar(const M& m) {
-        empresaNueva();
-        s().GLO_FechaResto = db::DateTime::date(2024, 12, 5);
+    void guardar() override {
         regularizado(2, "7", "9001");
         regularizado(10, "7", "9001");
         regularizado(2, "8", "9001");
@@ -57,18 +50,10 @@ class MapeoBajaRegularizacionCanje : public ValoresCanje {
                       {"IMD_CARATULA", std::int32_t{61}},
                       {"IMD_NROIMPUTACION", std::int16_t{1}},
                       {"IMD_GRUPOLINEA", std::int32_t{100001}}});
-        M c = m;
-        std::uint8_t estado = 0;
-        tesoreriatest::GrabarNombrandoPaso([&] { return cj::BorrarCanje(s(), c, estado); });
-        return *admin;
     }
 
     static M registro() {
-        M c;
-        c.sucursal = c.ctaCte.sucursal = 5;
-        c.caratula = c.ctaCte.caratula = 123;
-        c.codigo = "CB-CJ";
-        c.ctaCte.fecha = "02/12/2024";
+        M c = Caratula();
         cj::LineaRegularizacion l;
         l.fila = 4;
         l.tipo = "D";

@@ -38,28 +38,7 @@ class ActCtasCtesOrdenPago : public OrdenesPago {
             "('FC', '01', 'Factura de Compra', 1)");
         deudas();
     }
-    void deudas() {
-        // Instalments 1 and 2 of the dollar invoice FC A 2-1534 of 1-1004: 600 dollars at 2 each.
-        for (std::int16_t cuota : {std::int16_t{1}, std::int16_t{2}})
-            prueba::fila(*admin, "IECTASCTES",
-                         {{"DEU_TIPOENTIDAD", std::int16_t{1}},
-                          {"DEU_CODIGOUEN", std::int16_t{1}},
-                          {"DEU_CODIGOMAE", std::int32_t{1004}},
-                          {"DEU_CODIGOCTACTE", std::int32_t{3}},
-                          {"DEU_TIPOCONCTACTE", "FC"},
-                          {"DEU_CONCEPTOCTACTE", "01"},
-                          {"DEU_LETRACBANTE", "A"},
-                          {"DEU_PUNTOVENTACBANTE", std::int16_t{2}},
-                          {"DEU_NUMEROCBANTE", std::int32_t{1534}},
-                          {"DEU_FECHACBANTE", db::DateTime::date(2021, 3, 5)},
-                          {"DEU_CUOTA", cuota},
-                          {"DEU_FECHADEUDA", db::DateTime::date(2021, 4, 5)},
-                          {"DEU_AFECTACION", "H"},
-                          {"DEU_MONEDA", std::int16_t{2}},
-                          {"DEU_CAMBIO", pesos("2")},
-                          {"DEU_IMPORTEMONEDA", pesos("600")},
-                          {"DEU_IMPORTELOCAL", pesos("1200")}});
-    }
+    void deudas() { cuotasFactura1534(); }
     // The row paying instalment `cuota` with `pago` pesos at `cambio`, on side `lado`, with its vale.
     static void fila(IEMFRMOrdenesPago& f, int r, const char* cuota, const char* pago, const char* cambio,
                      const char* lado = "H", const char* vale = "") {

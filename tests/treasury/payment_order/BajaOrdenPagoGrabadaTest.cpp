@@ -41,28 +41,8 @@ class BajaOrdenPagoGrabada : public OrdenesPago {
             "TCO_NUMEROFINAL) VALUES ('OP', 1, 'X', 47, 999999)");
         admin->execute(
             "UPDATE IETCOMPROBTCODIGO SET TCC_CLASEMOV = 18, TCC_CODIGOCTACTE = 3 WHERE TCC_TIPO = 'OP'");
-        // Instalments 1 and 2 of the invoice, 600 dollars at 2 each; the order pays the second.
-        for (std::int16_t cuota : {std::int16_t{1}, std::int16_t{2}})
-            prueba::fila(*admin, "IECTASCTES",
-                         {{"DEU_TIPOENTIDAD", std::int16_t{1}},
-                          {"DEU_CODIGOUEN", std::int16_t{1}},
-                          {"DEU_CODIGOMAE", std::int32_t{1004}},
-                          {"DEU_CODIGOCTACTE", std::int32_t{3}},
-                          {"DEU_TIPOCONCTACTE", "FC"},
-                          {"DEU_CONCEPTOCTACTE", "01"},
-                          {"DEU_LETRACBANTE", "A"},
-                          {"DEU_PUNTOVENTACBANTE", std::int16_t{2}},
-                          {"DEU_NUMEROCBANTE", std::int32_t{1534}},
-                          {"DEU_FECHACBANTE", db::DateTime::date(2021, 3, 5)},
-                          {"DEU_CUOTA", cuota},
-                          {"DEU_FECHADEUDA", db::DateTime::date(2021, 4, 5)},
-                          {"DEU_AFECTACION", "H"},
-                          {"DEU_MONEDA", std::int16_t{2}},
-                          {"DEU_CAMBIO", pesos("2")},
-                          {"DEU_IMPORTEMONEDA", pesos("600")},
-                          {"DEU_IMPORTELOCAL", pesos("1200")},
-                          {"DEU_IMPORTEPAGADO", pesos("0")},
-                          {"DEU_CANCELADA", std::int16_t{0}}});
+        // The order pays the second instalment.
+        cuotasFactura1534({{"DEU_IMPORTEPAGADO", pesos("0")}, {"DEU_CANCELADA", std::int16_t{0}}});
         s().GLO_UsuarioBloqueo = "ANA";
     }
 

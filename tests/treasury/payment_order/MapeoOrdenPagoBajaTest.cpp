@@ -780,13 +780,12 @@ TEST_P(MapeoOrdenPagoBaja, TwoStationsDeletingOneOrderDeleteItOnce) {
     o.comprobante = {Value("OP"), Value("PR")};
     o.sucursalAsiento = 1;
     o.asiento = 61;
-    std::optional<prueba::EstacionEnHilo> estacion;
     std::optional<bool> suya;
     std::string falla;
     // The other station starts once this one has marked the order and taken its bank movements back.
-    prueba::CatalogoConPaso catalogo("Baja_CtaCteBancaria_X_Caratula", [&](db::ProcedureCall&) {
-        if (estacion) return;
-        otraEstacionDentro(estacion, [&] {
+    carreraEnPaso(
+        s(), "Baja_CtaCteBancaria_X_Caratula",
+        [&] {
             std::uint8_t estado = 0;
             try {
                 suya = po::BorrarOrdenPago(otra, o, estado);
@@ -799,12 +798,8 @@ TEST_P(MapeoOrdenPagoBaja, TwoStationsDeletingOneOrderDeleteItOnce) {
                     falla += std::string(": ") + e.what();
                 }
             }
-        });
-    });
-    s().Catalogo = catalogo.get();
-    EXPECT_EQ(borrar(BajaOP{}), ResultadoGrabacion::Grabado);
-    s().Catalogo = &db::Catalogue::global();
-    if (estacion) estacion->terminar();
+        },
+        [&] { EXPECT_EQ(borrar(BajaOP{}), ResultadoGrabacion::Grabado); });
     EXPECT_EQ(suya, std::optional<bool>(false));
     EXPECT_NE(falla.find("ya fue eliminada"), std::string::npos) << falla;
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B'"), 1);

@@ -82,6 +82,31 @@ class OrdenesPago : public tesoreriatest::BaseTesoreria {
         return c;
     }
 
+    // Instalments 1 and 2 of the dollar invoice FC A 2-1534 of 1-1004, due 05/04/2021: 600 dollars at 2
+    // each, on side H, with these columns besides.
+    void cuotasFactura1534(const prueba::Columnas& otras = {}) {
+        for (std::int16_t cuota : {std::int16_t{1}, std::int16_t{2}})
+            prueba::fila(*admin, "IECTASCTES",
+                         con({{"DEU_TIPOENTIDAD", std::int16_t{1}},
+                              {"DEU_CODIGOUEN", std::int16_t{1}},
+                              {"DEU_CODIGOMAE", std::int32_t{1004}},
+                              {"DEU_CODIGOCTACTE", std::int32_t{3}},
+                              {"DEU_TIPOCONCTACTE", "FC"},
+                              {"DEU_CONCEPTOCTACTE", "01"},
+                              {"DEU_LETRACBANTE", "A"},
+                              {"DEU_PUNTOVENTACBANTE", std::int16_t{2}},
+                              {"DEU_NUMEROCBANTE", std::int32_t{1534}},
+                              {"DEU_FECHACBANTE", db::DateTime::date(2021, 3, 5)},
+                              {"DEU_CUOTA", cuota},
+                              {"DEU_FECHADEUDA", db::DateTime::date(2021, 4, 5)},
+                              {"DEU_AFECTACION", "H"},
+                              {"DEU_MONEDA", std::int16_t{2}},
+                              {"DEU_CAMBIO", tesoreriatest::pesos("2")},
+                              {"DEU_IMPORTEMONEDA", tesoreriatest::pesos("600")},
+                              {"DEU_IMPORTELOCAL", tesoreriatest::pesos("1200")}},
+                             otras));
+    }
+
     // Opens the payment order by name in a mode (carátula 1-50 for 3 and 4), as its callers do.
     void abrir(std::uint8_t accion, const std::function<void(IEMFRMOrdenesPago&)>& usuario,
                ui::Form* llamador = nullptr, std::int16_t sucursal = 1, std::int32_t numero = 50) {

@@ -208,29 +208,22 @@ TEST_P(MapeoBajaRecibo, ADeletionThatFindsNothingIsRefusedAndWritesNothing) {
 // row is written.
 TEST_P(MapeoBajaRecibo, TwoStationsDeletingOneReceiptDeleteItOnce) {
     asientos();
-    prueba::Estacion luis(base->cs(), "LUIS", "PC-LUIS");
-    data::Session& otra = *luis.s;
-    otra.GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
-    otra.GLO_Subsistema = s().GLO_Subsistema;
-    otra.GLO_UenProceso = s().GLO_UenProceso;
-    otra.GLO_FechaResto = s().GLO_FechaResto;
-    otra.GLO_CodigoUEN = s().GLO_CodigoUEN;
+    auto luis = otraEstacionComo(s());
+    data::Session& otra = **luis;
     otra.GLO_Usuario = "LUIS";
-    std::optional<prueba::EstacionEnHilo> estacion;
     std::string suya;
     // The other station starts once this one has marked the header and taken the debt's payment back,
     // before its commit.
-    prueba::CatalogoConPaso catalogo("Baja_RetencionesMensuales", [&](db::ProcedureCall&) {
-        otraEstacionDentro(estacion, [&] {
+    carreraEnPaso(
+        s(), "Baja_RetencionesMensuales",
+        [&] {
             std::uint8_t e = 0;
             suya = Rechazo([&] { return treasury::receipt::BorrarRecibo(otra, registro(), e); });
+        },
+        [&] {
+            std::uint8_t e = 0;
+            EXPECT_TRUE(treasury::receipt::BorrarRecibo(s(), registro(), e));
         });
-    });
-    s().Catalogo = catalogo.get();
-    std::uint8_t e = 0;
-    EXPECT_TRUE(treasury::receipt::BorrarRecibo(s(), registro(), e));
-    s().Catalogo = &db::Catalogue::global();
-    if (estacion) estacion->terminar();
     EXPECT_EQ(suya, "IEMFRMRecibos_BorrarMaestro: La carátula 10 de la sucursal 1 ya fue eliminada.");
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_INFORMACION LIKE 'RC.CL-C:10%'"), 1);
     EXPECT_EQ(

@@ -36,11 +36,7 @@ class MapeoAsientoAjusteCompra : public MapeoAjusteCompra {
         s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
         modeloasientonota::Agrupaciones(*admin, {{9, Cuenta(23)}, {7, Cuenta(24)}});
         if (enDolares_) prueba::opcion(*admin, 1, 140, "2");
-        if (conResumen_) {
-            modeloasientonota::Resumenes(*admin, 2);
-            s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
-            s().GLO_RsEmpresa = admin->query("SELECT * FROM IEEMPRESA");
-        }
+        if (conResumen_) modeloasientonota::ConResumenes(*admin, s(), 2);
     }
     // Every company of the table posts in dollars (behaviour option 140 "2").
     bool enDolares_ = false;
@@ -195,12 +191,9 @@ class MapeoResumenAjusteCompra : public MapeoAsientoAjusteCompra {
     }
     modeloasientonota::NotaEnResumen<A> guardada() {
         empresaNueva();
-        A otra = RegistroAsiento();
-        otra.clave.Letra = "B";
-        otra.agrupacion = 7;
-        otra.imputaciones[0].cuenta = "5.01.01.01.03";
-        modeloasientonota::NotaEnResumen<A> g =
-            modeloasientonota::EnResumen<A>(*admin, otra, RegistroAsiento(), [&](A& a) {
+        modeloasientonota::NotaEnResumen<A> g = modeloasientonota::EnResumen<A>(
+            *admin, modeloasientonota::Anterior(RegistroAsiento(), "5.01.01.01.03"), RegistroAsiento(),
+            [&](A& a) {
                 pa::NumerosAjusteCompra n;
                 if (!pa::GrabarAjusteCompra(s(), a, n)) throw std::runtime_error("a note was not saved");
                 a.asientoSucursal = n.asientoSucursal;

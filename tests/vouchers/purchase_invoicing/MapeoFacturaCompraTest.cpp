@@ -8,6 +8,7 @@
 #include "tests/support/Estacion.h"
 #include "tests/support/MapeoDiaTrabajo.h"
 #include "tests/support/MapeoGrabacion.h"
+#include "tests/vouchers/AsientoFacturacion.h"
 #include "tests/vouchers/MapeoBajaComprobante.h"
 #include "tests/vouchers/MapeoCuentaComprobante.h"
 #include "tests/vouchers/purchase_invoicing/FacturacionCompra.h"
@@ -368,29 +369,22 @@ TEST_P(MapeoFacturaCompraBaja, ADeletionThatCannotBeDoneRefusesAndKeepsTheInvoic
 // its header's deletion finds nothing and refuses; the invoice goes once, with one audit row "B".
 TEST_P(MapeoFacturaCompraBaja, TwoStationsDeletingOneInvoiceDeleteItOnce) {
     const R b = baja(registro());
-    prueba::Estacion luis(base->cs(), "LUIS", "PC-LUIS");
-    data::Session& otra = *luis.s;
-    otra.GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
-    otra.GLO_Subsistema = s().GLO_Subsistema;
-    otra.GLO_UenProceso = s().GLO_UenProceso;
-    otra.GLO_FechaResto = s().GLO_FechaResto;
-    otra.GLO_CodigoUEN = s().GLO_CodigoUEN;
-    std::optional<prueba::EstacionEnHilo> estacion;
+    auto luis = otraEstacionComo(s());
+    data::Session& otra = **luis;
     std::optional<bool> suya;
-    luis.host.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_FACTURACOMPRA",
-                            ui::MsgResult::OK);
+    luis->host.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_FACTURACOMPRA",
+                             ui::MsgResult::OK);
     // The other station starts once this one has taken the invoice's rows away, before its commit.
-    prueba::CatalogoConPaso catalogo("BAJA_RETENCIONESMENSUALES_TOT", [&](db::ProcedureCall&) {
-        otraEstacionDentro(estacion, [&] {
+    carreraEnPaso(
+        s(), "BAJA_RETENCIONESMENSUALES_TOT",
+        [&] {
             pi::NumerosFacturaCompra n;
             suya = pi::GrabarFacturaCompra(otra, b, n);
+        },
+        [&] {
+            pi::NumerosFacturaCompra n;
+            EXPECT_TRUE(pi::GrabarFacturaCompra(s(), b, n));
         });
-    });
-    s().Catalogo = catalogo.get();
-    pi::NumerosFacturaCompra n;
-    EXPECT_TRUE(pi::GrabarFacturaCompra(s(), b, n));
-    s().Catalogo = &db::Catalogue::global();
-    if (estacion) estacion->terminar();
     EXPECT_EQ(suya, std::optional<bool>(false));
     EXPECT_EQ(filas("FACTURACOMPRACABEZA"), 0);
     EXPECT_EQ(filas("AUDITORIA WHERE AUD_OPERACION = 'B'"), 1);
@@ -422,12 +416,9 @@ class MapeoAsientoFacturaCompra : public MapeoFacturaCompra {
             "(1, 'FACCO', 'D', 5, 'IVA_PERCEPCION', 0, '00002000010000300000000000000000000'), "
             "(1, 'FACCO', 'D', 6, 'IB_PERCEPCION', 0, '00002000010000400000000000000000000'), "
             "(1, 'FACCO', 'D', 7, 'IMPUESTOS_INTERNOS', 0, NULL)");
-        for (auto [codigo, cuenta] : {std::pair{41, "00002000020000100000000000000000000"},
-                                      std::pair{42, "00002000020000200000000000000000000"}})
-            prueba::fila(*admin, "AGRUPACIONES",
-                         {{"AGP_CODIGO", Value(codigo)},
-                          {"AGP_DESCRIPCION", Value("Proveedores")},
-                          {"AGP_IMPUTACION", Value(cuenta)}});
+        asientofacturacion::agrupaciones(
+            *admin, "Proveedores",
+            {"00002000020000100000000000000000000", "00002000020000200000000000000000000"});
     }
 };
 ORV_ON_BOTH_ENGINES(MapeoAsientoFacturaCompra);
@@ -436,32 +427,9 @@ R registroConAsiento() {
     R r = registro();
     r.docContable = "FACCO";
     vouchers::DatosAsientoFacturacion& e = r.asiento;
-    e.Afectacion = "H";
-    e.DocContable = "FACCO";
-    e.SubdiarioIva = "C";
-    e.Sucursal = 7;
-    e.Moneda = 5;
-    e.Cotizacion = 3.15;
-    e.Agrupacion = 41;
-    e.UenCuenta = 23;
-    e.Cuenta = 225;
-    e.TotalIva = 1210.25;
-    e.TotalAcrecentamiento = 1310.35;
-    e.PercepcionIva = 1410.45;
-    e.PercepcionIIBB = 1520.65;
-    e.ImpuestosInternos = 1620.85;
-    e.Fecha = db::DateTime::date(2024, 3, 11);
-    e.FechaAsiento = db::DateTime::date(2024, 3, 12);
+    asientofacturacion::entrada(e, "H", "FACCO", "C");
     vouchers::RenglonAsientoFacturacion& l = r.renglones[0].asiento;
-    l.Rubro = "VS";
-    l.Articulo = 37;
-    l.Cantidad = 1230.45;
-    l.Importe = 2200.15;
-    l.Imputacion = "5.01.01.01.01";
-    l.TasaIva = 21;
-    l.Iva = 1240.55;
-    l.ImpuestoInterno = 1610.75;
-    l.ImputacionImpuestoInterno = "5.01.01.05.01";
+    l = asientofacturacion::renglon("5.01.01.01.01", "5.01.01.05.01");
     // What the entry's input holds of lines and perceptions of its own is replaced by the lines' and
     // the perception grid's.
     e.Renglones = {l};
@@ -694,14 +662,7 @@ class MapeoAsientoDolaresFacturaCompra : public MapeoAsientoFacturaCompra {
     void SetUp() override {
         MapeoAsientoFacturaCompra::SetUp();
         if (IsSkipped()) return;
-        prueba::opcion(*admin, 1, 140, "2");
-        admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_MONEDAPESOS = 1, PAR_GEN_MONEDADOLARES = 2");
-        s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
-        for (auto [dia, cambio] : {std::pair{6, 4.05}, std::pair{10, 4.45}})
-            prueba::fila(*admin, "IECAMBIOSDIARIOS",
-                         {{"CMD_MONEDA", Value(i16(2))},
-                          {"CMD_FECHA", Value(db::DateTime::date(2024, 3, dia))},
-                          {"CMD_CAMBIO", Value(cambio)}});
+        asientofacturacion::enDolares(*admin, s());
     }
 };
 ORV_ON_BOTH_ENGINES(MapeoAsientoDolaresFacturaCompra);

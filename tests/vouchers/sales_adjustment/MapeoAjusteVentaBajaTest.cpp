@@ -215,29 +215,22 @@ TEST_P(MapeoAjusteVentaBaja, TheUnhookingLetsGoOfTheDifferencesWhateverTheCodesM
 // difference left and refuses; one audit row "M", the differences released once.
 TEST_P(MapeoAjusteVentaBaja, TwoStationsUnhookingOneNoteUnhookItOnce) {
     const A b = BaseDesenganche(baja(registro()));
-    prueba::Estacion luis(base->cs(), "LUIS", "PC-LUIS");
-    data::Session& otra = *luis.s;
-    otra.GLO_ParametrosIE = s().GLO_ParametrosIE;
-    otra.GLO_Subsistema = s().GLO_Subsistema;
-    otra.GLO_UenProceso = s().GLO_UenProceso;
-    otra.GLO_FechaResto = s().GLO_FechaResto;
-    otra.GLO_CodigoUEN = s().GLO_CodigoUEN;
-    std::optional<prueba::EstacionEnHilo> estacion;
+    auto luis = otraEstacionComo(s());
+    data::Session& otra = **luis;
     std::optional<bool> suya;
-    luis.host.expectMessage("(otra estación pudo haberlas desenganchado); no se desenganchó nada.",
-                            ui::MsgResult::OK, "Atención");
+    luis->host.expectMessage("(otra estación pudo haberlas desenganchado); no se desenganchó nada.",
+                             ui::MsgResult::OK, "Atención");
     // The other station starts once this one has found the differences, before it lets them go.
-    prueba::CatalogoConPaso catalogo("MODI_DESENGANCHACOMPROBANTEASOCIADO", [&](db::ProcedureCall&) {
-        otraEstacionDentro(estacion, [&] {
+    carreraEnPaso(
+        s(), "MODI_DESENGANCHACOMPROBANTEASOCIADO",
+        [&] {
             sa::NumerosAjusteVenta n;
             suya = sa::GrabarAjusteVenta(otra, b, n);
+        },
+        [&] {
+            sa::NumerosAjusteVenta n;
+            EXPECT_TRUE(sa::GrabarAjusteVenta(s(), b, n));
         });
-    });
-    s().Catalogo = catalogo.get();
-    sa::NumerosAjusteVenta n;
-    EXPECT_TRUE(sa::GrabarAjusteVenta(s(), b, n));
-    s().Catalogo = &db::Catalogue::global();
-    if (estacion) estacion->terminar();
     EXPECT_EQ(suya, std::optional<bool>(false));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESDC WHERE DDC_APL_NUMEROCBANTE IS NULL"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'M'"), 1);

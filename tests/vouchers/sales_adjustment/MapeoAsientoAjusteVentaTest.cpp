@@ -55,11 +55,7 @@ class MapeoAsientoAjusteVenta : public MapeoAjusteVenta {
         // The session's UEN apart from the branch that posts (the processing UEN 1): the entry's lines
         // and its model options are the processing branch's.
         s().GLO_CodigoUEN = 3;
-        if (conResumen_) {
-            modeloasientonota::Resumenes(*admin, 3);
-            s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
-            s().GLO_RsEmpresa = admin->query("SELECT * FROM IEEMPRESA");
-        }
+        if (conResumen_) modeloasientonota::ConResumenes(*admin, s(), 3);
     }
     // The notes' sub-journal keeps its summary entry.
     bool conResumen_ = false;
@@ -314,12 +310,9 @@ class MapeoResumenAjusteVenta : public MapeoAsientoAjusteVenta {
     }
     modeloasientonota::NotaEnResumen<A> guardada() {
         empresaNueva();
-        A otra = RegistroAsiento();
-        otra.clave.Letra = "B";
-        otra.agrupacion = 7;
-        otra.imputaciones[0].cuenta = "4.01.01.01.03";
-        modeloasientonota::NotaEnResumen<A> g =
-            modeloasientonota::EnResumen<A>(*admin, otra, RegistroAsiento(), [&](A& a) {
+        modeloasientonota::NotaEnResumen<A> g = modeloasientonota::EnResumen<A>(
+            *admin, modeloasientonota::Anterior(RegistroAsiento(), "4.01.01.01.03"), RegistroAsiento(),
+            [&](A& a) {
                 sa::NumerosAjusteVenta n;
                 if (!sa::GrabarAjusteVenta(s(), a, n)) throw std::runtime_error("a note was not saved");
                 a.clave.Numero = n.numero;

@@ -7,6 +7,7 @@
 //   modeloasientonota::Modelo(*admin, "NOTVE", 3, {{"D", "DEUDORES_POR_VENTAS", Cuenta(11)}, ...});
 //   prueba::VerificarMapeo<A>(r, modeloasientonota::Mas<A>(FilasAlta(), {{"the total", {...}}}, {...}),
 //                             grabar);
+#include "data/Session.h"
 #include "tests/support/Filas.h"
 #include "tests/support/MapeoGrabacion.h"
 
@@ -90,6 +91,14 @@ inline void Resumenes(db::Connection& c, std::int16_t subdiario) {
             {Value(columna), Value(clave)});
 }
 
+// The summaries of Resumenes kept by the company of session `s`, which reads its parameters and the
+// company's row again.
+inline void ConResumenes(db::Connection& c, data::Session& s, std::int16_t subdiario) {
+    Resumenes(c, subdiario);
+    s.GLO_ParametrosIE = c.query("SELECT * FROM IEPARAMETROS");
+    s.GLO_RsEmpresa = c.query("SELECT * FROM IEEMPRESA");
+}
+
 // What the summary entries hold per account: "account debit-less-credit in-currency", the accounts
 // whose balance is not 0, sorted. The summary keeps a line taken away beside the one it nets (equal
 // amounts on both sides are not netted), so its balances, not its lines, say what it sums.
@@ -135,6 +144,16 @@ struct NotaEnResumen {
     A baja;                            // its deletion, as the form reads the stored note back
     std::vector<std::string> sinNota;  // the summary's balances before the note was saved
 };
+
+// The earlier note of `nota`'s day: letter "B", grouping 7 and its first imputation on `cuenta`, so
+// that its entry's lines stand on accounts of their own.
+template <class A>
+A Anterior(A nota, const std::string& cuenta) {
+    nota.clave.Letra = "B";
+    nota.agrupacion = 7;
+    nota.imputaciones[0].cuenta = cuenta;
+    return nota;
+}
 
 // `grabar` saves a new note and sets the record's number and its entry's as the save drew them.
 template <class A>

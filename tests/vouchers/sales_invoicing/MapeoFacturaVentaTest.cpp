@@ -9,6 +9,7 @@
 #include "tests/support/Estacion.h"
 #include "tests/support/MapeoDiaTrabajo.h"
 #include "tests/support/MapeoGrabacion.h"
+#include "tests/vouchers/AsientoFacturacion.h"
 #include "tests/vouchers/MapeoBajaComprobante.h"
 #include "tests/vouchers/MapeoCuentaComprobante.h"
 #include "tests/vouchers/sales_invoicing/GrabacionFacturacion.h"
@@ -594,29 +595,22 @@ TEST_P(MapeoFacturaVentaBaja, AnUnhookingThroughOtherMasterTables) {
 // its header's deletion finds nothing and refuses; the invoice goes once, with one audit row "B".
 TEST_P(MapeoFacturaVentaBaja, TwoStationsDeletingOneInvoiceDeleteItOnce) {
     const R b = baja(registro());
-    prueba::Estacion luis(base->cs(), "LUIS", "PC-LUIS");
-    data::Session& otra = *luis.s;
-    otra.GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
-    otra.GLO_Subsistema = s().GLO_Subsistema;
-    otra.GLO_UenProceso = s().GLO_UenProceso;
-    otra.GLO_FechaResto = s().GLO_FechaResto;
-    otra.GLO_CodigoUEN = s().GLO_CodigoUEN;
-    std::optional<prueba::EstacionEnHilo> estacion;
+    auto luis = otraEstacionComo(s());
+    data::Session& otra = **luis;
     std::optional<bool> suya;
-    luis.host.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_FACTURAVENTA",
-                            ui::MsgResult::OK);
+    luis->host.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  {?=CALL BAJA_FACTURAVENTA",
+                             ui::MsgResult::OK);
     // The other station starts once this one has taken the invoice's rows away, before its commit.
-    prueba::CatalogoConPaso catalogo("BAJA_RETENCIONESMENSUALES_TOT", [&](db::ProcedureCall&) {
-        otraEstacionDentro(estacion, [&] {
+    carreraEnPaso(
+        s(), "BAJA_RETENCIONESMENSUALES_TOT",
+        [&] {
             si::NumerosFacturaVenta n;
             suya = si::GrabarFacturaVenta(otra, b, n);
+        },
+        [&] {
+            si::NumerosFacturaVenta n;
+            EXPECT_TRUE(si::GrabarFacturaVenta(s(), b, n));
         });
-    });
-    s().Catalogo = catalogo.get();
-    si::NumerosFacturaVenta n;
-    EXPECT_TRUE(si::GrabarFacturaVenta(s(), b, n));
-    s().Catalogo = &db::Catalogue::global();
-    if (estacion) estacion->terminar();
     EXPECT_EQ(suya, std::optional<bool>(false));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B'"), 1);
@@ -695,12 +689,9 @@ class MapeoAsientoFacturaVenta : public MapeoFacturaVenta {
             "(1, 'FACVE', 'H', 7, 'IVA_PERCEPCION', 0, '00002000010000300000000000000000000'), "
             "(1, 'FACVE', 'H', 8, 'IB_PERCEPCION_002_0000_B1900', 0, '00002000010000400000000000000000000'), "
             "(1, 'FACVE', 'H', 9, 'IMPUESTOS_INTERNOS', 0, NULL)");
-        for (auto [codigo, cuenta] : {std::pair{41, "00001000010000300000000000000000000"},
-                                      std::pair{42, "00001000010000400000000000000000000"}})
-            prueba::fila(*admin, "AGRUPACIONES",
-                         {{"AGP_CODIGO", Value(codigo)},
-                          {"AGP_DESCRIPCION", Value("Deudores")},
-                          {"AGP_IMPUTACION", Value(cuenta)}});
+        asientofacturacion::agrupaciones(
+            *admin, "Deudores",
+            {"00001000010000300000000000000000000", "00001000010000400000000000000000000"});
         // The sale on the line's own ledger account (the shared model spreads it by a concept), and
         // an untaxed sale's account of its own.
         admin->execute(
@@ -725,33 +716,9 @@ R registroConAsiento() {
     R r = registro();
     r.conDocContable = true;
     vouchers::DatosAsientoFacturacion& e = r.asiento;
-    e.Afectacion = "D";
-    e.DocContable = "FACVE";
-    e.SubdiarioIva = "V";
-    e.Sucursal = 7;
-    e.Moneda = 5;
-    e.Cotizacion = 3.15;
-    e.Agrupacion = 41;
-    e.UenCuenta = 23;
-    e.Cuenta = 225;
+    asientofacturacion::entrada(e, "D", "FACVE", "V");
     e.DiscriminaIva = true;
-    e.TotalIva = 1210.25;
-    e.TotalAcrecentamiento = 1310.35;
-    e.PercepcionIva = 1410.45;
-    e.PercepcionIIBB = 1520.65;
-    e.ImpuestosInternos = 1620.85;
-    e.Fecha = db::DateTime::date(2024, 3, 11);
-    e.FechaAsiento = db::DateTime::date(2024, 3, 12);
-    vouchers::RenglonAsientoFacturacion l;
-    l.Rubro = "VS";
-    l.Articulo = 37;
-    l.Cantidad = 1230.45;
-    l.Importe = 2200.15;
-    l.Imputacion = "4.01.01.01.01";
-    l.TasaIva = 21;
-    l.Iva = 1240.55;
-    l.ImpuestoInterno = 1610.75;
-    l.ImputacionImpuestoInterno = "2.01.01.05.01";
+    vouchers::RenglonAsientoFacturacion l = asientofacturacion::renglon("4.01.01.01.01", "2.01.01.05.01");
     e.Renglones = {l};
     e.Percepciones = {{1510.55, "IB_PERCEPCION_002_0000_B1900"}};
     // The customer's line carries what the other lines add up to: the entry balances.
@@ -995,14 +962,7 @@ class MapeoAsientoDolaresFacturaVenta : public MapeoAsientoFacturaVenta {
     void SetUp() override {
         MapeoAsientoFacturaVenta::SetUp();
         if (IsSkipped()) return;
-        prueba::opcion(*admin, 1, 140, "2");
-        admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_MONEDAPESOS = 1, PAR_GEN_MONEDADOLARES = 2");
-        s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
-        for (auto [dia, cambio] : {std::pair{6, 4.05}, std::pair{10, 4.45}})
-            prueba::fila(*admin, "IECAMBIOSDIARIOS",
-                         {{"CMD_MONEDA", Value(i16(2))},
-                          {"CMD_FECHA", Value(db::DateTime::date(2024, 3, dia))},
-                          {"CMD_CAMBIO", Value(cambio)}});
+        asientofacturacion::enDolares(*admin, s());
     }
 };
 ORV_ON_BOTH_ENGINES(MapeoAsientoDolaresFacturaVenta);

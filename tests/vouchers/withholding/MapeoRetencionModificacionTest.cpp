@@ -590,33 +590,26 @@ TEST_P(MapeoRetencionModificacion, AVoucherKeptInOnePlaceIsDeleted) {
 // one audit row tells of one deletion.
 TEST_P(MapeoRetencionModificacion, TwoStationsDeletingOneVoucherDeleteItOnce) {
     grabar(registro());
-    prueba::Estacion luis(base->cs(), "LUIS", "PC-LUIS");
-    data::Session& otra = *luis.s;
-    otra.GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
-    otra.GLO_Subsistema = s().GLO_Subsistema;
-    otra.GLO_UenProceso = s().GLO_UenProceso;
-    otra.GLO_FechaResto = s().GLO_FechaResto;
-    otra.GLO_CodigoUEN = s().GLO_CodigoUEN;
+    auto luis = otraEstacionComo(s());
+    data::Session& otra = **luis;
     R b = registro();
     b.modo = "B";
     b.compraVentaCodigo = s().GLO_CompraVenta;
     b.claseMovimiento = s().GLO_ClaseMovimiento;
-    std::optional<prueba::EstacionEnHilo> estacion;
     std::optional<bool> suya;
-    luis.host.expectMessage("no está grabado (otra estación pudo haberlo borrado); no se borró nada.",
-                            ui::MsgResult::OK, "Atención");
+    luis->host.expectMessage("no está grabado (otra estación pudo haberlo borrado); no se borró nada.",
+                             ui::MsgResult::OK, "Atención");
     // The other station starts once this one has taken the voucher's rows away, before its commit.
-    prueba::CatalogoConPaso catalogo("BAJA_RETENCIONESMENSUALES_TOT", [&](db::ProcedureCall&) {
-        otraEstacionDentro(estacion, [&] {
+    carreraEnPaso(
+        s(), "BAJA_RETENCIONESMENSUALES_TOT",
+        [&] {
             retencion::NumerosRetencion n;
             suya = retencion::GrabarRetencion(otra, b, n);
+        },
+        [&] {
+            retencion::NumerosRetencion n;
+            EXPECT_TRUE(retencion::GrabarRetencion(s(), b, n));
         });
-    });
-    s().Catalogo = catalogo.get();
-    retencion::NumerosRetencion n;
-    EXPECT_TRUE(retencion::GrabarRetencion(s(), b, n));
-    s().Catalogo = &db::Catalogue::global();
-    if (estacion) estacion->terminar();
     EXPECT_EQ(suya, std::optional<bool>(false));
     EXPECT_EQ(filas("RETENCIONESCABEZA"), 0);
     EXPECT_EQ(filas("AUDITORIA WHERE AUD_OPERACION = 'B'"), 1);
