@@ -233,6 +233,12 @@ TEST_P(MapeoBajaDeposito, EachFieldOfADeletionFeedsItsColumns) {
              "(cash) none",
              [](DepositoABorrar& d) { d.valores[0].emisor = "8"; },
              {}},
+            // Class 0 is no class of value: passed over as cash is.
+            {"the cash row's class",
+             Clase::Opcion,
+             "1 (cash)",
+             [](DepositoABorrar& d) { d.valores[0].clase = "0"; },
+             {}},
             // A row of another class than a cheque or coupon (cash) leaves its cheque deposited.
             {"the first cheque's class", Clase::Opcion, "2",
              [](DepositoABorrar& d) { d.valores[1].clase = "1"; }, cheque},
@@ -289,6 +295,8 @@ TEST_P(MapeoBajaDeposito, ADeletionThatFindsNothingIsRefusedAndWritesNothing) {
         {"a cheque never registered", [](DepositoABorrar& d) { d.valores[2].numero = "00000109"; }, false,
          "IEMFRMDepositosBan_BajaDocumentos: El Cheque/Cupon 7-00000109 no está registrado: no se puede "
          "eliminar el depósito."},
+        {"a class beyond a byte", [](DepositoABorrar& d) { d.valores[2].clase = "256"; }, false,
+         "IEMFRMDepositosBan_BajaDocumentos: La clase de valor de la fila 3 no es un número."},
         {"a class that is no number", [](DepositoABorrar& d) { d.valores[2].clase = "Cheque"; }, false,
          "IEMFRMDepositosBan_BajaDocumentos: La clase de valor de la fila 3 no es un número."},
         {"the cash row read as a cheque", [](DepositoABorrar& d) { d.valores[0].clase = "2"; }, false,
@@ -317,6 +325,8 @@ TEST_P(MapeoBajaDeposito, ADeletionThatFindsNothingIsRefusedAndWritesNothing) {
 // The deletion takes only what is this deposit's: every twin of its keys stays as it was.
 TEST_P(MapeoBajaDeposito, TheDeletionLeavesEveryTwin) {
     guardados();
+    // The station's UEN apart from the process's: the cheques given back name the station's.
+    s().GLO_CodigoUEN = 4;
     std::uint8_t e = 0;
     ASSERT_EQ(Rechazo([&] { return treasury::deposits::BorrarDeposito(s(), registro(), e); }), "");
     // A live header or entry is dated deleted on the empty date.
@@ -347,6 +357,10 @@ TEST_P(MapeoBajaDeposito, TheDeletionLeavesEveryTwin) {
         {"the deposit's cheques in the desk",
          "SELECT COUNT(*) FROM IEDOCUMENTOS WHERE DOC_ESTADODOC = 1 AND DOC_EMISOR = '7' AND "
          "DOC_NUMERODOC IN ('00000101', '00000102')",
+         {},
+         2},
+        {"the cheques given back by this station's UEN",
+         "SELECT COUNT(*) FROM IEDOCUMENTOS WHERE DOC_ESTADODOC = 1 AND TRA_SUCURSAL = 4",
          {},
          2},
         {"the other deposit's cheques still deposited by it",

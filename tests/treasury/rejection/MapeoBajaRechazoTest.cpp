@@ -205,7 +205,9 @@ TEST_P(MapeoBajaRechazo, TheDeletionLeavesTheTwin) {
     const db::Params vacia = {Value(db::DateTime::date(1900, 1, 1))};
     EXPECT_EQ(filas(notas.c_str()), " 78");
     EXPECT_EQ(filas(bancos.c_str()), " 78");
-    EXPECT_EQ(filas("SELECT DOC_NUMERODOC, DOC_ESTADODOC FROM IEDOCUMENTOS ORDER BY 1"), " 1001/2 1002/4");
+    // 1001 back to deposited, marked by this station's UEN; the twin's cheque still rejected.
+    EXPECT_EQ(filas("SELECT DOC_NUMERODOC, DOC_ESTADODOC, TRA_SUCURSAL FROM IEDOCUMENTOS ORDER BY 1"),
+              " 1001/2/1 1002/4/1");
     EXPECT_EQ(
         contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_FECHABAJA <> ? AND CAR_CARATULA = 77", vacia), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_FECHABAJA <> ?", vacia), 1);
