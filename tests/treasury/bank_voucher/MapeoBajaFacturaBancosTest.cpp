@@ -228,4 +228,20 @@ TEST_P(MapeoBajaFacturaBancos, TheDeletionLeavesTheTwin) {
         << "one entry deleted, the twin's live";
 }
 
+// The bank lines go by the voucher code's own type: the voucher 101 stored under a type of its own
+// ("NB") loses its lines, and those of the twin, of "MB", stay.
+TEST_P(MapeoBajaFacturaBancos, TheBankLinesGoByTheCodesType) {
+    guardados();
+    admin->execute("INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION) VALUES ('NB', 'Notas Bancarias')");
+    admin->execute(
+        "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION) VALUES ('NB', 'NDBAN', "
+        "'Nota')");
+    admin->execute("UPDATE IETERCEROSCOM SET TCE_TIPOCONCTACTE = 'NB' WHERE TCE_IDCOMPROBANTE = 101");
+    admin->execute("UPDATE IEBANCOSCTACTE SET DEU_TIPOCONCTACTE = 'NB' WHERE DEU_NUMERORECIBO = 101");
+    const int twin = contar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_NUMERORECIBO = 102", {});
+    ASSERT_TRUE(borrar(FacturaABorrar{}));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_NUMERORECIBO = 101", {}), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_NUMERORECIBO = 102", {}), twin);
+}
+
 }  // namespace
