@@ -21,7 +21,9 @@ void MFRMComprasFacturacionRenglonPedido::Llenar_Linea_Asiento(std::int32_t& can
     cantidad = 0;
     RenglonesAsiento.clear();
     // Half an entry is never handed on: an error leaves the lines empty and goes on to the save.
-    RenglonesAsiento = purchase_invoicing::LineasAsientoFacturaCompra(s_, ArmarFacturaCompraAGrabar());
+    // Before the save there is no entry header yet: the lines convert at the voucher's entry date.
+    const purchase_invoicing::FacturaCompraAGrabar f = ArmarFacturaCompraAGrabar();
+    RenglonesAsiento = purchase_invoicing::LineasAsientoFacturaCompra(s_, f, f.asiento.FechaAsiento);
     cantidad = static_cast<std::int32_t>(RenglonesAsiento.size());
 }
 

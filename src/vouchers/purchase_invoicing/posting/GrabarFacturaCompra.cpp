@@ -65,11 +65,6 @@ bool AjustarImpuestosInternos(std::vector<RenglonAsientoFacturacion>& renglones,
 }
 
 std::vector<business::RenglonAsiento> LineasAsientoFacturaCompra(data::Session& s,
-                                                                 const FacturaCompraAGrabar& f) {
-    return LineasAsientoFacturaCompra(s, f, f.asiento.FechaAsiento);
-}
-
-std::vector<business::RenglonAsiento> LineasAsientoFacturaCompra(data::Session& s,
                                                                  const FacturaCompraAGrabar& f,
                                                                  const db::DateTime& fechaAsiento) {
     return documents::PasoEscrituraComprobante(s, "Llenar_Linea_Asiento", [&] {

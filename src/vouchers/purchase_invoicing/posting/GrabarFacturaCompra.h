@@ -105,9 +105,7 @@ bool AjustarImpuestosInternos(std::vector<RenglonAsientoFacturacion>& renglones,
 
 // The journal entry's input lines of the voucher (the invoiced vouchers' builder with the purchase
 // rules), under the step "Llenar_Linea_Asiento"; the dollar conversion dated `fechaAsiento` (the
-// entry's header date; without it, the input's own).
-std::vector<business::RenglonAsiento> LineasAsientoFacturaCompra(data::Session& s,
-                                                                 const FacturaCompraAGrabar& f);
+// entry's header date).
 std::vector<business::RenglonAsiento> LineasAsientoFacturaCompra(data::Session& s,
                                                                  const FacturaCompraAGrabar& f,
                                                                  const db::DateTime& fechaAsiento);
